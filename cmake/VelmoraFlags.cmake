@@ -1,0 +1,27 @@
+# Compiler flags shared by every target of the project.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Replays and network play run one simulation on two machines: floats must round the
+# same everywhere (no fused multiply-add, honour the rounding mode set at run time).
+add_compile_options(-ffp-contract=off -frounding-math -Wall -Wextra)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  add_compile_options(-msse2 -mfpmath=sse)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # clang ignores -frounding-math with a warning; strict fp keeps the same contract.
+  add_compile_options(-ffp-model=strict -Wno-unused-command-line-argument)
+endif()
+if(VELMORA_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(VELMORA_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,32 @@
+# velmora_library(NAME [DEPS...]): a static library of every .cpp below folder NAME.
+# A folder that holds no sources yet gets an empty one so the library still exists.
+function(velmora_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/app/main/")
+  if(NOT sources)
+    set(placeholder ${CMAKE_BINARY_DIR}/generated/${name}_empty.cpp)
+    file(WRITE ${placeholder} "// ${name} holds no sources yet.\n")
+    set(sources ${placeholder})
+  endif()
+  set(deps)
+  foreach(dep IN LISTS ARGN)
+    list(APPEND deps velmora_${dep})
+  endforeach()
+  add_library(velmora_${name} STATIC ${sources})
+  target_include_directories(velmora_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(velmora_${name} PUBLIC ${deps})
+endfunction()
+
+# velmora_test_suite(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp in DIR.
+function(velmora_test_suite name label dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS ${label} TIMEOUT 300
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
