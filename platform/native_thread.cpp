@@ -1,0 +1,99 @@
+#include "platform/native_thread.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <future>
+
+namespace platform {
+namespace {
+
+int NiceValue(ThreadPriority priority) {
+    switch (priority) {
+        case ThreadPriority::kIdle:
+            return 19;
+        case ThreadPriority::kLowest:
+            return 10;
+        case ThreadPriority::kBelowNormal:
+            return 5;
+        case ThreadPriority::kNormal:
+            return 0;
+        case ThreadPriority::kAboveNormal:
+            return -5;
+        case ThreadPriority::kHighest:
+            return -10;
+        case ThreadPriority::kTimeCritical:
+            return -20;
+    }
+    return 0;
+}
+
+// On Linux the nice value belongs to the thread (kernel task), not to the process.
+bool SetThreadNice(pid_t tid, ThreadPriority priority) {
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceValue(priority)) == 0;
+}
+
+pid_t CurrentTid() {
+    return static_cast<pid_t>(syscall(SYS_gettid));
+}
+
+}  // namespace
+
+struct NativeThread::State {
+    std::atomic<bool> running{true};
+    std::atomic<uint32_t> exit_code{0};
+    pid_t tid = 0;
+};
+
+bool SetCurrentThreadPriority(ThreadPriority priority) {
+    return SetThreadNice(CurrentTid(), priority);
+}
+
+NativeThread::~NativeThread() {
+    Join();
+}
+
+bool NativeThread::Start(Body body) {
+    if (thread_.joinable()) return false;
+    auto state = std::make_shared<State>();
+    std::promise<pid_t> started;
+    std::future<pid_t> tid = started.get_future();
+    try {
+        thread_ = std::thread([state, body = std::move(body), &started]() mutable {
+            started.set_value(CurrentTid());
+            state->exit_code = body();
+            state->running = false;
+        });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    state->tid = tid.get();
+    state_ = std::move(state);
+    return true;
+}
+
+void NativeThread::Join() {
+    if (!thread_.joinable()) return;
+    if (thread_.get_id() == std::this_thread::get_id()) {
+        thread_.detach();
+    } else {
+        thread_.join();
+    }
+}
+
+bool NativeThread::IsRunning() const {
+    return state_ && state_->running;
+}
+
+uint32_t NativeThread::ExitCode() const {
+    return state_ && !state_->running ? state_->exit_code.load() : 0;
+}
+
+bool NativeThread::SetPriority(ThreadPriority priority) {
+    if (!thread_.joinable() || !state_ || !state_->running) return false;
+    return SetThreadNice(state_->tid, priority);
+}
+
+}  // namespace platform

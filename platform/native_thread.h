@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace platform {
+
+// Scheduling priorities, lowest to highest. On Linux they map to nice values of the
+// thread; raising a thread above normal needs privileges the game usually lacks, in
+// which case the request fails and the thread keeps its priority.
+enum class ThreadPriority {
+    kIdle,
+    kLowest,
+    kBelowNormal,
+    kNormal,
+    kAboveNormal,
+    kHighest,
+    kTimeCritical,
+};
+
+// Sets the priority of the calling thread; false when the system refused it.
+bool SetCurrentThreadPriority(ThreadPriority priority);
+
+// One system thread: start, blocking join, priority and liveness.
+class NativeThread {
+  public:
+    using Body = std::function<uint32_t()>;
+
+    NativeThread() = default;
+    ~NativeThread();  // joins
+    NativeThread(const NativeThread&) = delete;
+    NativeThread& operator=(const NativeThread&) = delete;
+
+    // Starts body on a new thread; the thread exists (and SetPriority works) when this
+    // returns true. Call only when no thread is attached (Join first).
+    bool Start(Body body);
+    // Blocks until the thread has ended, then detaches it. Nothing without a thread; a
+    // thread joining itself detaches instead of deadlocking.
+    void Join();
+    bool IsAttached() const { return thread_.joinable(); }
+    // True from Start until the body has returned.
+    bool IsRunning() const;
+    // The body's result once it has returned, 0 before.
+    uint32_t ExitCode() const;
+    // False without a thread or when the system refused it.
+    bool SetPriority(ThreadPriority priority);
+
+  private:
+    struct State;
+    std::thread thread_;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace platform
