@@ -19,6 +19,11 @@ bool Window::Create(const std::string& caption_utf8, int width, int height, bool
         return false;
     }
     SDL_DisableScreenSaver();
+    // Keep the GL driver loaded for the life of the process: destroying the last GL
+    // window would otherwise unload Mesa, which leaks on unload and costs a reload when
+    // a window is opened again.
+    static bool driver_pinned = false;
+    if (!driver_pinned) driver_pinned = SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
