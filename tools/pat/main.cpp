@@ -1,0 +1,50 @@
+// velmora-pat: inspects effect pattern files with the game's own loader.
+//   velmora-pat dump FILE          one line per sequence id
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "effects/pattern_resources.h"
+#include "effects/pattern_store.h"
+#include "effects/pattern_dump.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: velmora-pat dump FILE\n");
+    return 2;
+}
+
+// Loads FILE from disk; on failure prints one line and returns false.
+bool LoadFromDisk(const std::string& path, PatternStore& store) {
+    std::vector<std::uint8_t> bytes;
+    if (!GetPatternResources().readFile(path, bytes)) {
+        std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
+        return false;
+    }
+    std::string error;
+    if (!store.LoadPatternBuffer(bytes.data(), bytes.size(), PatternDirectory(path), nullptr,
+                                 &error)) {
+        std::fprintf(stderr, "%s: rejected: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return Usage();
+    std::string command = argv[1];
+    std::string path = argv[2];
+    if (command == "dump" && argc == 3) {
+        PatternStore store;
+        if (!LoadFromDisk(path, store)) return 1;
+        DumpPatternStore(store, std::cout);
+        return 0;
+    }
+    return Usage();
+}
