@@ -18,9 +18,10 @@ struct ToolResult {
     std::string err;
 };
 
-// Runs velmora-pat (built beside the tests' working folder) with the given arguments.
-ToolResult RunTool(const std::string& args) {
-    std::filesystem::path errFile = std::filesystem::temp_directory_path() / "pat_tool_err.txt";
+// Runs velmora-pat (built beside the tests' working folder) with the given arguments;
+// its standard error goes through a file in `dir`.
+ToolResult RunTool(const std::filesystem::path& dir, const std::string& args) {
+    std::filesystem::path errFile = dir / "stderr.txt";
     std::string command = "./velmora-pat " + args + " 2>" + errFile.string();
     ToolResult result{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
@@ -40,7 +41,8 @@ class PatTool : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("pat_tool_" + std::to_string(::getpid()));
+               ("pat_tool_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -60,7 +62,7 @@ TEST_F(PatTool, DumpListsEveryIdInAscendingOrder) {
     std::string path = (dir_ / "effect.pat").string();
     ASSERT_TRUE(writer.WriteFile(path));
 
-    ToolResult result = RunTool("dump " + path);
+    ToolResult result = RunTool(dir_, "dump " + path);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "id -5 parts 1 frames 3 loop 0\n"
@@ -82,7 +84,7 @@ TEST_F(PatTool, DumpFailsWithOneLineOnABadFile) {
 
     for (const std::string& path : {truncated, (dir_ / "missing.pat").string()}) {
         SCOPED_TRACE(path);
-        ToolResult result = RunTool("dump " + path);
+        ToolResult result = RunTool(dir_, "dump " + path);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
