@@ -1,0 +1,86 @@
+// The game's audio output through SDL's disk driver: what the mixer produces must reach
+// the device unchanged.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/direct_sound.h"
+#include "engine/ds_buffer.h"
+#include "platform/clock.h"
+
+namespace {
+
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_.empty()) {
+            unsetenv(name_);
+        } else {
+            setenv(name_, old_.c_str(), 1);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::string old_;
+};
+
+TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("velmora_disk_audio_" + std::to_string(getpid()) + ".raw"))
+                                 .string();
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnvironment file("SDL_DISKAUDIOFILE", path);
+    ScopedEnvironment delay("SDL_DISKAUDIODELAY", "0");
+
+    // A mono ramp at half volume: each sample appears on both channels at -6 dB.
+    std::vector<int16_t> ramp(2000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i * 16 - 16000);
+    CDSBuffer sound;
+    ASSERT_TRUE(
+        sound.CreateFilled(static_cast<uint32_t>(ramp.size() * 2), {1, 44100, 16}, ramp.data()));
+    sound.SetVolume(BufferVolumeFromLinear(0.5f));
+    sound.GetBuffer()->Play(false);
+
+    ASSERT_TRUE(InitDirectSound(nullptr, 0));
+    EXPECT_TRUE(IsDirectSoundOpen());
+    const uintmax_t wanted = (ramp.size() + 100) * 4;
+    const uint32_t start = platform::GetTimeMs();
+    std::error_code error;
+    while (std::filesystem::file_size(path, error) < wanted &&
+           platform::GetTimeMs() - start < 5000) {
+        platform::SleepMs(1);
+    }
+    ReleaseDirectSound();
+    ReleaseDirectSound();  // a second release is harmless
+    EXPECT_FALSE(IsDirectSoundOpen());
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<int16_t> written(ramp.size() * 2 + 200);
+    in.read(reinterpret_cast<char*>(written.data()),
+            static_cast<std::streamsize>(written.size() * 2));
+    ASSERT_EQ(static_cast<size_t>(in.gcount()), written.size() * 2);
+    in.close();
+    std::filesystem::remove(path);
+
+    const float gain = std::pow(10.0f, -1000 / 2000.0f);
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const int expected = static_cast<int>(std::lrint(ramp[i] * gain));
+        ASSERT_NEAR(written[2 * i], expected, 1) << "frame " << i;
+        ASSERT_EQ(written[2 * i + 1], written[2 * i]) << "frame " << i;
+    }
+    for (size_t i = ramp.size() * 2; i < written.size(); ++i) ASSERT_EQ(written[i], 0);
+}
+
+}  // namespace
