@@ -1,0 +1,105 @@
+#include "engine/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("velmora_ini_" + std::to_string(getpid()));
+        fs::create_directories(folder_);
+        path_ = (folder_ / "settings.ini").string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+
+    fs::path folder_;
+    std::string path_;
+};
+
+TEST_F(IniFileTest, FindsSectionsAndKeysWithoutRegardToCase) {
+    Write(
+        "; saved by hand\r\n"
+        "top=ignored\r\n"
+        "[ZK309Path]\r\n"
+        "  Path =  C:/games/old  \r\n"
+        "quoted=\"  spaced  \"\r\n"
+        "single='x'\r\n"
+        "lone=\"\r\n"
+        "empty=\r\n"
+        "noequals\r\n"
+        "path=second wins nothing\r\n"
+        "[net]\n"
+        "port=10800\n"
+        "hex=0x1F\n"
+        "neg= -12\n"
+        "junk=abc\n"
+        "lead=42abc\n"
+        "huge=99999999999\n"
+        "[zk309path]\n"
+        "other=from the second section of the same name\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* text;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"zk309path", "PATH", "C:/games/old", 0},
+        {"ZK309PATH", "path", "C:/games/old", 0},
+        {"zk309path", "quoted", "  spaced  ", 0},
+        {"zk309path", "single", "x", 0},
+        {"zk309path", "lone", "\"", 0},
+        {"zk309path", "empty", "", -1},
+        {"zk309path", "noequals", "", -1},
+        {"zk309path", "top", "", -1},  // keys before any section belong to none
+        {"zk309path", "other", "", -1},
+        {"zk309path", "port", "", -1},
+        {"NET", "Port", "10800", 10800},
+        {"net", "hex", "0x1F", 31},
+        {"net", "neg", "-12", -12},
+        {"net", "junk", "abc", 0},
+        {"net", "lead", "42abc", 42},
+        {"net", "huge", "99999999999", INT32_MAX},
+        {"missing", "port", "", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetIniString(path_, c.section, c.key), c.text) << c.section << "/" << c.key;
+        EXPECT_EQ(GetIniInt(path_, c.section, c.key), c.number) << c.section << "/" << c.key;
+    }
+}
+
+TEST_F(IniFileTest, MissingOrUnreadableFileGivesDefaults) {
+    EXPECT_EQ(GetIniInt(path_, "net", "port"), -1);
+    EXPECT_EQ(GetIniString(path_, "net", "port"), "");
+    EXPECT_EQ(GetIniInt(folder_.string(), "net", "port"), -1);  // a folder, not a file
+}
+
+TEST_F(IniFileTest, FileExistsInCurrentDirBuildsThePathAndRefusesFolders) {
+    Write("[a]\nb=1\n");
+    fs::create_directories(folder_ / "sub");
+    fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    std::string path;
+    bool file_found = FileExistsInCurrentDir(&path, "settings.ini");
+    std::string file_path = path;
+    bool folder_found = FileExistsInCurrentDir(&path, "sub");
+    bool missing_found = FileExistsInCurrentDir(&path, "nothing.ini");
+    fs::current_path(previous);
+
+    EXPECT_TRUE(file_found);
+    EXPECT_EQ(file_path, fs::canonical(folder_).string() + "/settings.ini");
+    EXPECT_EQ(GetIniInt(file_path, "A", "B"), 1);
+    EXPECT_FALSE(folder_found);
+    EXPECT_FALSE(missing_found);
+}
+
+}  // namespace
