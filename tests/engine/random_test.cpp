@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -35,6 +36,12 @@ TEST(Random, UnseededGeneratorStartsFromTheDefaultSeed) {
     MersenneTwister fresh;
     std::mt19937 reference(5489);
     for (int i = 0; i < 700; ++i) ASSERT_EQ(fresh.Next(), reference()) << i;
+}
+
+TEST(RandomDeathTest, SharedGeneratorStartsSeededWithZero) {
+    // The check runs in a freshly started copy of this program, before anything reseeds.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(RandomU32() == 2357136044u ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Random, ScaleRandomWordClampsTheTopmostWords) {
