@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Seek methods of CFileReader::Seek and CFileWriter::Seek.
+enum SeekMethod : int { kSeekBegin = 0, kSeekCurrent = 1, kSeekEnd = 2 };
+
+// Reads one file on disk. Archive entries are read through the derived
+// CPackageFileReader with the same operations.
+class CFileReader {
+  public:
+    CFileReader() = default;
+    virtual ~CFileReader();
+    CFileReader(const CFileReader&) = delete;
+    CFileReader& operator=(const CFileReader&) = delete;
+
+    // Opens an existing regular file for reading. False (nothing open) on failure.
+    bool Open(const std::string& path);
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Reads up to n bytes; GetTransferred then tells how many. True also when the end
+    // of the file gave 0 bytes; false on a read error.
+    virtual bool Read(void* buffer, uint32_t n);
+    // Bytes moved by the last read (or write, for CFileWriter).
+    uint32_t GetTransferred() const { return transferred_; }
+    // Moves the position (method: kSeekBegin, kSeekCurrent, kSeekEnd) and returns the
+    // new one; 0xFFFFFFFF when the move failed.
+    virtual uint32_t Seek(int32_t distance, int method);
+    virtual uint32_t GetSize();
+
+  protected:
+    // Takes ownership of an open descriptor.
+    explicit CFileReader(int fd) : fd_(fd) {}
+
+    int fd_ = -1;
+    uint32_t transferred_ = 0;
+};
+
+// Reads up to n bytes from a descriptor, retrying short and interrupted reads. Returns
+// the count read, or -1 on an error.
+long ReadFully(int fd, void* buffer, size_t n);
