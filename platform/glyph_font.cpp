@@ -1,0 +1,146 @@
+#include "platform/glyph_font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+#include "platform/shift_jis.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kInterfaceFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+// Face names the game asks for (in UTF-8) and the font files that stand in for them.
+const std::map<std::string, std::string>& FaceTable() {
+    static const std::map<std::string, std::string> table = {
+        {"ＭＳ ゴシック", kInterfaceFontFile},
+    };
+    return table;
+}
+
+// The FreeType library and the bytes of each font file, shared by every font. Creating
+// and destroying faces goes through the lock; a face itself belongs to one GlyphFont.
+struct FontLibrary {
+    std::mutex lock;
+    FT_Library library = nullptr;
+    bool initialised = false;
+    std::map<std::string, std::vector<FT_Byte>> files;
+
+    FT_Library Get() {
+        if (!initialised) {
+            initialised = true;
+            if (FT_Init_FreeType(&library) != 0) library = nullptr;
+        }
+        return library;
+    }
+
+    const std::vector<FT_Byte>* File(const std::string& path) {
+        auto it = files.find(path);
+        if (it != files.end()) return it->second.empty() ? nullptr : &it->second;
+        std::ifstream in(path, std::ios::binary);
+        std::vector<FT_Byte> bytes;
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+        auto& stored = files[path] = std::move(bytes);
+        if (stored.empty()) std::fprintf(stderr, "font: cannot read %s\n", path.c_str());
+        return stored.empty() ? nullptr : &stored;
+    }
+};
+
+FontLibrary& Library() {
+    static FontLibrary* library = new FontLibrary;  // lives until exit, used by any thread
+    return *library;
+}
+
+}  // namespace
+
+struct GlyphFont::Face {
+    FT_Face face = nullptr;
+    ~Face() {
+        if (!face) return;
+        std::lock_guard<std::mutex> guard(Library().lock);
+        FT_Done_Face(face);
+    }
+};
+
+std::string GlyphFont::FontFileForFace(std::string_view face_sjis) {
+    std::string utf8;
+    if (ShiftJisToUtf8(face_sjis, &utf8)) {
+        auto it = FaceTable().find(utf8);
+        if (it != FaceTable().end()) return it->second;
+    }
+    return kInterfaceFontFile;
+}
+
+GlyphFont::GlyphFont(std::unique_ptr<Face> face) : face_(std::move(face)) {}
+
+GlyphFont::~GlyphFont() = default;
+
+std::unique_ptr<GlyphFont> GlyphFont::Create(std::string_view face_sjis, int height, int weight,
+                                             bool italic) {
+    if (height < 1) return nullptr;
+    auto face = std::make_unique<Face>();
+    {
+        FontLibrary& library = Library();
+        std::lock_guard<std::mutex> guard(library.lock);
+        FT_Library ft = library.Get();
+        const std::vector<FT_Byte>* file = library.File(FontFileForFace(face_sjis));
+        if (!ft || !file ||
+            FT_New_Memory_Face(ft, file->data(), static_cast<FT_Long>(file->size()), 0,
+                               &face->face) != 0) {
+            face->face = nullptr;
+            return nullptr;
+        }
+    }
+    // The height is the whole cell, ascent plus descent, as the game's font API counts it.
+    FT_Size_RequestRec request{};
+    request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+    request.height = static_cast<FT_Long>(height) * 64;
+    if (FT_Request_Size(face->face, &request) != 0) return nullptr;
+
+    std::unique_ptr<GlyphFont> font(new GlyphFont(std::move(face)));
+    FT_Face f = font->face_->face;
+    font->ascent_ = static_cast<int>((f->size->metrics.ascender + 32) >> 6);
+    font->bold_ = weight >= 600;
+    font->italic_ = italic;
+    return font;
+}
+
+bool GlyphFont::RenderGlyph(uint32_t sjis_code, GlyphBitmap* glyph) {
+    uint32_t unicode = ShiftJisCodeToUnicode(sjis_code);
+    if (unicode == 0) return false;
+    FT_Face f = face_->face;
+    FT_UInt index = FT_Get_Char_Index(f, unicode);
+    if (index == 0) return false;
+    if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT) != 0) return false;
+    FT_GlyphSlot slot = f->glyph;
+    if (bold_) FT_GlyphSlot_Embolden(slot);
+    if (italic_) FT_GlyphSlot_Oblique(slot);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
+
+    const FT_Bitmap& bitmap = slot->bitmap;
+    glyph->black_box_width = static_cast<int>(bitmap.width);
+    glyph->black_box_height = static_cast<int>(bitmap.rows);
+    glyph->origin_x = slot->bitmap_left;
+    glyph->origin_y = slot->bitmap_top;
+    glyph->cell_advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    glyph->pitch = (glyph->black_box_width + 3) & ~3;
+    glyph->gray.assign(static_cast<size_t>(glyph->pitch) * glyph->black_box_height, 0);
+    for (int row = 0; row < glyph->black_box_height; ++row) {
+        const unsigned char* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+        uint8_t* dst = glyph->gray.data() + static_cast<size_t>(row) * glyph->pitch;
+        for (int column = 0; column < glyph->black_box_width; ++column) {
+            // 256 coverage values onto the 17 levels, rounded.
+            dst[column] = static_cast<uint8_t>((src[column] * 16 + 127) / 255);
+        }
+    }
+    return true;
+}
+
+}  // namespace platform
