@@ -1,0 +1,3 @@
+#include "effects/mask_sprite.h"
+
+std::uint8_t MaskSprite::stencilRef = 0;

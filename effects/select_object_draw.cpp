@@ -1,0 +1,3 @@
+#include "effects/select_object.h"
+
+void CSelectObject::ApplyTransform() {}
