@@ -1,80 +1,92 @@
 #include "engine/direct3d.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/gl_device.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 
-CDirect3D* GetDirect3D() {
-    static CDirect3D direct3d;
-    return &direct3d;
+namespace {
+
+std::unique_ptr<CDirect3D>& Instance() {
+    static std::unique_ptr<CDirect3D> instance = std::make_unique<CDirect3D>();
+    return instance;
 }
 
-CDirect3D::~CDirect3D() {
-    ReleaseDevice();
-}
+}  // namespace
 
-bool CDirect3D::CreateDevice(int back_buffer_width, int back_buffer_height, bool wait_for_vsync) {
-    if (created_) return true;
+CDirect3D* GetDirect3D() { return Instance().get(); }
+
+void ResetDirect3D() { Instance() = std::make_unique<CDirect3D>(); }
+
+CDirect3D::~CDirect3D() { ReleaseDevice(); }
+
+bool CDirect3D::CreateDevice(int back_buffer_width, int back_buffer_height,
+                             bool wait_for_vertical_retrace) {
     if (back_buffer_width < 1 || back_buffer_height < 1) {
         platform::Window::GetClientSize(&back_buffer_width, &back_buffer_height);
     }
-    if (!platform::Window::MakeContextCurrent()) {
+    std::string reason;
+    auto device = platform::CreateGlDevice(back_buffer_width, back_buffer_height,
+                                           wait_for_vertical_retrace, &reason);
+    if (!device) {
+        std::fprintf(stderr, "direct3d: %s\n", reason.c_str());
         platform::ShowMessageBox("D3Dデバイスの作成に失敗", "DirectX-Error");
         return false;
     }
-    platform::GlDevice::SetSwapInterval(wait_for_vsync ? 1 : 0);
-    if (!platform::GlDevice::Create(back_buffer_width, back_buffer_height)) {
-        platform::Window::ReleaseContext();
-        platform::ShowMessageBox("D3Dデバイスの作成に失敗", "DirectX-Error");
+    AttachDevice(std::move(device), back_buffer_width, back_buffer_height);
+    device_->Clear(platform::clear_flag::kTarget | platform::clear_flag::kZBuffer, 0, 1.0f, 0);
+    return true;
+}
+
+void CDirect3D::AttachDevice(std::unique_ptr<platform::GraphicsDevice> device,
+                             int back_buffer_width, int back_buffer_height) {
+    device_ = std::move(device);
+    back_buffer_width_ = back_buffer_width;
+    back_buffer_height_ = back_buffer_height;
+    windowed_ = true;
+}
+
+bool CDirect3D::ResetDevice() {
+    if (!device_) return false;
+    render_lock_.Lock();
+    CScopedLock scoped(&render_lock_);
+    for (IRestore* object : restore_list_) object->OnLostDevice();
+    // A refused switch leaves the GL device as it was, so the objects are rebuilt either way
+    // and drawing goes on in the old mode.
+    bool switched = device_->Reset(windowed_);
+    for (IRestore* object : restore_list_) object->OnResetDevice();
+    return switched;
+}
+
+bool CDirect3D::ToggleWindowed() {
+    if (!device_) return false;
+    windowed_ = !windowed_;
+    if (!ResetDevice()) {
+        windowed_ = !windowed_;
         return false;
     }
-    platform::GlDevice::Clear(0xFF000000u, 1.0f, 0);
-    width_ = back_buffer_width;
-    height_ = back_buffer_height;
-    created_ = true;
-    // The creating thread is not the drawing thread: let the game thread take it.
-    platform::Window::ReleaseContext();
+    // Leaving full screen gives the window back its client size of the back buffer.
+    if (windowed_) platform::Window::Center();
     return true;
 }
 
 void CDirect3D::ReleaseDevice() {
-    if (!created_) return;
-    CCriticalSection* lock = &render_lock_;
-    lock->Lock();
-    CScopedLock scoped(lock);
-    // Called after the drawing thread has ended, so the context is free to take here.
-    if (platform::Window::MakeContextCurrent()) {
-        platform::GlDevice::Release();
-        platform::Window::ReleaseContext();
-    }
-    drawing_thread_ = std::thread::id();
-    created_ = false;
+    device_.reset();
 }
 
-bool CDirect3D::MakeCurrentOnThisThread() {
-    if (!created_ || !platform::Window::MakeContextCurrent()) return false;
-    drawing_thread_ = std::this_thread::get_id();
-    platform::GlDevice::BindFramebuffer();
-    return true;
-}
-
-void CDirect3D::ReleaseFromThisThread() {
-    if (!IsDrawingThread()) return;
-    platform::Window::ReleaseContext();
-    drawing_thread_ = std::thread::id();
-}
-
-bool CDirect3D::IsWindowed() const {
-    return !platform::Window::IsFullscreen();
-}
-
-bool CDirect3D::ToggleWindowed() {
+void CDirect3D::AddRestore(IRestore* object) {
     render_lock_.Lock();
     CScopedLock scoped(&render_lock_);
-    bool to_windowed = !IsWindowed();
-    // The framebuffer keeps its size in both modes; present scales it to the window,
-    // so nothing on the GL side has to be rebuilt.
-    if (!platform::Window::SetFullscreen(!to_windowed)) return false;
-    if (to_windowed) platform::Window::Center();
-    return true;
+    if (std::find(restore_list_.begin(), restore_list_.end(), object) == restore_list_.end()) {
+        restore_list_.push_back(object);
+    }
+}
+
+void CDirect3D::RemoveRestore(IRestore* object) {
+    render_lock_.Lock();
+    CScopedLock scoped(&render_lock_);
+    restore_list_.erase(std::remove(restore_list_.begin(), restore_list_.end(), object),
+                        restore_list_.end());
 }

@@ -1,52 +1,54 @@
 #pragma once
 
-#include <atomic>
-#include <thread>
+#include <memory>
+#include <vector>
 
 #include "engine/critical_section.h"
+#include "engine/restore.h"
+#include "platform/graphics_device.h"
 
-// The holder of the drawing device: the window's GL context with the game's off-screen
-// framebuffer, the render lock, and the window-mode switch.
-//
-// A GL context is current on one thread at a time. The device is created on the window
-// thread, which then lets go of the context; the game thread takes it with
-// MakeCurrentOnThisThread when its loop starts and keeps it, so it alone draws and
-// presents. Present calls from any other thread fail at once (see CRenderer::Present).
+// The holder of the one 3D device on the game window: creation, reset, the switch between
+// a window and full screen, the reset list and the render lock that keeps drawing passes,
+// presents and resets apart.
 class CDirect3D {
-  public:
+public:
     CDirect3D() = default;
     ~CDirect3D();
     CDirect3D(const CDirect3D&) = delete;
     CDirect3D& operator=(const CDirect3D&) = delete;
 
-    // Builds the back buffer (the window's client size when either size is below 1) and
-    // clears it black. Shows a "DirectX-Error" message box and returns false on failure.
-    bool CreateDevice(int back_buffer_width, int back_buffer_height, bool wait_for_vsync);
-    // Releases the framebuffer and the context; safe without a device.
-    void ReleaseDevice();
-    bool HasDevice() const { return created_; }
-
-    // Makes the context current on the calling thread; it becomes the drawing thread.
-    bool MakeCurrentOnThisThread();
-    // Lets go of the context on the calling thread (the drawing thread at its end).
-    void ReleaseFromThisThread();
-    bool IsDrawingThread() const { return drawing_thread_.load() == std::this_thread::get_id(); }
-
-    bool IsWindowed() const;
-    // Switches between windowed and full screen under the render lock; back in windowed
-    // mode the window is centred. False when the window refused the switch.
+    // Creates the device on the game window. A width or height below 1 takes the window's
+    // client size. Shows "DirectX-Error" and returns false when the device cannot be made.
+    bool CreateDevice(int back_buffer_width, int back_buffer_height, bool wait_for_vertical_retrace);
+    // Takes a device made elsewhere (tests hand in a recording device).
+    void AttachDevice(std::unique_ptr<platform::GraphicsDevice> device, int back_buffer_width,
+                      int back_buffer_height);
+    // Releases the reset list's resources, resets the device in the current window mode and
+    // rebuilds them, all under the render lock. False when the device refused the mode; it
+    // then keeps drawing in the old one.
+    bool ResetDevice();
+    // Switches between a window and full screen; a refused switch changes nothing.
     bool ToggleWindowed();
+    void ReleaseDevice();
 
-    int BackBufferWidth() const { return width_; }
-    int BackBufferHeight() const { return height_; }
+    void AddRestore(IRestore* object);
+    void RemoveRestore(IRestore* object);
+
     CCriticalSection* GetRenderLock() { return &render_lock_; }
+    platform::GraphicsDevice* GetDevice() { return device_.get(); }
+    bool IsWindowed() const { return windowed_; }
+    int BackBufferWidth() const { return back_buffer_width_; }
+    int BackBufferHeight() const { return back_buffer_height_; }
 
-  private:
+private:
     CCriticalSection render_lock_;
-    std::atomic<std::thread::id> drawing_thread_{};
-    bool created_ = false;
-    int width_ = 0;
-    int height_ = 0;
+    std::unique_ptr<platform::GraphicsDevice> device_;
+    int back_buffer_width_ = 0;
+    int back_buffer_height_ = 0;
+    bool windowed_ = true;
+    std::vector<IRestore*> restore_list_;
 };
 
 CDirect3D* GetDirect3D();
+// Replaces the global holder with a fresh one (tests); the old device is released.
+void ResetDirect3D();

@@ -1,188 +1,995 @@
 #include "platform/gl_device.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
 
+#include "platform/effect_source.h"
+#include "platform/gl_functions.h"
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-// The entry points this file uses, loaded from the context (the game links no libGL).
-struct GlFunctions {
-    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers;
-    PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers;
-    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC FramebufferRenderbuffer;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus;
-    PFNGLGENRENDERBUFFERSPROC GenRenderbuffers;
-    PFNGLDELETERENDERBUFFERSPROC DeleteRenderbuffers;
-    PFNGLBINDRENDERBUFFERPROC BindRenderbuffer;
-    PFNGLRENDERBUFFERSTORAGEPROC RenderbufferStorage;
-    PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer;
-    void(APIENTRY* ClearColor)(GLfloat, GLfloat, GLfloat, GLfloat);
-    void(APIENTRY* ClearDepth)(GLdouble);
-    void(APIENTRY* ClearStencil)(GLint);
-    void(APIENTRY* Clear)(GLbitfield);
-    void(APIENTRY* ColorMask)(GLboolean, GLboolean, GLboolean, GLboolean);
-    void(APIENTRY* DepthMask)(GLboolean);
-    void(APIENTRY* StencilMask)(GLuint);
-    void(APIENTRY* Viewport)(GLint, GLint, GLsizei, GLsizei);
-    void(APIENTRY* ReadPixels)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
-    void(APIENTRY* Finish)();
+constexpr uint32_t kStageCount = 8;
+constexpr size_t kStateCount = static_cast<size_t>(RenderState::kCount);
+constexpr size_t kSamplerStateCount = static_cast<size_t>(SamplerState::kCount);
+constexpr size_t kStageStateCount = static_cast<size_t>(TextureStageState::kCount);
+
+// What the device draws from: every accepted vertex format is widened to this.
+struct BatchVertex {
+    float position[4];
+    uint32_t color;
+    float uv0[2];
+    float uv1[2];
 };
 
-GlFunctions gl;
-GLuint g_framebuffer = 0;
-GLuint g_colour = 0;
-GLuint g_depth_stencil = 0;
-int g_width = 0;
-int g_height = 0;
+const char kVertexPreamble[] = R"(#version 330 core
+layout(location = 0) in vec4 a_position;
+layout(location = 1) in vec4 a_color;
+layout(location = 2) in vec2 a_uv0;
+layout(location = 3) in vec2 a_uv1;
+out vec4 v_color;
+out vec2 v_uv0;
+out vec2 v_uv1;
+uniform vec2 u_target_size;
+// The game's clip space has y up, depth 0 to 1 and pixel centres on whole screen
+// coordinates; the back buffer is stored top row first.
+vec4 GameClipToGl(vec4 p) {
+    return vec4(p.x + p.w / u_target_size.x, -p.y + p.w / u_target_size.y, 2.0 * p.z - p.w, p.w);
+}
+)";
 
-template <typename T>
-bool Load(T* slot, const char* name) {
-    *slot = reinterpret_cast<T>(Window::GetGlProcAddress(name));
-    if (!*slot) std::fprintf(stderr, "gl: missing entry point %s\n", name);
-    return *slot != nullptr;
+const char kOwnVertexMain[] = R"(
+uniform int u_pretransformed;
+void main() {
+    v_color = a_color;
+    v_uv0 = a_uv0;
+    v_uv1 = a_uv1;
+    if (u_pretransformed != 0) {
+        float w = a_position.w != 0.0 ? 1.0 / a_position.w : 1.0;
+        vec3 ndc = vec3((a_position.x + 0.5) * 2.0 / u_target_size.x - 1.0,
+                        (a_position.y + 0.5) * 2.0 / u_target_size.y - 1.0,
+                        2.0 * a_position.z - 1.0);
+        gl_Position = vec4(ndc * w, w);
+    } else {
+        gl_Position = GameClipToGl(a_position);
+    }
+}
+)";
+
+const char kEffectVertexMain[] = R"(
+void main() {
+    v_color = a_color;
+    v_uv0 = a_uv0;
+    v_uv1 = a_uv1;
+    gl_Position = GameClipToGl(TransformVertex());
+}
+)";
+
+const char kFragmentPreamble[] = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv0;
+in vec2 v_uv1;
+uniform sampler2D s0;
+uniform sampler2D s1;
+uniform int u_alpha_test;
+uniform int u_alpha_func;
+uniform float u_alpha_ref;
+out vec4 o_color;
+)";
+
+const char kOwnFragment[] = R"(
+uniform int u_has_tex0;
+uniform int u_alpha_modulate;
+vec4 ShadePixel() {
+    if (u_has_tex0 == 0) return v_color;
+    vec4 t = texture(s0, v_uv0);
+    return vec4(t.rgb * v_color.rgb, u_alpha_modulate != 0 ? t.a * v_color.a : t.a);
+}
+)";
+
+// The alpha test compares 8-bit alpha with the reference, as the frame buffer stores it.
+const char kFragmentMain[] = R"(
+bool AlphaPasses(float alpha) {
+    float a = floor(clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
+    switch (u_alpha_func) {
+        case 1: return false;
+        case 2: return a < u_alpha_ref;
+        case 3: return a == u_alpha_ref;
+        case 4: return a <= u_alpha_ref;
+        case 5: return a > u_alpha_ref;
+        case 6: return a != u_alpha_ref;
+        case 7: return a >= u_alpha_ref;
+        default: return true;
+    }
+}
+void main() {
+    vec4 c = ShadePixel();
+    if (u_alpha_test != 0 && !AlphaPasses(c.a)) discard;
+    o_color = c;
+}
+)";
+
+GLenum GlCompare(uint32_t value) {
+    // 0 was never set: the device's own default.
+    static const GLenum table[] = {GL_LEQUAL,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                   GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return value < 9 ? table[value] : GL_ALWAYS;
 }
 
-bool LoadFunctions() {
-    bool ok = true;
-    ok &= Load(&gl.GenFramebuffers, "glGenFramebuffers");
-    ok &= Load(&gl.DeleteFramebuffers, "glDeleteFramebuffers");
-    ok &= Load(&gl.BindFramebuffer, "glBindFramebuffer");
-    ok &= Load(&gl.FramebufferRenderbuffer, "glFramebufferRenderbuffer");
-    ok &= Load(&gl.CheckFramebufferStatus, "glCheckFramebufferStatus");
-    ok &= Load(&gl.GenRenderbuffers, "glGenRenderbuffers");
-    ok &= Load(&gl.DeleteRenderbuffers, "glDeleteRenderbuffers");
-    ok &= Load(&gl.BindRenderbuffer, "glBindRenderbuffer");
-    ok &= Load(&gl.RenderbufferStorage, "glRenderbufferStorage");
-    ok &= Load(&gl.BlitFramebuffer, "glBlitFramebuffer");
-    ok &= Load(&gl.ClearColor, "glClearColor");
-    ok &= Load(&gl.ClearDepth, "glClearDepth");
-    ok &= Load(&gl.ClearStencil, "glClearStencil");
-    ok &= Load(&gl.Clear, "glClear");
-    ok &= Load(&gl.ColorMask, "glColorMask");
-    ok &= Load(&gl.DepthMask, "glDepthMask");
-    ok &= Load(&gl.StencilMask, "glStencilMask");
-    ok &= Load(&gl.Viewport, "glViewport");
-    ok &= Load(&gl.ReadPixels, "glReadPixels");
-    ok &= Load(&gl.Finish, "glFinish");
-    return ok;
+GLenum GlBlendFactor(uint32_t value) {
+    switch (value) {
+        case blend::kZero: return GL_ZERO;
+        case blend::kOne: return GL_ONE;
+        case blend::kSrcColor: return GL_SRC_COLOR;
+        case blend::kInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case blend::kSrcAlpha: return GL_SRC_ALPHA;
+        case blend::kInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case blend::kDestAlpha: return GL_DST_ALPHA;
+        case blend::kInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case blend::kDestColor: return GL_DST_COLOR;
+        case blend::kInvDestColor: return GL_ONE_MINUS_DST_COLOR;
+        default: return GL_ONE;
+    }
 }
 
-float Channel(uint32_t argb, int shift) {
-    return static_cast<float>((argb >> shift) & 0xFF) / 255.0f;
+GLenum GlBlendEquation(uint32_t value) {
+    switch (value) {
+        case blend_op::kSubtract: return GL_FUNC_SUBTRACT;
+        case blend_op::kRevSubtract: return GL_FUNC_REVERSE_SUBTRACT;
+        case blend_op::kMin: return GL_MIN;
+        case blend_op::kMax: return GL_MAX;
+        default: return GL_FUNC_ADD;
+    }
+}
+
+GLenum GlStencilOp(uint32_t value) {
+    switch (value) {
+        case stencil_op::kZero: return GL_ZERO;
+        case stencil_op::kReplace: return GL_REPLACE;
+        case stencil_op::kIncrSat: return GL_INCR;
+        case stencil_op::kDecrSat: return GL_DECR;
+        case stencil_op::kInvert: return GL_INVERT;
+        case stencil_op::kIncr: return GL_INCR_WRAP;
+        case stencil_op::kDecr: return GL_DECR_WRAP;
+        default: return GL_KEEP;
+    }
+}
+
+GLint GlAddress(uint32_t value) {
+    switch (value) {
+        case address::kMirror: return GL_MIRRORED_REPEAT;
+        case address::kClamp: return GL_CLAMP_TO_EDGE;
+        default: return GL_REPEAT;
+    }
+}
+
+struct Program {
+    GLuint name = 0;
+    GLint target_size = -1;
+    GLint pretransformed = -1;
+    GLint alpha_test = -1;
+    GLint alpha_func = -1;
+    GLint alpha_ref = -1;
+    GLint has_tex0 = -1;
+    GLint alpha_modulate = -1;
+    std::vector<GLint> parameters;  // by the effect's parameter index
+    std::vector<int> components;
+};
+
+class GlEffect;
+
+class GlDevice final : public GraphicsDevice {
+public:
+    GlDevice(int width, int height) : width_(width), height_(height) { SetDefaultStates(); }
+    ~GlDevice() override;
+
+    bool Init(bool vsync, std::string* error);
+
+    void SetRenderState(RenderState state, uint32_t value) override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        uint32_t& slot = states_[static_cast<size_t>(state)];
+        if (slot != value) {
+            slot = value;
+            dirty_ = true;
+        }
+    }
+    void SetSamplerState(uint32_t stage, SamplerState state, uint32_t value) override {
+        if (stage >= kStageCount || state >= SamplerState::kCount) return;
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        uint32_t& slot = samplers_[stage][static_cast<size_t>(state)];
+        if (slot != value) {
+            slot = value;
+            dirty_ = true;
+        }
+    }
+    void SetTextureStageState(uint32_t stage, TextureStageState state, uint32_t value) override {
+        if (stage >= kStageCount || state >= TextureStageState::kCount) return;
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        uint32_t& slot = stage_states_[stage][static_cast<size_t>(state)];
+        if (slot != value) {
+            slot = value;
+            dirty_ = true;
+        }
+    }
+    void SetTexture(uint32_t stage, DeviceTexture* texture) override {
+        if (stage >= kStageCount) return;
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (textures_[stage] != texture) {
+            textures_[stage] = texture;
+            dirty_ = true;
+        }
+    }
+
+    bool BeginScene() override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        return AcquireContext();
+    }
+    void EndScene() override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (!HoldsContext()) return;
+        Flush();
+        ReleaseContext();
+    }
+
+    void Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) override;
+    void DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* vertices, uint32_t stride,
+                         uint32_t format) override;
+    PresentResult Present() override;
+
+    std::unique_ptr<DeviceTexture> CreateTexture(int width, int height,
+                                                 TextureFormat format) override {
+        if (width < 1 || height < 1 || width > kMaxTextureSize || height > kMaxTextureSize) {
+            return nullptr;
+        }
+        return std::make_unique<DeviceTexture>(width, height, format);
+    }
+    void DestroyTexture(std::unique_ptr<DeviceTexture> texture) override {
+        if (!texture) return;
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        for (auto& bound : textures_) {
+            if (bound == texture.get()) {
+                bound = nullptr;
+                dirty_ = true;
+            }
+        }
+        // The GL name goes once the batches that may use it are drawn, on the GL thread.
+        if (texture->device_name != 0) doomed_textures_.push_back(texture->device_name);
+    }
+
+    std::unique_ptr<DeviceEffect> CreateEffect(const char* source, size_t size,
+                                               std::string* error) override;
+
+    bool Reset(bool windowed) override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        return Window::SetFullscreen(!windowed);
+    }
+
+    bool ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) override;
+    int BackBufferWidth() const override { return width_; }
+    int BackBufferHeight() const override { return height_; }
+    uint64_t DrawCallCount() const override { return draw_calls_; }
+
+    // For the effects.
+    std::recursive_mutex& mutex() { return mutex_; }
+    bool BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
+                      Program* program);
+    void UseEffectProgram(const Program* program, const float* constants) {
+        effect_program_ = program;
+        effect_constants_ = constants;
+        dirty_ = true;
+    }
+    void ConstantsChanged() { dirty_ = true; }
+    void ForgetProgram(Program* program);
+    bool AcquireContext();
+    void ReleaseContext();
+
+private:
+    static constexpr int kMaxTextureSize = 8192;
+
+    void SetDefaultStates();
+    bool HoldsContext() const {
+        return hold_depth_ > 0 && hold_thread_ == std::this_thread::get_id();
+    }
+    void ApplyState();
+    void UploadTexture(DeviceTexture* texture);
+    void Flush();
+    void DeleteDoomedTextures();
+
+    const int width_;
+    const int height_;
+    std::recursive_mutex mutex_;
+    gl::Functions gl_;
+
+    std::thread::id hold_thread_;
+    int hold_depth_ = 0;
+
+    // Requested state, and what the driver was last given.
+    std::array<uint32_t, kStateCount> states_{};
+    std::array<std::array<uint32_t, kSamplerStateCount>, kStageCount> samplers_{};
+    std::array<std::array<uint32_t, kStageStateCount>, kStageCount> stage_states_{};
+    std::array<DeviceTexture*, kStageCount> textures_{};
+    const Program* effect_program_ = nullptr;
+    const float* effect_constants_ = nullptr;
+    bool dirty_ = true;
+    bool pretransformed_ = true;
+    std::array<uint32_t, kStateCount> applied_states_{};
+    bool applied_valid_ = false;
+    std::array<GLuint, kStageCount> applied_textures_{};
+    std::array<std::array<uint32_t, kSamplerStateCount>, kStageCount> applied_samplers_{};
+    bool applied_samplers_valid_ = false;
+    const Program* applied_program_ = nullptr;
+
+    std::vector<BatchVertex> batch_;
+    GLenum batch_mode_ = GL_TRIANGLES;
+    bool batch_pretransformed_ = true;
+    std::vector<GLuint> doomed_textures_;
+    uint64_t draw_calls_ = 0;
+    bool warned_format_ = false;
+
+    GLuint framebuffer_ = 0;
+    GLuint color_texture_ = 0;
+    GLuint depth_stencil_ = 0;
+    GLuint vertex_array_ = 0;
+    GLuint vertex_buffer_ = 0;
+    std::array<GLuint, kStageCount> sampler_objects_{};
+    Program own_program_;
+    std::vector<Program*> effect_programs_;
+};
+
+class GlEffect final : public DeviceEffect {
+public:
+    GlEffect(GlDevice* device, EffectSource source) : device_(device), source_(std::move(source)) {
+        values_.assign(source_.parameters.size() * 4, 0.0f);
+        constants_ = values_;
+        programs_.resize(source_.passes.size());
+        built_.assign(source_.passes.size(), false);
+    }
+    ~GlEffect() override {
+        std::lock_guard<std::recursive_mutex> guard(device_->mutex());
+        if (in_pass_) device_->UseEffectProgram(nullptr, nullptr);
+        for (auto& program : programs_) device_->ForgetProgram(&program);
+    }
+
+    bool SetVector(const char* name, const float value[4]) override {
+        int index = Find(name, 4);
+        if (index < 0) return false;
+        std::memcpy(&values_[static_cast<size_t>(index) * 4], value, 4 * sizeof(float));
+        return true;
+    }
+    bool SetFloat(const char* name, float value) override {
+        int index = Find(name, 1);
+        if (index < 0) return false;
+        values_[static_cast<size_t>(index) * 4] = value;
+        return true;
+    }
+    void CommitChanges() override {
+        if (!in_pass_) return;
+        std::lock_guard<std::recursive_mutex> guard(device_->mutex());
+        if (constants_ != values_) {
+            constants_ = values_;
+            device_->ConstantsChanged();
+        }
+    }
+    bool Begin(unsigned* passes) override {
+        if (passes) *passes = static_cast<unsigned>(source_.passes.size());
+        begun_ = true;
+        return true;
+    }
+    bool BeginPass(unsigned pass) override;
+    void EndPass() override {
+        in_pass_ = false;
+    }
+    void End() override {
+        std::lock_guard<std::recursive_mutex> guard(device_->mutex());
+        in_pass_ = false;
+        begun_ = false;
+        device_->UseEffectProgram(nullptr, nullptr);
+    }
+    void OnLostDevice() override {}
+    void OnResetDevice() override {}
+
+private:
+    int Find(const char* name, int components) const {
+        if (!name) return -1;
+        for (size_t i = 0; i < source_.parameters.size(); ++i) {
+            const auto& p = source_.parameters[i];
+            if (p.components == components && p.name == name) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    GlDevice* device_;
+    const EffectSource source_;
+    std::vector<float> values_;
+    std::vector<float> constants_;  // what the running pass uses
+    std::vector<Program> programs_;
+    std::vector<bool> built_;
+    bool begun_ = false;
+    bool in_pass_ = false;
+};
+
+bool GlEffect::BeginPass(unsigned pass) {
+    if (!begun_ || pass >= source_.passes.size() || !source_.passes[pass].defined) return false;
+    std::lock_guard<std::recursive_mutex> guard(device_->mutex());
+    Program& program = programs_[pass];
+    if (!built_[pass]) {
+        built_[pass] = true;
+        if (!device_->AcquireContext()) return false;
+        device_->BuildProgram(source_, source_.passes[pass].vertex_block,
+                              source_.passes[pass].fragment_block, &program);
+        device_->ReleaseContext();
+    }
+    if (program.name == 0) return false;
+    constants_ = values_;
+    device_->UseEffectProgram(&program, constants_.data());
+    in_pass_ = true;
+    return true;
+}
+
+GlDevice::~GlDevice() {
+    if (!framebuffer_) return;
+    if (!AcquireContext()) return;
+    DeleteDoomedTextures();
+    gl_.DeleteFramebuffers(1, &framebuffer_);
+    gl_.DeleteTextures(1, &color_texture_);
+    gl_.DeleteRenderbuffers(1, &depth_stencil_);
+    gl_.DeleteBuffers(1, &vertex_buffer_);
+    gl_.DeleteVertexArrays(1, &vertex_array_);
+    gl_.DeleteSamplers(kStageCount, sampler_objects_.data());
+    if (own_program_.name) gl_.DeleteProgram(own_program_.name);
+    ReleaseContext();
+}
+
+void GlDevice::SetDefaultStates() {
+    auto set = [&](RenderState s, uint32_t v) { states_[static_cast<size_t>(s)] = v; };
+    set(RenderState::kZEnable, 1);
+    set(RenderState::kZWriteEnable, 1);
+    set(RenderState::kZFunc, compare::kLessEqual);
+    set(RenderState::kAlphaBlendEnable, 0);
+    set(RenderState::kAlphaTestEnable, 0);
+    set(RenderState::kAlphaRef, 0);
+    set(RenderState::kAlphaFunc, compare::kAlways);
+    set(RenderState::kBlendOp, blend_op::kAdd);
+    set(RenderState::kSrcBlend, blend::kOne);
+    set(RenderState::kDestBlend, blend::kZero);
+    set(RenderState::kCullMode, cull::kCounterClockwise);
+    set(RenderState::kStencilEnable, 0);
+    set(RenderState::kStencilFunc, compare::kAlways);
+    set(RenderState::kStencilRef, 0);
+    set(RenderState::kStencilMask, 0xFFFFFFFFu);
+    set(RenderState::kStencilWriteMask, 0xFFFFFFFFu);
+    set(RenderState::kStencilFail, stencil_op::kKeep);
+    set(RenderState::kStencilZFail, stencil_op::kKeep);
+    set(RenderState::kStencilPass, stencil_op::kKeep);
+    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+        auto& s = samplers_[stage];
+        s[static_cast<size_t>(SamplerState::kMagFilter)] = filter::kPoint;
+        s[static_cast<size_t>(SamplerState::kMinFilter)] = filter::kPoint;
+        s[static_cast<size_t>(SamplerState::kMipFilter)] = filter::kNone;
+        s[static_cast<size_t>(SamplerState::kAddressU)] = address::kWrap;
+        s[static_cast<size_t>(SamplerState::kAddressV)] = address::kWrap;
+        stage_states_[stage][static_cast<size_t>(TextureStageState::kColorOp)] =
+            stage == 0 ? texture_op::kModulate : texture_op::kDisable;
+        stage_states_[stage][static_cast<size_t>(TextureStageState::kAlphaOp)] =
+            stage == 0 ? texture_op::kSelectArg1 : texture_op::kDisable;
+    }
+}
+
+bool GlDevice::AcquireContext() {
+    if (hold_depth_ > 0) {
+        if (hold_thread_ != std::this_thread::get_id()) return false;
+        ++hold_depth_;
+        return true;
+    }
+    if (!Window::MakeContextCurrent()) return false;
+    hold_thread_ = std::this_thread::get_id();
+    hold_depth_ = 1;
+    return true;
+}
+
+void GlDevice::ReleaseContext() {
+    if (!HoldsContext()) return;
+    if (--hold_depth_ > 0) return;
+    Flush();
+    DeleteDoomedTextures();
+    gl_.Flush();
+    Window::ReleaseContext();
+    hold_thread_ = std::thread::id();
+}
+
+bool GlDevice::Init(bool vsync, std::string* error) {
+    if (!AcquireContext()) {
+        *error = "cannot make the GL context current";
+        return false;
+    }
+    struct Releaser {
+        GlDevice* device;
+        ~Releaser() { device->ReleaseContext(); }
+    } releaser{this};
+    if (!gl::LoadFunctions(&gl_)) {
+        *error = "the GL driver lacks entry points";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+
+    gl_.GenTextures(1, &color_texture_);
+    gl_.BindTexture(GL_TEXTURE_2D, color_texture_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_BGRA,
+                   GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl_.BindTexture(GL_TEXTURE_2D, 0);
+    gl_.GenRenderbuffers(1, &depth_stencil_);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, depth_stencil_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    gl_.GenFramebuffers(1, &framebuffer_);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_,
+                             0);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                depth_stencil_);
+    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        *error = "the back buffer is incomplete";
+        return false;
+    }
+    gl_.Viewport(0, 0, width_, height_);
+    // The back buffer has no alpha of its own: subtractive and multiply modes would
+    // otherwise leave holes in what the window shows.
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    gl_.FrontFace(GL_CCW);
+
+    gl_.GenVertexArrays(1, &vertex_array_);
+    gl_.BindVertexArray(vertex_array_);
+    gl_.GenBuffers(1, &vertex_buffer_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(BatchVertex, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<void*>(offsetof(BatchVertex, color)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(BatchVertex, uv0)));
+    gl_.EnableVertexAttribArray(3);
+    gl_.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(BatchVertex, uv1)));
+    gl_.GenSamplers(kStageCount, sampler_objects_.data());
+    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+        gl_.BindSampler(stage, sampler_objects_[stage]);
+    }
+    EffectSource none;
+    if (!BuildProgram(none, -1, -1, &own_program_)) {
+        *error = "the device's own shaders do not compile";
+        return false;
+    }
+    return true;
+}
+
+GLuint CompileShader(const gl::Functions& gl, GLenum kind, const std::string& text) {
+    GLuint shader = gl.CreateShader(kind);
+    const char* pointer = text.c_str();
+    gl.ShaderSource(shader, 1, &pointer, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = 0;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl.GetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        std::fprintf(stderr, "graphics: a shader does not compile: %s\n", log);
+        gl.DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
+                            Program* program) {
+    std::string uniforms;
+    for (const auto& p : source.parameters) {
+        uniforms += (p.components == 4 ? "uniform vec4 " : "uniform float ") + p.name + ";\n";
+    }
+    std::string vertex = kVertexPreamble + uniforms;
+    if (vertex_block < 0) {
+        vertex += kOwnVertexMain;
+    } else {
+        vertex += source.vertex_blocks[static_cast<size_t>(vertex_block)].code;
+        vertex += kEffectVertexMain;
+    }
+    std::string fragment = kFragmentPreamble + uniforms + source.fragment_common;
+    fragment += fragment_block < 0 ? std::string(kOwnFragment)
+                                   : source.fragment_blocks[static_cast<size_t>(fragment_block)].code;
+    fragment += kFragmentMain;
+
+    GLuint vs = CompileShader(gl_, GL_VERTEX_SHADER, vertex);
+    GLuint fs = CompileShader(gl_, GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) gl_.DeleteShader(vs);
+        if (fs) gl_.DeleteShader(fs);
+        return false;
+    }
+    GLuint name = gl_.CreateProgram();
+    gl_.AttachShader(name, vs);
+    gl_.AttachShader(name, fs);
+    gl_.LinkProgram(name);
+    gl_.DeleteShader(vs);
+    gl_.DeleteShader(fs);
+    GLint ok = 0;
+    gl_.GetProgramiv(name, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl_.GetProgramInfoLog(name, sizeof(log), nullptr, log);
+        std::fprintf(stderr, "graphics: a shader program does not link: %s\n", log);
+        gl_.DeleteProgram(name);
+        return false;
+    }
+    program->name = name;
+    program->target_size = gl_.GetUniformLocation(name, "u_target_size");
+    program->pretransformed = gl_.GetUniformLocation(name, "u_pretransformed");
+    program->alpha_test = gl_.GetUniformLocation(name, "u_alpha_test");
+    program->alpha_func = gl_.GetUniformLocation(name, "u_alpha_func");
+    program->alpha_ref = gl_.GetUniformLocation(name, "u_alpha_ref");
+    program->has_tex0 = gl_.GetUniformLocation(name, "u_has_tex0");
+    program->alpha_modulate = gl_.GetUniformLocation(name, "u_alpha_modulate");
+    program->parameters.clear();
+    program->components.clear();
+    for (const auto& p : source.parameters) {
+        program->parameters.push_back(gl_.GetUniformLocation(name, p.name.c_str()));
+        program->components.push_back(p.components);
+    }
+    gl_.UseProgram(name);
+    gl_.Uniform1i(gl_.GetUniformLocation(name, "s0"), 0);
+    gl_.Uniform1i(gl_.GetUniformLocation(name, "s1"), 1);
+    gl_.UseProgram(0);
+    applied_program_ = nullptr;
+    if (vertex_block >= 0 || fragment_block >= 0) effect_programs_.push_back(program);
+    return true;
+}
+
+void GlDevice::ForgetProgram(Program* program) {
+    auto it = std::find(effect_programs_.begin(), effect_programs_.end(), program);
+    if (it == effect_programs_.end()) return;
+    effect_programs_.erase(it);
+    if (effect_program_ == program) {
+        effect_program_ = nullptr;
+        dirty_ = true;
+    }
+    if (AcquireContext()) {
+        if (applied_program_ == program) {
+            Flush();
+            applied_program_ = nullptr;
+            dirty_ = true;
+        }
+        gl_.DeleteProgram(program->name);
+        ReleaseContext();
+    }
+    program->name = 0;
+}
+
+void GlDevice::UploadTexture(DeviceTexture* texture) {
+    if (texture->device_name == 0) gl_.GenTextures(1, &texture->device_name);
+    texture->TakeChangedPixels([&](const uint32_t* texels) {
+        gl_.BindTexture(GL_TEXTURE_2D, texture->device_name);
+        gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0,
+                       GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    });
+}
+
+void GlDevice::ApplyState() {
+    auto state = [&](RenderState s) { return states_[static_cast<size_t>(s)]; };
+    auto changed = [&](RenderState s) {
+        return !applied_valid_ || applied_states_[static_cast<size_t>(s)] != state(s);
+    };
+    auto enable = [&](GLenum cap, bool on) { on ? gl_.Enable(cap) : gl_.Disable(cap); };
+
+    if (changed(RenderState::kZEnable)) enable(GL_DEPTH_TEST, state(RenderState::kZEnable) != 0);
+    if (changed(RenderState::kZWriteEnable)) {
+        gl_.DepthMask(state(RenderState::kZWriteEnable) ? GL_TRUE : GL_FALSE);
+    }
+    if (changed(RenderState::kZFunc)) gl_.DepthFunc(GlCompare(state(RenderState::kZFunc)));
+    if (changed(RenderState::kAlphaBlendEnable)) {
+        enable(GL_BLEND, state(RenderState::kAlphaBlendEnable) != 0);
+    }
+    if (changed(RenderState::kBlendOp)) {
+        gl_.BlendEquation(GlBlendEquation(state(RenderState::kBlendOp)));
+    }
+    if (changed(RenderState::kSrcBlend) || changed(RenderState::kDestBlend)) {
+        gl_.BlendFunc(GlBlendFactor(state(RenderState::kSrcBlend)),
+                      GlBlendFactor(state(RenderState::kDestBlend)));
+    }
+    if (changed(RenderState::kCullMode)) {
+        // Screen y grows downward, so the game's clockwise is GL's counter-clockwise.
+        uint32_t mode = state(RenderState::kCullMode);
+        enable(GL_CULL_FACE, mode == cull::kClockwise || mode == cull::kCounterClockwise);
+        gl_.CullFace(mode == cull::kClockwise ? GL_FRONT : GL_BACK);
+    }
+    if (changed(RenderState::kStencilEnable)) {
+        enable(GL_STENCIL_TEST, state(RenderState::kStencilEnable) != 0);
+    }
+    if (changed(RenderState::kStencilFunc) || changed(RenderState::kStencilRef) ||
+        changed(RenderState::kStencilMask)) {
+        gl_.StencilFunc(GlCompare(state(RenderState::kStencilFunc)),
+                        static_cast<GLint>(state(RenderState::kStencilRef) & 0xFF),
+                        state(RenderState::kStencilMask));
+    }
+    if (changed(RenderState::kStencilFail) || changed(RenderState::kStencilZFail) ||
+        changed(RenderState::kStencilPass)) {
+        gl_.StencilOp(GlStencilOp(state(RenderState::kStencilFail)),
+                      GlStencilOp(state(RenderState::kStencilZFail)),
+                      GlStencilOp(state(RenderState::kStencilPass)));
+    }
+    if (changed(RenderState::kStencilWriteMask)) {
+        gl_.StencilMask(state(RenderState::kStencilWriteMask));
+    }
+    applied_states_ = states_;
+    applied_valid_ = true;
+
+    auto gl_filter = [](uint32_t f) { return f == filter::kLinear ? GL_LINEAR : GL_NEAREST; };
+    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+        DeviceTexture* texture = textures_[stage];
+        gl_.ActiveTexture(GL_TEXTURE0 + stage);
+        if (texture) UploadTexture(texture);
+        GLuint name = texture ? texture->device_name : 0;
+        gl_.BindTexture(GL_TEXTURE_2D, name);
+        applied_textures_[stage] = name;
+        const auto& s = samplers_[stage];
+        if (applied_samplers_valid_ && applied_samplers_[stage] == s) continue;
+        GLuint sampler = sampler_objects_[stage];
+        gl_.SamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                              gl_filter(s[static_cast<size_t>(SamplerState::kMagFilter)]));
+        gl_.SamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                              gl_filter(s[static_cast<size_t>(SamplerState::kMinFilter)]));
+        gl_.SamplerParameteri(sampler, GL_TEXTURE_WRAP_S,
+                              GlAddress(s[static_cast<size_t>(SamplerState::kAddressU)]));
+        gl_.SamplerParameteri(sampler, GL_TEXTURE_WRAP_T,
+                              GlAddress(s[static_cast<size_t>(SamplerState::kAddressV)]));
+        applied_samplers_[stage] = s;
+    }
+    applied_samplers_valid_ = true;
+    gl_.ActiveTexture(GL_TEXTURE0);
+
+    const Program* program = effect_program_ ? effect_program_ : &own_program_;
+    if (program != applied_program_) {
+        gl_.UseProgram(program->name);
+        applied_program_ = program;
+    }
+    gl_.Uniform2f(program->target_size, static_cast<float>(width_), static_cast<float>(height_));
+    gl_.Uniform1i(program->pretransformed, pretransformed_ ? 1 : 0);
+    gl_.Uniform1i(program->alpha_test, state(RenderState::kAlphaTestEnable) ? 1 : 0);
+    gl_.Uniform1i(program->alpha_func, static_cast<GLint>(state(RenderState::kAlphaFunc)));
+    gl_.Uniform1f(program->alpha_ref, static_cast<float>(state(RenderState::kAlphaRef) & 0xFF));
+    gl_.Uniform1i(program->has_tex0, textures_[0] ? 1 : 0);
+    gl_.Uniform1i(program->alpha_modulate,
+                  stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
+                      texture_op::kModulate);
+    if (program == effect_program_ && effect_constants_) {
+        for (size_t i = 0; i < program->parameters.size(); ++i) {
+            const float* value = effect_constants_ + i * 4;
+            if (program->components[i] == 4) {
+                gl_.Uniform4fv(program->parameters[i], 1, value);
+            } else {
+                gl_.Uniform1f(program->parameters[i], *value);
+            }
+        }
+    }
+    dirty_ = false;
+}
+
+void GlDevice::Flush() {
+    if (batch_.empty()) return;
+    gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(BatchVertex)),
+                   batch_.data(), GL_STREAM_DRAW);
+    gl_.DrawArrays(batch_mode_, 0, static_cast<GLsizei>(batch_.size()));
+    ++draw_calls_;
+    batch_.clear();
+}
+
+void GlDevice::DeleteDoomedTextures() {
+    if (doomed_textures_.empty()) return;
+    gl_.DeleteTextures(static_cast<GLsizei>(doomed_textures_.size()), doomed_textures_.data());
+    doomed_textures_.clear();
+}
+
+void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* vertices,
+                               uint32_t stride, uint32_t format) {
+    if (!vertices || count == 0) return;
+    const uint32_t position = format & 0x400E;
+    const bool pretransformed = position == vertex_format::kXyzRhw;
+    const bool has_color = (format & vertex_format::kDiffuse) != 0;
+    const uint32_t tex_count = (format >> vertex_format::kTexCountShift) & 0xF;
+    const uint32_t size = 16 + (has_color ? 4 : 0) + tex_count * 8;
+    if ((!pretransformed && position != (vertex_format::kXyzw & 0x400E)) ||
+        (format & ~(0x400Eu | vertex_format::kDiffuse | 0xF00u)) != 0 || stride < size ||
+        count > (1u << 20)) {
+        if (!warned_format_) {
+            std::fprintf(stderr, "graphics: vertex format 0x%x is not drawn\n", format);
+            warned_format_ = true;
+        }
+        return;
+    }
+    uint32_t vertex_count = 0;
+    GLenum mode = GL_TRIANGLES;
+    switch (type) {
+        case PrimitiveType::kPointList: vertex_count = count; mode = GL_POINTS; break;
+        case PrimitiveType::kLineList: vertex_count = count * 2; mode = GL_LINES; break;
+        case PrimitiveType::kLineStrip: vertex_count = count + 1; mode = GL_LINES; break;
+        case PrimitiveType::kTriangleList: vertex_count = count * 3; break;
+        case PrimitiveType::kTriangleStrip:
+        case PrimitiveType::kTriangleFan: vertex_count = count + 2; break;
+        default: return;
+    }
+
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!AcquireContext()) return;
+    if (pretransformed != pretransformed_) {
+        pretransformed_ = pretransformed;
+        dirty_ = true;
+    }
+    if (dirty_ || mode != batch_mode_) {
+        Flush();
+        if (dirty_) ApplyState();
+        batch_mode_ = mode;
+    }
+    const auto* bytes = static_cast<const uint8_t*>(vertices);
+    auto widen = [&](uint32_t index) {
+        const uint8_t* p = bytes + static_cast<size_t>(index) * stride;
+        BatchVertex v{};
+        std::memcpy(v.position, p, 16);
+        p += 16;
+        v.color = 0xFFFFFFFFu;
+        if (has_color) {
+            std::memcpy(&v.color, p, 4);
+            p += 4;
+        }
+        if (tex_count >= 1) std::memcpy(v.uv0, p, 8);
+        if (tex_count >= 2) std::memcpy(v.uv1, p + 8, 8);
+        return v;
+    };
+    switch (type) {
+        case PrimitiveType::kTriangleStrip:
+            // Every other triangle of a strip turns the other way; keep each one's winding.
+            for (uint32_t i = 0; i < count; ++i) {
+                batch_.push_back(widen(i + (i & 1)));
+                batch_.push_back(widen(i + 1 - (i & 1)));
+                batch_.push_back(widen(i + 2));
+            }
+            break;
+        case PrimitiveType::kTriangleFan:
+            for (uint32_t i = 0; i < count; ++i) {
+                batch_.push_back(widen(0));
+                batch_.push_back(widen(i + 1));
+                batch_.push_back(widen(i + 2));
+            }
+            break;
+        case PrimitiveType::kLineStrip:
+            for (uint32_t i = 0; i < count; ++i) {
+                batch_.push_back(widen(i));
+                batch_.push_back(widen(i + 1));
+            }
+            break;
+        default:
+            for (uint32_t i = 0; i < vertex_count; ++i) batch_.push_back(widen(i));
+            break;
+    }
+    ReleaseContext();
+}
+
+void GlDevice::Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!AcquireContext()) return;
+    Flush();
+    if (dirty_) ApplyState();
+    GLbitfield mask = 0;
+    if (flags & clear_flag::kTarget) {
+        gl_.ClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f,
+                       static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
+                       static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (flags & clear_flag::kZBuffer) {
+        gl_.ClearDepth(std::clamp(z, 0.0f, 1.0f));
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (flags & clear_flag::kStencil) {
+        gl_.ClearStencil(static_cast<GLint>(stencil & 0xFF));
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    // A clear reaches the whole buffer whatever the write masks say.
+    gl_.DepthMask(GL_TRUE);
+    gl_.StencilMask(0xFF);
+    if (mask) gl_.Clear(mask);
+    gl_.DepthMask(states_[static_cast<size_t>(RenderState::kZWriteEnable)] ? GL_TRUE : GL_FALSE);
+    gl_.StencilMask(states_[static_cast<size_t>(RenderState::kStencilWriteMask)]);
+    ReleaseContext();
+}
+
+PresentResult GlDevice::Present() {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!AcquireContext()) return PresentResult::kStillDrawing;
+    Flush();
+    int window_width = 0, window_height = 0;
+    Window::GetDrawableSize(&window_width, &window_height);
+    if (window_width < 1 || window_height < 1) {
+        window_width = width_;
+        window_height = height_;
+    }
+    // Scale the picture to the window with its aspect kept; bars stay black.
+    double scale = std::min(static_cast<double>(window_width) / width_,
+                            static_cast<double>(window_height) / height_);
+    int shown_width = static_cast<int>(width_ * scale + 0.5);
+    int shown_height = static_cast<int>(height_ * scale + 0.5);
+    int left = (window_width - shown_width) / 2;
+    int bottom = (window_height - shown_height) / 2;
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.ClearColor(0, 0, 0, 1);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+    // The back buffer is stored top row first; the window's first row is its bottom.
+    gl_.BlitFramebuffer(0, 0, width_, height_, left, bottom + shown_height, left + shown_width,
+                        bottom, GL_COLOR_BUFFER_BIT,
+                        shown_width == width_ && shown_height == height_ ? GL_NEAREST : GL_LINEAR);
+    Window::SwapBuffers();
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    ReleaseContext();
+    return PresentResult::kOk;
+}
+
+bool GlDevice::ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!AcquireContext()) return false;
+    Flush();
+    pixels->assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl_.ReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels->data());
+    for (auto& pixel : *pixels) pixel |= 0xFF000000u;
+    if (width) *width = width_;
+    if (height) *height = height_;
+    ReleaseContext();
+    return true;
+}
+
+std::unique_ptr<DeviceEffect> GlDevice::CreateEffect(const char* source, size_t size,
+                                                     std::string* error) {
+    EffectSource parsed;
+    std::string reason;
+    if (!ParseEffectSource(source, size, &parsed, &reason)) {
+        if (error) *error = reason;
+        return nullptr;
+    }
+    return std::make_unique<GlEffect>(this, std::move(parsed));
 }
 
 }  // namespace
 
-bool GlDevice::Create(int width, int height) {
-    if (g_framebuffer) return true;
-    if (!LoadFunctions()) return false;
-    gl.GenRenderbuffers(1, &g_colour);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, g_colour);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    gl.GenRenderbuffers(1, &g_depth_stencil);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, g_depth_stencil);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
-    gl.GenFramebuffers(1, &g_framebuffer);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, g_framebuffer);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, g_colour);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                               g_depth_stencil);
-    if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stderr, "gl: the off-screen framebuffer is incomplete\n");
-        Release();
-        return false;
+std::unique_ptr<GraphicsDevice> CreateGlDevice(int back_buffer_width, int back_buffer_height,
+                                               bool wait_for_vertical_retrace,
+                                               std::string* error) {
+    std::string reason;
+    if (back_buffer_width < 1 || back_buffer_height < 1 || back_buffer_width > 8192 ||
+        back_buffer_height > 8192) {
+        reason = "bad back-buffer size";
+    } else if (!Window::Exists()) {
+        reason = "no window";
+    } else {
+        auto device = std::make_unique<GlDevice>(back_buffer_width, back_buffer_height);
+        if (device->Init(wait_for_vertical_retrace, &reason)) return device;
     }
-    g_width = width;
-    g_height = height;
-    BindFramebuffer();
-    return true;
-}
-
-void GlDevice::Release() {
-    if (gl.BindFramebuffer) gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (g_framebuffer) gl.DeleteFramebuffers(1, &g_framebuffer);
-    if (g_colour) gl.DeleteRenderbuffers(1, &g_colour);
-    if (g_depth_stencil) gl.DeleteRenderbuffers(1, &g_depth_stencil);
-    g_framebuffer = g_colour = g_depth_stencil = 0;
-    g_width = g_height = 0;
-}
-
-bool GlDevice::Exists() {
-    return g_framebuffer != 0;
-}
-int GlDevice::Width() {
-    return g_width;
-}
-int GlDevice::Height() {
-    return g_height;
-}
-
-void GlDevice::SetSwapInterval(int interval) {
-    SDL_GL_SetSwapInterval(interval);
-}
-
-void GlDevice::BindFramebuffer() {
-    if (!g_framebuffer) return;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, g_framebuffer);
-    gl.Viewport(0, 0, g_width, g_height);
-    // The back buffer has no alpha: subtractive and multiply blending must not punch
-    // holes into it.
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-}
-
-void GlDevice::Clear(uint32_t argb, float depth, uint8_t stencil) {
-    if (!g_framebuffer) return;
-    BindFramebuffer();
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.DepthMask(GL_TRUE);
-    gl.StencilMask(0xFF);
-    gl.ClearColor(Channel(argb, 16), Channel(argb, 8), Channel(argb, 0), 1.0f);
-    gl.ClearDepth(depth);
-    gl.ClearStencil(stencil);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-}
-
-bool GlDevice::Present() {
-    if (!g_framebuffer) return false;
-    int window_w = 0, window_h = 0;
-    Window::GetDrawableSize(&window_w, &window_h);
-    if (window_w < 1 || window_h < 1) return false;
-    // Largest copy that keeps the aspect, centred; the rest of the window stays black.
-    int copy_w = window_w, copy_h = window_w * g_height / g_width;
-    if (copy_h > window_h) {
-        copy_h = window_h;
-        copy_w = window_h * g_width / g_height;
-    }
-    int x0 = (window_w - copy_w) / 2, y0 = (window_h - copy_h) / 2;
-    gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, g_framebuffer);
-    gl.Viewport(0, 0, window_w, window_h);
-    gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    // Row 0 of the framebuffer is the top of the picture: flip on the way out.
-    GLenum filter = (copy_w == g_width && copy_h == g_height) ? GL_NEAREST : GL_LINEAR;
-    gl.BlitFramebuffer(0, 0, g_width, g_height, x0, y0 + copy_h, x0 + copy_w, y0,
-                       GL_COLOR_BUFFER_BIT, filter);
-    Window::SwapBuffers();
-    BindFramebuffer();
-    return true;
-}
-
-uint32_t GlDevice::ReadPixel(int x, int y) {
-    if (!g_framebuffer || x < 0 || y < 0 || x >= g_width || y >= g_height) return 0;
-    unsigned char rgba[4] = {};
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, g_framebuffer);
-    gl.ReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    return 0xFF000000u | (uint32_t{rgba[0]} << 16) | (uint32_t{rgba[1]} << 8) | rgba[2];
+    if (error) *error = reason;
+    return nullptr;
 }
 
 }  // namespace platform
