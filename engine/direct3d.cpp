@@ -24,6 +24,7 @@ CDirect3D::~CDirect3D() { ReleaseDevice(); }
 
 bool CDirect3D::CreateDevice(int back_buffer_width, int back_buffer_height,
                              bool wait_for_vertical_retrace) {
+    if (device_) return true;
     if (back_buffer_width < 1 || back_buffer_height < 1) {
         platform::Window::GetClientSize(&back_buffer_width, &back_buffer_height);
     }
@@ -73,7 +74,22 @@ bool CDirect3D::ToggleWindowed() {
 }
 
 void CDirect3D::ReleaseDevice() {
+    render_lock_.Lock();
+    CScopedLock scoped(&render_lock_);
     device_.reset();
+    drawing_thread_ = std::thread::id();
+}
+
+bool CDirect3D::MakeCurrentOnThisThread() {
+    if (!device_ || !device_->BindThread()) return false;
+    drawing_thread_ = std::this_thread::get_id();
+    return true;
+}
+
+void CDirect3D::ReleaseFromThisThread() {
+    if (!device_ || !IsDrawingThread()) return;
+    device_->UnbindThread();
+    drawing_thread_ = std::thread::id();
 }
 
 void CDirect3D::AddRestore(IRestore* object) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/critical_section.h"
@@ -10,6 +12,11 @@
 // The holder of the one 3D device on the game window: creation, reset, the switch between
 // a window and full screen, the reset list and the render lock that keeps drawing passes,
 // presents and resets apart.
+//
+// The device's GL context is current on one thread at a time. The game thread takes it
+// with MakeCurrentOnThisThread when its loop starts and keeps it, so it alone draws and
+// presents; a present from another thread then fails at once and the frame stays pending.
+// Textures may be made on any thread: their pixels reach GL on the drawing thread.
 class CDirect3D {
 public:
     CDirect3D() = default;
@@ -20,6 +27,14 @@ public:
     // Creates the device on the game window. A width or height below 1 takes the window's
     // client size. Shows "DirectX-Error" and returns false when the device cannot be made.
     bool CreateDevice(int back_buffer_width, int back_buffer_height, bool wait_for_vertical_retrace);
+    bool HasDevice() const { return device_ != nullptr; }
+    // Makes the device's context current on the calling thread; it becomes the drawing
+    // thread.
+    bool MakeCurrentOnThisThread();
+    // Lets go of the context on the drawing thread (at its end).
+    void ReleaseFromThisThread();
+    bool IsDrawingThread() const { return drawing_thread_.load() == std::this_thread::get_id(); }
+
     // Takes a device made elsewhere (tests hand in a recording device).
     void AttachDevice(std::unique_ptr<platform::GraphicsDevice> device, int back_buffer_width,
                       int back_buffer_height);
@@ -46,6 +61,7 @@ private:
     int back_buffer_width_ = 0;
     int back_buffer_height_ = 0;
     bool windowed_ = true;
+    std::atomic<std::thread::id> drawing_thread_{};
     std::vector<IRestore*> restore_list_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/restore.h"
@@ -51,7 +52,10 @@ public:
     void EndScene();
     // Presents a pending frame when the render lock is free; true when it went out.
     bool Present();
+    // Clears target and depth (1.0) to the clear colour.
     void Clear();
+    void SetClearColor(uint32_t argb) { clear_color_ = argb; }
+    uint32_t GetClearColor() const { return clear_color_; }
 
     bool IsPresentPending() const { return present_pending_; }
     // The caller holds the render lock.
@@ -103,7 +107,7 @@ private:
     bool alpha_blend_ = false;
     bool alpha_test_ = false;
     uint8_t stencil_value_ = 0;
-    bool present_pending_ = false;
+    std::atomic<bool> present_pending_{false};
     uint32_t clear_color_ = 0;
 };
 

@@ -227,6 +227,20 @@ public:
         }
     }
 
+    bool BindThread() override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (bound_thread_ && HoldsContext()) return true;
+        if (!AcquireContext()) return false;
+        bound_thread_ = true;
+        return true;
+    }
+    void UnbindThread() override {
+        std::lock_guard<std::recursive_mutex> guard(mutex_);
+        if (!bound_thread_ || !HoldsContext()) return;
+        bound_thread_ = false;
+        ReleaseContext();
+    }
+
     bool BeginScene() override {
         std::lock_guard<std::recursive_mutex> guard(mutex_);
         return AcquireContext();
@@ -309,6 +323,7 @@ private:
 
     std::thread::id hold_thread_;
     int hold_depth_ = 0;
+    bool bound_thread_ = false;
 
     // Requested state, and what the driver was last given.
     std::array<uint32_t, kStateCount> states_{};
@@ -436,6 +451,7 @@ bool GlEffect::BeginPass(unsigned pass) {
 GlDevice::~GlDevice() {
     if (!framebuffer_) return;
     if (!AcquireContext()) return;
+    Flush();
     DeleteDoomedTextures();
     gl_.DeleteFramebuffers(1, &framebuffer_);
     gl_.DeleteTextures(1, &color_texture_);
@@ -444,6 +460,7 @@ GlDevice::~GlDevice() {
     gl_.DeleteVertexArrays(1, &vertex_array_);
     gl_.DeleteSamplers(kStageCount, sampler_objects_.data());
     if (own_program_.name) gl_.DeleteProgram(own_program_.name);
+    hold_depth_ = 1;
     ReleaseContext();
 }
 

@@ -179,6 +179,12 @@ public:
     // Binds the texture (null unbinds) on one of the 8 stages.
     virtual void SetTexture(uint32_t stage, DeviceTexture* texture) = 0;
 
+    // Keeps the device on the calling thread (the drawing thread) until UnbindThread; while
+    // it is kept there, work from other threads fails at once. Without it, any thread may
+    // use the device between other threads' calls.
+    virtual bool BindThread() = 0;
+    virtual void UnbindThread() = 0;
+
     virtual bool BeginScene() = 0;
     virtual void EndScene() = 0;
     virtual void Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil) = 0;
