@@ -1,6 +1,14 @@
 #include "engine/csv_table.h"
 
 #include "engine/clamped_int.h"
+#include "engine/text_loader.h"
+
+bool CCsvTable::Load(std::string_view path) {
+    FileBuffer text;
+    if (!LoadCsvFile(&text, path)) return false;
+    Parse(std::string_view(text.Data(), text.size));
+    return true;
+}
 
 void CCsvTable::Parse(std::string_view text) {
     rows_.clear();

@@ -16,6 +16,10 @@
 // line continues the same row and cell. Text after the last LF is dropped.
 class CCsvTable {
   public:
+    // Reads the table file through the game's file layer (archives once mounted, the packed
+    // ".cv1" variant when packed data is on) and rewinds. On failure returns false and leaves
+    // the table as it was.
+    bool Load(std::string_view path);
     // Replaces the table with the rows of the text, up to its first NUL.
     void Parse(std::string_view text);
 

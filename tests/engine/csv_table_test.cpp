@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/clamped_int.h"
+#include "engine/package_manager.h"
+#include "engine/packed_data.h"
+#include "engine/scrambler.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -125,6 +129,32 @@ TEST(CsvTable, ReadIntTakesTheLeadingIntegerAndClamps) {
         EXPECT_EQ(table.ReadInt(), c.value) << '"' << c.cell << '"';
         EXPECT_EQ(table.ReadInt(), 1) << "the cursor moves past the cell " << c.cell;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CsvTable, LoadsThePlainOrPackedFileAndKeepsTheTableOnFailure) {
+    ResetPackageManager();
+    TempDir dir;
+    ScopedCurrentDir here(dir.Path());
+    const std::string text = "# id,name\r\n1,\x83\x5c\r\n2,b\r\n";
+    dir.Write("data/csv/list.csv", text);
+    std::vector<uint8_t> packed(text.begin(), text.end());
+    ScramblePackedText(packed.data(), packed.size());
+    dir.Write("data/csv/list.cv1", packed);
+
+    for (bool packed_on : {false, true}) {
+        SetPackedDataEnabled(packed_on);
+        CCsvTable table;
+        ASSERT_TRUE(table.Load("data/csv/list.csv")) << packed_on;
+        EXPECT_EQ(Walk(table), (Rows{{"1", "\x83\x5c"}, {"2", "b"}})) << packed_on;
+        EXPECT_FALSE(table.Load("data/csv/missing.csv")) << packed_on;
+        EXPECT_FALSE(table.Load("../list.csv")) << packed_on;
+        EXPECT_EQ(Walk(table), (Rows{{"1", "\x83\x5c"}, {"2", "b"}})) << packed_on;
+    }
+    SetPackedDataEnabled(false);
 }
 
 }  // namespace

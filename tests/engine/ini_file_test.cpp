@@ -1,11 +1,11 @@
 #include "engine/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -13,16 +13,10 @@ namespace fs = std::filesystem;
 
 class IniFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("velmora_ini_" + std::to_string(getpid()));
-        fs::create_directories(folder_);
-        path_ = (folder_ / "settings.ini").string();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    void Write(const std::string& text) { std::ofstream(path_, std::ios::binary) << text; }
+    void Write(std::string_view text) { dir_.Write("settings.ini", text); }
 
-    fs::path folder_;
-    std::string path_;
+    TempDir dir_;
+    std::string path_ = dir_.File("settings.ini");
 };
 
 TEST_F(IniFileTest, FindsSectionsAndKeysWithoutRegardToCase) {
@@ -80,26 +74,19 @@ TEST_F(IniFileTest, FindsSectionsAndKeysWithoutRegardToCase) {
 TEST_F(IniFileTest, MissingOrUnreadableFileGivesDefaults) {
     EXPECT_EQ(GetIniInt(path_, "net", "port"), -1);
     EXPECT_EQ(GetIniString(path_, "net", "port"), "");
-    EXPECT_EQ(GetIniInt(folder_.string(), "net", "port"), -1);  // a folder, not a file
+    EXPECT_EQ(GetIniInt(dir_.Path(), "net", "port"), -1);  // a folder, not a file
 }
 
 TEST_F(IniFileTest, FileExistsInCurrentDirBuildsThePathAndRefusesFolders) {
     Write("[a]\nb=1\n");
-    fs::create_directories(folder_ / "sub");
-    fs::path previous = fs::current_path();
-    fs::current_path(folder_);
+    fs::create_directories(dir_.File("sub"));
+    ScopedCurrentDir here(dir_.Path());
     std::string path;
-    bool file_found = FileExistsInCurrentDir(&path, "settings.ini");
-    std::string file_path = path;
-    bool folder_found = FileExistsInCurrentDir(&path, "sub");
-    bool missing_found = FileExistsInCurrentDir(&path, "nothing.ini");
-    fs::current_path(previous);
-
-    EXPECT_TRUE(file_found);
-    EXPECT_EQ(file_path, fs::canonical(folder_).string() + "/settings.ini");
-    EXPECT_EQ(GetIniInt(file_path, "A", "B"), 1);
-    EXPECT_FALSE(folder_found);
-    EXPECT_FALSE(missing_found);
+    EXPECT_TRUE(FileExistsInCurrentDir(&path, "settings.ini"));
+    EXPECT_EQ(path, fs::canonical(dir_.Path()).string() + "/settings.ini");
+    EXPECT_EQ(GetIniInt(path, "A", "B"), 1);
+    EXPECT_FALSE(FileExistsInCurrentDir(&path, "sub"));
+    EXPECT_FALSE(FileExistsInCurrentDir(&path, "nothing.ini"));
 }
 
 }  // namespace
