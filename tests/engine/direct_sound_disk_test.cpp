@@ -55,7 +55,9 @@ TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
 
     ASSERT_TRUE(InitDirectSound(nullptr, 0));
     EXPECT_TRUE(IsDirectSoundOpen());
-    const uintmax_t wanted = (ramp.size() + 100) * 4;
+    // The device may write some silence before it starts pulling from the mixer.
+    const size_t lead_room = 65536;
+    const uintmax_t wanted = (lead_room + ramp.size() + 100) * 4;
     const uint32_t start = platform::GetTimeMs();
     std::error_code error;
     while (std::filesystem::file_size(path, error) < wanted &&
@@ -67,20 +69,24 @@ TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
     EXPECT_FALSE(IsDirectSoundOpen());
 
     std::ifstream in(path, std::ios::binary);
-    std::vector<int16_t> written(ramp.size() * 2 + 200);
-    in.read(reinterpret_cast<char*>(written.data()),
-            static_cast<std::streamsize>(written.size() * 2));
-    ASSERT_EQ(static_cast<size_t>(in.gcount()), written.size() * 2);
+    std::vector<int16_t> written(wanted / 2);
+    in.read(reinterpret_cast<char*>(written.data()), static_cast<std::streamsize>(wanted));
+    ASSERT_EQ(static_cast<uintmax_t>(in.gcount()), wanted);
     in.close();
     std::filesystem::remove(path);
 
+    size_t first = 0;
+    while (first < lead_room * 2 && written[first] == 0) ++first;
+    ASSERT_EQ(first % 2, 0u) << "a frame starts on the left channel";
     const float gain = std::pow(10.0f, -1000 / 2000.0f);
     for (size_t i = 0; i < ramp.size(); ++i) {
         const int expected = static_cast<int>(std::lrint(ramp[i] * gain));
-        ASSERT_NEAR(written[2 * i], expected, 1) << "frame " << i;
-        ASSERT_EQ(written[2 * i + 1], written[2 * i]) << "frame " << i;
+        ASSERT_NEAR(written[first + 2 * i], expected, 1) << "frame " << i;
+        ASSERT_EQ(written[first + 2 * i + 1], written[first + 2 * i]) << "frame " << i;
     }
-    for (size_t i = ramp.size() * 2; i < written.size(); ++i) ASSERT_EQ(written[i], 0);
+    for (size_t i = first + ramp.size() * 2; i < first + ramp.size() * 2 + 200; ++i) {
+        ASSERT_EQ(written[i], 0);
+    }
 }
 
 }  // namespace
