@@ -1,0 +1,6 @@
+#include "engine/palette.h"
+
+Palette& GetCurrentPalette() {
+    static Palette current;
+    return current;
+}
