@@ -66,7 +66,7 @@ bool DecodeBmpImage(const uint8_t* bytes, size_t size, ImageData* image) {
     const uint32_t width = static_cast<uint32_t>(header.width);
     const bool top_down = header.height < 0;
     const uint32_t height = static_cast<uint32_t>(std::abs(header.height));
-    if (width > kMaxImageSide || height > kMaxImageSide) return false;
+    if (!IsSaneImageSize(width, height)) return false;
 
     uint8_t depth = image->depth;
     if (depth == 0) depth = static_cast<uint8_t>(bit_count);

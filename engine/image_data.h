@@ -36,5 +36,12 @@ inline uint32_t BytesPerPixel(uint8_t depth) {
     }
 }
 
-// Images larger than this on either side are damaged files.
-inline constexpr uint32_t kMaxImageSide = 16384;
+// Larger images are damaged files: no texture of the game comes near these sizes, and
+// a few bytes of run-length data must not make the texture loader allocate gigabytes.
+inline constexpr uint32_t kMaxImageSide = 8192;
+inline constexpr uint64_t kMaxImagePixels = uint64_t{4096} * 4096;
+
+inline bool IsSaneImageSize(uint32_t width, uint32_t height) {
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           uint64_t{width} * height <= kMaxImagePixels;
+}

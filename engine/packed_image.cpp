@@ -49,10 +49,7 @@ bool DecodePackedImage(const uint8_t* bytes, size_t size, ImageData* image) {
     in.U32(&stride);
     if (!in.U32(&data_size)) return false;
     const uint32_t pixel_bytes = BytesPerPixel(depth);
-    if (pixel_bytes == 0 || width == 0 || height == 0 || width > kMaxImageSide ||
-        height > kMaxImageSide) {
-        return false;
-    }
+    if (pixel_bytes == 0 || !IsSaneImageSize(width, height)) return false;
 
     std::vector<uint8_t> pixels;
     if (data_size == 0) {

@@ -119,6 +119,7 @@ TEST(PackedImage, MalformedFilesFailAndLeaveTheImageAlone) {
         {"runs fall short", Concat(Header(8, 4, 1, 4, 2), pair8)},
         {"run of count 0", Concat(Header(8, 3, 1, 3, 4), {0, 9, 3, 7})},
         {"odd run data", Concat(Header(16, 3, 1, 3, 5), {3, 0, 1, 0, 9})},
+        {"tiny runs, huge area", Concat(Header(32, 8192, 8192, 8192, 8), {0, 0, 0, 4, 1, 2, 3, 4})},
         {"huge run data size", Concat(Header(8, 3, 1, 3, 0xFFFFFFF0u), pair8)},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/archive_writer.h"
+#include "engine/bmp_image.h"
+#include "engine/data_file.h"
+#include "engine/package_manager.h"
+#include "engine/packed_data.h"
+#include "engine/palette_file.h"
+#include "engine/text_loader.h"
+#include "engine/wave_file.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs velmora-pack (built in the tests' working folder) with standard error caught in
+// a file of the temporary folder.
+ToolRun RunPack(const TempDir& dir, const std::string& arguments) {
+    const std::string err_file = dir.File("stderr.txt");
+    ToolRun run;
+    FILE* pipe = popen(("./velmora-pack " + arguments + " 2>" + err_file).c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof(buffer), pipe)) run.out += buffer;
+    const int status = pclose(pipe);
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::vector<uint8_t> err = ReadFileBytes(err_file);
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+std::vector<uint8_t> Picture(uint8_t depth, uint32_t width, uint32_t height, bool flat) {
+    ImageData image;
+    image.depth = depth;
+    image.width = image.stride = width;
+    image.height = height;
+    for (uint32_t i = 0; i < width * height; ++i) {
+        const uint8_t shade = flat ? 0x40 : static_cast<uint8_t>(i * 37);
+        image.pixels.insert(image.pixels.end(),
+                            {shade, static_cast<uint8_t>(shade ^ 0x5A), 9, 0xFF});
+    }
+    return EncodeBmpImage(image, nullptr);
+}
+
+std::vector<uint8_t> Sound() {
+    WaveData wave;
+    wave.format = {1, 1, 22050, 44100, 2, 16, 0};
+    for (int i = 0; i < 100; ++i) wave.samples.push_back(static_cast<uint8_t>(i * 3));
+    return EncodeRiffWave(wave);
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+class PackTool : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        ResetPackageManager();
+        SetPackedDataEnabled(false);
+    }
+    TempDir dir_;
+};
+
+TEST_F(PackTool, PackListAndExtractRoundTripAFolder) {
+    const std::map<std::string, std::vector<uint8_t>> files = {
+        {"data/csv/system/music_limit.csv", Bytes("# limits\n1,2,\"a,b\"\r\n")},
+        {"data/script/story/a.txt", Bytes("\x82\xa0 line\n")},
+        {"data/empty.txt", {}},
+        {"data/image/photo.bmp", Picture(24, 7, 5, false)},
+        {"data/image/flat.bmp", Picture(32, 64, 32, true)},
+        {"data/se/000.wav", Sound()},
+        {"data/effect/effect.pat", {0, 1, 2, 250, 251, 0}},
+    };
+    for (const auto& [name, bytes] : files) dir_.Write("in/" + name, bytes);
+
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat")).exit_code, 0);
+    const ToolRun list = RunPack(dir_, "list " + dir_.File("a.dat"));
+    ASSERT_EQ(list.exit_code, 0) << list.err;
+    EXPECT_EQ(list.out,
+              "data/csv/system/music_limit.cv1\n"
+              "data/effect/effect.pat\n"
+              "data/empty.cv0\n"
+              "data/image/flat.cv2\n"
+              "data/image/photo.cv2\n"
+              "data/script/story/a.cv0\n"
+              "data/se/000.cv3\n");
+
+    const ToolRun extract = RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out"));
+    ASSERT_EQ(extract.exit_code, 0) << extract.err;
+    size_t extracted = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_.File("out"))) {
+        extracted += entry.is_regular_file();
+    }
+    EXPECT_EQ(extracted, files.size());
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(ReadFileBytes(dir_.File("out/" + name)), bytes) << name;
+    }
+
+    // The game reads the same archive through its loaders.
+    ResetPackageManager();
+    ASSERT_TRUE(MountArchive(dir_.File("a.dat")));
+    SetPackedDataEnabled(true);
+    FileBuffer csv;
+    ASSERT_TRUE(LoadCsvFile(&csv, "data/csv/system/music_limit.csv"));
+    EXPECT_EQ(std::string(csv.Data(), csv.size), "# limits\n1,2,\"a,b\"\r\n");
+    CDataFile pattern;
+    ASSERT_TRUE(pattern.Open("data/effect/effect.pat"));
+    std::vector<uint8_t> raw;
+    ASSERT_TRUE(ReadRemainingBytes(*pattern.GetReader(), 100, &raw));
+    EXPECT_EQ(raw, files.at("data/effect/effect.pat"));
+}
+
+TEST_F(PackTool, PalettePicturesArePackedAsPalettes) {
+    Palette colours;
+    colours.depth = 32;
+    for (uint32_t i = 0; i < 256; ++i) colours.colours.push_back(0xFF000000 | i << 16 | 0x0800);
+    ImageData swatch;
+    swatch.depth = 8;
+    swatch.width = swatch.height = swatch.stride = 1;
+    swatch.pixels = {0};
+    dir_.Write("in/data/character/a/palette000.bmp", EncodeBmpImage(swatch, &colours));
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat")).exit_code, 0);
+    EXPECT_EQ(RunPack(dir_, "list " + dir_.File("a.dat")).out, "data/character/a/palette000.pal\n");
+
+    ASSERT_TRUE(MountArchive(dir_.File("a.dat")));
+    SetPackedDataEnabled(true);
+    Palette palette;
+    ASSERT_TRUE(LoadPaletteFile("data/character/a/palette000.bmp", &palette, 16));
+    EXPECT_EQ(palette.depth, 16);
+    EXPECT_EQ(palette.colours[0], 0x0020u);  // transparent
+    EXPECT_EQ(palette.colours[255], 0x8000u | 31 << 10 | 1 << 5);
+}
+
+TEST_F(PackTool, FailsWithOneLineOnBadInput) {
+    dir_.Write("garbage.dat", std::vector<uint8_t>{3, 0, 200, 0, 0, 0, 1, 2, 3});
+    dir_.Write("bad/data/x.bmp", Bytes("BMnot really"));
+    std::string error;
+    ASSERT_TRUE(WriteArchive(dir_.File("escape.dat"), {{"../escaped.txt", Bytes("x")}}, &error));
+
+    const std::string cases[] = {
+        "list " + dir_.File("garbage.dat"),
+        "list " + dir_.File("missing.dat"),
+        "extract " + dir_.File("garbage.dat") + " " + dir_.File("out"),
+        "extract " + dir_.File("escape.dat") + " " + dir_.File("out"),
+        "pack " + dir_.File("bad") + " " + dir_.File("b.dat"),
+        "pack " + dir_.File("missing") + " " + dir_.File("c.dat"),
+        "unpack " + dir_.File("garbage.dat"),
+    };
+    for (const std::string& arguments : cases) {
+        const ToolRun run = RunPack(dir_, arguments);
+        EXPECT_NE(run.exit_code, 0) << arguments;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << run.err;
+        EXPECT_TRUE(run.out.empty()) << arguments;
+    }
+    EXPECT_FALSE(fs::exists(dir_.File("escaped.txt")));
+    EXPECT_FALSE(fs::exists(dir_.File("b.dat")));
+}
+
+}  // namespace

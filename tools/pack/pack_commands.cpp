@@ -1,0 +1,137 @@
+#include "tools/pack/pack_commands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <vector>
+
+#include "engine/archive_table.h"
+#include "engine/archive_writer.h"
+#include "engine/file_reader.h"
+#include "engine/scrambler.h"
+#include "tools/pack/packed_variant.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>* bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+// An entry name that stays below the folder it is extracted into.
+bool IsSafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+    for (const fs::path& part : fs::path(name)) {
+        if (part == ".." || part == "." || part.empty()) return false;
+    }
+    return true;
+}
+
+// Opens the archive and reads its whole entry table; a damaged table is an error here.
+bool OpenArchive(const std::string& archive, CFileReader* file, ArchiveTable* table,
+                 std::string* error) {
+    if (!file->Open(archive)) {
+        *error = "cannot open " + archive;
+        return false;
+    }
+    if (!ReadArchiveTable(*file, table) || !table->complete) {
+        *error = archive + ": not an archive, or its entry table is damaged";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PackFolder(const std::string& folder, const std::string& archive, std::string* error) {
+    std::error_code failure;
+    if (!fs::is_directory(folder, failure)) {
+        *error = folder + ": not a folder";
+        return false;
+    }
+    std::vector<fs::path> files;
+    for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        if (it->is_regular_file(failure)) files.push_back(it->path());
+    }
+    if (failure) {
+        *error = folder + ": " + failure.message();
+        return false;
+    }
+
+    std::map<std::string, ArchiveSource> entries;  // by entry name: sorted, no duplicates
+    for (const fs::path& file : files) {
+        NamedBytes plain{fs::relative(file, folder).generic_string(), {}};
+        if (!ReadWholeFile(file, &plain.bytes)) {
+            *error = "cannot read " + file.string();
+            return false;
+        }
+        NamedBytes packed;
+        if (!ToPackedVariant(plain, &packed, error)) return false;
+        auto [it, added] = entries.emplace(packed.name, ArchiveSource{packed.name, {}});
+        if (!added) {
+            *error = "two files give the entry name " + packed.name;
+            return false;
+        }
+        it->second.bytes = std::move(packed.bytes);
+    }
+    std::vector<ArchiveSource> ordered;
+    ordered.reserve(entries.size());
+    for (auto& [name, entry] : entries) ordered.push_back(std::move(entry));
+    return WriteArchive(archive, ordered, error);
+}
+
+bool ListArchive(const std::string& archive, std::FILE* out, std::string* error) {
+    CFileReader file;
+    ArchiveTable table;
+    if (!OpenArchive(archive, &file, &table, error)) return false;
+    for (const ArchiveRecord& record : table.records)
+        std::fprintf(out, "%s\n", record.name.c_str());
+    return true;
+}
+
+bool ExtractArchive(const std::string& archive, const std::string& folder, std::string* error) {
+    CFileReader file;
+    ArchiveTable table;
+    if (!OpenArchive(archive, &file, &table, error)) return false;
+    for (const ArchiveRecord& record : table.records) {
+        if (!IsSafeEntryName(record.name)) {
+            *error = archive + ": entry name leaves the folder: " + record.name;
+            return false;
+        }
+    }
+    std::ifstream in(archive, std::ios::binary);
+    for (const ArchiveRecord& record : table.records) {
+        NamedBytes entry{record.name, std::vector<uint8_t>(record.size)};
+        in.seekg(static_cast<std::streamoff>(record.offset));
+        in.read(reinterpret_cast<char*>(entry.bytes.data()), record.size);
+        if (!in) {
+            *error = archive + ": cannot read entry " + record.name;
+            return false;
+        }
+        XorWithKey(entry.bytes.data(), entry.bytes.size(), ArchiveEntryKey(record.offset));
+        const NamedBytes plain = ToPlainFile(entry);
+        const fs::path target = fs::path(folder) / plain.name;
+        std::error_code failure;
+        fs::create_directories(target.parent_path(), failure);
+        if (failure || !WriteWholeFile(target, plain.bytes)) {
+            *error = "cannot write " + target.string();
+            return false;
+        }
+    }
+    return true;
+}
