@@ -1,0 +1,30 @@
+#pragma once
+
+// What fighter and battle code call on the stage: backgrounds and the sky belong to the
+// stage and weather managers, which implement this interface and install themselves.
+class IStageServices {
+public:
+    virtual ~IStageServices() = default;
+    // CBackgroundManager::SetStage.
+    virtual void SetStage(int stage, int fadeFrames, bool asynchronous) = 0;
+    // CWeatherManager::UpdateSky.
+    virtual void UpdateSky(int stage) = 0;
+};
+
+// Null (the default) until the stage managers exist; the calls below then do nothing.
+void SetStageServices(IStageServices* services);
+IStageServices* GetStageServices();
+
+// Switches the background (asynchronously) and the sky to another stage.
+void ChangeStage(int stage, int fadeFrames);
+
+// The offset that the background manager copies into every live background each frame.
+struct BackgroundOffset {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+void SetBackgroundOffset(float x, float y);
+BackgroundOffset GetBackgroundOffset();
+
+// Shakes the battle camera with the given amplitude in pixels.
+void ShakeCamera(float amplitude);
