@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// What text entry gets from the window: editing keys, typed text and the input
+// method's composition, all text in UTF-8.
+struct TextInputEvent {
+    enum class Kind {
+        kKey,          // a key went down (or repeated)
+        kText,         // typed or committed text
+        kComposition,  // the input method's composition changed (empty when it ended)
+    };
+    enum class Key {
+        kBackspace,
+        kDelete,
+        kEnter,
+        kLeft,
+        kRight,
+        kEscape,
+        kTab,
+        kCharacter,  // any other key that types a character
+        kOther,      // any other key
+    };
+    Kind kind = Kind::kKey;
+    Key key = Key::kOther;
+    std::string text;
+    // The composition's cursor and selection, counted in characters.
+    int selection_start = 0;
+    int selection_length = 0;
+};
+
+// Called on the window thread; returns true when it consumed the event.
+using TextInputHandler = std::function<bool(const TextInputEvent&)>;
+
+// Installs the handler (an empty one removes it).
+void SetTextInputHandler(TextInputHandler handler);
+// Tells the input method where the game draws typed text, so its own windows keep clear.
+void SetTextInputArea(int x, int y, int width, int height);
+
+}  // namespace platform
