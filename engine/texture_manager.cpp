@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/direct3d.h"
+#include "engine/text_renderer.h"
 
 namespace {
 
@@ -80,6 +81,19 @@ void CTextureManager::CreateTexture(TextureHandle* handle, int width, int height
         live_.push_back(allocated);
     }
     *handle = allocated;
+}
+
+void CTextureManager::CreateTextTexture(TextureHandle* handle, const char* text,
+                                        CTextRenderer* renderer, int width, int height,
+                                        int* out_width, int* out_height) {
+    *handle = 0;
+    if (!renderer || !text) return;
+    CreateTexture(handle, width, height, platform::TextureFormat::kA8R8G8B8,
+                  [&](uint32_t* texels, int pitch) {
+                      renderer->SetTarget(texels, width, height, pitch);
+                      renderer->DrawText(text, out_width, out_height);
+                      return true;
+                  });
 }
 
 bool CTextureManager::ReleaseTexture(TextureHandle handle) {

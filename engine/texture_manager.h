@@ -11,6 +11,8 @@
 // A texture of the texture table; 0 means no texture.
 using TextureHandle = uint32_t;
 
+class CTextRenderer;
+
 // Every texture the game draws, named by handles, and the handle bound on each of the
 // device's texture stages so that binding the bound texture again costs nothing.
 // Textures may be made and released on any thread; binding happens on the drawing thread.
@@ -31,6 +33,10 @@ public:
     // texture cannot be made.
     void CreateTexture(TextureHandle* handle, int width, int height, platform::TextureFormat format,
                        const std::function<bool(uint32_t* texels, int pitch)>& fill);
+    // Renders the text with the renderer's style into a new width by height texture,
+    // cleared to transparent black first; out_width and out_height receive the extent drawn.
+    void CreateTextTexture(TextureHandle* handle, const char* text, CTextRenderer* renderer,
+                           int width, int height, int* out_width, int* out_height);
     // Unbinds the texture from every stage holding it and frees it; false for handle 0 and
     // for a handle that no longer names a texture.
     bool ReleaseTexture(TextureHandle handle);
