@@ -10,7 +10,7 @@
 #include "engine/texture_manager.h"
 #include "platform/auto_reset_event.h"
 #include "support/offscreen_renderer.h"
-#include "support/png_writer.h"
+#include "engine/png_writer.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ TEST_F(RendererTest, BlendModeScreenshot) {
         renderer->DrawRect(static_cast<float>(band * 40), 0, static_cast<float>(band * 40 + 40),
                            480, 0xFF000000u | level << 16 | (255 - level) << 8 | 0x60, true);
     }
-    const uint32_t sources[4] = {0xC0FFFFFFu, 0x80FF8000u, 0xC0FFFFFFu, 0xFF808080u};
+    const uint32_t sources[4] = {0xC0FFFFFFu, 0x80FF8000u, 0xA0606060u, 0xFF808080u};
     for (uint32_t mode = 1; mode <= 4; ++mode) {
         float left = 40.0f + static_cast<float>(mode - 1) * 150.0f;
         renderer->SetBlendMode(mode);
@@ -209,7 +209,7 @@ TEST_F(RendererTest, BlendModeScreenshot) {
     renderer->DrawRect(20, 20, 620, 460, 0xFFFFFFFFu, false);
     renderer->EndScene();
     auto pixels = ReadBack();
-    EXPECT_TRUE(WritePng("render_blend_modes.png", pixels, 640, 480));
+    EXPECT_TRUE(WritePng("render_blend_modes.png", pixels.data(), 640, 480, 640));
     // Additive over the green end brightens, subtractive darkens, multiply by grey halves.
     uint32_t under = At(pixels, 345, 100);
     EXPECT_LT(At(pixels, 345, 200) & 0xFF00, under & 0xFF00);
