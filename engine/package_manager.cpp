@@ -48,24 +48,31 @@ bool CPackageManager::Mount(const std::string& path) {
         std::fprintf(stderr, "velmora: archive \"%s\": damaged entry table, %zu entries kept\n",
                      path.c_str(), table.records.size());
     }
-    for (const ArchiveRecord& record : table.records) {
-        AddEntry(record.name, archive_index, record.size, record.offset);
+    entries_.reserve(entries_.size() + table.records.size());
+    for (ArchiveRecord& record : table.records) {
+        AddEntry(std::move(record.name), archive_index, record.size, record.offset);
     }
     return true;
 }
 
-void CPackageManager::AddEntry(std::string_view name, uint32_t archive_index, uint32_t size,
+void CPackageManager::AddEntry(std::string name, uint32_t archive_index, uint32_t size,
                                uint32_t offset) {
-    std::vector<PackageEntry>& chain = entries_[NameHashString(name)];
-    for (PackageEntry& entry : chain) {
-        if (EqualsIgnoringAsciiCase(entry.name, name)) {
-            entry.archive_index = archive_index;
-            entry.size = size;
-            entry.offset = offset;
+    const uint32_t hash = NameHashString(name);
+    auto [first, added] = entries_.try_emplace(hash, std::move(name), archive_index, size, offset);
+    // try_emplace leaves the name alone when the hash is already there.
+    if (added) return;
+    PackageEntry* entry = &first->second;
+    while (true) {
+        if (EqualsIgnoringAsciiCase(entry->name, name)) {
+            entry->archive_index = archive_index;
+            entry->size = size;
+            entry->offset = offset;
             return;
         }
+        if (!entry->next) break;
+        entry = entry->next.get();
     }
-    chain.push_back(PackageEntry{std::string(name), archive_index, size, offset});
+    entry->next = std::make_unique<PackageEntry>(std::move(name), archive_index, size, offset);
 }
 
 const PackageEntry* CPackageManager::FindEntry(std::string_view name) const {
@@ -73,8 +80,8 @@ const PackageEntry* CPackageManager::FindEntry(std::string_view name) const {
     if (found == entries_.end()) return nullptr;
     // Names are compared even when only one shares the hash: otherwise a missing name
     // would open an unrelated entry.
-    for (const PackageEntry& entry : found->second) {
-        if (EqualsIgnoringAsciiCase(entry.name, name)) return &entry;
+    for (const PackageEntry* entry = &found->second; entry; entry = entry->next.get()) {
+        if (EqualsIgnoringAsciiCase(entry->name, name)) return entry;
     }
     return nullptr;
 }

@@ -1,18 +1,35 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // One distinct entry name (compared without regard to ASCII case) and where its bytes
-// are now: a later archive's entry of the same name replaces an earlier one.
+// are now: a later archive's entry of the same name replaces an earlier one. Names
+// that share a NameHash form a chain.
 struct PackageEntry {
     std::string name;  // as first added
     uint32_t archive_index = 0;
     uint32_t size = 0;
     uint32_t offset = 0;
+    std::unique_ptr<PackageEntry> next;
+
+    PackageEntry() = default;
+    PackageEntry(std::string entry_name, uint32_t index, uint32_t entry_size, uint32_t entry_offset)
+        : name(std::move(entry_name)),
+          archive_index(index),
+          size(entry_size),
+          offset(entry_offset) {}
+    PackageEntry(PackageEntry&&) = default;
+    PackageEntry& operator=(PackageEntry&&) = default;
+    // Frees the chain one node at a time, however long a crafted archive made it.
+    ~PackageEntry() {
+        std::unique_ptr<PackageEntry> rest = std::move(next);
+        while (rest) rest = std::move(rest->next);
+    }
 };
 
 // The archive directory: every entry name of every mounted archive. Archives are
@@ -26,7 +43,7 @@ class CPackageManager {
     bool Mount(const std::string& path);
 
     // Adds the entry, or moves an entry of the same name to the new place.
-    void AddEntry(std::string_view name, uint32_t archive_index, uint32_t size, uint32_t offset);
+    void AddEntry(std::string name, uint32_t archive_index, uint32_t size, uint32_t offset);
 
     // Opens the archive holding the entry and positions it at the entry's first byte.
     // Returns the open descriptor (the caller owns it) and the entry's size and
@@ -40,8 +57,8 @@ class CPackageManager {
 
   private:
     std::vector<std::string> archive_paths_;
-    // Entries by NameHash; names sharing a hash share a chain.
-    std::map<uint32_t, std::vector<PackageEntry>> entries_;
+    // The first entry of each NameHash's chain. Only looked up, never walked in order.
+    std::unordered_map<uint32_t, PackageEntry> entries_;
     uint32_t mounted_count_ = 0;
 };
 

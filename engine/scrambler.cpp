@@ -6,14 +6,20 @@
 #include "engine/scramble_constants.h"
 
 void XorWithKey(uint8_t* bytes, size_t size, uint8_t key) {
-    // Eight bytes at a time: entry reads of several megabytes pass through here.
-    const uint64_t wide_key = 0x0101010101010101ull * key;
+    // Sixteen bytes at a time (SSE2 on x86-64): entry reads of several megabytes pass
+    // through here and must cost little more than the read itself.
+    using Block = uint8_t __attribute__((vector_size(16)));
+    Block wide_key;
+    for (int i = 0; i < 16; ++i) wide_key[i] = key;
     size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        word ^= wide_key;
-        std::memcpy(bytes + i, &word, 8);
+    for (; i + 64 <= size; i += 64) {
+        Block block[4];
+        std::memcpy(block, bytes + i, 64);
+        block[0] ^= wide_key;
+        block[1] ^= wide_key;
+        block[2] ^= wide_key;
+        block[3] ^= wide_key;
+        std::memcpy(bytes + i, block, 64);
     }
     for (; i < size; ++i) bytes[i] ^= key;
 }

@@ -34,7 +34,7 @@ for name in "${targets[@]}"; do
     # The game's one-line notes on rejected files would flood the output; sanitizer
     # reports and the driver's summary pass.
     set +e
-    (cd "$work" && VELMORA_FUZZ_SEED_DIR="$corpus" "$program" -max_total_time="$seconds" \
+    (cd "$build" && VELMORA_FUZZ_SEED_DIR="$corpus" "$program" -max_total_time="$seconds" \
         "${corpus_argument[@]}" 2>&1) | { grep -v '^velmora: ' || true; }
     status=${PIPESTATUS[0]}
     set -e

@@ -1,0 +1,130 @@
+// Archive costs: mounting 20,000 entries, looking one up by name, and reading a 4 MB
+// entry against a plain read of the same bytes from a file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/archive_writer.h"
+#include "engine/data_file.h"
+#include "engine/file_reader.h"
+#include "engine/package_manager.h"
+
+namespace {
+
+constexpr int kEntryCount = 20000;
+constexpr size_t kLargeEntrySize = 4u << 20;
+
+std::string EntryName(int i) {
+    return "data/character/c" + std::to_string(i % 21) + "/image/frame" + std::to_string(i) +
+           ".cv2";
+}
+
+// The archives and the plain file, written once into a temporary folder.
+struct Fixture {
+    std::filesystem::path folder;
+    std::string many_entries;
+    std::string large_entry;
+    std::string plain_file;
+
+    Fixture() {
+        folder =
+            std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        std::vector<ArchiveSource> entries;
+        for (int i = 0; i < kEntryCount; ++i) entries.push_back({EntryName(i), {uint8_t(i), 1, 2}});
+        std::string error;
+        many_entries = (folder / "many.dat").string();
+        WriteArchive(many_entries, entries, &error);
+
+        std::vector<uint8_t> bytes(kLargeEntrySize);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(i * 31 + (i >> 12));
+        large_entry = (folder / "large.dat").string();
+        WriteArchive(large_entry, {{"data/bgm/large.bin", bytes}}, &error);
+        plain_file = (folder / "large.bin").string();
+        std::ofstream(plain_file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    ~Fixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+Fixture& Files() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_Mount20000Entries(benchmark::State& state) {
+    const std::string path = Files().many_entries;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetPackageManager();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(MountArchive(path));
+    }
+    ResetPackageManager();
+}
+BENCHMARK(BM_Mount20000Entries)->Unit(benchmark::kMillisecond);
+
+void BM_FindEntryByName(benchmark::State& state) {
+    ResetPackageManager();
+    MountArchive(Files().many_entries);
+    std::vector<std::string> names;
+    for (int i = 0; i < 1024; ++i) names.push_back(EntryName(i * 19 % kEntryCount));
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetPackageManager().FindEntry(names[next++ & 1023]));
+    }
+    ResetPackageManager();
+}
+BENCHMARK(BM_FindEntryByName);
+
+void BM_OpenEntryByName(benchmark::State& state) {
+    ResetPackageManager();
+    MountArchive(Files().many_entries);
+    const std::string name = EntryName(12345);
+    for (auto _ : state) {
+        CDataFile file;
+        benchmark::DoNotOptimize(file.Open(name));
+    }
+    ResetPackageManager();
+}
+BENCHMARK(BM_OpenEntryByName);
+
+void BM_Read4MbPlainFile(benchmark::State& state) {
+    const std::string path = Files().plain_file;
+    std::vector<uint8_t> buffer(kLargeEntrySize);
+    for (auto _ : state) {
+        CFileReader reader;
+        reader.Open(path);
+        reader.Read(buffer.data(), static_cast<uint32_t>(buffer.size()));
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kLargeEntrySize));
+}
+BENCHMARK(BM_Read4MbPlainFile)->Unit(benchmark::kMicrosecond);
+
+void BM_Read4MbArchiveEntry(benchmark::State& state) {
+    ResetPackageManager();
+    MountArchive(Files().large_entry);
+    std::vector<uint8_t> buffer(kLargeEntrySize);
+    for (auto _ : state) {
+        CDataFile file;
+        file.Open("data/bgm/large.bin");
+        file.GetReader()->Read(buffer.data(), static_cast<uint32_t>(buffer.size()));
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kLargeEntrySize));
+    ResetPackageManager();
+}
+BENCHMARK(BM_Read4MbArchiveEntry)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
