@@ -181,6 +181,10 @@ struct Program {
     GLint alpha_modulate = -1;
     std::vector<GLint> parameters;  // by the effect's parameter index
     std::vector<int> components;
+    // What the program's uniforms were last given.
+    mutable std::array<float, 7> fixed{};
+    mutable bool fixed_valid = false;
+    mutable std::vector<float> constants;
 };
 
 class GlEffect;
@@ -339,12 +343,15 @@ private:
     std::array<GLuint, kStageCount> applied_textures_{};
     std::array<std::array<uint32_t, kSamplerStateCount>, kStageCount> applied_samplers_{};
     bool applied_samplers_valid_ = false;
+    bool applied_textures_valid_ = false;
     const Program* applied_program_ = nullptr;
 
     std::vector<BatchVertex> batch_;
     GLenum batch_mode_ = GL_TRIANGLES;
     bool batch_pretransformed_ = true;
     std::vector<GLuint> doomed_textures_;
+    size_t stream_capacity_ = 0;
+    size_t stream_offset_ = 0;
     uint64_t draw_calls_ = 0;
     bool warned_format_ = false;
 
@@ -566,6 +573,9 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     gl_.BindVertexArray(vertex_array_);
     gl_.GenBuffers(1, &vertex_buffer_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
+    stream_capacity_ = size_t{1} << 20;
+    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
+                   GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     gl_.EnableVertexAttribArray(0);
     gl_.VertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
@@ -754,11 +764,17 @@ void GlDevice::ApplyState() {
     auto gl_filter = [](uint32_t f) { return f == filter::kLinear ? GL_LINEAR : GL_NEAREST; };
     for (uint32_t stage = 0; stage < kStageCount; ++stage) {
         DeviceTexture* texture = textures_[stage];
-        gl_.ActiveTexture(GL_TEXTURE0 + stage);
-        if (texture) UploadTexture(texture);
+        if (texture && (texture->device_name == 0 || texture->HasChangedPixels())) {
+            gl_.ActiveTexture(GL_TEXTURE0 + stage);
+            UploadTexture(texture);
+            applied_textures_[stage] = texture->device_name;
+        }
         GLuint name = texture ? texture->device_name : 0;
-        gl_.BindTexture(GL_TEXTURE_2D, name);
-        applied_textures_[stage] = name;
+        if (!applied_textures_valid_ || applied_textures_[stage] != name) {
+            gl_.ActiveTexture(GL_TEXTURE0 + stage);
+            gl_.BindTexture(GL_TEXTURE_2D, name);
+            applied_textures_[stage] = name;
+        }
         const auto& s = samplers_[stage];
         if (applied_samplers_valid_ && applied_samplers_[stage] == s) continue;
         GLuint sampler = sampler_objects_[stage];
@@ -773,29 +789,49 @@ void GlDevice::ApplyState() {
         applied_samplers_[stage] = s;
     }
     applied_samplers_valid_ = true;
-    gl_.ActiveTexture(GL_TEXTURE0);
+    applied_textures_valid_ = true;
 
     const Program* program = effect_program_ ? effect_program_ : &own_program_;
     if (program != applied_program_) {
         gl_.UseProgram(program->name);
         applied_program_ = program;
     }
-    gl_.Uniform2f(program->target_size, static_cast<float>(width_), static_cast<float>(height_));
-    gl_.Uniform1i(program->pretransformed, pretransformed_ ? 1 : 0);
-    gl_.Uniform1i(program->alpha_test, state(RenderState::kAlphaTestEnable) ? 1 : 0);
-    gl_.Uniform1i(program->alpha_func, static_cast<GLint>(state(RenderState::kAlphaFunc)));
-    gl_.Uniform1f(program->alpha_ref, static_cast<float>(state(RenderState::kAlphaRef) & 0xFF));
-    gl_.Uniform1i(program->has_tex0, textures_[0] ? 1 : 0);
-    gl_.Uniform1i(program->alpha_modulate,
-                  stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
-                      texture_op::kModulate);
+    // Uniform changes cost the driver a constant upload: send only what differs.
+    const std::array<float, 7> fixed = {
+        static_cast<float>(width_),
+        static_cast<float>(height_),
+        pretransformed_ ? 1.0f : 0.0f,
+        state(RenderState::kAlphaTestEnable) ? 1.0f : 0.0f,
+        static_cast<float>(state(RenderState::kAlphaFunc)),
+        static_cast<float>(state(RenderState::kAlphaRef) & 0xFF),
+        (textures_[0] ? 1.0f : 0.0f) +
+            (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
+                     texture_op::kModulate
+                 ? 2.0f
+                 : 0.0f)};
+    if (!program->fixed_valid || program->fixed != fixed) {
+        gl_.Uniform2f(program->target_size, fixed[0], fixed[1]);
+        gl_.Uniform1i(program->pretransformed, static_cast<GLint>(fixed[2]));
+        gl_.Uniform1i(program->alpha_test, static_cast<GLint>(fixed[3]));
+        gl_.Uniform1i(program->alpha_func, static_cast<GLint>(fixed[4]));
+        gl_.Uniform1f(program->alpha_ref, fixed[5]);
+        gl_.Uniform1i(program->has_tex0, textures_[0] ? 1 : 0);
+        gl_.Uniform1i(program->alpha_modulate, fixed[6] >= 2.0f ? 1 : 0);
+        program->fixed = fixed;
+        program->fixed_valid = true;
+    }
     if (program == effect_program_ && effect_constants_) {
-        for (size_t i = 0; i < program->parameters.size(); ++i) {
-            const float* value = effect_constants_ + i * 4;
-            if (program->components[i] == 4) {
-                gl_.Uniform4fv(program->parameters[i], 1, value);
-            } else {
-                gl_.Uniform1f(program->parameters[i], *value);
+        const size_t count = program->parameters.size() * 4;
+        if (program->constants.size() != count ||
+            !std::equal(program->constants.begin(), program->constants.end(), effect_constants_)) {
+            program->constants.assign(effect_constants_, effect_constants_ + count);
+            for (size_t i = 0; i < program->parameters.size(); ++i) {
+                const float* value = effect_constants_ + i * 4;
+                if (program->components[i] == 4) {
+                    gl_.Uniform4fv(program->parameters[i], 1, value);
+                } else {
+                    gl_.Uniform1f(program->parameters[i], *value);
+                }
             }
         }
     }
@@ -804,11 +840,28 @@ void GlDevice::ApplyState() {
 
 void GlDevice::Flush() {
     if (batch_.empty()) return;
+    // Vertices stream through one buffer, each batch after the last, written without
+    // waiting: a buffer the driver still draws from would otherwise make it finish the
+    // whole frame so far before every draw.
+    const size_t size = batch_.size() * sizeof(BatchVertex);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(BatchVertex)),
-                   batch_.data(), GL_STREAM_DRAW);
-    gl_.DrawArrays(batch_mode_, 0, static_cast<GLsizei>(batch_.size()));
-    ++draw_calls_;
+    if (stream_offset_ + size > stream_capacity_) {
+        stream_capacity_ = std::max(stream_capacity_, size);
+        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
+                       GL_STREAM_DRAW);
+        stream_offset_ = 0;
+    }
+    void* target = gl_.MapBufferRange(
+        GL_ARRAY_BUFFER, static_cast<GLintptr>(stream_offset_), static_cast<GLsizeiptr>(size),
+        GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (target) {
+        std::memcpy(target, batch_.data(), size);
+        gl_.UnmapBuffer(GL_ARRAY_BUFFER);
+        gl_.DrawArrays(batch_mode_, static_cast<GLint>(stream_offset_ / sizeof(BatchVertex)),
+                       static_cast<GLsizei>(batch_.size()));
+        ++draw_calls_;
+        stream_offset_ += size;
+    }
     batch_.clear();
 }
 
@@ -816,6 +869,9 @@ void GlDevice::DeleteDoomedTextures() {
     if (doomed_textures_.empty()) return;
     gl_.DeleteTextures(static_cast<GLsizei>(doomed_textures_.size()), doomed_textures_.data());
     doomed_textures_.clear();
+    // Deleting unbinds, and a new texture may take a deleted name: bind afresh.
+    applied_textures_valid_ = false;
+    dirty_ = true;
 }
 
 void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* vertices,

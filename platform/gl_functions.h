@@ -42,6 +42,8 @@ namespace platform::gl {
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                     \
     X(PFNGLBINDBUFFERPROC, BindBuffer)                                           \
     X(PFNGLBUFFERDATAPROC, BufferData)                                           \
+    X(PFNGLMAPBUFFERRANGEPROC, MapBufferRange)                                   \
+    X(PFNGLUNMAPBUFFERPROC, UnmapBuffer)                                         \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                 \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                           \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                 \

@@ -134,6 +134,11 @@ public:
         return true;
     }
 
+    bool HasChangedPixels() {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return changed_;
+    }
+
     // The device's own name for the texture (0 until first uploaded).
     uint32_t device_name = 0;
 

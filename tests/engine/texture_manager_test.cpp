@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include "engine/bmp_image.h"
 #include "engine/direct3d.h"
+#include "engine/image_data.h"
+#include "engine/palette.h"
 #include "engine/handle_slots.h"
 #include "engine/renderer.h"
 #include "support/recording_graphics_device.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -124,6 +129,88 @@ TEST_F(TextureTableTest, SixteenBitTexturesHoldOnlyWhatTheirFormatCan) {
     EXPECT_EQ(texel, 0x008C4A21u);
     EXPECT_EQ(ExpandA1R5G5B5(0xFFFF), 0xFFFFFFFFu);
     EXPECT_EQ(ExpandA1R5G5B5(0x7C00), 0x00FF0000u);
+}
+
+}  // namespace
+
+namespace {
+
+class TextureFileTest : public TextureTableTest {
+protected:
+    // Writes a 3 by 2 image of the depth as a BMP and loads it.
+    TextureHandle Load(uint8_t depth, const std::vector<uint8_t>& pixels, int* width,
+                       int* height) {
+        ImageData image;
+        image.depth = depth;
+        image.width = 3;
+        image.height = 2;
+        image.stride = depth == 8 ? 4 : 3;
+        image.pixels = pixels;
+        folder_.Write("data/picture.bmp", EncodeBmpImage(image, &palette_));
+        TextureHandle handle = 0;
+        GetTextureManager()->LoadTexture(&handle, "data/picture.bmp", width, height);
+        return handle;
+    }
+    uint32_t Texel(TextureHandle handle, int x, int y) {
+        GetTextureManager()->SetTexture(handle, 0);
+        platform::DeviceTexture* texture = device_->binds.back().texture;
+        int pitch = 0;
+        uint32_t texel = texture->Lock(&pitch)[y * pitch + x];
+        texture->Unlock();
+        return texel;
+    }
+
+    TempDir folder_;
+    ScopedCurrentDir in_folder_{folder_.Path()};
+    Palette palette_;
+};
+
+TEST_F(TextureFileTest, MissingFileGivesHandleZeroAndLeavesNoSlotInUse) {
+    TextureHandle handle = 77;
+    int width = -1;
+    GetTextureManager()->LoadTexture(&handle, "data/none.bmp", &width, nullptr);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(width, -1);
+    folder_.Write("data/broken.bmp", std::vector<uint8_t>{'B', 'M', 1, 2, 3});
+    GetTextureManager()->LoadTexture(&handle, "data/broken.bmp", nullptr, nullptr);
+    EXPECT_EQ(handle, 0u);
+    EXPECT_EQ(HandleSlot(Make()), 0u);
+}
+
+TEST_F(TextureFileTest, TrueColourImageKeepsItsColours) {
+    std::vector<uint8_t> pixels(3 * 2 * 4, 0);
+    const uint32_t colours[2] = {0xFF102030u, 0xFFC0B0A0u};
+    for (int i = 0; i < 6; ++i) {
+        std::memcpy(&pixels[static_cast<size_t>(i) * 4], &colours[i % 2], 4);
+    }
+    int width = 0, height = 0;
+    TextureHandle handle = Load(32, pixels, &width, &height);
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    EXPECT_EQ(Texel(handle, 0, 0), colours[0]);
+    EXPECT_EQ(Texel(handle, 1, 0), colours[1]);
+}
+
+TEST_F(TextureFileTest, PalettedImageNeedsTheCurrentPalette) {
+    palette_.depth = 32;
+    palette_.colours.assign(256, 0xFF000000u);
+    palette_.colours[1] = 0xFFF80800u;
+    palette_.colours[2] = 0xFF0000F8u;
+    const std::vector<uint8_t> pixels = {1, 2, 1, 0, 2, 1, 2, 0};
+    GetCurrentPalette() = Palette{};
+    TextureHandle handle = Load(8, pixels, nullptr, nullptr);
+    EXPECT_EQ(handle, 0u);  // no palette loaded yet
+
+    GetCurrentPalette().depth = 16;
+    GetCurrentPalette().colours.assign(256, 0);
+    GetCurrentPalette().colours[1] = 0x8000 | 31 << 10;  // opaque red
+    GetCurrentPalette().colours[2] = 0x8000 | 31;        // opaque blue
+    handle = Load(8, pixels, nullptr, nullptr);
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(Texel(handle, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(Texel(handle, 1, 0), 0xFF0000FFu);
+    GetCurrentPalette() = Palette{};
 }
 
 }  // namespace
