@@ -84,6 +84,7 @@ bool ReadJoystick(int index, JoystickReading* reading) {
     JoystickShared& shared = Shared();
     std::lock_guard<std::mutex> guard(shared.mutex);
     if (index < 0 || index >= static_cast<int>(shared.joysticks.size())) return false;
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return false;
     SDL_Joystick* joystick = shared.joysticks[index];
     if (!SDL_JoystickGetAttached(joystick)) return false;
 
@@ -107,7 +108,10 @@ bool ReadJoystick(int index, JoystickReading* reading) {
 void CloseJoysticks() {
     JoystickShared& shared = Shared();
     std::lock_guard<std::mutex> guard(shared.mutex);
-    for (SDL_Joystick* joystick : shared.joysticks) SDL_JoystickClose(joystick);
+    // Once SDL has shut its joysticks down they are closed and freed already.
+    if (SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        for (SDL_Joystick* joystick : shared.joysticks) SDL_JoystickClose(joystick);
+    }
     shared.joysticks.clear();
 }
 
