@@ -88,6 +88,40 @@ TEST_F(PlatformInputFixture, FocusLossReleasesEveryKey) {
     EXPECT_EQ(input_.IsKeyDown(kKeyLeft), 0);
 }
 
+TEST_F(PlatformInputFixture, MouseGivesTheMotionSinceTheLastPoll) {
+    input_.Poll();  // drops motion left over from earlier events
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 3;
+    motion.motion.yrel = -2;
+    DispatchSdlEvent(motion);
+    DispatchSdlEvent(motion);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    DispatchSdlEvent(wheel);
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.button = SDL_BUTTON_RIGHT;
+    button.button.state = SDL_PRESSED;
+    DispatchSdlEvent(button);
+
+    input_.Poll();
+    EXPECT_EQ(input_.GetMouseState().x, 6);
+    EXPECT_EQ(input_.GetMouseState().y, -4);
+    EXPECT_EQ(input_.GetMouseState().z, 120);
+    EXPECT_NE(input_.GetMouseState().buttons[1], 0);
+    EXPECT_EQ(input_.GetMouseState().buttons[0], 0);
+
+    input_.Poll();
+    EXPECT_EQ(input_.GetMouseState().x, 0);
+    EXPECT_EQ(input_.GetMouseState().z, 0);
+    EXPECT_NE(input_.GetMouseState().buttons[1], 0) << "a held button stays held";
+    button.type = SDL_MOUSEBUTTONUP;
+    button.button.state = SDL_RELEASED;
+    DispatchSdlEvent(button);
+}
+
 TEST_F(PlatformInputFixture, VirtualJoystickReadsBackAxesHatAndButtons) {
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 2);
     ASSERT_GE(device, 0) << SDL_GetError();
