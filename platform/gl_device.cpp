@@ -253,6 +253,8 @@ public:
         std::lock_guard<std::recursive_mutex> guard(mutex_);
         if (!HoldsContext()) return;
         Flush();
+        // The drawing thread may keep the context for good: free released textures here.
+        DeleteDoomedTextures();
         ReleaseContext();
     }
 
@@ -620,6 +622,8 @@ GLuint CompileShader(const gl::Functions& gl, GLenum kind, const std::string& te
 
 bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
                             Program* program) {
+    // Linking changes the bound program: draw what is waiting first.
+    Flush();
     std::string uniforms;
     for (const auto& p : source.parameters) {
         uniforms += (p.components == 4 ? "uniform vec4 " : "uniform float ") + p.name + ";\n";

@@ -179,3 +179,34 @@ TEST_F(SpriteEffectTest, SecondCreateFailsAndUnknownParametersAreRefused) {
 }
 
 }  // namespace
+
+#include "engine/effect_sprite.h"
+
+namespace {
+
+// Effect sprites draw through the default draw backend onto the device.
+TEST_F(SpriteEffectTest, EffectSpritesLandOnTheirPixels) {
+    const TextureHandle texture = Solid(0xFF336699u);
+    CEffectSprite sprite;
+    sprite.SetupTopLeft(texture, 0, 0, 2, 2);
+    sprite.ResetCorners();
+    sprite.ScaleXAbout(10, 0);
+    sprite.ScaleYAbout(10, 0);
+    sprite.Translate(100, 50, 0);
+    ASSERT_TRUE(GetRenderer()->BeginScene());
+    GetRenderer()->Clear();
+    sprite.Draw();
+    sprite.Translate(0, 40, 0);
+    sprite.DrawFlash(1, 1, 0, 0);
+    GetRenderer()->EndScene();
+    auto pixels = ReadBack();
+    // The 20-pixel square covers x 100 to 119 and y 50 to 69 exactly.
+    EXPECT_EQ(At(pixels, 100, 50), 0xFF336699u);
+    EXPECT_EQ(At(pixels, 119, 69), 0xFF336699u);
+    EXPECT_EQ(At(pixels, 99, 50), 0xFF000000u);
+    EXPECT_EQ(At(pixels, 120, 69), 0xFF000000u);
+    EXPECT_EQ(At(pixels, 100, 49), 0xFF000000u);
+    EXPECT_EQ(At(pixels, 110, 100), 0xFFFF0000u);
+}
+
+}  // namespace
