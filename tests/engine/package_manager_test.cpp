@@ -266,3 +266,30 @@ TEST_F(PackageManagerTest, WriterRefusesWhatTheFormatCannotHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Archives and packed files already built must stay readable: these bytes were written
+// by our packer, and a change to the scrambling or the layout breaks them.
+TEST_F(PackageManagerTest, StoredFormatsStayCompatible) {
+    const std::vector<uint8_t> golden = {
+        0x02, 0x00, 0x1D, 0x00, 0x00, 0x00, 0x74, 0x1A, 0x84, 0xC9, 0x81, 0x74, 0x7A,
+        0x32, 0x63, 0xBA, 0xD0, 0x3F, 0xCC, 0xAB, 0x0A, 0xDF, 0xFF, 0x8A, 0x3B, 0x84,
+        0xE5, 0x50, 0xC4, 0x95, 0x49, 0x2D, 0xA4, 0x54, 0x51, 0x5B, 0x5A, 0x12,
+    };
+    std::vector<uint8_t> built;
+    std::string error;
+    ASSERT_TRUE(BuildArchive({{"data/a.txt", Bytes("hi!")}, {"B", {}}}, &built, &error));
+    EXPECT_EQ(built, golden);
+
+    dir_.Write("golden.dat", golden);
+    ASSERT_TRUE(MountArchive(dir_.File("golden.dat")));
+    EXPECT_EQ(*ReadEntry("data/a.txt"), Bytes("hi!"));
+    EXPECT_EQ(*ReadEntry("b"), Bytes(""));
+
+    std::vector<uint8_t> text = Bytes("abcd");
+    ScramblePackedText(text.data(), text.size());
+    EXPECT_EQ(text, (std::vector<uint8_t>{0xEA, 0x9E, 0xF9, 0x01}));
+}
+
+}  // namespace
