@@ -5,6 +5,7 @@
 
 #include "effects/frame_data.h"
 #include "effects/pattern_store.h"
+#include "engine/effect_sprite.h"
 
 class EffectObject;
 struct MaskSprite;
@@ -20,6 +21,7 @@ public:
     // when max is not above min.
     static std::int32_t RandomBetween(std::int32_t min, std::int32_t max);
 
+    CEffectSprite sprite;
     float x = 0.0f;
     float y = 0.0f;
     float vx = 0.0f;

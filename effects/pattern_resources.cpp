@@ -1,22 +1,28 @@
 #include "effects/pattern_resources.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/data_file.h"
+#include "engine/draw_backend.h"
 
 namespace {
 
-bool ReadDiskFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// No pattern file of the game comes near this; a larger one is a damaged file.
+constexpr std::size_t kMaxPatternFileSize = 64u << 20;
+
+bool ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    CDataFile file;
+    if (!file.Open(path)) return false;
+    return ReadRemainingBytes(*file.GetReader(), kMaxPatternFileSize, &bytes);
 }
 
 PatternResources Defaults() {
     PatternResources resources;
-    resources.readFile = ReadDiskFile;
-    resources.loadTexture = [](const std::string&) -> TextureHandle { return 0; };
-    resources.releaseTexture = [](TextureHandle) {};
+    resources.readFile = ReadDataFile;
+    resources.loadTexture = [](const std::string& path) {
+        return GetDrawBackend().LoadTexture(path.c_str());
+    };
+    resources.releaseTexture = [](TextureHandle texture) {
+        if (texture != 0) GetDrawBackend().ReleaseTexture(texture);
+    };
     return resources;
 }
 

@@ -2,11 +2,12 @@
 //   velmora-pat dump FILE          one line per sequence id
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "effects/pattern_resources.h"
 #include "effects/pattern_store.h"
 #include "effects/pattern_dump.h"
 
@@ -18,10 +19,17 @@ int Usage() {
     return 2;
 }
 
-// Loads FILE from disk; on failure prints one line and returns false.
+bool ReadDiskFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Loads FILE from disk with the game's parser; on failure prints one line and returns false.
 bool LoadFromDisk(const std::string& path, PatternStore& store) {
     std::vector<std::uint8_t> bytes;
-    if (!GetPatternResources().readFile(path, bytes)) {
+    if (!ReadDiskFile(path, bytes)) {
         std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
         return false;
     }

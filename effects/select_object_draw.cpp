@@ -1,3 +1,0 @@
-#include "effects/select_object.h"
-
-void CSelectObject::ApplyTransform() {}
