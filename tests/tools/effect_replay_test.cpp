@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// Runs velmora-effect-replay (built beside the tests' working folder) in a fresh process.
+std::string Replay(const std::string& args) {
+    std::string output;
+    FILE* pipe = popen(("./velmora-effect-replay " + args).c_str(), "r");
+    if (!pipe) return output;
+    char buffer[128];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    return output;
+}
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(EffectReplay, SameSeedGivesTheSameHashesInFreshProcessesAndOnAUsedPool) {
+    std::string first = Replay("20261213 600");
+    ASSERT_EQ(LineCount(first), 600u);
+    EXPECT_EQ(Replay("20261213 600"), first);
+    EXPECT_EQ(Replay("20261213 600 400"), first);
+
+    // The hashes do follow the state: they change from frame to frame and with the seed.
+    std::istringstream lines(first);
+    std::set<std::string> distinct;
+    for (std::string frame, hash; lines >> frame >> hash;) distinct.insert(hash);
+    EXPECT_GT(distinct.size(), 590u);
+    EXPECT_NE(Replay("7 600"), first);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// velmora-effect-replay SEED FRAMES [WARMUP]: runs FRAMES frames of random battle-effect
+// traffic from SEED and prints "frame hash" for each. With WARMUP, that many frames of other
+// traffic run first and are cleared away, so the run starts on a used pool.
+#include <cfenv>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "effects/effect_soak.h"
+#include "effects/effect_state_hash.h"
+#include "effects/weather_globals.h"
+#include "engine/random.h"
+
+namespace {
+
+bool ParseCount(const char* text, unsigned long* value) {
+    char* end = nullptr;
+    *value = std::strtoul(text, &end, 10);
+    return *text != '\0' && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    unsigned long seed = 0;
+    unsigned long frames = 0;
+    unsigned long warmup = 0;
+    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], &seed) ||
+        !ParseCount(argv[2], &frames) || (argc == 4 && !ParseCount(argv[3], &warmup))) {
+        std::fprintf(stderr, "usage: velmora-effect-replay SEED FRAMES [WARMUP]\n");
+        return 2;
+    }
+    // The battle simulation computes rounding toward plus infinity.
+    std::fesetround(FE_UPWARD);
+    SetBattleEffects(MakeSoakEffects());
+    CEffectManager<EffectObject>& effects = *GetBattleEffects();
+    if (warmup > 0) {
+        SeedRandom(static_cast<std::uint32_t>(seed) ^ 0x9E3779B9u);
+        ResetWeatherGlobals();
+        for (unsigned long i = 0; i < warmup; ++i) RunSoakFrame(effects);
+        effects.ClearObjects();
+    }
+    SeedRandom(static_cast<std::uint32_t>(seed));
+    ResetWeatherGlobals();
+    for (unsigned long frame = 0; frame < frames; ++frame) {
+        RunSoakFrame(effects);
+        std::printf("%lu %016" PRIx64 "\n", frame, HashEffectState(effects));
+    }
+    SetBattleEffects(nullptr);
+    return 0;
+}
