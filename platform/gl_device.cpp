@@ -27,13 +27,21 @@ struct BatchVertex {
     uint32_t color;
     float uv0[2];
     float uv1[2];
+    float slot;  // which of the batch's textures the vertex samples; -1 for none
 };
+
+// Consecutive draws of the device's own program that differ only in their texture share
+// one batch: each texture takes a slot, the slots live on units 0 and 2 to 7.
+constexpr int kSlotCount = 7;
+constexpr uint32_t SlotUnit(int slot) { return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1; }
 
 const char kVertexPreamble[] = R"(#version 330 core
 layout(location = 0) in vec4 a_position;
 layout(location = 1) in vec4 a_color;
 layout(location = 2) in vec2 a_uv0;
 layout(location = 3) in vec2 a_uv1;
+layout(location = 4) in float a_slot;
+flat out int v_slot;
 out vec4 v_color;
 out vec2 v_uv0;
 out vec2 v_uv1;
@@ -51,6 +59,7 @@ void main() {
     v_color = a_color;
     v_uv0 = a_uv0;
     v_uv1 = a_uv1;
+    v_slot = int(a_slot);
     if (u_pretransformed != 0) {
         float w = a_position.w != 0.0 ? 1.0 / a_position.w : 1.0;
         vec3 ndc = vec3((a_position.x + 0.5) * 2.0 / u_target_size.x - 1.0,
@@ -68,6 +77,7 @@ void main() {
     v_color = a_color;
     v_uv0 = a_uv0;
     v_uv1 = a_uv1;
+    v_slot = int(a_slot);
     gl_Position = GameClipToGl(TransformVertex());
 }
 )";
@@ -76,6 +86,7 @@ const char kFragmentPreamble[] = R"(#version 330 core
 in vec4 v_color;
 in vec2 v_uv0;
 in vec2 v_uv1;
+flat in int v_slot;
 uniform sampler2D s0;
 uniform sampler2D s1;
 uniform int u_alpha_test;
@@ -85,11 +96,27 @@ out vec4 o_color;
 )";
 
 const char kOwnFragment[] = R"(
-uniform int u_has_tex0;
+uniform sampler2D s2;
+uniform sampler2D s3;
+uniform sampler2D s4;
+uniform sampler2D s5;
+uniform sampler2D s6;
+uniform sampler2D s7;
 uniform int u_alpha_modulate;
+vec4 SampleSlot() {
+    switch (v_slot) {
+        case 0: return texture(s0, v_uv0);
+        case 1: return texture(s2, v_uv0);
+        case 2: return texture(s3, v_uv0);
+        case 3: return texture(s4, v_uv0);
+        case 4: return texture(s5, v_uv0);
+        case 5: return texture(s6, v_uv0);
+        default: return texture(s7, v_uv0);
+    }
+}
 vec4 ShadePixel() {
-    if (u_has_tex0 == 0) return v_color;
-    vec4 t = texture(s0, v_uv0);
+    if (v_slot < 0) return v_color;
+    vec4 t = SampleSlot();
     return vec4(t.rgb * v_color.rgb, u_alpha_modulate != 0 ? t.a * v_color.a : t.a);
 }
 )";
@@ -177,7 +204,6 @@ struct Program {
     GLint alpha_test = -1;
     GLint alpha_func = -1;
     GLint alpha_ref = -1;
-    GLint has_tex0 = -1;
     GLint alpha_modulate = -1;
     std::vector<GLint> parameters;  // by the effect's parameter index
     std::vector<int> components;
@@ -227,7 +253,7 @@ public:
         std::lock_guard<std::recursive_mutex> guard(mutex_);
         if (textures_[stage] != texture) {
             textures_[stage] = texture;
-            dirty_ = true;
+            (stage == 0 ? texture0_dirty_ : dirty_) = true;
         }
     }
 
@@ -273,11 +299,14 @@ public:
     void DestroyTexture(std::unique_ptr<DeviceTexture> texture) override {
         if (!texture) return;
         std::lock_guard<std::recursive_mutex> guard(mutex_);
-        for (auto& bound : textures_) {
-            if (bound == texture.get()) {
-                bound = nullptr;
-                dirty_ = true;
+        for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+            if (textures_[stage] == texture.get()) {
+                textures_[stage] = nullptr;
+                (stage == 0 ? texture0_dirty_ : dirty_) = true;
             }
+        }
+        for (auto& slot : slots_) {
+            if (slot.texture == texture.get()) slot.texture = nullptr;
         }
         // The GL name goes once the batches that may use it are drawn, on the GL thread.
         if (texture->device_name != 0) doomed_textures_.push_back(texture->device_name);
@@ -318,6 +347,7 @@ private:
         return hold_depth_ > 0 && hold_thread_ == std::this_thread::get_id();
     }
     void ApplyState();
+    bool SelectSlot();
     void UploadTexture(DeviceTexture* texture);
     void Flush();
     void DeleteDoomedTextures();
@@ -339,7 +369,16 @@ private:
     const Program* effect_program_ = nullptr;
     const float* effect_constants_ = nullptr;
     bool dirty_ = true;
-    bool pretransformed_ = true;
+    bool texture0_dirty_ = true;
+    bool slot_mode_ = false;
+    struct Slot {
+        DeviceTexture* texture = nullptr;
+        GLuint name = 0;
+    };
+    std::array<Slot, kSlotCount> slots_{};
+    int slot_count_ = 0;
+    int current_slot_ = -1;
+    std::array<GLuint, kStageCount> applied_unit_samplers_{};    bool pretransformed_ = true;
     std::array<uint32_t, kStateCount> applied_states_{};
     bool applied_valid_ = false;
     std::array<GLuint, kStageCount> applied_textures_{};
@@ -591,9 +630,13 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     gl_.EnableVertexAttribArray(3);
     gl_.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(offsetof(BatchVertex, uv1)));
+    gl_.EnableVertexAttribArray(4);
+    gl_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(BatchVertex, slot)));
     gl_.GenSamplers(kStageCount, sampler_objects_.data());
     for (uint32_t stage = 0; stage < kStageCount; ++stage) {
         gl_.BindSampler(stage, sampler_objects_[stage]);
+        applied_unit_samplers_[stage] = sampler_objects_[stage];
     }
     EffectSource none;
     if (!BuildProgram(none, -1, -1, &own_program_)) {
@@ -668,7 +711,6 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
     program->alpha_test = gl_.GetUniformLocation(name, "u_alpha_test");
     program->alpha_func = gl_.GetUniformLocation(name, "u_alpha_func");
     program->alpha_ref = gl_.GetUniformLocation(name, "u_alpha_ref");
-    program->has_tex0 = gl_.GetUniformLocation(name, "u_has_tex0");
     program->alpha_modulate = gl_.GetUniformLocation(name, "u_alpha_modulate");
     program->parameters.clear();
     program->components.clear();
@@ -677,8 +719,10 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
         program->components.push_back(p.components);
     }
     gl_.UseProgram(name);
-    gl_.Uniform1i(gl_.GetUniformLocation(name, "s0"), 0);
-    gl_.Uniform1i(gl_.GetUniformLocation(name, "s1"), 1);
+    for (uint32_t unit = 0; unit < kStageCount; ++unit) {
+        const std::string sampler = "s" + std::to_string(unit);
+        gl_.Uniform1i(gl_.GetUniformLocation(name, sampler.c_str()), static_cast<GLint>(unit));
+    }
     gl_.UseProgram(0);
     applied_program_ = nullptr;
     if (vertex_block >= 0 || fragment_block >= 0) effect_programs_.push_back(program);
@@ -795,6 +839,29 @@ void GlDevice::ApplyState() {
     applied_samplers_valid_ = true;
     applied_textures_valid_ = true;
 
+    // Slots sample with stage 0's sampler; only the device's own program reads them, and
+    // only while stages 2 to 7 hold nothing of their own.
+    slot_mode_ = effect_program_ == nullptr;
+    for (uint32_t stage = 2; stage < kStageCount; ++stage) {
+        if (textures_[stage]) slot_mode_ = false;
+    }
+    for (uint32_t unit = 2; unit < kStageCount; ++unit) {
+        GLuint sampler = slot_mode_ ? sampler_objects_[0] : sampler_objects_[unit];
+        if (applied_unit_samplers_[unit] != sampler) {
+            gl_.BindSampler(unit, sampler);
+            applied_unit_samplers_[unit] = sampler;
+        }
+    }
+    slots_ = {};
+    slot_count_ = 0;
+    current_slot_ = -1;
+    if (textures_[0]) {
+        slots_[0] = {textures_[0], textures_[0]->device_name};
+        slot_count_ = 1;
+        current_slot_ = 0;
+    }
+    texture0_dirty_ = false;
+
     const Program* program = effect_program_ ? effect_program_ : &own_program_;
     if (program != applied_program_) {
         gl_.UseProgram(program->name);
@@ -808,8 +875,7 @@ void GlDevice::ApplyState() {
         state(RenderState::kAlphaTestEnable) ? 1.0f : 0.0f,
         static_cast<float>(state(RenderState::kAlphaFunc)),
         static_cast<float>(state(RenderState::kAlphaRef) & 0xFF),
-        (textures_[0] ? 1.0f : 0.0f) +
-            (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
+        (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
                      texture_op::kModulate
                  ? 2.0f
                  : 0.0f)};
@@ -819,8 +885,7 @@ void GlDevice::ApplyState() {
         gl_.Uniform1i(program->alpha_test, static_cast<GLint>(fixed[3]));
         gl_.Uniform1i(program->alpha_func, static_cast<GLint>(fixed[4]));
         gl_.Uniform1f(program->alpha_ref, fixed[5]);
-        gl_.Uniform1i(program->has_tex0, textures_[0] ? 1 : 0);
-        gl_.Uniform1i(program->alpha_modulate, fixed[6] >= 2.0f ? 1 : 0);
+        gl_.Uniform1i(program->alpha_modulate, fixed[6] != 0.0f ? 1 : 0);
         program->fixed = fixed;
         program->fixed_valid = true;
     }
@@ -840,6 +905,35 @@ void GlDevice::ApplyState() {
         }
     }
     dirty_ = false;
+}
+
+bool GlDevice::SelectSlot() {
+    DeviceTexture* texture = textures_[0];
+    if (!texture) {
+        current_slot_ = -1;
+        texture0_dirty_ = false;
+        return true;
+    }
+    const bool changed = texture->device_name == 0 || texture->HasChangedPixels();
+    for (int k = 0; k < slot_count_; ++k) {
+        if (slots_[k].texture != texture) continue;
+        // New pixels must not reach the draws already waiting.
+        if (changed || slots_[k].name != texture->device_name) return false;
+        current_slot_ = k;
+        texture0_dirty_ = false;
+        return true;
+    }
+    if (slot_count_ == kSlotCount) return false;
+    const int k = slot_count_++;
+    const uint32_t unit = SlotUnit(k);
+    gl_.ActiveTexture(GL_TEXTURE0 + unit);
+    UploadTexture(texture);
+    gl_.BindTexture(GL_TEXTURE_2D, texture->device_name);
+    applied_textures_[unit] = texture->device_name;
+    slots_[k] = {texture, texture->device_name};
+    current_slot_ = k;
+    texture0_dirty_ = false;
+    return true;
 }
 
 void GlDevice::Flush() {
@@ -913,6 +1007,9 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
         pretransformed_ = pretransformed;
         dirty_ = true;
     }
+    if (texture0_dirty_ && !(slot_mode_ && !dirty_ && mode == batch_mode_ && SelectSlot())) {
+        dirty_ = true;
+    }
     if (dirty_ || mode != batch_mode_) {
         Flush();
         if (dirty_) ApplyState();
@@ -931,6 +1028,7 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
         }
         if (tex_count >= 1) std::memcpy(v.uv0, p, 8);
         if (tex_count >= 2) std::memcpy(v.uv1, p + 8, 8);
+        v.slot = static_cast<float>(current_slot_);
         return v;
     };
     switch (type) {

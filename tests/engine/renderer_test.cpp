@@ -216,3 +216,33 @@ TEST_F(RendererTest, BlendModeScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Draws that differ only in their texture share a batch; more textures than a batch holds,
+// and untextured draws between them, must still each show their own colour.
+TEST_F(RendererTest, TextureSwitchesWithinABatchKeepEachSpritesTexture) {
+    std::vector<TextureHandle> textures;
+    for (uint32_t i = 0; i < 10; ++i) textures.push_back(SolidTexture(0xFF000000u | i * 0x181008u));
+    ASSERT_TRUE(GetRenderer()->BeginScene());
+    GetRenderer()->Clear();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < textures.size(); ++i) {
+            float left = static_cast<float>(i * 20);
+            float top = static_cast<float>(round * 40);
+            DrawTexturedQuad(textures[i], left, top, left + 10, top + 10);
+            GetRenderer()->DrawRect(left, top + 20, left + 10, top + 30, 0xFFFFFFFFu, true);
+        }
+    }
+    GetRenderer()->EndScene();
+    auto pixels = ReadBack();
+    for (int round = 0; round < 2; ++round) {
+        for (uint32_t i = 0; i < textures.size(); ++i) {
+            const int x = static_cast<int>(i * 20) + 5;
+            EXPECT_EQ(At(pixels, x, round * 40 + 5), 0xFF000000u | i * 0x181008u) << i;
+            EXPECT_EQ(At(pixels, x, round * 40 + 25), 0xFFFFFFFFu) << i;
+        }
+    }
+}
+
+}  // namespace
