@@ -1,2 +1,5 @@
-// The game's entry point; the entry function proper lives in app/.
-int main() { return 0; }
+#include "app/entry.h"
+
+int main() {
+    return VelmoraMain();
+}

@@ -1,0 +1,86 @@
+#include "app/entry.h"
+
+#include <cstdio>
+
+#include "app/app_init_params.h"
+#include "app/application.h"
+#include "app/clear_scene_manager.h"
+#include "engine/fatal_error.h"
+#include "engine/ifade.h"
+#include "engine/ini_file.h"
+#include "engine/iscene_manager.h"
+#include "engine/package_manager.h"
+#include "frontend/system/limited_data_mode.h"
+#include "platform/instance_guard.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/window.h"
+
+namespace {
+
+const char kCaption[] = "Velmora ～ Orchard of Lanterns Ver1.10";
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 480;
+
+// The predecessor game's archives, found through the settings file; both must mount.
+void MountPredecessorArchives() {
+    SetLimitedDataMode(false);
+    std::string ini_path;
+    if (!FileExistsInCurrentDir(&ini_path, "configex482.ini")) {
+        SetLimitedDataMode(true);
+        return;
+    }
+    if (!MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309b.dat") ||
+        !MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309a.dat")) {
+        SetLimitedDataMode(true);
+    }
+}
+
+}  // namespace
+
+int VelmoraMain(EntryOptions options) {
+    std::unique_ptr<ISceneManager> scene_manager(options.scene_manager);
+    std::unique_ptr<IFade> fade(options.fade);
+
+    std::string folder = platform::GetProgramFolder();
+    platform::InstanceGuard guard;
+    if (!guard.Acquire("Velmora", options.instance_lock_folder.empty()
+                                      ? folder
+                                      : options.instance_lock_folder)) {
+        return 1;
+    }
+    platform::ChangeToProgramFolder();
+
+    if (!platform::Window::Create(kCaption, kClientWidth, kClientHeight)) {
+        // The window layer has said why on standard error.
+        return 1;
+    }
+
+    AppInitParams params;
+    params.window = platform::Window::NativeHandle();
+    params.scene_manager = scene_manager ? scene_manager.release() : new CClearSceneManager;
+    params.fade = fade.release();
+    params.use_ime = true;
+    params.packed_data = true;
+    params.wait_for_vsync = false;
+
+    MountPredecessorArchives();
+    MountArchive("zk482a.dat");
+    MountArchive("zk482b.dat");
+    MountArchive("zk482c.dat");
+
+    CApplication* application = GetApplication();
+    try {
+        if (application->Init(params)) {
+            application->RunMessageLoop();
+        } else {
+            platform::ShowMessageBox("初期化失敗", "Error");
+        }
+    } catch (FatalErrorException) {
+        // Already shown; the game ends as if the window had been closed.
+    }
+    platform::Window::Hide();
+    application->Shutdown();
+    platform::Window::Destroy();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+class IFade;
+class ISceneManager;
+
+// What a test may hand the entry function in place of the game's own parts.
+struct EntryOptions {
+    ISceneManager* scene_manager = nullptr;  // null: the game's own; owned from here on
+    IFade* fade = nullptr;                   // owned from here on
+    std::string instance_lock_folder;        // empty: the program's folder
+};
+
+// The game: guards against a second copy, opens the window, mounts the archives and runs
+// the application until the game ends. Returns the process's exit code: 1 when another
+// copy runs or the window cannot be opened, else 0.
+int VelmoraMain(EntryOptions options = {});
