@@ -27,9 +27,16 @@ uint32_t CFrameTimer::TickLoop() {
         // The next interval starts after the signalling round: ticks are not scheduled
         // against absolute time.
         clock_->SleepMs(kIntervalMs);
-        lock_.Lock();
-        CScopedLock scoped(&lock_);
-        for (auto& waiter : waiters_) waiter->Set();
+        {
+            lock_.Lock();
+            CScopedLock scoped(&lock_);
+            signal_round_.assign(waiters_.begin(), waiters_.end());
+        }
+        // Signal outside the lock: a waiter woken while this thread still held it could
+        // find the lock busy, return from Wait at once and run frame after frame for as
+        // long as this thread stays preempted.
+        for (auto& waiter : signal_round_) waiter->Set();
+        signal_round_.clear();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <vector>
 
 #include "engine/critical_section.h"
 #include "engine/iclock.h"
@@ -45,6 +46,7 @@ class CFrameTimer {
     CThread tick_thread_;
     IClock* clock_;
     std::list<FrameWaiter> waiters_;
+    std::vector<FrameWaiter> signal_round_;  // tick thread only
     std::atomic<bool> running_{true};
 };
 

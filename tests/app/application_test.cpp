@@ -1,0 +1,152 @@
+#include "app/application.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cfenv>
+#include <filesystem>
+#include <string>
+
+#include "app/entry.h"
+#include "support/recording_scene_manager.h"
+
+namespace {
+
+// A lock folder of the test's own, so parallel tests never meet the instance guard.
+std::string MakeLockFolder() {
+    char pattern[] = "/tmp/velmora-app-test-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    return folder ? folder : "/tmp";
+}
+
+struct GameRun {
+    int exit_code;
+    std::shared_ptr<FrameLog> log;
+    std::shared_ptr<int> rounding_mode;
+};
+
+GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<int> fade_steps) {
+    ResetApplication();
+    auto log = std::make_shared<FrameLog>();
+    auto* manager = new RecordingSceneManager(log, std::move(scripts));
+    auto rounding_mode = manager->last_rounding_mode();
+    EntryOptions options;
+    options.scene_manager = manager;
+    options.fade = new RecordingFade(log, std::move(fade_steps));
+    options.instance_lock_folder = MakeLockFolder();
+    int exit_code = VelmoraMain(options);
+    std::filesystem::remove_all(options.instance_lock_folder);
+    return {exit_code, log, rounding_mode};
+}
+
+int CountBetween(const std::vector<FrameLog::Entry>& entries, const std::string& what, int from,
+                 int to) {
+    int count = 0;
+    for (int i = from + 1; i < to; ++i) count += entries[i].what == what ? 1 : 0;
+    return count;
+}
+
+TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
+    // Scene 0 changes to 1 after 3 updates; 1 takes 300 ms to build and changes to 2
+    // after 2 updates; 2 builds at once and ends the game. The fade is full at once for
+    // the first two changes and needs 10 steps for the last.
+    GameRun run = RunGame({{0, {3, 1, 0, false}}, {1, {2, 2, 300, false}}, {2, {0, -1, 0, false}}},
+                          {1, 1, 10});
+    ASSERT_EQ(run.exit_code, 0);
+    const FrameLog& log = *run.log;
+    auto entries = log.Entries();
+    const auto window_thread = std::this_thread::get_id();
+
+    // The first scene is built on the calling thread and entered with -1.
+    int create0 = log.Find("create 0");
+    ASSERT_GE(create0, 0);
+    EXPECT_EQ(entries[create0].thread, window_thread);
+    int enter0 = log.Find("enter 0 from -1");
+    ASSERT_GE(enter0, 0);
+    const auto game_thread = entries[enter0].thread;
+    EXPECT_NE(game_thread, window_thread);
+
+    // While scene 1 is being built the fade holds at full colour and scene 0 is drawn but
+    // not updated.
+    int request1 = log.Find("create 1");
+    int leave0 = log.Find("leave 0 to 1");
+    ASSERT_GT(leave0, request1);
+    EXPECT_EQ(CountBetween(entries, "update 0", request1, leave0), 0);
+    EXPECT_EQ(CountBetween(entries, "fade update", request1, leave0), 0);
+    EXPECT_GE(CountBetween(entries, "render 0", request1, leave0), 5);
+    EXPECT_GE(CountBetween(entries, "fade step out full", request1, leave0), 5);
+    // ... and the swap comes with the first tick that finds the scene built.
+    int built1 = log.Find("built 1");
+    EXPECT_LE(CountBetween(entries, "manager update", built1, leave0), 2);
+
+    // Scene 2 is ready long before the fade: the swap happens in the tick in which the
+    // fade first reports full colour.
+    int request2 = log.Find("create 2");
+    int full2 = log.Find("fade step out full", request2);
+    int leave1 = log.Find("leave 1 to 2");
+    ASSERT_GT(full2, request2);
+    ASSERT_GT(leave1, full2);
+    EXPECT_EQ(CountBetween(entries, "manager update", full2, leave1), 0);
+    EXPECT_EQ(CountBetween(entries, "fade step out", request2, leave1), 9);
+
+    // Leave comes before Enter; replaced scenes die on the deleter thread.
+    EXPECT_LT(leave0, log.Find("enter 1 from 0"));
+    EXPECT_LT(leave1, log.Find("enter 2 from 1"));
+    for (const char* deleted : {"delete 0", "delete 1"}) {
+        int index = log.Find(deleted);
+        ASSERT_GE(index, 0) << deleted;
+        EXPECT_NE(entries[index].thread, game_thread) << deleted;
+        EXPECT_NE(entries[index].thread, window_thread) << deleted;
+    }
+
+    // Scene 2 ends the game: its last frame is drawn, nothing updates afterwards, and the
+    // frame shuts down in order on the window thread.
+    int last_update = log.Find("update 2");
+    int last_render = log.Find("render 2", last_update);
+    ASSERT_GT(last_render, last_update);
+    EXPECT_EQ(
+        CountBetween(entries, "manager update", last_update, static_cast<int>(entries.size())), 0);
+    int delete2 = log.Find("delete 2", last_render);
+    ASSERT_GT(delete2, 0);
+    EXPECT_EQ(entries[delete2].thread, window_thread);
+    const char* tail[] = {"manager fini", "manager delete", "fade fini", "fade delete"};
+    int previous = delete2;
+    for (const char* step : tail) {
+        int index = log.Find(step, previous);
+        EXPECT_EQ(index, previous + 1) << step;
+        previous = index;
+    }
+    EXPECT_EQ(previous, static_cast<int>(entries.size()) - 1);
+}
+
+TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {
+    GameRun run = RunGame({{0, {0, -1, 0, false}}}, {1});
+    ASSERT_EQ(run.exit_code, 0);
+    EXPECT_EQ(*run.rounding_mode, FE_UPWARD);
+    EXPECT_EQ(std::fegetround(), FE_TONEAREST);  // the window thread keeps the default
+}
+
+TEST(ApplicationFrame, AMissingOrFailingSceneEndsTheGameCleanly) {
+    struct Case {
+        const char* name;
+        std::map<int32_t, SceneScript> scripts;
+    };
+    const Case cases[] = {
+        {"the first scene does not exist", {}},
+        {"a scene changes to an id that names no scene", {{0, {1, 7, 0, false}}}},
+        {"the scene loader hits a fatal error", {{0, {1, 1, 0, false}}, {1, {0, 0, 0, true}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run = RunGame(c.scripts, {1, 1});
+        EXPECT_EQ(run.exit_code, 0);
+        int fini = run.log->Find("manager fini");
+        EXPECT_GE(fini, 0);
+        EXPECT_GE(run.log->Find("fade delete", fini), 0);
+        if (!c.scripts.empty()) {
+            EXPECT_GE(run.log->Find("delete 0"), 0);
+        }
+    }
+}
+
+}  // namespace

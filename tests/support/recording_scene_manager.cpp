@@ -1,0 +1,142 @@
+#include "support/recording_scene_manager.h"
+
+#include <cfenv>
+#include <utility>
+
+#include "engine/fatal_error.h"
+#include "engine/renderer.h"
+#include "platform/clock.h"
+
+void FrameLog::Add(std::string what) {
+    std::lock_guard<std::mutex> guard(mutex_);
+    entries_.push_back({std::move(what), std::this_thread::get_id()});
+}
+
+std::vector<FrameLog::Entry> FrameLog::Entries() const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return entries_;
+}
+
+int FrameLog::Find(const std::string& what, int from) const {
+    std::lock_guard<std::mutex> guard(mutex_);
+    for (size_t i = from < 0 ? 0 : static_cast<size_t>(from); i < entries_.size(); ++i) {
+        if (entries_[i].what == what) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+namespace {
+
+class RecordingScene : public IScene {
+  public:
+    RecordingScene(int32_t id, SceneScript script, std::shared_ptr<FrameLog> log,
+                   std::shared_ptr<int> rounding_mode)
+        : id_(id),
+          script_(script),
+          log_(std::move(log)),
+          rounding_mode_(std::move(rounding_mode)) {}
+    ~RecordingScene() override { log_->Add("delete " + std::to_string(id_)); }
+
+    SceneId Update() override {
+        *rounding_mode_ = std::fegetround();
+        log_->Add("update " + std::to_string(id_));
+        return updates_++ < script_.updates_before_change ? id_ : script_.next;
+    }
+    bool Render() override {
+        log_->Add("render " + std::to_string(id_));
+        CRenderer* renderer = GetRenderer();
+        if (!renderer->BeginScene()) return false;
+        renderer->Clear();
+        renderer->EndScene();
+        return true;
+    }
+    void Enter(SceneId previous) override {
+        log_->Add("enter " + std::to_string(id_) + " from " + std::to_string(previous));
+    }
+    void Leave(SceneId next) override {
+        log_->Add("leave " + std::to_string(id_) + " to " + std::to_string(next));
+    }
+
+  private:
+    int32_t id_;
+    SceneScript script_;
+    std::shared_ptr<FrameLog> log_;
+    std::shared_ptr<int> rounding_mode_;
+    int updates_ = 0;
+};
+
+}  // namespace
+
+RecordingSceneManager::RecordingSceneManager(std::shared_ptr<FrameLog> log,
+                                             std::map<int32_t, SceneScript> scripts)
+    : log_(std::move(log)), scripts_(std::move(scripts)) {}
+
+RecordingSceneManager::~RecordingSceneManager() {
+    log_->Add("manager delete");
+}
+
+bool RecordingSceneManager::Init() {
+    log_->Add("manager init");
+    return true;
+}
+
+void RecordingSceneManager::Fini() {
+    log_->Add("manager fini");
+}
+
+void RecordingSceneManager::Update() {
+    log_->Add("manager update");
+}
+
+bool RecordingSceneManager::Render() {
+    log_->Add("manager render");
+    return true;
+}
+
+IScene* RecordingSceneManager::CreateScene(int32_t id) {
+    log_->Add("create " + std::to_string(id));
+    auto it = scripts_.find(id);
+    if (it == scripts_.end()) return nullptr;
+    if (it->second.build_delay_ms) platform::SleepMs(it->second.build_delay_ms);
+    if (it->second.throw_fatal_error_when_built) {
+        FatalError("scene " + std::to_string(id) + " cannot be built", "test");
+    }
+    log_->Add("built " + std::to_string(id));
+    return new RecordingScene(id, it->second, log_, rounding_mode_);
+}
+
+RecordingFade::RecordingFade(std::shared_ptr<FrameLog> log,
+                             std::vector<int> steps_to_full_per_change)
+    : log_(std::move(log)), steps_to_full_(std::move(steps_to_full_per_change)) {}
+
+RecordingFade::~RecordingFade() {
+    log_->Add("fade delete");
+}
+
+void RecordingFade::Init() {
+    log_->Add("fade init");
+}
+
+void RecordingFade::Fini() {
+    log_->Add("fade fini");
+}
+
+void RecordingFade::Update() {
+    if (was_stepping_) ++change_;
+    was_stepping_ = false;
+    steps_ = 0;
+    log_->Add("fade update");
+}
+
+bool RecordingFade::StepOut() {
+    was_stepping_ = true;
+    int needed = change_ < steps_to_full_.size() ? steps_to_full_[change_] : 1;
+    bool full = ++steps_ >= needed;
+    log_->Add(full ? "fade step out full" : "fade step out");
+    return full;
+}
+
+bool RecordingFade::Render() {
+    log_->Add("fade render");
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/ifade.h"
+#include "engine/iscene_manager.h"
+
+// What the application frame did to the scenes, the manager and the fade, in order, with
+// the thread that did it.
+class FrameLog {
+  public:
+    struct Entry {
+        std::string what;
+        std::thread::id thread;
+    };
+
+    void Add(std::string what);
+    std::vector<Entry> Entries() const;
+    // Index of the first entry equal to what at or after from; -1 when there is none.
+    int Find(const std::string& what, int from = 0) const;
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+// How one scene behaves: it stays for a number of updates, then asks for the next id.
+struct SceneScript {
+    int updates_before_change = 0;
+    int32_t next = -1;
+    uint32_t build_delay_ms = 0;  // how long the loader takes to build it
+    bool throw_fatal_error_when_built = false;
+};
+
+// A scene manager whose scenes follow scripts and log every call ("create 1",
+// "update 1", "render 1", "enter 1 from 0", "leave 1 to 2", "delete 1", "manager update",
+// "manager render", "manager fini", "manager delete"). Ids without a script name no
+// scene. Scene updates also remember the rounding mode they ran in.
+class RecordingSceneManager : public ISceneManager {
+  public:
+    RecordingSceneManager(std::shared_ptr<FrameLog> log, std::map<int32_t, SceneScript> scripts);
+    ~RecordingSceneManager() override;
+
+    bool Init() override;
+    void Fini() override;
+    void Update() override;
+    bool Render() override;
+    IScene* CreateScene(int32_t id) override;
+
+    // The rounding mode (fegetround) seen by the last scene update; shared so it outlives
+    // the manager.
+    std::shared_ptr<int> last_rounding_mode() const { return rounding_mode_; }
+
+  private:
+    std::shared_ptr<FrameLog> log_;
+    std::map<int32_t, SceneScript> scripts_;
+    std::shared_ptr<int> rounding_mode_ = std::make_shared<int>(-1);
+};
+
+// A fade that reaches full colour after a given number of StepOut calls per change
+// ("fade update", "fade step out full" / "fade step out", "fade render", "fade fini",
+// "fade delete").
+class RecordingFade : public IFade {
+  public:
+    RecordingFade(std::shared_ptr<FrameLog> log, std::vector<int> steps_to_full_per_change);
+    ~RecordingFade() override;
+
+    void Init() override;
+    void Fini() override;
+    void Update() override;
+    bool StepOut() override;
+    bool Render() override;
+
+  private:
+    std::shared_ptr<FrameLog> log_;
+    std::vector<int> steps_to_full_;
+    size_t change_ = 0;
+    int steps_ = 0;
+    bool was_stepping_ = false;
+};
