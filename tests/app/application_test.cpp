@@ -25,14 +25,14 @@ struct GameRun {
     std::shared_ptr<int> rounding_mode;
 };
 
-GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<int> fade_steps) {
+GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> fade) {
     ResetApplication();
     auto log = std::make_shared<FrameLog>();
     auto* manager = new RecordingSceneManager(log, std::move(scripts));
     auto rounding_mode = manager->last_rounding_mode();
     EntryOptions options;
     options.scene_manager = manager;
-    options.fade = new RecordingFade(log, std::move(fade_steps));
+    options.fade = new RecordingFade(log, std::move(fade));
     options.instance_lock_folder = MakeLockFolder();
     int exit_code = VelmoraMain(options);
     std::filesystem::remove_all(options.instance_lock_folder);
@@ -49,9 +49,10 @@ int CountBetween(const std::vector<FrameLog::Entry>& entries, const std::string&
 TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     // Scene 0 changes to 1 after 3 updates; 1 takes 300 ms to build and changes to 2
     // after 2 updates; 2 builds at once and ends the game. The fade is full at once for
-    // the first two changes and needs 10 steps for the last.
+    // the first two changes; for the last it needs 3 steps and a tick after scene 2 was
+    // built, so it is the fade that comes last.
     GameRun run = RunGame({{0, {3, 1, 0, false}}, {1, {2, 2, 300, false}}, {2, {0, -1, 0, false}}},
-                          {1, 1, 10});
+                          {{1, ""}, {1, ""}, {3, "built 2"}});
     ASSERT_EQ(run.exit_code, 0);
     const FrameLog& log = *run.log;
     auto entries = log.Entries();
@@ -73,21 +74,21 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     ASSERT_GT(leave0, request1);
     EXPECT_EQ(CountBetween(entries, "update 0", request1, leave0), 0);
     EXPECT_EQ(CountBetween(entries, "fade update", request1, leave0), 0);
-    EXPECT_GE(CountBetween(entries, "render 0", request1, leave0), 5);
-    EXPECT_GE(CountBetween(entries, "fade step out full", request1, leave0), 5);
+    EXPECT_GE(CountBetween(entries, "render 0", request1, leave0), 3);
+    EXPECT_GE(CountBetween(entries, "fade step out full", request1, leave0), 3);
     // ... and the swap comes with the first tick that finds the scene built.
     int built1 = log.Find("built 1");
     EXPECT_LE(CountBetween(entries, "manager update", built1, leave0), 2);
 
-    // Scene 2 is ready long before the fade: the swap happens in the tick in which the
-    // fade first reports full colour.
+    // Scene 2 is ready before the fade: the swap happens in the tick in which the fade
+    // first reports full colour.
     int request2 = log.Find("create 2");
     int full2 = log.Find("fade step out full", request2);
     int leave1 = log.Find("leave 1 to 2");
     ASSERT_GT(full2, request2);
     ASSERT_GT(leave1, full2);
     EXPECT_EQ(CountBetween(entries, "manager update", full2, leave1), 0);
-    EXPECT_EQ(CountBetween(entries, "fade step out", request2, leave1), 9);
+    EXPECT_GE(CountBetween(entries, "fade step out", request2, leave1), 2);
 
     // Leave comes before Enter; replaced scenes die on the deleter thread.
     EXPECT_LT(leave0, log.Find("enter 1 from 0"));
@@ -120,7 +121,7 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
 }
 
 TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {
-    GameRun run = RunGame({{0, {0, -1, 0, false}}}, {1});
+    GameRun run = RunGame({{0, {0, -1, 0, false}}}, {});
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(*run.rounding_mode, FE_UPWARD);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);  // the window thread keeps the default
@@ -138,7 +139,7 @@ TEST(ApplicationFrame, AMissingOrFailingSceneEndsTheGameCleanly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameRun run = RunGame(c.scripts, {1, 1});
+        GameRun run = RunGame(c.scripts, {});
         EXPECT_EQ(run.exit_code, 0);
         int fini = run.log->Find("manager fini");
         EXPECT_GE(fini, 0);

@@ -11,27 +11,35 @@
 #include <string>
 #include <thread>
 
+#include "platform/program_folder.h"
+
 extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The game binary sits in the build folder, which is the tests' working directory.
-const char kGame[] = "./velmora";
-const char kLockFile[] = "./Velmora.lock";
+// The game sits in the build folder, one above the test programs; its instance lock
+// file lies beside it.
+std::string GamePath() {
+    return platform::GetProgramFolder() + "/../velmora";
+}
+std::string LockFilePath() {
+    return platform::GetProgramFolder() + "/../Velmora.lock";
+}
 
 pid_t StartGame() {
     pid_t pid = -1;
-    char* argv[] = {const_cast<char*>(kGame), nullptr};
-    if (posix_spawn(&pid, kGame, nullptr, nullptr, argv, environ) != 0) return -1;
+    std::string game = GamePath();
+    char* argv[] = {game.data(), nullptr};
+    if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
     return pid;
 }
 
 // Whether the process holds an exclusive flock on the lock file, from /proc/locks.
 bool HoldsLock(pid_t pid) {
     struct stat info {};
-    if (stat(kLockFile, &info) != 0) return false;
+    if (stat(LockFilePath().c_str(), &info) != 0) return false;
     std::ifstream locks("/proc/locks");
     std::string line;
     while (std::getline(locks, line)) {

@@ -105,9 +105,8 @@ IScene* RecordingSceneManager::CreateScene(int32_t id) {
     return new RecordingScene(id, it->second, log_, rounding_mode_);
 }
 
-RecordingFade::RecordingFade(std::shared_ptr<FrameLog> log,
-                             std::vector<int> steps_to_full_per_change)
-    : log_(std::move(log)), steps_to_full_(std::move(steps_to_full_per_change)) {}
+RecordingFade::RecordingFade(std::shared_ptr<FrameLog> log, std::vector<FadeScript> scripts)
+    : log_(std::move(log)), scripts_(std::move(scripts)) {}
 
 RecordingFade::~RecordingFade() {
     log_->Add("fade delete");
@@ -125,13 +124,16 @@ void RecordingFade::Update() {
     if (was_stepping_) ++change_;
     was_stepping_ = false;
     steps_ = 0;
+    gate_seen_ = false;
     log_->Add("fade update");
 }
 
 bool RecordingFade::StepOut() {
     was_stepping_ = true;
-    int needed = change_ < steps_to_full_.size() ? steps_to_full_[change_] : 1;
-    bool full = ++steps_ >= needed;
+    FadeScript script = change_ < scripts_.size() ? scripts_[change_] : FadeScript{};
+    bool gate_open = script.gate.empty() || gate_seen_;
+    if (!script.gate.empty()) gate_seen_ = log_->Find(script.gate) >= 0;
+    bool full = ++steps_ >= script.steps_to_full && gate_open;
     log_->Add(full ? "fade step out full" : "fade step out");
     return full;
 }

@@ -63,12 +63,19 @@ class RecordingSceneManager : public ISceneManager {
     std::shared_ptr<int> rounding_mode_ = std::make_shared<int>(-1);
 };
 
-// A fade that reaches full colour after a given number of StepOut calls per change
-// ("fade update", "fade step out full" / "fade step out", "fade render", "fade fini",
-// "fade delete").
+// How the fade steps out for one scene change: it is full after a number of StepOut
+// calls, and, when a gate is given, not before the StepOut call after the one that first
+// found the gate entry in the log (so whatever the gate stands for finished a tick ago).
+struct FadeScript {
+    int steps_to_full = 1;
+    std::string gate;
+};
+
+// A fade that follows one script per scene change ("fade update", "fade step out full" /
+// "fade step out", "fade render", "fade fini", "fade delete").
 class RecordingFade : public IFade {
   public:
-    RecordingFade(std::shared_ptr<FrameLog> log, std::vector<int> steps_to_full_per_change);
+    RecordingFade(std::shared_ptr<FrameLog> log, std::vector<FadeScript> scripts);
     ~RecordingFade() override;
 
     void Init() override;
@@ -79,8 +86,9 @@ class RecordingFade : public IFade {
 
   private:
     std::shared_ptr<FrameLog> log_;
-    std::vector<int> steps_to_full_;
+    std::vector<FadeScript> scripts_;
     size_t change_ = 0;
     int steps_ = 0;
+    bool gate_seen_ = false;
     bool was_stepping_ = false;
 };
