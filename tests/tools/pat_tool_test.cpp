@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "effects/pattern_writer.h"
+#include "engine/bmp_image.h"
+#include "engine/image_data.h"
+#include "engine/png_writer.h"
 
 namespace {
 
@@ -89,6 +93,72 @@ TEST_F(PatTool, DumpFailsWithOneLineOnABadFile) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
     }
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return bytes;
+    for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(file);
+    return bytes;
+}
+
+TEST_F(PatTool, RenderWritesEachFrameOfTheSequence) {
+    // An 8 by 4 picture whose pixel (x, y) is 0xFF00XXYY scaled up.
+    ImageData image;
+    image.depth = 24;
+    image.width = 8;
+    image.height = 4;
+    image.stride = 8;
+    std::vector<std::uint32_t> argb(32);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) argb[y * 8 + x] = 0xFF000000u | (x * 30) << 8 | (y * 60);
+    }
+    image.pixels.resize(argb.size() * 4);
+    std::memcpy(image.pixels.data(), argb.data(), image.pixels.size());
+    std::vector<std::uint8_t> bmp = EncodeBmpImage(image, nullptr);
+    FILE* file = std::fopen((dir_ / "pic.bmp").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bmp.data(), 1, bmp.size(), file);
+    std::fclose(file);
+
+    PatternWriter writer;
+    writer.AddTexture("pic.bmp");
+    writer.BeginSequence(5);
+    PatternWriter::Frame plain;
+    plain.rectX = 2, plain.rectY = 1, plain.rectWidth = 3, plain.rectHeight = 2;
+    writer.AddFrame(plain);
+    PatternWriter::Frame doubled;
+    doubled.rectWidth = 2, doubled.rectHeight = 2, doubled.renderMode = 0;
+    writer.AddFrame(doubled);
+    writer.AddPart();
+    PatternWriter::Frame tinted;
+    tinted.rectX = 4, tinted.rectWidth = 1, tinted.rectHeight = 1, tinted.renderMode = 2;
+    tinted.blend.red = 0, tinted.blend.green = 255, tinted.blend.blue = 0;
+    writer.AddFrame(tinted);
+    ASSERT_TRUE(writer.WriteFile((dir_ / "effect.pat").string()));
+    std::filesystem::create_directories(dir_ / "out");
+
+    ToolResult result =
+        RunTool(dir_, "render " + (dir_ / "effect.pat").string() + " 5 " + (dir_ / "out").string());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    auto at = [&](int x, int y) { return argb[y * 8 + x]; };
+    std::vector<std::uint32_t> first = {at(2, 1), at(3, 1), at(4, 1), at(2, 2), at(3, 2), at(4, 2)};
+    std::vector<std::uint32_t> second = {at(0, 0), at(0, 0), at(1, 0), at(1, 0),
+                                         at(0, 0), at(0, 0), at(1, 0), at(1, 0),
+                                         at(0, 1), at(0, 1), at(1, 1), at(1, 1),
+                                         at(0, 1), at(0, 1), at(1, 1), at(1, 1)};
+    std::vector<std::uint32_t> third = {at(4, 0) & 0xFF00FF00u};
+    EXPECT_EQ(ReadBytes(dir_ / "out" / "5_00_000.png"), EncodePng(first.data(), 3, 2, 3));
+    EXPECT_EQ(ReadBytes(dir_ / "out" / "5_00_001.png"), EncodePng(second.data(), 4, 4, 4));
+    EXPECT_EQ(ReadBytes(dir_ / "out" / "5_01_000.png"), EncodePng(third.data(), 1, 1, 1));
+
+    ToolResult missing =
+        RunTool(dir_, "render " + (dir_ / "effect.pat").string() + " 6 " + (dir_ / "out").string());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }
 
 }  // namespace

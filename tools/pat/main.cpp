@@ -1,5 +1,6 @@
 // velmora-pat: inspects effect pattern files with the game's own loader.
 //   velmora-pat dump FILE          one line per sequence id
+//   velmora-pat render FILE ID DIR the frames of one sequence as PNG files
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,13 +10,15 @@
 #include <vector>
 
 #include "effects/pattern_store.h"
+#include "tools/pat/pat_render.h"
 #include "effects/pattern_dump.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: velmora-pat dump FILE\n");
+                 "usage: velmora-pat dump FILE\n"
+                 "       velmora-pat render FILE ID DIR\n");
     return 2;
 }
 
@@ -27,14 +30,21 @@ bool ReadDiskFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 }
 
 // Loads FILE from disk with the game's parser; on failure prints one line and returns false.
-bool LoadFromDisk(const std::string& path, PatternStore& store) {
+// The texture paths are collected in file order and the store's handles count them from 1.
+bool LoadFromDisk(const std::string& path, PatternStore& store,
+                  std::vector<std::string>* texturePaths = nullptr) {
     std::vector<std::uint8_t> bytes;
     if (!ReadDiskFile(path, bytes)) {
         std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
         return false;
     }
     std::string error;
-    if (!store.LoadPatternBuffer(bytes.data(), bytes.size(), PatternDirectory(path), nullptr,
+    auto collect = [texturePaths](const std::string& texture) -> TextureHandle {
+        if (!texturePaths) return 0;
+        texturePaths->push_back(texture);
+        return static_cast<TextureHandle>(texturePaths->size());
+    };
+    if (!store.LoadPatternBuffer(bytes.data(), bytes.size(), PatternDirectory(path), collect,
                                  &error)) {
         std::fprintf(stderr, "%s: rejected: %s\n", path.c_str(), error.c_str());
         return false;
@@ -53,6 +63,16 @@ int main(int argc, char** argv) {
         if (!LoadFromDisk(path, store)) return 1;
         DumpPatternStore(store, std::cout);
         return 0;
+    }
+    if (command == "render" && argc == 5) {
+        char* end = nullptr;
+        long id = std::strtol(argv[3], &end, 10);
+        if (*argv[3] == '\0' || *end != '\0') return Usage();
+        PatternStore store;
+        std::vector<std::string> texturePaths;
+        if (!LoadFromDisk(path, store, &texturePaths)) return 1;
+        return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0
+                                                                                         : 1;
     }
     return Usage();
 }
