@@ -1,6 +1,25 @@
 #include "engine/ds_buffer.h"
 
+#include <algorithm>
+
 #include "engine/direct_sound.h"
+#include "engine/wave_data.h"
+#include "engine/wave_file.h"
+
+namespace {
+
+constexpr uint16_t kWaveFormatPcm = 1;
+
+// Our mixer plays PCM only; any other format tag gives a format no buffer accepts.
+platform::PcmFormat PcmFormatOf(const WaveFormat& wave) {
+    platform::PcmFormat format;
+    format.channels = wave.format_tag == kWaveFormatPcm ? wave.channels : 0;
+    format.samples_per_second = wave.samples_per_second;
+    format.bits_per_sample = wave.bits_per_sample;
+    return format;
+}
+
+}  // namespace
 
 CDSBuffer::~CDSBuffer() {
     buffer_.reset();
@@ -28,6 +47,20 @@ bool CDSBuffer::CreateFilled(uint32_t size, const platform::PcmFormat& format, c
             return false;
         }
     } else if (!FillSilence()) {
+        return false;
+    }
+    size_ = size;
+    return true;
+}
+
+bool CDSBuffer::LoadWave(const std::string& path) {
+    Release();
+    WaveData wave;
+    if (!LoadWaveFile(&wave, path)) return false;
+    const uint32_t size = std::min<uint32_t>(wave.size, static_cast<uint32_t>(wave.samples.size()));
+    if (!Create(PcmFormatOf(wave.format), size)) return false;
+    if (!buffer_->Write(0, wave.samples.data(), size)) {
+        ShowSoundError("バッファのロックに失敗");
         return false;
     }
     size_ = size;

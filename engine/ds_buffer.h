@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/pcm_format.h"
 #include "platform/sound_buffer.h"
@@ -22,6 +23,8 @@ class CDSBuffer {
     // Releases any buffer held, creates one through Create and copies size bytes in (or
     // fills it with silence when bytes is null).
     bool CreateFilled(uint32_t size, const platform::PcmFormat& format, const void* bytes);
+    // Releases any buffer held and loads a wave file (through the data files) into a new one.
+    bool LoadWave(const std::string& path);
 
     void SetVolume(int32_t hundredths_db);
     void StopIfPlaying();

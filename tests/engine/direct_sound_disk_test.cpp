@@ -6,14 +6,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/direct_sound.h"
-#include "engine/ds_buffer.h"
+#include "engine/se_manager.h"
+#include "engine/wave_file.h"
 #include "platform/clock.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -44,14 +47,24 @@ TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
     ScopedEnvironment file("SDL_DISKAUDIOFILE", path);
     ScopedEnvironment delay("SDL_DISKAUDIODELAY", "0");
 
-    // A mono ramp at half volume: each sample appears on both channels at -6 dB.
+    // A sound effect loaded at half the master volume: each sample of the mono ramp
+    // appears on both channels at -10 dB.
     std::vector<int16_t> ramp(2000);
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(i * 16 - 16000);
-    CDSBuffer sound;
-    ASSERT_TRUE(
-        sound.CreateFilled(static_cast<uint32_t>(ramp.size() * 2), {1, 44100, 16}, ramp.data()));
-    sound.SetVolume(BufferVolumeFromLinear(0.5f));
-    sound.GetBuffer()->Play(false);
+    WaveData wave;
+    wave.format = {1, 1, 44100, 88200, 2, 16, 0};
+    wave.size = static_cast<uint32_t>(ramp.size() * 2);
+    wave.samples.resize(wave.size);
+    std::memcpy(wave.samples.data(), ramp.data(), wave.size);
+    TempDir dir;
+    ScopedCurrentDir current(dir.Path());
+    dir.Write("data/se/000.wav", EncodeRiffWave(wave));
+    CSEManager effects;
+    effects.SetMasterVolume(0.5f);
+    SoundHandle sound = 0;
+    effects.LoadSound(&sound, "data/se/000.wav");
+    ASSERT_NE(sound, 0u);
+    effects.PlaySound(sound);
 
     ASSERT_TRUE(InitDirectSound(nullptr, 0));
     EXPECT_TRUE(IsDirectSoundOpen());
