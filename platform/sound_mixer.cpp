@@ -25,6 +25,48 @@ inline void ReadFrame(const SoundVoice& voice, uint32_t frame, float* left, floa
     }
 }
 
+inline float Sample16(const uint8_t* bytes) {
+    int16_t sample;
+    std::memcpy(&sample, bytes, sizeof(sample));
+    return sample;
+}
+
+inline float Sample8(uint8_t byte) {
+    return static_cast<float>((byte - 128) * 256);
+}
+
+// Adds count frames from the given frame on, at the output rate, with no interpolation.
+void MixRun(const SoundVoice& voice, uint32_t frame, uint32_t count, float* accumulator,
+            float gain_left, float gain_right) {
+    const uint8_t* bytes = voice.data.data() + size_t{frame} * voice.format.BlockAlign();
+    const bool stereo = voice.format.channels == 2;
+    if (voice.format.bits_per_sample == 16) {
+        if (stereo) {
+            for (uint32_t i = 0; i < count; ++i, bytes += 4) {
+                accumulator[2 * i] += Sample16(bytes) * gain_left;
+                accumulator[2 * i + 1] += Sample16(bytes + 2) * gain_right;
+            }
+        } else {
+            for (uint32_t i = 0; i < count; ++i, bytes += 2) {
+                const float sample = Sample16(bytes);
+                accumulator[2 * i] += sample * gain_left;
+                accumulator[2 * i + 1] += sample * gain_right;
+            }
+        }
+    } else if (stereo) {
+        for (uint32_t i = 0; i < count; ++i, bytes += 2) {
+            accumulator[2 * i] += Sample8(bytes[0]) * gain_left;
+            accumulator[2 * i + 1] += Sample8(bytes[1]) * gain_right;
+        }
+    } else {
+        for (uint32_t i = 0; i < count; ++i, ++bytes) {
+            const float sample = Sample8(*bytes);
+            accumulator[2 * i] += sample * gain_left;
+            accumulator[2 * i + 1] += sample * gain_right;
+        }
+    }
+}
+
 }  // namespace
 
 SoundMixer::SoundMixer(uint32_t output_rate) : output_rate_(output_rate ? output_rate : 1) {}
@@ -52,7 +94,8 @@ void SoundMixer::MixVoice(SoundVoice& voice, float* accumulator, uint32_t frames
     const float gain_left = voice.gain_left;
     const float gain_right = voice.gain_right;
     uint64_t position = voice.position;
-    for (uint32_t i = 0; i < frames; ++i) {
+    uint32_t i = 0;
+    while (i < frames) {
         if (position >= end) {
             if (!voice.looping) {
                 voice.playing = false;
@@ -63,6 +106,14 @@ void SoundMixer::MixVoice(SoundVoice& voice, float* accumulator, uint32_t frames
         }
         const uint32_t frame = static_cast<uint32_t>(position >> 32);
         const uint32_t fraction = static_cast<uint32_t>(position);
+        if (step == kOneFrame && fraction == 0) {
+            // Same rate, on a whole frame: copy a run up to the buffer's end at once.
+            const uint32_t run = std::min(frames - i, voice.frame_count - frame);
+            MixRun(voice, frame, run, accumulator + 2 * size_t{i}, gain_left, gain_right);
+            i += run;
+            position += uint64_t{run} << 32;
+            continue;
+        }
         float left, right;
         ReadFrame(voice, frame, &left, &right);
         if (fraction != 0) {
@@ -79,6 +130,7 @@ void SoundMixer::MixVoice(SoundVoice& voice, float* accumulator, uint32_t frames
         accumulator[2 * i] += left * gain_left;
         accumulator[2 * i + 1] += right * gain_right;
         position += step;
+        ++i;
     }
     if (voice.playing && position >= end) {
         if (voice.looping) {
