@@ -68,38 +68,50 @@ TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
 
     ASSERT_TRUE(InitDirectSound(nullptr, 0));
     EXPECT_TRUE(IsDirectSoundOpen());
-    // The device may write some silence before it starts pulling from the mixer.
-    const size_t lead_room = 65536;
-    const uintmax_t wanted = (lead_room + ramp.size() + 100) * 4;
-    const uint32_t start = platform::GetTimeMs();
-    std::error_code error;
-    while (std::filesystem::file_size(path, error) < wanted &&
-           platform::GetTimeMs() - start < 5000) {
-        platform::SleepMs(1);
+    // The device writes silence for as long as it runs before it starts pulling from the
+    // mixer, so the file is followed as it grows, from its first sound on.
+    const size_t wanted = (ramp.size() + 100) * 2;
+    std::vector<int16_t> written;
+    size_t leading_silence = 0;
+    {
+        std::ifstream in;
+        const uint32_t start = platform::GetTimeMs();
+        while (!in.is_open() && platform::GetTimeMs() - start < 10000) {
+            in.open(path, std::ios::binary);
+            if (!in.is_open()) platform::SleepMs(1);
+        }
+        std::vector<int16_t> block(4096);
+        while (written.size() < wanted && platform::GetTimeMs() - start < 10000) {
+            in.read(reinterpret_cast<char*>(block.data()),
+                    static_cast<std::streamsize>(block.size() * 2));
+            const auto bytes = static_cast<size_t>(in.gcount());
+            const bool at_end = in.eof();
+            in.clear();
+            if (bytes % 2 != 0) in.seekg(-1, std::ios::cur);  // a sample not yet whole
+            for (size_t k = 0; k < bytes / 2 && written.size() < wanted; ++k) {
+                if (written.empty() && block[k] == 0) {
+                    ++leading_silence;
+                } else {
+                    written.push_back(block[k]);
+                }
+            }
+            if (at_end) platform::SleepMs(1);
+        }
     }
     ReleaseDirectSound();
     ReleaseDirectSound();  // a second release is harmless
     EXPECT_FALSE(IsDirectSoundOpen());
-
-    std::ifstream in(path, std::ios::binary);
-    std::vector<int16_t> written(wanted / 2);
-    in.read(reinterpret_cast<char*>(written.data()), static_cast<std::streamsize>(wanted));
-    ASSERT_EQ(static_cast<uintmax_t>(in.gcount()), wanted);
-    in.close();
     std::filesystem::remove(path);
 
-    size_t first = 0;
-    while (first < lead_room * 2 && written[first] == 0) ++first;
-    ASSERT_EQ(first % 2, 0u) << "a frame starts on the left channel";
+    ASSERT_EQ(written.size(), wanted);
+    ASSERT_EQ(leading_silence % 2, 0u) << "a frame starts on the left channel";
     const float gain = std::pow(10.0f, -1000 / 2000.0f);
     for (size_t i = 0; i < ramp.size(); ++i) {
         const int expected = static_cast<int>(std::lrint(ramp[i] * gain));
-        ASSERT_NEAR(written[first + 2 * i], expected, 1) << "frame " << i;
-        ASSERT_EQ(written[first + 2 * i + 1], written[first + 2 * i]) << "frame " << i;
+        ASSERT_NEAR(written[2 * i], expected, 1) << "frame " << i;
+        ASSERT_EQ(written[2 * i + 1], written[2 * i]) << "frame " << i;
     }
-    for (size_t i = first + ramp.size() * 2; i < first + ramp.size() * 2 + 200; ++i) {
-        ASSERT_EQ(written[i], 0);
-    }
+    for (size_t i = ramp.size() * 2; i < written.size(); ++i) ASSERT_EQ(written[i], 0);
 }
 
 }  // namespace
