@@ -41,15 +41,14 @@ void DrawSprites(benchmark::State& state) {
 
     TextureHandle textures[4] = {};
     for (int t = 0; t < 4; ++t) {
-        GetTextureManager()->CreateTexture(&textures[t], 64, 64,
-                                           platform::TextureFormat::kA8R8G8B8,
-                                           [&](uint32_t* texels, int pitch) {
-                                               for (int i = 0; i < pitch * 64; ++i) {
-                                                   texels[i] = 0x80000000u | (i * 2654435761u >>
-                                                                              (t * 3) & 0xFFFFFF);
-                                               }
-                                               return true;
-                                           });
+        GetTextureManager()->CreateTexture(
+            &textures[t], 64, 64, platform::TextureFormat::kA8R8G8B8,
+            [&](uint32_t* texels, int pitch) {
+                for (int i = 0; i < pitch * 64; ++i) {
+                    texels[i] = 0x80000000u | (i * 2654435761u >> (t * 3) & 0xFFFFFF);
+                }
+                return true;
+            });
     }
     SpriteVertexLayout quads[kSprites][4];
     for (int i = 0; i < kSprites; ++i) {
@@ -58,8 +57,8 @@ void DrawSprites(benchmark::State& state) {
         for (int c = 0; c < 4; ++c) {
             float dx = (c & 1) ? 32.0f : 0.0f;
             float dy = (c & 2) ? 32.0f : 0.0f;
-            quads[i][c] = {x + dx - 0.5f, y + dy - 0.5f, 0.5f, 1.0f, 0xFFFFFFFFu, dx / 32.0f,
-                           dy / 32.0f};
+            quads[i][c] = {x + dx - 0.5f, y + dy - 0.5f, 0.5f,      1.0f,
+                           0xFFFFFFFFu,   dx / 32.0f,    dy / 32.0f};
         }
     }
 
@@ -82,8 +81,9 @@ void DrawSprites(benchmark::State& state) {
         renderer->SetPresentPending(true);
         renderer->Present();
     }
-    state.counters["draw_calls_per_frame"] = benchmark::Counter(
-        static_cast<double>(device->DrawCallCount() - calls_before), benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls_per_frame"] =
+        benchmark::Counter(static_cast<double>(device->DrawCallCount() - calls_before),
+                           benchmark::Counter::kAvgIterations);
 
     ResetTextureManager();
     ResetRenderer();

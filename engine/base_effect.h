@@ -9,7 +9,7 @@
 // One shader effect kept across device resets. Users set its parameters by name, commit,
 // begin the technique and run one pass around a draw.
 class CBaseEffect : public IRestore {
-public:
+  public:
     CBaseEffect() = default;
     ~CBaseEffect() override = default;
     CBaseEffect(const CBaseEffect&) = delete;
@@ -25,7 +25,7 @@ public:
     void OnLostDevice() override;
     void OnResetDevice() override;
 
-private:
+  private:
     std::unique_ptr<platform::DeviceEffect> effect_;
 };
 

@@ -16,11 +16,17 @@ std::unique_ptr<CDirect3D>& Instance() {
 
 }  // namespace
 
-CDirect3D* GetDirect3D() { return Instance().get(); }
+CDirect3D* GetDirect3D() {
+    return Instance().get();
+}
 
-void ResetDirect3D() { Instance() = std::make_unique<CDirect3D>(); }
+void ResetDirect3D() {
+    Instance() = std::make_unique<CDirect3D>();
+}
 
-CDirect3D::~CDirect3D() { ReleaseDevice(); }
+CDirect3D::~CDirect3D() {
+    ReleaseDevice();
+}
 
 bool CDirect3D::CreateDevice(int back_buffer_width, int back_buffer_height,
                              bool wait_for_vertical_retrace) {

@@ -18,7 +18,7 @@
 // presents; a present from another thread then fails at once and the frame stays pending.
 // Textures may be made on any thread: their pixels reach GL on the drawing thread.
 class CDirect3D {
-public:
+  public:
     CDirect3D() = default;
     ~CDirect3D();
     CDirect3D(const CDirect3D&) = delete;
@@ -26,7 +26,8 @@ public:
 
     // Creates the device on the game window. A width or height below 1 takes the window's
     // client size. Shows "DirectX-Error" and returns false when the device cannot be made.
-    bool CreateDevice(int back_buffer_width, int back_buffer_height, bool wait_for_vertical_retrace);
+    bool CreateDevice(int back_buffer_width, int back_buffer_height,
+                      bool wait_for_vertical_retrace);
     bool HasDevice() const { return device_ != nullptr; }
     // Makes the device's context current on the calling thread; it becomes the drawing
     // thread.
@@ -55,7 +56,7 @@ public:
     int BackBufferWidth() const { return back_buffer_width_; }
     int BackBufferHeight() const { return back_buffer_height_; }
 
-private:
+  private:
     CCriticalSection render_lock_;
     std::unique_ptr<platform::GraphicsDevice> device_;
     int back_buffer_width_ = 0;

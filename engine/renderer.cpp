@@ -29,11 +29,21 @@ constexpr BlendStates kBlendTable[] = {
     {platform::blend_op::kAdd, platform::blend::kZero, platform::blend::kSrcColor},
 };
 
-bool IsBlendMode(uint32_t mode) { return mode >= kBlendAlpha && mode <= kBlendMultiply; }
+bool IsBlendMode(uint32_t mode) {
+    return mode >= kBlendAlpha && mode <= kBlendMultiply;
+}
 
 }  // namespace
 
-CRenderer* GetRenderer() { return Instance().get(); }
+CRenderer* GetRenderer() {
+    return Instance().get();
+}
+
+platform::GraphicsDevice* CRenderer::Device() const {
+    // A device released or replaced since Init is not drawn on.
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    return device == device_ ? device : nullptr;
+}
 
 void ResetRenderer() {
     GetDirect3D()->RemoveRestore(Instance().get());
@@ -43,19 +53,22 @@ void ResetRenderer() {
 bool CRenderer::Init() {
     device_ = GetDirect3D()->GetDevice();
     if (!device_) return false;
+    platform::GraphicsDevice* device = device_;
     GetDirect3D()->AddRestore(this);
     present_pending_ = false;
     clear_color_ = 0;
-    device_->Clear(platform::clear_flag::kTarget | platform::clear_flag::kZBuffer, 0, 1.0f, 0);
-    device_->SetRenderState(RenderState::kStencilMask, 0xFF);
+    device->Clear(platform::clear_flag::kTarget | platform::clear_flag::kZBuffer, 0, 1.0f, 0);
+    device->SetRenderState(RenderState::kStencilMask, 0xFF);
     ClearStencil(0);
     return true;
 }
 
 bool CRenderer::BeginScene() {
     CCriticalSection* lock = GetDirect3D()->GetRenderLock();
-    if (!device_ || !lock->TryLock()) return false;
-    if (!device_->BeginScene()) {
+    if (!lock->TryLock()) return false;
+    // Read under the lock: a release or reset of the device holds it.
+    platform::GraphicsDevice* device = Device();
+    if (!device || !device->BeginScene()) {
         lock->Unlock();
         return false;
     }
@@ -63,34 +76,39 @@ bool CRenderer::BeginScene() {
 }
 
 void CRenderer::EndScene() {
-    if (device_) device_->EndScene();
+    platform::GraphicsDevice* device = Device();
+    if (device) device->EndScene();
     GetDirect3D()->GetRenderLock()->Unlock();
 }
 
 bool CRenderer::Present() {
-    if (!device_ || !present_pending_) return false;
+    if (!present_pending_) return false;
     CCriticalSection* lock = GetDirect3D()->GetRenderLock();
     if (!lock->TryLock()) return false;
     CScopedLock scoped(lock);
-    if (!present_pending_) return false;
-    if (device_->Present() != platform::PresentResult::kOk) return false;
+    platform::GraphicsDevice* device = Device();
+    if (!device || !present_pending_) return false;
+    if (device->Present() != platform::PresentResult::kOk) return false;
     present_pending_ = false;
     return true;
 }
 
 void CRenderer::Clear() {
-    if (!device_) return;
-    device_->Clear(platform::clear_flag::kTarget | platform::clear_flag::kZBuffer, clear_color_,
-                   1.0f, 0);
+    platform::GraphicsDevice* device = Device();
+    if (!device) return;
+    device->Clear(platform::clear_flag::kTarget | platform::clear_flag::kZBuffer, clear_color_,
+                  1.0f, 0);
 }
 
 void CRenderer::ClearStencil(uint8_t value) {
-    if (device_) device_->Clear(platform::clear_flag::kStencil, 0, 1.0f, value);
+    platform::GraphicsDevice* device = Device();
+    if (device) device->Clear(platform::clear_flag::kStencil, 0, 1.0f, value);
 }
 
 void CRenderer::DrawPrimitive(platform::PrimitiveType type, uint32_t count, const void* vertices,
                               uint32_t stride, uint32_t format) {
-    if (device_) device_->DrawPrimitiveUp(type, count, vertices, stride, format);
+    platform::GraphicsDevice* device = Device();
+    if (device) device->DrawPrimitiveUp(type, count, vertices, stride, format);
 }
 
 void CRenderer::DrawTexturedPrimitive(TextureHandle texture, platform::PrimitiveType type,
@@ -132,104 +150,113 @@ void CRenderer::DrawFloatRect(const IntRect& rect, uint32_t color, bool filled) 
 }
 
 void CRenderer::SetSamplerState(uint32_t stage, platform::SamplerState state, uint32_t value) {
-    if (device_) device_->SetSamplerState(stage, state, value);
+    platform::GraphicsDevice* device = Device();
+    if (device) device->SetSamplerState(stage, state, value);
 }
 
 void CRenderer::SetBlendMode(uint32_t mode) {
+    platform::GraphicsDevice* device = Device();
     if (mode == blend_mode_) return;
     const uint32_t old_mode = blend_mode_;
     blend_mode_ = mode;
-    if (!device_ || !IsBlendMode(mode) || (old_mode != 0 && !IsBlendMode(old_mode))) return;
+    if (!device || !IsBlendMode(mode) || (old_mode != 0 && !IsBlendMode(old_mode))) return;
     const BlendStates& to = kBlendTable[mode];
     const bool all = old_mode == 0;
     const BlendStates& from = kBlendTable[all ? mode : old_mode];
-    if (all || from.op != to.op) device_->SetRenderState(RenderState::kBlendOp, to.op);
+    if (all || from.op != to.op) device->SetRenderState(RenderState::kBlendOp, to.op);
     if (all || from.source != to.source) {
-        device_->SetRenderState(RenderState::kSrcBlend, to.source);
+        device->SetRenderState(RenderState::kSrcBlend, to.source);
     }
     if (all || from.destination != to.destination) {
-        device_->SetRenderState(RenderState::kDestBlend, to.destination);
+        device->SetRenderState(RenderState::kDestBlend, to.destination);
     }
 }
 
 void CRenderer::SetFilter(uint32_t filter) {
+    platform::GraphicsDevice* device = Device();
     if (filter == filter_) return;
     filter_ = filter;
-    if (!device_ || (filter != platform::filter::kPoint && filter != platform::filter::kLinear)) {
+    if (!device || (filter != platform::filter::kPoint && filter != platform::filter::kLinear)) {
         return;
     }
-    device_->SetSamplerState(0, platform::SamplerState::kMagFilter, filter);
-    device_->SetSamplerState(0, platform::SamplerState::kMinFilter, filter);
-    device_->SetSamplerState(0, platform::SamplerState::kMipFilter, filter);
+    device->SetSamplerState(0, platform::SamplerState::kMagFilter, filter);
+    device->SetSamplerState(0, platform::SamplerState::kMinFilter, filter);
+    device->SetSamplerState(0, platform::SamplerState::kMipFilter, filter);
 }
 
 void CRenderer::SetAlphaMode(bool blend_enable, bool test_enable) {
+    platform::GraphicsDevice* device = Device();
     alpha_blend_ = blend_enable;
     alpha_test_ = test_enable;
-    if (!device_) return;
-    device_->SetRenderState(RenderState::kAlphaBlendEnable, blend_enable);
-    device_->SetRenderState(RenderState::kAlphaTestEnable, test_enable);
-    device_->SetRenderState(RenderState::kAlphaRef, 1);
-    device_->SetRenderState(RenderState::kAlphaFunc, platform::compare::kGreaterEqual);
-    device_->SetTextureStageState(0, platform::TextureStageState::kAlphaOp,
-                                  platform::texture_op::kModulate);
+    if (!device) return;
+    device->SetRenderState(RenderState::kAlphaBlendEnable, blend_enable);
+    device->SetRenderState(RenderState::kAlphaTestEnable, test_enable);
+    device->SetRenderState(RenderState::kAlphaRef, 1);
+    device->SetRenderState(RenderState::kAlphaFunc, platform::compare::kGreaterEqual);
+    device->SetTextureStageState(0, platform::TextureStageState::kAlphaOp,
+                                 platform::texture_op::kModulate);
 }
 
 void CRenderer::SetZMode(bool test_enable, bool write_enable) {
+    platform::GraphicsDevice* device = Device();
     z_test_ = test_enable;
     z_write_ = write_enable;
-    if (!device_) return;
-    device_->SetRenderState(RenderState::kZEnable, test_enable);
-    device_->SetRenderState(RenderState::kZWriteEnable, write_enable);
+    if (!device) return;
+    device->SetRenderState(RenderState::kZEnable, test_enable);
+    device->SetRenderState(RenderState::kZWriteEnable, write_enable);
 }
 
 void CRenderer::SetZFunc(uint32_t comparison) {
+    platform::GraphicsDevice* device = Device();
     z_func_ = comparison;
-    if (device_) device_->SetRenderState(RenderState::kZFunc, comparison);
+    if (device) device->SetRenderState(RenderState::kZFunc, comparison);
 }
 
 void CRenderer::SetCullMode(uint32_t mode) {
+    platform::GraphicsDevice* device = Device();
     if (mode == cull_mode_) return;
     cull_mode_ = mode;
-    if (!device_ || mode < platform::cull::kNone || mode > platform::cull::kCounterClockwise) {
+    if (!device || mode < platform::cull::kNone || mode > platform::cull::kCounterClockwise) {
         return;
     }
-    device_->SetRenderState(RenderState::kCullMode, mode);
+    device->SetRenderState(RenderState::kCullMode, mode);
 }
 
 void CRenderer::RestoreDepthStates() {
-    if (!z_test_) device_->SetRenderState(RenderState::kZEnable, 0);
-    if (z_write_) device_->SetRenderState(RenderState::kZWriteEnable, 1);
-    device_->SetRenderState(RenderState::kZFunc, z_func_);
+    platform::GraphicsDevice* device = Device();
+    if (!z_test_) device->SetRenderState(RenderState::kZEnable, 0);
+    if (z_write_) device->SetRenderState(RenderState::kZWriteEnable, 1);
+    device->SetRenderState(RenderState::kZFunc, z_func_);
 }
 
 void CRenderer::SetStencilMode(uint32_t mode, uint8_t value) {
+    platform::GraphicsDevice* device = Device();
     stencil_mode_ = mode;
     stencil_value_ = value;
-    if (!device_) return;
+    if (!device) return;
     switch (mode) {
         case 1:
             if (value != 0) {
                 // Every pixel of the mask fails the depth test: nothing reaches the colour
                 // buffer, the stencil takes the value.
-                device_->SetRenderState(RenderState::kStencilEnable, 1);
-                device_->SetRenderState(RenderState::kZEnable, 1);
-                device_->SetRenderState(RenderState::kZWriteEnable, 0);
-                device_->SetRenderState(RenderState::kZFunc, platform::compare::kNever);
+                device->SetRenderState(RenderState::kStencilEnable, 1);
+                device->SetRenderState(RenderState::kZEnable, 1);
+                device->SetRenderState(RenderState::kZWriteEnable, 0);
+                device->SetRenderState(RenderState::kZFunc, platform::compare::kNever);
             } else {
                 RestoreDepthStates();
-                device_->SetRenderState(RenderState::kStencilEnable, 0);
+                device->SetRenderState(RenderState::kStencilEnable, 0);
             }
             break;
         case 2:
-            device_->SetRenderState(RenderState::kStencilFunc, platform::compare::kAlways);
-            device_->SetRenderState(RenderState::kStencilRef, value);
-            device_->SetRenderState(RenderState::kStencilZFail, platform::stencil_op::kReplace);
+            device->SetRenderState(RenderState::kStencilFunc, platform::compare::kAlways);
+            device->SetRenderState(RenderState::kStencilRef, value);
+            device->SetRenderState(RenderState::kStencilZFail, platform::stencil_op::kReplace);
             break;
         case 3:
             RestoreDepthStates();
-            device_->SetRenderState(RenderState::kStencilFunc, platform::compare::kGreater);
-            device_->SetRenderState(RenderState::kStencilRef, value);
+            device->SetRenderState(RenderState::kStencilFunc, platform::compare::kGreater);
+            device->SetRenderState(RenderState::kStencilRef, value);
             break;
         case 4:
             ClearStencil(value);
@@ -239,9 +266,12 @@ void CRenderer::SetStencilMode(uint32_t mode, uint8_t value) {
     }
 }
 
-void CRenderer::OnLostDevice() { GetTextureManager()->SetTexture(0, 0); }
+void CRenderer::OnLostDevice() {
+    GetTextureManager()->SetTexture(0, 0);
+}
 
 void CRenderer::OnResetDevice() {
+    platform::GraphicsDevice* device = Device();
     GetTextureManager()->ForgetBindings();
     const uint32_t blend_mode = blend_mode_;
     const uint32_t filter = filter_;
@@ -262,6 +292,6 @@ void CRenderer::OnResetDevice() {
     if (cull_mode >= platform::cull::kNone && cull_mode <= platform::cull::kCounterClockwise) {
         SetCullMode(cull_mode);
     }
-    if (device_) device_->SetRenderState(RenderState::kStencilMask, 0xFF);
+    if (device) device->SetRenderState(RenderState::kStencilMask, 0xFF);
     ClearStencil(0);
 }

@@ -4,9 +4,8 @@
 #include <cstdint>
 
 #include "engine/restore.h"
-#include "platform/graphics_device.h"
-
 #include "engine/texture_manager.h"
+#include "platform/graphics_device.h"
 
 // A vertex the renderer draws itself: pre-transformed screen position and ARGB colour.
 struct ScreenVertex {
@@ -39,7 +38,7 @@ enum : uint32_t {
 // user-memory primitives, and a cache of the render states sprites switch between, so
 // that only states that change reach the device.
 class CRenderer : public IRestore {
-public:
+  public:
     CRenderer() = default;
     CRenderer(const CRenderer&) = delete;
     CRenderer& operator=(const CRenderer&) = delete;
@@ -92,7 +91,8 @@ public:
     void OnLostDevice() override;
     void OnResetDevice() override;
 
-private:
+  private:
+    platform::GraphicsDevice* Device() const;
     void ClearStencil(uint8_t value);
     void RestoreDepthStates();
 

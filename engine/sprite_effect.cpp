@@ -78,10 +78,14 @@ CBaseEffect g_sprite_effect;
 
 }  // namespace
 
-CBaseEffect* GetSpriteEffect() { return &g_sprite_effect; }
+CBaseEffect* GetSpriteEffect() {
+    return &g_sprite_effect;
+}
 
 bool CreateEffects() {
     return g_sprite_effect.Create(kSpriteEffectSource, std::strlen(kSpriteEffectSource));
 }
 
-void ReleaseEffects() { g_sprite_effect.Release(); }
+void ReleaseEffects() {
+    g_sprite_effect.Release();
+}

@@ -19,8 +19,8 @@ void CTextureManager::LoadTexture(TextureHandle* handle, const char* path, int* 
     const int image_height = static_cast<int>(image.height);
     if (width) *width = image_width;
     if (height) *height = image_height;
-    const auto format = image.depth <= 16 ? platform::TextureFormat::kA1R5G5B5
-                                          : platform::TextureFormat::kA8R8G8B8;
+    const auto format =
+        image.depth <= 16 ? platform::TextureFormat::kA1R5G5B5 : platform::TextureFormat::kA8R8G8B8;
     CreateTexture(handle, image_width, image_height, format, [&](uint32_t* texels, int pitch) {
         std::vector<uint8_t> rgba(static_cast<size_t>(image_width) * image_height * 4);
         if (!CopyImageToTexture(static_cast<uint32_t>(image_width) * 4, image, rgba.data())) {

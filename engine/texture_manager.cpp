@@ -13,7 +13,9 @@ std::unique_ptr<CTextureManager>& Instance() {
     return instance;
 }
 
-uint32_t Widen5(uint32_t value) { return (value << 3) | (value >> 2); }
+uint32_t Widen5(uint32_t value) {
+    return (value << 3) | (value >> 2);
+}
 
 // Keeps a 16-bit texture's texels to what the 16-bit format can hold.
 void QuantizeToA1R5G5B5(uint32_t* texels, size_t count) {
@@ -33,7 +35,9 @@ uint32_t ExpandA1R5G5B5(uint16_t texel) {
            Widen5(texel & 0x1F);
 }
 
-CTextureManager* GetTextureManager() { return Instance().get(); }
+CTextureManager* GetTextureManager() {
+    return Instance().get();
+}
 
 void ResetTextureManager() {
     Instance()->ReleaseAll();

@@ -17,7 +17,7 @@ class CTextRenderer;
 // device's texture stages so that binding the bound texture again costs nothing.
 // Textures may be made and released on any thread; binding happens on the drawing thread.
 class CTextureManager {
-public:
+  public:
     static constexpr uint32_t kStageCount = 8;
 
     CTextureManager() = default;
@@ -52,7 +52,7 @@ public:
     // Frees every texture (tests and shutdown while the device still exists).
     void ReleaseAll();
 
-private:
+  private:
     CHandleManager<platform::DeviceTexture*> table_;
     CCriticalSection bind_lock_;
     std::array<TextureHandle, kStageCount> bound_{};

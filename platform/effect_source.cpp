@@ -56,7 +56,8 @@ bool ParseEffectSource(const char* text, size_t size, EffectSource* source, std:
         words >> directive >> a >> b >> c >> extra;
         code = nullptr;
         if (directive == "parameter") {
-            if (!extra.empty() || !c.empty() || !IsIdentifier(b)) return fail(line_number, "bad parameter");
+            if (!extra.empty() || !c.empty() || !IsIdentifier(b))
+                return fail(line_number, "bad parameter");
             int components = a == "float4" ? 4 : a == "float" ? 1 : 0;
             if (components == 0) return fail(line_number, "parameter type must be float or float4");
             for (const auto& p : source->parameters) {

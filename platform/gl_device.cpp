@@ -33,7 +33,9 @@ struct BatchVertex {
 // Consecutive draws of the device's own program that differ only in their texture share
 // one batch: each texture takes a slot, the slots live on units 0 and 2 to 7.
 constexpr int kSlotCount = 7;
-constexpr uint32_t SlotUnit(int slot) { return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1; }
+constexpr uint32_t SlotUnit(int slot) {
+    return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
+}
 
 const char kVertexPreamble[] = R"(#version 330 core
 layout(location = 0) in vec4 a_position;
@@ -152,48 +154,75 @@ GLenum GlCompare(uint32_t value) {
 
 GLenum GlBlendFactor(uint32_t value) {
     switch (value) {
-        case blend::kZero: return GL_ZERO;
-        case blend::kOne: return GL_ONE;
-        case blend::kSrcColor: return GL_SRC_COLOR;
-        case blend::kInvSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case blend::kSrcAlpha: return GL_SRC_ALPHA;
-        case blend::kInvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case blend::kDestAlpha: return GL_DST_ALPHA;
-        case blend::kInvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
-        case blend::kDestColor: return GL_DST_COLOR;
-        case blend::kInvDestColor: return GL_ONE_MINUS_DST_COLOR;
-        default: return GL_ONE;
+        case blend::kZero:
+            return GL_ZERO;
+        case blend::kOne:
+            return GL_ONE;
+        case blend::kSrcColor:
+            return GL_SRC_COLOR;
+        case blend::kInvSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case blend::kSrcAlpha:
+            return GL_SRC_ALPHA;
+        case blend::kInvSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case blend::kDestAlpha:
+            return GL_DST_ALPHA;
+        case blend::kInvDestAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case blend::kDestColor:
+            return GL_DST_COLOR;
+        case blend::kInvDestColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        default:
+            return GL_ONE;
     }
 }
 
 GLenum GlBlendEquation(uint32_t value) {
     switch (value) {
-        case blend_op::kSubtract: return GL_FUNC_SUBTRACT;
-        case blend_op::kRevSubtract: return GL_FUNC_REVERSE_SUBTRACT;
-        case blend_op::kMin: return GL_MIN;
-        case blend_op::kMax: return GL_MAX;
-        default: return GL_FUNC_ADD;
+        case blend_op::kSubtract:
+            return GL_FUNC_SUBTRACT;
+        case blend_op::kRevSubtract:
+            return GL_FUNC_REVERSE_SUBTRACT;
+        case blend_op::kMin:
+            return GL_MIN;
+        case blend_op::kMax:
+            return GL_MAX;
+        default:
+            return GL_FUNC_ADD;
     }
 }
 
 GLenum GlStencilOp(uint32_t value) {
     switch (value) {
-        case stencil_op::kZero: return GL_ZERO;
-        case stencil_op::kReplace: return GL_REPLACE;
-        case stencil_op::kIncrSat: return GL_INCR;
-        case stencil_op::kDecrSat: return GL_DECR;
-        case stencil_op::kInvert: return GL_INVERT;
-        case stencil_op::kIncr: return GL_INCR_WRAP;
-        case stencil_op::kDecr: return GL_DECR_WRAP;
-        default: return GL_KEEP;
+        case stencil_op::kZero:
+            return GL_ZERO;
+        case stencil_op::kReplace:
+            return GL_REPLACE;
+        case stencil_op::kIncrSat:
+            return GL_INCR;
+        case stencil_op::kDecrSat:
+            return GL_DECR;
+        case stencil_op::kInvert:
+            return GL_INVERT;
+        case stencil_op::kIncr:
+            return GL_INCR_WRAP;
+        case stencil_op::kDecr:
+            return GL_DECR_WRAP;
+        default:
+            return GL_KEEP;
     }
 }
 
 GLint GlAddress(uint32_t value) {
     switch (value) {
-        case address::kMirror: return GL_MIRRORED_REPEAT;
-        case address::kClamp: return GL_CLAMP_TO_EDGE;
-        default: return GL_REPEAT;
+        case address::kMirror:
+            return GL_MIRRORED_REPEAT;
+        case address::kClamp:
+            return GL_CLAMP_TO_EDGE;
+        default:
+            return GL_REPEAT;
     }
 }
 
@@ -216,7 +245,7 @@ struct Program {
 class GlEffect;
 
 class GlDevice final : public GraphicsDevice {
-public:
+  public:
     GlDevice(int width, int height) : width_(width), height_(height) { SetDefaultStates(); }
     ~GlDevice() override;
 
@@ -339,7 +368,7 @@ public:
     bool AcquireContext();
     void ReleaseContext();
 
-private:
+  private:
     static constexpr int kMaxTextureSize = 8192;
 
     void SetDefaultStates();
@@ -378,7 +407,8 @@ private:
     std::array<Slot, kSlotCount> slots_{};
     int slot_count_ = 0;
     int current_slot_ = -1;
-    std::array<GLuint, kStageCount> applied_unit_samplers_{};    bool pretransformed_ = true;
+    std::array<GLuint, kStageCount> applied_unit_samplers_{};
+    bool pretransformed_ = true;
     std::array<uint32_t, kStateCount> applied_states_{};
     bool applied_valid_ = false;
     std::array<GLuint, kStageCount> applied_textures_{};
@@ -407,7 +437,7 @@ private:
 };
 
 class GlEffect final : public DeviceEffect {
-public:
+  public:
     GlEffect(GlDevice* device, EffectSource source) : device_(device), source_(std::move(source)) {
         values_.assign(source_.parameters.size() * 4, 0.0f);
         constants_ = values_;
@@ -446,9 +476,7 @@ public:
         return true;
     }
     bool BeginPass(unsigned pass) override;
-    void EndPass() override {
-        in_pass_ = false;
-    }
+    void EndPass() override { in_pass_ = false; }
     void End() override {
         std::lock_guard<std::recursive_mutex> guard(device_->mutex());
         in_pass_ = false;
@@ -458,7 +486,7 @@ public:
     void OnLostDevice() override {}
     void OnResetDevice() override {}
 
-private:
+  private:
     int Find(const char* name, int components) const {
         if (!name) return -1;
         for (size_t i = 0; i < source_.parameters.size(); ++i) {
@@ -679,8 +707,9 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
         vertex += kEffectVertexMain;
     }
     std::string fragment = kFragmentPreamble + uniforms + source.fragment_common;
-    fragment += fragment_block < 0 ? std::string(kOwnFragment)
-                                   : source.fragment_blocks[static_cast<size_t>(fragment_block)].code;
+    fragment += fragment_block < 0
+                    ? std::string(kOwnFragment)
+                    : source.fragment_blocks[static_cast<size_t>(fragment_block)].code;
     fragment += kFragmentMain;
 
     GLuint vs = CompileShader(gl_, GL_VERTEX_SHADER, vertex);
@@ -754,8 +783,8 @@ void GlDevice::UploadTexture(DeviceTexture* texture) {
     texture->TakeChangedPixels([&](const uint32_t* texels) {
         gl_.BindTexture(GL_TEXTURE_2D, texture->device_name);
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0,
-                       GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
+                       GL_UNSIGNED_INT_8_8_8_8_REV, texels);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     });
 }
@@ -875,10 +904,9 @@ void GlDevice::ApplyState() {
         state(RenderState::kAlphaTestEnable) ? 1.0f : 0.0f,
         static_cast<float>(state(RenderState::kAlphaFunc)),
         static_cast<float>(state(RenderState::kAlphaRef) & 0xFF),
-        (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] ==
-                     texture_op::kModulate
-                 ? 2.0f
-                 : 0.0f)};
+        (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] == texture_op::kModulate
+             ? 2.0f
+             : 0.0f)};
     if (!program->fixed_valid || program->fixed != fixed) {
         gl_.Uniform2f(program->target_size, fixed[0], fixed[1]);
         gl_.Uniform1i(program->pretransformed, static_cast<GLint>(fixed[2]));
@@ -992,13 +1020,27 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
     uint32_t vertex_count = 0;
     GLenum mode = GL_TRIANGLES;
     switch (type) {
-        case PrimitiveType::kPointList: vertex_count = count; mode = GL_POINTS; break;
-        case PrimitiveType::kLineList: vertex_count = count * 2; mode = GL_LINES; break;
-        case PrimitiveType::kLineStrip: vertex_count = count + 1; mode = GL_LINES; break;
-        case PrimitiveType::kTriangleList: vertex_count = count * 3; break;
+        case PrimitiveType::kPointList:
+            vertex_count = count;
+            mode = GL_POINTS;
+            break;
+        case PrimitiveType::kLineList:
+            vertex_count = count * 2;
+            mode = GL_LINES;
+            break;
+        case PrimitiveType::kLineStrip:
+            vertex_count = count + 1;
+            mode = GL_LINES;
+            break;
+        case PrimitiveType::kTriangleList:
+            vertex_count = count * 3;
+            break;
         case PrimitiveType::kTriangleStrip:
-        case PrimitiveType::kTriangleFan: vertex_count = count + 2; break;
-        default: return;
+        case PrimitiveType::kTriangleFan:
+            vertex_count = count + 2;
+            break;
+        default:
+            return;
     }
 
     std::lock_guard<std::recursive_mutex> guard(mutex_);
@@ -1151,8 +1193,7 @@ std::unique_ptr<DeviceEffect> GlDevice::CreateEffect(const char* source, size_t 
 }  // namespace
 
 std::unique_ptr<GraphicsDevice> CreateGlDevice(int back_buffer_width, int back_buffer_height,
-                                               bool wait_for_vertical_retrace,
-                                               std::string* error) {
+                                               bool wait_for_vertical_retrace, std::string* error) {
     std::string reason;
     if (back_buffer_width < 1 || back_buffer_height < 1 || back_buffer_width > 8192 ||
         back_buffer_height > 8192) {

@@ -13,7 +13,6 @@ namespace platform {
 // whichever thread holds the render lock may draw or present. Null (and the reason in
 // error) when the context or the back buffer cannot be made.
 std::unique_ptr<GraphicsDevice> CreateGlDevice(int back_buffer_width, int back_buffer_height,
-                                               bool wait_for_vertical_retrace,
-                                               std::string* error);
+                                               bool wait_for_vertical_retrace, std::string* error);
 
 }  // namespace platform

@@ -36,12 +36,28 @@ enum class RenderState : uint32_t {
     kCount
 };
 
-enum class SamplerState : uint32_t { kMagFilter, kMinFilter, kMipFilter, kAddressU, kAddressV, kCount };
+enum class SamplerState : uint32_t {
+    kMagFilter,
+    kMinFilter,
+    kMipFilter,
+    kAddressU,
+    kAddressV,
+    kCount
+};
 
 enum class TextureStageState : uint32_t { kColorOp, kAlphaOp, kCount };
 
 namespace compare {
-enum : uint32_t { kNever = 1, kLess, kEqual, kLessEqual, kGreater, kNotEqual, kGreaterEqual, kAlways };
+enum : uint32_t {
+    kNever = 1,
+    kLess,
+    kEqual,
+    kLessEqual,
+    kGreater,
+    kNotEqual,
+    kGreaterEqual,
+    kAlways
+};
 }
 namespace blend_op {
 enum : uint32_t { kAdd = 1, kSubtract, kRevSubtract, kMin, kMax };
@@ -109,7 +125,7 @@ enum class TextureFormat : uint32_t { kA8R8G8B8, kA1R5G5B5 };
 // the device uploads the pixels on its own thread before the texture is first drawn, and
 // refills them after an Unlock, so a half-written texture is never drawn.
 class DeviceTexture {
-public:
+  public:
     DeviceTexture(int width, int height, TextureFormat format);
     DeviceTexture(const DeviceTexture&) = delete;
     DeviceTexture& operator=(const DeviceTexture&) = delete;
@@ -142,7 +158,7 @@ public:
     // The device's own name for the texture (0 until first uploaded).
     uint32_t device_name = 0;
 
-private:
+  private:
     const int width_;
     const int height_;
     const TextureFormat format_;
@@ -153,7 +169,7 @@ private:
 
 // A compiled shader effect: named parameters, one technique of numbered passes.
 class DeviceEffect {
-public:
+  public:
     virtual ~DeviceEffect() = default;
     // False for a name the effect does not declare (or of another type).
     virtual bool SetVector(const char* name, const float value[4]) = 0;
@@ -175,7 +191,7 @@ public:
 enum class PresentResult { kOk, kStillDrawing, kDeviceLost };
 
 class GraphicsDevice {
-public:
+  public:
     virtual ~GraphicsDevice() = default;
 
     virtual void SetRenderState(RenderState state, uint32_t value) = 0;

@@ -15,7 +15,7 @@ using platform::RenderState;
 using Write = RecordingGraphicsDevice::StateWrite;
 
 class RenderStateCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto device = std::make_unique<RecordingGraphicsDevice>();
         device_ = device.get();

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "engine/direct3d.h"
+#include "engine/png_writer.h"
 #include "engine/texture_manager.h"
 #include "platform/auto_reset_event.h"
 #include "support/offscreen_renderer.h"
-#include "engine/png_writer.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ struct EffectVertex {
 };
 
 class SpriteEffectTest : public OffscreenRendererTest {
-protected:
+  protected:
     void SetUp() override {
         OffscreenRendererTest::SetUp();
         ASSERT_TRUE(CreateEffects());
@@ -89,7 +89,11 @@ TEST_F(SpriteEffectTest, ColourPassesComputeTheirFormulas) {
     };
     const Case cases[] = {
         {0, {0.5f, 0.5f, 0.5f, 0}, {}, 0xFFFFFFFFu, Rgb(0.7, 0.9, 1.0)},
-        {0, {0.5f, 0.5f, 0.5f, 0}, {}, 0xFF808080u, Rgb(0.7 * 128 / 255, 0.9 * 128 / 255, 128 / 255.0)},
+        {0,
+         {0.5f, 0.5f, 0.5f, 0},
+         {},
+         0xFF808080u,
+         Rgb(0.7 * 128 / 255, 0.9 * 128 / 255, 128 / 255.0)},
         {1, {1, 0, 0, 0}, {}, 0xFFFFFFFFu, 0xFF336699u},  // amount 0 keeps the texel
         {1, {1, 0, 0, 1}, {}, 0xFFFFFFFFu, 0xFFFF0000u},  // amount 1 gives the colour
         {1, {1, 1, 1, 0.5f}, {}, 0xFFFFFFFFu, Rgb(0.6, 0.7, 0.8)},
@@ -117,10 +121,10 @@ TEST_F(SpriteEffectTest, KeyPassesShowStageOneThroughMagenta) {
         uint32_t expected;
     };
     const Case cases[] = {
-        {4, 0xFFFF00FFu, 0xFF00FF00u},           // k = 0.52: the stage-1 texel
-        {4, 0xFFFF1AFFu, 0xFFFF1AFFu},           // k = 0.42: its own colour
-        {5, 0xFFFF00FFu, 0xFF00FF80u},           // key, then the mask colour added
-        {6, 0xFFFF00FFu, 0xFF808080u},           // grey of the key colour by the weights
+        {4, 0xFFFF00FFu, 0xFF00FF00u},  // k = 0.52: the stage-1 texel
+        {4, 0xFFFF1AFFu, 0xFFFF1AFFu},  // k = 0.42: its own colour
+        {5, 0xFFFF00FFu, 0xFF00FF80u},  // key, then the mask colour added
+        {6, 0xFFFF00FFu, 0xFF808080u},  // grey of the key colour by the weights
     };
     for (const Case& c : cases) {
         TextureHandle texture = Solid(c.texel);

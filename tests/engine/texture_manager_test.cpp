@@ -7,9 +7,9 @@
 
 #include "engine/bmp_image.h"
 #include "engine/direct3d.h"
+#include "engine/handle_slots.h"
 #include "engine/image_data.h"
 #include "engine/palette.h"
-#include "engine/handle_slots.h"
 #include "engine/renderer.h"
 #include "support/recording_graphics_device.h"
 #include "support/temp_dir.h"
@@ -17,7 +17,7 @@
 namespace {
 
 class TextureTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto device = std::make_unique<RecordingGraphicsDevice>();
         device_ = device.get();
@@ -136,10 +136,9 @@ TEST_F(TextureTableTest, SixteenBitTexturesHoldOnlyWhatTheirFormatCan) {
 namespace {
 
 class TextureFileTest : public TextureTableTest {
-protected:
+  protected:
     // Writes a 3 by 2 image of the depth as a BMP and loads it.
-    TextureHandle Load(uint8_t depth, const std::vector<uint8_t>& pixels, int* width,
-                       int* height) {
+    TextureHandle Load(uint8_t depth, const std::vector<uint8_t>& pixels, int* width, int* height) {
         ImageData image;
         image.depth = depth;
         image.width = 3;

@@ -43,18 +43,18 @@ TEST(EffectSource, ReadsParametersBlocksAndPasses) {
 
 TEST(EffectSource, RefusesMalformedText) {
     const char* const bad[] = {
-        "",                                                   // no passes
-        "stray text\n@fragment f\n@pass 0 - f\n",             // text outside a block
-        "@parameter double d\n@fragment f\n@pass 0 - f\n",    // unknown type
-        "@parameter float a\n@parameter float a\n",           // declared twice
-        "@parameter float 1a\n@fragment f\n@pass 0 - f\n",    // not an identifier
-        "@fragment f\n@pass 0 - g\n",                         // unknown block
-        "@fragment f\n@pass 0 v f\n",                         // unknown vertex block
-        "@fragment f\n@pass 0 - f\n@pass 0 - f\n",            // pass twice
-        "@fragment f\n@pass 99999 - f\n",                     // beyond the pass limit
-        "@fragment f\n@pass -1 - f\n",                        // not a number
-        "@fragment f\n@fragment f\n@pass 0 - f\n",            // block twice
-        "@include other\n",                                   // unknown directive
+        "",                                                 // no passes
+        "stray text\n@fragment f\n@pass 0 - f\n",           // text outside a block
+        "@parameter double d\n@fragment f\n@pass 0 - f\n",  // unknown type
+        "@parameter float a\n@parameter float a\n",         // declared twice
+        "@parameter float 1a\n@fragment f\n@pass 0 - f\n",  // not an identifier
+        "@fragment f\n@pass 0 - g\n",                       // unknown block
+        "@fragment f\n@pass 0 v f\n",                       // unknown vertex block
+        "@fragment f\n@pass 0 - f\n@pass 0 - f\n",          // pass twice
+        "@fragment f\n@pass 99999 - f\n",                   // beyond the pass limit
+        "@fragment f\n@pass -1 - f\n",                      // not a number
+        "@fragment f\n@fragment f\n@pass 0 - f\n",          // block twice
+        "@include other\n",                                 // unknown directive
     };
     for (const char* text : bad) {
         platform::EffectSource source;

@@ -8,7 +8,7 @@
 // Opens a hidden 640x480 window with the GL device, the renderer with the game's start-up
 // states, and a fresh texture table; reads the back buffer back for pixel checks.
 class OffscreenRendererTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

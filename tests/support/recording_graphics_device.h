@@ -7,7 +7,7 @@
 
 // A device that draws nothing and records what reaches it, for tests of the state caches.
 class RecordingGraphicsDevice : public platform::GraphicsDevice {
-public:
+  public:
     struct StateWrite {
         platform::RenderState state;
         uint32_t value;
@@ -61,8 +61,8 @@ public:
         ++draws;
     }
     platform::PresentResult Present() override { return present_result; }
-    std::unique_ptr<platform::DeviceTexture> CreateTexture(int width, int height,
-                                                           platform::TextureFormat format) override {
+    std::unique_ptr<platform::DeviceTexture> CreateTexture(
+        int width, int height, platform::TextureFormat format) override {
         if (width < 1 || height < 1) return nullptr;
         return std::make_unique<platform::DeviceTexture>(width, height, format);
     }
