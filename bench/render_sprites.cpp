@@ -62,13 +62,8 @@ void DrawSprites(benchmark::State& state) {
         }
     }
 
-    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
-    uint64_t calls_before = device->DrawCallCount();
-    for (auto _ : state) {
-        if (!renderer->BeginScene()) {
-            state.SkipWithError("scene refused");
-            break;
-        }
+    auto draw_frame = [&] {
+        if (!renderer->BeginScene()) return false;
         renderer->Clear();
         for (int i = 0; i < kSprites; ++i) {
             const int run = i / run_length;
@@ -80,6 +75,17 @@ void DrawSprites(benchmark::State& state) {
         renderer->EndScene();
         renderer->SetPresentPending(true);
         renderer->Present();
+        return true;
+    };
+    // The driver compiles its shader variants during the first frame: keep that out.
+    draw_frame();
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    uint64_t calls_before = device->DrawCallCount();
+    for (auto _ : state) {
+        if (!draw_frame()) {
+            state.SkipWithError("scene refused");
+            break;
+        }
     }
     state.counters["draw_calls_per_frame"] =
         benchmark::Counter(static_cast<double>(device->DrawCallCount() - calls_before),
