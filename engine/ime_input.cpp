@@ -77,8 +77,7 @@ void CImeInput::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (enabled) {
         line_.Clear();
-        composition_.clear();
-        composition_attributes_.clear();
+        ClearComposition();
     }
 }
 
@@ -195,37 +194,42 @@ bool CImeInput::HandleKey(const TextInputEvent& event) {
 }
 
 void CImeInput::SetComposition(const TextInputEvent& event) {
-    std::string composition;
-    std::vector<uint8_t> attributes;
-    const int selection_end = event.selection_start + event.selection_length;
-    int index = 0;
-    for (const std::string& character : Utf8Characters(event.text)) {
-        const std::string bytes = ToShiftJis(character);
-        if (composition.size() + bytes.size() > kMaxComposition) break;
-        const bool selected = index >= event.selection_start && index < selection_end;
-        composition += bytes;
-        attributes.insert(attributes.end(), bytes.size(),
-                          selected ? kAttributeTargetConverted : kAttributeInput);
-        ++index;
+    // A piece that starts where the composition so far ends continues it; any other
+    // event starts it anew.
+    const bool continues =
+        event.composition_offset > 0 && event.composition_offset == composition_characters_;
+    if (!continues) {
+        composition_.clear();
+        composition_characters_ = 0;
     }
-    composition_ = std::move(composition);
-    composition_attributes_ = std::move(attributes);
+    for (const std::string& character : Utf8Characters(event.text)) {
+        ++composition_characters_;
+        const std::string bytes = ToShiftJis(character);
+        if (composition_.size() + bytes.size() > kMaxComposition) continue;
+        composition_ += bytes;
+    }
+    // The platform's input methods report no clause marks: every byte is still input.
+    composition_attributes_.assign(composition_.size(), kAttributeInput);
     composition_changed_ = true;
 }
 
 void CImeInput::InsertResult(const std::string& text) {
     line_.Insert(text.substr(0, ImeLine::CutLength(text, kMaxComposition)));
+    ClearComposition();
+    text_changed_ = true;
+}
+
+void CImeInput::ClearComposition() {
     composition_.clear();
     composition_attributes_.clear();
-    text_changed_ = true;
+    composition_characters_ = 0;
 }
 
 void CImeInput::Commit() {
     // Only once the game has read every change: an Enter in the same frame as the last
     // keystroke must not commit a line the game has not seen.
     if (text_changed_ || composition_changed_) return;
-    composition_.clear();
-    composition_attributes_.clear();
+    ClearComposition();
     committed_ = true;
 }
 

@@ -64,6 +64,7 @@ class CImeInput {
     bool HandleKey(const platform::TextInputEvent& event);
     void SetComposition(const platform::TextInputEvent& event);
     void InsertResult(const std::string& text);
+    void ClearComposition();
     void Commit();
 
     mutable CCriticalSection lock_;
@@ -71,6 +72,7 @@ class CImeInput {
     ImeLine line_;
     std::string composition_;
     std::vector<uint8_t> composition_attributes_;
+    int composition_characters_ = 0;  // characters received, to join pieces
     bool committed_ = false;
     bool text_changed_ = false;
     bool composition_changed_ = false;

@@ -60,8 +60,7 @@ bool Translate(const SDL_Event& event, TextInputEvent* out) {
         case SDL_TEXTEDITING:
             out->kind = TextInputEvent::Kind::kComposition;
             out->text = event.edit.text;
-            out->selection_start = event.edit.start;
-            out->selection_length = event.edit.length;
+            out->composition_offset = event.edit.start;
             return true;
         default:
             return false;

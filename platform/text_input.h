@@ -11,7 +11,7 @@ struct TextInputEvent {
     enum class Kind {
         kKey,          // a key went down (or repeated)
         kText,         // typed or committed text
-        kComposition,  // the input method's composition changed (empty when it ended)
+        kComposition,  // the input method's composition or a piece of it (empty: it ended)
     };
     enum class Key {
         kBackspace,
@@ -27,9 +27,8 @@ struct TextInputEvent {
     Kind kind = Kind::kKey;
     Key key = Key::kOther;
     std::string text;
-    // The composition's cursor and selection, counted in characters.
-    int selection_start = 0;
-    int selection_length = 0;
+    // A long composition arrives in pieces: where this piece starts, in characters.
+    int composition_offset = 0;
 };
 
 // Called on the window thread; returns true when it consumed the event.

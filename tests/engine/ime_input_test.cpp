@@ -32,12 +32,11 @@ TextInputEvent TextEvent(const std::string& utf8) {
     return event;
 }
 
-TextInputEvent CompositionEvent(const std::string& utf8, int start = 0, int length = 0) {
+TextInputEvent CompositionEvent(const std::string& utf8, int offset = 0) {
     TextInputEvent event;
     event.kind = TextInputEvent::Kind::kComposition;
     event.text = utf8;
-    event.selection_start = start;
-    event.selection_length = length;
+    event.composition_offset = offset;
     return event;
 }
 
@@ -189,10 +188,14 @@ TEST_F(ImeFixture, CompositionHoldsTypedTextAndTheResultGoesInAtTheCursor) {
     Type("a");
     Type("b");
     Press(Key::kLeft);
-    EXPECT_TRUE(ime_.HandleEvent(CompositionEvent("かんじ", 1, 2)));
-    ASSERT_EQ(ime_.GetComposition(), std::optional<std::string>("\x82\xa9\x82\xf1\x82\xb6"));
+    EXPECT_TRUE(ime_.HandleEvent(CompositionEvent("か")));
+    ASSERT_EQ(ime_.GetComposition(), std::optional<std::string>("\x82\xa9"));
     EXPECT_EQ(ime_.GetComposition(), std::nullopt) << "reported once per change";
-    EXPECT_EQ(ime_.GetCompositionAttributes(), (std::vector<uint8_t>{0, 0, 1, 1, 1, 1}));
+    // A long composition comes in pieces, each with its offset in characters.
+    ime_.HandleEvent(CompositionEvent("かん"));
+    ime_.HandleEvent(CompositionEvent("じ", 2));
+    ASSERT_EQ(ime_.GetComposition(), std::optional<std::string>("\x82\xa9\x82\xf1\x82\xb6"));
+    EXPECT_EQ(ime_.GetCompositionAttributes(), std::vector<uint8_t>(6, CImeInput::kAttributeInput));
 
     // While composing, keys belong to the input method and typed bytes are held back.
     Press(Key::kBackspace);
@@ -205,6 +208,21 @@ TEST_F(ImeFixture, CompositionHoldsTypedTextAndTheResultGoesInAtTheCursor) {
     EXPECT_EQ(ime_.GetText(), "a" + kKanji + "\x8e\x9a" + "b");
     EXPECT_EQ(ime_.GetCursor(), 5);
     EXPECT_EQ(ime_.GetComposition(), std::optional<std::string>(""));
+}
+
+TEST_F(ImeFixture, CompositionKeepsAtMost255BytesOfWholeCharacters) {
+    std::string piece;
+    for (int i = 0; i < 10; ++i) piece += "あ";
+    for (int offset = 0; offset < 200; offset += 10) {
+        ime_.HandleEvent(CompositionEvent(piece, offset));
+    }
+    const std::optional<std::string> composition = ime_.GetComposition();
+    ASSERT_TRUE(composition.has_value());
+    EXPECT_EQ(composition->size(), 254u);
+    EXPECT_EQ(ime_.GetCompositionAttributes().size(), 254u);
+    // A piece that does not continue the composition starts it anew.
+    ime_.HandleEvent(CompositionEvent("か", 7));
+    EXPECT_EQ(ime_.GetComposition(), std::optional<std::string>("\x82\xa9"));
 }
 
 TEST_F(ImeFixture, KanaAndKanjiBecomeShiftJisAndReadBackAsUtf8) {
