@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,38 +10,27 @@
 #include "engine/design_sprite.h"
 #include "engine/design_writer.h"
 #include "support/recording_draw_backend.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 constexpr TextureHandle kTextureA = 11;
 constexpr TextureHandle kTextureB = 12;
 
-// Layout files live in "ui/" below a scratch folder that is the current folder, since
-// data files are opened by relative name.
+// Layout files live in "ui/" below a fresh folder that is the current folder, since data
+// files are opened by relative name.
 class DesignBaseTest : public ::testing::Test {
 protected:
-    DesignBaseTest() : previous_folder_(std::filesystem::current_path()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  (std::string("velmora_layout_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::create_directories(folder_ / "ui");
-        std::filesystem::current_path(folder_);
+    DesignBaseTest() : current_(folder_.Path()) {
         backend_.AddLoadableTexture(Path("a.bmp"), kTextureA, 256, 256);
         backend_.AddLoadableTexture(Path("b.bmp"), kTextureB, 128, 64);
-    }
-    ~DesignBaseTest() override {
-        std::filesystem::current_path(previous_folder_);
-        std::filesystem::remove_all(folder_);
     }
 
     static std::string Path(const std::string& name) { return "ui/" + name; }
 
     std::string Write(const std::vector<uint8_t>& bytes) {
-        std::string path = Path("layout.dat");
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        return path;
+        folder_.Write(Path("layout.dat"), bytes);
+        return Path("layout.dat");
     }
 
     bool Load(const CDesignWriter& writer) { return layout_.Load(Write(writer.Bytes()).c_str()); }
@@ -56,8 +43,8 @@ protected:
         return lefts;
     }
 
-    std::filesystem::path previous_folder_;
-    std::filesystem::path folder_;
+    TempDir folder_;
+    ScopedCurrentDir current_;
     RecordingDrawBackend backend_;
     CDesignBase layout_;
 };
