@@ -40,10 +40,16 @@ bool ReadS32(ByteReader& reader, int32_t* value) {
     return ok;
 }
 
+// A missing file is quiet, as every missing data file is; one that cannot be read is
+// reported.
 bool ReadLayoutBytes(const char* path, std::vector<uint8_t>* bytes) {
     CDataFile file;
     if (!file.Open(path)) return false;
-    return ReadRemainingBytes(*file.GetReader(), kMaxLayoutFileSize, bytes);
+    if (!ReadRemainingBytes(*file.GetReader(), kMaxLayoutFileSize, bytes)) {
+        ReportRejectedFile(path, "unreadable or oversized layout");
+        return false;
+    }
+    return true;
 }
 
 std::string FolderOf(const std::string& path) {

@@ -46,6 +46,8 @@ public:
     }
 
     size_t GetObjectCount() const { return objects_.size(); }
+    // Objects in drawing order, for tools that go through all of them.
+    CDesignObjectBase* GetObjectAt(size_t index) const { return objects_[index].get(); }
     const std::vector<TextureHandle>& GetTextures() const { return textures_; }
 
 private:

@@ -1,26 +1,43 @@
 // velmora-render: pictures of game text and layouts for whoever makes data.
 //   velmora-render text TEXT OUT.png     one line of marked-up text (UTF-8) in the interface font
-//   velmora-render layout FILE OUT.png   a layout file drawn on a 640x480 picture
+//   velmora-render layout FILE OUT.png   a layout file drawn on a 640x480 picture, every object
+//                                        shown, gauges full and numbers showing 1234567
+// Both run headless: without a video driver set, the off-screen one is used.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/data_file.h"
+#include "engine/design_base.h"
+#include "engine/design_gage.h"
+#include "engine/design_number.h"
+#include "engine/direct3d.h"
 #include "engine/png_writer.h"
+#include "engine/renderer.h"
 #include "engine/text_renderer.h"
+#include "engine/texture_manager.h"
 #include "platform/shift_jis.h"
+#include "platform/window.h"
 
 namespace {
 
 constexpr int kTextHeight = 24;
 constexpr int kCanvasWidth = 2048;
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kSampleNumber = 1234567;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
     return 1;
 }
 
-int RenderText(const char* utf8, const char* out_path) {
+int RenderText(const char* utf8, const std::string& out_path) {
     std::string text;
     if (!platform::Utf8ToShiftJis(utf8, &text)) {
         return Fail("text cannot be written in Shift-JIS");
@@ -50,9 +67,103 @@ int RenderText(const char* utf8, const char* out_path) {
     width = std::min(width + 1, kCanvasWidth);
     height = std::min(height + 1, canvas_height);
     if (!WritePng(out_path, canvas.data(), width, height, kCanvasWidth)) {
-        return Fail(std::string("cannot write ") + out_path);
+        return Fail("cannot write " + out_path);
     }
     return 0;
+}
+
+// The render states the game sets once at start-up.
+void ApplyStartupRenderStates() {
+    CRenderer* renderer = GetRenderer();
+    renderer->SetFilter(1);
+    renderer->SetCullMode(1);
+    renderer->SetZMode(false, false);
+    renderer->SetAlphaMode(true, true);
+    renderer->SetBlendMode(kBlendAlpha);
+    for (uint32_t stage = 0; stage < 2; ++stage) {
+        renderer->SetSamplerState(stage, platform::SamplerState::kAddressU,
+                                  platform::address::kWrap);
+        renderer->SetSamplerState(stage, platform::SamplerState::kAddressV,
+                                  platform::address::kWrap);
+    }
+}
+
+// Shows every object; gauges read full and numbers read a sample value.
+void ShowEverything(CDesignBase* layout, int* number_value, int* gauge_value) {
+    for (size_t i = 0; i < layout->GetObjectCount(); ++i) {
+        CDesignObjectBase* object = layout->GetObjectAt(i);
+        object->visible = 1;
+        if (auto* gage = dynamic_cast<CDesignGage*>(object)) {
+            gage->gage.value_source = std::make_unique<TGageValue<int>>(gauge_value, 0.0f, 1.0f);
+        } else if (auto* number = dynamic_cast<CDesignNumber*>(object)) {
+            number->number.value_source = std::make_unique<TNumberValue<int>>(number_value);
+        }
+    }
+}
+
+bool DrawLayout(const std::string& name, std::vector<uint32_t>* pixels, std::string* error) {
+    CDataFile file;
+    if (!file.Open(name)) {
+        *error = "cannot read the layout " + name;
+        return false;
+    }
+    file.Close();
+    CDesignBase layout;
+    if (!layout.Load(name.c_str())) {
+        error->clear();  // the loader has said what was wrong with the file
+        return false;
+    }
+    int number_value = kSampleNumber;
+    int gauge_value = 1;
+    ShowEverything(&layout, &number_value, &gauge_value);
+    bool drawn = GetRenderer()->BeginScene();
+    if (drawn) {
+        GetRenderer()->Clear();
+        layout.Draw();
+        GetRenderer()->EndScene();
+    }
+    int width = 0;
+    int height = 0;
+    drawn = drawn && GetDirect3D()->GetDevice()->ReadBackBuffer(pixels, &width, &height) &&
+            width == kScreenWidth && height == kScreenHeight;
+    layout.Clear();
+    if (!drawn) *error = "drawing failed";
+    return drawn;
+}
+
+int RenderLayout(const char* file, const std::string& out_path) {
+    // Data files open by name relative to the current folder: work from the layout's own.
+    std::filesystem::path path(file);
+    std::error_code ec;
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::filesystem::current_path(folder, ec);
+    if (ec) return Fail(std::string("cannot open the folder of ") + file);
+    std::string name = path.filename().string();
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!platform::Window::Create("velmora-render", kScreenWidth, kScreenHeight, false)) {
+        return Fail("no window for drawing");
+    }
+    int result = 0;
+    std::vector<uint32_t> pixels;
+    std::string error;
+    if (!GetDirect3D()->CreateDevice(kScreenWidth, kScreenHeight, false) ||
+        !GetRenderer()->Init()) {
+        result = Fail("no graphics device");
+    } else {
+        ApplyStartupRenderStates();
+        if (!DrawLayout(name, &pixels, &error)) {
+            result = error.empty() ? 1 : Fail(error);
+        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight,
+                             kScreenWidth)) {
+            result = Fail("cannot write " + out_path);
+        }
+    }
+    ResetTextureManager();
+    ResetRenderer();
+    ResetDirect3D();
+    platform::Window::Destroy();
+    return result;
 }
 
 }  // namespace
@@ -61,7 +172,10 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         return Fail("usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png");
     }
-    std::string command = argv[1];
-    if (command == "text") return RenderText(argv[2], argv[3]);
+    const std::string command = argv[1];
+    // The output is named from where the tool was started.
+    const std::string out_path = std::filesystem::absolute(argv[3]).string();
+    if (command == "text") return RenderText(argv[2], out_path);
+    if (command == "layout") return RenderLayout(argv[2], out_path);
     return Fail("unknown command " + command);
 }

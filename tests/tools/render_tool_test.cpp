@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/bmp_image.h"
+#include "engine/design_writer.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct ToolResult {
+    int exit_code = -1;
+    std::string err;
+};
+
+// Runs velmora-render (built beside the tests' working folder); standard error goes through
+// a file in the folder.
+ToolResult RunTool(const TempDir& dir, const std::string& args) {
+    std::string err_file = dir.File("stderr.txt");
+    std::string command = "./velmora-render " + args + " 2>" + err_file;
+    ToolResult result;
+    int status = std::system(command.c_str());
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<uint8_t> err = ReadFileBytes(err_file);
+    result.err.assign(err.begin(), err.end());
+    return result;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+struct Picture {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<uint8_t> rgba;
+    uint32_t At(uint32_t x, uint32_t y) const {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    }
+};
+
+uint32_t BigEndian(const uint8_t* p) {
+    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Reads back the PNGs the tool writes: 8-bit RGBA rows with filter 0.
+bool ReadPng(const std::string& path, Picture* picture) {
+    std::vector<uint8_t> png = ReadFileBytes(path);
+    if (png.size() < 8) return false;
+    std::vector<uint8_t> packed;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t length = BigEndian(&png[at]);
+        if (at + 12 + length > png.size()) return false;
+        std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        const uint8_t* data = &png[at + 8];
+        if (type == "IHDR") {
+            picture->width = BigEndian(data);
+            picture->height = BigEndian(data + 4);
+        } else if (type == "IDAT") {
+            packed.insert(packed.end(), data, data + length);
+        }
+        at += 12 + length;
+    }
+    size_t row = 1 + static_cast<size_t>(picture->width) * 4;
+    std::vector<uint8_t> raw(row * picture->height);
+    uLongf raw_size = raw.size();
+    if (raw.empty() || uncompress(raw.data(), &raw_size, packed.data(), packed.size()) != Z_OK ||
+        raw_size != raw.size()) {
+        return false;
+    }
+    picture->rgba.clear();
+    for (uint32_t y = 0; y < picture->height; ++y) {
+        if (raw[y * row] != 0) return false;
+        picture->rgba.insert(picture->rgba.end(), raw.begin() + y * row + 1,
+                             raw.begin() + (y + 1) * row);
+    }
+    return true;
+}
+
+int CountLines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(RenderTool, TextBecomesAPictureOfItsExtent) {
+    TempDir dir;
+    std::string out = dir.File("text.png");
+    ToolResult result =
+        RunTool(dir, "text " + Quoted("<color ff0000>体力</color>ＨＰ") + " " + out);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    Picture picture;
+    ASSERT_TRUE(ReadPng(out, &picture));
+    EXPECT_GT(picture.width, 4u * 24u - 8u);
+    EXPECT_LT(picture.width, 4u * 24u + 8u);
+    bool red = false;
+    bool white = false;
+    for (uint32_t y = 0; y < picture.height; ++y) {
+        for (uint32_t x = 0; x < picture.width; ++x) {
+            red |= picture.At(x, y) == 0xFFFF0000u;
+            white |= picture.At(x, y) == 0xFFFFFFFFu;
+        }
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(white);
+}
+
+TEST(RenderTool, LayoutIsDrawnOnTheScreenWithEveryObjectShown) {
+    TempDir dir;
+    ImageData image;
+    image.depth = 32;
+    image.width = image.stride = 8;
+    image.height = 4;
+    image.pixels.resize(8 * 4 * 4);
+    for (size_t i = 0; i < 8 * 4; ++i) {
+        const uint32_t red = 0xFFFF0000u;
+        std::memcpy(&image.pixels[i * 4], &red, 4);
+    }
+    dir.Write("ui/red.bmp", EncodeBmpImage(image, nullptr));
+    CDesignWriter writer;
+    uint32_t red = writer.AddTexture("red.bmp", {0, 0, 8, 4});
+    writer.AddSprite(0, red, 100, 50);
+    writer.AddSprite(3, red, 200, 60);  // hidden in the game until shown
+    dir.Write("ui/hud.dat", writer.Bytes());
+
+    std::string out = dir.File("layout.png");
+    ToolResult result = RunTool(dir, "layout " + dir.File("ui/hud.dat") + " " + out);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    Picture picture;
+    ASSERT_TRUE(ReadPng(out, &picture));
+    ASSERT_EQ(picture.width, 640u);
+    ASSERT_EQ(picture.height, 480u);
+    EXPECT_EQ(picture.At(100, 50), 0xFFFF0000u);
+    EXPECT_EQ(picture.At(107, 53), 0xFFFF0000u);
+    EXPECT_EQ(picture.At(108, 50), 0xFF000000u);
+    EXPECT_EQ(picture.At(99, 50), 0xFF000000u);
+    EXPECT_EQ(picture.At(200, 60), 0xFFFF0000u);
+    EXPECT_EQ(picture.At(0, 0), 0xFF000000u);
+}
+
+TEST(RenderTool, BadInputFailsWithOneLine) {
+    TempDir dir;
+    dir.Write("broken.dat", std::vector<uint8_t>{0, 0, 0, 0, 9, 0, 0, 0});
+    const std::string out = dir.File("out.png");
+    const std::string cases[] = {
+        "",
+        "text",
+        "paint x " + out,
+        "text " + Quoted("\xff\xfe") + " " + out,
+        "text " + Quoted("<br>") + " " + out,
+        "layout " + dir.File("missing.dat") + " " + out,
+        "layout " + dir.File("broken.dat") + " " + out,
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args);
+        ToolResult result = RunTool(dir, args);
+        EXPECT_NE(result.exit_code, 0);
+        EXPECT_EQ(CountLines(result.err), 1) << result.err;
+        EXPECT_TRUE(ReadFileBytes(out).empty());
+    }
+}
+
+}  // namespace
