@@ -11,7 +11,9 @@ constexpr float kWalkableStep = 5.0f;
 
 }  // namespace
 
-void ResetFloorTable() { FloorTable.fill(0.0f); }
+void ResetFloorTable() {
+    FloorTable.fill(0.0f);
+}
 
 void SetFloorHeight(float x0, float x1, float height) {
     // Truncation toward zero, with the clamps done before converting so that positions far
@@ -30,7 +32,9 @@ float FloorHeightAt(float x) {
     return FloorTable[static_cast<std::size_t>(shifted)];
 }
 
-bool IsOnFloorAt(float x, float y) { return FloorHeightAt(x) >= y; }
+bool IsOnFloorAt(float x, float y) {
+    return FloorHeightAt(x) >= y;
+}
 
 bool IsBlockedAheadAt(float x, float y, float dx) {
     float ahead = x + dx;

@@ -9,9 +9,13 @@ BackgroundOffset backgroundOffset;
 
 }  // namespace
 
-void SetStageServices(IStageServices* services) { stageServices = services; }
+void SetStageServices(IStageServices* services) {
+    stageServices = services;
+}
 
-IStageServices* GetStageServices() { return stageServices; }
+IStageServices* GetStageServices() {
+    return stageServices;
+}
 
 void ChangeStage(int stage, int fadeFrames) {
     if (!stageServices) return;
@@ -19,8 +23,14 @@ void ChangeStage(int stage, int fadeFrames) {
     stageServices->UpdateSky(stage);
 }
 
-void SetBackgroundOffset(float x, float y) { backgroundOffset = {x, y}; }
+void SetBackgroundOffset(float x, float y) {
+    backgroundOffset = {x, y};
+}
 
-BackgroundOffset GetBackgroundOffset() { return backgroundOffset; }
+BackgroundOffset GetBackgroundOffset() {
+    return backgroundOffset;
+}
 
-void ShakeCamera(float amplitude) { GetBattleCamera().SetShake(amplitude); }
+void ShakeCamera(float amplitude) {
+    GetBattleCamera().SetShake(amplitude);
+}

@@ -3,7 +3,7 @@
 // What fighter and battle code call on the stage: backgrounds and the sky belong to the
 // stage and weather managers, which implement this interface and install themselves.
 class IStageServices {
-public:
+  public:
     virtual ~IStageServices() = default;
     // CBackgroundManager::SetStage.
     virtual void SetStage(int stage, int fadeFrames, bool asynchronous) = 0;

@@ -22,8 +22,8 @@ void BM_UpdateAndDraw256Effects(benchmark::State& state) {
         effects.ClearObjects();
         while (effects.live.size() < 256) {
             std::int32_t id = ids[next++ % ids.size()];
-            effects.Create(id, static_cast<float>(RandomInt(1280)), 100.0f, 1,
-                           next % 2 ? 1 : -1, nullptr);
+            effects.Create(id, static_cast<float>(RandomInt(1280)), 100.0f, 1, next % 2 ? 1 : -1,
+                           nullptr);
         }
         state.ResumeTiming();
         effects.UpdateAll();

@@ -33,7 +33,9 @@ std::int32_t AnimationObjectBase::RandomBetween(std::int32_t min, std::int32_t m
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(min) + RandomInt(span));
 }
 
-AnimationObject::AnimationObject() { ResetDrawParams(); }
+AnimationObject::AnimationObject() {
+    ResetDrawParams();
+}
 
 AnimationObject::~AnimationObject() {
     if (hasEffectChildren_) EffectParentLinks::ParentEnded(this);

@@ -12,7 +12,7 @@ struct MaskSprite;
 
 // The drawing state of an animated object.
 class AnimationObjectBase {
-public:
+  public:
     // Pivot 0, opaque white, colour mode 0, natural size, no rotation; `tint` is kept.
     void ResetDrawParams();
     // Degrees; for world objects (y up) 0 points along +x and 90 points down.
@@ -47,7 +47,7 @@ class Environment {};
 // An animated, drawable object stepping through the sequences of a pattern. Subclasses say
 // how parts and frames are found (GotoPart to PrevFrame) and what happens each frame.
 class AnimationObject : public AnimationObjectBase, public Environment {
-public:
+  public:
     AnimationObject();
     virtual ~AnimationObject();
     AnimationObject(const AnimationObject&) = delete;
@@ -94,7 +94,7 @@ public:
     const FrameData* currentFrame = nullptr;
     MaskSprite* mask = nullptr;
 
-private:
+  private:
     friend class EffectParentLinks;
     // Set once an effect names this object as its parent: its end must then clear them.
     bool hasEffectChildren_ = false;

@@ -20,8 +20,7 @@ BattleCamera& GetBattleCamera() {
     return camera;
 }
 
-void BattleCamera::SetTargets(const float* x1, const float* y1, const float* x2,
-                              const float* y2) {
+void BattleCamera::SetTargets(const float* x1, const float* y1, const float* x2, const float* y2) {
     fighter1X = x1;
     fighter1Y = y1;
     fighter2X = x2;
@@ -167,8 +166,7 @@ void BattleCamera::ApplyToSprite(CSpriteEx& sprite) const {
     sprite.ScaleY(zoom);
 }
 
-void BattleCamera::ApplyParallaxToSprite(CSpriteEx& sprite, float factorX,
-                                         float factorY) const {
+void BattleCamera::ApplyParallaxToSprite(CSpriteEx& sprite, float factorX, float factorY) const {
     sprite.Translate((640.0f - (currentX + shakeX)) * factorX + 320.0f / zoom,
                      420.0f / zoom - (currentY + shakeY) * factorY, 0.0f);
     sprite.ScaleX(zoom);

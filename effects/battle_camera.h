@@ -9,7 +9,7 @@ class CSpriteEx;
 // locked on x, y or zoom, shakes on request, and places every world-space sprite on screen.
 // A world point (x, y) is drawn at ((x + viewX) * zoom, (-y + viewY) * zoom).
 class BattleCamera {
-public:
+  public:
     void Reset(const float* x1, const float* y1, const float* x2, const float* y2);
     void SetTargets(const float* x1, const float* y1, const float* x2, const float* y2);
     void ComputeTarget();
@@ -51,7 +51,7 @@ public:
     float viewRight = 0.0f;
     float viewBottom = 0.0f;
 
-private:
+  private:
     // The fighters' positions; a camera without fighters looks at the stage centre.
     float X1() const { return fighter1X ? *fighter1X : 640.0f; }
     float X2() const { return fighter2X ? *fighter2X : 640.0f; }

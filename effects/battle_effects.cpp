@@ -11,7 +11,9 @@ std::unique_ptr<CEffectManager<EffectObject>>& Instance() {
 
 }  // namespace
 
-CEffectManager<EffectObject>* GetBattleEffects() { return Instance().get(); }
+CEffectManager<EffectObject>* GetBattleEffects() {
+    return Instance().get();
+}
 
 void SetBattleEffects(std::unique_ptr<CEffectManager<EffectObject>> effects) {
     Instance() = std::move(effects);

@@ -15,4 +15,6 @@ void PlayCommonSound(int id) {
     if (Player()) Player()(id);
 }
 
-void SetCommonSoundPlayer(CommonSoundPlayer player) { Player() = std::move(player); }
+void SetCommonSoundPlayer(CommonSoundPlayer player) {
+    Player() = std::move(player);
+}

@@ -11,7 +11,7 @@
 
 // What every effect manager offers its owner.
 class IEffectManager {
-public:
+  public:
     virtual ~IEffectManager() = default;
     virtual void Load(const std::string& path, std::int32_t count) = 0;
     virtual void Unload() = 0;
@@ -31,7 +31,7 @@ class CEffectManager : public IEffectManager,
                        public PatternStore {
     using Objects = TObjectManagerBase<T, EffectObjectBase>;
 
-public:
+  public:
     CEffectManager() { EffectParentLinks::AddManager(this); }
     ~CEffectManager() override {
         // Leave the list first: the effects released below must not reach this manager

@@ -12,7 +12,9 @@ std::vector<EffectDraw>* drawLog = nullptr;
 
 }  // namespace
 
-void SetEffectDrawLog(std::vector<EffectDraw>* log) { drawLog = log; }
+void SetEffectDrawLog(std::vector<EffectDraw>* log) {
+    drawLog = log;
+}
 
 namespace effect_draws {
 
@@ -100,7 +102,7 @@ void EffectObject::FeedWeather(std::int16_t step) {
         WeatherTimer = static_cast<std::int16_t>(raised > 999 ? 999 : raised);
     } else {
         WeatherTimer = WeatherTimer < step + 1 ? std::int16_t{1}
-                                                : static_cast<std::int16_t>(WeatherTimer - step);
+                                               : static_cast<std::int16_t>(WeatherTimer - step);
     }
     PlayCommonSound(26);
 }

@@ -7,14 +7,14 @@
 
 // A common battle effect: its set-up and per-frame program are chosen by its id (`action`).
 class EffectObject : public EffectObjectBase {
-public:
+  public:
     void UpdateAction() override;
     void EnterAction() override;
 
     float effectParamA = 0.0f;  // size factor, fade step or fade stage, by id
     float effectParamB = 0.0f;  // phase angle or spin, by id
 
-private:
+  private:
     // Bytes of `color`.
     std::uint8_t Alpha() const { return static_cast<std::uint8_t>(color >> 24); }
     void SetAlpha(std::uint32_t alpha);

@@ -8,7 +8,7 @@
 
 // A pooled effect that plays the sequences of its manager's pattern file.
 class EffectObjectBase : public CObjectBase, public AnimationObject {
-public:
+  public:
     void GotoPart(std::int16_t newPart) override;
     void RestartAction() override;
     bool NextPart() override;
@@ -31,7 +31,7 @@ public:
     const PatternData* currentPart = nullptr;
     std::int8_t layer = 0;
 
-private:
+  private:
     // The first part of the sequence of `action`; the shared empty sequence when the
     // pattern file lacks it.
     const PatternData* FirstPartOfAction() const;

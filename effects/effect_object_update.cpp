@@ -414,7 +414,8 @@ void EffectObject::UpdateAction() {
             scaleX -= 0.005f;
             scaleY += 0.02f;
             y += 15.0f;
-            SetAlpha(static_cast<std::uint32_t>(static_cast<int>(SinDegInt(6 * partTicks) * 255.0f)));
+            SetAlpha(
+                static_cast<std::uint32_t>(static_cast<int>(SinDegInt(6 * partTicks) * 255.0f)));
             if (6 * partTicks >= 180) {
                 Die();
                 return;

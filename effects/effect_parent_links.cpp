@@ -33,7 +33,9 @@ void EffectParentLinks::RemoveManager(IEffectManager* manager) {
     std::erase(Managers(), manager);
 }
 
-void EffectParentLinks::MarkParent(AnimationObject* parent) { parent->hasEffectChildren_ = true; }
+void EffectParentLinks::MarkParent(AnimationObject* parent) {
+    parent->hasEffectChildren_ = true;
+}
 
 void EffectParentLinks::ParentEnded(AnimationObject* parent) {
     std::lock_guard guard(ManagersLock());

@@ -7,7 +7,7 @@ class IEffectManager;
 // reused. Every effect manager is listed here so that an object that ends clears itself from
 // the effects of all of them.
 class EffectParentLinks {
-public:
+  public:
     static void AddManager(IEffectManager* manager);
     static void RemoveManager(IEffectManager* manager);
     // Called by a manager when an effect takes `parent`.

@@ -8,7 +8,7 @@
 namespace {
 
 class Fnv1a {
-public:
+  public:
     template <typename T>
     void Add(const T& value) {
         unsigned char bytes[sizeof(T)];
@@ -20,7 +20,7 @@ public:
     }
     std::uint64_t Value() const { return hash_; }
 
-private:
+  private:
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 

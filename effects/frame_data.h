@@ -17,7 +17,7 @@ struct BlendBlock {
 // One animation frame: a rectangle of one texture, its anchor, duration and drawing mode.
 // A frame owns its blend block, so frames move but never copy.
 class FrameData {
-public:
+  public:
     FrameData() = default;
     virtual ~FrameData() = default;
     FrameData(FrameData&&) = default;

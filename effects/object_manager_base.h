@@ -10,7 +10,7 @@
 // through which the list's operations reach the objects.
 template <typename T, typename Base>
 class TObjectManagerBase {
-public:
+  public:
     TObjectManagerBase() = default;
     virtual ~TObjectManagerBase() { ReleaseAll(); }
     TObjectManagerBase(const TObjectManagerBase&) = delete;

@@ -9,7 +9,7 @@
 // One part of a sequence: a run of frames. The parts of a sequence form a ring through
 // `next`; `prev` is null on the first part only.
 class PatternData {
-public:
+  public:
     PatternData() = default;
     virtual ~PatternData() = default;
     PatternData(const PatternData&) = delete;

@@ -33,4 +33,6 @@ PatternResources& GetPatternResources() {
     return resources;
 }
 
-void ResetPatternResources() { GetPatternResources() = Defaults(); }
+void ResetPatternResources() {
+    GetPatternResources() = Defaults();
+}

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxTexturePath = 259;
 
 // Little-endian reads that fail instead of running past the end.
 class ByteReader {
-public:
+  public:
     ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
     std::size_t Remaining() const { return size_ - pos_; }
@@ -36,14 +36,13 @@ public:
     bool I32(std::int32_t& v) {
         std::uint8_t b[4];
         if (!Bytes(b, 4)) return false;
-        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) |
-                                      (static_cast<std::uint32_t>(b[1]) << 8) |
-                                      (static_cast<std::uint32_t>(b[2]) << 16) |
-                                      (static_cast<std::uint32_t>(b[3]) << 24));
+        v = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
         return true;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
@@ -59,17 +58,21 @@ void Require(bool ok, const char* what) {
 
 std::uint32_t BlendModeOf(std::int16_t fileBlend) {
     switch (fileBlend) {
-        case 0: return 1;
-        case 1: return 2;
-        case 2: return 3;
-        default: return 0;  // unknown: the frame keeps whatever blend is current
+        case 0:
+            return 1;
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        default:
+            return 0;  // unknown: the frame keeps whatever blend is current
     }
 }
 
 // Walks the entries once. Without a store it only checks the file; with one it builds the
 // parts and the map (the caller has checked the same bytes before, so nothing fails then).
 class EntryParser {
-public:
+  public:
     EntryParser(ByteReader& reader, std::int8_t version, PatternStore* store)
         : reader_(reader), blendSize_(version < 5 ? 14 : 16), version_(version), store_(store) {}
 
@@ -83,7 +86,7 @@ public:
         ResolveAliases();
     }
 
-private:
+  private:
     void Entry() {
         std::int32_t id = 0;
         Require(reader_.I32(id), "truncated entry");
@@ -246,8 +249,8 @@ std::string PatternDirectory(const std::string& path) {
 }
 
 bool PatternStore::LoadPatternBuffer(const std::uint8_t* data, std::size_t size,
-                                     const std::string& directory,
-                                     const TextureLoader& loadTexture, std::string* error) {
+                                     const std::string& directory, const TextureLoader& loadTexture,
+                                     std::string* error) {
     try {
         // First a dry run over the whole file, so a bad file changes nothing.
         ByteReader check(data, size);

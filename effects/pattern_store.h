@@ -15,7 +15,7 @@ using TextureHandle = std::uint32_t;
 // loaded (in a container whose elements never move, since links and the map hold their
 // addresses) and the map from sequence id to first part.
 class PatternStore {
-public:
+  public:
     using TextureLoader = std::function<TextureHandle(const std::string& path)>;
 
     PatternStore() = default;
@@ -30,9 +30,8 @@ public:
 
     // The same over bytes already in memory; `directory` prefixes every texture name.
     // On failure the store is unchanged and `error` (when given) says why.
-    bool LoadPatternBuffer(const std::uint8_t* data, std::size_t size,
-                           const std::string& directory, const TextureLoader& loadTexture,
-                           std::string* error = nullptr);
+    bool LoadPatternBuffer(const std::uint8_t* data, std::size_t size, const std::string& directory,
+                           const TextureLoader& loadTexture, std::string* error = nullptr);
 
     std::vector<TextureHandle> textures;
     std::deque<PatternData> parts;

@@ -7,7 +7,7 @@
 namespace {
 
 class ByteWriter {
-public:
+  public:
     void U8(std::uint8_t v) { bytes.push_back(v); }
     void I16(std::int16_t v) {
         auto u = static_cast<std::uint16_t>(v);
@@ -26,7 +26,9 @@ constexpr std::int32_t kFurtherPartEntry = -2;
 
 }  // namespace
 
-void PatternWriter::AddTexture(const std::string& name) { textures_.push_back(name); }
+void PatternWriter::AddTexture(const std::string& name) {
+    textures_.push_back(name);
+}
 
 void PatternWriter::BeginSequence(std::int32_t id, bool loop) {
     entries_.push_back(Part{id, 0, 0, loop, {}});

@@ -8,7 +8,7 @@
 // tests make their fixtures. It writes exactly what it is told, so malformed files (a further
 // part before any sequence, empty parts) can be written too.
 class PatternWriter {
-public:
+  public:
     struct Blend {
         std::int16_t blend = 0;  // 0 alpha, 1 additive, 2 subtractive
         std::uint8_t alpha = 255, red = 255, green = 255, blue = 255;
@@ -41,7 +41,7 @@ public:
     std::vector<std::uint8_t> Bytes() const;
     bool WriteFile(const std::string& path) const;
 
-private:
+  private:
     struct Part {
         std::int32_t id;
         std::int32_t newId = 0, existingId = 0;  // aliases

@@ -6,7 +6,9 @@ IShadowStyle* shadowStyle = nullptr;
 
 }  // namespace
 
-void SetShadowStyle(IShadowStyle* style) { shadowStyle = style; }
+void SetShadowStyle(IShadowStyle* style) {
+    shadowStyle = style;
+}
 
 void SetupShadow(CSpriteEx& sprite) {
     if (shadowStyle) shadowStyle->SetupShadow(sprite);

@@ -6,7 +6,7 @@ class CSpriteEx;
 // flattening, tilt and colour. The background manager installs itself; without one shadows
 // keep the plain shape.
 class IShadowStyle {
-public:
+  public:
     virtual ~IShadowStyle() = default;
     virtual void SetupShadow(CSpriteEx& sprite) = 0;
 };

@@ -9,7 +9,7 @@ namespace {
 
 // Entry i holds i + 1000, so a read shows which entry it took.
 class FloorTableTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < kFloorTableSize; ++i) FloorTable[i] = static_cast<float>(i + 1000);
     }
@@ -36,11 +36,11 @@ TEST_F(FloorTableTest, SetHeightFillsTheTruncatedRangeInclusively) {
         float x0, x1;
         int first, last;  // last < first: nothing changes
     };
-    for (Case c : {Case{10.9f, 12.2f, 10, 12}, Case{100.9f, 99.5f, 0, -1},
-                   Case{-20.0f, 2000.0f, 0, 1279}, Case{-0.5f, -0.5f, 0, 0},
-                   Case{-5.0f, -1.0f, 0, -1}, Case{1279.9f, 4000.0f, 1279, 1279},
-                   Case{1280.0f, 1e9f, 0, -1}, Case{-1e30f, 1e30f, 0, 1279},
-                   Case{nan, 10.0f, 0, -1}, Case{0.0f, nan, 0, -1}}) {
+    for (Case c :
+         {Case{10.9f, 12.2f, 10, 12}, Case{100.9f, 99.5f, 0, -1}, Case{-20.0f, 2000.0f, 0, 1279},
+          Case{-0.5f, -0.5f, 0, 0}, Case{-5.0f, -1.0f, 0, -1}, Case{1279.9f, 4000.0f, 1279, 1279},
+          Case{1280.0f, 1e9f, 0, -1}, Case{-1e30f, 1e30f, 0, 1279}, Case{nan, 10.0f, 0, -1},
+          Case{0.0f, nan, 0, -1}}) {
         SCOPED_TRACE(testing::Message() << c.x0 << " to " << c.x1);
         SetUp();
         SetFloorHeight(c.x0, c.x1, -7.0f);

@@ -10,7 +10,7 @@
 namespace {
 
 class RecordingStage : public IStageServices {
-public:
+  public:
     void SetStage(int stage, int fade, bool asynchronous) override {
         calls.push_back("stage " + std::to_string(stage) + " " + std::to_string(fade) +
                         (asynchronous ? " async" : " sync"));

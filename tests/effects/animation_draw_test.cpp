@@ -11,7 +11,7 @@ namespace {
 
 // One 16x8 frame anchored at (10, 4), in the given render mode.
 class AnimationDrawTest : public testing::Test {
-protected:
+  protected:
     void Load(std::uint8_t renderMode, PatternWriter::Blend blend = {}) {
         PatternWriter writer;
         writer.AddTexture("t.bmp");

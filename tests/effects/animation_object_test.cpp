@@ -16,7 +16,7 @@ struct Step {
 };
 
 class AnimationObjectTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PatternWriter writer;
         writer.AddTexture("a.bmp");
@@ -72,12 +72,9 @@ void ExpectSteps(const std::vector<Step>& actual, const std::vector<Step>& expec
 }
 
 TEST_F(AnimationObjectTest, FrameShowsForItsDurationAndShortDurationsCountAsOne) {
-    ExpectSteps(Run(1, 6), {{false, 0, 0},
-                            {false, 0, 0},
-                            {false, 0, 1},
-                            {false, 0, 2},
-                            {true, 0, 0},
-                            {false, 0, 0}});
+    ExpectSteps(
+        Run(1, 6),
+        {{false, 0, 0}, {false, 0, 0}, {false, 0, 1}, {false, 0, 2}, {true, 0, 0}, {false, 0, 0}});
 }
 
 TEST_F(AnimationObjectTest, OnePartSequenceEndsOnTheCallThatLeavesItsLastFrame) {

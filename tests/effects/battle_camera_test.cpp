@@ -9,7 +9,7 @@ struct Fighters {
 };
 
 class BattleCameraTest : public testing::Test {
-protected:
+  protected:
     void Place(float x1, float x2, float y1 = 0.0f, float y2 = 0.0f) {
         f_ = {x1, y1, x2, y2};
         camera_.Reset(&f_.x1, &f_.y1, &f_.x2, &f_.y2);

@@ -15,7 +15,7 @@ namespace {
 // Each id is a small program: 1 dies on its update, 2 creates one effect 3 on its first
 // update; all record the order in which they were updated and drawn.
 class ProbeEffect : public EffectObjectBase {
-public:
+  public:
     void UpdateAction() override {
         journal->push_back("update " + std::to_string(tag));
         StepAnimation();
@@ -32,7 +32,7 @@ public:
 };
 
 class EffectManagerTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ProbeEffect::journal = &journal_;
         ProbeEffect::manager = &manager_;
@@ -85,8 +85,8 @@ TEST_F(EffectManagerTest, UpdatePassReleasesTheDeadAtOnceAndRunsNewChildren) {
     manager_.UpdateAll();
     // The child of 2 takes the slot that 1 freed earlier in the same pass, and is updated
     // in that pass after everything older.
-    EXPECT_EQ(journal_, (std::vector<std::string>{"update 1", "update 2", "update 3",
-                                                  "update 20"}));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"update 1", "update 2", "update 3", "update 20"}));
     ASSERT_EQ(manager_.live.size(), 3u);
     EXPECT_EQ(manager_.live.back()->tag, 20);
     EXPECT_EQ(HandleSlot(manager_.live.back()->handle), dyingSlot);

@@ -18,7 +18,7 @@ namespace {
 
 // A fighter as the aura effects see it.
 class FakeFighter : public SteppingEffect, public IFighterState {
-public:
+  public:
     std::int16_t GetLimit() const override { return limit; }
     std::int16_t GetOwnerRecoveryInvulTimer() const override { return recoveryInvulTimer; }
     std::int16_t limit = 0;
@@ -28,11 +28,11 @@ public:
 // The global battle effects over a file in which every id used here plays 100 one-tick
 // frames, so effects end by their programs and not by their sequences.
 class EffectProgramTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PatternWriter writer;
-        for (int id : {3, 20, 53, 60, 100, 101, 102, 103, 104, 112, 125, 137, 160, 161, 162, 163,
-                       164, 165, 200, 201, 202}) {
+        for (int id : {3,   20,  53,  60,  100, 101, 102, 103, 104, 112, 125,
+                       137, 160, 161, 162, 163, 164, 165, 200, 201, 202}) {
             writer.BeginSequence(id);
             writer.AddFrames(100);
         }
@@ -114,10 +114,9 @@ TEST_F(EffectProgramTest, FadingOrbFeedsTheWeatherTimer) {
     };
     for (Case c : {Case{200, kNoWeather, 100, 140}, Case{200, kNoWeather, 980, 999},
                    Case{200, 3, 30, 1}, Case{200, 3, 41, 1}, Case{200, 3, 42, 2},
-                   Case{201, kNoWeather, 997, 999}, Case{201, 5, 100, 95},
-                   Case{201, 5, 5, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.id << " weather " << c.weather << " timer "
-                                        << c.before);
+                   Case{201, kNoWeather, 997, 999}, Case{201, 5, 100, 95}, Case{201, 5, 5, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.id << " weather " << c.weather << " timer " << c.before);
         ActiveWeather = c.weather;
         WeatherTimer = c.before;
         sounds_.clear();
@@ -172,8 +171,7 @@ std::vector<EffectDraw> Joined(std::initializer_list<std::vector<EffectDraw>> pa
 }
 
 TEST_F(EffectProgramTest, SetUpDrawsInTheDocumentedOrder) {
-    const auto debris = Draws({{'R', 360}, {'R', 60}, {'R', 6}, {'R', 14}, {'R', 120},
-                               {'R', 300}});
+    const auto debris = Draws({{'R', 360}, {'R', 60}, {'R', 6}, {'R', 14}, {'R', 120}, {'R', 300}});
     struct Case {
         int id;
         std::vector<EffectDraw> draws;

@@ -18,7 +18,7 @@ inline void LoadInto(PatternStore& store, const PatternWriter& writer) {
 
 // An effect that only steps its animation, and counts its updates and draws.
 class SteppingEffect : public EffectObjectBase {
-public:
+  public:
     void UpdateAction() override {
         ++updates;
         lastStep = StepAnimation();

@@ -60,14 +60,13 @@ TEST(PatternStore, ReadsFramesAndBlendRecordsOfBothVersions) {
         std::vector<std::string> loaded;
         PatternStore store;
         std::vector<std::uint8_t> bytes = writer.Bytes();
-        ASSERT_TRUE(store.LoadPatternBuffer(bytes.data(), bytes.size(), "data/effect/",
-                                            [&](const std::string& path) {
-                                                loaded.push_back(path);
-                                                return static_cast<TextureHandle>(
-                                                    100 + loaded.size());
-                                            }));
-        EXPECT_EQ(loaded, (std::vector<std::string>{"data/effect/spark.bmp",
-                                                    "data/effect/ring.bmp"}));
+        ASSERT_TRUE(store.LoadPatternBuffer(
+            bytes.data(), bytes.size(), "data/effect/", [&](const std::string& path) {
+                loaded.push_back(path);
+                return static_cast<TextureHandle>(100 + loaded.size());
+            }));
+        EXPECT_EQ(loaded,
+                  (std::vector<std::string>{"data/effect/spark.bmp", "data/effect/ring.bmp"}));
         EXPECT_EQ(store.textures, (std::vector<TextureHandle>{101, 102}));
 
         const std::vector<FrameData>& frames = store.sequences.at(7)->frames;
@@ -206,7 +205,8 @@ TEST(PatternStore, RejectsMalformedFilesWithoutChangingTheStore) {
     };
     // Every truncation of a good file.
     for (std::size_t size = 1; size < good.size(); ++size) {
-        cases.push_back({"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + size)});
+        cases.push_back(
+            {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + size)});
     }
 
     for (const Case& c : cases) {

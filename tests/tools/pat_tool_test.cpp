@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +41,7 @@ ToolResult RunTool(const std::filesystem::path& dir, const std::string& args) {
 }
 
 class PatTool : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("pat_tool_" + std::to_string(::getpid()) + "_" +
@@ -146,9 +145,8 @@ TEST_F(PatTool, RenderWritesEachFrameOfTheSequence) {
 
     auto at = [&](int x, int y) { return argb[y * 8 + x]; };
     std::vector<std::uint32_t> first = {at(2, 1), at(3, 1), at(4, 1), at(2, 2), at(3, 2), at(4, 2)};
-    std::vector<std::uint32_t> second = {at(0, 0), at(0, 0), at(1, 0), at(1, 0),
-                                         at(0, 0), at(0, 0), at(1, 0), at(1, 0),
-                                         at(0, 1), at(0, 1), at(1, 1), at(1, 1),
+    std::vector<std::uint32_t> second = {at(0, 0), at(0, 0), at(1, 0), at(1, 0), at(0, 0), at(0, 0),
+                                         at(1, 0), at(1, 0), at(0, 1), at(0, 1), at(1, 1), at(1, 1),
                                          at(0, 1), at(0, 1), at(1, 1), at(1, 1)};
     std::vector<std::uint32_t> third = {at(4, 0) & 0xFF00FF00u};
     EXPECT_EQ(ReadBytes(dir_ / "out" / "5_00_000.png"), EncodePng(first.data(), 3, 2, 3));

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     unsigned long seed = 0;
     unsigned long frames = 0;
     unsigned long warmup = 0;
-    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], &seed) ||
-        !ParseCount(argv[2], &frames) || (argc == 4 && !ParseCount(argv[3], &warmup))) {
+    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], &seed) || !ParseCount(argv[2], &frames) ||
+        (argc == 4 && !ParseCount(argv[3], &warmup))) {
         std::fprintf(stderr, "usage: velmora-effect-replay SEED FRAMES [WARMUP]\n");
         return 2;
     }

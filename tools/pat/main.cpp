@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "effects/pattern_dump.h"
 #include "effects/pattern_store.h"
 #include "tools/pat/pat_render.h"
-#include "effects/pattern_dump.h"
 
 namespace {
 
@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
         PatternStore store;
         std::vector<std::string> texturePaths;
         if (!LoadFromDisk(path, store, &texturePaths)) return 1;
-        return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0
-                                                                                         : 1;
+        return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0 : 1;
     }
     return Usage();
 }

@@ -92,8 +92,8 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
             const int width = frame.rectWidth * scale;
             const int height = frame.rectHeight * scale;
             char name[64];
-            std::snprintf(name, sizeof name, "/%d_%02d_%03zu.png", static_cast<int>(id),
-                          partIndex, f);
+            std::snprintf(name, sizeof name, "/%d_%02d_%03zu.png", static_cast<int>(id), partIndex,
+                          f);
             if (width <= 0 || height <= 0 ||
                 !IsSaneImageSize(static_cast<std::uint32_t>(width),
                                  static_cast<std::uint32_t>(height))) {
