@@ -10,6 +10,7 @@
 // and shows the right-hand part of the texture).
 class CGage : public CSprite {
 public:
+    using CSprite::Setup;
     // The quad shows the texture from its origin: width by height pixels.
     void Setup(TextureHandle texture, int width, int height, int kind);
     void Draw(float x, float y) override;
