@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+
+// Makes every file of the game's data set from the sources below data/: sounds, tunes with
+// their loop points, effect patterns and their pictures, weather pictures, layouts and the
+// tables, which are taken as they are. The same sources always give the same bytes.
+class DataSetBuilder {
+  public:
+    explicit DataSetBuilder(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+
+    // False with a one-line reason naming the source at fault.
+    bool Build(std::vector<BuiltFile>* out, std::string* error);
+
+    // Which archive a built file goes in: 0, 1 or 2 for "zk482a.dat" to "zk482c.dat".
+    static int ArchiveOf(const std::string& name);
+
+  private:
+    bool ReadSource(const std::string& relative, std::string* text, std::string* error) const;
+    bool BuildSounds(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildTunes(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;
+    bool CopyTables(std::vector<BuiltFile>* out, std::string* error) const;
+
+    std::string data_dir_;
+};

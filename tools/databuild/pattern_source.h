@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+
+// Turns the text description of an effect pattern file into the file and its picture.
+//
+// The description is a CSV table ("#" starts a comment line):
+//   texture,NAME,HUE           the picture: 64 numbered cells of 64 x 64 in an 8 x 8 grid,
+//                              coloured round the hue wheel from HUE degrees
+//   seq,FIRST,LAST,FRAMES,LOOP one sequence for every id FIRST to LAST; FRAMES lists
+//                              groups "COUNTxTICKS" separated by spaces (frame k of id i
+//                              shows cell (i + k) mod 64); LOOP 1 makes the part repeat
+class PatternSource {
+  public:
+    static constexpr int kCellSize = 64;
+    static constexpr int kCellsPerRow = 8;
+    static constexpr int kCellCount = kCellsPerRow * kCellsPerRow;
+
+    // folder is where the pattern file is stored ("data/effect/"); the picture goes beside
+    // it. False with a one-line reason when a row cannot be read.
+    bool Build(const std::string& description, const std::string& folder,
+               const std::string& pattern_name, std::vector<BuiltFile>* out, std::string* error);
+};
