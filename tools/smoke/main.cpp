@@ -1,0 +1,43 @@
+// velmora-smoke: a headless run of the engine on the built data set.
+//   velmora-smoke DIR [--frames N] [--png OUT.png]
+// Mounts the archives in DIR, loads the system sounds, the three effect pattern files and
+// a layout, plays a looping tune, creates every effect id the effect programs know, runs N
+// frames (600 by default) and writes one frame as a PNG. Exits 0 when everything loaded
+// and ran; otherwise it names what failed and exits 1.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tools/smoke/smoke_run.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: velmora-smoke DIR [--frames N] [--png OUT.png]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    SmokeRun::Options options;
+    options.archive_dir = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            const long frames = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || frames < 1 || frames > 1000000) return Usage();
+            options.frames = static_cast<int>(frames);
+        } else if (option == "--png" && i + 1 < argc) {
+            options.png_path = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    SmokeRun run(options);
+    const bool passed = run.Run();
+    std::fprintf(passed ? stdout : stderr, "velmora-smoke: %s\n", run.Summary().c_str());
+    return passed ? 0 : 1;
+}

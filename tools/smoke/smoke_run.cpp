@@ -1,0 +1,318 @@
+#include "tools/smoke/smoke_run.h"
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "effects/battle_effects.h"
+#include "effects/common_sound.h"
+#include "effects/effect_manager.h"
+#include "effects/effect_object.h"
+#include "effects/pattern_resources.h"
+#include "engine/bgm_manager.h"
+#include "engine/data_file.h"
+#include "engine/design_base.h"
+#include "engine/direct3d.h"
+#include "engine/direct_sound.h"
+#include "engine/package_manager.h"
+#include "engine/packed_data.h"
+#include "engine/png_writer.h"
+#include "engine/renderer.h"
+#include "engine/sprite.h"
+#include "engine/texture_manager.h"
+#include "engine/wave_file.h"
+#include "platform/window.h"
+#include "tools/smoke/plain_effect.h"
+
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kSystemSoundCount = 128;
+constexpr int kWeatherPictureCount = 22;
+// Every effect is created again this often, so the later frames show effects too.
+constexpr int kWaveTicks = 150;
+// The picture is taken this many ticks into a wave, when most effects are on screen.
+constexpr int kPictureTick = 20;
+
+const char* const kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
+const char* const kLayout = "data/battle/combo.dat";
+const char* const kTune = "data/bgm/st00.ogg";
+
+// The effect pools, as the battle system, the HUD and the weather manager will own them.
+struct EffectPools {
+    CEffectManager<EffectObject>* battle = nullptr;
+    CEffectManager<PlainEffect> info;
+    CEffectManager<PlainEffect> weather;
+    CDesignBase layout;
+    std::vector<TextureHandle> weather_pictures;
+};
+
+std::unique_ptr<EffectPools>& Pools() {
+    static std::unique_ptr<EffectPools> pools;
+    return pools;
+}
+
+bool ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    CDataFile file;
+    return file.Open(path) && ReadRemainingBytes(*file.GetReader(), 64u << 20, &bytes);
+}
+
+TextureHandle LoadTexture(const std::string& path) {
+    TextureHandle handle = 0;
+    int width = 0, height = 0;
+    GetTextureManager()->LoadTexture(&handle, path.c_str(), &width, &height);
+    return handle;
+}
+
+// Every id the manager's pattern file holds, created at spread-out places.
+template <typename Manager>
+int CreateEveryId(Manager& manager, bool screen_space) {
+    int created = 0;
+    int slot = 0;
+    for (const auto& [id, sequence] : manager.sequences) {
+        const float x = 40.0f + static_cast<float>(slot % 12) * 50.0f;
+        const float row = static_cast<float>(slot / 12 % 7) * 50.0f;
+        const float y = screen_space ? 60.0f + row : 380.0f - row;
+        if (manager.Create(id, x, y, 1, 1, nullptr)) ++created;
+        ++slot;
+    }
+    return created;
+}
+
+// Draws the live effects of a pool with their current frame, scale, rotation and colour.
+// Stage effects have y upward from the ground line at the bottom of the screen.
+template <typename Manager>
+void DrawEffects(Manager& manager, bool screen_space) {
+    manager.ForEach([screen_space](EffectObjectBase* effect) {
+        const FrameData* frame = effect->currentFrame;
+        if (!frame || frame->rectWidth <= 0 || frame->rectHeight <= 0) return;
+        CSprite sprite;
+        sprite.Setup(effect->CurrentTexture(), frame->rectX, frame->rectY, frame->rectWidth,
+                     frame->rectHeight, frame->offsetX, frame->offsetY);
+        sprite.scale_x = effect->scaleX * static_cast<float>(effect->facing);
+        sprite.scale_y = effect->scaleY;
+        sprite.rotation = effect->rotationZ;
+        sprite.SetColor(effect->color);
+        const float y = screen_space ? effect->y : static_cast<float>(kScreenHeight) - effect->y;
+        sprite.Draw(effect->x, y);
+    });
+}
+
+void ApplyStartupRenderStates() {
+    CRenderer* renderer = GetRenderer();
+    renderer->SetFilter(1);
+    renderer->SetCullMode(1);
+    renderer->SetZMode(false, false);
+    renderer->SetAlphaMode(true, true);
+    renderer->SetBlendMode(kBlendAlpha);
+}
+
+}  // namespace
+
+SmokeRun::SmokeRun(Options options) : options_(std::move(options)) {}
+
+SmokeRun::~SmokeRun() {
+    StopDevices();
+}
+
+bool SmokeRun::Fail(const std::string& why) {
+    summary_ = why;
+    return false;
+}
+
+bool SmokeRun::Run() {
+    if (!MountArchives() || !StartDevices() || !LoadSounds() || !LoadEffects() || !StartMusic() ||
+        !RunFrames()) {
+        return false;
+    }
+    summary_ = std::to_string(options_.frames) + " frames, " + std::to_string(sounds_.size()) +
+               " sounds (" + std::to_string(sounds_played_) + " played by effects), tune " + kTune +
+               " still playing";
+    return true;
+}
+
+bool SmokeRun::MountArchives() {
+    SetPackedDataEnabled(true);
+    for (const char* archive : kArchives) {
+        const std::string path = options_.archive_dir + "/" + archive;
+        if (!MountArchive(path)) return Fail("cannot mount " + path);
+    }
+    return true;
+}
+
+bool SmokeRun::StartDevices() {
+    if (!platform::Window::Create("velmora-smoke", kScreenWidth, kScreenHeight, false)) {
+        return Fail("cannot open the window");
+    }
+    window_open_ = true;
+    if (!GetDirect3D()->CreateDevice(kScreenWidth, kScreenHeight, false) ||
+        !GetRenderer()->Init()) {
+        return Fail("cannot create the drawing device");
+    }
+    ApplyStartupRenderStates();
+    if (!InitDirectSound(nullptr, 0)) return Fail("cannot open the sound output");
+    return true;
+}
+
+bool SmokeRun::LoadSounds() {
+    for (int index = 0; index < kSystemSoundCount; ++index) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "data/se/%03d.wav", index);
+        WaveData wave;
+        platform::PcmFormat format;
+        auto buffer = std::make_unique<CDSBuffer>();
+        if (!LoadWaveFile(&wave, name)) return Fail(std::string("cannot load ") + name);
+        format.channels = wave.format.channels;
+        format.samples_per_second = wave.format.samples_per_second;
+        format.bits_per_sample = wave.format.bits_per_sample;
+        if (!buffer->CreateFilled(wave.size, format, wave.samples.data())) {
+            return Fail(std::string("cannot make a buffer of ") + name);
+        }
+        sounds_.push_back(std::move(buffer));
+    }
+    SetCommonSoundPlayer([this](int id) {
+        if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
+        platform::SoundBuffer* buffer = sounds_[static_cast<size_t>(id)]->GetBuffer();
+        if (buffer && buffer->SetPosition(0) && buffer->Play(false)) ++sounds_played_;
+    });
+    return true;
+}
+
+bool SmokeRun::LoadEffects() {
+    PatternResources& resources = GetPatternResources();
+    resources.readFile = ReadDataFile;
+    resources.loadTexture = LoadTexture;
+    resources.releaseTexture = [](TextureHandle texture) {
+        GetTextureManager()->ReleaseTexture(texture);
+    };
+    Pools() = std::make_unique<EffectPools>();
+    EffectPools& pools = *Pools();
+    SetBattleEffects(std::make_unique<CEffectManager<EffectObject>>());
+    pools.battle = GetBattleEffects();
+    const struct {
+        IEffectManager* manager;
+        PatternStore* store;
+        const char* path;
+    } files[] = {
+        {pools.battle, pools.battle, "data/effect/effect.pat"},
+        {&pools.info, &pools.info, "data/infoEffect/effect.pat"},
+        {&pools.weather, &pools.weather, "data/weather/effect/effect.pat"},
+    };
+    for (const auto& file : files) {
+        file.manager->Load(file.path, 256);
+        if (file.store->sequences.empty()) return Fail(std::string("cannot load ") + file.path);
+        for (TextureHandle texture : file.store->textures) {
+            if (texture == 0) return Fail(std::string("a texture of ") + file.path + " is missing");
+        }
+    }
+    if (!pools.layout.Load(kLayout)) return Fail(std::string("cannot load ") + kLayout);
+    for (int index = 0; index < kWeatherPictureCount; ++index) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "data/weather/%02d.bmp", index);
+        const TextureHandle picture = LoadTexture(name);
+        if (picture == 0) return Fail(std::string("cannot load ") + name);
+        pools.weather_pictures.push_back(picture);
+    }
+    return true;
+}
+
+bool SmokeRun::StartMusic() {
+    CBgmManager& music = GetBgmManager();
+    music.Start();
+    music_started_ = true;
+    music.CreateBgm(&music_);
+    if (!music.Open(music_, kTune, false, 1.0f) || !music.IsValid(music_)) {
+        return Fail(std::string("cannot open ") + kTune);
+    }
+    music.Play(music_, 0);
+    return true;
+}
+
+bool SmokeRun::RunFrames() {
+    EffectPools& pools = *Pools();
+    const int picture_frame = options_.frames > kWaveTicks + kPictureTick
+                                  ? kWaveTicks + kPictureTick
+                                  : options_.frames - 1;
+    for (int tick = 0; tick < options_.frames; ++tick) {
+        if (tick % kWaveTicks == 0) {
+            pools.battle->ClearObjects();
+            pools.info.ClearObjects();
+            pools.weather.ClearObjects();
+            if (CreateEveryId(*pools.battle, false) == 0 || CreateEveryId(pools.info, true) == 0 ||
+                CreateEveryId(pools.weather, false) == 0) {
+                return Fail("cannot create the effects");
+            }
+        }
+        pools.battle->UpdateAll();
+        pools.info.UpdateAll();
+        pools.weather.UpdateAll();
+        GetBgmManager().StepStreams();
+        DrawFrame();
+        if (tick == picture_frame && !options_.png_path.empty()) {
+            std::vector<uint32_t> pixels;
+            int width = 0, height = 0;
+            if (!GetDirect3D()->GetDevice()->ReadBackBuffer(&pixels, &width, &height) ||
+                !WritePng(options_.png_path, pixels.data(), width, height, width)) {
+                return Fail("cannot write " + options_.png_path);
+            }
+        }
+    }
+    // A looping tune is never closed by the stream: its handle still names it.
+    if (!GetBgmManager().IsValid(music_)) return Fail(std::string(kTune) + " stopped");
+    return true;
+}
+
+void SmokeRun::DrawFrame() {
+    EffectPools& pools = *Pools();
+    CRenderer* renderer = GetRenderer();
+    if (!renderer->BeginScene()) return;
+    renderer->SetClearColor(0xFF202838);
+    renderer->Clear();
+    for (size_t i = 0; i < pools.weather_pictures.size(); ++i) {
+        CSprite picture;
+        picture.SetupTopLeft(pools.weather_pictures[i], 0, 0, 128, 64);
+        picture.DrawRect(
+            static_cast<float>(i % 11) * 58.0f + 2.0f, static_cast<float>(416 + i / 11 * 32),
+            static_cast<float>(i % 11) * 58.0f + 58.0f, static_cast<float>(446 + i / 11 * 32));
+    }
+    for (std::int8_t layer = -2; layer <= 2; ++layer) {
+        pools.weather.DrawLayer(layer);
+        pools.battle->DrawLayer(layer);
+        pools.info.DrawLayer(layer);
+    }
+    DrawEffects(pools.weather, false);
+    DrawEffects(*pools.battle, false);
+    DrawEffects(pools.info, true);
+    pools.layout.DrawAt(420.0f, -100.0f);
+    renderer->EndScene();
+    renderer->Present();
+}
+
+void SmokeRun::StopDevices() {
+    if (music_started_) {
+        GetBgmManager().Stop();
+        music_started_ = false;
+    }
+    SetCommonSoundPlayer(nullptr);
+    if (Pools()) {
+        Pools()->battle = nullptr;
+        Pools()->layout.Clear();
+        for (TextureHandle picture : Pools()->weather_pictures) {
+            GetTextureManager()->ReleaseTexture(picture);
+        }
+        Pools().reset();
+    }
+    SetBattleEffects(nullptr);
+    ResetPatternResources();
+    sounds_.clear();
+    ReleaseDirectSound();
+    if (window_open_) {
+        ResetTextureManager();
+        ResetRenderer();
+        ResetDirect3D();
+        platform::Window::Destroy();
+        window_open_ = false;
+    }
+    ResetPackageManager();
+}
