@@ -1,0 +1,26 @@
+# Builds the data set twice into separate folders and fails unless every archive comes out
+# byte for byte the same.
+#   cmake -DDATABUILD=... -DPACK=... -DDATA=... -DWORK=... -P check_deterministic.cmake
+foreach(run 1 2)
+  set(out ${WORK}/run${run})
+  file(REMOVE_RECURSE ${out})
+  execute_process(COMMAND ${DATABUILD} ${DATA} ${out}/stage RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "velmora-databuild failed")
+  endif()
+  foreach(archive a b c)
+    execute_process(COMMAND ${PACK} pack ${out}/stage/${archive} ${out}/zk482${archive}.dat
+      RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "velmora-pack failed on ${archive}")
+    endif()
+  endforeach()
+endforeach()
+foreach(archive a b c)
+  file(SHA256 ${WORK}/run1/zk482${archive}.dat first)
+  file(SHA256 ${WORK}/run2/zk482${archive}.dat second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "zk482${archive}.dat differs between two builds")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK}/run1 ${WORK}/run2)
