@@ -3,8 +3,8 @@
 #include "effects/effect_object_base.h"
 
 // An effect that only plays its sequence and ends with it: the smoke run's stand-in for
-// effect classes whose programs it does not need, so that every id of a pattern file can
-// be created and animated.
+// the information and weather effect classes, so that every id of their pattern files
+// can be created, animated and drawn.
 class PlainEffect : public EffectObjectBase {
   public:
     void EnterAction() override {}

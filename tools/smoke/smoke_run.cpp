@@ -4,13 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "effects/battle_camera.h"
 #include "effects/battle_effects.h"
 #include "effects/common_sound.h"
 #include "effects/effect_manager.h"
 #include "effects/effect_object.h"
-#include "effects/pattern_resources.h"
 #include "engine/bgm_manager.h"
-#include "engine/data_file.h"
 #include "engine/design_base.h"
 #include "engine/direct3d.h"
 #include "engine/direct_sound.h"
@@ -18,11 +17,20 @@
 #include "engine/packed_data.h"
 #include "engine/png_writer.h"
 #include "engine/renderer.h"
+#include "engine/se_manager.h"
 #include "engine/sprite.h"
 #include "engine/texture_manager.h"
-#include "engine/wave_file.h"
 #include "platform/window.h"
 #include "tools/smoke/plain_effect.h"
+
+// The effect pools, as the battle system, the HUD and the weather manager will own them.
+struct EffectPools {
+    CEffectManager<EffectObject>* battle = nullptr;
+    CEffectManager<PlainEffect> info;
+    CEffectManager<PlainEffect> weather;
+    CDesignBase layout;
+    std::vector<TextureHandle> weather_pictures;
+};
 
 namespace {
 
@@ -35,28 +43,12 @@ constexpr int kWaveTicks = 150;
 // The picture is taken this many ticks into a wave, when most effects are on screen.
 constexpr int kPictureTick = 20;
 
+// The camera looks at the stage so that its ground line is this far down the screen.
+constexpr float kGroundLine = 440.0f;
+
 const char* const kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 const char* const kLayout = "data/battle/combo.dat";
 const char* const kTune = "data/bgm/st00.ogg";
-
-// The effect pools, as the battle system, the HUD and the weather manager will own them.
-struct EffectPools {
-    CEffectManager<EffectObject>* battle = nullptr;
-    CEffectManager<PlainEffect> info;
-    CEffectManager<PlainEffect> weather;
-    CDesignBase layout;
-    std::vector<TextureHandle> weather_pictures;
-};
-
-std::unique_ptr<EffectPools>& Pools() {
-    static std::unique_ptr<EffectPools> pools;
-    return pools;
-}
-
-bool ReadDataFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    CDataFile file;
-    return file.Open(path) && ReadRemainingBytes(*file.GetReader(), 64u << 20, &bytes);
-}
 
 TextureHandle LoadTexture(const std::string& path) {
     TextureHandle handle = 0;
@@ -73,30 +65,15 @@ int CreateEveryId(Manager& manager, bool screen_space) {
     for (const auto& [id, sequence] : manager.sequences) {
         const float x = 40.0f + static_cast<float>(slot % 12) * 50.0f;
         const float row = static_cast<float>(slot / 12 % 7) * 50.0f;
+        // Stage effects have y upward from the ground (see kGroundLine).
         const float y = screen_space ? 60.0f + row : 380.0f - row;
-        if (manager.Create(id, x, y, 1, 1, nullptr)) ++created;
+        if (auto* effect = manager.Create(id, x, y, 1, 1, nullptr)) {
+            effect->screenSpace = screen_space;
+            ++created;
+        }
         ++slot;
     }
     return created;
-}
-
-// Draws the live effects of a pool with their current frame, scale, rotation and colour.
-// Stage effects have y upward from the ground line at the bottom of the screen.
-template <typename Manager>
-void DrawEffects(Manager& manager, bool screen_space) {
-    manager.ForEach([screen_space](EffectObjectBase* effect) {
-        const FrameData* frame = effect->currentFrame;
-        if (!frame || frame->rectWidth <= 0 || frame->rectHeight <= 0) return;
-        CSprite sprite;
-        sprite.Setup(effect->CurrentTexture(), frame->rectX, frame->rectY, frame->rectWidth,
-                     frame->rectHeight, frame->offsetX, frame->offsetY);
-        sprite.scale_x = effect->scaleX * static_cast<float>(effect->facing);
-        sprite.scale_y = effect->scaleY;
-        sprite.rotation = effect->rotationZ;
-        sprite.SetColor(effect->color);
-        const float y = screen_space ? effect->y : static_cast<float>(kScreenHeight) - effect->y;
-        sprite.Draw(effect->x, y);
-    });
 }
 
 void ApplyStartupRenderStates() {
@@ -156,38 +133,27 @@ bool SmokeRun::StartDevices() {
 }
 
 bool SmokeRun::LoadSounds() {
+    CSEManager& sounds = GetSEManager();
+    if (!sounds.CreateTempBuffers()) return Fail("cannot make the temporary sound buffers");
     for (int index = 0; index < kSystemSoundCount; ++index) {
         char name[32];
         std::snprintf(name, sizeof(name), "data/se/%03d.wav", index);
-        WaveData wave;
-        platform::PcmFormat format;
-        auto buffer = std::make_unique<CDSBuffer>();
-        if (!LoadWaveFile(&wave, name)) return Fail(std::string("cannot load ") + name);
-        format.channels = wave.format.channels;
-        format.samples_per_second = wave.format.samples_per_second;
-        format.bits_per_sample = wave.format.bits_per_sample;
-        if (!buffer->CreateFilled(wave.size, format, wave.samples.data())) {
-            return Fail(std::string("cannot make a buffer of ") + name);
-        }
-        sounds_.push_back(std::move(buffer));
+        SoundHandle handle = 0;
+        sounds.LoadSound(&handle, name);
+        if (handle == 0) return Fail(std::string("cannot load ") + name);
+        sounds_.push_back(handle);
     }
     SetCommonSoundPlayer([this](int id) {
         if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
-        platform::SoundBuffer* buffer = sounds_[static_cast<size_t>(id)]->GetBuffer();
-        if (buffer && buffer->SetPosition(0) && buffer->Play(false)) ++sounds_played_;
+        GetSEManager().PlaySound(sounds_[static_cast<size_t>(id)]);
+        ++sounds_played_;
     });
     return true;
 }
 
 bool SmokeRun::LoadEffects() {
-    PatternResources& resources = GetPatternResources();
-    resources.readFile = ReadDataFile;
-    resources.loadTexture = LoadTexture;
-    resources.releaseTexture = [](TextureHandle texture) {
-        GetTextureManager()->ReleaseTexture(texture);
-    };
-    Pools() = std::make_unique<EffectPools>();
-    EffectPools& pools = *Pools();
+    pools_ = std::make_unique<EffectPools>();
+    EffectPools& pools = *pools_;
     SetBattleEffects(std::make_unique<CEffectManager<EffectObject>>());
     pools.battle = GetBattleEffects();
     const struct {
@@ -230,7 +196,11 @@ bool SmokeRun::StartMusic() {
 }
 
 bool SmokeRun::RunFrames() {
-    EffectPools& pools = *Pools();
+    EffectPools& pools = *pools_;
+    BattleCamera& camera = GetBattleCamera();
+    camera.zoom = 1.0f;
+    camera.viewX = 0.0f;
+    camera.viewY = kGroundLine;
     const int picture_frame = options_.frames > kWaveTicks + kPictureTick
                                   ? kWaveTicks + kPictureTick
                                   : options_.frames - 1;
@@ -264,7 +234,7 @@ bool SmokeRun::RunFrames() {
 }
 
 void SmokeRun::DrawFrame() {
-    EffectPools& pools = *Pools();
+    EffectPools& pools = *pools_;
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return;
     renderer->SetClearColor(0xFF202838);
@@ -281,9 +251,6 @@ void SmokeRun::DrawFrame() {
         pools.battle->DrawLayer(layer);
         pools.info.DrawLayer(layer);
     }
-    DrawEffects(pools.weather, false);
-    DrawEffects(*pools.battle, false);
-    DrawEffects(pools.info, true);
     pools.layout.DrawAt(420.0f, -100.0f);
     renderer->EndScene();
     renderer->Present();
@@ -295,17 +262,18 @@ void SmokeRun::StopDevices() {
         music_started_ = false;
     }
     SetCommonSoundPlayer(nullptr);
-    if (Pools()) {
-        Pools()->battle = nullptr;
-        Pools()->layout.Clear();
-        for (TextureHandle picture : Pools()->weather_pictures) {
+    if (pools_) {
+        pools_->battle = nullptr;
+        pools_->layout.Clear();
+        for (TextureHandle picture : pools_->weather_pictures) {
             GetTextureManager()->ReleaseTexture(picture);
         }
-        Pools().reset();
+        pools_.reset();
     }
     SetBattleEffects(nullptr);
-    ResetPatternResources();
+    for (SoundHandle sound : sounds_) GetSEManager().FreeSound(sound);
     sounds_.clear();
+    GetSEManager().ReleaseTempBuffers();
     ReleaseDirectSound();
     if (window_open_) {
         ResetTextureManager();

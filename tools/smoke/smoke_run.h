@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/ds_buffer.h"
+struct EffectPools;
 
 // One headless engine run on the built archives; see main.cpp for what it does.
 class SmokeRun {
@@ -35,7 +36,8 @@ class SmokeRun {
 
     Options options_;
     std::string summary_;
-    std::vector<std::unique_ptr<CDSBuffer>> sounds_;
+    std::unique_ptr<EffectPools> pools_;
+    std::vector<uint32_t> sounds_;
     int sounds_played_ = 0;
     uint32_t music_ = 0;
     bool window_open_ = false;
