@@ -7,21 +7,6 @@
 #include "engine/texture_manager.h"
 #include "platform/window.h"
 
-void ApplyStartupRenderStates() {
-    CRenderer* renderer = GetRenderer();
-    renderer->SetFilter(1);
-    renderer->SetCullMode(1);
-    renderer->SetZMode(false, false);
-    renderer->SetAlphaMode(true, true);
-    renderer->SetBlendMode(kBlendAlpha);
-    for (uint32_t stage = 0; stage < 2; ++stage) {
-        renderer->SetSamplerState(stage, platform::SamplerState::kAddressU,
-                                  platform::address::kWrap);
-        renderer->SetSamplerState(stage, platform::SamplerState::kAddressV,
-                                  platform::address::kWrap);
-    }
-}
-
 void OffscreenRendererTest::SetUp() {
     ASSERT_TRUE(platform::Window::Create("renderer test", 640, 480, false));
     ASSERT_TRUE(GetDirect3D()->CreateDevice(640, 480, false));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/startup_render_states.h"
+
 // Opens a hidden 640x480 window with the GL device, the renderer with the game's start-up
 // states, and a fresh texture table; reads the back buffer back for pixel checks.
 class OffscreenRendererTest : public ::testing::Test {
@@ -18,9 +20,6 @@ class OffscreenRendererTest : public ::testing::Test {
         return pixels[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)];
     }
 };
-
-// The render states the scene manager sets once at start-up.
-void ApplyStartupRenderStates();
 
 // True when every channel of two ARGB colours differs by at most tolerance.
 bool ColorsNear(uint32_t a, uint32_t b, int tolerance);

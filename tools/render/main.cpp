@@ -19,6 +19,7 @@
 #include "engine/direct3d.h"
 #include "engine/png_writer.h"
 #include "engine/renderer.h"
+#include "engine/startup_render_states.h"
 #include "engine/text_renderer.h"
 #include "engine/texture_manager.h"
 #include "platform/shift_jis.h"
@@ -70,22 +71,6 @@ int RenderText(const char* utf8, const std::string& out_path) {
         return Fail("cannot write " + out_path);
     }
     return 0;
-}
-
-// The render states the game sets once at start-up.
-void ApplyStartupRenderStates() {
-    CRenderer* renderer = GetRenderer();
-    renderer->SetFilter(1);
-    renderer->SetCullMode(1);
-    renderer->SetZMode(false, false);
-    renderer->SetAlphaMode(true, true);
-    renderer->SetBlendMode(kBlendAlpha);
-    for (uint32_t stage = 0; stage < 2; ++stage) {
-        renderer->SetSamplerState(stage, platform::SamplerState::kAddressU,
-                                  platform::address::kWrap);
-        renderer->SetSamplerState(stage, platform::SamplerState::kAddressV,
-                                  platform::address::kWrap);
-    }
 }
 
 // Shows every object; gauges read full and numbers read a sample value.

@@ -18,6 +18,7 @@
 #include "engine/png_writer.h"
 #include "engine/renderer.h"
 #include "engine/se_manager.h"
+#include "engine/startup_render_states.h"
 #include "engine/sprite.h"
 #include "engine/texture_manager.h"
 #include "platform/window.h"
@@ -74,15 +75,6 @@ int CreateEveryId(Manager& manager, bool screen_space) {
         ++slot;
     }
     return created;
-}
-
-void ApplyStartupRenderStates() {
-    CRenderer* renderer = GetRenderer();
-    renderer->SetFilter(1);
-    renderer->SetCullMode(1);
-    renderer->SetZMode(false, false);
-    renderer->SetAlphaMode(true, true);
-    renderer->SetBlendMode(kBlendAlpha);
 }
 
 }  // namespace
