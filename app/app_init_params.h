@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/iscene.h"
+#include "engine/scene/iscene.h"
 
 class ISceneManager;
 class IFade;

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/app_init_params.h"
-#include "engine/critical_section.h"
-#include "engine/iclock.h"
-#include "engine/iscene.h"
-#include "engine/thread.h"
+#include "engine/core/critical_section.h"
+#include "engine/core/iclock.h"
+#include "engine/core/thread.h"
+#include "engine/scene/iscene.h"
 #include "platform/auto_reset_event.h"
 #include "platform/event_pump.h"
 

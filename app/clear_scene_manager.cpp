@@ -1,6 +1,6 @@
 #include "app/clear_scene_manager.h"
 
-#include "engine/renderer.h"
+#include "engine/render/renderer.h"
 
 namespace {
 

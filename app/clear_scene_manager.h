@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/iscene_manager.h"
+#include "engine/scene/iscene_manager.h"
 
 // The scene manager the game runs with until the front end's arrives: one scene that
 // clears the screen every frame and stays until the window is closed.

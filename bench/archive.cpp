@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive_writer.h"
-#include "engine/data_file.h"
-#include "engine/file_reader.h"
-#include "engine/package_manager.h"
+#include "devtools/io/archive_writer.h"
+#include "engine/io/data_file.h"
+#include "engine/io/file_reader.h"
+#include "engine/io/package_manager.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Parsing the game's tables happens on loader threads while a loading screen shows.
-#include "engine/csv_table.h"
+#include "engine/io/csv_table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "effects/effect_soak.h"
+#include "devtools/effects/effect_soak.h"
+#include "devtools/effects/pattern_writer.h"
 #include "effects/pattern_store.h"
-#include "effects/pattern_writer.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tick jitter of the frame timer and the cost of one game-loop iteration with nothing
 // to update or draw.
-#include "engine/frame_timer.h"
+#include "engine/core/frame_timer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/iscene_manager.h"
+#include "engine/scene/iscene_manager.h"
 
 // Holds the timer's lock so that Wait returns at once, as it does whenever the lock is
 // busy: the game thread then runs its iterations back to back.

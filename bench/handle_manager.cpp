@@ -1,13 +1,13 @@
 // Effect and fighter-object pools recycle their slots every frame: alloc, get and release must
 // stay constant-time and allocation-free once the pool is warm.
-#include "engine/handle_manager.h"
+#include "engine/core/handle_manager.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/handle_manager_ex.h"
+#include "engine/core/handle_manager_ex.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/direct_input.h"
-#include "engine/input_manager_cluster.h"
-#include "engine/input_manager_ex.h"
-#include "engine/scripted_input_source.h"
+#include "engine/input/direct_input.h"
+#include "engine/input/input_manager_cluster.h"
+#include "engine/input/input_manager_ex.h"
+#include "engine/input/scripted_input_source.h"
 #include "platform/key_codes.h"
 
 static void BM_PollAndUpdateManagers(benchmark::State& state) {

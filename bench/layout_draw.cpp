@@ -1,23 +1,22 @@
 // The cost of drawing a 60-object layout (sprites, gauges and numbers) on the CPU side:
 // placing every quad and handing it to the draw backend, which here only counts.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/design_base.h"
-#include "engine/design_gage.h"
-#include "engine/design_number.h"
-#include "engine/design_writer.h"
-#include "engine/draw_backend.h"
+#include "devtools/layout/design_writer.h"
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_gage.h"
+#include "engine/layout/design_number.h"
+#include "engine/render/draw_backend.h"
 
 namespace {
 
 class CountingBackend : public IDrawBackend {
-public:
+  public:
     void GetTextureSize(TextureHandle, int* width, int* height) override {
         *width = 256;
         *height = 256;
@@ -50,9 +49,8 @@ void BM_DrawLayout60Objects(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         writer.AddNumber(200 + i, texture, 600, 300 + i * 16, 16, 16, 10, 0, 5, 0);
     }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("velmora_bench_layout_" + std::to_string(::getpid()) + ".dat");
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("velmora_bench_layout_" + std::to_string(::getpid()) + ".dat");
     writer.WriteFile(path.string());
 
     CDesignBase layout;
@@ -85,8 +83,8 @@ void BM_DrawLayout60Objects(benchmark::State& state) {
     for (auto _ : state) {
         layout.Draw();
     }
-    state.counters["quads_per_draw"] = static_cast<double>(backend.quads) /
-                                       static_cast<double>(state.iterations());
+    state.counters["quads_per_draw"] =
+        static_cast<double>(backend.quads) / static_cast<double>(state.iterations());
     layout.Clear();
     SetDrawBackend(previous);
 }

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/direct3d.h"
-#include "engine/renderer.h"
-#include "engine/texture_manager.h"
+#include "engine/render/direct3d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "platform/window.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "engine/copy_image_to_texture.h"
-#include "engine/packed_image.h"
-#include "engine/palette.h"
+#include "engine/image/copy_image_to_texture.h"
+#include "engine/image/packed_image.h"
+#include "engine/image/palette.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/bgm_manager.h"
-#include "engine/direct_sound.h"
+#include "devtools/sound/loop_point_file.h"
+#include "devtools/sound/vorbis_codec.h"
+#include "engine/sound/bgm_manager.h"
+#include "engine/sound/direct_sound.h"
 #include "platform/sound_buffer.h"
 #include "platform/sound_mixer.h"
-#include "support/loop_point_file.h"
-#include "support/vorbis_codec.h"
 
 namespace {
 

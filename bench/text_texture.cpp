@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/direct3d.h"
-#include "engine/text_renderer.h"
-#include "engine/texture_manager.h"
+#include "engine/render/direct3d.h"
+#include "engine/render/texture_manager.h"
+#include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
 #include "platform/window.h"
 

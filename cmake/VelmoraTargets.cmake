@@ -13,7 +13,13 @@ function(velmora_library name)
     list(APPEND deps velmora_${dep})
   endforeach()
   add_library(velmora_${name} STATIC ${sources})
-  target_include_directories(velmora_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  # The include path of a library holds only its own folder (through a link in the build
+  # tree); its dependencies add theirs. An include of a layer above or beside fails to
+  # compile.
+  set(include_root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${name} ${include_root}/${name} SYMBOLIC)
+  target_include_directories(velmora_${name} PUBLIC ${include_root})
   target_link_libraries(velmora_${name} PUBLIC ${deps})
 endfunction()
 

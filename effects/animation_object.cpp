@@ -3,8 +3,8 @@
 #include "effects/battle_effects.h"
 #include "effects/effect_parent_links.h"
 #include "effects/mask_sprite.h"
-#include "engine/cos_table.h"
-#include "engine/random.h"
+#include "engine/core/cos_table.h"
+#include "engine/core/random.h"
 
 void AnimationObjectBase::ResetDrawParams() {
     pivotX = 0.0f;

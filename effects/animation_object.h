@@ -5,7 +5,7 @@
 
 #include "effects/frame_data.h"
 #include "effects/pattern_store.h"
-#include "engine/effect_sprite.h"
+#include "engine/sprite/effect_sprite.h"
 
 class EffectObject;
 struct MaskSprite;

@@ -3,7 +3,7 @@
 #include "effects/battle_camera.h"
 #include "effects/mask_sprite.h"
 #include "effects/shadow_style.h"
-#include "engine/renderer.h"
+#include "engine/render/renderer.h"
 
 void AnimationObject::ApplyFrameToSprite() {
     if (!currentFrame) return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/cos_table.h"
-#include "engine/sprite_ex.h"
+#include "engine/core/cos_table.h"
+#include "engine/sprite/sprite_ex.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "effects/common_sound.h"
 #include "effects/effect_draws.h"
 #include "effects/weather_globals.h"
-#include "engine/cos_table.h"
-#include "engine/random.h"
+#include "engine/core/cos_table.h"
+#include "engine/core/random.h"
 
 namespace {
 

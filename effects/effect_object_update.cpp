@@ -6,7 +6,7 @@
 #include "effects/effect_draws.h"
 #include "effects/effect_object.h"
 #include "effects/fighter_state.h"
-#include "engine/cos_table.h"
+#include "engine/core/cos_table.h"
 
 using effect_draws::R;
 using effect_draws::SR;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "effects/weather_globals.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "effects/mask_sprite.h"
 
 #include "effects/battle_camera.h"
-#include "engine/renderer.h"
+#include "engine/render/renderer.h"
 
 std::uint8_t MaskSprite::stencilRef = 0;
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/sprite_ex.h"
+#include "engine/sprite/sprite_ex.h"
 
 // A cut-out drawn into the stencil buffer before its owner, so the owner is hidden where the
 // mask covers it.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <list>
 
-#include "engine/handle_manager_ex.h"
+#include "engine/core/handle_manager_ex.h"
 
 // A pool of T and the list of its live objects in creation order; `Base` is the class
 // through which the list's operations reach the objects.

@@ -1,7 +1,7 @@
 #include "effects/pattern_resources.h"
 
-#include "engine/data_file.h"
-#include "engine/draw_backend.h"
+#include "engine/io/data_file.h"
+#include "engine/render/draw_backend.h"
 
 namespace {
 

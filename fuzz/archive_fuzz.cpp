@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/archive_table.h"
-#include "engine/archive_writer.h"
-#include "engine/data_file.h"
-#include "engine/file_reader.h"
-#include "engine/package_manager.h"
+#include "devtools/io/archive_writer.h"
+#include "engine/io/archive_table.h"
+#include "engine/io/data_file.h"
+#include "engine/io/file_reader.h"
+#include "engine/io/package_manager.h"
 #include "fuzz/fuzz_target.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/clamped_int.h"
-#include "engine/csv_table.h"
+#include "engine/core/clamped_int.h"
+#include "engine/io/csv_table.h"
 #include "fuzz/fuzz_target.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {

@@ -1,9 +1,9 @@
 // Decodes the input as a packed image and as a BMP at each depth, then converts what
 // decoded into texture memory.
-#include "engine/bmp_image.h"
-#include "engine/copy_image_to_texture.h"
-#include "engine/packed_image.h"
-#include "engine/palette.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/copy_image_to_texture.h"
+#include "engine/image/packed_image.h"
+#include "engine/image/palette.h"
 #include "fuzz/fuzz_target.h"
 
 namespace {

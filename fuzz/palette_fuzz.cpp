@@ -1,6 +1,6 @@
 // Decodes the input as a packed palette and as a BMP colour table at each depth.
-#include "engine/bmp_image.h"
-#include "engine/palette_file.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/palette_file.h"
 #include "fuzz/fuzz_target.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {

@@ -1,5 +1,5 @@
 // Decodes the input as a RIFF wave and as a packed sound.
-#include "engine/wave_file.h"
+#include "engine/sound/wave_file.h"
 #include "fuzz/fuzz_target.h"
 
 std::vector<std::vector<uint8_t>> FuzzSeeds() {

@@ -25,13 +25,13 @@ struct GlyphBitmap {
 // face names are those the game asks for (Shift-JIS); each maps to a font file in our own
 // table, and unknown names fall back to the interface font.
 class GlyphFont {
-public:
+  public:
     static constexpr int kNormalWeight = 400;
     static constexpr int kBoldWeight = 700;
 
     // Null when the font file cannot be read.
-    static std::unique_ptr<GlyphFont> Create(std::string_view face_sjis, int height,
-                                             int weight, bool italic);
+    static std::unique_ptr<GlyphFont> Create(std::string_view face_sjis, int height, int weight,
+                                             bool italic);
     ~GlyphFont();
     GlyphFont(const GlyphFont&) = delete;
     GlyphFont& operator=(const GlyphFont&) = delete;
@@ -44,7 +44,7 @@ public:
     // The font file a face name maps to.
     static std::string FontFileForFace(std::string_view face_sjis);
 
-private:
+  private:
     struct Face;
     explicit GlyphFont(std::unique_ptr<Face> face);
 

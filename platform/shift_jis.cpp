@@ -32,7 +32,9 @@ bool Convert(const char* to, const char* from, std::string_view in, std::string*
     return true;
 }
 
-bool IsLeadByte(uint32_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsLeadByte(uint32_t b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Every one- and two-byte code, converted once.
 const std::vector<uint16_t>& CodeTable() {

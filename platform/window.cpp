@@ -49,7 +49,9 @@ void Window::Destroy() {
     }
 }
 
-bool Window::Exists() { return g_window != nullptr; }
+bool Window::Exists() {
+    return g_window != nullptr;
+}
 
 bool Window::MakeContextCurrent() {
     if (!g_window) return false;
@@ -75,7 +77,9 @@ void Window::SetTitle(const std::string& caption_utf8) {
     if (g_window) SDL_SetWindowTitle(g_window, caption_utf8.c_str());
 }
 
-std::string Window::GetTitle() { return g_window ? SDL_GetWindowTitle(g_window) : ""; }
+std::string Window::GetTitle() {
+    return g_window ? SDL_GetWindowTitle(g_window) : "";
+}
 
 void Window::Show() {
     if (g_window) SDL_ShowWindow(g_window);
@@ -116,10 +120,16 @@ bool Window::HasFocus() {
     return g_window && (SDL_GetWindowFlags(g_window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-void Window::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+void Window::ShowCursor(bool show) {
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
 
-void* Window::GetGlProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* Window::GetGlProcAddress(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
-void* Window::NativeHandle() { return g_window; }
+void* Window::NativeHandle() {
+    return g_window;
+}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 // events are pumped on the main (window) thread; the context is made current on the
 // thread that draws.
 class Window {
-public:
+  public:
     // Initialises SDL video and opens a window whose client area is width x height.
     // Returns false (and writes one line to standard error) when that fails.
     static bool Create(const std::string& caption_utf8, int width, int height, bool visible = true);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/loop_points.h"
-#include "engine/package_manager.h"
+#include "engine/io/package_manager.h"
+#include "engine/sound/loop_points.h"
 
 namespace {
 

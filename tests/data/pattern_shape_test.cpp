@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "effects/pattern_store.h"
-#include "engine/data_file.h"
-#include "engine/package_manager.h"
+#include "engine/io/data_file.h"
+#include "engine/io/package_manager.h"
 
 namespace {
 

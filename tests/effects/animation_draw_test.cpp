@@ -4,7 +4,7 @@
 #include "effects/effect_test_support.h"
 #include "effects/mask_sprite.h"
 #include "effects/select_object.h"
-#include "engine/renderer.h"
+#include "engine/render/renderer.h"
 #include "support/recording_draw_backend.h"
 
 namespace {

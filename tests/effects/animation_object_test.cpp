@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effects/effect_test_support.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "effects/effect_test_support.h"
 #include "effects/pattern_resources.h"
-#include "engine/handle_slots.h"
+#include "engine/core/handle_slots.h"
 
 namespace {
 

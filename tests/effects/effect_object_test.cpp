@@ -12,7 +12,7 @@
 #include "effects/fighter_state.h"
 #include "effects/select_object.h"
 #include "effects/weather_globals.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace {
 

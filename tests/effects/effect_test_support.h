@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "devtools/effects/pattern_writer.h"
 #include "effects/effect_object_base.h"
 #include "effects/pattern_store.h"
-#include "effects/pattern_writer.h"
 
 // Loads the writer's file into `store`; textures get handles 1, 2, ...
 inline void LoadInto(PatternStore& store, const PatternWriter& writer) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "effects/pattern_dump.h"
-#include "effects/pattern_writer.h"
+#include "devtools/effects/pattern_dump.h"
+#include "devtools/effects/pattern_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/clipboard_text.h"
+#include "engine/text/clipboard_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/direct_input.h"
-#include "engine/ime_input.h"
-#include "engine/platform_input_source.h"
+#include "engine/input/direct_input.h"
+#include "engine/input/ime_input.h"
+#include "engine/input/platform_input_source.h"
 #include "platform/key_codes.h"
 #include "platform/sdl_event_hub.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <set>
 
-#include "engine/iclock.h"
+#include "engine/core/iclock.h"
 
 // A clock that moves only when the test advances it. Sleepers block until their deadline
 // has been reached.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/startup_render_states.h"
+#include "engine/render/startup_render_states.h"
 
 // Opens a hidden 640x480 window with the GL device, the renderer with the game's start-up
 // states, and a fresh texture table; reads the back buffer back for pixel checks.

@@ -4,7 +4,9 @@
 
 RecordingDrawBackend::RecordingDrawBackend() : previous_(SetDrawBackend(this)) {}
 
-RecordingDrawBackend::~RecordingDrawBackend() { SetDrawBackend(previous_); }
+RecordingDrawBackend::~RecordingDrawBackend() {
+    SetDrawBackend(previous_);
+}
 
 void RecordingDrawBackend::GetTextureSize(TextureHandle texture, int* width, int* height) {
     auto it = sizes_.find(texture);
@@ -19,8 +21,8 @@ void RecordingDrawBackend::GetTextureSize(TextureHandle texture, int* width, int
 
 void RecordingDrawBackend::DrawQuad(TextureHandle texture, const SpriteVertex* vertices,
                                     uint32_t vertex_format) {
-    Quad quad{texture, {vertices[0], vertices[1], vertices[2], vertices[3]}, vertex_format,
-              open_pass_};
+    Quad quad{
+        texture, {vertices[0], vertices[1], vertices[2], vertices[3]}, vertex_format, open_pass_};
     quads.push_back(quad);
 }
 
@@ -30,10 +32,11 @@ TextureHandle RecordingDrawBackend::LoadTexture(const char* path) {
     return it == loadable_.end() ? 0 : it->second;
 }
 
-void RecordingDrawBackend::ReleaseTexture(TextureHandle texture) { released.push_back(texture); }
+void RecordingDrawBackend::ReleaseTexture(TextureHandle texture) {
+    released.push_back(texture);
+}
 
-void RecordingDrawBackend::SetEffectVector(const char* name, float x, float y, float z,
-                                           float w) {
+void RecordingDrawBackend::SetEffectVector(const char* name, float x, float y, float z, float w) {
     std::ostringstream out;
     out << "vector " << name << " " << x << " " << y << " " << z << " " << w;
     effect_calls.push_back(out.str());
@@ -45,7 +48,9 @@ void RecordingDrawBackend::SetEffectFloat(const char* name, float value) {
     effect_calls.push_back(out.str());
 }
 
-void RecordingDrawBackend::CommitEffectChanges() { effect_calls.push_back("commit"); }
+void RecordingDrawBackend::CommitEffectChanges() {
+    effect_calls.push_back("commit");
+}
 
 bool RecordingDrawBackend::BeginEffectPass(int pass) {
     effect_calls.push_back("begin " + std::to_string(pass));

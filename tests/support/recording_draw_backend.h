@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_backend.h"
+#include "engine/render/draw_backend.h"
 
 // A draw backend that records every quad and effect call instead of drawing, with texture
 // sizes and loadable texture paths set by the test. Installs itself for its lifetime.
 class RecordingDrawBackend : public IDrawBackend {
-public:
+  public:
     struct Quad {
         TextureHandle texture;
         std::array<SpriteVertex, 4> vertices;
@@ -34,15 +34,14 @@ public:
 
     void SetTextureSize(TextureHandle texture, int width, int height);
     // A path that LoadTexture answers with a handle (sized width by height); others give 0.
-    void AddLoadableTexture(const std::string& path, TextureHandle texture, int width,
-                            int height);
+    void AddLoadableTexture(const std::string& path, TextureHandle texture, int width, int height);
 
     std::vector<Quad> quads;
     std::vector<std::string> effect_calls;  // e.g. "vector v4Arg0 1 0 0 0", "begin 0", "end"
     std::vector<std::string> loaded_paths;
     std::vector<TextureHandle> released;
 
-private:
+  private:
     IDrawBackend* previous_;
     int open_pass_ = -1;
     std::map<TextureHandle, std::pair<int, int>> sizes_;

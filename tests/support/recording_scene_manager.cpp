@@ -3,8 +3,8 @@
 #include <cfenv>
 #include <utility>
 
-#include "engine/fatal_error.h"
-#include "engine/renderer.h"
+#include "engine/core/fatal_error.h"
+#include "engine/render/renderer.h"
 #include "platform/clock.h"
 
 void FrameLog::Add(std::string what) {

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ifade.h"
-#include "engine/iscene_manager.h"
+#include "engine/scene/ifade.h"
+#include "engine/scene/iscene_manager.h"
 
 // What the application frame did to the scenes, the manager and the fade, in order, with
 // the thread that did it.

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/archive_writer.h"
-#include "engine/bmp_image.h"
-#include "engine/data_file.h"
-#include "engine/package_manager.h"
-#include "engine/packed_data.h"
-#include "engine/palette_file.h"
-#include "engine/text_loader.h"
-#include "engine/wave_file.h"
+#include "devtools/io/archive_writer.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/palette_file.h"
+#include "engine/io/data_file.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "engine/io/text_loader.h"
+#include "engine/sound/wave_file.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

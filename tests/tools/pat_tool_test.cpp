@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "effects/pattern_writer.h"
-#include "engine/bmp_image.h"
-#include "engine/image_data.h"
-#include "engine/png_writer.h"
+#include "devtools/effects/pattern_writer.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/image_data.h"
+#include "engine/image/png_writer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/bmp_image.h"
-#include "engine/design_writer.h"
+#include "devtools/layout/design_writer.h"
+#include "engine/image/bmp_image.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,7 +32,9 @@ ToolResult RunTool(const TempDir& dir, const std::string& args) {
     return result;
 }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
 
 struct Picture {
     uint32_t width = 0;

@@ -9,8 +9,8 @@
 
 #include "app/application.h"
 #include "app/entry.h"
-#include "engine/iscene_manager.h"
-#include "engine/renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/iscene_manager.h"
 #include "platform/event_pump.h"
 
 namespace {

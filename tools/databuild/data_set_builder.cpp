@@ -8,9 +8,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/csv_table.h"
-#include "support/loop_point_file.h"
-#include "support/vorbis_codec.h"
+#include "devtools/sound/loop_point_file.h"
+#include "devtools/sound/vorbis_codec.h"
+#include "engine/io/csv_table.h"
 #include "tools/databuild/layout_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"

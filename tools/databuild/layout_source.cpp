@@ -1,7 +1,7 @@
 #include "tools/databuild/layout_source.h"
 
-#include "engine/csv_table.h"
-#include "engine/design_writer.h"
+#include "devtools/layout/design_writer.h"
+#include "engine/io/csv_table.h"
 #include "tools/databuild/picture_canvas.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "effects/pattern_writer.h"
-#include "engine/csv_table.h"
+#include "devtools/effects/pattern_writer.h"
+#include "engine/io/csv_table.h"
 #include "tools/databuild/picture_canvas.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/bmp_image.h"
-#include "engine/image_data.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/image_data.h"
 
 namespace {
 

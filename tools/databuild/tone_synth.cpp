@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/wave_data.h"
-#include "engine/wave_file.h"
+#include "engine/sound/wave_data.h"
+#include "engine/sound/wave_file.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "effects/effect_soak.h"
+#include "devtools/effects/effect_soak.h"
 #include "effects/effect_state_hash.h"
 #include "effects/weather_globals.h"
-#include "engine/random.h"
+#include "engine/core/random.h"
 
 namespace {
 

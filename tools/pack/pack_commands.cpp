@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
-#include "engine/archive_table.h"
-#include "engine/archive_writer.h"
-#include "engine/file_reader.h"
-#include "engine/scrambler.h"
+#include "devtools/io/archive_writer.h"
+#include "engine/io/archive_table.h"
+#include "engine/io/file_reader.h"
+#include "engine/io/scrambler.h"
 #include "tools/pack/packed_variant.h"
 
 namespace fs = std::filesystem;

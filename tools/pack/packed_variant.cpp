@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/bmp_image.h"
-#include "engine/packed_image.h"
-#include "engine/palette_file.h"
-#include "engine/scrambler.h"
-#include "engine/wave_file.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/packed_image.h"
+#include "engine/image/palette_file.h"
+#include "engine/io/scrambler.h"
+#include "engine/sound/wave_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/pattern_dump.h"
+#include "devtools/effects/pattern_dump.h"
 #include "effects/pattern_store.h"
 #include "tools/pat/pat_render.h"
 

@@ -5,11 +5,11 @@
 #include <iterator>
 #include <map>
 
-#include "engine/bmp_image.h"
-#include "engine/copy_image_to_texture.h"
-#include "engine/image_data.h"
-#include "engine/packed_image.h"
-#include "engine/png_writer.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/copy_image_to_texture.h"
+#include "engine/image/image_data.h"
+#include "engine/image/packed_image.h"
+#include "engine/image/png_writer.h"
 
 namespace {
 

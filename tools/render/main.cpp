@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/data_file.h"
-#include "engine/design_base.h"
-#include "engine/design_gage.h"
-#include "engine/design_number.h"
-#include "engine/direct3d.h"
-#include "engine/png_writer.h"
-#include "engine/renderer.h"
-#include "engine/startup_render_states.h"
-#include "engine/text_renderer.h"
-#include "engine/texture_manager.h"
+#include "engine/image/png_writer.h"
+#include "engine/io/data_file.h"
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_gage.h"
+#include "engine/layout/design_number.h"
+#include "engine/render/direct3d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/startup_render_states.h"
+#include "engine/render/texture_manager.h"
+#include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
 #include "platform/window.h"
 
@@ -139,8 +139,7 @@ int RenderLayout(const char* file, const std::string& out_path) {
         ApplyStartupRenderStates();
         if (!DrawLayout(name, &pixels, &error)) {
             result = error.empty() ? 1 : Fail(error);
-        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight,
-                             kScreenWidth)) {
+        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth)) {
             result = Fail("cannot write " + out_path);
         }
     }

@@ -1,0 +1,6 @@
+#include "engine/image/palette.h"
+
+Palette& GetCurrentPalette() {
+    static Palette current;
+    return current;
+}

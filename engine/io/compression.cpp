@@ -1,0 +1,45 @@
+#include "engine/io/compression.h"
+
+#include <zlib.h>
+
+#include <limits>
+
+namespace {
+
+bool FitsZlib(size_t length) {
+    return length <= std::numeric_limits<uInt>::max();
+}
+
+void PrepareStream(z_stream* stream, const void* source, size_t source_length, void* destination,
+                   size_t destination_capacity) {
+    stream->next_in = static_cast<Bytef*>(const_cast<void*>(source));
+    stream->avail_in = static_cast<uInt>(source_length);
+    stream->next_out = static_cast<Bytef*>(destination);
+    stream->avail_out = static_cast<uInt>(destination_capacity);
+}
+
+}  // namespace
+
+size_t CompressBuffer(const void* source, size_t source_length, void* destination,
+                      size_t destination_capacity) {
+    if (!FitsZlib(source_length) || !FitsZlib(destination_capacity)) return 0;
+    z_stream stream{};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return 0;
+    PrepareStream(&stream, source, source_length, destination, destination_capacity);
+    int result = deflate(&stream, Z_FINISH);
+    size_t written = destination_capacity - stream.avail_out;
+    if (deflateEnd(&stream) != Z_OK || result != Z_STREAM_END) return 0;
+    return written;
+}
+
+size_t UncompressBuffer(const void* source, size_t source_length, void* destination,
+                        size_t destination_capacity) {
+    if (!FitsZlib(source_length) || !FitsZlib(destination_capacity)) return 0;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return 0;
+    PrepareStream(&stream, source, source_length, destination, destination_capacity);
+    int result = inflate(&stream, Z_NO_FLUSH);
+    size_t written = destination_capacity - stream.avail_out;
+    if (inflateEnd(&stream) != Z_OK || result != Z_STREAM_END) return 0;
+    return written;
+}

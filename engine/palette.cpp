@@ -1,6 +1,0 @@
-#include "engine/palette.h"
-
-Palette& GetCurrentPalette() {
-    static Palette current;
-    return current;
-}
