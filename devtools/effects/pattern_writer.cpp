@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+
+#include "engine/io/file_writer.h"
 
 namespace {
 
@@ -109,11 +110,7 @@ std::vector<std::uint8_t> PatternWriter::Bytes() const {
     return out.bytes;
 }
 
-bool PatternWriter::WriteFile(const std::string& path) const {
-    std::vector<std::uint8_t> bytes = Bytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+bool PatternWriter::WriteFile(const std::string& path, std::string* error) const {
+    std::vector<uint8_t> bytes = Bytes();
+    return WriteWholeFile(path, bytes.data(), bytes.size(), error);
 }

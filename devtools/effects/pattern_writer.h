@@ -39,7 +39,7 @@ class PatternWriter {
     void AddAlias(std::int32_t newId, std::int32_t existingId);
 
     std::vector<std::uint8_t> Bytes() const;
-    bool WriteFile(const std::string& path) const;
+    bool WriteFile(const std::string& path, std::string* error = nullptr) const;
 
   private:
     struct Part {

@@ -56,11 +56,5 @@ bool WriteArchive(const std::string& path, const std::vector<ArchiveSource>& ent
                   std::string* error) {
     std::vector<uint8_t> archive;
     if (!BuildArchive(entries, &archive, error)) return false;
-    CFileWriter writer;
-    if (!writer.Create(path) ||
-        !writer.Write(archive.data(), static_cast<uint32_t>(archive.size())) || !writer.Close()) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return WriteWholeFile(path, archive.data(), archive.size(), error);
 }

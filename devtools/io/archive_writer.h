@@ -17,6 +17,7 @@ struct ArchiveSource {
 bool BuildArchive(const std::vector<ArchiveSource>& entries, std::vector<uint8_t>* archive,
                   std::string* error);
 
-// BuildArchive, then writes the archive to path.
+// BuildArchive, then writes the archive to path; a failed write leaves an older archive
+// there untouched.
 bool WriteArchive(const std::string& path, const std::vector<ArchiveSource>& entries,
                   std::string* error);

@@ -1,6 +1,6 @@
 #include "devtools/layout/design_writer.h"
 
-#include <fstream>
+#include "engine/io/file_writer.h"
 
 namespace {
 
@@ -81,10 +81,7 @@ std::vector<uint8_t> CDesignWriter::Bytes() const {
     return out;
 }
 
-bool CDesignWriter::WriteFile(const std::string& path) const {
+bool CDesignWriter::WriteFile(const std::string& path, std::string* error) const {
     std::vector<uint8_t> bytes = Bytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return WriteWholeFile(path, bytes.data(), bytes.size(), error);
 }

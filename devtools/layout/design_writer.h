@@ -27,7 +27,7 @@ class CDesignWriter {
     void AddRecord(int32_t id, uint8_t type, const std::vector<uint8_t>& fields);
 
     std::vector<uint8_t> Bytes() const;
-    bool WriteFile(const std::string& path) const;
+    bool WriteFile(const std::string& path, std::string* error = nullptr) const;
 
   private:
     // Sprites and gauges: texture index, position and flags.

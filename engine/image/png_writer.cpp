@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include <cstdio>
+#include "engine/io/file_writer.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ std::vector<uint8_t> EncodePng(const uint32_t* argb, int width, int height, int 
     return png;
 }
 
-bool WritePng(const std::string& path, const uint32_t* argb, int width, int height, int pitch) {
+bool WritePng(const std::string& path, const uint32_t* argb, int width, int height, int pitch,
+              std::string* error) {
     std::vector<uint8_t> png = EncodePng(argb, width, height, pitch);
-    if (png.empty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    ok = std::fclose(file) == 0 && ok;
-    return ok;
+    if (png.empty()) {
+        if (error) *error = "cannot encode " + path + " as PNG";
+        return false;
+    }
+    return WriteWholeFile(path, png.data(), png.size(), error);
 }

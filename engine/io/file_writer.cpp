@@ -3,31 +3,92 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "engine/io/file_reader.h"
 
+namespace {
+
+// The injected fault, if any (kNoFault otherwise). Writers may run on any thread.
+constexpr int kNoFault = -1;
+std::atomic<int> g_fault_step{kNoFault};
+std::atomic<int> g_fault_error{0};
+std::atomic<uint64_t> g_fault_after_bytes{0};
+
+// The injected errno for this step, or 0.
+int InjectedError(FileWriteStep step) {
+    return g_fault_step.load() == static_cast<int>(step) ? g_fault_error.load() : 0;
+}
+
+// The temporary file sits in the target's folder, so the final rename never crosses file
+// systems; the dot keeps it out of folder listings while it exists.
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%u.tmp", static_cast<long>(::getpid()),
+                  counter.fetch_add(1), attempt);
+    return folder + "." + name + suffix;
+}
+
+}  // namespace
+
 CFileWriter::~CFileWriter() {
-    Close();
+    Abandon();
+}
+
+bool CFileWriter::Fail(const char* what, int error) {
+    if (!failed_)
+        error_ = std::string("cannot ") + what + " " + target_ + ": " + std::strerror(error);
+    failed_ = true;
+    return false;
 }
 
 bool CFileWriter::Create(const std::string& path) {
-    Close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return fd_ >= 0;
+    Abandon();
+    target_ = path;
+    failed_ = false;
+    error_.clear();
+    written_ = 0;
+    transferred_ = 0;
+    if (path.empty() || path.back() == '/') return Fail("create", EISDIR);
+    if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = TemporaryName(path, attempt);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ >= 0) return true;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    temporary_.clear();
+    return Fail("create", error);
 }
 
 bool CFileWriter::Write(const void* buffer, uint32_t n) {
     transferred_ = 0;
     if (fd_ < 0) return false;
+    if (failed_) return false;
     const auto* in = static_cast<const char*>(buffer);
     while (transferred_ < n) {
-        ssize_t put = ::write(fd_, in + transferred_, n - transferred_);
+        size_t chunk = n - transferred_;
+        if (int injected = InjectedError(FileWriteStep::kWrite)) {
+            const uint64_t allowed = g_fault_after_bytes.load();
+            if (written_ >= allowed) return Fail("write", injected);
+            if (chunk > allowed - written_) chunk = static_cast<size_t>(allowed - written_);
+        }
+        ssize_t put = ::write(fd_, in + transferred_, chunk);
         if (put < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return Fail("write", errno);
         }
         transferred_ += static_cast<uint32_t>(put);
+        written_ += static_cast<uint64_t>(put);
     }
     return true;
 }
@@ -40,9 +101,70 @@ uint32_t CFileWriter::Seek(int32_t distance, int method) {
     return static_cast<uint32_t>(position);
 }
 
-bool CFileWriter::Close() {
-    if (fd_ < 0) return true;
-    bool ok = ::close(fd_) == 0;
+bool CFileWriter::Commit() {
+    if (fd_ < 0) {
+        if (!failed_) Fail("write", EBADF);
+        return false;
+    }
+    if (failed_) {
+        Abandon();
+        return false;
+    }
+    // The data must be on disk before the new name points at it, or a crash right after
+    // the rename could leave an empty file where the good one was.
+    int error = InjectedError(FileWriteStep::kSync);
+    if (error == 0 && ::fsync(fd_) != 0) error = errno;
+    if (error != 0) {
+        Fail("write", error);
+        Abandon();
+        return false;
+    }
+    error = InjectedError(FileWriteStep::kClose);
+    if (::close(fd_) != 0 && error == 0) error = errno;
     fd_ = -1;
+    if (error != 0) {
+        Fail("write", error);
+        Abandon();
+        return false;
+    }
+    error = InjectedError(FileWriteStep::kRename);
+    if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+    if (error != 0) {
+        Fail("replace", error);
+        Abandon();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void CFileWriter::Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error) {
+    CFileWriter writer;
+    bool ok = writer.Create(path);
+    const auto* in = static_cast<const uint8_t*>(bytes);
+    for (size_t done = 0; ok && done < size;) {
+        const uint32_t chunk = static_cast<uint32_t>(std::min<size_t>(size - done, 1u << 30));
+        ok = writer.Write(in + done, chunk);
+        done += chunk;
+    }
+    ok = ok && writer.Commit();
+    if (!ok && error) *error = writer.GetError();
     return ok;
+}
+
+ScopedFileWriteFault::ScopedFileWriteFault(FileWriteStep step, int error, uint64_t after_bytes) {
+    g_fault_error.store(error);
+    g_fault_after_bytes.store(after_bytes);
+    g_fault_step.store(static_cast<int>(step));
+}
+
+ScopedFileWriteFault::~ScopedFileWriteFault() {
+    g_fault_step.store(kNoFault);
 }

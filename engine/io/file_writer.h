@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Writes one file on disk: the savers create a new file (replacing any old one) and
-// write it front to back.
+// Writes one file on disk without ever leaving a half-written one behind: Create opens a
+// temporary file in the target's folder, Write and Seek work on it, and Commit renames it
+// over the target only after every write, the flush to disk and the close succeeded.
+// Anything else (a failed step, Abandon, the destructor without Commit) removes the
+// temporary file and leaves an existing target exactly as it was.
 class CFileWriter {
   public:
     CFileWriter() = default;
@@ -12,19 +16,52 @@ class CFileWriter {
     CFileWriter(const CFileWriter&) = delete;
     CFileWriter& operator=(const CFileWriter&) = delete;
 
-    // Creates the file, or truncates an existing one. False when that fails.
+    // Opens a new temporary file beside path. False when that fails (see GetError).
     bool Create(const std::string& path);
     bool IsOpen() const { return fd_ >= 0; }
 
-    // Writes all n bytes; false on any error.
+    // Writes all n bytes; false on any error, after which only Abandon remains.
     bool Write(const void* buffer, uint32_t n);
     uint32_t GetTransferred() const { return transferred_; }
     // As CFileReader::Seek.
     uint32_t Seek(int32_t distance, int method);
-    // Closes the file; false when the last buffered bytes could not be written.
-    bool Close();
+
+    // Flushes and closes the temporary file and renames it over the target. False, with
+    // the target untouched, when any write failed or one of these steps fails.
+    bool Commit();
+    // Drops the temporary file; the target stays as it was.
+    void Abandon();
+
+    // One line naming the file and the system's reason for the first failure; empty
+    // while nothing failed.
+    const std::string& GetError() const { return error_; }
 
   private:
+    bool Fail(const char* what, int error);
+
     int fd_ = -1;
     uint32_t transferred_ = 0;
+    uint64_t written_ = 0;  // bytes written in total, for the injected faults
+    bool failed_ = false;
+    std::string target_;
+    std::string temporary_;
+    std::string error_;
+};
+
+// Writes a whole file through CFileWriter. False with a one-line reason in *error.
+bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error);
+
+// The steps of a write that a test can make fail, as a full disk, a lost device or a
+// read-only folder would.
+enum class FileWriteStep { kCreate, kWrite, kSync, kClose, kRename };
+
+// Test seam: while one of these lives, every CFileWriter in the process fails at its
+// step with the given errno (a write after after_bytes bytes have gone through, so a
+// partly written file can be shown to stay hidden). One fault at a time.
+class ScopedFileWriteFault {
+  public:
+    ScopedFileWriteFault(FileWriteStep step, int error, uint64_t after_bytes = 0);
+    ~ScopedFileWriteFault();
+    ScopedFileWriteFault(const ScopedFileWriteFault&) = delete;
+    ScopedFileWriteFault& operator=(const ScopedFileWriteFault&) = delete;
 };

@@ -27,10 +27,12 @@ struct ToolRun {
 
 // Runs velmora-pack (built in the tests' working folder) with standard error caught in
 // a file of the temporary folder.
-ToolRun RunPack(const TempDir& dir, const std::string& arguments) {
+ToolRun RunPack(const TempDir& dir, const std::string& arguments,
+                const std::string& environment = "") {
     const std::string err_file = dir.File("stderr.txt");
     ToolRun run;
-    FILE* pipe = popen(("./velmora-pack " + arguments + " 2>" + err_file).c_str(), "r");
+    FILE* pipe =
+        popen((environment + "./velmora-pack " + arguments + " 2>" + err_file).c_str(), "r");
     if (!pipe) return run;
     char buffer[512];
     while (std::fgets(buffer, sizeof(buffer), pipe)) run.out += buffer;
@@ -167,6 +169,29 @@ TEST_F(PackTool, FailsWithOneLineOnBadInput) {
     }
     EXPECT_FALSE(fs::exists(dir_.File("escaped.txt")));
     EXPECT_FALSE(fs::exists(dir_.File("b.dat")));
+}
+
+// A full disk while the new archive is written must leave the good one in place (it
+// used to be truncated first) and say why, and so must the extracted files.
+TEST_F(PackTool, AFullDiskKeepsTheOldArchiveAndExtractedFiles) {
+    dir_.Write("in/data/a.txt", Bytes("new text"));
+    dir_.Write("good/data/a.txt", Bytes("good text"));
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("good") + " " + dir_.File("a.dat")).exit_code, 0);
+    const std::vector<uint8_t> good = ReadFileBytes(dir_.File("a.dat"));
+    ASSERT_EQ(RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out")).exit_code, 0);
+
+    const std::string full_disk = "VELMORA_WRITE_FAULT=write:28:10 ";
+    ToolRun run = RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat"), full_disk);
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFileBytes(dir_.File("a.dat")), good);
+
+    run = RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out"),
+                  "VELMORA_WRITE_FAULT=rename:5 ");
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_NE(run.err.find("Input/output error"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFileBytes(dir_.File("out/data/a.txt")), Bytes("good text"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("out/data")), {}), 1);
 }
 
 }  // namespace

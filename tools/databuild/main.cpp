@@ -9,22 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/file_writer.h"
 #include "tools/databuild/data_set_builder.h"
 
 namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+               std::string* error) {
     std::error_code code;
     std::filesystem::create_directories(path.parent_path(), code);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return WriteWholeFile(path.string(), bytes.data(), bytes.size(), error);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallWriteFaultFromEnvironment();
     if (argc != 3) {
         std::fprintf(stderr, "usage: velmora-databuild DATA_DIR OUT_DIR\n");
         return 2;
@@ -41,8 +42,8 @@ int main(int argc, char** argv) {
     for (const char* folder : kFolders) std::filesystem::remove_all(out_dir / folder, code);
     for (const BuiltFile& file : files) {
         const auto path = out_dir / kFolders[DataSetBuilder::ArchiveOf(file.name)] / file.name;
-        if (!WriteFile(path, file.bytes)) {
-            std::fprintf(stderr, "velmora-databuild: cannot write %s\n", path.c_str());
+        if (!WriteFile(path, file.bytes, &error)) {
+            std::fprintf(stderr, "velmora-databuild: %s\n", error.c_str());
             return 1;
         }
     }

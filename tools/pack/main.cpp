@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "devtools/io/write_fault_from_environment.h"
 #include "tools/pack/pack_commands.h"
 
 int main(int argc, char** argv) {
+    InstallWriteFaultFromEnvironment();
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     bool ok;

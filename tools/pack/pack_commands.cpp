@@ -10,6 +10,7 @@
 #include "devtools/io/archive_writer.h"
 #include "engine/io/archive_table.h"
 #include "engine/io/file_reader.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/scrambler.h"
 #include "tools/pack/packed_variant.h"
 
@@ -22,14 +23,6 @@ bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>* bytes) {
     if (!in) return false;
     bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
-}
-
-bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
 }
 
 // An entry name that stays below the folder it is extracted into.
@@ -128,10 +121,13 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
         const fs::path target = fs::path(folder) / plain.name;
         std::error_code failure;
         fs::create_directories(target.parent_path(), failure);
-        if (failure || !WriteWholeFile(target, plain.bytes)) {
-            *error = "cannot write " + target.string();
+        if (failure) {
+            *error =
+                "cannot create folder " + target.parent_path().string() + ": " + failure.message();
             return false;
         }
+        if (!WriteWholeFile(target.string(), plain.bytes.data(), plain.bytes.size(), error))
+            return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devtools/effects/pattern_dump.h"
+#include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
 #include "tools/pat/pat_render.h"
 
@@ -55,6 +56,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallWriteFaultFromEnvironment();
     if (argc < 3) return Usage();
     std::string command = argv[1];
     std::string path = argv[2];

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/io/write_fault_from_environment.h"
 #include "engine/image/png_writer.h"
 #include "engine/io/data_file.h"
 #include "engine/layout/design_base.h"
@@ -153,6 +154,7 @@ int RenderLayout(const char* file, const std::string& out_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallWriteFaultFromEnvironment();
     if (argc != 4) {
         return Fail("usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png");
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devtools/io/write_fault_from_environment.h"
 #include "tools/smoke/smoke_run.h"
 
 namespace {
@@ -20,6 +21,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    InstallWriteFaultFromEnvironment();
     if (argc < 2) return Usage();
     SmokeRun::Options options;
     options.archive_dir = argv[1];

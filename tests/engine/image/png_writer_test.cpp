@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
+
+#include "engine/io/file_writer.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -64,7 +68,23 @@ TEST(PngWriter, RefusesEmptyPicturesAndUnwritablePaths) {
     EXPECT_TRUE(EncodePng(&pixel, 0, 1, 1).empty());
     EXPECT_TRUE(EncodePng(&pixel, 2, 1, 1).empty());
     EXPECT_TRUE(EncodePng(nullptr, 1, 1, 1).empty());
-    EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", &pixel, 1, 1, 1));
+    std::string error;
+    EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", &pixel, 1, 1, 1, &error));
+    EXPECT_NE(error.find("/nonexistent-folder/x.png: No such file or directory"), std::string::npos)
+        << error;
+}
+
+TEST(PngWriter, AFailedWriteKeepsTheOldPicture) {
+    TempDir dir;
+    const uint32_t pixels[4] = {0xFF000000, 0xFFFFFFFF, 0xFF00FF00, 0xFF0000FF};
+    ASSERT_TRUE(WritePng(dir.File("shot.png"), pixels, 2, 2, 2));
+    const std::vector<uint8_t> good = ReadFileBytes(dir.File("shot.png"));
+    const uint32_t other[1] = {0xFF123456};
+    ScopedFileWriteFault full_disk(FileWriteStep::kWrite, ENOSPC, 16);
+    std::string error;
+    EXPECT_FALSE(WritePng(dir.File("shot.png"), other, 1, 1, 1, &error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(dir.File("shot.png")), good);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(FileReaderWriter, WriteThenReadBack) {
     EXPECT_EQ(writer.GetTransferred(), 11u);
     EXPECT_EQ(writer.Seek(6, kSeekBegin), 6u);
     ASSERT_TRUE(writer.Write("W", 1));
-    ASSERT_TRUE(writer.Close());
+    ASSERT_TRUE(writer.Commit());
 
     CFileReader reader;
     ASSERT_TRUE(reader.Open(path));
@@ -74,8 +74,6 @@ TEST(FileReaderWriter, WriteThenReadBack) {
     CFileReader missing;
     EXPECT_FALSE(missing.Open(dir.File("none")));
     EXPECT_FALSE(missing.Read(buffer, 1));
-    CFileWriter nowhere;
-    EXPECT_FALSE(nowhere.Create(dir.File("no/such/folder/x")));
 }
 
 }  // namespace

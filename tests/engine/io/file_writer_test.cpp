@@ -1,0 +1,146 @@
+#include "engine/io/file_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Every name in the folder: a writer must leave no temporary file behind.
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileWriter, ReplacesTheTargetOnlyOnCommit) {
+    TempDir dir;
+    const std::string path = dir.File("settings.ini");
+    dir.Write("settings.ini", std::string_view("old contents"));
+
+    CFileWriter writer;
+    ASSERT_TRUE(writer.Create(path)) << writer.GetError();
+    ASSERT_TRUE(writer.Write("new", 3));
+    // Until Commit the old file is what a reader sees.
+    EXPECT_EQ(ReadText(path), "old contents");
+    ASSERT_TRUE(writer.Commit()) << writer.GetError();
+    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_TRUE(writer.GetError().empty());
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(FileWriter, DroppedWithoutCommitLeavesTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("save.dat");
+    dir.Write("save.dat", std::string_view("good"));
+    {
+        CFileWriter writer;
+        ASSERT_TRUE(writer.Create(path));
+        ASSERT_TRUE(writer.Write("half", 4));
+    }
+    EXPECT_EQ(ReadText(path), "good");
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"save.dat"});
+
+    CFileWriter abandoned;
+    ASSERT_TRUE(abandoned.Create(path));
+    abandoned.Abandon();
+    EXPECT_FALSE(abandoned.Commit());
+    EXPECT_EQ(ReadText(path), "good");
+}
+
+// A full disk, a lost device or a folder that refuses the rename, at every step of the
+// write: the old file stays whole, no temporary file is left, and the reason is the
+// system's text on one line naming the file.
+TEST(FileWriter, AFailedStepKeepsTheOldFileAndSaysWhy) {
+    struct Case {
+        FileWriteStep step;
+        int error;
+        uint64_t after_bytes;
+    };
+    const Case cases[] = {
+        {FileWriteStep::kCreate, EACCES, 0}, {FileWriteStep::kWrite, ENOSPC, 0},
+        {FileWriteStep::kWrite, ENOSPC, 5},  {FileWriteStep::kSync, EIO, 0},
+        {FileWriteStep::kClose, ENOSPC, 0},  {FileWriteStep::kRename, EXDEV, 0},
+    };
+    const std::vector<uint8_t> payload(4096, 0x5A);
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path = dir.File("archive.dat");
+        dir.Write("archive.dat", std::string_view("the good archive"));
+        std::string error;
+        {
+            ScopedFileWriteFault fault(c.step, c.error, c.after_bytes);
+            EXPECT_FALSE(WriteWholeFile(path, payload.data(), payload.size(), &error))
+                << static_cast<int>(c.step);
+        }
+        EXPECT_EQ(ReadText(path), "the good archive") << static_cast<int>(c.step);
+        EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"archive.dat"})
+            << static_cast<int>(c.step);
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(c.error)), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+
+        // Once the fault is gone the same write goes through.
+        EXPECT_TRUE(WriteWholeFile(path, payload.data(), payload.size(), &error)) << error;
+        EXPECT_EQ(ReadFileBytes(path), payload);
+    }
+}
+
+TEST(FileWriter, AWriteAfterAFailureIsRefused) {
+    TempDir dir;
+    const std::string path = dir.File("out.bin");
+    CFileWriter writer;
+    ASSERT_TRUE(writer.Create(path));
+    {
+        ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC, 2);
+        EXPECT_FALSE(writer.Write("abcd", 4));
+    }
+    // The disk has room again, but the file already lost bytes: it must not be published.
+    EXPECT_FALSE(writer.Write("efgh", 4));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_NE(writer.GetError().find(std::strerror(ENOSPC)), std::string::npos);
+}
+
+TEST(FileWriter, RealFailuresAreReportedWithTheSystemsText) {
+    TempDir dir;
+    fs::create_directory(dir.File("folder"));
+    dir.Write("folder/kept.txt", std::string_view("kept"));
+    std::string error;
+    // A folder where the file should go: the folder and its contents stay.
+    EXPECT_FALSE(WriteWholeFile(dir.File("folder"), "x", 1, &error));
+    EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos) << error;
+    EXPECT_EQ(ReadText(dir.File("folder/kept.txt")), "kept");
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"folder"});
+    // A folder that does not exist.
+    EXPECT_FALSE(WriteWholeFile(dir.File("no/such/folder/x"), "x", 1, &error));
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+    EXPECT_NE(error.find("no/such/folder/x"), std::string::npos) << error;
+}
+
+TEST(FileWriter, WritesAnEmptyFileAndAPathWithoutAFolder) {
+    TempDir dir;
+    ScopedCurrentDir here(dir.Path());
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile("plain.txt", nullptr, 0, &error)) << error;
+    EXPECT_TRUE(fs::exists(dir.File("plain.txt")));
+    EXPECT_EQ(fs::file_size(dir.File("plain.txt")), 0u);
+}
+
+}  // namespace
