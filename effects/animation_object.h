@@ -77,6 +77,12 @@ class AnimationObject : public AnimationObjectBase, public Environment {
     EffectObject* CreateEffect(std::int32_t effectAction, float atX, float atY,
                                std::int8_t atFacing, std::uint8_t atLayer);
 
+    // Draws only the texture rectangle (u, v, width, height) of the current frame, where it
+    // lies in the frame's picture; the next frame change restores the whole picture.
+    void SetSpriteRect(float u, float v, float width, float height);
+    // Moves the sprite's texture window to (u, v) pixels, keeping its size.
+    void SetTextureOrigin(float u, float v);
+
     // The texture of the current frame; 0 when the frame's index is outside the list.
     TextureHandle CurrentTexture() const;
 

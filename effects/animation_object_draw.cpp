@@ -17,12 +17,22 @@ void AnimationObject::ApplyFrameToSprite() {
     } else if (f.renderMode == 2 && f.blend) {
         float ox = f.offsetX;
         float oy = f.offsetY;
-        sprite.ScaleXAbout(f.blend->scaleX, ox);
-        sprite.ScaleYAbout(f.blend->scaleY, oy);
-        sprite.ScaleZAbout(1.0f, 0.0f);
+        sprite.ScaleAbout(f.blend->scaleX, f.blend->scaleY, 1.0f, ox, oy, 0.0f);
         sprite.Rotate(f.blend->rotationX, f.blend->rotationY, f.blend->rotationZ, ox, oy, 0.0f);
     }
     sprite.StoreCorners();
+}
+
+void AnimationObject::SetSpriteRect(float u, float v, float width, float height) {
+    if (!currentFrame) return;
+    // The texture pixel (u, v) lands where it lies in the whole frame picture.
+    const float centreX = static_cast<float>(currentFrame->rectX) - u;
+    const float centreY = static_cast<float>(currentFrame->rectY) - v;
+    sprite.SetRect(u, v, width, height, centreX, centreY);
+}
+
+void AnimationObject::SetTextureOrigin(float u, float v) {
+    sprite.SetUV(u, v);
 }
 
 namespace {

@@ -100,6 +100,12 @@ void CSpriteEx::ScaleZAbout(float factor, float pivot) {
     for (auto& c : working) c.z = pivot + (c.z - pivot) * factor;
 }
 
+void CSpriteEx::ScaleAbout(float sx, float sy, float sz, float px, float py, float pz) {
+    ScaleXAbout(sx, px);
+    ScaleYAbout(sy, py);
+    ScaleZAbout(sz, pz);
+}
+
 void CSpriteEx::Rotate(float angle_x, float angle_y, float angle_z, float pivot_x, float pivot_y,
                        float pivot_z) {
     if (angle_z != 0.0f) {

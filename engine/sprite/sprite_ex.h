@@ -29,6 +29,8 @@ class CSpriteEx : public CSpriteBase {
     void ScaleXAbout(float factor, float pivot);
     void ScaleYAbout(float factor, float pivot);
     void ScaleZAbout(float factor, float pivot);
+    // Scales the working corners about (px, py, pz), axis by axis.
+    void ScaleAbout(float sx, float sy, float sz, float px, float py, float pz);
     // Turns about z, then y, then x; a zero angle skips its step.
     void Rotate(float angle_x, float angle_y, float angle_z, float pivot_x, float pivot_y,
                 float pivot_z);
