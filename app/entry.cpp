@@ -70,17 +70,20 @@ int VelmoraMain(EntryOptions options) {
     MountArchive("zk482c.dat");
 
     CApplication* application = GetApplication();
+    int exit_code = 0;
     try {
         if (application->Init(params)) {
             application->RunMessageLoop();
         } else {
             platform::ShowMessageBox("初期化失敗", "Error");
+            exit_code = 1;  // a failed start must not look like a normal end
         }
     } catch (FatalErrorException) {
         // Already shown; the game ends as if the window had been closed.
+        exit_code = 1;
     }
     platform::Window::Hide();
     application->Shutdown();
     platform::Window::Destroy();
-    return 0;
+    return exit_code;
 }

@@ -14,5 +14,6 @@ struct EntryOptions {
 
 // The game: guards against a second copy, opens the window, mounts the archives and runs
 // the application until the game ends. Returns the process's exit code: 1 when another
-// copy runs or the window cannot be opened, else 0.
+// copy runs, there is no display, the window cannot be opened, the start-up fails or a
+// fatal error ends the game; else 0.
 int VelmoraMain(EntryOptions options = {});

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/sound_mixer.h"
 
 namespace platform {
@@ -15,13 +17,14 @@ void PullFromMixer(void* mixer, Uint8* stream, int length) {
                                          static_cast<uint32_t>(frames));
 }
 
-}  // namespace
-
-AudioDevice::OpenResult AudioDevice::Open(SoundMixer& mixer, std::string* error) {
-    Close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+// Opens the output on the given driver (null: SDL_AUDIODRIVER or SDL's own choice).
+bool OpenOn(const char* driver, SoundMixer& mixer, std::string* error) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!initialised) {
         if (error) *error = SDL_GetError();
-        return OpenResult::kNoAudioSystem;
+        return false;
     }
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(mixer.OutputRate());
@@ -35,9 +38,23 @@ AudioDevice::OpenResult AudioDevice::Open(SoundMixer& mixer, std::string* error)
     if (g_device == 0) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return OpenResult::kNoDevice;
+        return false;
     }
-    return OpenResult::kOpened;
+    return true;
+}
+
+}  // namespace
+
+AudioDevice::OpenResult AudioDevice::Open(SoundMixer& mixer, std::string* error) {
+    Close();
+    std::string reason;
+    if (OpenOn(nullptr, mixer, &reason)) return OpenResult::kOpened;
+    // A desktop without a sound server is common: play into SDL's dummy output instead,
+    // which pulls samples in real time, so music streams and cursors run as with sound.
+    std::fprintf(stderr, "audio: no sound device (%s); the game runs silent\n", reason.c_str());
+    if (OpenOn("dummy", mixer, nullptr)) return OpenResult::kSilent;
+    if (error) *error = reason;
+    return OpenResult::kNoDevice;
 }
 
 void AudioDevice::Start() {

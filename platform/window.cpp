@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -10,12 +11,30 @@ namespace {
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 
+// SDL falls back to its offscreen driver when no display answers; the game must then
+// say it has no display instead of running unseen. Only a caller that asks for a
+// headless driver by name (the tests and tools) gets one.
+bool PickedHeadlessDriverByItself() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) return false;
+    const char* current = SDL_GetCurrentVideoDriver();
+    return current &&
+           (std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0);
+}
+
 }  // namespace
 
 bool Window::Create(const std::string& caption_utf8, int width, int height, bool visible) {
     if (g_window) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "window: SDL video failed: %s\n", SDL_GetError());
+        std::fprintf(stderr, "window: no display to open the window on: %s\n", SDL_GetError());
+        return false;
+    }
+    if (PickedHeadlessDriverByItself()) {
+        std::fprintf(stderr,
+                     "window: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                     "reach none; SDL_VIDEODRIVER=offscreen runs without one)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_DisableScreenSaver();

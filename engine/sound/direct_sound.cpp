@@ -31,11 +31,8 @@ bool InitDirectSound(void* /*window*/, uint32_t sound_flags) {
     std::string reason;
     switch (platform::AudioDevice::Open(GetSoundDeviceMixer(), &reason)) {
         case platform::AudioDevice::OpenResult::kOpened:
+        case platform::AudioDevice::OpenResult::kSilent:  // no sound device: said on stderr
             break;
-        case platform::AudioDevice::OpenResult::kNoAudioSystem:
-            std::fprintf(stderr, "audio: %s\n", reason.c_str());
-            ShowSoundError("DirectSoundオブジェクトの作成に失敗");
-            return false;
         case platform::AudioDevice::OpenResult::kNoDevice:
             std::fprintf(stderr, "audio: %s\n", reason.c_str());
             ShowSoundError("DirectSoundオブジェクトの初期化に失敗");

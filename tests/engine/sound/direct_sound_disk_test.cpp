@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,28 +17,11 @@
 #include "engine/sound/se_manager.h"
 #include "engine/sound/wave_file.h"
 #include "platform/clock.h"
+#include "platform/sound_buffer.h"
+#include "support/scoped_environment.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment() {
-        if (old_.empty()) {
-            unsetenv(name_);
-        } else {
-            setenv(name_, old_.c_str(), 1);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::string old_;
-};
 
 TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
     const std::string path = (std::filesystem::temp_directory_path() /
@@ -112,6 +96,36 @@ TEST(DirectSoundDiskDriver, WritesTheMixedSamples) {
         ASSERT_EQ(written[2 * i + 1], written[2 * i]) << "frame " << i;
     }
     for (size_t i = ramp.size() * 2; i < written.size(); ++i) ASSERT_EQ(written[i], 0);
+}
+
+// A machine without a sound device (no sound server, no card) must still start: the
+// output runs silent, says so once on stderr, and keeps pulling samples in real time so
+// that playing sounds and music streams move on as they would with sound.
+TEST(DirectSoundDiskDriver, WithoutASoundDeviceTheOutputRunsSilent) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-sound-system");
+    testing::internal::CaptureStderr();
+    const bool opened = InitDirectSound(nullptr, 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(opened) << said;
+    EXPECT_TRUE(IsDirectSoundOpen());
+    EXPECT_NE(said.find("runs silent"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    const platform::PcmFormat format{1, 44100, 16};
+    std::unique_ptr<platform::SoundBuffer> buffer = CreateSecondaryBuffer(format, 88200);
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->Play(true));
+    uint32_t play = 0;
+    uint32_t write = 0;
+    const uint32_t start = platform::GetTimeMs();
+    while (play == 0 && platform::GetTimeMs() - start < 10000) {
+        platform::SleepMs(5);
+        ASSERT_TRUE(buffer->GetCursors(&play, &write));
+    }
+    EXPECT_GT(play, 0u) << "nothing pulls samples from the mixer";
+    buffer.reset();
+    ReleaseDirectSound();
+    EXPECT_FALSE(IsDirectSoundOpen());
 }
 
 }  // namespace
