@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // What fighter and battle code call on the stage: backgrounds and the sky belong to the
 // stage and weather managers, which implement this interface and install themselves.
 class IStageServices {
@@ -9,6 +11,11 @@ class IStageServices {
     virtual void SetStage(int stage, int fadeFrames, bool asynchronous) = 0;
     // CWeatherManager::UpdateSky.
     virtual void UpdateSky(int stage) = 0;
+    // The spell backdrop shown for a side (0 or 1); 0 shows none.
+    virtual void SetBackdropTexture(int side, std::uint32_t texture) {
+        (void)side;
+        (void)texture;
+    }
 };
 
 // Null (the default) until the stage managers exist; the calls below then do nothing.

@@ -73,6 +73,9 @@ class AnimationObject : public AnimationObjectBase, public Environment {
     bool StepAnimation();
     // Rebuilds the sprite's base shape from `currentFrame`.
     void ApplyFrameToSprite();
+    // Places the sprite for the current frame at the object's world position (y up), before
+    // the camera; nothing without a frame.
+    void PlaceSpriteInWorld();
     // An effect of the global battle effects with this object as its parent.
     EffectObject* CreateEffect(std::int32_t effectAction, float atX, float atY,
                                std::int8_t atFacing, std::uint8_t atLayer);

@@ -56,13 +56,19 @@ void PlaceAboutAnchor(AnimationObject& object) {
 
 }  // namespace
 
-void AnimationObject::ApplyTransform() {
+void AnimationObject::PlaceSpriteInWorld() {
     if (!currentFrame) return;
     PlaceAboutAnchor(*this);
+    sprite.Translate(x, -y, 0.0f);
+}
+
+void AnimationObject::ApplyTransform() {
+    if (!currentFrame) return;
     if (screenSpace) {
+        PlaceAboutAnchor(*this);
         sprite.Translate(x, y, 0.0f);
     } else {
-        sprite.Translate(x, -y, 0.0f);
+        PlaceSpriteInWorld();
         GetBattleCamera().ApplyToSprite(sprite);
     }
 }

@@ -1,18 +1,11 @@
 // The damage factors of an attack object, read from its owner, its target and the fighter
 // its combo counts for.
+#include "battle/character/character.h"
 #include "battle/object/attack_object.h"
 #include "battle/object/damage_scale.h"
 
-#if __has_include("battle/character/character.h")
-#include "battle/character/character.h"
-#define VELMORA_HAS_CHARACTER 1
-#endif
-
 namespace {
 
-constexpr int kSkillSlotCount = 32;
-
-#ifdef VELMORA_HAS_CHARACTER
 // `frame` gives the attack flags; `hitFrame` chooses the target's health of the box pass
 // (hits and guards) or its health now (direct damage).
 DamageScaleInputs GatherInputs(const AttackObject& object, const CharacterFrameData* frame,
@@ -38,25 +31,15 @@ DamageScaleInputs GatherInputs(const AttackObject& object, const CharacterFrameD
     if (frame) in.attackFlags = frame->attackFlags;
     return in;
 }
-#endif
 
 }  // namespace
 
 float AttackObject::GetHitDamageScale() const {
-#ifdef VELMORA_HAS_CHARACTER
     return HitDamageScale(GatherInputs(*this, boxFrame, true));
-#else
-    (void)kSkillSlotCount;
-    return 1.0f;  // the fighter class is not there yet
-#endif
 }
 
 float AttackObject::GetDamageScale() const {
-#ifdef VELMORA_HAS_CHARACTER
     return DirectDamageScale(GatherInputs(*this, characterFrame, false));
-#else
-    return 1.0f;
-#endif
 }
 
 std::int32_t AttackObject::GetHitDamage() const {

@@ -1,0 +1,3 @@
+#include "battle/battle_frame_counter.h"
+
+std::uint32_t BattleFrameCounter = 0;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/character.h"
+
+// Words of `storyAiVars` that the shared CPU and story programs read and write.
+constexpr int kStoryAiFollowUpRoll = 0;
+constexpr int kStoryAiState = 1;  // AI state or plan
+constexpr int kStoryAiTimer = 2;
+constexpr int kStoryAiStep = 3;  // step, or the plan roll
+constexpr int kStoryAiIdleRoll = 4;
+constexpr int kStoryAiFrameRoll = 5;
+
+// Words the fighter modules keep as they like.
+struct ModuleScratch {
+    std::int32_t words[4] = {};
+    std::int16_t value = 0;
+};
+
+// The fighter with the common moves. Each fighter module derives one class from it and
+// provides UpdateAction, EnterAction, ResetForRound (which ends by calling this class's),
+// HandleInput, UpdateAI, UpdateStoryAI and OnCharacterEvent.
+class CharacterEx : public Character {
+  public:
+    explicit CharacterEx(const PlayerSettings& settings) : Character(settings) {}
+    ~CharacterEx() override;
+
+    // Virtual operations this class gives a body, in table order.
+    void UpdateStatus() override;
+    void ResetForRound() override;
+    // Events the framework does not handle go to OnCharacterEvent.
+    bool OnScriptEvent(std::uint32_t kind) override;
+    void RecognizeCommands() override;
+    // The module's own scenario events; true while the fighter is not yet where the event
+    // waits for it.
+    virtual bool OnCharacterEvent(std::uint32_t kind) = 0;
+
+    // The scratch slots that common code uses by position.
+    float& aimAngle() { return actionValues[5]; }
+    float& flightAngle() { return actionValues[1]; }
+    std::uint8_t& holdFlag() { return actionFlags[0]; }
+    std::uint8_t& guardSparkFlag() { return actionFlags[1]; }
+    std::uint8_t& limitFlashFlag() { return actionFlags[3]; }
+
+    // Fields, in declaration order.
+    std::int16_t actionCounters[5] = {};
+    float actionValues[6] = {};
+    std::uint8_t actionFlags[4] = {};
+    std::int16_t cardGainBlockTimer = 0;
+    float moduleValue = 0.0f;
+    std::uint8_t skillSlotFlags[5] = {};
+    float distanceWavePhase = 0.0f;
+    std::uint8_t groundBounce = 0;
+    std::uint8_t driftEmission = 0;
+    std::uint8_t opponentSpellActive = 0;
+    std::int32_t driftEmitTimer = 0;
+    std::int32_t driftEmitDuration = 0;
+    std::int16_t storyAiVars[6] = {};
+    std::int16_t moduleCounters[3] = {};
+    std::int16_t scriptResume = 0;
+    // Set by the story carrier object when it lands; the scenario then sends `scriptResume`.
+    std::uint8_t scriptLanded = 0;
+    std::int32_t moduleWords[2] = {};
+    std::int16_t walkSpeedLevel = 0;
+    std::uint8_t cardDashFlag = 0;
+    float pushGuardForce = 0.0f;
+    std::uint8_t pushGuardUsed = 0;
+    float defenseCardLevel = 0.0f;
+    float attackCardLevel = 0.0f;
+    float spiritBoostTimer = 0.0f;
+    std::int16_t timeStopTimer = 0;
+    std::int16_t steadyTimer = 0;
+    std::int16_t superModeCount = 0;
+    std::int16_t superModeTimer = 0;
+    float storyWalkSpeed = 0.0f;
+    float storyRunSpeed = 0.0f;  // the back walk of the story actions
+    float storyJumpVelocityX = 0.0f;
+    float storyJumpVelocityY = 0.0f;
+    float storyJumpGravity = 0.0f;
+    std::uint8_t storyFlag = 0;
+    std::int16_t moduleCounter = 0;
+    ModuleScratch moduleScratch;
+    std::uint8_t keepKnockedOut = 0;
+    std::int16_t downCounters[3] = {};
+    std::int16_t displayNumber = 0;
+    std::int16_t displayAux = 0;
+    std::int16_t bodyPivotX = 0;
+    std::int16_t bodyPivotY = 0;
+};

@@ -1,0 +1,54 @@
+// Spirit: orb recovery, regeneration and breaking orbs.
+#include "battle/battle_frame_counter.h"
+#include "battle/character/character.h"
+#include "battle/character/spirit_rules.h"
+#include "battle/info_manager_base.h"
+
+namespace {
+
+void ShowOrbEffect(std::int32_t effect, std::uint8_t side, std::int16_t spiritMax) {
+    if (CInfoManagerBase* hud = GetInfoManager()) {
+        hud->ShowPlayerEffect(effect, side, spiritMax / kSpiritPerOrb);
+    }
+}
+
+}  // namespace
+
+void Character::UpdateSpirit() {
+    // A fighter that freezes its opponent does not regenerate.
+    if (freezeTimer > 0) return;
+    if (spiritMax < kFullSpirit && orbRecovery < kOrbRecoveryFull) {
+        const std::int32_t gained = orbRecovery + OrbRecoveryGain(spiritMax, weather);
+        if (gained >= kOrbRecoveryFull) {
+            ShowOrbEffect(kHudEffectOrbRestored, side, spiritMax);
+            spiritMax = static_cast<std::int16_t>(spiritMax + kSpiritPerOrb);
+            orbRecovery = 0;
+        } else {
+            orbRecovery = static_cast<std::int16_t>(gained);
+        }
+    }
+    if (spiritDelay > 0) {
+        --spiritDelay;
+        return;
+    }
+    AddSpirit(SpiritRegeneration(weather, spiritRegenLevel, BattleFrameCounter));
+    if (spirit > spiritMax) spirit = spiritMax;
+}
+
+void Character::BreakSpiritOrbs(int count) {
+    for (int i = 0; i < count && spiritMax > 0; ++i) {
+        spiritMax =
+            static_cast<std::int16_t>(spiritMax > kSpiritPerOrb ? spiritMax - kSpiritPerOrb : 0);
+        spirit = spiritMax;
+        spiritDelay = 0;
+        ShowOrbEffect(kHudEffectOrbBroken, side, spiritMax);
+    }
+}
+
+void Character::RestoreSpirit() {
+    spirit = kFullSpirit;
+    spiritMax = kFullSpirit;
+    spiritDelay = 0;
+    orbRecovery = 0;
+    spellBackgroundTimer = 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class IBattleDeck;
+
+// The practice-mode options that fighters read every frame of a practice match.
+struct PracticeDummyOptions {
+    std::int32_t stance = 0;       // 0 stand, 1 crouch, 2 jump, 3 free
+    std::int32_t guard = 0;        // above 0: the dummy guards
+    std::int32_t position = 16;    // 0 left wall, 1-14 x = 80 n + 40, 15 right wall, 16 stay
+    std::int32_t guardStance = 0;  // 2 stand, 3 crouch, other values as the CPU
+    std::int32_t recovery = 3;     // 0 forward, 1 back, 2 random, other values never
+};
+
+// What the battle system asks of the front end (card tables, decks, progress, practice
+// options, character table, match settings). The front end implements it and installs it
+// with SetFrontEndServices; tests install doubles.
+class IFrontEndServices {
+  public:
+    virtual ~IFrontEndServices() = default;
+    // The folder word of a character, used in every per-character path.
+    virtual std::string GetCharacterFolderName(std::uint32_t characterId) = 0;
+    // A new, empty deck for one fighter.
+    virtual std::unique_ptr<IBattleDeck> CreateBattleDeck() = 0;
+    // Width and height of the card pictures.
+    virtual void GetCardPictureSize(int* width, int* height) = 0;
+    // The CPU difficulty of the match, 0 to 3.
+    virtual std::uint32_t GetCpuDifficulty() = 0;
+    virtual PracticeDummyOptions GetPracticeOptions() = 0;
+    // Progress: a character becomes available; story records of faced and cleared cards.
+    virtual void UnlockCharacter(std::uint32_t characterId) = 0;
+    virtual void CountCardFaced(std::uint32_t playerCharacter, std::uint32_t cardOwner,
+                                std::uint16_t card) = 0;
+    virtual void CountCardCleared(std::uint32_t playerCharacter, std::uint32_t cardOwner,
+                                  std::uint16_t card, std::int32_t time) = 0;
+};
+
+// Null until the front end installs its services; the accessor then returns a stand-in
+// that knows no folders, gives decks without cards, difficulty 0 and default options, and
+// records nothing.
+void SetFrontEndServices(IFrontEndServices* services);
+IFrontEndServices& GetFrontEndServices();

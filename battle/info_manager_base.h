@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The battle HUD's contract as the fighters use it. The HUD of the battle installs itself;
+// without one, nothing is shown.
+class CInfoManagerBase {
+  public:
+    virtual ~CInfoManagerBase() = default;
+    // Shows HUD effect `effect` for a side at layout element `element` (orbs: 0 to 4
+    // present, 5 to 9 broken).
+    virtual void ShowPlayerEffect(std::int32_t effect, std::int32_t side, std::int32_t element) = 0;
+};
+
+// HUD effect ids that fighters show on their spirit orbs.
+constexpr std::int32_t kHudEffectOrbBroken = 1;
+constexpr std::int32_t kHudEffectOrbRestored = 2;
+
+void SetInfoManager(CInfoManagerBase* hud);
+CInfoManagerBase* GetInfoManager();
