@@ -1,8 +1,10 @@
 #include "tools/databuild/data_set_builder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "tools/databuild/layout_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
+#include "tools/databuild/source_table.h"
 #include "tools/databuild/tone_synth.h"
 
 namespace {
@@ -21,6 +24,10 @@ namespace {
 constexpr int kSoundRate = 22050;
 constexpr int kMusicRate = 22050;
 constexpr float kMusicQuality = 0.1f;
+// What the game loads: system sounds 0 to 127 and one picture per weather.
+constexpr int kSystemSoundCount = 128;
+constexpr int kWeatherPictureCount = 22;
+constexpr char kMusicTable[] = "csv/system/music.csv";
 
 // The effect pattern descriptions and where their files go.
 struct PatternTarget {
@@ -43,10 +50,6 @@ std::string Printf(const char* format, int value) {
     return buffer;
 }
 
-bool ValidWaveform(int value) {
-    return value >= 0 && value <= 3;
-}
-
 }  // namespace
 
 int DataSetBuilder::ArchiveOf(const std::string& name) {
@@ -58,12 +61,25 @@ int DataSetBuilder::ArchiveOf(const std::string& name) {
 
 bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
                                 std::string* error) const {
-    std::ifstream in(data_dir_ + "/" + relative, std::ios::binary);
-    if (!in) {
-        *error = relative + ": cannot read the source";
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(data_dir_) / relative;
+    std::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (code) {
+        *error = relative + ": cannot read the source: " + code.message();
         return false;
     }
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!fs::is_regular_file(status)) {
+        *error = relative + ": " +
+                 (fs::is_directory(status) ? "a folder where a file should be" : "not a file");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (in) text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.is_open() || in.bad()) {
+        *error = relative + ": cannot read the source: " + std::strerror(errno);
+        return false;
+    }
     return true;
 }
 
@@ -73,59 +89,73 @@ bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
 }
 
 // se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays
-// base_hz raised by (i - first) steps, so no two sounds sound alike.
+// base_hz raised by (i - first) steps, so no two sounds sound alike. Together the rows
+// must make every system sound exactly once.
 bool DataSetBuilder::BuildSounds(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource("se/tones.csv", &text, error)) return false;
-    CCsvTable table;
-    table.Parse(text);
+    const SourceTable table("se/tones.csv", text);
     const ToneSynth synth(kSoundRate);
-    do {
-        const int first = table.ReadInt(), last = table.ReadInt();
-        const int base = table.ReadInt(), cents = table.ReadInt();
-        const int length = table.ReadInt(), waveform = table.ReadInt();
-        if (first < 0 || last > 999 || last < first || base <= 0 || length <= 0 || length > 5000 ||
-            !ValidWaveform(waveform)) {
-            *error = "se/tones.csv: bad row from sound " + std::to_string(first);
-            return false;
+    std::vector<bool> made(kSystemSoundCount, false);
+    for (const SourceTable::Row& row : table.Rows()) {
+        SourceRow cells(table, row);
+        int first = 0, last = 0, base = 0, cents = 0, length = 0, waveform = 0;
+        cells.Expect(6).Int("the first sound", 0, kSystemSoundCount - 1, &first);
+        cells.Int("the last sound", first, kSystemSoundCount - 1, &last);
+        cells.Int("the base frequency", 20, 10000, &base).Int("the step", -1200, 1200, &cents);
+        cells.Int("the length", 1, 5000, &length).Int("the waveform", 0, 3, &waveform);
+        for (int index = first; cells.Ok() && index <= last; ++index) {
+            cells.Check(!made[index], "sound " + std::to_string(index) + " is made twice");
+            made[index] = true;
         }
+        if (!cells.Done(error)) return false;
         for (int index = first; index <= last; ++index) {
             const double frequency = base * std::pow(2.0, (index - first) * cents / 1200.0);
             const auto samples = synth.Tone(frequency, length, static_cast<Waveform>(waveform));
             out->push_back({Printf("data/se/%03d.wav", index), MonoWaveFile(samples, kSoundRate)});
         }
-    } while (table.NextRow());
+    }
+    const auto missing = std::find(made.begin(), made.end(), false);
+    if (missing != made.end()) {
+        *error = "se/tones.csv: sound " + std::to_string(missing - made.begin()) +
+                 " is missing (rows must make sounds 0 to " +
+                 std::to_string(kSystemSoundCount - 1) + ")";
+        return false;
+    }
     return true;
 }
 
 // bgm/tunes.csv: number,beats_per_minute,waveform,loop_start_beat,notes. The tune loops
-// from the start of its loop beat to its end.
+// from the start of its loop beat to its end. Every tune the music table names must have
+// its row.
 bool DataSetBuilder::BuildTunes(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource("bgm/tunes.csv", &text, error)) return false;
-    CCsvTable table;
-    table.Parse(text);
+    const SourceTable table("bgm/tunes.csv", text);
     const ToneSynth synth(kMusicRate);
-    do {
-        const int number = table.ReadInt(), tempo = table.ReadInt();
-        const int waveform = table.ReadInt(), loop_beat = table.ReadInt();
+    std::set<int> made;
+    for (const SourceTable::Row& row : table.Rows()) {
+        SourceRow cells(table, row);
+        int number = 0, tempo = 0, waveform = 0, loop_beat = 0;
         std::string notes_text;
-        table.ReadString(&notes_text);
+        cells.Expect(5).Int("the tune number", 0, 99, &number);
+        cells.Int("the tempo", 30, 600, &tempo).Int("the waveform", 0, 3, &waveform);
+        cells.Int("the loop beat", 0, 9999, &loop_beat).Text("the notes", &notes_text);
         std::vector<int> notes;
         std::istringstream in(notes_text);
         for (int note; in >> note;) notes.push_back(note);
-        const std::string where = "bgm/tunes.csv: tune " + std::to_string(number) + ": ";
-        if (number < 0 || number > 99 || tempo < 30 || tempo > 600 || !ValidWaveform(waveform) ||
-            notes.empty() || loop_beat < 0 || loop_beat >= static_cast<int>(notes.size()) ||
-            std::any_of(notes.begin(), notes.end(), [](int n) { return n < 12 || n > 120; })) {
-            *error = where + "bad row";
-            return false;
-        }
+        cells.Check(
+            in.eof() && !notes.empty() &&
+                std::all_of(notes.begin(), notes.end(), [](int n) { return n >= 12 && n <= 120; }),
+            "the notes must be note numbers 12 to 120 separated by spaces");
+        cells.Check(loop_beat < static_cast<int>(notes.size()), "the loop beat is past the end");
+        cells.Check(made.insert(number).second, "tune " + std::to_string(number) + " twice");
+        if (!cells.Done(error)) return false;
         const std::vector<int16_t> samples =
             synth.Tune(notes, tempo, static_cast<Waveform>(waveform));
         std::vector<uint8_t> ogg = EncodeVorbis(samples, 2, kMusicRate, kMusicQuality);
         if (ogg.empty()) {
-            *error = where + "the encoder refused it";
+            *error = table.Complaint(row, "the encoder refused the tune");
             return false;
         }
         const auto beat = static_cast<uint32_t>(synth.BeatFrames(tempo));
@@ -134,6 +164,35 @@ bool DataSetBuilder::BuildTunes(std::vector<BuiltFile>* out, std::string* error)
         out->push_back({name + "ogg", std::move(ogg)});
         out->push_back({name + "sfl", MakeLoopPointFile(beat * static_cast<uint32_t>(loop_beat),
                                                         beat * (beats - loop_beat))});
+    }
+    return CheckMusicTableTunes(made, error);
+}
+
+// csv/system/music.csv names the tunes the game plays, "data/bgm/stNN.ogg" first in a row.
+bool DataSetBuilder::CheckMusicTableTunes(const std::set<int>& made, std::string* error) const {
+    std::string text;
+    if (!ReadSource(kMusicTable, &text, error)) return false;
+    CCsvTable table;
+    table.Parse(text);
+    int row = 0;
+    do {
+        ++row;
+        std::string file;
+        table.ReadString(&file);
+        if (file.empty()) continue;
+        int number = -1;
+        char end = 0;
+        if (std::sscanf(file.c_str(), "data/bgm/st%d.ogg%c", &number, &end) != 1 ||
+            file != Printf("data/bgm/st%02d.ogg", number)) {
+            *error = std::string(kMusicTable) + ": row " + std::to_string(row) + ": \"" + file +
+                     "\" is not a tune file data/bgm/stNN.ogg";
+            return false;
+        }
+        if (!made.count(number)) {
+            *error = std::string(kMusicTable) + ": row " + std::to_string(row) + ": tune " +
+                     std::to_string(number) + " has no row in bgm/tunes.csv";
+            return false;
+        }
     } while (table.NextRow());
     return true;
 }
@@ -143,8 +202,8 @@ bool DataSetBuilder::BuildPatterns(std::vector<BuiltFile>* out, std::string* err
         std::string text;
         if (!ReadSource(target.source, &text, error)) return false;
         PatternSource source;
-        if (!source.Build(text, target.folder, "effect.pat", out, error)) {
-            *error = std::string(target.source) + ": " + *error;
+        if (!source.Build(SourceTable(target.source, text), target.folder, "effect.pat", out,
+                          error)) {
             return false;
         }
     }
@@ -152,20 +211,20 @@ bool DataSetBuilder::BuildPatterns(std::vector<BuiltFile>* out, std::string* err
 }
 
 // weather/pictures.csv: index,red,green,blue. A field of the colour with a darker band
-// and the weather's number.
+// and the weather's number; every weather has exactly one.
 bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource("weather/pictures.csv", &text, error)) return false;
-    CCsvTable table;
-    table.Parse(text);
-    do {
-        const int index = table.ReadInt();
-        const int red = table.ReadInt(), green = table.ReadInt(), blue = table.ReadInt();
-        if (index < 0 || index > 99 || std::min({red, green, blue}) < 0 ||
-            std::max({red, green, blue}) > 255) {
-            *error = "weather/pictures.csv: bad row for weather " + std::to_string(index);
-            return false;
-        }
+    const SourceTable table("weather/pictures.csv", text);
+    std::vector<bool> made(kWeatherPictureCount, false);
+    for (const SourceTable::Row& row : table.Rows()) {
+        SourceRow cells(table, row);
+        int index = 0, red = 0, green = 0, blue = 0;
+        cells.Expect(4).Int("the weather", 0, kWeatherPictureCount - 1, &index);
+        cells.Int("red", 0, 255, &red).Int("green", 0, 255, &green).Int("blue", 0, 255, &blue);
+        cells.Check(cells.Ok() && !made[index], "weather " + std::to_string(index) + " twice");
+        if (!cells.Done(error)) return false;
+        made[index] = true;
         const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(red) << 16 |
                                 static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue);
         const uint32_t band = 0xFF000000u | (colour & 0x00FEFEFE) >> 1;
@@ -173,7 +232,13 @@ bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::stri
         canvas.FillRect(0, 44, 128, 20, band);
         canvas.DrawNumber(index, 64, 28, 6, 0xFFFFFFFF);
         out->push_back({Printf("data/weather/%02d.bmp", index), canvas.ToBmp(false)});
-    } while (table.NextRow());
+    }
+    const auto missing = std::find(made.begin(), made.end(), false);
+    if (missing != made.end()) {
+        *error = "weather/pictures.csv: weather " + std::to_string(missing - made.begin()) +
+                 " has no picture (the game has " + std::to_string(kWeatherPictureCount) + ")";
+        return false;
+    }
     return true;
 }
 
@@ -181,11 +246,8 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
     std::string text;
     if (!ReadSource("battle/combo.csv", &text, error)) return false;
     LayoutSource source;
-    if (!source.Build(text, "data/battle/", "combo.dat", out, error)) {
-        *error = "battle/combo.csv: " + *error;
-        return false;
-    }
-    return true;
+    return source.Build(SourceTable("battle/combo.csv", text), "data/battle/", "combo.dat", out,
+                        error);
 }
 
 // Every file below data/csv/ is a table of the game, stored as it stands.
@@ -195,7 +257,7 @@ bool DataSetBuilder::CopyTables(std::vector<BuiltFile>* out, std::string* error)
     std::error_code code;
     for (fs::recursive_directory_iterator it(data_dir_ + "/csv", code), end; !code && it != end;
          it.increment(code)) {
-        if (it->is_regular_file()) {
+        if (it->is_regular_file(code)) {
             names.push_back(fs::relative(it->path(), data_dir_).generic_string());
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class DataSetBuilder {
     bool ReadSource(const std::string& relative, std::string* text, std::string* error) const;
     bool BuildSounds(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildTunes(std::vector<BuiltFile>* out, std::string* error) const;
+    bool CheckMusicTableTunes(const std::set<int>& made, std::string* error) const;
     bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;

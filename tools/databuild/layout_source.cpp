@@ -29,63 +29,59 @@ PictureCanvas DrawLayoutPicture(int width, int height, int hue) {
 
 }  // namespace
 
-bool LayoutSource::Build(const std::string& description, const std::string& folder,
+bool LayoutSource::Build(const SourceTable& description, const std::string& folder,
                          const std::string& layout_name, std::vector<BuiltFile>* out,
                          std::string* error) {
-    CCsvTable table;
-    table.Parse(description);
     CDesignWriter writer;
     std::string picture;
     int width = 0;
     int height = 0;
-    int row = 0;
-    do {
-        ++row;
+    for (const SourceTable::Row& row : description.Rows()) {
+        SourceRow cells(description, row);
         std::string kind;
-        table.ReadString(&kind);
-        const std::string where = "row " + std::to_string(row) + ": ";
+        cells.Text("the row kind", &kind);
         if (kind == "picture") {
-            table.ReadString(&picture);
-            width = table.ReadInt();
-            height = table.ReadInt();
-            const int hue = table.ReadInt();
-            if (picture.empty() || width < 10 * kDigitWidth || height < kDigitHeight + kBoxHeight ||
-                width > 1024 || height > 1024) {
-                *error = where + "bad picture";
-                return false;
-            }
+            int hue = 0;
+            cells.Expect(5).Text("the picture name", &picture);
+            cells.Int("the width", 10 * kDigitWidth, 1024, &width);
+            cells.Int("the height", kDigitHeight + kBoxHeight, 1024, &height);
+            cells.Int("the hue", 0, 359, &hue);
+            if (!cells.Done(error)) return false;
             out->push_back({folder + picture, DrawLayoutPicture(width, height, hue).ToBmp(true)});
             continue;
         }
-        if (picture.empty()) {
-            *error = where + "the picture row must come first";
+        if (kind != "sprite" && kind != "number") {
+            cells.Check(false, "unknown row kind \"" + kind + "\"").Done(error);
             return false;
         }
-        const int id = table.ReadInt();
-        const int x = table.ReadInt();
-        const int y = table.ReadInt();
+        int id = 0, x = 0, y = 0;
+        cells.Check(!picture.empty(), "the picture row must come first");
+        cells.Expect(5).Int("the id", 0, 99999, &id);
+        cells.Int("x", -4096, 4096, &x).Int("y", -4096, 4096, &y);
         if (kind == "sprite") {
-            const int box = table.ReadInt();
             const int per_row = width / kBoxWidth;
+            const int boxes = per_row * ((height - kDigitHeight) / kBoxHeight);
+            int box = 0;
+            cells.Int("the box", 0, boxes - 1, &box);
+            if (!cells.Done(error)) return false;
             const int top = kDigitHeight + box / per_row * kBoxHeight;
-            if (box < 0 || top + kBoxHeight > height) {
-                *error = where + "no such box";
-                return false;
-            }
             const uint32_t texture =
                 writer.AddTexture(picture, {box % per_row * kBoxWidth, top, kBoxWidth, kBoxHeight});
             writer.AddSprite(id, texture, x, y);
-        } else if (kind == "number") {
-            const int digits = table.ReadInt();
+        } else {
+            int digits = 0;
+            cells.Int("the digits", 1, 10, &digits);
+            if (!cells.Done(error)) return false;
             const uint32_t texture =
                 writer.AddTexture(picture, {0, 0, 10 * kDigitWidth, kDigitHeight});
             writer.AddNumber(id, texture, x, y, kDigitWidth, kDigitHeight, 10, kDigitWidth, digits,
                              0);
-        } else {
-            *error = where + "unknown row kind \"" + kind + "\"";
-            return false;
         }
-    } while (table.NextRow());
+    }
+    if (picture.empty()) {
+        *error = description.File() + ": no picture row";
+        return false;
+    }
     out->push_back({folder + layout_name, writer.Bytes()});
     return true;
 }

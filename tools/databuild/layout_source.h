@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/databuild/built_file.h"
+#include "tools/databuild/source_table.h"
 
 // Turns the text description of a layout file into the file and its picture.
 //
@@ -20,6 +21,8 @@ class LayoutSource {
     static constexpr int kBoxWidth = 48;
     static constexpr int kBoxHeight = 24;
 
-    bool Build(const std::string& description, const std::string& folder,
+    // False with a one-line reason naming the file and line of a row that is incomplete or
+    // out of range.
+    bool Build(const SourceTable& description, const std::string& folder,
                const std::string& layout_name, std::vector<BuiltFile>* out, std::string* error);
 };

@@ -1,25 +1,21 @@
 // velmora-databuild: makes the game's data set from the sources in data/.
 //   velmora-databuild DATA_DIR OUT_DIR
 // writes every file below OUT_DIR/a, OUT_DIR/b and OUT_DIR/c, one folder per archive
-// ("zk482a.dat" to "zk482c.dat"), ready for velmora-pack. Anything left there by an
-// earlier run is removed first.
+// ("zk482a.dat" to "zk482c.dat"), ready for velmora-pack. OUT_DIR must be new, empty or
+// made by an earlier run, whose files are replaced; any other file there is refused.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "devtools/io/write_fault_from_environment.h"
-#include "engine/io/file_writer.h"
 #include "tools/databuild/data_set_builder.h"
+#include "tools/databuild/output_folder.h"
 
 namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-               std::string* error) {
-    std::error_code code;
-    std::filesystem::create_directories(path.parent_path(), code);
-    return WriteWholeFile(path.string(), bytes.data(), bytes.size(), error);
+int Fail(const std::string& error) {
+    std::fprintf(stderr, "velmora-databuild: %s\n", error.c_str());
+    return 1;
 }
 
 }  // namespace
@@ -30,22 +26,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velmora-databuild DATA_DIR OUT_DIR\n");
         return 2;
     }
-    std::vector<BuiltFile> files;
     std::string error;
-    if (!DataSetBuilder(argv[1]).Build(&files, &error)) {
-        std::fprintf(stderr, "velmora-databuild: %s\n", error.c_str());
-        return 1;
-    }
-    const std::filesystem::path out_dir(argv[2]);
-    const char* const kFolders[] = {"a", "b", "c"};
-    std::error_code code;
-    for (const char* folder : kFolders) std::filesystem::remove_all(out_dir / folder, code);
-    for (const BuiltFile& file : files) {
-        const auto path = out_dir / kFolders[DataSetBuilder::ArchiveOf(file.name)] / file.name;
-        if (!WriteFile(path, file.bytes, &error)) {
-            std::fprintf(stderr, "velmora-databuild: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    OutputFolder output(argv[2]);
+    if (!output.Claim(&error)) return Fail(error);
+    std::vector<BuiltFile> files;
+    if (!DataSetBuilder(argv[1]).Build(&files, &error)) return Fail(error);
+    const char* const kFolders[] = {"a/", "b/", "c/"};
+    for (BuiltFile& file : files)
+        file.name = kFolders[DataSetBuilder::ArchiveOf(file.name)] + file.name;
+    if (!output.Store(files, &error)) return Fail(error);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/databuild/pattern_source.h"
 
+#include <set>
 #include <sstream>
 
 #include "devtools/effects/pattern_writer.h"
@@ -21,7 +22,8 @@ bool ParseFrameGroups(const std::string& text, std::vector<FrameGroup>* groups) 
         char separator = 0;
         std::istringstream parts(word);
         if (!(parts >> group.count >> separator >> group.ticks) || separator != 'x' ||
-            group.count < 1 || group.ticks < 1 || group.ticks > 32767) {
+            group.count < 1 || group.count > 1000 || group.ticks < 1 || group.ticks > 32767 ||
+            !parts.eof()) {
             return false;
         }
         groups->push_back(group);
@@ -60,42 +62,41 @@ PictureCanvas DrawAtlas(int hue) {
 
 }  // namespace
 
-bool PatternSource::Build(const std::string& description, const std::string& folder,
+bool PatternSource::Build(const SourceTable& description, const std::string& folder,
                           const std::string& pattern_name, std::vector<BuiltFile>* out,
                           std::string* error) {
-    CCsvTable table;
-    table.Parse(description);
     PatternWriter writer;
     bool has_texture = false;
-    int row = 0;
-    do {
-        ++row;
+    std::set<int> ids;
+    for (const SourceTable::Row& row : description.Rows()) {
+        SourceRow cells(description, row);
         std::string kind;
-        table.ReadString(&kind);
+        cells.Text("the row kind", &kind);
         if (kind == "texture") {
             std::string name;
-            table.ReadString(&name);
-            const int hue = table.ReadInt();
-            if (has_texture || name.empty()) {
-                *error = "row " + std::to_string(row) + ": one named texture is allowed";
-                return false;
-            }
+            int hue = 0;
+            cells.Expect(3).Text("the picture name", &name).Int("the hue", 0, 359, &hue);
+            cells.Check(!has_texture, "one texture row is allowed");
+            if (!cells.Done(error)) return false;
             writer.AddTexture(name);
             out->push_back({folder + name, DrawAtlas(hue).ToBmp(true)});
             has_texture = true;
         } else if (kind == "seq") {
-            const int first = table.ReadInt();
-            const int last = table.ReadInt();
+            int first = 0, last = 0, loop = 0;
             std::string frames_text;
-            table.ReadString(&frames_text);
-            const bool loop = table.ReadInt() != 0;
             std::vector<FrameGroup> groups;
-            if (!has_texture || last < first || !ParseFrameGroups(frames_text, &groups)) {
-                *error = "row " + std::to_string(row) + ": bad sequence";
-                return false;
+            cells.Expect(5).Int("the first id", 0, kMaxSequenceId, &first);
+            cells.Int("the last id", first, kMaxSequenceId, &last);
+            cells.Text("the frames", &frames_text).Int("the loop flag", 0, 1, &loop);
+            cells.Check(ParseFrameGroups(frames_text, &groups),
+                        "the frames must be groups COUNTxTICKS with ticks 1 to 32767");
+            cells.Check(has_texture, "the texture row must come first");
+            for (int id = first; cells.Ok() && id <= last; ++id) {
+                cells.Check(ids.insert(id).second, "sequence " + std::to_string(id) + " twice");
             }
+            if (!cells.Done(error)) return false;
             for (int id = first; id <= last; ++id) {
-                writer.BeginSequence(id, loop);
+                writer.BeginSequence(id, loop != 0);
                 int index = 0;
                 for (const FrameGroup& group : groups) {
                     for (int k = 0; k < group.count; ++k, ++index) {
@@ -111,10 +112,14 @@ bool PatternSource::Build(const std::string& description, const std::string& fol
                 }
             }
         } else {
-            *error = "row " + std::to_string(row) + ": unknown row kind \"" + kind + "\"";
+            cells.Check(false, "unknown row kind \"" + kind + "\"").Done(error);
             return false;
         }
-    } while (table.NextRow());
+    }
+    if (!has_texture) {
+        *error = description.File() + ": no texture row";
+        return false;
+    }
     out->push_back({folder + pattern_name, writer.Bytes()});
     return true;
 }

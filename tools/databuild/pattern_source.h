@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/databuild/built_file.h"
+#include "tools/databuild/source_table.h"
 
 // Turns the text description of an effect pattern file into the file and its picture.
 //
@@ -19,9 +20,11 @@ class PatternSource {
     static constexpr int kCellSize = 64;
     static constexpr int kCellsPerRow = 8;
     static constexpr int kCellCount = kCellsPerRow * kCellsPerRow;
+    static constexpr int kMaxSequenceId = 32767;
 
     // folder is where the pattern file is stored ("data/effect/"); the picture goes beside
-    // it. False with a one-line reason when a row cannot be read.
-    bool Build(const std::string& description, const std::string& folder,
+    // it. False with a one-line reason naming the file and line of a row that is
+    // incomplete or out of range.
+    bool Build(const SourceTable& description, const std::string& folder,
                const std::string& pattern_name, std::vector<BuiltFile>* out, std::string* error);
 };

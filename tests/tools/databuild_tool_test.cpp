@@ -1,0 +1,165 @@
+// velmora-databuild run as a user would: damaged sources, folders for files, a full disk
+// and an output folder holding someone else's files each end with one line naming the
+// file (and line) and a non-zero exit, and never leave a half-made data set behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exit_code = -1;
+    std::string err;
+};
+
+// The smallest complete data set: every count the builder checks is met.
+std::map<std::string, std::string> SmallDataSet() {
+    std::string weather = "# index,red,green,blue\n";
+    for (int i = 0; i < 22; ++i) weather += std::to_string(i) + ",10,20,30\n";
+    const std::string pattern = "texture,effect000.bmp,0\nseq,1,3,2x4,0\n";
+    return {
+        {"se/tones.csv", "# first,last,base,cents,length,waveform\n0,127,220,10,5,0\n"},
+        {"bgm/tunes.csv", "# number,bpm,waveform,loop,notes\n0,600,0,0,60 62\n"},
+        {"csv/system/music.csv", "data/bgm/st00.ogg,Title\n"},
+        {"csv/system/music_limit.csv", "0,1\n"},
+        {"weather/pictures.csv", weather},
+        {"effect/effect.csv", pattern},
+        {"infoEffect/effect.csv", pattern},
+        {"weather/effect/effect.csv", pattern},
+        {"battle/combo.csv", "picture,combo000.bmp,192,72,30\nnumber,1000,16,120,3\n"},
+    };
+}
+
+class DatabuildTool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const auto& [name, text] : SmallDataSet()) dir_.Write("data/" + name, text);
+    }
+
+    ToolRun Run(const std::string& environment = "") const {
+        const std::string err_file = dir_.File("stderr.txt");
+        const std::string command = environment + "./velmora-databuild " + dir_.File("data") + " " +
+                                    dir_.File("out") + " 2>" + err_file;
+        const int status = std::system(command.c_str());
+        ToolRun run;
+        run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const std::vector<uint8_t> err = ReadFileBytes(err_file);
+        run.err.assign(err.begin(), err.end());
+        return run;
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
+    dir_.Write("data/csv/extra.csv", std::string_view("1\n"));
+    ToolRun run = Run();
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/se/127.wav")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/st00.ogg")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
+
+    // A second run replaces its own files and drops the one it no longer makes.
+    fs::remove(dir_.File("data/csv/extra.csv"));
+    run = Run();
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/system/music.csv")));
+}
+
+TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
+    dir_.Write("out/notes.txt", std::string_view("mine"));
+    const ToolRun run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("notes.txt"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(ReadFileBytes(dir_.File("out/notes.txt")).size(), 4u);
+    EXPECT_FALSE(fs::exists(dir_.File("out/a")));
+
+    // Also once the builder has used the folder.
+    fs::remove(dir_.File("out/notes.txt"));
+    ASSERT_EQ(Run().exit_code, 0);
+    dir_.Write("out/a/data/stray.bmp", std::string_view("x"));
+    EXPECT_EQ(Run().exit_code, 1);
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stray.bmp")));
+}
+
+// Each damaged source names itself (and the line) in one line on stderr.
+TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
+    struct Case {
+        std::string file;
+        std::string text;  // empty: the file becomes a folder
+        std::string said;
+    };
+    std::string weather21;
+    for (int i = 0; i < 21; ++i) weather21 += std::to_string(i) + ",10,20,30\n";
+    const Case cases[] = {
+        {"weather/pictures.csv", weather21, "weather/pictures.csv: weather 21 has no picture"},
+        {"weather/pictures.csv", weather21 + "20,1,2,3\n", "weather/pictures.csv:22: weather 20"},
+        {"bgm/tunes.csv", "# tunes\n0,600,0,0\n", "bgm/tunes.csv:2: 5 cells expected, 4 found"},
+        {"bgm/tunes.csv", "0,600,0,5,60 62\n", "bgm/tunes.csv:1: the loop beat is past the end"},
+        {"bgm/tunes.csv", "0,6x0,0,0,60\n", "bgm/tunes.csv:1: the tempo \"6x0\" is not a whole"},
+        {"bgm/tunes.csv", "1,600,0,0,60\n", "csv/system/music.csv: row 1: tune 0 has no row"},
+        {"se/tones.csv", "0,126,220,10,5,0\n", "se/tones.csv: sound 127 is missing"},
+        {"se/tones.csv", "0,127,220,10,5,0\n5,5,220,10,5,0\n", "se/tones.csv:2: sound 5 is made"},
+        {"effect/effect.csv", "texture,e.bmp,0\n\nseq,1,3,2x4\n", "effect/effect.csv:3: 5 cells"},
+        {"effect/effect.csv", "texture,e.bmp,0\nseq,1,3,2y4,0\n",
+         "effect/effect.csv:2: the frames"},
+        {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
+        {"battle/combo.csv", "picture,c.bmp,192,72,30\nsprite,1,0,0,99\n",
+         "battle/combo.csv:2: the box 99 is outside"},
+        {"se/tones.csv", "", "se/tones.csv: a folder where a file should be"},
+        {"bgm/tunes.csv", "", "bgm/tunes.csv: a folder where a file should be"},
+    };
+    const std::map<std::string, std::string> good = SmallDataSet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.said);
+        const std::string path = dir_.File("data/" + c.file);
+        fs::remove(path);
+        if (c.text.empty()) {
+            fs::create_directory(path);
+        } else {
+            dir_.Write("data/" + c.file, c.text);
+        }
+        const ToolRun run = Run();
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(fs::exists(dir_.File("out"))) << "nothing is written from a bad source";
+        fs::remove_all(path);
+        dir_.Write("data/" + c.file, good.at(c.file));
+    }
+}
+
+// A full disk used to give exit 0 and an empty "music.csv": now it fails, says why, and
+// the files of the last good run stay as they were.
+TEST_F(DatabuildTool, AFullDiskFailsAndKeepsTheLastGoodFiles) {
+    ASSERT_EQ(Run().exit_code, 0);
+    const std::string music = dir_.File("out/a/data/csv/system/music.csv");
+    const std::vector<uint8_t> good = ReadFileBytes(music);
+    ASSERT_FALSE(good.empty());
+    dir_.Write("data/csv/system/music.csv", std::string_view("data/bgm/st00.ogg,Renamed\n"));
+
+    for (const char* fault : {"write:28", "close:28", "sync:5"}) {
+        SCOPED_TRACE(fault);
+        const ToolRun run = Run(std::string("VELMORA_WRITE_FAULT=") + fault + " ");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find("cannot"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(ReadFileBytes(music), good);
+        // The half-made run leaves a folder the next run still takes as its own.
+    }
+    ASSERT_EQ(Run().exit_code, 0);
+    EXPECT_NE(ReadFileBytes(music), good);
+}
+
+}  // namespace

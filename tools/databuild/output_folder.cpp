@@ -1,0 +1,108 @@
+#include "tools/databuild/output_folder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/io/file_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kManifestHeader[] = "velmora-databuild output";
+
+// Only names that stay below the folder are taken from the list (it is a file on disk).
+bool IsNameBelowFolder(const std::string& name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (const fs::path& part : fs::path(name)) {
+        if (part == ".." || part == ".") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OutputFolder::Claim(std::string* error) {
+    std::error_code code;
+    const fs::file_status status = fs::status(path_, code);
+    if (!fs::exists(status)) return true;  // made on the first write
+    if (!fs::is_directory(status)) {
+        *error = path_ + ": not a folder";
+        return false;
+    }
+    std::ifstream manifest(fs::path(path_) / kManifestName);
+    std::string line;
+    if (manifest && std::getline(manifest, line) && line == kManifestHeader) {
+        while (std::getline(manifest, line)) {
+            if (IsNameBelowFolder(line)) previous_.push_back(line);
+        }
+    }
+    const std::set<std::string> ours(previous_.begin(), previous_.end());
+    for (fs::recursive_directory_iterator it(path_, code), end; !code && it != end;
+         it.increment(code)) {
+        if (it->is_directory(code)) continue;
+        const std::string name = fs::relative(it->path(), path_).generic_string();
+        if (name != kManifestName && !ours.count(name)) {
+            *error = path_ + " holds " + name +
+                     ", which velmora-databuild did not make; give it a new or empty folder";
+            return false;
+        }
+    }
+    if (code) {
+        *error = path_ + ": " + code.message();
+        return false;
+    }
+    return true;
+}
+
+bool OutputFolder::Store(const std::vector<BuiltFile>& files, std::string* error) {
+    std::vector<std::string> names;
+    for (const BuiltFile& file : files) names.push_back(file.name);
+    // Until the last file is down the list claims both runs' files, so a run that fails
+    // half way leaves a folder the next run still recognises.
+    std::vector<std::string> both = names;
+    both.insert(both.end(), previous_.begin(), previous_.end());
+    if (!WriteManifest(both, error)) return false;
+    for (const BuiltFile& file : files) {
+        const fs::path target = fs::path(path_) / file.name;
+        std::error_code code;
+        fs::create_directories(target.parent_path(), code);
+        if (code) {
+            *error =
+                "cannot make the folder " + target.parent_path().string() + ": " + code.message();
+            return false;
+        }
+        if (!WriteWholeFile(target.string(), file.bytes.data(), file.bytes.size(), error)) {
+            return false;
+        }
+    }
+    const std::set<std::string> made(names.begin(), names.end());
+    for (const std::string& old : previous_) {
+        if (made.count(old)) continue;
+        std::error_code code;
+        fs::remove(fs::path(path_) / old, code);
+        if (code) {
+            *error = "cannot remove " + (fs::path(path_) / old).string() + ": " + code.message();
+            return false;
+        }
+    }
+    previous_ = names;
+    return WriteManifest(names, error);
+}
+
+bool OutputFolder::WriteManifest(const std::vector<std::string>& names, std::string* error) const {
+    std::error_code code;
+    fs::create_directories(path_, code);
+    if (code) {
+        *error = "cannot make the folder " + path_ + ": " + code.message();
+        return false;
+    }
+    std::set<std::string> sorted(names.begin(), names.end());
+    std::string text = std::string(kManifestHeader) + "\n";
+    for (const std::string& name : sorted) text += name + "\n";
+    return WriteWholeFile((fs::path(path_) / kManifestName).string(), text.data(), text.size(),
+                          error);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+
+// The builder's OUT_DIR. The builder keeps a list of the files it made there (in the file
+// ".velmora-databuild"), so a later run replaces its own files and removes the ones it no
+// longer makes, and refuses a folder that holds anything it did not make rather than
+// deleting someone's files.
+class OutputFolder {
+  public:
+    static constexpr char kManifestName[] = ".velmora-databuild";
+
+    explicit OutputFolder(std::string path) : path_(std::move(path)) {}
+
+    // Checks that the folder is new, empty or the builder's own. False with one line.
+    bool Claim(std::string* error);
+    // Writes every file (at the relative path name) below the folder and drops the files of
+    // the last run that are not made again. False with one line naming the file and reason.
+    bool Store(const std::vector<BuiltFile>& files, std::string* error);
+
+  private:
+    bool WriteManifest(const std::vector<std::string>& names, std::string* error) const;
+
+    std::string path_;
+    std::vector<std::string> previous_;  // what the last run made, from its list
+};
