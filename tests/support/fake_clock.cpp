@@ -32,7 +32,7 @@ void FakeClock::WaitUntilSleeping(int sleepers) {
     });
 }
 
-void FakeClock::Advance(uint32_t milliseconds) {
+void FakeClock::Advance(uint32_t milliseconds, int ending) {
     std::unique_lock<std::mutex> lock(mutex_);
     now_ += milliseconds;
     size_t due = 0;
@@ -42,7 +42,8 @@ void FakeClock::Advance(uint32_t milliseconds) {
     changed_.notify_all();
     if (due == 0) return;
     changed_.wait_for(lock, kPatience, [&] {
-        return released_ || (sleeps_started_ >= started + due && deadlines_.size() == sleepers);
+        return released_ || (sleeps_started_ + ending >= started + due &&
+                             deadlines_.size() + ending == sleepers);
     });
 }
 

@@ -17,8 +17,9 @@ class FakeClock : public IClock {
     // Waits (up to 5 s) until at least the given number of threads sleep on this clock.
     void WaitUntilSleeping(int sleepers);
     // Advances the time, then waits (up to 5 s) until the sleepers that came due have
-    // gone back to sleep, so the work they did after waking has finished.
-    void Advance(uint32_t milliseconds);
+    // gone back to sleep, so the work they did after waking has finished. `ending` counts
+    // the due sleepers whose threads end instead of sleeping again.
+    void Advance(uint32_t milliseconds, int ending = 0);
     // From now on every sleep returns at once (lets a timer under test shut down).
     void Release();
 

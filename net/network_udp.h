@@ -1,0 +1,163 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/core/critical_section.h"
+#include "engine/core/iclock.h"
+#include "engine/core/thread.h"
+#include "net/join_identifier.h"
+#include "net/network_udp_event_proc.h"
+#include "net/relay_rate_limiter.h"
+#include "net/socket_address.h"
+#include "net/udp_send_queue.h"
+#include "platform/auto_reset_event.h"
+#include "platform/udp_socket.h"
+
+// The state of this node's link to a host. A host, which has no link, stays idle.
+enum UdpLinkState : int32_t {
+    kUdpLinkConnected = 0,
+    kUdpLinkIdle = 1,
+    kUdpLinkPunching = 2,
+    kUdpLinkJoining = 3,
+    kUdpLinkFailed = 6,
+    kUdpLinkRejected = 9,
+};
+
+// One slot of the peer table: a node that joined this one.
+struct UdpPeer {
+    SocketAddress address;
+    int32_t slot = -1;               // the slot's own index while in use
+    uint32_t missedKeepalives = 10;  // keepalives sent since the peer was last heard
+    uint32_t acceptCode = 0;
+    uint32_t freePlaces = 0;  // from the peer's last keepalive
+};
+
+// The socket layer under the transport.
+class CNetworkWinsock {
+  public:
+    virtual ~CNetworkWinsock() = default;
+};
+
+// The datagram transport of network play: one socket, a table of joined peers and a link
+// to at most one host, keepalives on every link, a send queue with lifetimes and per-kind
+// replacement, and joining with hole punching and redirects. Events go to one sink.
+class CNetworkUDP : public CNetworkWinsock {
+  public:
+    static constexpr int kMaxPeerSlots = 16;
+    static constexpr uint32_t kProbePassMs = 128;
+    static constexpr int kPassesPerCandidate = 34;
+    static constexpr int kMaxJoinRequests = 102;
+    static constexpr uint32_t kMissedKeepaliveLimit = 10;
+
+    // Lifetimes, the keepalive period and the probe passes run on the clock.
+    explicit CNetworkUDP(IClock* clock = GetSystemClock());
+    ~CNetworkUDP() override;
+    CNetworkUDP(const CNetworkUDP&) = delete;
+    CNetworkUDP& operator=(const CNetworkUDP&) = delete;
+
+    // The address the sockets bind to (any address unless set before Open).
+    void SetBindAddress(uint32_t address) { bindAddress_ = address; }
+    // Opens the socket on the port (0: the system chooses) and starts the send, receive
+    // and keepalive threads. Both identifiers become `primary`; 16 peers may join.
+    bool Open(const JoinIdentifier& primary, uint16_t port);
+    void Close();
+    void SetMaxPeers(uint32_t maxPeers) { maxPeers_ = maxPeers; }
+    void SetSecondaryIdentifier(const JoinIdentifier& identifier) { secondary_ = identifier; }
+
+    void DisconnectAll();
+    void DisconnectPeer(int peer);
+    bool IsPeerLost(int peer);
+    void SetEventProc(INetworkUDPEventProc* sink);
+    UdpLinkState GetState() const { return static_cast<UdpLinkState>(state_.load()); }
+
+    // Queue one game packet for the host or a joined peer. With a handle slot, the packet
+    // replaces the previous one of that slot while it still waits.
+    void SendToHost(const uint8_t* packet, uint32_t length, uint32_t lifetimeMs, uint32_t* handle);
+    void SendToPeer(int peer, const uint8_t* packet, uint32_t length, uint32_t lifetimeMs,
+                    uint32_t* handle);
+
+    // Starts joining the host (a dotted address or a name; null reuses the last one) with
+    // the join payload (length 0xFFFF keeps the stored one). False when the name does not
+    // resolve, a join is under way or the transport is closed.
+    bool Connect(const char* hostName, uint16_t port, const uint8_t* payload,
+                 uint16_t payloadLength);
+
+    uint16_t GetBoundPort() const { return boundPort_; }
+    int GetPeerCount();
+    SocketAddress GetHostAddress();
+
+  private:
+    using Handler = void (CNetworkUDP::*)(const SocketAddress&, const uint8_t*, size_t);
+    struct HandlerEntry {
+        uint8_t type;
+        Handler handler;
+    };
+    static const HandlerEntry kHandlers[];
+
+    uint32_t SendThread();
+    uint32_t ReceiveThread();
+    uint32_t KeepaliveThread();
+    uint32_t ConnectThread();
+    // Sleeps on the clock, returning early once the transport closes (or, for the connect
+    // thread, once the link has left punching and joining).
+    void Wait(uint32_t milliseconds, bool whileJoining = false);
+    bool IsJoining() const { return state_ == kUdpLinkPunching || state_ == kUdpLinkJoining; }
+    void SendRaw(const SocketAddress& to, const uint8_t* data, size_t size);
+    void ReportDropped(uint8_t type);
+    int FindPeer(const SocketAddress& address);  // under PeerLock; -1 when none
+
+    void HandleDatagram(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandlePunchProbe(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandlePunchRelay(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleReachable(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleKeepalive(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleJoinRequest(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleJoinAccepted(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleJoinRejected(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleRedirect(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleDisconnect(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleDataFromHost(const SocketAddress& from, const uint8_t* data, size_t size);
+    void HandleDataFromPeer(const SocketAddress& from, const uint8_t* data, size_t size);
+    // Under PeerLock: answers a join request when the table is full.
+    void SendRedirect(const SocketAddress& to);
+
+    IClock* clock_;
+    uint32_t bindAddress_ = platform::kIpv4Any;
+    JoinIdentifier primary_{};
+    JoinIdentifier secondary_{};
+    uint16_t portValue_ = 0;
+    platform::UdpSocket socket_;
+    std::atomic<uint16_t> boundPort_ = 0;
+    SocketAddress probeTarget_;
+    SocketAddress secondProbe_;
+    CThread sendThread_;
+    CThread receiveThread_;
+    CThread keepaliveThread_;
+    std::atomic<bool> running_ = false;
+    std::vector<uint8_t> joinPayload_;
+    INetworkUDPEventProc* eventProc_ = nullptr;
+    CCriticalSection eventProcLock_;
+    SocketAddress requestedHost_;
+    SocketAddress hostAddress_;
+    uint32_t missedHostKeepalives_ = 0;
+    uint32_t hostFreePlaces_ = 0;
+    CCriticalSection hostLock_;
+    std::multimap<uint32_t, int> peerAddresses_;
+    std::array<UdpPeer, kMaxPeerSlots> peers_{};
+    std::atomic<uint32_t> peerCount_ = 0;
+    std::atomic<uint32_t> maxPeers_ = 0;
+    CCriticalSection peerLock_;
+    CThread connectThread_;
+    std::atomic<int32_t> state_ = kUdpLinkIdle;
+    int32_t candidateIndex_ = 0;
+    std::vector<SocketAddress> candidates_;
+    UdpSendQueue sendQueue_;
+    platform::AutoResetEvent sendEvent_;
+    platform::AutoResetEvent connectCopied_;
+    RelayRateLimiter relayLimiter_;  // receive thread only
+    std::array<std::atomic<bool>, 256> reported_{};
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "net/join_identifier.h"
+#include "net/network_udp.h"
+#include "net/socket_address.h"
+#include "platform/udp_socket.h"
+
+// Polls until the condition holds or 5 s have passed; returns the last result.
+bool WaitUntil(const std::function<bool()>& condition);
+
+JoinIdentifier TestIdentifier(uint8_t seed);
+SocketAddress Loopback(uint16_t port);
+
+// A bare socket on 127.0.0.1 that plays a remote node by hand.
+class RawNode {
+  public:
+    RawNode();
+    SocketAddress Address() const { return Loopback(socket_.LocalPort()); }
+    void Send(const std::vector<uint8_t>& datagram, const SocketAddress& to);
+    void Send(const uint8_t* data, size_t size, const SocketAddress& to);
+    // The next datagram of the type (others are skipped), empty when none arrives within
+    // the time-out.
+    std::vector<uint8_t> Receive(uint8_t type, int timeoutMs = 2000, SocketAddress* from = nullptr);
+    // Any datagram, empty after the time-out.
+    std::vector<uint8_t> ReceiveAny(int timeoutMs, SocketAddress* from = nullptr);
+
+  private:
+    platform::UdpSocket socket_;
+};
+
+// An event sink that records every call and decides joins as told.
+class RecordingSink : public INetworkUDPEventProc {
+  public:
+    struct Data {
+        int peer;  // -1: from the host
+        std::vector<uint8_t> bytes;
+    };
+
+    void OnJoinAccepted(uint32_t code, const uint8_t* reply, uint16_t replyLength) override;
+    void OnJoinRejected(uint32_t code) override;
+    void OnServerData(const uint8_t* packet, uint32_t length) override;
+    void OnPeerData(int peer, const uint8_t* packet, uint32_t length) override;
+    int OnJoinRequest(int slot, uint32_t* code, const uint8_t* payload, uint16_t payloadLength,
+                      const uint8_t** reply, uint16_t* replyLength) override;
+    void OnPeerDropped(int peer) override;
+
+    // What OnJoinRequest answers.
+    int decision = 0;
+    uint32_t code = 0;
+    std::vector<uint8_t> reply;
+    // Run inside OnPeerDropped (on the dropping thread).
+    std::function<void(int)> onDropped;
+
+    std::mutex mutex;
+    std::vector<uint32_t> accepted;
+    std::vector<std::vector<uint8_t>> acceptedReplies;
+    std::vector<uint32_t> rejected;
+    std::vector<Data> data;
+    std::vector<int> offeredSlots;
+    std::vector<std::vector<uint8_t>> joinPayloads;
+    std::vector<int> dropped;
+
+    template <typename T>
+    size_t Size(const std::vector<T>& list) {
+        std::lock_guard<std::mutex> guard(mutex);
+        return list.size();
+    }
+};
