@@ -1,0 +1,35 @@
+#include "frontend/playerdata/player_file.h"
+
+#include <cstdio>
+
+#include "engine/io/data_file.h"
+#include "engine/io/file_reader.h"
+#include "engine/io/file_writer.h"
+
+bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,
+                    std::string* problem) {
+    problem->clear();
+    CFileReader reader;
+    if (!reader.Open(path)) return false;
+    if (reader.GetSize() > max_size) {
+        *problem = "the file is larger than any the game writes";
+        return false;
+    }
+    if (!ReadRemainingBytes(reader, max_size, bytes)) {
+        *problem = "the file cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::string error;
+    if (WriteWholeFile(path, bytes.data(), bytes.size(), &error)) return true;
+    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    return false;
+}
+
+void ReportPlayerFileProblem(std::string_view path, std::string_view problem) {
+    std::fprintf(stderr, "velmora: \"%.*s\": %.*s\n", static_cast<int>(path.size()), path.data(),
+                 static_cast<int>(problem.size()), problem.data());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The player's own files (settings, profiles) live on disk beside the program, never in
+// the archives.
+
+// Reads a whole file. False when it cannot be opened (problem left empty: a first run has
+// none), or cannot be read or is larger than max_size (problem says which).
+bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,
+                    std::string* problem);
+
+// Writes a whole file so that it is replaced only by a complete, checked copy; a failure
+// keeps the old file, is reported on standard error and gives false.
+bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// One line on standard error about a file that was refused or only partly read.
+void ReportPlayerFileProblem(std::string_view path, std::string_view problem);

@@ -1,0 +1,261 @@
+#include "frontend/playerdata/profile.h"
+
+#include <string_view>
+
+#include "engine/io/byte_reader.h"
+#include "engine/io/byte_writer.h"
+#include "engine/io/csv_table.h"
+#include "engine/text/text_renderer.h"
+#include "frontend/playerdata/menu_text_style.h"
+#include "frontend/playerdata/player_file.h"
+#include "frontend/playerdata/safe_file_name.h"
+#include "frontend/playerdata/shift_jis_cut.h"
+
+namespace {
+
+// Trimmed off a file name to show it (".pf").
+constexpr size_t kProfileExtensionLength = 3;
+constexpr int kNameTextureWidth = 256;
+constexpr int kNameTextureHeight = 64;
+constexpr int kNameSpriteHeight = 32;
+constexpr int kNameFontHeight = 14;
+
+// DirectInput key codes of the default keyboard map.
+constexpr int32_t kKeyUp = 200;
+constexpr int32_t kKeyDown = 208;
+constexpr int32_t kKeyLeft = 203;
+constexpr int32_t kKeyRight = 205;
+constexpr int32_t kDefaultKeyButtons[8] = {44, 45, 46, 30, 31, 32, 16, 0};  // Z X C A S D Q
+
+void WriteKeyConfig(ByteWriter* out, const KeyConfig& config) {
+    out->U8(static_cast<uint8_t>(config.device));
+    out->Bytes(config.padding, sizeof(config.padding));
+    for (int32_t code : {config.up, config.down, config.left, config.right}) {
+        out->U32(static_cast<uint32_t>(code));
+    }
+    for (int32_t code : config.buttons) out->U32(static_cast<uint32_t>(code));
+}
+
+bool ReadKeyConfig(ByteReader* in, KeyConfig* config) {
+    uint8_t device = 0;
+    in->U8(&device);
+    config->device = static_cast<int8_t>(device);
+    in->Bytes(config->padding, sizeof(config->padding));
+    uint32_t code = 0;
+    for (int32_t* field : {&config->up, &config->down, &config->left, &config->right}) {
+        in->U32(&code);
+        *field = static_cast<int32_t>(code);
+    }
+    for (int32_t& button : config->buttons) {
+        in->U32(&code);
+        button = static_cast<int32_t>(code);
+    }
+    return !in->Failed();
+}
+
+std::string ProfilePath(const std::string& name) {
+    return std::string(kProfileFolder) + "/" + name;
+}
+
+const CardDeck& EmptyDeck() {
+    static const CardDeck empty;
+    return empty;
+}
+
+}  // namespace
+
+Profile::Profile() : keyboardMap{}, padMap{} {
+    binding.manager = &inputManager;
+    binding.keyOption = 0;
+    inputManager.SetExternalWord(0);
+    inputManager.SetExternalFeed(false);
+}
+
+Profile::~Profile() = default;
+
+void Profile::SetDefaults() {
+    fileName.clear();
+    displayName.clear();
+
+    keyboardMap = KeyConfig{};
+    keyboardMap.device = kKeyConfigKeyboard;
+    keyboardMap.up = kKeyUp;
+    keyboardMap.down = kKeyDown;
+    keyboardMap.left = kKeyLeft;
+    keyboardMap.right = kKeyRight;
+    for (int i = 0; i < kInputButtonCount; ++i) keyboardMap.buttons[i] = kDefaultKeyButtons[i];
+
+    // Joystick buttons 0 to 6 on buttons 1 to 7; the stick gives the directions.
+    padMap = KeyConfig{};
+    padMap.device = 0;
+    for (int i = 0; i < 7; ++i) padMap.buttons[i] = i;
+
+    binding.keyOption = 0;
+    device = kProfileDeviceKeyboard;
+
+    for (int character = 0; character < kPlayableCharacterCount; ++character) {
+        CardDeck deck;
+        LoadDefaultDeck(&deck, character);
+        for (CardDeck& slot : decks[character]) slot = deck;
+    }
+}
+
+std::vector<uint8_t> Profile::Encode() const {
+    ByteWriter out;
+    WriteKeyConfig(&out, keyboardMap);
+    WriteKeyConfig(&out, padMap);
+    out.U8(binding.keyOption);
+    out.U8(device);
+    for (const auto& character : decks) {
+        for (const CardDeck& deck : character) {
+            // The count is one byte: a longer deck is stored as its first size mod 256 cards.
+            const auto count = static_cast<uint8_t>(deck.size());
+            out.U8(count);
+            for (size_t i = 0; i < count; ++i) out.U16(deck[i]);
+        }
+    }
+    return out.Take();
+}
+
+bool Profile::Decode(const uint8_t* data, size_t size, std::string* problem) {
+    ByteReader in(data, size);
+    KeyConfig keyboard{};
+    KeyConfig pad{};
+    uint8_t key_option = 0;
+    uint8_t new_device = 0;
+    ReadKeyConfig(&in, &keyboard);
+    ReadKeyConfig(&in, &pad);
+    in.U8(&key_option);
+    in.U8(&new_device);
+    if (in.Failed()) {
+        *problem = "the file ends inside the key maps";
+        return false;
+    }
+    std::vector<CardDeck> read_decks;
+    read_decks.reserve(kPlayableCharacterCount * kProfileDeckSlots);
+    for (int index = 0; index < kPlayableCharacterCount * kProfileDeckSlots; ++index) {
+        uint8_t count = 0;
+        const uint8_t* ids = in.U8(&count) ? in.Take(size_t{count} * 2) : nullptr;
+        if (!ids) {
+            *problem = "the file ends inside deck " + std::to_string(index + 1) + " of 80";
+            return false;
+        }
+        CardDeck& deck = read_decks.emplace_back();
+        for (size_t i = 0; i < count; ++i) {
+            deck.push_back(static_cast<uint16_t>(ids[2 * i] | ids[2 * i + 1] << 8));
+        }
+    }
+    keyboardMap = keyboard;
+    padMap = pad;
+    binding.keyOption = key_option;
+    device = new_device;
+    auto next = read_decks.begin();
+    for (auto& character : decks) {
+        for (CardDeck& deck : character) deck = std::move(*next++);
+    }
+    return true;
+}
+
+bool Profile::ReadFrom(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (!ReadPlayerFile(path, kProfileFileMaxSize, &bytes, &problem)) {
+        if (!problem.empty()) ReportPlayerFileProblem(path, problem);
+        return false;
+    }
+    if (!Decode(bytes.data(), bytes.size(), &problem)) {
+        ReportPlayerFileProblem(path, problem);
+        return false;
+    }
+    return true;
+}
+
+bool Profile::WriteTo(const std::string& path) const {
+    return WritePlayerFile(path, Encode());
+}
+
+bool Profile::Load(const std::string& name) {
+    const std::string safe = MakeSafeFileName(name);
+    if (safe.empty() || !ReadFrom(ProfilePath(safe))) return false;
+    fileName = safe;
+    UpdateDisplayName();
+    return true;
+}
+
+bool Profile::Save(const char* name) {
+    if (name) fileName = MakeSafeFileName(name);
+    if (fileName.empty()) return false;
+    UpdateDisplayName();
+    return WriteTo(ProfilePath(fileName));
+}
+
+bool Profile::Reload() {
+    return Load(fileName);
+}
+
+const CardDeck* Profile::GetDeck(CardDeck* out, int character, int slot) {
+    const bool valid = character >= 0 && character < kPlayableCharacterCount && slot >= 0 &&
+                       slot < kProfileDeckSlots;
+    const CardDeck& deck = valid ? decks[character][slot] : EmptyDeck();
+    if (out) *out = deck;
+    return &deck;
+}
+
+void Profile::LoadDefaultDeck(CardDeck* out, int character) {
+    if (!out) return;
+    out->clear();
+    CCsvTable table;
+    table.Load(std::string("data/csv/") + GetCharacterFolderName(character) + "/deck.csv");
+    for (size_t i = 0; i < kDefaultDeckSize; ++i) {
+        out->push_back(static_cast<uint16_t>(table.ReadInt()));
+    }
+}
+
+void Profile::SetDevice(uint8_t new_device) {
+    device = new_device;
+    if (new_device == kProfileDeviceKeyboard) {
+        inputManager.SetKeyConfig(keyboardMap);
+        return;
+    }
+    padMap.device = static_cast<int8_t>(new_device);
+    inputManager.SetKeyConfig(padMap);
+}
+
+void Profile::UpdateDisplayName() {
+    displayName = fileName.substr(0, fileName.size() > kProfileExtensionLength
+                                         ? fileName.size() - kProfileExtensionLength
+                                         : 0);
+    CutShiftJisText(&displayName, kProfileDisplayNameLimit);
+}
+
+int ProfileNameSizeStep(size_t length) {
+    if (length <= 14) return 0;
+    return (static_cast<int>(length) - 16) / 2 + 1;
+}
+
+void Profile::RenderName(uint8_t r, uint8_t g, uint8_t b) {
+    const int step = ProfileNameSizeStep(displayName.size());
+    TextStyle style = MakeMenuTextStyle(kNameFontHeight - step, r, g, b);
+    style.line_spacing = step;
+    CTextRenderer renderer;
+    renderer.SetStyle(style);
+    ReleaseNameTexture(&nameTexture);
+    GetTextureManager()->CreateTextTexture(&nameTexture, displayName.c_str(), &renderer,
+                                           kNameTextureWidth, kNameTextureHeight, nullptr, nullptr);
+    nameSprite.SetupTopLeft(nameTexture, 0, 0, kNameTextureWidth, kNameSpriteHeight);
+}
+
+void Profile::ReleaseNameTexture(TextureHandle* handle) {
+    if (*handle == 0) return;
+    GetTextureManager()->ReleaseTexture(*handle);
+    *handle = 0;
+}
+
+void EnsureDefaultProfiles() {
+    Profile profile;
+    for (const char* name : {kProfileFileName1P, kProfileFileName2P}) {
+        if (profile.Load(name)) continue;
+        profile.SetDefaults();
+        profile.Save(name);
+    }
+}

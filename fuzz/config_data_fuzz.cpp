@@ -1,0 +1,34 @@
+// Reads the input as a settings file: a refused file leaves the record untouched, and an
+// accepted one writes back within the caps and reads back to the same record.
+#include <cstdlib>
+
+#include "frontend/playerdata/config_data.h"
+#include "fuzz/fuzz_target.h"
+
+std::vector<std::vector<uint8_t>> FuzzSeeds() {
+    ConfigData full;
+    full.profileFile[0] = "player.pf";
+    full.connectionHistory = {"10.0.0.2:10800", "192.168.1.20:7000", ""};
+    full.difficulty = 3;
+    full.replaySaving = 0;
+    return {EncodeConfigData(ConfigData(), 210), EncodeConfigData(full, 210 + 0x10000)};
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const ConfigData defaults;
+    ConfigData config;
+    const ConfigDecodeResult result = DecodeConfigData(data, size, &config);
+    if (!result.accepted) {
+        if (EncodeConfigData(config, 0) != EncodeConfigData(defaults, 0)) std::abort();
+        return 0;
+    }
+    if (config.connectionHistory.size() > kConfigHistoryCap) std::abort();
+    if (config.difficulty > 3 || config.musicVolume > 100 || config.replaySaving > 4) std::abort();
+    const std::vector<uint8_t> written = EncodeConfigData(config, result.stamp);
+    ConfigData again;
+    again.connectionHistory.clear();
+    const ConfigDecodeResult reread = DecodeConfigData(written.data(), written.size(), &again);
+    if (!reread.accepted || !reread.problem.empty()) std::abort();
+    if (EncodeConfigData(again, result.stamp) != written) std::abort();
+    return 0;
+}

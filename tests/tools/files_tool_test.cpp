@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/profile.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FilesRun {
+    int exit_code = -1;
+    std::string err;
+};
+
+// Runs velmora-files (built in the tests' working folder) inside the temporary folder.
+FilesRun RunFiles(const TempDir& dir, const std::string& arguments) {
+    const std::string tool = (fs::current_path() / "velmora-files").string();
+    const std::string command =
+        "cd '" + dir.Path() + "' && '" + tool + "' " + arguments + " >/dev/null 2>stderr.txt";
+    FilesRun run;
+    const int status = std::system(command.c_str());
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::vector<uint8_t> err = ReadFileBytes(dir.File("stderr.txt"));
+    run.err.assign(err.begin(), err.end());
+    return run;
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
+    TempDir dir;
+    ASSERT_EQ(RunFiles(dir, "defaults config config482.dat").exit_code, 0);
+    // No "configex482.ini" here: the first run is in limited data mode.
+    EXPECT_EQ(ReadFileBytes(dir.File("config482.dat")), EncodeConfigData(ConfigData(), 65746));
+    ASSERT_EQ(RunFiles(dir, "defaults profile first.pf").exit_code, 0);
+
+    for (const char* name : {"config482.dat", "first.pf"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(dir.File("out"));
+        EXPECT_EQ(RunFiles(dir, std::string("check ") + name).exit_code, 0);
+        EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " out/" + name).exit_code, 0);
+        EXPECT_EQ(ReadFileBytes(dir.File(std::string("out/") + name)),
+                  ReadFileBytes(dir.File(name)));
+    }
+
+    // The default profile carries the built decks: 20 cards in every slot.
+    Profile profile;
+    std::string problem;
+    const std::vector<uint8_t> bytes = ReadFileBytes(dir.File("first.pf"));
+    ASSERT_TRUE(profile.Decode(bytes.data(), bytes.size(), &problem));
+    EXPECT_EQ(profile.GetDeck(nullptr, 19, 3)->size(), 20u);
+    EXPECT_NE(profile.GetDeck(nullptr, 0, 0)->front(), 0);
+}
+
+TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
+    TempDir dir;
+    ConfigData config;
+    config.connectionHistory = {"a", "b"};
+    std::vector<uint8_t> settings = EncodeConfigData(config, 210);
+    dir.Write("cut/config482.dat", std::vector<uint8_t>(settings.begin(), settings.begin() + 30));
+    settings[4] = 0xFF;  // a profile-name length far over its cap
+    dir.Write("big/config482.dat", settings);
+    Profile profile;
+    profile.SetDefaults();
+    std::vector<uint8_t> pf = profile.Encode();
+    pf.resize(pf.size() - 1);
+    dir.Write("cut.pf", pf);
+    dir.Write("notes.txt", "x");
+
+    for (const char* name :
+         {"cut/config482.dat", "big/config482.dat", "cut.pf", "absent.pf", "notes.txt"}) {
+        SCOPED_TRACE(name);
+        const FilesRun check = RunFiles(dir, std::string("check ") + name);
+        EXPECT_EQ(check.exit_code, 1);
+        EXPECT_EQ(Lines(check.err), 1) << check.err;
+        EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " out.pf").exit_code, 1);
+    }
+    EXPECT_FALSE(fs::exists(dir.File("out.pf")));
+    EXPECT_EQ(RunFiles(dir, "defaults score out.dat").exit_code, 2);
+    EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
+}
+
+}  // namespace

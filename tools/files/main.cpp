@@ -1,0 +1,161 @@
+// velmora-files: checks, round-trips and makes the player's own files, for players and
+// for checks. The kind of a file comes from its name: "config482.dat" is the settings
+// file, "*.pf" a profile.
+//   velmora-files check FILE          loads FILE with the game's reader: exit 0, or 1 with
+//                                     one line saying why it was refused
+//   velmora-files roundtrip FILE OUT  loads FILE and saves it to OUT with the game's
+//                                     reader and writer; a file the game wrote comes back
+//                                     byte for byte
+//   velmora-files defaults KIND OUT   KIND config or profile: writes the file the game
+//                                     makes on a first run. The default decks come from
+//                                     the archives beside this program, or from data/
+//                                     below the current folder when there are none.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/ini_file.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/player_file.h"
+#include "frontend/playerdata/profile.h"
+#include "platform/program_folder.h"
+
+namespace {
+
+enum class FileKind { kUnknown, kConfig, kProfile };
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: velmora-files check FILE\n"
+                 "       velmora-files roundtrip FILE OUT\n"
+                 "       velmora-files defaults config|profile OUT\n");
+    return 2;
+}
+
+int Fail(std::string_view file, std::string_view why) {
+    std::fprintf(stderr, "velmora-files: %.*s: %.*s\n", static_cast<int>(file.size()), file.data(),
+                 static_cast<int>(why.size()), why.data());
+    return 1;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    if (text.size() < end.size()) return false;
+    for (size_t i = 0; i < end.size(); ++i) {
+        char c = text[text.size() - end.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != end[i]) return false;
+    }
+    return true;
+}
+
+FileKind KindOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.size() == sizeof(kConfigFileName) - 1 && EndsWithIgnoringCase(name, kConfigFileName)) {
+        return FileKind::kConfig;
+    }
+    if (name.size() > 3 && EndsWithIgnoringCase(name, ".pf")) return FileKind::kProfile;
+    return FileKind::kUnknown;
+}
+
+// A settings file or profile as the game reads it, ready to be written again.
+struct LoadedFile {
+    FileKind kind = FileKind::kUnknown;
+    ConfigData config;
+    uint32_t stamp = 0;
+    Profile profile;
+};
+
+// Loads the file; on refusal gives false with the reason in *why.
+bool Load(const std::string& path, LoadedFile* file, std::string* why) {
+    file->kind = KindOf(path);
+    if (file->kind == FileKind::kUnknown) {
+        *why = "not a file kind this tool knows (config482.dat or *.pf)";
+        return false;
+    }
+    const size_t cap = file->kind == FileKind::kConfig ? kConfigFileMaxSize : kProfileFileMaxSize;
+    std::vector<uint8_t> bytes;
+    if (!ReadPlayerFile(path, cap, &bytes, why)) {
+        if (why->empty()) *why = "cannot be opened";
+        return false;
+    }
+    if (file->kind == FileKind::kProfile)
+        return file->profile.Decode(bytes.data(), bytes.size(), why);
+    const ConfigDecodeResult result = DecodeConfigData(bytes.data(), bytes.size(), &file->config);
+    file->stamp = result.stamp;
+    *why = result.problem;
+    return result.accepted && result.problem.empty();
+}
+
+int Check(const std::string& path) {
+    LoadedFile file;
+    std::string why;
+    if (!Load(path, &file, &why)) return Fail(path, why);
+    std::printf("%s: %s\n", path.c_str(),
+                file.kind == FileKind::kConfig ? "settings file" : "profile");
+    return 0;
+}
+
+bool Save(const LoadedFile& file, const std::string& out) {
+    return file.kind == FileKind::kConfig ? file.config.WriteTo(out, file.stamp)
+                                          : file.profile.WriteTo(out);
+}
+
+int Roundtrip(const std::string& path, const std::string& out) {
+    LoadedFile file;
+    std::string why;
+    if (!Load(path, &file, &why)) return Fail(path, why);
+    if (!Save(file, out)) return Fail(out, "cannot be written");
+    return 0;
+}
+
+// The game's first run decides the data mode by mounting the predecessor's archives
+// named in "configex482.ini"; the stamp follows it.
+uint32_t FirstRunStamp() {
+    std::string ini_path;
+    if (!FileExistsInCurrentDir(&ini_path, "configex482.ini")) return kDataVersionLimited;
+    const std::string folder = GetIniString(ini_path, "zk309path", "path");
+    const bool mounted =
+        MountArchive(folder + "/zk309b.dat") && MountArchive(folder + "/zk309a.dat");
+    return mounted ? kDataVersionFull : kDataVersionLimited;
+}
+
+// The game reads its tables from its archives, in their packed form.
+void MountGameArchives() {
+    const std::string folder = platform::GetProgramFolder();
+    bool mounted = false;
+    for (const char* name : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        mounted = MountArchive(folder + "/" + name) || mounted;
+    }
+    SetPackedDataEnabled(mounted);
+}
+
+int Defaults(std::string_view kind, const std::string& out) {
+    if (kind == "config") {
+        if (!ConfigData().WriteTo(out, FirstRunStamp())) return Fail(out, "cannot be written");
+        return 0;
+    }
+    if (kind == "profile") {
+        MountGameArchives();
+        Profile profile;
+        profile.SetDefaults();
+        if (!profile.WriteTo(out)) return Fail(out, "cannot be written");
+        return 0;
+    }
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return Usage();
+    const std::string_view command = argv[1];
+    if (command == "check" && argc == 3) return Check(argv[2]);
+    if (command == "roundtrip" && argc == 4) return Roundtrip(argv[2], argv[3]);
+    if (command == "defaults" && argc == 4) return Defaults(argv[2], argv[3]);
+    return Usage();
+}
