@@ -66,7 +66,7 @@ const CardDeck& EmptyDeck() {
 
 Profile::Profile() : keyboardMap{}, padMap{} {
     binding.manager = &inputManager;
-    binding.keyOption = 0;
+    binding.keySet = 0;
     inputManager.SetExternalWord(0);
     inputManager.SetExternalFeed(false);
 }
@@ -90,7 +90,7 @@ void Profile::SetDefaults() {
     padMap.device = 0;
     for (int i = 0; i < 7; ++i) padMap.buttons[i] = i;
 
-    binding.keyOption = 0;
+    binding.keySet = 0;
     device = kProfileDeviceKeyboard;
 
     for (int character = 0; character < kPlayableCharacterCount; ++character) {
@@ -104,7 +104,7 @@ std::vector<uint8_t> Profile::Encode() const {
     ByteWriter out;
     WriteKeyConfig(&out, keyboardMap);
     WriteKeyConfig(&out, padMap);
-    out.U8(binding.keyOption);
+    out.U8(binding.keySet);
     out.U8(device);
     for (const auto& character : decks) {
         for (const CardDeck& deck : character) {
@@ -147,7 +147,7 @@ bool Profile::Decode(const uint8_t* data, size_t size, std::string* problem) {
     }
     keyboardMap = keyboard;
     padMap = pad;
-    binding.keyOption = key_option;
+    binding.keySet = key_option;
     device = new_device;
     auto next = read_decks.begin();
     for (auto& character : decks) {

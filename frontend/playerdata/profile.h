@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/input_binding.h"
+#include "battle/player_settings.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/input/key_config.h"
 #include "engine/render/texture_manager.h"

@@ -47,7 +47,7 @@ class ProfileTest : public ::testing::Test {
         }
         profile->decks[0][0] = {100, 0x1234};
         profile->decks[19][3] = {7};
-        profile->binding.keyOption = 1;
+        profile->binding.keySet = 1;
         profile->device = 3;
     }
 
@@ -70,7 +70,7 @@ TEST_F(ProfileTest, DefaultsGiveTheKeyMapsAndEveryCharactersDeck) {
     EXPECT_EQ(profile.padMap.device, 0);
     EXPECT_EQ(profile.padMap.up, 0);
     EXPECT_EQ(profile.device, kProfileDeviceKeyboard);
-    EXPECT_EQ(profile.binding.keyOption, 0);
+    EXPECT_EQ(profile.binding.keySet, 0);
     EXPECT_EQ(profile.binding.manager, &profile.inputManager);
     for (int c = 0; c < kPlayableCharacterCount; ++c) {
         CardDeck expected;
@@ -116,7 +116,7 @@ TEST_F(ProfileTest, WritesAndReadsTheGoldenLayout) {
     EXPECT_EQ(read.fileName, "golden.pf");
     EXPECT_EQ(read.displayName, "golden");
     EXPECT_EQ(read.device, 3);
-    EXPECT_EQ(read.binding.keyOption, 1);
+    EXPECT_EQ(read.binding.keySet, 1);
     ASSERT_TRUE(read.Save(nullptr));
     EXPECT_EQ(ReadFileBytes(dir_.File("profile/golden.pf")), golden.data);
 }
