@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 CFileReader::~CFileReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -66,4 +67,32 @@ uint32_t CFileReader::GetSize() {
     if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
     if (info.st_size > 0xFFFFFFFF) return 0xFFFFFFFFu;
     return static_cast<uint32_t>(info.st_size);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error,
+                   size_t max_size) {
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = path + ": " + why;
+        return false;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const bool folder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return fail(folder ? "a folder where a file should be" : "not a regular file");
+    }
+    if (static_cast<uint64_t>(info.st_size) > max_size) {
+        ::close(fd);
+        return fail("larger than " + std::to_string(max_size) + " bytes");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    bytes->resize(static_cast<size_t>(info.st_size));
+    const long got = ReadFully(fd, bytes->data(), bytes->size());
+    const int read_error = errno;
+    ::close(fd);
+    if (got < 0) return fail(std::strerror(read_error));
+    bytes->resize(static_cast<size_t>(got));  // the file may have shrunk meanwhile
+    return true;
 }

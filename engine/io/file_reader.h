@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Seek methods of CFileReader::Seek and CFileWriter::Seek.
 enum SeekMethod : int { kSeekBegin = 0, kSeekCurrent = 1, kSeekEnd = 2 };
@@ -40,3 +41,9 @@ class CFileReader {
 // Reads up to n bytes from a descriptor, retrying short and interrupted reads. Returns
 // the count read, or -1 on an error.
 long ReadFully(int fd, void* buffer, size_t n);
+
+// Reads a whole regular file on disk (the tools' sources and inputs). False with one line
+// naming the file and the reason (a folder where a file should be, the system's text, or
+// more than max_size bytes) in *error.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error,
+                   size_t max_size = size_t{1} << 31);

@@ -1,6 +1,7 @@
 #include "engine/io/file_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,7 +58,12 @@ bool CFileWriter::Create(const std::string& path) {
     error_.clear();
     written_ = 0;
     transferred_ = 0;
-    if (path.empty() || path.back() == '/') return Fail("create", EISDIR);
+    // A folder in the way would only show at the rename, after the whole write.
+    struct stat info {};
+    if (path.empty() || path.back() == '/' ||
+        (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+        return Fail("create", EISDIR);
+    }
     if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary_ = TemporaryName(path, attempt);
@@ -167,4 +173,14 @@ ScopedFileWriteFault::ScopedFileWriteFault(FileWriteStep step, int error, uint64
 
 ScopedFileWriteFault::~ScopedFileWriteFault() {
     g_fault_step.store(kNoFault);
+}
+
+bool CheckWritablePath(const std::string& path, std::string* error) {
+    CFileWriter writer;
+    if (!writer.Create(path)) {
+        if (error) *error = writer.GetError();
+        return false;
+    }
+    writer.Abandon();
+    return true;
 }

@@ -51,6 +51,10 @@ class CFileWriter {
 // Writes a whole file through CFileWriter. False with a one-line reason in *error.
 bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error);
 
+// Whether a file could be written at path now (its folder exists and takes a new file, and
+// no folder sits at path), tried without touching path. False with one line in *error.
+bool CheckWritablePath(const std::string& path, std::string* error);
+
 // The steps of a write that a test can make fail, as a full disk, a lost device or a
 // read-only folder would.
 enum class FileWriteStep { kCreate, kWrite, kSync, kClose, kRename };

@@ -96,6 +96,7 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
     if (texture_count > reader.Remaining() / kMinTextureRecord) return false;
 
     textures_.assign(texture_count, 0);
+    texture_paths_.assign(texture_count, std::string());
     std::vector<TextureRect> rects(texture_count);
     for (uint32_t i = 0; i < texture_count; ++i) {
         uint32_t name_length = 0;
@@ -104,6 +105,7 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
         if (!reader.Bytes(name, name_length)) return false;
         std::string texture_path = folder + name;
         textures_[i] = GetDrawBackend().LoadTexture(texture_path.c_str());
+        texture_paths_[i] = texture_path;
         TextureRect& rect = rects[i];
         if (!ReadS32(reader, &rect.x) || !ReadS32(reader, &rect.y) ||
             !ReadS32(reader, &rect.width) || !ReadS32(reader, &rect.height)) {
@@ -204,6 +206,7 @@ void CDesignBase::Clear() {
         if (texture != 0) GetDrawBackend().ReleaseTexture(texture);
     }
     textures_.clear();
+    texture_paths_.clear();
     ids_.clear();
     cursor_ = 0;
 }

@@ -49,12 +49,15 @@ class CDesignBase : public IColor {
     // Objects in drawing order, for tools that go through all of them.
     CDesignObjectBase* GetObjectAt(size_t index) const { return objects_[index].get(); }
     const std::vector<TextureHandle>& GetTextures() const { return textures_; }
+    // The path each texture was loaded from, in the order of GetTextures.
+    const std::vector<std::string>& GetTexturePaths() const { return texture_paths_; }
 
   private:
     bool Parse(const std::vector<uint8_t>& bytes, const std::string& folder);
     void DrawRange(float dx, float dy, const CDesignObjectBase* last);
 
     std::vector<TextureHandle> textures_;
+    std::vector<std::string> texture_paths_;
     std::vector<std::unique_ptr<CDesignObjectBase>> objects_;
     std::map<int32_t, CDesignObjectBase*> ids_;
     size_t cursor_ = 0;

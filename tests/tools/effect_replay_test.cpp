@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,24 @@ TEST(EffectReplay, SameSeedGivesTheSameHashesInFreshProcessesAndOnAUsedPool) {
     for (std::string frame, hash; lines >> frame >> hash;) distinct.insert(hash);
     EXPECT_GT(distinct.size(), 590u);
     EXPECT_NE(Replay("7 600"), first);
+}
+
+// strtoul reads "-1" as the largest count: a negative number must be refused, not run
+// for ever.
+TEST(EffectReplay, RefusesNegativeAndOversizedNumbers) {
+    for (const char* args :
+         {"-1 10", "5 -1", "5 10 -3", "4294967296 1", "1 +5", "1 99999999999999"}) {
+        SCOPED_TRACE(args);
+        FILE* pipe =
+            popen((std::string("./velmora-effect-replay ") + args + " 2>/dev/null").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[128];
+        std::string output;
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        const int status = pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_EQ(output, "");
+    }
 }
 
 }  // namespace

@@ -194,4 +194,28 @@ TEST_F(PackTool, AFullDiskKeepsTheOldArchiveAndExtractedFiles) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("out/data")), {}), 1);
 }
 
+// Packing a folder into an archive inside it must not take the archive (or an older
+// one) as an entry of itself.
+TEST_F(PackTool, AnArchiveWrittenInsideTheFolderIsNotItsOwnEntry) {
+    dir_.Write("in/data/a.txt", Bytes("text"));
+    for (int run = 0; run < 2; ++run) {
+        const ToolRun pack =
+            RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("in/out.dat"));
+        ASSERT_EQ(pack.exit_code, 0) << pack.err;
+        EXPECT_EQ(RunPack(dir_, "list " + dir_.File("in/out.dat")).out, "data/a.cv0\n");
+    }
+}
+
+// The game looks entries up ignoring case, so of two names that differ only in case one
+// would be unreachable.
+TEST_F(PackTool, NamesThatDifferOnlyInCaseAreRefused) {
+    dir_.Write("in/data/Title.txt", Bytes("one"));
+    dir_.Write("in/data/title.txt", Bytes("two"));
+    const ToolRun run = RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("differ only in case"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("a.dat")));
+}
+
 }  // namespace

@@ -159,4 +159,47 @@ TEST_F(PatTool, RenderWritesEachFrameOfTheSequence) {
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }
 
+// Arguments a user gets wrong: a folder for the pattern file or for its texture, an id
+// past 32 bits, a missing texture. One line and a non-zero exit each, never an abort; a
+// DIR that does not exist yet is made.
+TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
+    PatternWriter writer;
+    writer.AddTexture("pic.bmp");
+    writer.BeginSequence(5);
+    PatternWriter::Frame frame;
+    frame.rectWidth = frame.rectHeight = 2;
+    writer.AddFrame(frame);
+    const std::string pattern = (dir_ / "effect.pat").string();
+    ASSERT_TRUE(writer.WriteFile(pattern));
+    const std::string out = (dir_ / "new" / "deeper").string();
+
+    struct Case {
+        std::string args;
+        int exit_code;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"dump " + dir_.string(), 1, "a folder where a file should be"},
+        {"render " + pattern + " 4294967301 " + out, 2, "not a sequence id"},
+        {"render " + pattern + " -9999999999 " + out, 2, "not a sequence id"},
+        {"render " + pattern + " 5 " + out, 1, "pic.bmp: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        ToolResult result = RunTool(dir_, c.args);
+        EXPECT_EQ(result.exitCode, c.exit_code);
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    // The missing texture still gave its (transparent) frame, in the folder made for it.
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "new" / "deeper" / "5_00_000.png"));
+
+    // A folder where the texture should be.
+    std::filesystem::create_directory(dir_ / "pic.bmp");
+    ToolResult result = RunTool(dir_, "render " + pattern + " 5 " + out);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("pic.bmp: a folder where a file should be"), std::string::npos)
+        << result.err;
+}
+
 }  // namespace

@@ -165,4 +165,19 @@ TEST(RenderTool, BadInputFailsWithOneLine) {
     }
 }
 
+TEST(RenderTool, EveryMissingPictureOfALayoutIsNamedAndFailsTheRun) {
+    TempDir dir;
+    CDesignWriter writer;
+    writer.AddSprite(0, writer.AddTexture("gone.bmp", {0, 0, 8, 4}), 10, 10);
+    writer.AddSprite(0, writer.AddTexture("lost.bmp", {0, 0, 8, 4}), 20, 20);
+    dir.Write("ui/hud.dat", writer.Bytes());
+    const std::string out = dir.File("layout.png");
+    const ToolResult result = RunTool(dir, "layout " + dir.File("ui/hud.dat") + " " + out);
+    EXPECT_NE(result.exit_code, 0);
+    EXPECT_EQ(CountLines(result.err), 2) << result.err;
+    EXPECT_NE(result.err.find("gone.bmp"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("lost.bmp"), std::string::npos) << result.err;
+    EXPECT_TRUE(ReadFileBytes(out).empty());
+}
+
 }  // namespace

@@ -1,18 +1,15 @@
 #include "tools/databuild/data_set_builder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "devtools/sound/loop_point_file.h"
 #include "devtools/sound/vorbis_codec.h"
 #include "engine/io/csv_table.h"
+#include "engine/io/file_reader.h"
 #include "tools/databuild/layout_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
@@ -28,6 +25,7 @@ constexpr float kMusicQuality = 0.1f;
 constexpr int kSystemSoundCount = 128;
 constexpr int kWeatherPictureCount = 22;
 constexpr char kMusicTable[] = "csv/system/music.csv";
+constexpr size_t kMaxSourceSize = size_t{64} << 20;
 
 // The effect pattern descriptions and where their files go.
 struct PatternTarget {
@@ -61,25 +59,12 @@ int DataSetBuilder::ArchiveOf(const std::string& name) {
 
 bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
                                 std::string* error) const {
-    namespace fs = std::filesystem;
-    const fs::path path = fs::path(data_dir_) / relative;
-    std::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (code) {
-        *error = relative + ": cannot read the source: " + code.message();
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(data_dir_ + "/" + relative, &bytes, error, kMaxSourceSize)) {
+        *error = relative + error->substr(data_dir_.size() + 1 + relative.size());
         return false;
     }
-    if (!fs::is_regular_file(status)) {
-        *error = relative + ": " +
-                 (fs::is_directory(status) ? "a folder where a file should be" : "not a file");
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (in) text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        *error = relative + ": cannot read the source: " + std::strerror(errno);
-        return false;
-    }
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
+#include <sstream>
 
+#include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
 
 namespace fs = std::filesystem;
@@ -33,11 +33,15 @@ bool OutputFolder::Claim(std::string* error) {
         *error = path_ + ": not a folder";
         return false;
     }
-    std::ifstream manifest(fs::path(path_) / kManifestName);
-    std::string line;
-    if (manifest && std::getline(manifest, line) && line == kManifestHeader) {
-        while (std::getline(manifest, line)) {
-            if (IsNameBelowFolder(line)) previous_.push_back(line);
+    std::vector<uint8_t> bytes;
+    std::string ignored;
+    if (ReadWholeFile((fs::path(path_) / kManifestName).string(), &bytes, &ignored)) {
+        std::istringstream manifest(std::string(bytes.begin(), bytes.end()));
+        std::string line;
+        if (std::getline(manifest, line) && line == kManifestHeader) {
+            while (std::getline(manifest, line)) {
+                if (IsNameBelowFolder(line)) previous_.push_back(line);
+            }
         }
     }
     const std::set<std::string> ours(previous_.begin(), previous_.end());

@@ -1,6 +1,7 @@
 // velmora-effect-replay SEED FRAMES [WARMUP]: runs FRAMES frames of random battle-effect
 // traffic from SEED and prints "frame hash" for each. With WARMUP, that many frames of other
 // traffic run first and are cleared away, so the run starts on a used pool.
+#include <cerrno>
 #include <cfenv>
 #include <cinttypes>
 #include <cstdio>
@@ -14,10 +15,13 @@
 
 namespace {
 
-bool ParseCount(const char* text, unsigned long* value) {
+// Digits only: strtoul would take "-1" as the largest count there is.
+bool ParseCount(const char* text, unsigned long max, unsigned long* value) {
+    if (*text < '0' || *text > '9') return false;
     char* end = nullptr;
+    errno = 0;
     *value = std::strtoul(text, &end, 10);
-    return *text != '\0' && *end == '\0';
+    return *end == '\0' && errno != ERANGE && *value <= max;
 }
 
 }  // namespace
@@ -26,9 +30,14 @@ int main(int argc, char** argv) {
     unsigned long seed = 0;
     unsigned long frames = 0;
     unsigned long warmup = 0;
-    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], &seed) || !ParseCount(argv[2], &frames) ||
-        (argc == 4 && !ParseCount(argv[3], &warmup))) {
-        std::fprintf(stderr, "usage: velmora-effect-replay SEED FRAMES [WARMUP]\n");
+    constexpr unsigned long kMaxSeed = 0xFFFFFFFFul;
+    constexpr unsigned long kMaxFrames = 1000000000ul;
+    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], kMaxSeed, &seed) ||
+        !ParseCount(argv[2], kMaxFrames, &frames) ||
+        (argc == 4 && !ParseCount(argv[3], kMaxFrames, &warmup))) {
+        std::fprintf(stderr,
+                     "usage: velmora-effect-replay SEED FRAMES [WARMUP] (SEED 0 to 4294967295, "
+                     "FRAMES and WARMUP 0 to 1000000000)\n");
         return 2;
     }
     // The battle simulation computes rounding toward plus infinity.

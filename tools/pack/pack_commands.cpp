@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool ReadWholeFile(const fs::path& path, std::vector<uint8_t>* bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // An entry name that stays below the folder it is extracted into.
 bool IsSafeEntryName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
@@ -32,6 +25,13 @@ bool IsSafeEntryName(const std::string& name) {
         if (part == ".." || part == "." || part.empty()) return false;
     }
     return true;
+}
+
+std::string FoldAsciiCase(std::string name) {
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
 }
 
 // Opens the archive and reads its whole entry table; a damaged table is an error here.
@@ -56,10 +56,16 @@ bool PackFolder(const std::string& folder, const std::string& archive, std::stri
         *error = folder + ": not a folder";
         return false;
     }
+    // The archive may be written inside the folder it packs: it is never its own entry.
+    const fs::path archive_path = fs::weakly_canonical(fs::absolute(archive), failure);
+    failure.clear();
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end;
          it.increment(failure)) {
-        if (it->is_regular_file(failure)) files.push_back(it->path());
+        if (!it->is_regular_file(failure)) continue;
+        std::error_code ignored;
+        if (fs::weakly_canonical(fs::absolute(it->path()), ignored) == archive_path) continue;
+        files.push_back(it->path());
     }
     if (failure) {
         *error = folder + ": " + failure.message();
@@ -67,17 +73,21 @@ bool PackFolder(const std::string& folder, const std::string& archive, std::stri
     }
 
     std::map<std::string, ArchiveSource> entries;  // by entry name: sorted, no duplicates
+    std::map<std::string, std::string> folded;     // the game looks names up ignoring case
     for (const fs::path& file : files) {
         NamedBytes plain{fs::relative(file, folder).generic_string(), {}};
-        if (!ReadWholeFile(file, &plain.bytes)) {
-            *error = "cannot read " + file.string();
-            return false;
-        }
+        if (!ReadWholeFile(file.string(), &plain.bytes, error)) return false;
         NamedBytes packed;
         if (!ToPackedVariant(plain, &packed, error)) return false;
         auto [it, added] = entries.emplace(packed.name, ArchiveSource{packed.name, {}});
         if (!added) {
             *error = "two files give the entry name " + packed.name;
+            return false;
+        }
+        auto [same, unique] = folded.emplace(FoldAsciiCase(packed.name), packed.name);
+        if (!unique) {
+            *error = same->second + " and " + packed.name +
+                     " differ only in case; the game could reach only one of them";
             return false;
         }
         it->second.bytes = std::move(packed.bytes);

@@ -1,17 +1,19 @@
 // velmora-pat: inspects effect pattern files with the game's own loader.
 //   velmora-pat dump FILE          one line per sequence id
-//   velmora-pat render FILE ID DIR the frames of one sequence as PNG files
+//   velmora-pat render FILE ID DIR the frames of one sequence as PNG files in DIR (made
+//                                  when missing); exits 1 when a texture is missing
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "devtools/effects/pattern_dump.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
+#include "engine/io/file_reader.h"
 #include "tools/pat/pat_render.h"
 
 namespace {
@@ -23,23 +25,16 @@ int Usage() {
     return 2;
 }
 
-bool ReadDiskFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // Loads FILE from disk with the game's parser; on failure prints one line and returns false.
 // The texture paths are collected in file order and the store's handles count them from 1.
 bool LoadFromDisk(const std::string& path, PatternStore& store,
                   std::vector<std::string>* texturePaths = nullptr) {
     std::vector<std::uint8_t> bytes;
-    if (!ReadDiskFile(path, bytes)) {
-        std::fprintf(stderr, "%s: cannot read the file\n", path.c_str());
+    std::string error;
+    if (!ReadWholeFile(path, &bytes, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    std::string error;
     auto collect = [texturePaths](const std::string& texture) -> TextureHandle {
         if (!texturePaths) return 0;
         texturePaths->push_back(texture);
@@ -68,8 +63,14 @@ int main(int argc, char** argv) {
     }
     if (command == "render" && argc == 5) {
         char* end = nullptr;
-        long id = std::strtol(argv[3], &end, 10);
-        if (*argv[3] == '\0' || *end != '\0') return Usage();
+        errno = 0;
+        const long id = std::strtol(argv[3], &end, 10);
+        if (*argv[3] == '\0' || *end != '\0' || errno == ERANGE || id < INT32_MIN ||
+            id > INT32_MAX) {
+            std::fprintf(stderr, "%s: not a sequence id (a whole number that fits 32 bits)\n",
+                         argv[3]);
+            return 2;
+        }
         PatternStore store;
         std::vector<std::string> texturePaths;
         if (!LoadFromDisk(path, store, &texturePaths)) return 1;

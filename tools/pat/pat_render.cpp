@@ -1,8 +1,7 @@
 #include "tools/pat/pat_render.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <map>
 
 #include "engine/image/bmp_image.h"
@@ -10,6 +9,7 @@
 #include "engine/image/image_data.h"
 #include "engine/image/packed_image.h"
 #include "engine/image/png_writer.h"
+#include "engine/io/file_reader.h"
 
 namespace {
 
@@ -36,18 +36,23 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return true;
 }
 
+// An empty picture, with the reason on stderr, when the texture cannot be shown.
 Picture LoadPicture(const std::string& path) {
     Picture picture;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return picture;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, &bytes, &error)) {
+        std::fprintf(stderr, "texture %s\n", error.c_str());
+        return picture;
+    }
     ImageData image;
     image.depth = 32;  // BMPs of every depth come out as ARGB with their own colours
     bool decoded = EndsWith(path, ".cv2") ? DecodePackedImage(bytes.data(), bytes.size(), &image)
                                           : DecodeBmpImage(bytes.data(), bytes.size(), &image);
     if (!decoded || image.depth == 8 || !IsSaneImageSize(image.width, image.height)) {
-        return picture;  // packed 8-bit pictures need the game's palette
+        // Packed 8-bit pictures need the game's palette.
+        std::fprintf(stderr, "texture %s: not a picture this tool can show\n", path.c_str());
+        return picture;
     }
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
     if (!CopyImageToTexture(image.width * 4, image, rgba.data())) return picture;
@@ -82,7 +87,15 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
         std::fprintf(stderr, "no sequence %d\n", static_cast<int>(id));
         return false;
     }
+    std::error_code made;
+    std::filesystem::create_directories(outputDirectory, made);
+    if (made) {
+        std::fprintf(stderr, "%s: cannot make the folder: %s\n", outputDirectory.c_str(),
+                     made.message().c_str());
+        return false;
+    }
     std::map<std::size_t, Picture> pictures;
+    bool textures_missing = false;
     const PatternData* part = found->second;
     int partIndex = 0;
     do {
@@ -107,7 +120,10 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
                 std::size_t handle = store.textures[static_cast<std::size_t>(frame.textureIndex)];
                 if (handle >= 1 && handle <= texturePaths.size()) {
                     auto [slot, added] = pictures.try_emplace(handle);
-                    if (added) slot->second = LoadPicture(texturePaths[handle - 1]);
+                    if (added) {
+                        slot->second = LoadPicture(texturePaths[handle - 1]);
+                        textures_missing |= slot->second.argb.empty();
+                    }
                     picture = &slot->second;
                 }
             }
@@ -119,13 +135,14 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
                     pixels[static_cast<std::size_t>(y) * width + x] = c;
                 }
             }
-            if (!WritePng(outputDirectory + name, pixels.data(), width, height, width)) {
-                std::fprintf(stderr, "%s%s: cannot be written\n", outputDirectory.c_str(), name);
+            std::string error;
+            if (!WritePng(outputDirectory + name, pixels.data(), width, height, width, &error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
                 return false;
             }
         }
         part = part->next;
         ++partIndex;
     } while (part && part != found->second && partIndex <= static_cast<int>(store.parts.size()));
-    return true;
+    return !textures_missing;
 }

@@ -10,6 +10,7 @@
 // source rectangle cut from its texture (a BMP, or a packed ".cv2" image of 16 bits or more),
 // doubled for render mode 0 and tinted by the blend colour for render mode 2. The store's
 // texture handles are 1-based indices into `texturePaths`; a texture that cannot be read
-// leaves the frame transparent. On failure prints one line and returns false.
+// leaves the frame transparent, is named on stderr and makes the result false. DIR is
+// made when missing. On failure prints one line and returns false.
 bool RenderSequence(const PatternStore& store, const std::vector<std::string>& texturePaths,
                     std::int32_t id, const std::string& outputDirectory);

@@ -99,6 +99,16 @@ bool DrawLayout(const std::string& name, std::vector<uint32_t>* pixels, std::str
         error->clear();  // the loader has said what was wrong with the file
         return false;
     }
+    // The game draws a layout whose picture is missing without it; for whoever makes the
+    // data that is an error, named picture by picture.
+    bool pictures_missing = false;
+    for (size_t i = 0; i < layout.GetTextures().size(); ++i) {
+        if (layout.GetTextures()[i] == 0) {
+            std::fprintf(stderr, "velmora-render: %s: picture %s is missing or unreadable\n",
+                         name.c_str(), layout.GetTexturePaths()[i].c_str());
+            pictures_missing = true;
+        }
+    }
     int number_value = kSampleNumber;
     int gauge_value = 1;
     ShowEverything(&layout, &number_value, &gauge_value);
@@ -114,7 +124,8 @@ bool DrawLayout(const std::string& name, std::vector<uint32_t>* pixels, std::str
             width == kScreenWidth && height == kScreenHeight;
     layout.Clear();
     if (!drawn) *error = "drawing failed";
-    return drawn;
+    if (drawn && pictures_missing) error->clear();  // each missing picture has been named
+    return drawn && !pictures_missing;
 }
 
 int RenderLayout(const char* file, const std::string& out_path) {
@@ -140,8 +151,9 @@ int RenderLayout(const char* file, const std::string& out_path) {
         ApplyStartupRenderStates();
         if (!DrawLayout(name, &pixels, &error)) {
             result = error.empty() ? 1 : Fail(error);
-        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth)) {
-            result = Fail("cannot write " + out_path);
+        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth,
+                             &error)) {
+            result = Fail(error);
         }
     }
     ResetTextureManager();

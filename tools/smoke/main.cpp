@@ -9,6 +9,7 @@
 #include <string>
 
 #include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/file_writer.h"
 #include "tools/smoke/smoke_run.h"
 
 namespace {
@@ -38,6 +39,16 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    // A run of many seconds must not end in an unwritable picture: try the path first.
+    if (!options.png_path.empty()) {
+        std::string error;
+        if (!CheckWritablePath(options.png_path, &error)) {
+            std::fprintf(stderr, "velmora-smoke: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    // A headless tool: without a video driver asked for, it draws off-screen.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SmokeRun run(options);
     const bool passed = run.Run();
     std::fprintf(passed ? stdout : stderr, "velmora-smoke: %s\n", run.Summary().c_str());

@@ -214,9 +214,12 @@ bool SmokeRun::RunFrames() {
         if (tick == picture_frame && !options_.png_path.empty()) {
             std::vector<uint32_t> pixels;
             int width = 0, height = 0;
-            if (!GetDirect3D()->GetDevice()->ReadBackBuffer(&pixels, &width, &height) ||
-                !WritePng(options_.png_path, pixels.data(), width, height, width)) {
-                return Fail("cannot write " + options_.png_path);
+            if (!GetDirect3D()->GetDevice()->ReadBackBuffer(&pixels, &width, &height)) {
+                return Fail("cannot read the frame back");
+            }
+            std::string error;
+            if (!WritePng(options_.png_path, pixels.data(), width, height, width, &error)) {
+                return Fail(error);
             }
         }
     }
