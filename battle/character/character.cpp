@@ -105,8 +105,3 @@ void Character::LoadSounds() {
         GetSEManager().LoadSound(&sounds_[i], FormatPath("data/se/%s/%03d.wav", folder, i));
     }
 }
-
-void Character::PlayCharacterSound(int index) {
-    if (index < 0 || index >= kSoundTableSize || !soundTable) return;
-    GetSEManager().PlaySound(soundTable[index]);
-}

@@ -154,10 +154,11 @@ class Character : public AttackObject, public IFighterState {
     void RestoreFullHealth();
     void RestoreSpirit();
     void BreakSpiritOrbs(int count);
+    // Spends spirit (less for a repeated skill) and holds regeneration for at least `delay`.
+    void ConsumeSpirit(std::int32_t amount, std::int16_t delay);
     GuardDecision DecideGuard(std::uint32_t attackFlags);
     void ShowSpellBackground(int index, std::int16_t frames);
     void StartAfterimages(std::int32_t frames, std::uint8_t interval, std::uint32_t colorMask);
-    void PlayCharacterSound(int index);
     // Draws the pile's front card into the hand.
     void DrawCard();
 

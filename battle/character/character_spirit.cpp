@@ -1,4 +1,6 @@
-// Spirit: orb recovery, regeneration and breaking orbs.
+// Spirit: orb recovery, regeneration, spending and breaking orbs.
+#include <algorithm>
+
 #include "battle/battle_frame_counter.h"
 #include "battle/character/character.h"
 #include "battle/character/spirit_rules.h"
@@ -43,6 +45,17 @@ void Character::BreakSpiritOrbs(int count) {
         spiritDelay = 0;
         ShowOrbEffect(kHudEffectOrbBroken, side, spiritMax);
     }
+}
+
+void Character::ConsumeSpirit(std::int32_t amount, std::int16_t delay) {
+    if (action >= 500 && action <= 599 && skillRepeatCount > 0) {
+        // A repeated skill costs half as much each time; past 31 halvings nothing is left.
+        const std::int32_t shift = std::min<std::int32_t>(skillRepeatCount - 1, 31);
+        amount >>= shift;
+    }
+    AddSpirit(-amount);
+    if (spirit < 0) spirit = 0;
+    if (spiritDelay < delay) spiritDelay = delay;
 }
 
 void Character::RestoreSpirit() {

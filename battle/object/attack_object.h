@@ -75,6 +75,12 @@ class AttackObject : public AnimationObject {
     // The head of this object's group (itself when it has none).
     AttackObject& LinkGroupHead();
 
+    // Plays entry `index` of `soundTable` (fighters only); other indexes play nothing.
+    void PlayCharacterSound(int index);
+    // Debug drawing: the push box, the hurt boxes and the live attack boxes as outlines in
+    // the camera's view.
+    void DrawBoxes() const;
+
     // A mask showing the first frame of `maskAction`'s first part, replacing any mask.
     void CreateMaskSprite(std::int16_t maskAction);
     void ReleaseMaskSprite();

@@ -14,7 +14,8 @@
 // neither validates nor shuffles unless the test asks), and every call is counted.
 class FakeBattleDeck : public IBattleDeck {
   public:
-    explicit FakeBattleDeck(const std::map<std::uint16_t, CardData>* cards) : cards_(cards) {}
+    FakeBattleDeck(const std::map<std::uint16_t, CardData>* cards, int* clearCount)
+        : cards_(cards), clearCount_(clearCount) {}
 
     void SetDeck(const std::deque<std::uint16_t>* ids) override {
         deck = ids ? *ids : std::deque<std::uint16_t>{};
@@ -39,7 +40,7 @@ class FakeBattleDeck : public IBattleDeck {
         return card;
     }
     void ReturnCard(std::uint16_t card) override { pile.push_back(card); }
-    void ClearCards() override { ++clears; }
+    void ClearCards() override { ++*clearCount_; }
     const CardData* FindCard(std::uint16_t card) const override {
         auto it = cards_->find(card);
         return it == cards_->end() ? nullptr : &it->second;
@@ -55,10 +56,10 @@ class FakeBattleDeck : public IBattleDeck {
     int resets = 0;
     bool lastResetValidated = false;
     int shuffles = 0;
-    int clears = 0;
 
   private:
     const std::map<std::uint16_t, CardData>* cards_;
+    int* clearCount_;
 };
 
 // Front-end services for tests: a folder table, a card table shared by every deck it makes,
@@ -76,7 +77,7 @@ class FakeFrontEnd : public IFrontEndServices {
         return it == folders.end() ? std::string{} : it->second;
     }
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
-        auto deck = std::make_unique<FakeBattleDeck>(&cards);
+        auto deck = std::make_unique<FakeBattleDeck>(&cards, &deckClears);
         decks.push_back(deck.get());
         return deck;
     }
@@ -104,5 +105,6 @@ class FakeFrontEnd : public IFrontEndServices {
     std::uint32_t difficulty = 3;
     PracticeDummyOptions practice;
     std::vector<FakeBattleDeck*> decks;  // not owned: the fighters own their decks
+    int deckClears = 0;                  // ClearCards calls of every deck
     std::vector<std::string> calls;
 };
