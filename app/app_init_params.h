@@ -6,6 +6,7 @@
 
 class ISceneManager;
 class IFade;
+class IFrameObserver;
 
 // What the entry function hands the application at start-up; copied whole by Init.
 struct AppInitParams {
@@ -25,6 +26,7 @@ struct AppInitParams {
     // it in full screen.
     bool show_cursor = true;
     bool wait_for_vsync = false;
-    bool frame_rate_title = false;  // write the frame rates into the window title
-    bool packed_data = false;       // read data files in their packed variants
+    bool frame_rate_title = false;             // write the frame rates into the window title
+    bool packed_data = false;                  // read data files in their packed variants
+    IFrameObserver* frame_observer = nullptr;  // optional; not owned
 };

@@ -3,6 +3,7 @@
 #include <cfenv>
 #include <cstdio>
 
+#include "app/frame_observer.h"
 #include "engine/core/app_info.h"
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_timer.h"
@@ -59,8 +60,9 @@ bool CApplication::Init(const AppInitParams& params) {
     SetMainWindow(nullptr, params_.window);
     if (!params_.show_cursor) platform::Window::ShowCursor(false);
     running_ = true;
+    fatal_error_ = false;
     // A fatal error on any thread of the game ends the game instead of the process.
-    SetThreadFatalErrorHandler([this] { EndGame(); });
+    SetThreadFatalErrorHandler([this] { NoteFatalError(); });
 
     if (params_.use_direct3d) {
         if (!GetDirect3D()->CreateDevice(params_.back_buffer_width, params_.back_buffer_height,
@@ -192,8 +194,10 @@ uint32_t CApplication::GameLoop() {
     }
     // Replays and network play rely on every peer simulating in this rounding mode.
     std::fesetround(FE_UPWARD);
+    int64_t frame = 0;
     try {
         while (running_) {
+            if (params_.frame_observer) params_.frame_observer->BeforeFrame(frame);
             AccountFrameRate();
             if (params_.use_direct_input) {
                 CDirectInput& input = GetDirectInput();
@@ -204,10 +208,13 @@ uint32_t CApplication::GameLoop() {
             scene_manager_->Update();
             StepScenes();
             DrawFrame();
+            if (params_.frame_observer)
+                params_.frame_observer->AfterFrame(frame, current_scene_id_);
+            ++frame;
             frame_timer_->Wait(waiter);
         }
     } catch (FatalErrorException) {
-        EndGame();
+        NoteFatalError();
     }
     std::fesetround(FE_TONEAREST);
     if (params_.use_direct3d) GetDirect3D()->ReleaseFromThisThread();
@@ -336,7 +343,7 @@ uint32_t CApplication::PresentLoop() {
             }
         }
     } catch (FatalErrorException) {
-        EndGame();
+        NoteFatalError();
     }
     return 0;
 }

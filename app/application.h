@@ -45,6 +45,12 @@ class CApplication {
     // Ends the game from any thread: every loop of the frame stops at its next test.
     void EndGame() { running_ = false; }
     bool IsRunning() const { return running_; }
+    // A fatal error ended the game (on any of its threads or during start-up).
+    void NoteFatalError() {
+        fatal_error_ = true;
+        EndGame();
+    }
+    bool EndedByFatalError() const { return fatal_error_; }
 
     // Scene updates, frames drawn and presented by the game thread, and frames the
     // present thread got out, each over the last full second.
@@ -83,6 +89,7 @@ class CApplication {
     std::atomic<int> present_counter_{0};
 
     std::atomic<bool> running_{true};
+    std::atomic<bool> fatal_error_{false};
     CThread game_thread_;
     CThread present_thread_;
     platform::AutoResetEvent present_event_;

@@ -4,12 +4,14 @@
 
 #include "app/app_init_params.h"
 #include "app/application.h"
-#include "app/clear_scene_manager.h"
+#include "app/game_services.h"
 #include "engine/core/fatal_error.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/scene/ifade.h"
 #include "engine/scene/iscene_manager.h"
+#include "frontend/scenes/fade.h"
+#include "frontend/scenes/scene_manager.h"
 #include "frontend/system/limited_data_mode.h"
 #include "platform/instance_guard.h"
 #include "platform/message_box.h"
@@ -58,8 +60,15 @@ int VelmoraMain(EntryOptions options) {
 
     AppInitParams params;
     params.window = platform::Window::NativeHandle();
-    params.scene_manager = scene_manager ? scene_manager.release() : new CClearSceneManager;
+    if (!scene_manager) {
+        // The game's own: the front end's scene manager with its fade.
+        scene_manager = std::make_unique<CSceneManager>();
+        if (!fade) fade = std::make_unique<CFade>();
+    }
+    params.scene_manager = scene_manager.release();
     params.fade = fade.release();
+    params.frame_observer = options.frame_observer;
+    ConnectGameServices(params.fade);
     params.use_ime = true;
     params.packed_data = true;
     params.wait_for_vsync = false;
@@ -81,9 +90,11 @@ int VelmoraMain(EntryOptions options) {
     } catch (FatalErrorException) {
         // Already shown; the game ends as if the window had been closed.
         exit_code = 1;
+        application->NoteFatalError();
     }
     platform::Window::Hide();
     application->Shutdown();
+    DisconnectGameServices();
     platform::Window::Destroy();
     return exit_code;
 }

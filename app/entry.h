@@ -3,13 +3,15 @@
 #include <string>
 
 class IFade;
+class IFrameObserver;
 class ISceneManager;
 
 // What a test may hand the entry function in place of the game's own parts.
 struct EntryOptions {
-    ISceneManager* scene_manager = nullptr;  // null: the game's own; owned from here on
-    IFade* fade = nullptr;                   // owned from here on
-    std::string instance_lock_folder;        // empty: the program's folder
+    ISceneManager* scene_manager = nullptr;    // null: the game's own; owned from here on
+    IFade* fade = nullptr;                     // owned from here on
+    std::string instance_lock_folder;          // empty: the program's folder
+    IFrameObserver* frame_observer = nullptr;  // not owned
 };
 
 // The game: guards against a second copy, opens the window, mounts the archives and runs

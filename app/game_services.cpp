@@ -1,0 +1,51 @@
+#include "app/game_services.h"
+
+#include <memory>
+
+#include "app/application.h"
+#include "battle/session/battle_session.h"
+#include "battle/session/stand_in_battle_session.h"
+#include "effects/common_sound.h"
+#include "engine/render/direct3d.h"
+#include "frontend/scenes/scene_base.h"
+#include "frontend/system/fps_display.h"
+#include "frontend/system/system_sound.h"
+#include "frontend/system/window_mode.h"
+
+namespace {
+
+class ApplicationWindowMode : public IWindowMode {
+  public:
+    bool IsFullScreen() const override { return !GetDirect3D()->IsWindowed(); }
+    bool SetFullScreen(bool full_screen) override {
+        return GetApplication()->SetWindowed(!full_screen);
+    }
+};
+
+// The battle system the game runs until the battle managers exist.
+std::unique_ptr<IBattleSession>& BattleSession() {
+    static std::unique_ptr<IBattleSession> session;
+    return session;
+}
+
+ApplicationWindowMode windowMode;
+
+}  // namespace
+
+void ConnectGameServices(IFade* fade) {
+    BattleSession() = std::make_unique<StandInBattleSession>();
+    SetBattleSession(BattleSession().get());
+    SetWindowMode(&windowMode);
+    SetCommonSoundPlayer([](int id) { PlaySoundEffect(id); });
+    SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
+    SetSceneFade(fade);
+}
+
+void DisconnectGameServices() {
+    SetSceneFade(nullptr);
+    SetGameFpsSource(nullptr);
+    SetCommonSoundPlayer(nullptr);
+    SetWindowMode(nullptr);
+    SetBattleSession(nullptr);
+    BattleSession().reset();
+}

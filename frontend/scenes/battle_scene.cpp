@@ -1,0 +1,52 @@
+#include "frontend/scenes/battle_scene.h"
+
+#include "battle/session/battle_session.h"
+#include "engine/render/renderer.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/deferred_services.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/player_records.h"
+#include "frontend/system/screen_overlay.h"
+
+CBattle::~CBattle() {
+    StartLoaderJob(kLoaderReleaseBattle);
+}
+
+SceneId CBattle::Update() {
+    IBattleSession* session = GetBattleSession();
+    const int32_t result = session ? session->UpdateMatch() : kBattleToTitle;
+    switch (result) {
+        case kBattleToSelection:
+            if (GetReplayMode() == kReplayPlayback) return kSceneTitle;
+            if (GetGameMode() == kGameModeStory || GetGameMode() == kGameModeArcade) {
+                return kSceneSelectScenario;
+            }
+            return kSceneSelect;
+        case kBattleToTitle:
+            return kSceneTitle;
+        case kBattleToEnding:
+            return kSceneEnding;
+        default:
+            return kSceneBattle;
+    }
+}
+
+bool CBattle::Render() {
+    if (GetConfigData()->frameSkip == 1) {
+        const bool skip = frameSkipToggle_ == 0;
+        frameSkipToggle_ ^= 1;
+        if (skip) return false;
+    }
+    CRenderer* renderer = GetRenderer();
+    if (!renderer->BeginScene()) return false;
+    if (IBattleSession* session = GetBattleSession()) session->DrawMatch();
+    renderer->EndScene();
+    return true;
+}
+
+void CBattle::Leave(SceneId /*next*/) {
+    CloseVisibleMenus();
+    ScreenFadeOut(0, 0);
+}

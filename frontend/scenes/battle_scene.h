@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/iscene.h"
+
+// The battle of every local mode and of replay playback: hands each frame to the battle
+// manager and turns its result into the next scene. Its destruction (on the deleter
+// thread) starts the release of the battle's data.
+class CBattle : public IScene {
+  public:
+    CBattle() = default;
+    ~CBattle() override;
+
+    SceneId Update() override;
+    bool Render() override;
+    void Enter(SceneId /*previous*/) override {}
+    void Leave(SceneId next) override;
+
+  private:
+    uint8_t frameSkipToggle_ = 0;
+};

@@ -1,0 +1,62 @@
+#include "frontend/scenes/scene_factory.h"
+
+#include <array>
+#include <atomic>
+#include <new>
+
+#include "frontend/scenes/battle_scene.h"
+#include "frontend/scenes/scene_ids.h"
+
+namespace {
+
+template <typename Scene>
+IScene* Construct() {
+    return new (std::nothrow) Scene;
+}
+
+// The game's scenes. Ids without a constructor come with later work (logo, opening,
+// title, selection, loading, network and ending scenes); until then a change to one ends
+// the game.
+std::array<SceneConstructor, kSceneCount> GameTable() {
+    std::array<SceneConstructor, kSceneCount> table{};
+    table[kSceneBattle] = &Construct<CBattle>;
+    return table;
+}
+
+// Read on the scene-loader thread, written by drivers before the game runs.
+struct FactoryTable {
+    FactoryTable() { Reset(); }
+    void Reset() {
+        const auto game = GameTable();
+        for (size_t id = 0; id < game.size(); ++id) entries[id] = game[id];
+    }
+    std::atomic<SceneConstructor> entries[kSceneCount];
+};
+
+FactoryTable& Table() {
+    static FactoryTable table;
+    return table;
+}
+
+bool InTable(SceneId id) {
+    return id >= 0 && id < kSceneCount;
+}
+
+}  // namespace
+
+SceneConstructor GetSceneConstructor(SceneId id) {
+    return InTable(id) ? Table().entries[id].load() : nullptr;
+}
+
+void SetSceneConstructor(SceneId id, SceneConstructor constructor) {
+    if (InTable(id)) Table().entries[id] = constructor;
+}
+
+void ResetSceneFactory() {
+    Table().Reset();
+}
+
+IScene* CreateSceneById(SceneId id) {
+    SceneConstructor constructor = GetSceneConstructor(id);
+    return constructor ? constructor() : nullptr;
+}

@@ -1,0 +1,143 @@
+#include "frontend/system/system_startup.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "battle/session/battle_session.h"
+#include "engine/core/fatal_error.h"
+#include "engine/render/base_effect.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/profile.h"
+#include "frontend/system/deferred_services.h"
+#include "frontend/system/fps_display.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/network_session.h"
+#include "frontend/system/player_records.h"
+#include "frontend/system/system_input.h"
+#include "frontend/system/system_sound.h"
+#include "frontend/system/system_tables.h"
+#include "frontend/system/window_mode.h"
+
+namespace {
+
+struct ProfileStyle {
+    const char* defaultFile;
+    uint8_t r, g, b;  // colour of the rendered display name
+};
+constexpr ProfileStyle kProfileStyles[2] = {
+    {kProfileFileName1P, 160, 160, 255},
+    {kProfileFileName2P, 255, 128, 128},
+};
+
+bool systemInitialised = false;
+
+// A folder that exists already counts as made.
+bool MakeFolder(const char* name) {
+    std::error_code error;
+    std::filesystem::create_directory(name, error);
+    return !error && std::filesystem::is_directory(name, error);
+}
+
+void RequireFolder(const char* name, const char* failure) {
+    if (!MakeFolder(name)) FatalError(failure, "Error");
+}
+
+// From the first file that loads, else defaults saved under the default file.
+void LoadProfileFrom(int player, const std::string& first) {
+    Profile* profile = GetProfile(player);
+    const char* fallback = kProfileStyles[player].defaultFile;
+    if (!first.empty() && profile->Load(first)) return;
+    if (profile->Load(fallback)) return;
+    profile->SetDefaults();
+    profile->Save(fallback);
+}
+
+void RenderProfileNames() {
+    for (int player = 0; player < 2; ++player) {
+        const ProfileStyle& style = kProfileStyles[player];
+        GetProfile(player)->RenderName(style.r, style.g, style.b);
+    }
+}
+
+void ApplyVolumes() {
+    const ConfigData* config = GetConfigData();
+    SetMusicVolume(static_cast<int>(config->musicVolume));
+    SetSoundEffectVolume(static_cast<int>(config->soundVolume));
+}
+
+}  // namespace
+
+void InitSystem() {
+    systemInitialised = false;
+    BuildSystemTables();
+    InitSystemInput();
+    InitMenuKit();
+    CreateEffects();
+    RequireFolder("profile", "profileフォルダの生成に失敗");
+    RequireFolder("replay", "replayフォルダの生成に失敗");
+    LoadProfiles();
+    InitCommonCards();
+    ReadScoreFile();
+    if (GetConfigData()->fullScreen == 1) {
+        if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);
+    }
+    ApplyVolumes();
+    systemInitialised = true;
+}
+
+bool IsSystemInitialised() {
+    return systemInitialised;
+}
+
+void LoadSystemData() {
+    LoadNumberFont();
+    LoadSystemSounds();
+    if (IBattleSession* session = GetBattleSession()) session->InitBattleSystem();
+}
+
+void ShutdownSystem() {
+    JoinLoader();
+    if (!systemInitialised) return;
+    WriteScoreFile();
+    DeleteNetworkSession();
+    if (IBattleSession* session = GetBattleSession()) session->ShutdownBattleSystem();
+    ShutdownMenuKit();
+    ReleaseCommonCards();
+    ReleaseEffects();
+    for (int player = 0; player < 2; ++player) {
+        Profile::ReleaseNameTexture(&GetProfile(player)->nameTexture);
+    }
+    ReleaseNumberFont();
+    ReleaseSystemSounds();
+    if (IWindowMode* window = GetWindowMode()) {
+        const bool full_screen = window->IsFullScreen();
+        GetConfigData()->fullScreen = full_screen ? 1 : 0;
+        // Back to a window before the device goes.
+        if (full_screen) window->SetFullScreen(false);
+    }
+    SaveConfig();
+    systemInitialised = false;
+}
+
+void LoadProfiles() {
+    ConfigData* config = GetConfigData();
+    config->Read();
+    for (int player = 0; player < 2; ++player) LoadProfileFrom(player, config->profileFile[player]);
+    RenderProfileNames();
+}
+
+void ReloadProfiles() {
+    for (int player = 0; player < 2; ++player) {
+        LoadProfileFrom(player, GetProfile(player)->fileName);
+    }
+    RenderProfileNames();
+}
+
+bool SaveConfig() {
+    ConfigData* config = GetConfigData();
+    for (int player = 0; player < 2; ++player) {
+        config->profileFile[player] = GetProfile(player)->fileName;
+    }
+    return config->Write();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// Fills the game-system state once at start-up: tables, keyboard state and input
+// managers, menu kit and rendering effects, the "profile" and "replay" folders, settings
+// and profiles, cards, progress, the window mode and the volumes. When a folder cannot be
+// created it says so and ends the game (the fatal error), before any further step.
+void InitSystem();
+// Whether InitSystem ran to its end (ShutdownSystem saves nothing otherwise).
+bool IsSystemInitialised();
+// Loader job 1: the number font, the 128 system sounds, then the battle system.
+void LoadSystemData();
+// Undoes InitSystem and saves progress and settings, after the scenes are gone.
+void ShutdownSystem();
+
+// The settings file, then both profiles (each from its file named in the settings, else
+// its default file, else defaults saved under the default file).
+void LoadProfiles();
+// Both profiles again from their own file names, else as LoadProfiles.
+void ReloadProfiles();
+// The profiles' file names into the settings, then the settings file written.
+bool SaveConfig();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "battle/match_settings.h"
+
+// The read-only lookup tables of the game system: characters (folder name, home stage,
+// theme music), weather banners and the quieter music. Built once at start-up.
+void BuildSystemTables();
+
+// Character ids 0 to 19 and 21 (folder names: frontend/playerdata); any other id gives 0.
+// Compares folder names without regard to case; 0 when none matches.
+CharacterId FindCharacterId(const std::string& name);
+uint8_t GetCharacterStage(CharacterId id);
+uint8_t GetCharacterMusic(CharacterId id);
+// The information-effect id of a weather's banner (weather ids 0 to 21).
+int GetWeatherBannerEffect(int weather);
+// Whether music at this path plays at volume 0.9 instead of 1.0.
+bool IsQuietMusic(const std::string& path);

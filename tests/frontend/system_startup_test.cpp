@@ -1,0 +1,101 @@
+#include "frontend/system/system_startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/fatal_error.h"
+#include "engine/sound/bgm_manager.h"
+#include "engine/sound/se_manager.h"
+#include "fake_battle_session.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/profile.h"
+#include "frontend/system/loader_jobs.h"
+#include "frontend/system/player_records.h"
+#include "support/temp_dir.h"
+#include "system_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SystemStartupTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        *GetConfigData() = ConfigData();
+        for (int player = 0; player < 2; ++player) {
+            GetProfile(player)->SetDefaults();
+        }
+    }
+
+    TempDir dir_;
+    ScopedCurrentDir current_{dir_.Path()};
+    ScriptedSystemInput input_;
+    FakeBattleSession session_;
+};
+
+TEST_F(SystemStartupTest, AFirstRunMakesTheFoldersAndDefaultProfilesAndShutdownSavesSettings) {
+    InitSystem();
+    EXPECT_TRUE(IsSystemInitialised());
+    EXPECT_TRUE(fs::is_directory("profile"));
+    EXPECT_TRUE(fs::is_directory("replay"));
+    EXPECT_TRUE(fs::is_regular_file("profile/profile1p.pf"));
+    EXPECT_TRUE(fs::is_regular_file("profile/profile2p.pf"));
+    EXPECT_EQ(GetProfile(0)->fileName, "profile1p.pf");
+    EXPECT_EQ(GetProfile(1)->fileName, "profile2p.pf");
+    EXPECT_FALSE(fs::exists("config482.dat"));
+    // Default volumes of 100 percent give masters of 0.75.
+    EXPECT_FLOAT_EQ(GetBgmManager().GetMasterVolume(), 0.75f);
+    EXPECT_FLOAT_EQ(GetSEManager().GetMasterVolume(), 0.75f);
+
+    // Loader job 1 runs the battle system's start-up last.
+    ASSERT_TRUE(StartLoaderJob(kLoaderSystemData));
+    JoinLoader();
+    EXPECT_EQ(session_.Log().back(), "init");
+
+    ShutdownSystem();
+    EXPECT_FALSE(IsSystemInitialised());
+    EXPECT_EQ(session_.Log().back(), "shutdown");
+    ASSERT_TRUE(fs::is_regular_file("config482.dat"));
+    ConfigData saved;
+    ASSERT_TRUE(saved.Read());
+    EXPECT_EQ(saved.profileFile[0], "profile1p.pf");
+    EXPECT_EQ(saved.profileFile[1], "profile2p.pf");
+    EXPECT_EQ(saved.fullScreen, 0);
+}
+
+TEST_F(SystemStartupTest, ASettingsFileNamingAMissingProfileFallsBackToTheDefaultFile) {
+    fs::create_directory("profile");
+    {
+        ConfigData config;
+        config.profileFile[0] = "gone.pf";
+        config.profileFile[1] = "profile2p.pf";
+        config.musicVolume = 0;
+        ASSERT_TRUE(config.Write());
+    }
+    InitSystem();
+    EXPECT_EQ(GetProfile(0)->fileName, "profile1p.pf");
+    EXPECT_FLOAT_EQ(GetBgmManager().GetMasterVolume(), 0.0f);  // volume 0 is silence
+    ShutdownSystem();
+}
+
+TEST_F(SystemStartupTest, AFolderThatCannotBeMadeEndsTheStartUpAndSavesNothing) {
+    for (const char* blocked : {"profile", "replay"}) {
+        SCOPED_TRACE(blocked);
+        TempDir dir;
+        ScopedCurrentDir current(dir.Path());
+        // A plain file where the folder should be.
+        dir.Write(blocked, std::string("not a folder"));
+        EXPECT_THROW(InitSystem(), FatalErrorException);
+        EXPECT_FALSE(IsSystemInitialised());
+        EXPECT_FALSE(fs::exists("profile/profile1p.pf"));
+        ShutdownSystem();
+        EXPECT_FALSE(fs::exists("config482.dat"));
+    }
+    // The next start in a good folder works again.
+    InitSystem();
+    EXPECT_TRUE(IsSystemInitialised());
+    ShutdownSystem();
+}
+
+}  // namespace

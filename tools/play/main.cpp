@@ -1,0 +1,169 @@
+// velmora-play: runs the game headless with scripted keys, for tests and for looking at
+// screens.
+//   velmora-play SCRIPT [--frames N] [--png-every N DIR]
+// SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code). It
+// prints "frame N scene ID" whenever the scene changes and ends with "frames N scene ID";
+// with --png-every it writes DIR/frame-NNNNNN.png every N frames. Exit 0 when it ran N
+// frames or the game ended cleanly, 1 on a fatal error.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/entry.h"
+#include "app/frame_observer.h"
+#include "devtools/frontend/stand_in_scenes.h"
+#include "engine/core/frame_timer.h"
+#include "engine/core/iclock.h"
+#include "engine/image/png_writer.h"
+#include "engine/input/direct_input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/direct3d.h"
+#include "platform/clock.h"
+#include "tools/play/play_script.h"
+
+namespace {
+
+struct Options {
+    std::string script;
+    int64_t frames = 0;  // 0: until the game ends
+    int64_t png_every = 0;
+    std::string png_dir;
+};
+
+int Usage() {
+    std::fprintf(stderr, "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR]\n");
+    return 2;
+}
+
+bool ParseCount(const char* text, int64_t* out) {
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 1 || value > 100000000) return false;
+    *out = value;
+    return true;
+}
+
+// Ticks four times as often as the game's clock: frames stay frames, runs take a quarter
+// of the time.
+class QuickClock : public IClock {
+  public:
+    uint32_t NowMs() override { return GetSystemClock()->NowMs(); }
+    void SleepMs(uint32_t milliseconds) override { platform::SleepMs(milliseconds / 4); }
+};
+
+// Feeds the script's keys before each tick, reports scene changes and keeps pictures.
+class PlayDriver : public IFrameObserver {
+  public:
+    PlayDriver(const Options& options, const PlayScript& script, ScriptedInputSource* keys)
+        : options_(options), script_(script), keys_(keys) {}
+
+    void BeforeFrame(int64_t frame) override {
+        for (const KeyEvent& event : script_.EventsAt(frame)) keys_->SetKey(event.key, event.down);
+    }
+
+    void AfterFrame(int64_t frame, SceneId scene) override {
+        frames_run_ = frame + 1;
+        if (scene != scene_) {
+            scene_ = scene;
+            std::printf("frame %lld scene %d\n", static_cast<long long>(frame), scene);
+            std::fflush(stdout);
+        }
+        if (options_.png_every > 0 && frame % options_.png_every == 0) WritePicture(frame);
+        if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
+    }
+
+    int64_t FramesRun() const { return frames_run_; }
+    SceneId Scene() const { return scene_; }
+    bool PictureFailed() const { return picture_failed_; }
+
+  private:
+    void WritePicture(int64_t frame) {
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        char name[32];
+        std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame));
+        const std::string path = options_.png_dir + "/" + name;
+        platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+        if (!device || !device->ReadBackBuffer(&pixels, &width, &height) ||
+            !WritePng(path, pixels.data(), width, height, width)) {
+            if (!picture_failed_)
+                std::fprintf(stderr, "velmora-play: cannot write %s\n", path.c_str());
+            picture_failed_ = true;
+        }
+    }
+
+    const Options& options_;
+    const PlayScript& script_;
+    ScriptedInputSource* keys_;
+    int64_t frames_run_ = 0;
+    SceneId scene_ = -1;
+    bool picture_failed_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    Options options;
+    options.script = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--frames" && i + 1 < argc) {
+            if (!ParseCount(argv[++i], &options.frames)) return Usage();
+        } else if (option == "--png-every" && i + 2 < argc) {
+            if (!ParseCount(argv[++i], &options.png_every)) return Usage();
+            options.png_dir = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    PlayScript script;
+    std::string error;
+    if (!script.Load(options.script, &error)) {
+        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.png_dir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.png_dir, ec);
+        options.png_dir = std::filesystem::absolute(options.png_dir, ec).string();
+    }
+
+    // Headless unless the caller chose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+
+    auto source = std::make_unique<ScriptedInputSource>();
+    ScriptedInputSource* keys = source.get();
+    GetDirectInput().SetDeviceSource(std::move(source));
+    InstallStandInScenes();
+
+    // A lock folder of its own, so several runs and the game itself may run at once.
+    char lock_pattern[] = "/tmp/velmora-play-XXXXXX";
+    const char* lock_folder = mkdtemp(lock_pattern);
+    QuickClock quick_clock;
+    CFrameTimer frame_timer(&quick_clock);
+    GetApplication()->SetFrameTimer(&frame_timer);
+    PlayDriver driver(options, script, keys);
+    EntryOptions entry;
+    entry.frame_observer = &driver;
+    entry.instance_lock_folder = lock_folder ? lock_folder : "";
+    const int exit_code = VelmoraMain(entry);
+    if (lock_folder) {
+        std::error_code ec;
+        std::filesystem::remove_all(lock_folder, ec);
+    }
+    std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
+                driver.Scene());
+    const bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
+    GetApplication()->SetFrameTimer(nullptr);
+    return failed ? 1 : 0;
+}
