@@ -39,6 +39,10 @@ class FakeNetworkSession : public INetworkSession {
 
 class BattleStartTest : public ::testing::Test {
   protected:
+    void SetUp() override {
+        for (int player = 0; player < 2; ++player) GetProfile(player)->SetDefaults();
+    }
+
     void StartWithKeyboard(int32_t mode) {
         input_.TapKey(kZ);  // the keyboard confirmed the mode
         StartBattle(mode, kReplayOff);

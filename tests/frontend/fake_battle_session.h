@@ -7,13 +7,18 @@
 
 #include "battle/session/battle_session.h"
 #include "engine/core/random.h"
+#include "frontend/system/loader_jobs.h"
 
 // A battle session that logs what the front end asks of it, can hold a job until the test
 // lets it go, and returns scripted update results.
 class FakeBattleSession : public IBattleSession {
   public:
     FakeBattleSession() { SetBattleSession(this); }
-    ~FakeBattleSession() override { SetBattleSession(nullptr); }
+    // A job still running (a scene's destructor starts one) finishes first.
+    ~FakeBattleSession() override {
+        JoinLoader();
+        SetBattleSession(nullptr);
+    }
 
     void InitBattleSystem() override { Log("init"); }
     void ShutdownBattleSystem() override { Log("shutdown"); }
