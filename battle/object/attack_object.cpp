@@ -40,7 +40,8 @@ CharacterSequence* AttackObject::FindSequence(std::int32_t id) const {
         if (it != sequenceMap->end()) return it->second;
     }
     if (FirstReportOf(id)) {
-        std::fprintf(stderr, "fighter action %d has no sequence; the object keeps its frame\n",
+        std::fprintf(stderr,
+                     "velmora: fighter action %d has no sequence; the object keeps its frame\n",
                      static_cast<int>(id));
     }
     return nullptr;

@@ -1,6 +1,7 @@
 // World boxes of an attack object: the frame's boxes placed at the object's position and
 // facing, turned with the sprite where the frame asks for it.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "battle/object/attack_object.h"
@@ -8,7 +9,22 @@
 
 namespace {
 
+// Box arithmetic wraps like the 32-bit registers it was made for: numbers a file or code
+// hands over never overflow into undefined behaviour.
+std::int32_t Plus(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t Minus(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t Negate(std::int32_t a) {
+    return Minus(0, a);
+}
+
+// Float to int towards zero; values past the 32-bit range stop at its ends.
 std::int32_t Trunc(float v) {
+    if (!(v > -2147483648.0f)) return v != v ? 0 : INT32_MIN;
+    if (!(v < 2147483648.0f)) return INT32_MAX;
     return static_cast<std::int32_t>(v);
 }
 
@@ -16,23 +32,31 @@ std::int32_t Trunc(float v) {
 // first one still leads to the upper corner.
 WorldBox MirrorShape(const FrameBoxShape& shape, std::int8_t facing) {
     if (facing > 0) return {shape.firstX, shape.firstY, shape.secondX, shape.secondY};
-    return {shape.secondX, -shape.secondY, shape.firstX, -shape.firstY};
+    return {shape.secondX, Negate(shape.secondY), shape.firstX, Negate(shape.firstY)};
 }
+
+struct Vector {
+    std::int32_t x;
+    std::int32_t y;
+    Vector operator-() const { return {Negate(x), Negate(y)}; }
+};
 
 }  // namespace
 
 WorldBox AttackObject::ToWorldBox(const FrameBox& box) const {
     const std::int32_t cx = Trunc(std::ceil(x));
     const std::int32_t cy = Trunc(std::ceil(y));
-    if (facing == 1) return {cx + box.left, box.top - cy, cx + box.right, box.bottom - cy};
-    return {cx - box.right, box.top - cy, cx - box.left, box.bottom - cy};
+    if (facing == 1) {
+        return {Plus(cx, box.left), Minus(box.top, cy), Plus(cx, box.right), Minus(box.bottom, cy)};
+    }
+    return {Minus(cx, box.right), Minus(box.top, cy), Minus(cx, box.left), Minus(box.bottom, cy)};
 }
 
 WorldBox AttackObject::ToWorldBoxFlipped(const FrameBox& box) const {
+    if (facing == 1) return ToWorldBox(box);
     const std::int32_t cx = Trunc(std::ceil(x));
     const std::int32_t cy = Trunc(std::ceil(y));
-    if (facing == 1) return {cx + box.left, box.top - cy, cx + box.right, box.bottom - cy};
-    return {cx - box.right, box.bottom - cy, cx - box.left, box.top - cy};
+    return {Minus(cx, box.right), Minus(box.bottom, cy), Minus(cx, box.left), Minus(box.top, cy)};
 }
 
 RotatedBox AttackObject::RotateBox(const FrameBox& box, int angle, int centerX, int centerY) {
@@ -40,37 +64,43 @@ RotatedBox AttackObject::RotateBox(const FrameBox& box, int angle, int centerX, 
     const float s = SinDegInt(angle);
     const float f = static_cast<float>(centerX);
     const float g = static_cast<float>(centerY);
-    auto turn = [&](std::int32_t px, std::int32_t py, std::int32_t& outX, std::int32_t& outY) {
+    auto turn = [&](std::int32_t px, std::int32_t py) {
         const float dx = static_cast<float>(px) - f;
         const float dy = static_cast<float>(py) - g;
-        outX = Trunc(c * dx) + centerX - Trunc(s * dy);
-        outY = centerY + Trunc(s * dx) + Trunc(c * dy);
+        return Vector{Minus(Plus(Trunc(c * dx), centerX), Trunc(s * dy)),
+                      Plus(Plus(centerY, Trunc(s * dx)), Trunc(c * dy))};
     };
-    const float w = static_cast<float>(box.right - box.left);
-    const float h = static_cast<float>(box.bottom - box.top);
-    const FrameBoxShape alongH{Trunc(s * h), -Trunc(c * h), 0, 0};
-    const FrameBoxShape alongW{Trunc(c * w), Trunc(s * w), 0, 0};
+    const float w = static_cast<float>(Minus(box.right, box.left));
+    const float h = static_cast<float>(Minus(box.bottom, box.top));
+    const Vector alongH{Trunc(s * h), Negate(Trunc(c * h))};
+    const Vector alongW{Trunc(c * w), Trunc(s * w)};
 
-    RotatedBox out;
-    FrameBox& k = out.corners;
-    FrameBoxShape& e = out.edges;
+    // Each quadrant starts from the corner that stays leftmost.
+    Vector first, opposite, edge1, edge2;
     if (s >= 0.0f && c >= 0.0f) {
-        turn(box.left, box.bottom, k.left, k.top);
-        turn(box.right, box.top, k.right, k.bottom);
-        e = {alongH.firstX, alongH.firstY, alongW.firstX, alongW.firstY};
+        first = turn(box.left, box.bottom);
+        opposite = turn(box.right, box.top);
+        edge1 = alongH;
+        edge2 = alongW;
     } else if (s >= 0.0f) {
-        turn(box.right, box.bottom, k.left, k.top);
-        turn(box.left, box.top, k.right, k.bottom);
-        e = {-alongW.firstX, -alongW.firstY, alongH.firstX, alongH.firstY};
+        first = turn(box.right, box.bottom);
+        opposite = turn(box.left, box.top);
+        edge1 = -alongW;
+        edge2 = alongH;
     } else if (c >= 0.0f) {
-        turn(box.left, box.top, k.left, k.top);
-        turn(box.right, box.bottom, k.right, k.bottom);
-        e = {alongW.firstX, alongW.firstY, -alongH.firstX, -alongH.firstY};
+        first = turn(box.left, box.top);
+        opposite = turn(box.right, box.bottom);
+        edge1 = alongW;
+        edge2 = -alongH;
     } else {
-        turn(box.right, box.top, k.left, k.top);
-        turn(box.left, box.bottom, k.right, k.bottom);
-        e = {-alongH.firstX, -alongH.firstY, -alongW.firstX, -alongW.firstY};
+        first = turn(box.right, box.top);
+        opposite = turn(box.left, box.bottom);
+        edge1 = -alongH;
+        edge2 = -alongW;
     }
+    RotatedBox out;
+    out.corners = {first.x, first.y, opposite.x, opposite.y};
+    out.edges = {edge1.x, edge1.y, edge2.x, edge2.y};
     return out;
 }
 
@@ -116,7 +146,7 @@ void AttackObject::BuildBoxes() {
     // Turned boxes pivot where the sprite does, in frame space (y down).
     const int angle = Trunc(rotationZ);
     const int centerX = Trunc(pivotX);
-    const int centerY = -Trunc(pivotY);
+    const int centerY = Negate(Trunc(pivotY));
     auto placeTurned = [this](const RotatedBox& turned, int boxEntry, int shapeEntry) {
         worldBoxes[boxEntry] = ToWorldBoxFlipped(turned.corners);
         worldBoxes[shapeEntry] = MirrorShape(turned.edges, facing);

@@ -10,6 +10,7 @@
 #include "engine/image/palette.h"
 #include "engine/image/palette_file.h"
 #include "engine/io/byte_reader.h"
+#include "engine/io/data_file.h"
 
 namespace {
 
@@ -362,14 +363,14 @@ bool LoadCharacterPattern(const std::string& folder, int palette, CharacterSeque
     PatternResources& resources = GetPatternResources();
     std::vector<std::uint8_t> bytes;
     if (!resources.readFile || !resources.readFile(path, bytes)) {
-        std::fprintf(stderr, "fighter pattern file %s is missing\n", path.c_str());
+        std::fprintf(stderr, "velmora: fighter pattern file \"%s\" is missing\n", path.c_str());
         return false;
     }
     const CharacterPatternTarget target{&map, &store, &textures};
     try {
         CheckFile(bytes.data(), bytes.size(), textures.size());
     } catch (const ParseFailure& failure) {
-        std::fprintf(stderr, "fighter pattern file %s rejected: %s\n", path.c_str(), failure.what);
+        ReportRejectedFile(path, failure.what);
         return false;
     }
     // The palette colours the file's 8-bit images, so it comes before them.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devtools/battle/character_pattern_writer.h"
 #include "devtools/effects/pattern_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
@@ -200,6 +201,103 @@ TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.err.find("pic.bmp: a folder where a file should be"), std::string::npos)
         << result.err;
+}
+
+CharacterPatternWriter::Frame FighterFrame(int hurt, int attack) {
+    CharacterPatternWriter::Frame frame;
+    frame.rectWidth = 1;
+    frame.rectHeight = 1;
+    for (int i = 0; i < hurt; ++i) frame.hurtBoxes.push_back({-2, -2, -1, 0});
+    for (int i = 0; i < attack; ++i) frame.attackBoxes.push_back({{1, -2, 2, -1}, {}});
+    return frame;
+}
+
+TEST_F(PatTool, FighterDumpCountsPartsFramesAndBoxesPerId) {
+    CharacterPatternWriter writer;
+    writer.AddImage("pic.bmp");
+    writer.AddAlias(3, 10);
+    writer.BeginAction(10);
+    writer.AddFrame(FighterFrame(2, 0));
+    writer.AddFrame(FighterFrame(1, 1));
+    writer.AddPart(true);
+    CharacterPatternWriter::Frame copied = FighterFrame(1, 3);
+    copied.frameFlags = 0x1000000;  // the attack boxes are the hurt boxes
+    writer.AddFrame(copied);
+    writer.BeginAction(-4);
+    writer.AddFrame(FighterFrame(0, 0));
+    const std::string path = (dir_ / "kid.pat").string();
+    ASSERT_TRUE(writer.WriteFile(path));
+
+    ToolResult result = RunTool(dir_, "fdump " + path);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "id -4 parts 1 frames 1 loop 0 hurt 0 attack 0\n"
+              "id 3 parts 2 frames 2,1 loop 0,1 hurt 3,3 attack 1,3\n"
+              "id 10 parts 2 frames 2,1 loop 0,1 hurt 3,3 attack 1,3\n");
+
+    std::vector<std::uint8_t> bytes = writer.Bytes();
+    bytes.resize(bytes.size() - 1);
+    const std::string truncated = (dir_ / "truncated.pat").string();
+    FILE* file = std::fopen(truncated.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    for (const std::string& bad : {truncated, (dir_ / "missing.pat").string()}) {
+        SCOPED_TRACE(bad);
+        ToolResult rejected = RunTool(dir_, "fdump " + bad);
+        EXPECT_EQ(rejected.exitCode, 1);
+        EXPECT_EQ(rejected.out, "");
+        EXPECT_EQ(std::count(rejected.err.begin(), rejected.err.end(), '\n'), 1);
+    }
+}
+
+TEST_F(PatTool, FighterRenderOutlinesTheBoxesAroundThePicture) {
+    const std::uint32_t picture = 0xFF123456;
+    ImageData image;
+    image.depth = 24;
+    image.width = image.height = image.stride = 1;
+    image.pixels.resize(4);
+    std::memcpy(image.pixels.data(), &picture, 4);
+    std::vector<std::uint8_t> bmp = EncodeBmpImage(image, nullptr);
+    FILE* file = std::fopen((dir_ / "pic.bmp").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bmp.data(), 1, bmp.size(), file);
+    std::fclose(file);
+
+    CharacterPatternWriter writer;
+    writer.AddImage("pic.bmp");
+    writer.BeginAction(7);
+    CharacterPatternWriter::Frame frame = FighterFrame(1, 1);
+    frame.pushBox = FrameBox{-2, -4, 2, -3};
+    writer.AddFrame(frame);
+    writer.AddPart();
+    writer.AddFrame(FighterFrame(0, 0));
+    ASSERT_TRUE(writer.WriteFile((dir_ / "kid.pat").string()));
+
+    const std::string out = (dir_ / "out").string();
+    ToolResult result = RunTool(dir_, "frender " + (dir_ / "kid.pat").string() + " 7 " + out);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // The anchor sits at (4, 6): two pixels of margin round the boxes and the picture.
+    const char* map[] = {
+        ".........", ".........", "..BBBBB..", "..BBBBB..", "..GG.RR..",
+        "..GG.RR..", "..GGC....", ".........", ".........",
+    };
+    std::vector<std::uint32_t> expected;
+    for (const char* row : map) {
+        for (const char* c = row; *c; ++c) {
+            expected.push_back(*c == 'B'   ? 0xFF0000FFu
+                               : *c == 'G' ? 0xFF00FF00u
+                               : *c == 'R' ? 0xFFFF0000u
+                               : *c == 'C' ? picture
+                                           : 0u);
+        }
+    }
+    EXPECT_EQ(ReadBytes(dir_ / "out" / "7_00_000.png"), EncodePng(expected.data(), 9, 9, 9));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_01_000.png"));
+
+    ToolResult missing = RunTool(dir_, "frender " + (dir_ / "kid.pat").string() + " 8 " + out);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 //   velmora-pat dump FILE          one line per sequence id
 //   velmora-pat render FILE ID DIR the frames of one sequence as PNG files in DIR (made
 //                                  when missing); exits 1 when a texture is missing
+//   velmora-pat fdump FILE, velmora-pat frender FILE ID DIR: the same for fighter files
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
 #include "engine/io/file_reader.h"
+#include "tools/pat/fighter_commands.h"
 #include "tools/pat/pat_render.h"
 
 namespace {
@@ -21,7 +23,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-pat dump FILE\n"
-                 "       velmora-pat render FILE ID DIR\n");
+                 "       velmora-pat render FILE ID DIR\n"
+                 "       velmora-pat fdump FILE\n"
+                 "       velmora-pat frender FILE ID DIR\n");
     return 2;
 }
 
@@ -52,6 +56,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
 
 int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
+    if (int code = RunFighterCommand(argc, argv); code >= 0) return code;
     if (argc < 3) return Usage();
     std::string command = argv[1];
     std::string path = argv[2];

@@ -4,81 +4,9 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/image/bmp_image.h"
-#include "engine/image/copy_image_to_texture.h"
 #include "engine/image/image_data.h"
-#include "engine/image/packed_image.h"
 #include "engine/image/png_writer.h"
-#include "engine/io/file_reader.h"
-
-namespace {
-
-// A decoded texture as ARGB words, row after row.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> argb;
-
-    std::uint32_t At(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-        return argb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)];
-    }
-};
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        char c = text[text.size() - tail.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != tail[i]) return false;
-    }
-    return true;
-}
-
-// An empty picture, with the reason on stderr, when the texture cannot be shown.
-Picture LoadPicture(const std::string& path) {
-    Picture picture;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(path, &bytes, &error)) {
-        std::fprintf(stderr, "texture %s\n", error.c_str());
-        return picture;
-    }
-    ImageData image;
-    image.depth = 32;  // BMPs of every depth come out as ARGB with their own colours
-    bool decoded = EndsWith(path, ".cv2") ? DecodePackedImage(bytes.data(), bytes.size(), &image)
-                                          : DecodeBmpImage(bytes.data(), bytes.size(), &image);
-    if (!decoded || image.depth == 8 || !IsSaneImageSize(image.width, image.height)) {
-        // Packed 8-bit pictures need the game's palette.
-        std::fprintf(stderr, "texture %s: not a picture this tool can show\n", path.c_str());
-        return picture;
-    }
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
-    if (!CopyImageToTexture(image.width * 4, image, rgba.data())) return picture;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.argb.resize(rgba.size() / 4);
-    for (std::size_t i = 0; i < picture.argb.size(); ++i) {
-        const std::uint8_t* p = &rgba[i * 4];
-        picture.argb[i] = static_cast<std::uint32_t>(p[3]) << 24 |
-                          static_cast<std::uint32_t>(p[0]) << 16 |
-                          static_cast<std::uint32_t>(p[1]) << 8 | p[2];
-    }
-    return picture;
-}
-
-// Per channel a x b / 255, as sprites multiply colours.
-std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        std::uint32_t channel = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
-        result |= channel << shift;
-    }
-    return result;
-}
-
-}  // namespace
+#include "tools/pat/picture_file.h"
 
 bool RenderSequence(const PatternStore& store, const std::vector<std::string>& texturePaths,
                     std::int32_t id, const std::string& outputDirectory) {
@@ -121,7 +49,7 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
                 if (handle >= 1 && handle <= texturePaths.size()) {
                     auto [slot, added] = pictures.try_emplace(handle);
                     if (added) {
-                        slot->second = LoadPicture(texturePaths[handle - 1]);
+                        slot->second = LoadPictureFile(texturePaths[handle - 1]);
                         textures_missing |= slot->second.argb.empty();
                     }
                     picture = &slot->second;
@@ -131,7 +59,8 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
             for (int y = 0; y < height && picture; ++y) {
                 for (int x = 0; x < width; ++x) {
                     std::uint32_t c = picture->At(frame.rectX + x / scale, frame.rectY + y / scale);
-                    if (frame.renderMode == 2 && frame.blend) c = Multiply(c, frame.blend->color);
+                    if (frame.renderMode == 2 && frame.blend)
+                        c = MultiplyArgb(c, frame.blend->color);
                     pixels[static_cast<std::size_t>(y) * width + x] = c;
                 }
             }
