@@ -8,6 +8,7 @@
 
 #include "engine/core/iclock.h"
 #include "script/script.h"
+#include "script/script_commands.h"
 #include "script/timeline_layer.h"
 
 // Command ids of timeline scripts.
@@ -32,6 +33,9 @@ enum TimelineCommand : int32_t {
     kTimelineNotify = 17,
     kTimelineEnd = 18,
 };
+
+// The command class of "pic": layer, image path, address mode, anchor, blend mode.
+using TimelinePicCommand = TCommand5<int32_t, std::string, int32_t, int32_t, int32_t>;
 
 // Plays a beat-timed picture animation written as a script: layers of pictures and plain
 // rectangles whose position, texture offset, scale, turn and colour change along eased

@@ -13,7 +13,7 @@ namespace {
 constexpr float kMsPerMinute = 60000.0f;
 
 using BpmCommand = TCommand2<int32_t, int32_t>;
-using PicCommand = TCommand5<int32_t, std::string, int32_t, int32_t, int32_t>;
+using PicCommand = TimelinePicCommand;
 using RectCommand = TCommand6<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
 using BgmCommand = TCommand1<std::string>;
 using BeatCommand = TCommand1<int32_t>;

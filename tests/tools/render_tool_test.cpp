@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,85 @@ TEST(RenderTool, EveryMissingPictureOfALayoutIsNamedAndFailsTheRun) {
     EXPECT_NE(result.err.find("gone.bmp"), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("lost.bmp"), std::string::npos) << result.err;
     EXPECT_TRUE(ReadFileBytes(out).empty());
+}
+
+TEST(RenderTool, TextAfterALineBreakIsDrawnInFull) {
+    TempDir dir;
+    const std::string out = dir.File("text.png");
+    // "g" and "y" reach below the line; the second line must keep them.
+    const ToolResult result = RunTool(dir, "text " + Quoted("上<br>下gy<br>jp") + " " + out);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    Picture picture;
+    ASSERT_TRUE(ReadPng(out, &picture));
+    EXPECT_GT(picture.height, 8u + 2u * 24u);  // a third line below the ruby room and two lines
+    // Lit pixels in the lowest line's cell.
+    bool third_line = false;
+    for (uint32_t y = 8u + 2u * 24u; y < picture.height; ++y) {
+        for (uint32_t x = 0; x < picture.width; ++x) third_line |= picture.At(x, y) == 0xFFFFFFFFu;
+    }
+    EXPECT_TRUE(third_line);
+}
+
+// The timeline command draws with the archives the build made beside the tool.
+TEST(RenderTool, TimelineIsDrawnAtEachGivenTime) {
+    TempDir dir;
+    dir.Write("intro.txt", std::string("# a red square fading in, a weather picture beside it\n"
+                                       "rect:1,100,100,0,0,1\n"
+                                       "r:1,0,0,255,0\ng:1,0,0,0,0\nb:1,0,0,0,0\n"
+                                       "alpha:1,0,2,255,0\n"
+                                       "pic:2,data/weather/00.bmp,0,0,1\n"
+                                       "x:2,0,0,300,0\nalpha:2,2,0,255,0\n"
+                                       "end:4\n"));
+    const ToolResult result = RunTool(
+        dir, "timeline " + dir.File("intro.txt") + " " + dir.File("out") + " --ms 1000,0,500");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    Picture start, half, full;
+    ASSERT_TRUE(ReadPng(dir.File("out/intro_000000.png"), &start));
+    ASSERT_TRUE(ReadPng(dir.File("out/intro_000500.png"), &half));
+    ASSERT_TRUE(ReadPng(dir.File("out/intro_001000.png"), &full));
+    ASSERT_EQ(full.width, 640u);
+    ASSERT_EQ(full.height, 480u);
+    EXPECT_EQ(start.At(50, 50), 0xFF000000u);
+    EXPECT_NEAR(static_cast<int>((half.At(50, 50) >> 16) & 0xFF), 128, 2);
+    EXPECT_EQ(full.At(50, 50), 0xFFFF0000u);
+    EXPECT_EQ(full.At(150, 50), 0xFF000000u);
+    // The weather picture shows from beat 2 on.
+    EXPECT_EQ(half.At(310, 10), 0xFF000000u);
+    EXPECT_NE(full.At(310, 10), 0xFF000000u);
+}
+
+TEST(RenderTool, TimelineFaultsFailWithoutPictures) {
+    TempDir dir;
+    dir.Write("ok.txt", std::string("rect:1,10,10,0,0,1\nend:4\n"));
+    dir.Write("lost.txt", std::string("pic:1,data/none/gone.bmp,0,0,1\nend:4\n"));
+    const std::string out = dir.File("out");
+    const struct {
+        std::string args;
+        int lines;
+    } cases[] = {
+        {"timeline", 1},
+        {"timeline " + dir.File("ok.txt"), 1},
+        {"timeline " + dir.File("ok.txt") + " " + out + " --ms", 1},
+        {"timeline " + dir.File("ok.txt") + " " + out + " --ms 1,,2", 1},
+        {"timeline " + dir.File("ok.txt") + " " + out + " --ms 1,-2", 1},
+        {"timeline " + dir.File("ok.txt") + " " + out + " --at 1", 1},
+        {"timeline " + dir.File("missing.txt") + " " + out, 1},
+        {"timeline " + dir.File("ok.txt") + " " + dir.File("ok.txt") + " --ms 1", 1},
+        {"timeline " + dir.File("lost.txt") + " " + out, 2},  // the picture, then the count
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolResult result = RunTool(dir, c.args);
+        EXPECT_NE(result.exit_code, 0);
+        EXPECT_EQ(CountLines(result.err), c.lines) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
+    }
+    // A time at or past the end draws the timeline as it last stood and says so.
+    const ToolResult late =
+        RunTool(dir, "timeline " + dir.File("ok.txt") + " " + out + " --ms 5000");
+    EXPECT_EQ(late.exit_code, 0) << late.err;
+    EXPECT_EQ(CountLines(late.err), 1) << late.err;
+    EXPECT_FALSE(ReadFileBytes(dir.File("out/ok_005000.png")).empty());
 }
 
 }  // namespace

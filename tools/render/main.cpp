@@ -1,8 +1,12 @@
 // velmora-render: pictures of game text and layouts for whoever makes data.
-//   velmora-render text TEXT OUT.png     one line of marked-up text (UTF-8) in the interface font
+//   velmora-render text TEXT OUT.png     marked-up text (UTF-8) in the interface font; "<br>"
+//                                        starts a new line
 //   velmora-render layout FILE OUT.png   a layout file drawn on a 640x480 picture, every object
 //                                        shown, gauges full and numbers showing 1234567
-// Both run headless: without a video driver set, the off-screen one is used.
+//   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
+//                                        a timeline script drawn at the given times (see
+//                                        timeline_render.h)
+// All run headless: without a video driver set, the off-screen one is used.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devtools/io/write_fault_from_environment.h"
@@ -18,25 +23,25 @@
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_gage.h"
 #include "engine/layout/design_number.h"
-#include "engine/render/direct3d.h"
-#include "engine/render/renderer.h"
-#include "engine/render/startup_render_states.h"
-#include "engine/render/texture_manager.h"
 #include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
-#include "platform/window.h"
+#include "tools/render/render_device.h"
+#include "tools/render/timeline_render.h"
 
 namespace {
 
 constexpr int kTextHeight = 24;
 constexpr int kCanvasWidth = 2048;
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
 constexpr int kSampleNumber = 1234567;
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
-    return 1;
+// The number of lines a text makes: one, and one more after each "<br>".
+int CountLines(std::string_view text) {
+    int lines = 1;
+    for (size_t at = text.find("<br>"); at != std::string_view::npos;
+         at = text.find("<br>", at + 4)) {
+        ++lines;
+    }
+    return lines;
 }
 
 int RenderText(const char* utf8, const std::string& out_path) {
@@ -54,8 +59,9 @@ int RenderText(const char* utf8, const std::string& out_path) {
     style.edge = 1;
     // Room for a ruby line above the text.
     style.start_y = kTextHeight / 3;
-    // Glyphs that reach the bottom are dropped: leave room for every descender.
-    const int canvas_height = style.start_y + 2 * kTextHeight;
+    // Glyphs that reach the bottom are dropped: room for every line and one more cell for
+    // the descenders of the last; the picture is then cut to what was drawn.
+    const int canvas_height = style.start_y + (CountLines(text) + 1) * kTextHeight;
 
     std::vector<uint32_t> canvas(static_cast<size_t>(kCanvasWidth) * canvas_height, 0);
     CTextRenderer renderer;
@@ -87,7 +93,8 @@ void ShowEverything(CDesignBase* layout, int* number_value, int* gauge_value) {
     }
 }
 
-bool DrawLayout(const std::string& name, std::vector<uint32_t>* pixels, std::string* error) {
+bool DrawLayout(RenderDevice* device, const std::string& name, std::vector<uint32_t>* pixels,
+                std::string* error) {
     CDataFile file;
     if (!file.Open(name)) {
         *error = "cannot read the layout " + name;
@@ -112,16 +119,7 @@ bool DrawLayout(const std::string& name, std::vector<uint32_t>* pixels, std::str
     int number_value = kSampleNumber;
     int gauge_value = 1;
     ShowEverything(&layout, &number_value, &gauge_value);
-    bool drawn = GetRenderer()->BeginScene();
-    if (drawn) {
-        GetRenderer()->Clear();
-        layout.Draw();
-        GetRenderer()->EndScene();
-    }
-    int width = 0;
-    int height = 0;
-    drawn = drawn && GetDirect3D()->GetDevice()->ReadBackBuffer(pixels, &width, &height) &&
-            width == kScreenWidth && height == kScreenHeight;
+    const bool drawn = device->DrawFrame([&] { layout.Draw(); }, pixels);
     layout.Clear();
     if (!drawn) *error = "drawing failed";
     if (drawn && pictures_missing) error->clear();  // each missing picture has been named
@@ -137,38 +135,27 @@ int RenderLayout(const char* file, const std::string& out_path) {
     if (ec) return Fail(std::string("cannot open the folder of ") + file);
     std::string name = path.filename().string();
 
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (!platform::Window::Create("velmora-render", kScreenWidth, kScreenHeight, false)) {
-        return Fail("no window for drawing");
-    }
-    int result = 0;
-    std::vector<uint32_t> pixels;
+    RenderDevice device;
     std::string error;
-    if (!GetDirect3D()->CreateDevice(kScreenWidth, kScreenHeight, false) ||
-        !GetRenderer()->Init()) {
-        result = Fail("no graphics device");
-    } else {
-        ApplyStartupRenderStates();
-        if (!DrawLayout(name, &pixels, &error)) {
-            result = error.empty() ? 1 : Fail(error);
-        } else if (!WritePng(out_path, pixels.data(), kScreenWidth, kScreenHeight, kScreenWidth,
-                             &error)) {
-            result = Fail(error);
-        }
+    if (!device.Open(&error)) return Fail(error);
+    std::vector<uint32_t> pixels;
+    if (!DrawLayout(&device, name, &pixels, &error)) return error.empty() ? 1 : Fail(error);
+    if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                  RenderDevice::kWidth, &error)) {
+        return Fail(error);
     }
-    ResetTextureManager();
-    ResetRenderer();
-    ResetDirect3D();
-    platform::Window::Destroy();
-    return result;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
+    if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
     if (argc != 4) {
-        return Fail("usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png");
+        return Fail(
+            "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
+            "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]");
     }
     const std::string command = argv[1];
     // The output is named from where the tool was started.
