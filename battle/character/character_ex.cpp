@@ -38,6 +38,7 @@ void CharacterEx::ResetForRound() {
     std::fill(std::begin(skillSlotFlags), std::end(skillSlotFlags), 0);
     skillRepeatCount = 0;
     driftEmission = 0;
+    groundBounce = 0;
     opponentSpellActive = 0;
     cardGainBlockTimer = 0;
     std::fill(std::begin(downCounters), std::end(downCounters), 0);

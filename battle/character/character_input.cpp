@@ -37,7 +37,7 @@ void Character::ReadBattleInput() {
         pressBuffer.stickX = stickX;
         pressBuffer.stickY = stickY;
         for (int i = 0; i < kButtonCount; ++i) pressBuffer.pressed[i] = heldCounts[i] == 1 ? 1 : 0;
-    } else if ((action < 300 && !IsGuarding() && hitStun == 0) || pressBufferTimer <= 0) {
+    } else if ((action < 300 && !IsGuarding() && !IsInHitStun()) || pressBufferTimer <= 0) {
         // Outside attacks, guard and hit-stun a press lasts only its own frame.
         ClearBufferedInput();
     }

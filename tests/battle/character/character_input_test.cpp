@@ -121,8 +121,7 @@ TEST_F(CharacterInputTest, PressBufferLastsItsFrameStandingButTenFramesInAnAttac
     human_->SetAction(150);
     Feed({Button(4), 0});
     EXPECT_EQ(human_->pressBuffer.pressed[3], 1);
-    human_->SetAction(0);
-    human_->hitStun = 5;
+    human_->SetAction(50);
     Feed({Button(4), 0});
     EXPECT_EQ(human_->pressBuffer.pressed[3], 1);
 }

@@ -133,6 +133,44 @@ TEST_F(CharacterResetTest, CardHealthBeyondTheSixteenBitRangeIsCapped) {
     EXPECT_EQ(boss.hp, 32767);
 }
 
+TEST_F(CharacterResetTest, CommonMoveFieldsStartEveryMatchCleared) {
+    TestFighter f(Settings(0, kControllerCpu), &pattern_);
+    f.aimAngle() = 45.0f;
+    f.flightAngle() = 90.0f;
+    f.holdFlag() = 1;
+    f.guardSparkFlag() = 1;
+    f.limitFlashFlag() = 1;
+    EXPECT_EQ(f.actionValues[5], 45.0f);
+    EXPECT_EQ(f.actionValues[1], 90.0f);
+    EXPECT_EQ(f.actionFlags[0] + f.actionFlags[1] + f.actionFlags[3], 3);
+    EXPECT_EQ(f.actionFlags[2], 0);
+    f.actionCounters[4] = 9;
+    f.storyAiVars[kStoryAiTimer] = 30;
+    f.scriptResume = 1;
+    f.scriptLanded = 1;
+    f.groundBounce = 1;
+    f.timeStopTimer = 100;
+    f.bodyPivotY = 94;
+    f.walkFactor = 2.0f;
+    f.skillRepeatCount = 3;
+    f.moduleScratch.words[3] = 7;
+    f.downCounters[1] = 50;
+    f.ResetForRound();
+    EXPECT_EQ(f.aimAngle(), 0.0f);
+    EXPECT_EQ(f.holdFlag(), 0);
+    EXPECT_EQ(f.actionCounters[4], 0);
+    EXPECT_EQ(f.storyAiVars[kStoryAiTimer], 0);
+    EXPECT_EQ(f.scriptResume, 0);
+    EXPECT_EQ(f.scriptLanded, 0);
+    EXPECT_EQ(f.groundBounce, 0);
+    EXPECT_EQ(f.timeStopTimer, 0);
+    EXPECT_EQ(f.bodyPivotY, 0);
+    EXPECT_EQ(f.walkFactor, 1.0f);
+    EXPECT_EQ(f.skillRepeatCount, 0);
+    EXPECT_EQ(f.moduleScratch.words[3], 0);
+    EXPECT_EQ(f.downCounters[1], 0);
+}
+
 TEST_F(CharacterResetTest, DestroyingTheFighterReleasesTheCardPictures) {
     auto fighter = std::make_unique<TestFighter>(Settings(0, kControllerCpu), &pattern_);
     EXPECT_EQ(frontEnd_.deckClears, 0);
