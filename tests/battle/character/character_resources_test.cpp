@@ -4,6 +4,8 @@
 
 #include "battle/battle_deck.h"
 #include "battle/character/test_fighter.h"
+#include "battle/pattern/common_pattern_set.h"
+#include "devtools/battle/character_pattern_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/sound/se_manager.h"
 #include "engine/sound/wave_file.h"
@@ -100,6 +102,51 @@ TEST_F(CharacterResourcesTest, AFighterWithoutFilesStillFights) {
     fighter.cutIn.Start();
     fighter.cutIn.Draw();  // nothing to draw
     EXPECT_EQ(fighter.hp, 10000);
+}
+
+TEST_F(CharacterResourcesTest, PatternAddsToTheCommonSetAndOnlyTheFightersTexturesAreReleased) {
+    ScopedCurrentDir inside(dir_.Path());
+    dir_.Write("data/character/fighter/body.bmp", Picture(16, 16));
+    CharacterPatternWriter writer;
+    writer.AddImage("body.bmp");
+    writer.BeginAction(0);
+    writer.AddFrame({});
+    writer.BeginAction(320, false, 2);
+    writer.AddFrame({});
+    ASSERT_TRUE(writer.WriteFile(dir_.File("data/character/fighter/fighter.pat")));
+
+    // A common set of one action and one texture.
+    CommonPatternSet& common = GetCommonPatternSet();
+    TextureHandle commonTexture = 0;
+    int width = 0;
+    int height = 0;
+    GetTextureManager()->LoadTexture(&commonTexture, "data/character/fighter/body.bmp", &width,
+                                     &height);
+    ASSERT_NE(commonTexture, 0u);
+    common.textureList = {commonTexture};
+    common.sequenceStore.emplace_back().frames.emplace_back().duration = 1;
+    common.sequenceMap[9] = &common.sequenceStore.back();
+
+    PlayerSettings settings;
+    settings.character = 4;
+    auto fighter = std::make_unique<TestFighter>(settings, nullptr);
+    fighter->LoadResources();
+    ASSERT_EQ(fighter->textureList->size(), 2u);
+    EXPECT_EQ((*fighter->textureList)[0], commonTexture);
+    const TextureHandle own = (*fighter->textureList)[1];
+    EXPECT_NE(own, 0u);
+    EXPECT_EQ(fighter->sequenceMap->count(9), 1u);
+    ASSERT_EQ(fighter->sequenceMap->count(320), 1u);
+    EXPECT_EQ(fighter->sequenceMap->at(320)->level, 2);
+    fighter->ResetForRound();
+    EXPECT_EQ(fighter->currentSequence, fighter->sequenceMap->at(0));
+
+    fighter.reset();
+    EXPECT_FALSE(GetTextureManager()->ReleaseTexture(own));  // released with the fighter
+    EXPECT_TRUE(GetTextureManager()->ReleaseTexture(commonTexture));
+    common.textureList.clear();
+    common.sequenceMap.clear();
+    common.sequenceStore.clear();
 }
 
 }  // namespace
