@@ -95,7 +95,10 @@ void ConnectToRawHost(Node& joiner, RawNode& host, FakeClock* clock, const Bytes
     ASSERT_FALSE(host.Receive(kUdpPunchProbe, 2000, &from).empty());
     host.Send(Signal(kUdpReachable), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkJoining; }));
-    if (clock) clock->Advance(CNetworkUDP::kProbePassMs);
+    if (clock) {
+        clock->WaitUntilSleeping(2);  // the keepalive thread and the connect thread
+        clock->Advance(CNetworkUDP::kProbePassMs);
+    }
     ASSERT_FALSE(host.Receive(kUdpJoinRequest).empty());
     host.Send(AcceptBytes(16), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkConnected; }));
@@ -345,6 +348,7 @@ TEST(NetworkUdp, SingleCandidateIsProbedFor34PassesThenTheJoinFails) {
     clock.WaitUntilSleeping(1);
     RawNode silent;
     ASSERT_TRUE(joiner.Connect(silent.Address()));
+    clock.WaitUntilSleeping(2);
     const uint16_t port = joiner.transport.GetBoundPort();
     int passes = 0;
     // Each pass sends one probe from the main socket whose hint is the port value + c.
@@ -368,7 +372,7 @@ TEST(NetworkUdp, SingleCandidateIsProbedFor34PassesThenTheJoinFails) {
         countPasses();
     }
     EXPECT_EQ(passes, 34);
-    EXPECT_EQ(joiner.transport.GetState(), kUdpLinkFailed);
+    EXPECT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkFailed; }));
     clock.Advance(CNetworkUDP::kProbePassMs * 4);
     EXPECT_TRUE(silent.Receive(kUdpPunchProbe, 50).empty());
 }
@@ -385,6 +389,7 @@ TEST(NetworkUdp, JoinerGivesUpAfter102UnansweredJoinRequests) {
     ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
     host.Send(Signal(kUdpReachable), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkJoining; }));
+    clock.WaitUntilSleeping(2);
     int requests = 0;
     for (int pass = 1; pass <= 102; ++pass) {
         clock.Advance(CNetworkUDP::kProbePassMs, pass == 102 ? 1 : 0);
@@ -395,8 +400,12 @@ TEST(NetworkUdp, JoinerGivesUpAfter102UnansweredJoinRequests) {
         EXPECT_TRUE(CompareJoinIdentifier(kIdentifier, read.identifier));
         EXPECT_EQ(Bytes(read.payload, read.payload + read.payloadLength), payload);
         ++requests;
-        EXPECT_EQ(joiner.transport.GetState(), pass < 102 ? kUdpLinkJoining : kUdpLinkFailed);
+        // The last pass ends the thread, which the clock cannot wait for: poll.
+        if (pass < 102) {
+            EXPECT_EQ(joiner.transport.GetState(), kUdpLinkJoining);
+        }
     }
+    EXPECT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkFailed; }));
     EXPECT_EQ(requests, 102);
     clock.Advance(CNetworkUDP::kProbePassMs * 4);
     EXPECT_TRUE(host.Receive(kUdpJoinRequest, 50).empty());
@@ -412,6 +421,7 @@ TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
     RawNode stranger;
     ASSERT_TRUE(joiner.Connect(host.Address()));
     ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
+    clock.WaitUntilSleeping(2);
 
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
     stranger.Send(Signal(kUdpReachable), joiner.Address());
@@ -460,6 +470,7 @@ TEST(NetworkUdp, RedirectFromTheJoinedNodeMovesTheJoinerOnUnlessItListsTheTarget
     RawNode decoy;
     ASSERT_TRUE(joiner.Connect(host.Address()));
     ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
+    clock.WaitUntilSleeping(2);
 
     // Taken, this one would make the decoy the target and the next redirect a stranger's.
     uint8_t message[kUdpRedirectSize];
