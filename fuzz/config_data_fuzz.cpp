@@ -1,5 +1,5 @@
 // Reads the input as a settings file: a refused file leaves the record untouched, and an
-// accepted one writes back within the caps and reads back to the same record.
+// accepted one holds values in range and writes back to a file that reads back to it.
 #include <cstdlib>
 
 #include "frontend/playerdata/config_data.h"
@@ -26,9 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (config.difficulty > 3 || config.musicVolume > 100 || config.replaySaving > 4) std::abort();
     const std::vector<uint8_t> written = EncodeConfigData(config, result.stamp);
     ConfigData again;
-    again.connectionHistory.clear();
     const ConfigDecodeResult reread = DecodeConfigData(written.data(), written.size(), &again);
     if (!reread.accepted || !reread.problem.empty()) std::abort();
-    if (EncodeConfigData(again, result.stamp) != written) std::abort();
+    // An empty name is stored with length 0, which reads back as "keep the name".
+    for (int i = 0; i < 2; ++i) {
+        if (config.profileFile[i].empty()) config.profileFile[i] = defaults.profileFile[i];
+    }
+    if (EncodeConfigData(again, result.stamp) != EncodeConfigData(config, result.stamp)) {
+        std::abort();
+    }
     return 0;
 }
