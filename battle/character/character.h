@@ -27,9 +27,9 @@ struct HandCard {
 
 // 0 standing, 1 knocked out, 2 knocked out in story, 3 the story's special end.
 enum KnockOutState : std::uint8_t {
-    kStanding = 0,
+    kNotKnockedOut = 0,
     kKnockedOut = 1,
-    kKnockedOutStory = 2,
+    kKnockedOutInStory = 2,
     kStorySpecialEnd = 3,
 };
 
@@ -246,7 +246,7 @@ class Character : public AttackObject, public IFighterState {
     std::uint8_t stageBound = 1;
     std::uint8_t snapToFloor = 1;
     std::uint8_t roundWins = 0;
-    KnockOutState knockOutState = kStanding;
+    KnockOutState knockOutState = kNotKnockedOut;
     std::uint8_t prevKnockOutState = 0;
     std::uint8_t matchLost = 0;
     std::uint8_t roundReady = 0;

@@ -124,7 +124,7 @@ void Character::ResetForRound() {
 
     // 10: round state.
     roundWins = 0;
-    knockOutState = kStanding;
+    knockOutState = kNotKnockedOut;
     prevKnockOutState = 0;
     matchLost = 0;
     roundReady = 0;
