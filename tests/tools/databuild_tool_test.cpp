@@ -21,6 +21,11 @@ struct ToolRun {
     std::string err;
 };
 
+constexpr char kCommonSource[] =
+    "picture,common000.bmp\nshape,stand,body,64,128,0\n"
+    "frame,stand,stand,0x11,0,0,-20 -110 20 0,-24 -124 24 0;-5 -5 5 0,-,-\n"
+    "seq,0,2,0,stand:2x8L stand:1x4\n";
+
 // The smallest complete data set: every count the builder checks is met.
 std::map<std::string, std::string> SmallDataSet() {
     std::string weather = "# index,red,green,blue\n";
@@ -36,6 +41,7 @@ std::map<std::string, std::string> SmallDataSet() {
         {"infoEffect/effect.csv", pattern},
         {"weather/effect/effect.csv", pattern},
         {"battle/combo.csv", "picture,combo000.bmp,192,72,30\nnumber,1000,16,120,3\n"},
+        {"character/common/common.csv", kCommonSource},
     };
 }
 
@@ -67,6 +73,8 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/se/127.wav")));
     EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/st00.ogg")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/common.pat")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/palette000.bmp")));
 
     // A second run replaces its own files and drops the one it no longer makes.
     fs::remove(dir_.File("data/csv/extra.csv"));
@@ -117,6 +125,21 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
         {"battle/combo.csv", "picture,c.bmp,192,72,30\nsprite,1,0,0,99\n",
          "battle/combo.csv:2: the box 99 is outside"},
+        {"character/common/common.csv", "picture,c.bmp\nshape,s,blob,8,8,0\n",
+         "character/common/common.csv:2: unknown form \"blob\""},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,1 2 3,-,-,-\n",
+         "character/common/common.csv:3: boxes must be"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0x1z,0,0,-,-,-,-\n",
+         "character/common/common.csv:3: flags must be"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,-,-,-,-\nseq,1,1,0,g:1x1\n",
+         "character/common/common.csv:4: unknown frame \"g\""},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,-,-,-,-\nseq,1,1,0,f:1x1\n"
+         "seq,1,1,0,f:2x2L\n",
+         "character/common/common.csv:5: action 1 twice"},
         {"se/tones.csv", "", "se/tones.csv: a folder where a file should be"},
         {"bgm/tunes.csv", "", "bgm/tunes.csv: a folder where a file should be"},
     };

@@ -8,8 +8,11 @@
 
 #include "devtools/sound/loop_point_file.h"
 #include "devtools/sound/vorbis_codec.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/image_data.h"
 #include "engine/io/csv_table.h"
 #include "engine/io/file_reader.h"
+#include "tools/databuild/character_pattern_source.h"
 #include "tools/databuild/layout_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
@@ -70,7 +73,8 @@ bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
 
 bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
     return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
-           BuildWeatherPictures(out, error) && BuildLayouts(out, error) && CopyTables(out, error);
+           BuildCommonPattern(out, error) && BuildWeatherPictures(out, error) &&
+           BuildLayouts(out, error) && CopyTables(out, error);
 }
 
 // se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays
@@ -192,6 +196,25 @@ bool DataSetBuilder::BuildPatterns(std::vector<BuiltFile>* out, std::string* err
             return false;
         }
     }
+    return true;
+}
+
+// character/common/common.csv: the sequences every fighter shares, with their pictures and
+// the palette the fighter loader asks for first (a grey ramp: the pictures are not paletted).
+bool DataSetBuilder::BuildCommonPattern(std::vector<BuiltFile>* out, std::string* error) const {
+    constexpr char kSource[] = "character/common/common.csv";
+    constexpr char kFolder[] = "data/character/common/";
+    std::string text;
+    if (!ReadSource(kSource, &text, error)) return false;
+    CharacterPatternSource source;
+    if (!source.Build(SourceTable(kSource, text), kFolder, "common.pat", out, error)) {
+        return false;
+    }
+    ImageData swatch;
+    swatch.depth = 8;
+    swatch.width = swatch.height = swatch.stride = 1;
+    swatch.pixels.assign(1, 0);
+    out->push_back({std::string(kFolder) + "palette000.bmp", EncodeBmpImage(swatch, nullptr)});
     return true;
 }
 

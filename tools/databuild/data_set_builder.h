@@ -7,8 +7,9 @@
 #include "tools/databuild/built_file.h"
 
 // Makes every file of the game's data set from the sources below data/: sounds, tunes with
-// their loop points, effect patterns and their pictures, weather pictures, layouts and the
-// tables, which are taken as they are. The same sources always give the same bytes.
+// their loop points, effect patterns and their pictures, the fighters' common pattern, weather
+// pictures, layouts and the tables, which are taken as they are. The same sources always give the
+// same bytes.
 class DataSetBuilder {
   public:
     explicit DataSetBuilder(std::string data_dir) : data_dir_(std::move(data_dir)) {}
@@ -25,6 +26,7 @@ class DataSetBuilder {
     bool BuildTunes(std::vector<BuiltFile>* out, std::string* error) const;
     bool CheckMusicTableTunes(const std::set<int>& made, std::string* error) const;
     bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildCommonPattern(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;
     bool CopyTables(std::vector<BuiltFile>* out, std::string* error) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+#include "tools/databuild/source_table.h"
+
+// Turns the text description of a fighter pattern file into the file and its pictures.
+//
+// The description is a CSV table ("#" starts a comment line). Rows, in any order as long
+// as every name is defined before it is used:
+//   picture,NAME                 starts a picture file; the shapes below go into it
+//   shape,NAME,FORM,W,H,HUE      a W x H cell of the picture: FORM body (figure standing on
+//                                its anchor), lying (figure on its side), orb, ring, block
+//                                (centred on the anchor), bar (anchor at its top-left
+//                                corner) or digits (ten cells showing 0 to 9)
+//   frame,NAME,SHAPE,FLAGS,ATTACK_FLAGS,DAMAGE,PUSH,HURT,ATTACKS,POINT
+//                                a frame template: flags in decimal or 0x hex, boxes as
+//                                "left top right bottom" (boxes of one kind separated by
+//                                ";", "-" for none) and POINT the third frame point "x y"
+//   seq,FIRST,LAST,LEVEL,PARTS   one action for every id FIRST to LAST; PARTS lists one
+//                                word per part, FRAME:COUNTxTICKS with an L at the end for
+//                                a part that repeats; frame k of a digits shape shows k mod 10
+class CharacterPatternSource {
+  public:
+    static constexpr int kPictureWidth = 512;
+
+    // folder is where the pattern file goes ("data/character/common/"); the pictures go
+    // beside it. False with a one-line reason naming the file and line at fault.
+    bool Build(const SourceTable& description, const std::string& folder,
+               const std::string& pattern_name, std::vector<BuiltFile>* out, std::string* error);
+};
