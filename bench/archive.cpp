@@ -1,9 +1,14 @@
 // Archive costs: mounting 20,000 entries, looking one up by name, and reading a 4 MB
 // entry against a plain read of the same bytes from a file.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,6 +67,48 @@ Fixture& Files() {
     return fixture;
 }
 
+constexpr char kFirstMountArgument[] = "--first-mount";
+
+// Runs this program again as "--first-mount PATH" and reads the seconds and page faults
+// it reports; -1 on failure.
+double TimeFirstMountInNewProcess(const std::string& path, long* page_faults) {
+    std::error_code failure;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe", failure).string();
+    if (failure) return -1;
+    const std::string command = self + " " + kFirstMountArgument + " " + path;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child) return -1;
+    double seconds = -1;
+    if (std::fscanf(child, "%lf %ld", &seconds, page_faults) != 2) seconds = -1;
+    return pclose(child) == 0 ? seconds : -1;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The child's side: one mount, timed from inside in CPU time of the thread (kernel time
+// for page faults included; the machine's other work left out), and the page faults it
+// took, on standard output.
+int FirstMount(const char* path) {
+    const long faults = MinorFaults();
+    const double start = ThreadCpuSeconds();
+    const bool mounted = MountArchive(path);
+    const double took = ThreadCpuSeconds() - start;
+    const long mount_faults = MinorFaults() - faults;
+    if (!mounted || GetPackageManager().FindEntry(EntryName(kEntryCount - 1)) == nullptr) return 1;
+    std::printf("%.9f %ld\n", took, mount_faults);
+    return 0;
+}
+
 void BM_Mount20000Entries(benchmark::State& state) {
     const std::string path = Files().many_entries;
     for (auto _ : state) {
@@ -73,6 +120,27 @@ void BM_Mount20000Entries(benchmark::State& state) {
     ResetPackageManager();
 }
 BENCHMARK(BM_Mount20000Entries)->Unit(benchmark::kMillisecond);
+
+// The game mounts its archives once, at start-up, in a fresh process: cold caches, fresh
+// heap pages, code not yet paged in. Each iteration starts a new copy of this program
+// that mounts the archive once and reports the CPU time that took (see main).
+void BM_FirstMount20000EntriesInANewProcess(benchmark::State& state) {
+    const std::string path = Files().many_entries;
+    long faults = 0;
+    for (auto _ : state) {
+        long page_faults = 0;
+        const double seconds = TimeFirstMountInNewProcess(path, &page_faults);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        faults += page_faults;
+    }
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstMount20000EntriesInANewProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FindEntryByName(benchmark::State& state) {
     ResetPackageManager();
@@ -128,3 +196,11 @@ void BM_Read4MbArchiveEntry(benchmark::State& state) {
 BENCHMARK(BM_Read4MbArchiveEntry)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], kFirstMountArgument) == 0) return FirstMount(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

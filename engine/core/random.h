@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // MT19937. Replays and both peers of a network match must draw the same words in the same
@@ -12,6 +13,9 @@ class MersenneTwister {
     void Seed(uint32_t seed);
     // The next word; a generator that was never seeded seeds itself with kDefaultSeed first.
     uint32_t Next();
+    // XORs each byte with the low byte of the next word: the same words, in the same
+    // order, as one Next() per byte, without a call per byte (archive tables).
+    void XorLowBytes(uint8_t* bytes, size_t count);
 
   private:
     static constexpr uint32_t kWords = 624;

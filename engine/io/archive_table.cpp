@@ -14,10 +14,15 @@ uint32_t LoadU32(const uint8_t* p) {
 
 }  // namespace
 
-bool ReadArchiveTable(CFileReader& file, ArchiveTable* table) {
-    table->records.clear();
-    table->complete = false;
-    const uint64_t file_size = file.GetSize();
+ArchiveRecord DecodeArchiveRecord(const char* record) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+    return {std::string_view(record + kArchiveRecordFixedSize, bytes[8]), LoadU32(bytes),
+            LoadU32(bytes + 4)};
+}
+
+bool ReadArchiveTableBytes(CFileReader& file, ArchiveTable* table) {
+    *table = ArchiveTable{};
+    table->file_size = file.GetSize();
     if (file.Seek(0, kSeekBegin) != 0) return false;
 
     uint8_t header[kArchiveHeaderSize];
@@ -27,40 +32,27 @@ bool ReadArchiveTable(CFileReader& file, ArchiveTable* table) {
     const uint32_t entry_count = static_cast<uint32_t>(header[0]) | header[1] << 8;
     const uint32_t table_size = LoadU32(header + 2);
     // The size comes from the file: check it against the bytes that follow first.
-    if (table_size > file_size - kArchiveHeaderSize) return false;
+    if (table_size > table->file_size - kArchiveHeaderSize) return false;
 
-    std::vector<uint8_t> bytes(table_size);
-    if (table_size > 0 &&
-        (!file.Read(bytes.data(), table_size) || file.GetTransferred() != table_size)) {
+    // Left uninitialised: the read fills it. At start-up every fresh page costs a fault,
+    // which is most of what a mount costs.
+    std::unique_ptr<char[]> buffer(new char[table_size > 0 ? table_size : 1]);
+    auto* bytes = reinterpret_cast<uint8_t*>(buffer.get());
+    if (table_size > 0 && (!file.Read(bytes, table_size) || file.GetTransferred() != table_size)) {
         return false;
     }
-    ScrambleArchiveTable(bytes.data(), table_size);
+    ScrambleArchiveTable(bytes, table_size);
+    table->bytes = std::move(buffer);
+    table->size = table_size;
+    table->entry_count = entry_count;
+    return true;
+}
 
-    table->records.reserve(entry_count);
-    bool complete = true;
-    size_t at = 0;
-    for (uint32_t i = 0; i < entry_count; ++i) {
-        if (table_size - at < kArchiveRecordFixedSize) {
-            complete = false;
-            break;
-        }
-        ArchiveRecord record;
-        record.offset = LoadU32(&bytes[at]);
-        record.size = LoadU32(&bytes[at + 4]);
-        const size_t name_length = bytes[at + 8];
-        at += kArchiveRecordFixedSize;
-        if (table_size - at < name_length) {
-            complete = false;
-            break;
-        }
-        record.name.assign(reinterpret_cast<const char*>(&bytes[at]), name_length);
-        at += name_length;
-        if (static_cast<uint64_t>(record.offset) + record.size > file_size) {
-            complete = false;
-            continue;
-        }
-        table->records.push_back(std::move(record));
-    }
-    table->complete = complete;
+bool ReadArchiveTable(CFileReader& file, ArchiveTable* table) {
+    if (!ReadArchiveTableBytes(file, table)) return false;
+    table->records.reserve(table->entry_count);
+    table->complete = ForEachArchiveRecord(*table, [table](const char* record) {
+        table->records.push_back(DecodeArchiveRecord(record));
+    });
     return true;
 }

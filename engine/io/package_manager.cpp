@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
-#include "engine/io/archive_table.h"
 #include "engine/io/file_reader.h"
-#include "engine/io/name_hash.h"
 
 namespace {
 
@@ -22,6 +21,27 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         if (x != y) return false;
     }
     return true;
+}
+
+// The index's own hash of a name, equal for names that differ only in ASCII case (bit
+// 0x20 cleared, as NameHash does): eight bytes at a time, since a mount hashes every name
+// of every archive and zlib's CRC costs more than the rest of the mount on short names.
+uint32_t IndexHash(std::string_view name) {
+    constexpr uint64_t kFold = ~0x2020202020202020ull;
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = name.size() * kMultiplier;
+    size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ (word & kFold)) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, name.data() + at, name.size() - at);
+    hash = (hash ^ (tail & kFold)) * kMultiplier;
+    hash ^= hash >> 32;
+    return static_cast<uint32_t>(hash);
 }
 
 std::unique_ptr<CPackageManager>& GlobalDirectory() {
@@ -40,60 +60,80 @@ bool CPackageManager::Mount(const std::string& path) {
     mounted_count_ = static_cast<uint32_t>(archive_paths_.size());
 
     ArchiveTable table;
-    if (!ReadArchiveTable(file, &table)) {
+    if (!ReadArchiveTableBytes(file, &table)) {
         std::fprintf(stderr, "velmora: archive \"%s\": entry table unreadable\n", path.c_str());
         return true;
     }
-    if (!table.complete) {
+    const size_t before = entries_.size();
+    entries_.reserve(before + table.entry_count);
+    ReserveIndex(table.entry_count);
+    size_t kept = 0;
+    const bool complete = ForEachArchiveRecord(table, [&](const char* record) {
+        AddEntry(record, archive_index);
+        ++kept;
+    });
+    if (!complete) {
         std::fprintf(stderr, "velmora: archive \"%s\": damaged entry table, %zu entries kept\n",
-                     path.c_str(), table.records.size());
+                     path.c_str(), kept);
     }
-    entries_.reserve(entries_.size() + table.records.size());
-    for (ArchiveRecord& record : table.records) {
-        AddEntry(std::move(record.name), archive_index, record.size, record.offset);
-    }
+    tables_.push_back(std::move(table.bytes));
     return true;
 }
 
-void CPackageManager::AddEntry(std::string name, uint32_t archive_index, uint32_t size,
-                               uint32_t offset) {
-    const uint32_t hash = NameHashString(name);
-    auto [first, added] = entries_.try_emplace(hash, std::move(name), archive_index, size, offset);
-    // try_emplace leaves the name alone when the hash is already there.
-    if (added) return;
-    PackageEntry* entry = &first->second;
-    while (true) {
-        if (EqualsIgnoringAsciiCase(entry->name, name)) {
-            entry->archive_index = archive_index;
-            entry->size = size;
-            entry->offset = offset;
-            return;
-        }
-        if (!entry->next) break;
-        entry = entry->next.get();
+void CPackageManager::ReserveIndex(size_t count) {
+    // At most about two thirds full: short probes with a small index.
+    const size_t wanted = (entries_.size() + count) * 3 / 2 + 1;
+    if (index_.size() >= wanted) return;
+    size_t size = 64;
+    while (size < wanted) size *= 2;
+    index_.assign(size, 0);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        index_[FindSlot(entries_[i].Name(), entries_[i].hash)] = static_cast<uint32_t>(i + 1);
     }
-    entry->next = std::make_unique<PackageEntry>(std::move(name), archive_index, size, offset);
+}
+
+size_t CPackageManager::FindSlot(std::string_view name, uint32_t hash) const {
+    const size_t mask = index_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t number = index_[slot];
+        if (number == 0) return slot;
+        const PackageEntry& entry = entries_[number - 1];
+        // Names are compared even when the hashes match: otherwise a missing name would
+        // open an unrelated entry.
+        if (entry.hash == hash && EqualsIgnoringAsciiCase(entry.Name(), name)) return slot;
+    }
+}
+
+void CPackageManager::AddEntry(const char* record, uint32_t archive_index) {
+    ReserveIndex(1);
+    const std::string_view name = DecodeArchiveRecord(record).name;
+    const uint32_t hash = IndexHash(name);
+    const size_t slot = FindSlot(name, hash);
+    if (index_[slot] != 0) {
+        PackageEntry& entry = entries_[index_[slot] - 1];
+        entry.record = record;
+        entry.archive_index = archive_index;
+        return;
+    }
+    entries_.push_back({record, record, hash, archive_index});
+    index_[slot] = static_cast<uint32_t>(entries_.size());
 }
 
 const PackageEntry* CPackageManager::FindEntry(std::string_view name) const {
-    auto found = entries_.find(NameHashString(name));
-    if (found == entries_.end()) return nullptr;
-    // Names are compared even when only one shares the hash: otherwise a missing name
-    // would open an unrelated entry.
-    for (const PackageEntry* entry = &found->second; entry; entry = entry->next.get()) {
-        if (EqualsIgnoringAsciiCase(entry->name, name)) return entry;
-    }
-    return nullptr;
+    if (index_.empty()) return nullptr;
+    const uint32_t number = index_[FindSlot(name, IndexHash(name))];
+    return number == 0 ? nullptr : &entries_[number - 1];
 }
 
 int CPackageManager::OpenEntry(std::string_view name, uint32_t* size, uint32_t* offset) const {
     const PackageEntry* entry = FindEntry(name);
     if (!entry || entry->archive_index >= archive_paths_.size()) return -1;
-    if (size) *size = entry->size;
-    if (offset) *offset = entry->offset;
+    const ArchiveRecord record = DecodeArchiveRecord(entry->record);
+    if (size) *size = record.size;
+    if (offset) *offset = record.offset;
     int fd = ::open(archive_paths_[entry->archive_index].c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
-    if (::lseek(fd, entry->offset, SEEK_SET) != static_cast<off_t>(entry->offset)) {
+    if (::lseek(fd, record.offset, SEEK_SET) != static_cast<off_t>(record.offset)) {
         ::close(fd);
         return -1;
     }

@@ -34,7 +34,7 @@ void XorSteppedKey(uint8_t* bytes, size_t size, uint8_t key, uint8_t step, uint8
 
 void ScrambleArchiveTable(uint8_t* table, uint32_t size) {
     SeedRandom(size + kArchiveTableSeedAddend);
-    for (uint32_t i = 0; i < size; ++i) table[i] ^= static_cast<uint8_t>(RandomU32() & 0xFF);
+    GetMersenneTwister().XorLowBytes(table, size);
     XorSteppedKey(table, size, kArchiveTableKey, kArchiveTableStep, kArchiveTableStepIncrement);
 }
 

@@ -103,7 +103,7 @@ bool ListArchive(const std::string& archive, std::FILE* out, std::string* error)
     ArchiveTable table;
     if (!OpenArchive(archive, &file, &table, error)) return false;
     for (const ArchiveRecord& record : table.records)
-        std::fprintf(out, "%s\n", record.name.c_str());
+        std::fprintf(out, "%.*s\n", static_cast<int>(record.name.size()), record.name.data());
     return true;
 }
 
@@ -112,18 +112,18 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
     ArchiveTable table;
     if (!OpenArchive(archive, &file, &table, error)) return false;
     for (const ArchiveRecord& record : table.records) {
-        if (!IsSafeEntryName(record.name)) {
-            *error = archive + ": entry name leaves the folder: " + record.name;
+        if (!IsSafeEntryName(std::string(record.name))) {
+            *error = archive + ": entry name leaves the folder: " + std::string(record.name);
             return false;
         }
     }
     std::ifstream in(archive, std::ios::binary);
     for (const ArchiveRecord& record : table.records) {
-        NamedBytes entry{record.name, std::vector<uint8_t>(record.size)};
+        NamedBytes entry{std::string(record.name), std::vector<uint8_t>(record.size)};
         in.seekg(static_cast<std::streamoff>(record.offset));
         in.read(reinterpret_cast<char*>(entry.bytes.data()), record.size);
         if (!in) {
-            *error = archive + ": cannot read entry " + record.name;
+            *error = archive + ": cannot read entry " + entry.name;
             return false;
         }
         XorWithKey(entry.bytes.data(), entry.bytes.size(), ArchiveEntryKey(record.offset));

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,35 @@ TEST(Random, MatchesTheReferenceGenerator) {
             EXPECT_EQ(ten_thousandth, c.ten_thousandth) << c.seed;
         }
     }
+}
+
+// The archive tables are unscrambled with the words in bulk: every byte must get the
+// word one Next() per byte would give, across refills, and the stream must go on from
+// the same place.
+TEST(Random, XorLowBytesDrawsTheWordsOfOneNextPerByte) {
+    for (size_t skip : {0u, 1u, 623u, 624u}) {
+        for (size_t count : {0u, 1u, 623u, 625u, 5000u}) {
+            MersenneTwister bulk;
+            bulk.Seed(77);
+            std::mt19937 reference(77);
+            for (size_t i = 0; i < skip; ++i) {
+                bulk.Next();
+                reference();
+            }
+            std::vector<uint8_t> bytes(count);
+            for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(i * 13);
+            bulk.XorLowBytes(bytes.data(), count);
+            for (size_t i = 0; i < count; ++i) {
+                ASSERT_EQ(bytes[i], static_cast<uint8_t>((i * 13) ^ (reference() & 0xFF)))
+                    << skip << " " << count << " " << i;
+            }
+            EXPECT_EQ(bulk.Next(), reference()) << skip << " " << count;
+        }
+    }
+    MersenneTwister unseeded;
+    uint8_t byte = 0;
+    unseeded.XorLowBytes(&byte, 1);
+    EXPECT_EQ(byte, static_cast<uint8_t>(std::mt19937(5489)() & 0xFF));
 }
 
 TEST(Random, UnseededGeneratorStartsFromTheDefaultSeed) {

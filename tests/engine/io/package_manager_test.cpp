@@ -92,7 +92,7 @@ TEST_F(PackageManagerTest, LaterArchiveWinsAndNamesMatchOnlyIgnoringAsciiCase) {
         EXPECT_EQ(*bytes, Bytes(*c.expected)) << c.name;
     }
     // The stored name stays the first spelling.
-    EXPECT_EQ(GetPackageManager().FindEntry("data/csv/system/music_limit.csv")->name,
+    EXPECT_EQ(GetPackageManager().FindEntry("data/csv/system/music_limit.csv")->Name(),
               "data/csv/system/music_limit.csv");
 }
 
