@@ -101,7 +101,7 @@ class CNetworkUDP : public CNetworkWinsock {
     uint32_t SendThread();
     uint32_t ReceiveThread();
     uint32_t KeepaliveThread();
-    uint32_t ConnectThread();
+    uint32_t ConnectThread(const std::vector<uint8_t>& joinRequest);
     // Sleeps on the clock, returning early once the transport closes (or, for the connect
     // thread, once the link has left punching and joining).
     void Wait(uint32_t milliseconds, bool whileJoining = false);
@@ -157,7 +157,6 @@ class CNetworkUDP : public CNetworkWinsock {
     std::vector<SocketAddress> candidates_;
     UdpSendQueue sendQueue_;
     platform::AutoResetEvent sendEvent_;
-    platform::AutoResetEvent connectCopied_;
     RelayRateLimiter relayLimiter_;  // receive thread only
     std::array<std::atomic<bool>, 256> reported_{};
 };

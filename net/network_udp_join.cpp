@@ -40,30 +40,28 @@ bool CNetworkUDP::Connect(const char* hostName, uint16_t port, const uint8_t* pa
     probeTarget_ = requestedHost_;
     secondProbe_ = requestedHost_;
     candidates_.assign(1, requestedHost_);
+    candidateIndex_ = 0;
+    // The thread gets its own copy of the request, so nothing it reads can change under it.
+    std::vector<uint8_t> joinRequest(kUdpMaxDatagramSize);
+    joinRequest.resize(WriteJoinRequest(joinRequest.data(), joinRequest.size(), primary_,
+                                        portValue_, static_cast<uint8_t>(maxPeers_),
+                                        joinPayload_.data(),
+                                        static_cast<uint16_t>(joinPayload_.size())));
     state_ = kUdpLinkPunching;
-    if (!connectThread_.Start([this] { return ConnectThread(); })) {
+    if (!connectThread_.Start(
+            [this, request = std::move(joinRequest)] { return ConnectThread(request); })) {
         state_ = kUdpLinkFailed;
         return false;
-    }
-    // The thread copies what it needs while this caller still holds the host lock.
-    while (connectThread_.IsRunning() && !connectCopied_.WaitFor(16)) {
     }
     return true;
 }
 
-uint32_t CNetworkUDP::ConnectThread() {
-    uint8_t joinRequest[kUdpMaxDatagramSize];
-    const size_t joinSize = WriteJoinRequest(joinRequest, sizeof(joinRequest), primary_, portValue_,
-                                             static_cast<uint8_t>(maxPeers_), joinPayload_.data(),
-                                             static_cast<uint16_t>(joinPayload_.size()));
+uint32_t CNetworkUDP::ConnectThread(const std::vector<uint8_t>& joinRequest) {
     platform::UdpSocket extra;
     const uint16_t extraPort = static_cast<uint16_t>(11000 + (clock_->NowMs() & 0xFFFF) % 1000);
     const bool hasExtra = extra.Open(bindAddress_, extraPort);
-    candidateIndex_ = 0;
-    probeTarget_ = candidates_[0];
     uint32_t passes = 0;    // c
     uint32_t requests = 0;  // j
-    connectCopied_.Set();
 
     for (;;) {
         bool goOn = false;
@@ -96,7 +94,9 @@ uint32_t CNetworkUDP::ConnectThread() {
                     ++passes;
                 }
             } else if (state == kUdpLinkJoining) {
-                if (joinSize > 0) SendRaw(probeTarget_, joinRequest, joinSize);
+                if (!joinRequest.empty()) {
+                    SendRaw(probeTarget_, joinRequest.data(), joinRequest.size());
+                }
                 if (requests > kMaxJoinRequests - 2) state_ = kUdpLinkFailed;
                 ++requests;
                 passes = 0;

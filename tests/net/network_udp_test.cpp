@@ -74,6 +74,12 @@ struct Node {
 // Lets a node on the test clock shut down: the clock stops holding sleepers back.
 struct ClockedNode {
     ClockedNode() : node(std::make_unique<Node>(&clock)) {}
+    // Opens and waits until the keepalive thread sleeps on the clock.
+    bool Open() {
+        if (!node->Open()) return false;
+        clock.WaitUntilSleeping(1);
+        return true;
+    }
     ~ClockedNode() {
         clock.Release();
         node.reset();
@@ -88,17 +94,19 @@ Bytes JoinAsRawPeer(Node& host, RawNode& peer) {
     return peer.Receive(kUdpJoinAccepted);
 }
 
-// The transport joins a bare host: the probe is answered, then the join request.
-void ConnectToRawHost(Node& joiner, RawNode& host, FakeClock* clock, const Bytes& payload = {}) {
+// The transport starts joining a bare host, which answers its first probe.
+void PunchThroughToRawHost(Node& joiner, RawNode& host, FakeClock* clock, const Bytes& payload) {
     ASSERT_TRUE(joiner.Connect(host.Address(), payload));
-    SocketAddress from;
-    ASSERT_FALSE(host.Receive(kUdpPunchProbe, 2000, &from).empty());
+    ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
     host.Send(Signal(kUdpReachable), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkJoining; }));
-    if (clock) {
-        clock->WaitUntilSleeping(2);  // the keepalive thread and the connect thread
-        clock->Advance(CNetworkUDP::kProbePassMs);
-    }
+    if (clock) clock->WaitUntilSleeping(2);  // the keepalive thread and the connect thread
+}
+
+// The transport joins a bare host: the probe is answered, then the join request.
+void ConnectToRawHost(Node& joiner, RawNode& host, FakeClock* clock, const Bytes& payload = {}) {
+    PunchThroughToRawHost(joiner, host, clock, payload);
+    if (clock) clock->Advance(CNetworkUDP::kProbePassMs);
     ASSERT_FALSE(host.Receive(kUdpJoinRequest).empty());
     host.Send(AcceptBytes(16), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkConnected; }));
@@ -272,10 +280,9 @@ TEST(NetworkUdp, PeerAnsweringKeepalivesHoldsItsSlotAndASilentOneIsDroppedAfter1
     for (bool answers : {true, false}) {
         SCOPED_TRACE(answers ? "answering peer" : "silent peer");
         ClockedNode clocked;
+        ASSERT_TRUE(clocked.Open());
         Node& host = *clocked.node;
         FakeClock& clock = clocked.clock;
-        ASSERT_TRUE(host.Open());
-        clock.WaitUntilSleeping(1);
         RawNode peer;
         ASSERT_FALSE(JoinAsRawPeer(host, peer).empty());
 
@@ -320,10 +327,9 @@ TEST(NetworkUdp, PeerAnsweringKeepalivesHoldsItsSlotAndASilentOneIsDroppedAfter1
 
 TEST(NetworkUdp, SilentHostFailsTheLinkAfter11KeepalivesEvery501Ms) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& joiner = *clocked.node;
     FakeClock& clock = clocked.clock;
-    ASSERT_TRUE(joiner.Open());
-    clock.WaitUntilSleeping(1);
     RawNode host;
     ConnectToRawHost(joiner, host, &clock);
     // 256 ms have passed since the keepalive loop began its 501 ms wait.
@@ -342,10 +348,9 @@ TEST(NetworkUdp, SilentHostFailsTheLinkAfter11KeepalivesEvery501Ms) {
 
 TEST(NetworkUdp, SingleCandidateIsProbedFor34PassesThenTheJoinFails) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& joiner = *clocked.node;
     FakeClock& clock = clocked.clock;
-    ASSERT_TRUE(joiner.Open());
-    clock.WaitUntilSleeping(1);
     RawNode silent;
     ASSERT_TRUE(joiner.Connect(silent.Address()));
     clock.WaitUntilSleeping(2);
@@ -379,17 +384,12 @@ TEST(NetworkUdp, SingleCandidateIsProbedFor34PassesThenTheJoinFails) {
 
 TEST(NetworkUdp, JoinerGivesUpAfter102UnansweredJoinRequests) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& joiner = *clocked.node;
     FakeClock& clock = clocked.clock;
-    ASSERT_TRUE(joiner.Open());
-    clock.WaitUntilSleeping(1);
     RawNode host;
     const Bytes payload = {0, 0};
-    ASSERT_TRUE(joiner.Connect(host.Address(), payload));
-    ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
-    host.Send(Signal(kUdpReachable), joiner.Address());
-    ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkJoining; }));
-    clock.WaitUntilSleeping(2);
+    PunchThroughToRawHost(joiner, host, &clock, payload);
     int requests = 0;
     for (int pass = 1; pass <= 102; ++pass) {
         clock.Advance(CNetworkUDP::kProbePassMs, pass == 102 ? 1 : 0);
@@ -413,10 +413,9 @@ TEST(NetworkUdp, JoinerGivesUpAfter102UnansweredJoinRequests) {
 
 TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& joiner = *clocked.node;
     FakeClock& clock = clocked.clock;
-    ASSERT_TRUE(joiner.Open());
-    clock.WaitUntilSleeping(1);
     RawNode host;
     RawNode stranger;
     ASSERT_TRUE(joiner.Connect(host.Address()));
@@ -461,10 +460,9 @@ TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
 
 TEST(NetworkUdp, RedirectFromTheJoinedNodeMovesTheJoinerOnUnlessItListsTheTarget) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& joiner = *clocked.node;
     FakeClock& clock = clocked.clock;
-    ASSERT_TRUE(joiner.Open());
-    clock.WaitUntilSleeping(1);
     RawNode host;
     RawNode room;
     RawNode decoy;
@@ -547,8 +545,8 @@ TEST(NetworkUdp, ProbesAreAnsweredDirectlyOrRelayedWithTheHintedPort) {
 
 TEST(NetworkUdp, RelayedProbesCannotFloodAThirdParty) {
     ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
     Node& node = *clocked.node;
-    ASSERT_TRUE(node.Open());
     RawNode attacker;
     RawNode victim;
     uint8_t probe[kUdpPunchProbeSize];
