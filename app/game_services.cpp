@@ -9,8 +9,10 @@
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
+#include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
 #include "frontend/system/window_mode.h"
+#include "script/music_services.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ class ApplicationWindowMode : public IWindowMode {
     }
 };
 
+// The scripts' music calls go to the game system's current music.
+class SystemMusicServices : public IMusicServices {
+  public:
+    void LoadMusic(const std::string& path) override { ::LoadMusic(path.c_str()); }
+    void StartMusicAsync(const char* path) override { ::StartMusicAsync(path); }
+};
+
 // The battle system the game runs until the battle managers exist.
 std::unique_ptr<IBattleSession>& BattleSession() {
     static std::unique_ptr<IBattleSession> session;
@@ -29,6 +38,7 @@ std::unique_ptr<IBattleSession>& BattleSession() {
 }
 
 ApplicationWindowMode windowMode;
+SystemMusicServices musicServices;
 
 }  // namespace
 
@@ -39,9 +49,11 @@ void ConnectGameServices(IFade* fade) {
     SetCommonSoundPlayer([](int id) { PlaySoundEffect(id); });
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
     SetSceneFade(fade);
+    SetMusicServices(&musicServices);
 }
 
 void DisconnectGameServices() {
+    SetMusicServices(nullptr);
     SetSceneFade(nullptr);
     SetGameFpsSource(nullptr);
     SetCommonSoundPlayer(nullptr);

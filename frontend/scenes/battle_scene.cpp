@@ -5,6 +5,7 @@
 #include "frontend/playerdata/config_data.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/deferred_services.h"
+#include "frontend/system/fps_display.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_records.h"
@@ -42,6 +43,8 @@ bool CBattle::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
     if (IBattleSession* session = GetBattleSession()) session->DrawMatch();
+    // The last thing of the battle's drawing; the battle layer cannot reach the front end.
+    DrawFpsAndDelay();
     renderer->EndScene();
     return true;
 }

@@ -43,7 +43,8 @@ void SetGameFpsSource(std::function<int()> source) {
 }
 
 void DrawFpsAndDelay() {
-    if (GetConfigData()->showFrameRate != 1) return;
+    // Without its font (a data set that lacks it) the display stays off.
+    if (GetConfigData()->showFrameRate != 1 || numberTexture == 0) return;
     const int fps = gameFpsSource ? gameFpsSource() : 0;
     numberFont.DrawInt(fps, kFpsRightEdge, kTextY, 0, false);
     if (INetworkSession* session = GetNetworkSession()) {

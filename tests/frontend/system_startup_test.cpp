@@ -12,6 +12,7 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_records.h"
+#include "frontend/system/window_mode.h"
 #include "support/temp_dir.h"
 #include "system_fixture.h"
 
@@ -96,6 +97,55 @@ TEST_F(SystemStartupTest, AFolderThatCannotBeMadeEndsTheStartUpAndSavesNothing) 
     InitSystem();
     EXPECT_TRUE(IsSystemInitialised());
     ShutdownSystem();
+}
+
+// A window whose mode the test sets and reads.
+class FakeWindowMode : public IWindowMode {
+  public:
+    FakeWindowMode() { SetWindowMode(this); }
+    ~FakeWindowMode() override { SetWindowMode(nullptr); }
+    bool IsFullScreen() const override { return full_screen; }
+    bool SetFullScreen(bool value) override {
+        const bool changed = value != full_screen;
+        full_screen = value;
+        ++switches;
+        return changed;
+    }
+    bool full_screen = false;
+    int switches = 0;
+};
+
+TEST_F(SystemStartupTest, TheFullScreenSettingFollowsTheWindowAcrossARun) {
+    struct Case {
+        const char* name;
+        uint8_t saved;         // the byte at start-up
+        bool player_switches;  // the player toggles the mode during the run
+        uint8_t stored;        // the byte written at shutdown
+    };
+    const Case cases[] = {
+        {"starts and ends in full screen", 1, false, 1},
+        {"switched back to a window", 1, true, 0},
+        {"switched to full screen", 0, true, 1},
+        {"stays in a window", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeWindowMode window;
+        {
+            ConfigData config;
+            config.fullScreen = c.saved;
+            ASSERT_TRUE(config.Write());
+        }
+        InitSystem();
+        EXPECT_EQ(window.full_screen, c.saved == 1);
+        if (c.player_switches) window.full_screen = !window.full_screen;
+        ShutdownSystem();
+        EXPECT_FALSE(window.full_screen);  // back in a window before the device goes
+        ConfigData saved;
+        ASSERT_TRUE(saved.Read());
+        EXPECT_EQ(saved.fullScreen, c.stored);
+        *GetConfigData() = ConfigData();
+    }
 }
 
 }  // namespace
