@@ -2,11 +2,10 @@
 
 #include <string>
 
-// The folder word of the fighter whose palettes have a "b" variant (character id 18); the
-// code that knows the folder names installs it. Empty (the default): no fighter has one.
-void SetAlternatePaletteFolder(const std::string& folder);
-const std::string& AlternatePaletteFolder();
+// The character whose palettes have a "b" variant.
+inline constexpr unsigned kAlternatePaletteCharacter = 18;
 
-// "data/character/<folder>/palette%03d.bmp", or "palette%03db.bmp" for the fighter above
-// when "configex482.ini" in the current directory has [etc] limit=1.
+// "data/character/<folder>/palette%03d.bmp", or "palette%03db.bmp" for the folder of
+// character 18 (as the front end names it) when "configex482.ini" in the current directory
+// has [etc] limit=1.
 std::string CharacterPalettePath(const std::string& folder, int palette);

@@ -11,6 +11,7 @@
 #include "devtools/battle/character_pattern_dump.h"
 #include "devtools/battle/character_pattern_writer.h"
 #include "effects/pattern_resources.h"
+#include "support/fake_front_end.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -365,10 +366,7 @@ class CharacterPatternFiles : public ::testing::Test {
             released.push_back(texture);
         };
     }
-    void TearDown() override {
-        ResetPatternResources();
-        SetAlternatePaletteFolder("");
-    }
+    void TearDown() override { ResetPatternResources(); }
 
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::vector<std::string> requested;
@@ -447,14 +445,15 @@ TEST_F(CharacterPatternFiles, MalformedFileIsReportedInOneLineAndLoadsNoPalette)
 TEST(CharacterPalette, AlternatePaletteOnlyForItsFighterWithTheSettingOn) {
     TempDir dir;
     ScopedCurrentDir here(dir.Path());
-    SetAlternatePaletteFolder("lim");
+    FakeFrontEnd frontEnd;
+    frontEnd.folders[17] = "kid";
+    frontEnd.folders[18] = "lim";
     EXPECT_EQ(CharacterPalettePath("lim", 3), "data/character/lim/palette003.bmp");
     dir.Write("configex482.ini", "[etc]\nlimit=1\n");
     EXPECT_EQ(CharacterPalettePath("lim", 3), "data/character/lim/palette003b.bmp");
     EXPECT_EQ(CharacterPalettePath("kid", 3), "data/character/kid/palette003.bmp");
     dir.Write("configex482.ini", "[etc]\nlimit=2\n");
     EXPECT_EQ(CharacterPalettePath("lim", 12), "data/character/lim/palette012.bmp");
-    SetAlternatePaletteFolder("");
 }
 
 }  // namespace
