@@ -20,3 +20,7 @@ inline constexpr uint8_t kArchiveEntryKeyMask = 0x23;
 inline constexpr uint8_t kPackedTextKey = 0x8B;
 inline constexpr uint8_t kPackedTextStep = 0x71;
 inline constexpr uint8_t kPackedTextStepIncrement = 0x2D;
+
+// Progress file: compressed byte j is stored reversed, XORed with the low byte of
+// (j & 0xFF) times this factor.
+inline constexpr uint8_t kScoreFileScrambleFactor = 0x5B;

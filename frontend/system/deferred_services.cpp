@@ -1,5 +1,7 @@
 #include "frontend/system/deferred_services.h"
 
+#include "frontend/playerdata/score_data.h"
+
 void InitMenuKit() {}
 void ShutdownMenuKit() {}
 void UpdateMenuStack() {}
@@ -12,9 +14,15 @@ bool IsMenuOpen() {
 void CloseVisibleMenus() {}
 void HideMenus(bool /*hide*/) {}
 
-void ReadScoreFile() {}
-void WriteScoreFile() {}
-void MarkMusicHeard(const std::string& /*path*/) {}
+void ReadScoreFile() {
+    ReadScoreFileFrom(kScoreFileName, GetScoreData());
+}
+void WriteScoreFile() {
+    WriteScoreFileTo(kScoreFileName, *GetScoreData());
+}
+void MarkMusicHeard(const std::string& path) {
+    GetScoreData()->MarkMusicHeard(path);
+}
 
 void InitCommonCards() {}
 void ReleaseCommonCards() {}

@@ -2,11 +2,10 @@
 
 #include <string>
 
-// Front-end services whose records come with later work: the menu stack and menu kit,
-// the progress record, the common cards and the replay files. Each call here is the one
-// place the game system reaches them, so it switches over when they exist; until then
-// they hold nothing (no menu is ever open, progress and cards load nothing, no replay is
-// written).
+// Front-end services the game system reaches through one place each: the menu stack and
+// menu kit, the progress record, the common cards and the replay files. Those whose
+// records come with later work hold nothing yet (no menu is ever open, cards load
+// nothing, no replay is written); the progress calls reach the ScoreData.
 
 // Menu stack.
 void InitMenuKit();

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+constexpr char kScoreFileName[] = "score482.dat";
+// The plain content and the stored stream each stay below this; larger ones are refused.
+constexpr size_t kScoreFileMaxSize = 512 * 1024;
+constexpr int kScoreCharacterCount = 20;
+// Owner of a common (system) card in a pending value.
+constexpr uint32_t kCommonCardOwner = 20;
+
+// One story card of an opponent that a player character meets in story mode.
+struct StoryCardRecord {
+    int32_t owner = 0;       // the opponent's character id
+    int32_t difficulty = 0;  // first difficulty (0-3) that lists the card
+    int32_t cardId = 0;
+    int32_t timesFaced = 0;
+    int32_t timesCleared = 0;
+    int32_t bestTime = 0;
+};
+
+// The player's progress, kept in "score482.dat": story clears, what can be chosen, the
+// cards owned, the cards won and not yet added, and the story-card statistics.
+class ScoreData {
+  public:
+    ScoreData() = default;
+
+    // A fresh progress: default-deck cards owned, story records from every "story.csv",
+    // the predecessor's progress merged in, then the unlock defaults.
+    void InitNew();
+    // The unlocks every progress has, then both character lists rebuilt.
+    void ApplyUnlockDefaults();
+
+    void UnlockCharacter(int character);
+    void UnlockStage(int stage);
+    void MarkMusicHeard(const std::string& path);
+    bool IsStageAvailable(int stage) const { return availableStages.count(stage) != 0; }
+    bool IsMusicHeard(const std::string& path) const;
+
+    // Merges the predecessor game's progress named in "configex482.ini", if any.
+    void ImportPredecessorScore();
+
+    uint8_t loaded = 0;
+    uint32_t storyClearMask = 0;
+    uint8_t storyClearBits[kScoreCharacterCount] = {};
+    uint8_t storyAvailable[kScoreCharacterCount] = {};
+    uint8_t versusAvailable[kScoreCharacterCount] = {};
+    std::set<uint32_t> heardMusic;
+    std::set<int32_t> availableStages;
+    std::vector<int32_t> storyCharacters;
+    std::vector<int32_t> versusCharacters;
+    std::map<int32_t, int32_t> commonCardCounts;
+    std::map<int32_t, int32_t> characterCardCounts[kScoreCharacterCount];
+    std::set<uint32_t> pendingCards;
+    std::vector<StoryCardRecord> storyCards[kScoreCharacterCount];
+};
+
+// The one progress record of the game.
+ScoreData* GetScoreData();
+
+// The plain content of the progress file.
+std::vector<uint8_t> EncodeScorePlain(const ScoreData& score, uint32_t stamp);
+// Reads plain content into the record (loaded is not touched). False, with one line in
+// *problem and the record possibly half filled, when the content is damaged.
+bool DecodeScorePlain(const uint8_t* data, size_t size, ScoreData* score, std::string* problem);
+
+// The stored form: compressed, then reversed and scrambled. Empty when compression fails.
+std::vector<uint8_t> PackScoreFile(const std::vector<uint8_t>& plain);
+// The plain content of a stored file; false when the file is too large or does not
+// inflate to a complete stream within the cap.
+bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* plain);
+
+// Reads the progress file at path into the record. A missing or damaged file gives a
+// fresh progress (InitNew; a damaged one is reported with one line on standard error)
+// and false. Either way the record is loaded afterwards.
+bool ReadScoreFileFrom(const std::string& path, ScoreData* score);
+// Writes the record to path atomically; false (the old file kept) when the record is
+// not loaded or the file cannot be written.
+bool WriteScoreFileTo(const std::string& path, const ScoreData& score);
