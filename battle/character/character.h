@@ -166,6 +166,9 @@ class Character : public AttackObject, public IFighterState {
     // big change never wraps around.
     void AddHp(std::int32_t amount);
     void AddSpirit(std::int32_t amount);
+    // Card gauge from hits and guards, up to a full gauge; nothing for a story opponent or
+    // with a full hand.
+    void AddCardGauge(std::int32_t amount);
 
     // The backdrop picture of an index; 0 for an index the fighter has no picture for.
     TextureHandle SpellBackground(int index) const;

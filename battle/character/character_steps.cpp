@@ -4,6 +4,7 @@
 
 #include "battle/battle_deck.h"
 #include "battle/character/character.h"
+#include "battle/character/clamp_wide.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/floor_table.h"
 #include "battle/frontend_services.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr float kStageLeft = 40.0f;
 constexpr float kStageRight = 1240.0f;
 constexpr int kCardDrawSound = 36;
-
-template <typename T>
-T ClampWide(std::int32_t value) {
-    return static_cast<T>(std::clamp<std::int32_t>(value, std::numeric_limits<T>::min(),
-                                                   std::numeric_limits<T>::max()));
-}
 
 }  // namespace
 
@@ -69,11 +64,17 @@ void Character::RestoreFullHealth() {
 }
 
 void Character::AddHp(std::int32_t amount) {
-    hp = ClampWide<std::int16_t>(std::int32_t{hp} + amount);
+    hp = ClampWide<std::int16_t>(std::int64_t{hp} + amount);
+}
+
+void Character::AddCardGauge(std::int32_t amount) {
+    if (IsStoryOpponent() || handCount >= handSize) return;
+    cardGauge = ClampWide<std::int16_t>(
+        std::min<std::int64_t>(std::int64_t{cardGauge} + amount, kCardGaugeFull));
 }
 
 void Character::AddSpirit(std::int32_t amount) {
-    spirit = ClampWide<std::int16_t>(std::int32_t{spirit} + amount);
+    spirit = ClampWide<std::int16_t>(std::int64_t{spirit} + amount);
 }
 
 void Character::SelectBasicAction() {
