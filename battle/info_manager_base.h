@@ -10,6 +10,12 @@ class CInfoManagerBase {
     // Shows HUD effect `effect` for a side at layout element `element` (orbs: 0 to 4
     // present, 5 to 9 broken).
     virtual void ShowPlayerEffect(std::int32_t effect, std::int32_t side, std::int32_t element) = 0;
+    // The card-name banner of a side shows a card for `frames`; 0 hides it.
+    virtual void ShowCardBanner(std::int32_t side, std::uint16_t card, std::int32_t frames) {
+        (void)side;
+        (void)card;
+        (void)frames;
+    }
 };
 
 // HUD effect ids that fighters show on their spirit orbs.

@@ -159,8 +159,30 @@ class Character : public AttackObject, public IFighterState {
     GuardDecision DecideGuard(std::uint32_t attackFlags);
     void ShowSpellBackground(int index, std::int16_t frames);
     void StartAfterimages(std::int32_t frames, std::uint8_t interval, std::uint32_t colorMask);
+    // Cards: the gauge, the hand and using cards.
+    // Adds to the card gauge up to one card's worth, while the hand has room.
+    void AddCardGauge(std::int32_t amount);
     // Draws the pile's front card into the hand.
     void DrawCard();
+    void DiscardFrontCard();
+    // The hand goes back into the pile, which is shuffled, and as many cards are drawn.
+    void ReshuffleHand();
+    // The front card moves to the back.
+    void RotateHand();
+    bool CanUseCard(int index) const;
+    // Spends `count` cards from `index` (0: the card's cost), showing its name for
+    // `nameFrames`.
+    void UseCard(int index, int count, std::int32_t nameFrames);
+    // Shows the front card's name; with frames, declares it (spell timer, records, cut-in).
+    void DeclareCard(std::int32_t nameFrames);
+    // Pays gauge for a move, burning the front card when the gauge runs short.
+    void SpendCardGauge(std::int32_t amount);
+    // A story opponent moves on to its next pattern card; false when none is left.
+    bool AdvanceStoryCard();
+    // The level of an action's first sequence; -1 for an action the fighter lacks.
+    std::int16_t GetActionLevel(std::int16_t id) const;
+    // `effectiveSkillLevels` from `skillLevels`.
+    void RefreshEffectiveSkillLevels();
 
     // Health and gauges changed by an amount computed wide and clamped to the field, so a
     // big change never wraps around.

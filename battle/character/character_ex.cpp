@@ -67,10 +67,6 @@ void CharacterEx::ResetForRound() {
     moduleScratch = ModuleScratch{};
 }
 
-bool CharacterEx::OnScriptEvent(std::uint32_t kind) {
-    return OnCharacterEvent(kind);
-}
-
 void CharacterEx::RecognizeCommands() {
     ::RecognizeCommands(inputHistory, facing, &movementFlags, &commandFlags);
 }

@@ -33,8 +33,38 @@ class CharacterEx : public Character {
     bool OnScriptEvent(std::uint32_t kind) override;
     void RecognizeCommands() override;
     // The module's own scenario events; true while the fighter is not yet where the event
-    // waits for it.
-    virtual bool OnCharacterEvent(std::uint32_t kind) = 0;
+    // waits for it. Modules hand kinds they do not know to this one, which answers false
+    // ("done") so that no script waits forever.
+    virtual bool OnCharacterEvent(std::uint32_t kind);
+
+    // Starting actions from input (each true when it started one).
+    // Not attacking, or the current attack made contact other than a clash.
+    bool CanCancel() const;
+    bool CanStartSkill() const;
+    bool TryHighJump(std::int32_t cancelLevel, bool force);
+    bool TryJumpCancel();
+    bool TryDash(std::int32_t cancelLevel, bool force);
+    // As TryDash; a back dash against the wall behind skips to its end part.
+    bool TryDashWithWallCheck(std::int32_t cancelLevel, bool force);
+    bool TryAirDashForward(std::int32_t cancelLevel, bool force, std::int32_t maxAirMoves,
+                           std::int32_t minPart);
+    bool TryAirDashBack(std::int32_t cancelLevel, bool force, std::int32_t maxAirMoves,
+                        std::int32_t minPart);
+    bool TryFlight(std::int32_t cancelLevel, bool force, std::int32_t maxAirMoves);
+    bool TryGuardCancel();
+    bool TryAirGuardCancel();
+    void StartSkillAction(std::int16_t id, std::int32_t cancelLevel);
+    void StartSkillActionAt(std::int16_t id, std::int16_t atPart, std::int32_t cancelLevel);
+    void StartSpellCardAction(std::int16_t id, std::int32_t cancelLevel);
+    // Button 5 pressed this frame turns the hand.
+    bool TryRotateHand();
+    // The front skill card levels its skill (4 slots of 4 variants, or 5 slots of 3).
+    void UseSkillCard();
+    void UseSkillCardFiveSlots();
+    // The front card when it is a skill card or a system card.
+    bool TryUseCommonCard(std::int32_t cancelLevel);
+    // What using a card does to the weather in force.
+    void ApplyCardWeather();
 
     // The scratch slots that common code uses by position.
     float& aimAngle() { return actionValues[5]; }
@@ -87,4 +117,22 @@ class CharacterEx : public Character {
     std::int16_t displayAux = 0;
     std::int16_t bodyPivotX = 0;
     std::int16_t bodyPivotY = 0;
+
+  private:
+    // The action exists and its level reaches `cancelLevel` (or `force`).
+    bool LevelAllows(std::int16_t id, std::int32_t cancelLevel, bool force) const;
+    // Starts an action from input: rotation cleared, input history flushed.
+    void StartMovement(std::int16_t id);
+    // The dash TryDash starts, or -1.
+    std::int16_t StartDash(std::int32_t cancelLevel, bool force);
+    bool TryAirDash(std::int16_t id, bool commanded, std::int32_t cancelLevel, bool force,
+                    std::int32_t maxAirMoves, std::int32_t minPart);
+    void LevelSkill(int slot, int variant, int slotCount, int variantCount);
+    // A system card that starts `id`: spent, the weather told, optionally effect 71.
+    void UseSystemCard(std::int16_t id, bool showEffect);
 };
+
+// The battle camera's locks, for scripts and story and spell actions.
+void LockCameraX(bool enable, float x);
+void LockCameraY(bool enable, float y);
+void LockCameraZoom(bool enable, float zoom);

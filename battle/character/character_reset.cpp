@@ -3,19 +3,11 @@
 #include <iterator>
 
 #include "battle/battle_deck.h"
+#include "battle/cards/card_rules.h"
 #include "battle/character/character.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "effects/weather_globals.h"
 #include "engine/input/input_manager.h"
-
-namespace {
-
-// A card's hit points as a health value; values past the 16-bit range are capped.
-std::int16_t CardHp(std::uint16_t value) {
-    return static_cast<std::int16_t>(std::min<std::int32_t>(value, INT16_MAX));
-}
-
-}  // namespace
 
 void Character::ResetForRound() {
     // 1-3: input.
@@ -150,9 +142,9 @@ void Character::ResetForRound() {
         for (int i = 0; i < handSize; ++i) DrawCard();
         const CardData* front = hand.empty() ? nullptr : deck->FindCard(hand.front().cardId);
         if (front) {
-            maxHp = CardHp(front->value);
+            maxHp = CardHitPoints(*front);
             hp = maxHp;
-            spellTimerPreset = hand.front().cardId >= 200 ? -1 : front->timer;
+            spellTimerPreset = StoryCardTimer(hand.front().cardId, *front);
         }
         SetAction(kActionStoryStart);
     } else {

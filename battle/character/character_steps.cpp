@@ -187,6 +187,10 @@ void Character::UpdateCounters() {
     cutIn.Update();
     if (afterimageTimer > 0) --afterimageTimer;
     weather = weatherSuppressTimer != 0 ? kNoWeather : ActiveWeather;
+    RefreshEffectiveSkillLevels();
+}
+
+void Character::RefreshEffectiveSkillLevels() {
     for (int i = 0; i < kSkillSlotCount; ++i) {
         const std::uint8_t level = skillLevels[i];
         effectiveSkillLevels[i] = level == kSkillNotHeld ? 0 : (maxSkillLevels ? 4 : level);
@@ -241,25 +245,6 @@ void Character::UpdateTimers() {
     }
     if (handCount >= kHandLimit) cardGauge = 0;
     UpdateSpirit();
-}
-
-void Character::DrawCard() {
-    if (handCount >= handSize || deck->PileSize() == 0) return;
-    cardGauge = 0;
-    const std::int32_t card = deck->DrawCard();
-    const CardData* data = card < 0 ? nullptr : deck->FindCard(static_cast<std::uint16_t>(card));
-    if (data) {
-        HandCard& drawn = hand.emplace_back();
-        drawn.cardId = static_cast<std::uint16_t>(card);
-        drawn.cost = data->type == kCardTypeSkill ? 1 : data->value;
-        if (data->picture != 0) {
-            int width = 0;
-            int height = 0;
-            GetFrontEndServices().GetCardPictureSize(&width, &height);
-            drawn.picture.SetupTopLeft(data->picture, 0, 0, width, height);
-        }
-    }
-    handCount = static_cast<std::uint8_t>(std::min<std::size_t>(hand.size(), UINT8_MAX));
 }
 
 TextureHandle Character::SpellBackground(int index) const {
