@@ -24,6 +24,12 @@ if(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # -O1 compiles much faster than -O2 and keeps the reports' stacks readable; line tables
+  # are all a sanitizer report needs.
+  add_compile_options(-O1)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  endif()
 endif()
 
 # Fuzzing with clang: every library is instrumented for libFuzzer's coverage feedback.

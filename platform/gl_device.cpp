@@ -419,7 +419,6 @@ class GlDevice final : public GraphicsDevice {
 
     std::vector<BatchVertex> batch_;
     GLenum batch_mode_ = GL_TRIANGLES;
-    bool batch_pretransformed_ = true;
     std::vector<GLuint> doomed_textures_;
     size_t stream_capacity_ = 0;
     size_t stream_offset_ = 0;

@@ -1,8 +1,7 @@
-# Environment of headless runs, sourced by the test and run scripts.
+# Environment of headless runs, sourced by the test and fuzz scripts; source it to run a
+# single test program by hand. It also sets up the compiler cache (scripts/configure.sh).
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
-# ccache keys on paths below the checkout, so another clone still hits the cache.
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
+source "$root/scripts/configure.sh"
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export LIBGL_ALWAYS_SOFTWARE=1

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets under AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-fuzz/ and runs each for SECONDS (default 20). Configured with clang
-# (CXX=clang++ on a fresh build-fuzz/) the targets are libFuzzer programs; with gcc our
-# own mutation loop drives them.
+# Builds the fuzz targets in the sanitizer tree build-asan/ (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer; each target a libFuzzer program) and runs each for SECONDS
+# (default 20). JOBS sets the parallel compile jobs (default: every core).
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. bash scripts/fuzz.sh 60 archive
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,10 +10,9 @@ seconds=${1:-20}
 shift || true
 source scripts/environment.sh
 
-build="$root/build-fuzz${CXX:+-$(basename "$CXX")}"
-cmake -S "$root" -B "$build" -G Ninja -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
-    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target $(cd "$build" && ninja -t targets all |
+build="$root/build-asan"
+configure_sanitizer_tree
+cmake --build "$build" -j "$jobs" --target $(cd "$build" && ninja -t targets all |
     sed -n 's/^\(velmora_fuzz_[a-z0-9_]*\): .*/\1/p' | sort -u | tr '\n' ' ')
 
 targets=("$@")

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its data, and starts it.
+# Installs what is missing, builds the game and its data in build/, and starts it.
+# JOBS sets the parallel compile jobs (default: every core).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 bash scripts/setup.sh
-export CCACHE_BASEDIR="$root"
-export CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$root/build" -G Ninja
-cmake --build "$root/build" -j "$(nproc)"
+source scripts/configure.sh
+configure_normal_tree
+cmake --build "$root/build" -j "$jobs" --target velmora velmora_data
 cd "$root/build"
 exec ./velmora

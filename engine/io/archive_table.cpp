@@ -16,8 +16,9 @@ uint32_t LoadU32(const uint8_t* p) {
 
 ArchiveRecord DecodeArchiveRecord(const char* record) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
-    return {std::string_view(record + kArchiveRecordFixedSize, bytes[8]), LoadU32(bytes),
-            LoadU32(bytes + 4)};
+    // A stored name ends at its first zero byte, whatever its length byte says.
+    const char* name = record + kArchiveRecordFixedSize;
+    return {std::string_view(name, strnlen(name, bytes[8])), LoadU32(bytes), LoadU32(bytes + 4)};
 }
 
 bool ReadArchiveTableBytes(CFileReader& file, ArchiveTable* table) {

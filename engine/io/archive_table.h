@@ -8,7 +8,8 @@
 class CFileReader;
 
 // Archive file: u16 entry count, u32 table size, the scrambled entry table, then the
-// entry data. A table record is u32 offset, u32 size, a name-length byte and the name.
+// entry data. A table record is u32 offset, u32 size, a name-length byte and the name;
+// a name ends at its first zero byte.
 inline constexpr uint32_t kArchiveHeaderSize = 6;
 inline constexpr uint32_t kArchiveRecordFixedSize = 9;
 
@@ -59,7 +60,8 @@ bool ForEachArchiveRecord(const ArchiveTable& table, Visit&& visit) {
         } else {
             visit(table.bytes.get() + at);
         }
-        at += kArchiveRecordFixedSize + record.name.size();
+        // The length byte counts, even where the name ends at an earlier zero byte.
+        at += kArchiveRecordFixedSize + bytes[at + 8];
     }
     return complete;
 }

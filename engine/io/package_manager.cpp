@@ -120,6 +120,8 @@ void CPackageManager::AddEntry(const char* record, uint32_t archive_index) {
 }
 
 const PackageEntry* CPackageManager::FindEntry(std::string_view name) const {
+    // Names end at their first zero byte, as the stored ones do.
+    name = name.substr(0, name.find('\0'));
     if (index_.empty()) return nullptr;
     const uint32_t number = index_[FindSlot(name, IndexHash(name))];
     return number == 0 ? nullptr : &entries_[number - 1];

@@ -43,7 +43,8 @@ class CPackageManager {
     // offset, or -1 when no entry has this name or its archive cannot be opened.
     int OpenEntry(std::string_view name, uint32_t* size, uint32_t* offset) const;
 
-    // Looks the entry up without opening anything; null when there is none.
+    // Looks the entry up without opening anything; null when there is none. Here and in
+    // OpenEntry a name ends at its first zero byte, as stored names do.
     const PackageEntry* FindEntry(std::string_view name) const;
 
     uint32_t GetMountedCount() const { return mounted_count_; }

@@ -54,19 +54,9 @@ void BgmBuffer::Setup(const std::string& path, float master_factor, float volume
 
 bool BgmBuffer::OpenOggStream() {
     CloseOggStream();
-    if (!source_.file.Open(name_)) return false;
-    source_.size = source_.file.GetReader()->GetSize();
-    source_.base = 0;
-    if (source_.size == 0 ||
-        ov_open_callbacks(&source_, &vorbis_, nullptr, 0, OggFileCallbacks()) != 0) {
-        // A failed open leaves the file to us.
-        source_.file.Close();
-        source_.size = 0;
-        return false;
-    }
-    info_ = ov_info(&vorbis_, -1);
-    format_.channels = static_cast<uint16_t>(info_->channels);
-    format_.samples_per_second = static_cast<uint32_t>(info_->rate);
+    if (!stream_.Open(name_)) return false;
+    format_.channels = static_cast<uint16_t>(stream_.GetChannels());
+    format_.samples_per_second = static_cast<uint32_t>(stream_.GetRate());
     format_.bits_per_sample = 16;
     average_bytes_per_second_ = format_.BlockAlign() * format_.samples_per_second;
     loop_start_ = 0;
@@ -76,10 +66,7 @@ bool BgmBuffer::OpenOggStream() {
 }
 
 void BgmBuffer::CloseOggStream() {
-    if (source_.size != 0) ov_clear(&vorbis_);  // closes the file through OggClose
-    source_.file.Close();
-    source_.size = 0;
-    info_ = nullptr;
+    stream_.Close();
 }
 
 bool BgmBuffer::Open(CCriticalSection& lock) {
@@ -119,11 +106,9 @@ uint32_t BgmBuffer::FillMusicChunk(uint8_t* block) {
     bool progressed = true;
     int holes = 0;
     while (decoded < kChunkBytes) {
-        int section = 0;
         const int wanted = static_cast<int>(std::min(kChunkBytes - decoded, kReadBytes));
-        const long read =
-            ov_read(&vorbis_, reinterpret_cast<char*>(block + decoded), wanted, 0, 2, 1, &section);
-        const double time = ov_time_tell(&vorbis_);
+        const long read = stream_.Read(block + decoded, wanted);
+        const double time = stream_.TimeTell();
         if (read > 0) {
             decoded += static_cast<uint32_t>(read);
             progressed = true;
@@ -131,15 +116,15 @@ uint32_t BgmBuffer::FillMusicChunk(uint8_t* block) {
             // The bytes read past the loop end stay; the stream goes on as far past the
             // loop start, so the loop keeps its exact length.
             if (loop_end_ > 0 && time > loop_end_) {
-                ov_time_seek(&vorbis_, loop_start_ + (time - loop_end_));
+                stream_.TimeSeek(loop_start_ + (time - loop_end_));
             }
             continue;
         }
         // A gap in the data is skipped; the decoder moves past it.
-        if (read == OV_HOLE && ++holes < 64) continue;
+        if (read == OggStream::kHole && ++holes < 64) continue;
         if (loop_end_ <= 0 || !progressed) break;
         progressed = false;
-        ov_time_seek(&vorbis_, 0);
+        stream_.TimeSeek(0);
     }
     std::memset(block + decoded, 0, kChunkBytes - decoded);
     return decoded;
@@ -297,7 +282,7 @@ void BgmBuffer::StartSyncedTo(BgmBuffer* reference) {
         uint32_t reference_play = 0;
         const uint64_t play =
             reference->GetRingCursors(&reference_play, nullptr) ? reference_play : 0xFFFFFFFFu;
-        double time = ov_time_tell(&reference->vorbis_);
+        double time = reference->stream_.TimeTell();
         previous_write_position_ = reference->previous_write_position_;
         write_position_ = reference->write_position_;
         end_position_ = reference->end_position_;
@@ -318,7 +303,7 @@ void BgmBuffer::StartSyncedTo(BgmBuffer* reference) {
         write_position_ = WrapRing(write);
         previous_write_position_ = WrapRing(previous);
         // The walk can overshoot the start of the tune; the stream cannot go before it.
-        ov_time_seek(&vorbis_, std::max(time, 0.0));
+        stream_.TimeSeek(std::max(time, 0.0));
         for (uint32_t i = 0; i < chunks; ++i) WriteNextChunk();
         PlayRing();
         if (reference->GetRingCursors(&reference_play, nullptr) && ring_.GetBuffer()) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/sound/ds_buffer.h"
-#include "engine/sound/ogg_file_source.h"
+#include "engine/sound/ogg_stream.h"
 #include "platform/pcm_format.h"
 
 class CCriticalSection;
@@ -84,9 +84,7 @@ class BgmBuffer {
     int32_t state_ = kStateStopped;
     bool opened_ = false;
     CDSBuffer ring_;
-    OggFileSource source_;
-    OggVorbis_File vorbis_{};
-    vorbis_info* info_ = nullptr;
+    OggStream stream_;
     platform::PcmFormat format_;
     uint32_t average_bytes_per_second_ = 0;
     double loop_start_ = 0;

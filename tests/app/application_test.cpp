@@ -47,11 +47,11 @@ int CountBetween(const std::vector<FrameLog::Entry>& entries, const std::string&
 }
 
 TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
-    // Scene 0 changes to 1 after 3 updates; 1 takes 300 ms to build and changes to 2
-    // after 2 updates; 2 builds at once and ends the game. The fade is full at once for
-    // the first two changes; for the last it needs 3 steps and a tick after scene 2 was
-    // built, so it is the fade that comes last.
-    GameRun run = RunGame({{0, {3, 1, 0, false}}, {1, {2, 2, 300, false}}, {2, {0, -1, 0, false}}},
+    // Scene 0 changes to 1 after 3 updates; 1 is built only after the frame has drawn
+    // scene 0 and stepped the fade 3 times, and changes to 2 after 2 updates; 2 builds at once and
+    // ends the game. The fade is full at once for the first two changes; for the last it needs 3
+    // steps and a tick after scene 2 was built, so it is the fade that comes last.
+    GameRun run = RunGame({{0, {3, 1, 0, false}}, {1, {2, 2, 3, false}}, {2, {0, -1, 0, false}}},
                           {{1, ""}, {1, ""}, {3, "built 2"}});
     ASSERT_EQ(run.exit_code, 0);
     const FrameLog& log = *run.log;

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/program_folder.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -19,27 +21,40 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The game sits in the build folder, one above the test programs; its instance lock
-// file lies beside it.
-std::string GamePath() {
-    return platform::GetProgramFolder() + "/../velmora";
-}
-std::string LockFilePath() {
-    return platform::GetProgramFolder() + "/../Velmora.lock";
-}
+// A copy of the built game (one folder above the test programs) in a folder of its own,
+// with links to the archives beside it: its instance lock file is then the test's own,
+// never the one of the game in the build folder, which a developer may be running.
+class GameCopy {
+  public:
+    GameCopy() {
+        namespace fs = std::filesystem;
+        const fs::path build = fs::path(platform::GetProgramFolder()).parent_path();
+        fs::copy_file(build / "velmora", folder_.File("velmora"));
+        for (const fs::directory_entry& entry : fs::directory_iterator(build)) {
+            if (entry.path().extension() == ".dat") {
+                fs::create_symlink(entry.path(), folder_.File(entry.path().filename().string()));
+            }
+        }
+    }
 
-pid_t StartGame() {
-    pid_t pid = -1;
-    std::string game = GamePath();
-    char* argv[] = {game.data(), nullptr};
-    if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-    return pid;
-}
+    std::string LockFilePath() const { return folder_.File("Velmora.lock"); }
+
+    pid_t Start() const {
+        pid_t pid = -1;
+        std::string game = folder_.File("velmora");
+        char* argv[] = {game.data(), nullptr};
+        if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+        return pid;
+    }
+
+  private:
+    TempDir folder_;
+};
 
 // Whether the process holds an exclusive flock on the lock file, from /proc/locks.
-bool HoldsLock(pid_t pid) {
+bool HoldsLock(const GameCopy& game, pid_t pid) {
     struct stat info {};
-    if (stat(LockFilePath().c_str(), &info) != 0) return false;
+    if (stat(game.LockFilePath().c_str(), &info) != 0) return false;
     std::ifstream locks("/proc/locks");
     std::string line;
     while (std::getline(locks, line)) {
@@ -52,10 +67,10 @@ bool HoldsLock(pid_t pid) {
     return false;
 }
 
-bool WaitUntilHoldsLock(pid_t pid) {
+bool WaitUntilHoldsLock(const GameCopy& game, pid_t pid) {
     for (auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < 60s; std::this_thread::sleep_for(10ms)) {
-        if (HoldsLock(pid)) return true;
+        if (HoldsLock(game, pid)) return true;
         int status;
         if (waitpid(pid, &status, WNOHANG) == pid) return false;  // ended instead
     }
@@ -77,20 +92,21 @@ int WaitForExit(pid_t pid, std::chrono::seconds patience) {
 }
 
 TEST(SingleInstance, SecondCopyExitsWithOneAndAKilledCopyBlocksNothing) {
-    pid_t first = StartGame();
+    GameCopy game;
+    pid_t first = game.Start();
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(WaitUntilHoldsLock(first)) << "the first copy never took the lock";
+    ASSERT_TRUE(WaitUntilHoldsLock(game, first)) << "the first copy never took the lock";
 
-    pid_t second = StartGame();
+    pid_t second = game.Start();
     ASSERT_GT(second, 0);
     EXPECT_EQ(WaitForExit(second, 30s), 1);
 
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
 
-    pid_t third = StartGame();
+    pid_t third = game.Start();
     ASSERT_GT(third, 0);
-    EXPECT_TRUE(WaitUntilHoldsLock(third)) << "a new copy did not start after the kill";
+    EXPECT_TRUE(WaitUntilHoldsLock(game, third)) << "a new copy did not start after the kill";
     EXPECT_EQ(WaitForExit(third, 1s), -1) << "the new copy did not keep running";
 }
 

@@ -5,11 +5,13 @@
 
 #include "engine/core/fatal_error.h"
 #include "engine/render/renderer.h"
-#include "platform/clock.h"
 
 void FrameLog::Add(std::string what) {
-    std::lock_guard<std::mutex> guard(mutex_);
-    entries_.push_back({std::move(what), std::this_thread::get_id()});
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        entries_.push_back({std::move(what), std::this_thread::get_id()});
+    }
+    added_.notify_all();
 }
 
 std::vector<FrameLog::Entry> FrameLog::Entries() const {
@@ -25,7 +27,17 @@ int FrameLog::Find(const std::string& what, int from) const {
     return -1;
 }
 
+bool FrameLog::WaitUntil(const std::function<bool(const std::vector<Entry>&)>& done,
+                         std::chrono::milliseconds patience) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return added_.wait_for(lock, patience, [&] { return done(entries_); });
+}
+
 namespace {
+
+// How long a loader waits for the frame before it gives up and builds the scene anyway
+// (the test's checks then fail rather than hang).
+constexpr std::chrono::seconds kFramePatience{60};
 
 class RecordingScene : public IScene {
   public:
@@ -95,9 +107,25 @@ bool RecordingSceneManager::Render() {
 
 IScene* RecordingSceneManager::CreateScene(int32_t id) {
     log_->Add("create " + std::to_string(id));
+    const int requested = static_cast<int>(log_->Entries().size());
     auto it = scripts_.find(id);
     if (it == scripts_.end()) return nullptr;
-    if (it->second.build_delay_ms) platform::SleepMs(it->second.build_delay_ms);
+    if (const int renders = it->second.renders_while_building; renders > 0) {
+        auto counted = [requested](const std::vector<FrameLog::Entry>& entries,
+                                   const std::string& prefix) {
+            int count = 0;
+            for (size_t i = static_cast<size_t>(requested); i < entries.size(); ++i) {
+                count += entries[i].what.rfind(prefix, 0) == 0 ? 1 : 0;
+            }
+            return count;
+        };
+        log_->WaitUntil(
+            [&](const std::vector<FrameLog::Entry>& entries) {
+                return counted(entries, "render ") >= renders &&
+                       counted(entries, "fade step out") >= renders;
+            },
+            kFramePatience);
+    }
     if (it->second.throw_fatal_error_when_built) {
         FatalError("scene " + std::to_string(id) + " cannot be built", "test");
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,9 +27,14 @@ class FrameLog {
     std::vector<Entry> Entries() const;
     // Index of the first entry equal to what at or after from; -1 when there is none.
     int Find(const std::string& what, int from = 0) const;
+    // Blocks until done(entries) holds after some Add, or the patience runs out; returns
+    // whether it held.
+    bool WaitUntil(const std::function<bool(const std::vector<Entry>&)>& done,
+                   std::chrono::milliseconds patience) const;
 
   private:
     mutable std::mutex mutex_;
+    mutable std::condition_variable added_;
     std::vector<Entry> entries_;
 };
 
@@ -34,7 +42,10 @@ class FrameLog {
 struct SceneScript {
     int updates_before_change = 0;
     int32_t next = -1;
-    uint32_t build_delay_ms = 0;  // how long the loader takes to build it
+    // The loader finishes building it only once the frame has drawn the current scene
+    // and stepped the fade this many times since the request: the frame must keep
+    // running while a scene is being built, however slowly the machine ticks.
+    int renders_while_building = 0;
     bool throw_fatal_error_when_built = false;
 };
 

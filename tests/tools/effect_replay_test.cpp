@@ -56,4 +56,22 @@ TEST(EffectReplay, RefusesNegativeAndOversizedNumbers) {
     }
 }
 
+// The determinism gate: a minute of effect traffic from a fixed seed ends in this state,
+// in every build and with both compilers. A change that alters the simulation (what an
+// effect program does, how it draws from the generator, the pool's order) changes it;
+// such a change updates the constant on purpose, in its own commit.
+TEST(EffectReplay, FinalHashOfAFixedReplayIsPinned) {
+    constexpr const char* kSeed = "20261213";
+    constexpr int kFrames = 3600;
+    constexpr const char* kFinalHash = "c5c09b57e7df781f";
+    std::istringstream lines(Replay(std::string(kSeed) + " " + std::to_string(kFrames)));
+    std::string frame, hash, last_frame, last_hash;
+    while (lines >> frame >> hash) {
+        last_frame = frame;
+        last_hash = hash;
+    }
+    EXPECT_EQ(last_frame, std::to_string(kFrames - 1));
+    EXPECT_EQ(last_hash, kFinalHash);
+}
+
 }  // namespace

@@ -146,6 +146,26 @@ TEST_F(PackTool, PalettePicturesArePackedAsPalettes) {
     EXPECT_EQ(palette.colours[255], 0x8000u | 31 << 10 | 1 << 5);
 }
 
+TEST_F(PackTool, EntryNamesEndAtTheirFirstZeroByte) {
+    using namespace std::string_literals;
+    std::string error;
+    ASSERT_TRUE(WriteArchive(
+        dir_.File("zero.dat"),
+        {{"data/z.txt\0/../../escaped.txt"s, Bytes("z")}, {"data/y.bin\0"s, Bytes("y")}}, &error))
+        << error;
+
+    const ToolRun list = RunPack(dir_, "list " + dir_.File("zero.dat"));
+    ASSERT_EQ(list.exit_code, 0) << list.err;
+    EXPECT_EQ(list.out, "data/z.txt\ndata/y.bin\n");
+
+    const ToolRun extract =
+        RunPack(dir_, "extract " + dir_.File("zero.dat") + " " + dir_.File("out"));
+    ASSERT_EQ(extract.exit_code, 0) << extract.err;
+    EXPECT_EQ(ReadFileBytes(dir_.File("out/data/z.txt")), Bytes("z"));
+    EXPECT_EQ(ReadFileBytes(dir_.File("out/data/y.bin")), Bytes("y"));
+    EXPECT_FALSE(fs::exists(dir_.File("escaped.txt")));
+}
+
 TEST_F(PackTool, FailsWithOneLineOnBadInput) {
     dir_.Write("garbage.dat", std::vector<uint8_t>{3, 0, 200, 0, 0, 0, 1, 2, 3});
     dir_.Write("bad/data/x.bmp", Bytes("BMnot really"));

@@ -101,6 +101,33 @@ std::pair<std::string, std::string> HashTwins() {
     return {"data/n29685295.txt", "data/n32060020.txt"};
 }
 
+TEST_F(PackageManagerTest, NamesEndAtTheirFirstZeroByte) {
+    using namespace std::string_literals;
+    ASSERT_TRUE(MountArchive(
+        Archive("a.dat", {{"data/a.txt\0stale tail"s, Bytes("a")}, {"data/b.txt"s, Bytes("b")}})));
+    struct Case {
+        std::string name;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"data/a.txt"s, "a"},              // the stored name is cut at its zero byte
+        {"data/a.txt\0stale tail"s, "a"},  // so is the name looked up
+        {"data/b.txt\0anything"s, "b"},
+        {"data/a.txt\0"s, "a"},
+        {"\0data/a.txt"s, std::nullopt},  // an empty name names nothing
+        {"data/a.txtstale tail"s, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto bytes = ReadEntry(c.name);
+        if (c.expected) {
+            ASSERT_TRUE(bytes) << c.name;
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.expected) << c.name;
+        } else {
+            EXPECT_FALSE(bytes) << c.name;
+        }
+    }
+}
+
 TEST_F(PackageManagerTest, MissingNameSharingAHashDoesNotOpenTheStoredEntry) {
     auto [stored, missing] = HashTwins();
     ASSERT_EQ(NameHashString(stored), NameHashString(missing));

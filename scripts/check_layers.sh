@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Fails when game code includes a header it must not reach. Layers point downward only:
+#   platform <- engine <- effects <- battle <- {fighters, frontend, net, script} <- app
+# (the four middle ones are siblings and never include one another); devtools/, tools/,
+# tests/, bench/ and fuzz/ may include anything, and no game layer includes devtools/.
+# Only platform/ includes SDL, GL, FreeType or socket headers; the Vorbis and Ogg headers
+# stay in platform/ and the engine's .cpp files, never in a header above platform/.
+#   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
+set -euo pipefail
+root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+cd "$root"
+
+layers=(platform engine effects battle fighters frontend net script app)
+present=()
+for layer in "${layers[@]}"; do [ -d "$layer" ] && present+=("$layer"); done
+[ ${#present[@]} -eq 0 ] && { echo "check_layers: no source folders below $root" >&2; exit 2; }
+
+find "${present[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
+    xargs -0 -r grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' |
+    awk '
+BEGIN {
+    # What each layer may include, itself included.
+    allowed["platform"] = "platform"
+    allowed["engine"] = "engine platform"
+    allowed["effects"] = "effects engine platform"
+    allowed["battle"] = "battle effects engine platform"
+    split("fighters frontend net script", middle, " ")
+    for (i in middle) allowed[middle[i]] = middle[i] " battle effects engine platform"
+    allowed["app"] = "app fighters frontend net script battle effects engine platform"
+    split("platform engine effects battle fighters frontend net script app devtools tools tests bench fuzz", ours, " ")
+    for (i in ours) known[ours[i]] = 1
+    failures = 0
+}
+# Resolves "a/b/../c" style paths; returns "" when the path climbs out of the repository.
+function normalise(path,    parts, n, i, out, depth, stack) {
+    n = split(path, parts, "/")
+    depth = 0
+    for (i = 1; i <= n; ++i) {
+        if (parts[i] == "" || parts[i] == ".") continue
+        if (parts[i] == "..") { if (depth == 0) return ""; --depth; continue }
+        stack[++depth] = parts[i]
+    }
+    out = ""
+    for (i = 1; i <= depth; ++i) out = out (i > 1 ? "/" : "") stack[i]
+    return out
+}
+function fail(where, message) {
+    print where ": " message
+    ++failures
+}
+{
+    # grep gives FILE:LINE:TEXT
+    file = $0; sub(/:.*/, "", file)
+    rest = substr($0, length(file) + 2)
+    line = rest; sub(/:.*/, "", line)
+    text = substr(rest, length(line) + 2)
+    where = file ":" line
+    layer = file; sub(/\/.*/, "", layer)
+    angle = (text ~ /include[[:space:]]*</)
+    target = text
+    sub(/^[^<"]*[<"]/, "", target); sub(/[>"].*$/, "", target)
+
+    if (angle) {
+        if (layer != "platform" && target ~ /^(SDL2?\/|SDL[_.]|GL\/|GLES|EGL\/|KHR\/|ft2build\.h|freetype\/|sys\/socket\.h|netinet\/|arpa\/inet\.h|netdb\.h)/)
+            fail(where, "includes <" target ">: only platform/ uses SDL, GL, FreeType and socket headers")
+        if (target ~ /^(vorbis|ogg)\// && layer != "platform" && (layer != "engine" || file ~ /\.h$/))
+            fail(where, "includes <" target ">: the Vorbis and Ogg headers belong in platform/ or an engine .cpp file")
+    }
+    # The folder the include reaches: a path that starts with a top folder goes through the
+    # include path; any other is relative to the including file.
+    first = target; sub(/\/.*/, "", first)
+    if (angle && !(first in known)) next
+    if (!angle && !(first in known && index(target, "/") > 0)) {
+        dir = file; sub(/\/[^\/]*$/, "", dir)
+        resolved = normalise(dir "/" target)
+        if (resolved == "") { fail(where, "includes \"" target "\": the path leaves the repository"); next }
+        first = resolved; sub(/\/.*/, "", first)
+        if (index(resolved, "/") == 0) first = ""
+    }
+    if (first == "" || first == layer) next
+    if (index(" " allowed[layer] " ", " " first " ") == 0) {
+        kind = (first in allowed && index(" " allowed[first] " ", " " layer " ") > 0) ? "a layer above" : "a layer beside or outside"
+        fail(where, "includes \"" target "\" of " kind " " layer "/ (" layer " may include " allowed[layer] ")")
+    }
+}
+END {
+    if (failures > 0) {
+        print failures " include(s) break the layer rule" > "/dev/stderr"
+        exit 1
+    }
+}
+'

@@ -1,0 +1,27 @@
+# Configures the two build trees, sourced by the run, test and fuzz scripts: a tree is
+# always configured the same way, so running one script after another rebuilds nothing.
+#   build/       gcc, -Werror: the game, tools, tests and benchmarks.
+#   build-asan/  clang at -O1, -Werror, AddressSanitizer and UndefinedBehaviorSanitizer:
+#                the tests and the fuzz targets (libFuzzer programs).
+# JOBS sets the parallel compile and test jobs (default: every core).
+root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+jobs=${JOBS:-$(nproc)}
+
+# The compiler cache lives outside the clone, so it survives a fresh clone on the same
+# machine; ccache keys on paths below the checkout, so every clone shares it.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+# Needed for ccache to cache objects built with a precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+
+configure_normal_tree() {
+    cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON >/dev/null
+}
+
+configure_sanitizer_tree() {
+    cmake -S "$root" -B "$root/build-asan" -G Ninja \
+        -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
+        -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF -DVELMORA_WERROR=ON \
+        -DVELMORA_TEST_PER_PROGRAM=ON >/dev/null
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Tests scripts/check_layers.sh: it passes on this repository and on a small tree that
+# keeps the rule, and fails, naming the file and line, on each kind of wrong include.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+check="$root/scripts/check_layers.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree that keeps the rule: each layer includes itself and the layers below it.
+make_good_tree() {
+    local tree=$1
+    mkdir -p "$tree"/{platform,engine/core,engine/sound,effects,battle,fighters/alpha,frontend/scenes,net,script,app,devtools/io}
+    echo '#include <SDL2/SDL.h>' >"$tree/platform/window.h"
+    printf '#include "platform/window.h"\n#include "clock.h"\n#include <vector>\n' >"$tree/engine/core/random.h"
+    echo '' >"$tree/engine/core/clock.h"
+    printf '#include <vorbis/vorbisfile.h>\n#include "../core/random.h"\n' >"$tree/engine/sound/ogg.cpp"
+    echo '#include "engine/core/random.h"' >"$tree/effects/effect.h"
+    echo '#include "effects/effect.h"' >"$tree/battle/battle.h"
+    echo '#include "battle/battle.h"' >"$tree/fighters/alpha/alpha.cpp"
+    echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
+    echo '#include "battle/battle.h"' >"$tree/net/session.h"
+    echo '#include "battle/battle.h"' >"$tree/script/reader.h"
+    printf '#include "frontend/scenes/title.h"\n#include "net/session.h"\n#include "fighters/alpha/alpha.h"\n' >"$tree/app/app.cpp"
+    echo '#include "app/app.h"' >"$tree/devtools/io/writer.h"
+}
+
+expect_pass() {
+    local name=$1 tree=$2 output
+    if ! output=$(bash "$check" "$tree" 2>&1); then
+        echo "FAIL $name: the check rejected a tree that keeps the rule:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+}
+
+# expect_failure NAME FILE TEXT MESSAGE: FILE with TEXT added to a good tree must fail,
+# with a line that starts with FILE:LINE and holds MESSAGE.
+expect_failure() {
+    local name=$1 file=$2 text=$3 message=$4 tree="$work/$1" output status line
+    make_good_tree "$tree"
+    mkdir -p "$(dirname "$tree/$file")"
+    printf '// first line\n%s\n' "$text" >>"$tree/$file"
+    line=$(wc -l <"$tree/$file")
+    output=$(bash "$check" "$tree" 2>&1)
+    status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "FAIL $name: the check passed '$text' in $file"
+        failures=$((failures + 1))
+    elif ! grep -qF "$file:$line: " <<<"$output" || ! grep -qF "$message" <<<"$output"; then
+        echo "FAIL $name: expected '$file:$line:' and '$message' in:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_pass repository "$root"
+make_good_tree "$work/good"
+expect_pass good_tree "$work/good"
+
+expect_failure engine_includes_effects engine/core/random.cpp '#include "effects/effect.h"' 'of a layer above'
+expect_failure platform_includes_engine platform/window.cpp '#include <engine/core/random.h>' 'of a layer above'
+expect_failure relative_path_up engine/sound/ogg.cpp '#include "../../battle/battle.h"' 'of a layer above'
+expect_failure fighter_includes_frontend fighters/alpha/alpha.cpp '#include "frontend/scenes/title.h"' 'of a layer beside'
+expect_failure net_includes_script net/session.cpp '#include "script/reader.h"' 'of a layer beside'
+expect_failure game_includes_devtools app/app.cpp '#include "devtools/io/writer.h"' 'devtools/io/writer.h'
+expect_failure sdl_above_platform engine/core/random.cpp '#include <SDL2/SDL.h>' 'only platform/'
+expect_failure socket_above_platform net/session.cpp '#include <sys/socket.h>' 'only platform/'
+expect_failure vorbis_in_engine_header engine/sound/ogg.h '#include <vorbis/vorbisfile.h>' 'Vorbis'
+expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures case(s) failed"
+    exit 1
+fi
+echo "check_layers: all cases passed"
