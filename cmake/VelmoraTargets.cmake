@@ -24,7 +24,7 @@ function(velmora_library name)
 endfunction()
 
 # velmora_test_suite(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp in DIR,
-# parsed with the precompiled GoogleTest and standard headers of velmora_test_pch.
+# parsed with clang through the precompiled GoogleTest headers of velmora_test_pch.
 function(velmora_test_suite name label dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -34,12 +34,8 @@ function(velmora_test_suite name label dir)
   target_link_libraries(${name} PRIVATE velmora_test_pch ${ARGN} GTest::gtest GTest::gmock
     GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # gcc 12 reports false out-of-bounds copies inside std::string's inlined code once
-    # the header is precompiled (the same source is clean without it).
-    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
-      -Wno-restrict)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
   endif()
   if(VELMORA_TEST_PER_PROGRAM)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
