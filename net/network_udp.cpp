@@ -71,18 +71,30 @@ void CNetworkUDP::Close() {
     DisconnectAll();
     running_ = false;
     sendEvent_.Set();
-    connectThread_.Join();
+    {
+        std::lock_guard<std::mutex> guard(connectThreadLock_);
+        connectThread_.Join();
+    }
     keepaliveThread_.Join();
     socket_.Interrupt();
     sendThread_.Join();
     receiveThread_.Join();
-    // The receive thread may have started a rejoin before it saw the flag.
-    connectThread_.Join();
+    {
+        // The receive thread may have started a rejoin before it saw the flag.
+        std::lock_guard<std::mutex> guard(connectThreadLock_);
+        connectThread_.Join();
+    }
     socket_.Close();
     boundPort_ = 0;
     sendQueue_.Clear();
     ReleaseWinsock();
     joinPayload_.clear();
+}
+
+void CNetworkUDP::SetSecondaryIdentifier(const JoinIdentifier& identifier) {
+    peerLock_.Lock();
+    CScopedLock scoped(&peerLock_);
+    secondary_ = identifier;
 }
 
 void CNetworkUDP::DisconnectAll() {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/critical_section.h"
@@ -66,7 +67,7 @@ class CNetworkUDP : public CNetworkWinsock {
     bool Open(const JoinIdentifier& primary, uint16_t port);
     void Close();
     void SetMaxPeers(uint32_t maxPeers) { maxPeers_ = maxPeers; }
-    void SetSecondaryIdentifier(const JoinIdentifier& identifier) { secondary_ = identifier; }
+    void SetSecondaryIdentifier(const JoinIdentifier& identifier);
 
     void DisconnectAll();
     void DisconnectPeer(int peer);
@@ -152,6 +153,9 @@ class CNetworkUDP : public CNetworkWinsock {
     std::atomic<uint32_t> maxPeers_ = 0;
     CCriticalSection peerLock_;
     CThread connectThread_;
+    // Held while the connect thread is started or joined: the game thread and the
+    // receive thread (a rejoin) may both reach it.
+    std::mutex connectThreadLock_;
     std::atomic<int32_t> state_ = kUdpLinkIdle;
     int32_t candidateIndex_ = 0;
     std::vector<SocketAddress> candidates_;

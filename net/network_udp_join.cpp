@@ -15,6 +15,7 @@ bool Contains(const std::vector<SocketAddress>& list, const SocketAddress& addre
 
 bool CNetworkUDP::Connect(const char* hostName, uint16_t port, const uint8_t* payload,
                           uint16_t payloadLength) {
+    std::lock_guard<std::mutex> threadGuard(connectThreadLock_);
     if (!running_) return false;
     if (connectThread_.IsRunning()) {
         if (IsJoining()) return false;
@@ -154,13 +155,13 @@ void CNetworkUDP::HandleJoinRequest(const SocketAddress& from, const uint8_t* da
     JoinRequest request;
     if (!ReadJoinRequest(data, size, &request)) return ReportDropped(data[0]);
     if (!running_ || maxPeers_ == 0) return;
+    uint8_t answer[kUdpMaxDatagramSize];
+    peerLock_.Lock();
+    CScopedLock scoped(&peerLock_);
     if (!CompareJoinIdentifier(primary_, request.identifier) &&
         !CompareJoinIdentifier(secondary_, request.identifier)) {
         return;
     }
-    uint8_t answer[kUdpMaxDatagramSize];
-    peerLock_.Lock();
-    CScopedLock scoped(&peerLock_);
     const int known = FindPeer(from);
     if (known >= 0) {
         // The accept was lost: repeat it without asking the sink again.

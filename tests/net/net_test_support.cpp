@@ -53,6 +53,13 @@ std::vector<uint8_t> RawNode::Receive(uint8_t type, int timeoutMs, SocketAddress
     }
 }
 
+void RecordingSink::Decide(int newDecision, uint32_t newCode, std::vector<uint8_t> newReply) {
+    std::lock_guard<std::mutex> guard(mutex);
+    decision = newDecision;
+    code = newCode;
+    reply = std::move(newReply);
+}
+
 void RecordingSink::OnJoinAccepted(uint32_t acceptCode, const uint8_t* replyBytes,
                                    uint16_t replyLength) {
     std::lock_guard<std::mutex> guard(mutex);

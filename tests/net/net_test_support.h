@@ -51,14 +51,15 @@ class RecordingSink : public INetworkUDPEventProc {
                       const uint8_t** reply, uint16_t* replyLength) override;
     void OnPeerDropped(int peer) override;
 
-    // What OnJoinRequest answers.
-    int decision = 0;
-    uint32_t code = 0;
-    std::vector<uint8_t> reply;
+    // What OnJoinRequest answers from now on.
+    void Decide(int decision, uint32_t code, std::vector<uint8_t> reply = {});
     // Run inside OnPeerDropped (on the dropping thread).
     std::function<void(int)> onDropped;
 
     std::mutex mutex;
+    int decision = 0;
+    uint32_t code = 0;
+    std::vector<uint8_t> reply;
     std::vector<uint32_t> accepted;
     std::vector<std::vector<uint8_t>> acceptedReplies;
     std::vector<uint32_t> rejected;

@@ -120,8 +120,7 @@ TEST(NetworkUdp, JoinerIsAcceptedAndGamePacketsFlowBothWays) {
     ASSERT_TRUE(host.Open());
     ASSERT_TRUE(joiner.Open());
     host.transport.SetMaxPeers(1);
-    host.sink.code = 16;
-    host.sink.reply = Bytes(68, 0x5A);
+    host.sink.Decide(0, 16, Bytes(68, 0x5A));
     const Bytes payload = {1, 5, 'a', 'b', 'c', 'd', 'e'};
     ASSERT_TRUE(joiner.Connect(host.Address(), payload));
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkConnected; }));
@@ -158,8 +157,7 @@ TEST(NetworkUdp, RefusedJoinerEndsRejectedWithTheCode) {
     Node joiner;
     ASSERT_TRUE(host.Open());
     ASSERT_TRUE(joiner.Open());
-    host.sink.decision = 9;
-    host.sink.code = 1;
+    host.sink.Decide(9, 1);
     ASSERT_TRUE(joiner.Connect(host.Address()));
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkRejected; }));
     ASSERT_EQ(joiner.sink.Size(joiner.sink.rejected), 1u);
@@ -170,7 +168,7 @@ TEST(NetworkUdp, RefusedJoinerEndsRejectedWithTheCode) {
 TEST(NetworkUdp, DeclinedSlotIsFollowedByTheNextFreeOne) {
     Node host;
     ASSERT_TRUE(host.Open());
-    host.sink.decision = 3;  // neither take nor refuse: every free slot is offered
+    host.sink.Decide(3, 0);  // neither take nor refuse: every free slot is offered
     RawNode peer;
     peer.Send(JoinRequestBytes(kIdentifier), host.Address());
     ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.offeredSlots) == 16; }));
@@ -196,7 +194,7 @@ TEST(NetworkUdp, JoinRequestWithAnUnknownIdentifierIsIgnored) {
 TEST(NetworkUdp, RepeatedJoinRequestGetsTheOldSlotAndCodeWithoutAReply) {
     Node host;
     ASSERT_TRUE(host.Open());
-    host.sink.decision = 3;  // slot 0 declined, so the peer lands in slot 1
+    host.sink.Decide(3, 0);  // every slot declined at first
     RawNode peer;
     peer.Send(JoinRequestBytes(kIdentifier), host.Address());
     ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.offeredSlots) == 16; }));
@@ -205,9 +203,7 @@ TEST(NetworkUdp, RepeatedJoinRequestGetsTheOldSlotAndCodeWithoutAReply) {
         host.sink.offeredSlots.clear();
     }
     // Take the next offer: slot 0 is offered first again and taken.
-    host.sink.decision = 0;
-    host.sink.code = 17;
-    host.sink.reply = Bytes(68, 1);
+    host.sink.Decide(0, 17, Bytes(68, 1));
     const Bytes first = JoinAsRawPeer(host, peer);
     JoinAccepted accepted;
     ASSERT_TRUE(ReadJoinAccepted(first.data(), first.size(), &accepted));
@@ -261,7 +257,7 @@ TEST(NetworkUdp, RedirectedJoinerJoinsThePeerWithRoom) {
     ASSERT_TRUE(spectator.Open());
     host.transport.SetMaxPeers(1);
     player.transport.SetMaxPeers(1);
-    player.sink.code = 17;
+    player.sink.Decide(0, 17);
     ASSERT_TRUE(player.Connect(host.Address()));
     ASSERT_TRUE(WaitUntil([&] { return player.transport.GetState() == kUdpLinkConnected; }));
 
