@@ -159,9 +159,7 @@ class Character : public AttackObject, public IFighterState {
     GuardDecision DecideGuard(std::uint32_t attackFlags);
     void ShowSpellBackground(int index, std::int16_t frames);
     void StartAfterimages(std::int32_t frames, std::uint8_t interval, std::uint32_t colorMask);
-    // Cards: the gauge, the hand and using cards.
-    // Adds to the card gauge up to one card's worth, while the hand has room.
-    void AddCardGauge(std::int32_t amount);
+    // Cards: the hand and using cards (the gauge grows by AddCardGauge below).
     // Draws the pile's front card into the hand.
     void DrawCard();
     void DiscardFrontCard();

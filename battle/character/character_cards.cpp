@@ -20,12 +20,6 @@ void ShowCardBanner(std::uint8_t side, std::uint16_t card, std::int32_t frames) 
 
 }  // namespace
 
-void Character::AddCardGauge(std::int32_t amount) {
-    if (IsStoryOpponent() || handCount >= handSize) return;
-    cardGauge =
-        static_cast<std::int16_t>(std::min<std::int32_t>(cardGauge + amount, kCardGaugeFull));
-}
-
 void Character::DrawCard() {
     if (handCount >= handSize || deck->PileSize() == 0) return;
     cardGauge = 0;
