@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/score_data.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,8 +46,9 @@ TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
     // No "configex482.ini" here: the first run is in limited data mode.
     EXPECT_EQ(ReadFileBytes(dir.File("config482.dat")), EncodeConfigData(ConfigData(), 65746));
     ASSERT_EQ(RunFiles(dir, "defaults profile first.pf").exit_code, 0);
+    ASSERT_EQ(RunFiles(dir, "defaults progress score482.dat").exit_code, 0);
 
-    for (const char* name : {"config482.dat", "first.pf"}) {
+    for (const char* name : {"config482.dat", "first.pf", "score482.dat"}) {
         SCOPED_TRACE(name);
         fs::create_directory(dir.File("out"));
         EXPECT_EQ(RunFiles(dir, std::string("check ") + name).exit_code, 0);
@@ -61,6 +64,16 @@ TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
     ASSERT_TRUE(profile.Decode(bytes.data(), bytes.size(), &problem));
     EXPECT_EQ(profile.GetDeck(nullptr, 19, 3)->size(), 20u);
     EXPECT_NE(profile.GetDeck(nullptr, 0, 0)->front(), 0);
+
+    // The first-run progress of limited data: stamped so, five versus characters.
+    std::vector<uint8_t> plain;
+    const std::vector<uint8_t> stored = ReadFileBytes(dir.File("score482.dat"));
+    ASSERT_TRUE(UnpackScoreFile(stored.data(), stored.size(), &plain));
+    ScoreData progress;
+    ASSERT_TRUE(DecodeScorePlain(plain.data(), plain.size(), &progress, &problem));
+    EXPECT_EQ(plain[0] | plain[1] << 8 | plain[2] << 16, 65746);
+    EXPECT_EQ(
+        std::count(std::begin(progress.versusAvailable), std::end(progress.versusAvailable), 1), 5);
 }
 
 TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
@@ -77,9 +90,13 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     pf.resize(pf.size() - 1);
     dir.Write("cut.pf", pf);
     dir.Write("notes.txt", "x");
+    ScoreData progress;
+    progress.loaded = 1;
+    std::vector<uint8_t> stored = PackScoreFile(EncodeScorePlain(progress, 210));
+    dir.Write("cut/score482.dat", std::vector<uint8_t>(stored.begin() + 1, stored.end()));
 
-    for (const char* name :
-         {"cut/config482.dat", "big/config482.dat", "cut.pf", "absent.pf", "notes.txt"}) {
+    for (const char* name : {"cut/config482.dat", "big/config482.dat", "cut.pf", "absent.pf",
+                             "notes.txt", "cut/score482.dat"}) {
         SCOPED_TRACE(name);
         const FilesRun check = RunFiles(dir, std::string("check ") + name);
         EXPECT_EQ(check.exit_code, 1);

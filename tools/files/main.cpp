@@ -1,13 +1,14 @@
 // velmora-files: checks, round-trips and makes the player's own files, for players and
 // for checks. The kind of a file comes from its name: "config482.dat" is the settings
-// file, "*.pf" a profile.
+// file, "score482.dat" the progress, "*.pf" a profile.
 //   velmora-files check FILE          loads FILE with the game's reader: exit 0, or 1 with
 //                                     one line saying why it was refused
 //   velmora-files roundtrip FILE OUT  loads FILE and saves it to OUT with the game's
 //                                     reader and writer; a file the game wrote comes back
 //                                     byte for byte
-//   velmora-files defaults KIND OUT   KIND config or profile: writes the file the game
-//                                     makes on a first run. The default decks come from
+//   velmora-files defaults KIND OUT   KIND config, profile or progress: writes the file
+//                                     the game makes on a first run. Decks, cards and
+//                                     story tables come from
 //                                     the archives beside this program, or from data/
 //                                     below the current folder when there are none.
 #include <cstdio>
@@ -22,17 +23,19 @@
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/score_data.h"
+#include "frontend/system/limited_data_mode.h"
 #include "platform/program_folder.h"
 
 namespace {
 
-enum class FileKind { kUnknown, kConfig, kProfile };
+enum class FileKind { kUnknown, kConfig, kProfile, kProgress };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-files check FILE\n"
                  "       velmora-files roundtrip FILE OUT\n"
-                 "       velmora-files defaults config|profile OUT\n");
+                 "       velmora-files defaults config|profile|progress OUT\n");
     return 2;
 }
 
@@ -58,6 +61,9 @@ FileKind KindOf(std::string_view path) {
     if (name.size() == sizeof(kConfigFileName) - 1 && EndsWithIgnoringCase(name, kConfigFileName)) {
         return FileKind::kConfig;
     }
+    if (name.size() == sizeof(kScoreFileName) - 1 && EndsWithIgnoringCase(name, kScoreFileName)) {
+        return FileKind::kProgress;
+    }
     if (name.size() > 3 && EndsWithIgnoringCase(name, ".pf")) return FileKind::kProfile;
     return FileKind::kUnknown;
 }
@@ -68,16 +74,43 @@ struct LoadedFile {
     ConfigData config;
     uint32_t stamp = 0;
     Profile profile;
+    ScoreData progress;
 };
+
+// The stamp of a progress file's plain content (0 when it has none).
+uint32_t ProgressStamp(const std::vector<uint8_t>& plain) {
+    uint32_t stamp = 0;
+    for (size_t i = 0; i < 4 && i < plain.size(); ++i) stamp |= uint32_t{plain[i]} << (8 * i);
+    return stamp;
+}
+
+// Unlike the game, which starts a fresh progress from a damaged file, this refuses it.
+bool LoadProgress(const std::vector<uint8_t>& bytes, LoadedFile* file, std::string* why) {
+    std::vector<uint8_t> plain;
+    if (!UnpackScoreFile(bytes.data(), bytes.size(), &plain)) {
+        *why = "the progress does not unpack";
+        return false;
+    }
+    file->stamp = ProgressStamp(plain);
+    file->progress.loaded = 1;
+    return DecodeScorePlain(plain.data(), plain.size(), &file->progress, why);
+}
+
+bool SaveProgress(const ScoreData& progress, uint32_t stamp, const std::string& out) {
+    const std::vector<uint8_t> stored = PackScoreFile(EncodeScorePlain(progress, stamp));
+    return !stored.empty() && WritePlayerFile(out, stored);
+}
 
 // Loads the file; on refusal gives false with the reason in *why.
 bool Load(const std::string& path, LoadedFile* file, std::string* why) {
     file->kind = KindOf(path);
     if (file->kind == FileKind::kUnknown) {
-        *why = "not a file kind this tool knows (config482.dat or *.pf)";
+        *why = "not a file kind this tool knows (config482.dat, score482.dat or *.pf)";
         return false;
     }
-    const size_t cap = file->kind == FileKind::kConfig ? kConfigFileMaxSize : kProfileFileMaxSize;
+    const size_t cap = file->kind == FileKind::kConfig     ? kConfigFileMaxSize
+                       : file->kind == FileKind::kProgress ? kScoreFileMaxSize
+                                                           : kProfileFileMaxSize;
     std::vector<uint8_t> bytes;
     if (!ReadPlayerFile(path, cap, &bytes, why)) {
         if (why->empty()) *why = "cannot be opened";
@@ -85,6 +118,7 @@ bool Load(const std::string& path, LoadedFile* file, std::string* why) {
     }
     if (file->kind == FileKind::kProfile)
         return file->profile.Decode(bytes.data(), bytes.size(), why);
+    if (file->kind == FileKind::kProgress) return LoadProgress(bytes, file, why);
     const ConfigDecodeResult result = DecodeConfigData(bytes.data(), bytes.size(), &file->config);
     file->stamp = result.stamp;
     *why = result.problem;
@@ -96,11 +130,14 @@ int Check(const std::string& path) {
     std::string why;
     if (!Load(path, &file, &why)) return Fail(path, why);
     std::printf("%s: %s\n", path.c_str(),
-                file.kind == FileKind::kConfig ? "settings file" : "profile");
+                file.kind == FileKind::kConfig     ? "settings file"
+                : file.kind == FileKind::kProgress ? "progress"
+                                                   : "profile");
     return 0;
 }
 
 bool Save(const LoadedFile& file, const std::string& out) {
+    if (file.kind == FileKind::kProgress) return SaveProgress(file.progress, file.stamp, out);
     return file.kind == FileKind::kConfig ? file.config.WriteTo(out, file.stamp)
                                           : file.profile.WriteTo(out);
 }
@@ -144,6 +181,15 @@ int Defaults(std::string_view kind, const std::string& out) {
         Profile profile;
         profile.SetDefaults();
         if (!profile.WriteTo(out)) return Fail(out, "cannot be written");
+        return 0;
+    }
+    if (kind == "progress") {
+        const uint32_t stamp = FirstRunStamp();
+        SetLimitedDataMode(stamp == kDataVersionLimited);
+        MountGameArchives();
+        ScoreData progress;
+        progress.InitNew();
+        if (!SaveProgress(progress, stamp, out)) return Fail(out, "cannot be written");
         return 0;
     }
     return Usage();
