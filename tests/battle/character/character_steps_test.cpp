@@ -385,6 +385,18 @@ class RecordingObjects : public ICharacterObjectManager {
   public:
     void ReleaseAll() override { ++releases; }
     void RetargetAll(Character* from, Character* to) override { retargets.push_back({from, to}); }
+    CharacterObject* CreateObject(CharacterObjectExBase*, Character*, std::int16_t, float, float,
+                                  std::int8_t, std::int8_t, const float*, std::int32_t) override {
+        return nullptr;
+    }
+    void UpdateAllStatus() override {}
+    void UpdateAll() override {}
+    void DrawLayer(std::int8_t) override {}
+    void DrawAllShadows() override {}
+    void DrawAllBoxes() override {}
+    void ForgetCharacter(Character*) override {}
+    std::vector<CharacterObject*> GetObjectList() override { return {}; }
+    std::size_t LiveCount() const override { return 0; }
     int releases = 0;
     std::vector<std::pair<Character*, Character*>> retargets;
 };

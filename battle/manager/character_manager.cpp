@@ -1,0 +1,323 @@
+#include "battle/manager/character_manager.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "battle/character/character.h"
+#include "battle/character/icharacter_object_manager.h"
+#include "battle/frontend_services.h"
+#include "battle/manager/character_factory.h"
+#include "engine/render/renderer.h"
+#include "platform/graphics_device.h"
+
+namespace {
+
+CCharacterManager* gCharacterManager = nullptr;
+// Which of the first two active fighters is drawn on top; kept across battles.
+int gTopFighter = 0;
+
+constexpr std::int16_t kFirstAttackAction = 300;
+
+bool IsAttacking(const Character* fighter) {
+    return fighter->action >= kFirstAttackAction;
+}
+
+}  // namespace
+
+CCharacterManager* GetCharacterManager() {
+    return gCharacterManager;
+}
+
+CCharacterManager::CCharacterManager() {
+    gCharacterManager = this;
+    loader_.Start([this] {
+        LoaderLoop();
+        return 0u;
+    });
+    deleter_.Start([this] {
+        DeleterLoop();
+        return 0u;
+    });
+    deleter_.SetPriority(ThreadPriority::kIdle);
+}
+
+CCharacterManager::~CCharacterManager() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
+    }
+    loadEvent_.Set();
+    deleteEvent_.Set();
+    loader_.Join();
+    deleter_.Join();
+    for (Character* fighter : deletions_) delete fighter;
+    for (Character* fighter : slots_) delete fighter;
+    if (gCharacterManager == this) gCharacterManager = nullptr;
+}
+
+bool CCharacterManager::BuildIntoSlot(int slot, std::uint32_t generation,
+                                      const PlayerSettings& settings) {
+    Character* fighter = nullptr;
+    try {
+        fighter = BuildCharacter(settings);
+        if (fighter) fighter->LoadResources();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "fighter %u could not be built: %s\n", settings.character,
+                     error.what());
+        delete fighter;
+        fighter = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (generations_[slot] != generation) {
+        // Released or asked for again while it was being built.
+        if (fighter) {
+            deletions_.push_back(fighter);
+            deleteEvent_.Set();
+        }
+        return fighter != nullptr;
+    }
+    if (!fighter) {
+        states_[slot] = CharacterSlotState::kFailed;
+        return false;
+    }
+    if (slots_[slot]) deletions_.push_back(slots_[slot]);
+    slots_[slot] = fighter;
+    states_[slot] = CharacterSlotState::kReady;
+    unlocks_.push_back(settings.character);
+    deleteEvent_.Set();
+    return true;
+}
+
+bool CCharacterManager::CreateCharacter(int slot, const PlayerSettings& settings) {
+    if (!ValidSlot(slot)) return false;
+    ReleaseCharacter(slot);
+    std::uint32_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        generation = ++generations_[slot];
+        states_[slot] = CharacterSlotState::kLoading;
+    }
+    const bool built = BuildIntoSlot(slot, generation, settings);
+    FlushUnlocks();
+    return built;
+}
+
+void CCharacterManager::RequestCharacter(int slot, const PlayerSettings& settings, bool async) {
+    if (!ValidSlot(slot)) return;
+    ReleaseCharacter(slot);
+    if (!async) {
+        CreateCharacter(slot, settings);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        states_[slot] = CharacterSlotState::kLoading;
+        // The settings are copied, so the caller's may go away at once.
+        requests_.push_back({slot, generations_[slot], settings});
+    }
+    loadEvent_.Set();
+}
+
+void CCharacterManager::RetireLocked(Character* fighter) {
+    for (Character* other : slots_) {
+        if (other && other != fighter && other->objects) other->objects->ForgetCharacter(fighter);
+    }
+    deletions_.push_back(fighter);
+}
+
+void CCharacterManager::ReleaseCharacter(int slot) {
+    if (!ValidSlot(slot)) return;
+    bool retired = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++generations_[slot];
+        states_[slot] = CharacterSlotState::kEmpty;
+        if (slots_[slot]) {
+            Character* fighter = std::exchange(slots_[slot], nullptr);
+            RetireLocked(fighter);
+            retired = true;
+        }
+    }
+    if (activeFlags_[slot]) {
+        activeFlags_[slot] = 0;
+        RebuildActiveList();
+    }
+    if (retired) deleteEvent_.Set();
+}
+
+void CCharacterManager::ReleaseAllCharacters() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (int slot = 0; slot < kCharacterSlotCount; ++slot) {
+            ++generations_[slot];
+            states_[slot] = CharacterSlotState::kEmpty;
+            if (slots_[slot]) RetireLocked(std::exchange(slots_[slot], nullptr));
+        }
+    }
+    activeFlags_.fill(0);
+    active_.clear();
+    deleteEvent_.Set();
+}
+
+bool CCharacterManager::ActivateCharacter(int slot, bool* failed) {
+    if (failed) *failed = false;
+    if (!ValidSlot(slot)) return false;
+    FlushUnlocks();
+    if (activeFlags_[slot]) return true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!slots_[slot]) {
+            if (failed) *failed = states_[slot] == CharacterSlotState::kFailed;
+            return false;
+        }
+    }
+    activeFlags_[slot] = 1;
+    RebuildActiveList();
+    return true;
+}
+
+Character* CCharacterManager::GetCharacter(int slot) {
+    if (!ValidSlot(slot)) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return slots_[slot];
+}
+
+bool CCharacterManager::IsCharacterActive(int slot) const {
+    return ValidSlot(slot) && activeFlags_[slot] != 0;
+}
+
+CharacterSlotState CCharacterManager::GetSlotState(int slot) {
+    if (!ValidSlot(slot)) return CharacterSlotState::kEmpty;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return states_[slot];
+}
+
+void CCharacterManager::SwapSlots(int a, int b) {
+    if (!ValidSlot(a) || !ValidSlot(b)) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::swap(slots_[a], slots_[b]);
+    std::swap(states_[a], states_[b]);
+    std::swap(activeFlags_[a], activeFlags_[b]);
+}
+
+std::size_t CCharacterManager::PendingDeletions() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return deletions_.size();
+}
+
+void CCharacterManager::RebuildActiveList() {
+    active_.clear();
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int slot = 0; slot < kCharacterSlotCount; ++slot) {
+        if (slots_[slot] && activeFlags_[slot]) active_.push_back(slots_[slot]);
+    }
+}
+
+void CCharacterManager::FlushUnlocks() {
+    std::vector<std::uint32_t> unlocks;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unlocks.swap(unlocks_);
+    }
+    for (std::uint32_t id : unlocks) GetFrontEndServices().UnlockCharacter(id);
+}
+
+void CCharacterManager::LoaderLoop() {
+    for (;;) {
+        loadEvent_.Wait();
+        for (;;) {
+            LoadRequest request;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (!running_) return;
+                if (requests_.empty()) break;
+                request = std::move(requests_.front());
+                requests_.pop_front();
+            }
+            BuildIntoSlot(request.slot, request.generation, request.settings);
+        }
+    }
+}
+
+void CCharacterManager::DeleterLoop() {
+    for (;;) {
+        deleteEvent_.Wait();
+        for (;;) {
+            Character* fighter = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (deletions_.empty()) {
+                    if (!running_) return;
+                    break;
+                }
+                fighter = deletions_.front();
+            }
+            delete fighter;
+            std::lock_guard<std::mutex> lock(mutex_);
+            deletions_.pop_front();
+        }
+    }
+}
+
+void CCharacterManager::UpdateCharacters() {
+    FlushUnlocks();
+    for (Character* fighter : active_) fighter->UpdateStatus();
+    for (Character* fighter : active_) {
+        if (fighter->objects) fighter->objects->UpdateAllStatus();
+    }
+    for (Character* fighter : active_) fighter->UpdateAction();
+    for (Character* fighter : active_) fighter->UpdateControl();
+    for (Character* fighter : active_) {
+        if (fighter->objects) fighter->objects->UpdateAll();
+    }
+}
+
+void CCharacterManager::UpdateCounters() {
+    for (Character* fighter : active_) fighter->ApplyVelocity();
+    for (Character* fighter : active_) fighter->UpdateCounters();
+    for (Character* fighter : active_) fighter->UpdateTimers();
+}
+
+int CCharacterManager::TopFighter() {
+    return gTopFighter;
+}
+
+void CCharacterManager::DrawCharacters() {
+    CRenderer* renderer = GetRenderer();
+    std::size_t first = 0;
+    if (active_.size() >= 2) {
+        Character* pair[2] = {active_[0], active_[1]};
+        if (pair[1]->characterId == kStoryBossId) {
+            gTopFighter = 0;
+        } else if (IsAttacking(pair[0]) != IsAttacking(pair[1])) {
+            gTopFighter = IsAttacking(pair[0]) ? 0 : 1;
+        }
+        if (renderer) {
+            renderer->SetZMode(true, true);
+            renderer->SetZFunc(platform::compare::kAlways);
+        }
+        pair[1 - gTopFighter]->Draw();
+        pair[gTopFighter]->Draw();
+        if (renderer) renderer->SetZMode(false, false);
+        first = 2;
+    }
+    for (std::size_t i = first; i < active_.size(); ++i) active_[i]->Draw();
+}
+
+void CCharacterManager::DrawShadows() {
+    for (Character* fighter : active_) {
+        if (fighter->objects) fighter->objects->DrawAllShadows();
+    }
+    for (Character* fighter : active_) fighter->DrawShadow();
+}
+
+void CCharacterManager::DrawObjectLayer(std::int8_t layer) {
+    for (Character* fighter : active_) {
+        if (fighter->objects) fighter->objects->DrawLayer(layer);
+    }
+}
+
+void CCharacterManager::DrawCutIns() {
+    for (Character* fighter : active_) fighter->cutIn.Draw();
+}

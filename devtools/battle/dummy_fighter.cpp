@@ -1,0 +1,51 @@
+#include "devtools/battle/dummy_fighter.h"
+
+#include "battle/manager/character_object_manager.h"
+
+namespace {
+
+constexpr std::uint32_t kProjectileFrameFlags = 0;
+constexpr std::int32_t kProjectileBoxSize = 12;
+
+}  // namespace
+
+void DummyProjectile::EnterAction() {
+    hp = 1;
+    maxHp = 1;
+    hittable = 1;
+    vx = Param(0) != 0.0f ? Param(0) : kDefaultSpeed;
+    counters[0] = 0;
+    counters[1] = Param(1) > 0.0f ? static_cast<std::int16_t>(Param(1)) : kDefaultLifetime;
+}
+
+void DummyProjectile::UpdateAction() {
+    x += vx * facing;
+    if (++counters[0] >= counters[1]) alive = 0;
+}
+
+DummyFighter::DummyFighter(const PlayerSettings& settings) : CharacterEx(settings) {
+    // The common actions, plus one generated part for the projectile.
+    generatedMap_ = *sequenceMap;
+    CharacterSequence& part = generatedParts_.emplace_back();
+    CharacterFrameData& frame = part.frames.emplace_back();
+    frame.duration = 1;
+    frame.frameFlags = kProjectileFrameFlags;
+    frame.attackBoxes.push_back(
+        {-kProjectileBoxSize, -kProjectileBoxSize, kProjectileBoxSize, kProjectileBoxSize});
+    frame.hurtBoxes = frame.attackBoxes;
+    generatedMap_[kProjectileAction] = &part;
+    sequenceMap = &generatedMap_;
+    objects = new CharacterObjectManager<DummyFighter, DummyProjectile>(this);
+}
+
+DummyFighter::~DummyFighter() {
+    // The objects borrow the generated pattern, so they go first.
+    delete objects;
+    objects = nullptr;
+}
+
+CharacterObject* DummyFighter::FireProjectile(float speed, std::int16_t lifetime) {
+    const float params[2] = {speed, static_cast<float>(lifetime)};
+    return objects->CreateObject(nullptr, this, kProjectileAction, x + 40.0f * facing, y - 60.0f,
+                                 facing, 1, params, 2);
+}

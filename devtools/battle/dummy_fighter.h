@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/character_ex.h"
+#include "battle/object/character_object_ex.h"
+#include "battle/pattern/character_sequence.h"
+
+class DummyFighter;
+
+// The dummy fighter's one object: a projectile that flies along its facing at speed
+// param 0 (8 when not given) for param 1 frames (60 when not given), then dies.
+class DummyProjectile : public CharacterObjectEx<DummyFighter, DummyProjectile> {
+  public:
+    static constexpr float kDefaultSpeed = 8.0f;
+    static constexpr std::int16_t kDefaultLifetime = 60;
+
+    void UpdateAction() override;
+    void EnterAction() override;
+};
+
+// A fighter with no moves of its own for the battle tests and tools: the common actions
+// only, plus a generated one-frame pattern for its projectile. Never in the game's factory
+// table; tests and tools enter it with RegisterCharacterFactory.
+class DummyFighter : public CharacterEx {
+  public:
+    static constexpr std::int16_t kProjectileAction = 800;
+
+    explicit DummyFighter(const PlayerSettings& settings);
+    ~DummyFighter() override;
+
+    static Character* Create(const PlayerSettings& settings) { return new DummyFighter(settings); }
+
+    void UpdateAction() override {}
+    void EnterAction() override {}
+    void HandleInput() override {}
+    void UpdateAI() override {}
+    void UpdateStoryAI() override {}
+    bool OnCharacterEvent(std::uint32_t) override { return false; }
+
+    // A projectile in front of the fighter.
+    CharacterObject* FireProjectile(float speed, std::int16_t lifetime);
+
+  private:
+    CharacterSequenceStore generatedParts_;
+    CharacterSequenceMap generatedMap_;
+};
