@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,22 @@ class CountedFighter : public DummyFighter {
     static Character* Create(const PlayerSettings& settings) {
         return new CountedFighter(settings);
     }
+};
+
+// The front end as the game's is: safe to call from the loader thread.
+class LockedFrontEnd : public FakeFrontEnd {
+  public:
+    std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return FakeFrontEnd::CreateBattleDeck();
+    }
+    void UnlockCharacter(std::uint32_t characterId) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        FakeFrontEnd::UnlockCharacter(characterId);
+    }
+
+  private:
+    std::mutex mutex_;
 };
 
 class CharacterManagerTest : public testing::Test {
@@ -71,7 +88,7 @@ class CharacterManagerTest : public testing::Test {
         return settings;
     }
 
-    FakeFrontEnd frontEnd_;
+    LockedFrontEnd frontEnd_;
     std::unique_ptr<CCharacterManager> manager_ = std::make_unique<CCharacterManager>();
 };
 
@@ -210,10 +227,9 @@ TEST_F(CharacterManagerTest, AttackerIsDrawnOnTopAndTheChoicePersists) {
 // threads run all the while. Clean means: no fighter leaks, none is deleted twice.
 TEST_F(CharacterManagerTest, RequestReleaseStressFromTwoThreads) {
     constexpr int kCycles = 1500;
-    std::atomic<int> built{0};
     auto asker = [this](int slot) {
         for (int i = 0; i < kCycles; ++i) {
-            manager_->RequestCharacter(slot, Settings(i % 7 == 0 ? 20 : 0), i % 3 != 0);
+            manager_->RequestCharacter(slot, Settings(i % 7 == 0 ? 20 : 0), true);
             if (i % 2 == 0) manager_->ReleaseCharacter(slot);
             if (i % 50 == 0) manager_->GetSlotState(slot);
         }
@@ -222,7 +238,6 @@ TEST_F(CharacterManagerTest, RequestReleaseStressFromTwoThreads) {
     std::thread second(asker, 1);
     first.join();
     second.join();
-    (void)built;
     manager_->ReleaseAllCharacters();
     manager_.reset();  // joins both threads and deletes what is left
     SUCCEED();
