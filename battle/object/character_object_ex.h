@@ -17,7 +17,11 @@ class CharacterObjectEx : public CharacterObjectExBase {
     ~CharacterObjectEx() override {
         if (parent) {
             auto& siblings = parent->children;
-            auto it = std::find(siblings.begin(), siblings.end(), static_cast<O*>(this));
+            // Compared by address: this object is no longer an O while it is destroyed, and
+            // O's only base is this class, so both pointers hold the same address.
+            const void* self = this;
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [self](const O* entry) { return entry == self; });
             if (it != siblings.end()) siblings.erase(it);
         }
         for (O* child : children) {
