@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "battle/collision/collision_lists.h"
 #include "battle/collision/hit_region.h"
@@ -19,6 +20,19 @@ class ContactResolver {
 
     // In practice mode with the counter option on, the first hit of a combo can counter.
     void SetPracticeCounters(bool on) { practiceCounters_ = on; }
+
+    // Whether opposing attacks can strike an object (its hittable byte); none can until set.
+    void SetHittableTest(std::function<bool(const AttackObject&)> test) {
+        hittable_ = std::move(test);
+    }
+
+    // Reflections and hits on objects: every actor of a side meets the opposing side's
+    // hurt list (and its own when it hits its own side).
+    void ObjectInteractions(Character& fighter1, Character& fighter2);
+    bool TryReflect(AttackObject& a, AttackObject& b);
+    bool ReflectOnce(AttackObject& a, AttackObject& b);
+    bool TryObjectHit(AttackObject& a, AttackObject& b);
+    bool HitObjectOnce(AttackObject& a, AttackObject& b);
 
     // Each (attacker, defender): whether the contact was settled here.
     bool AttackTarget(AttackObject& a, Character& d);
@@ -53,6 +67,7 @@ class ContactResolver {
     CollisionLists& lists_;
     IContactEvents& events_;
     bool practiceCounters_ = false;
+    std::function<bool(const AttackObject&)> hittable_;
 };
 
 // The end of the pass: a fighter that is not knocked out takes its side's pending heal,
