@@ -1,5 +1,6 @@
 #include "engine/layout/design_base.h"
 
+#include "engine/core/saturating.h"
 #include "engine/io/byte_reader.h"
 #include "engine/io/data_file.h"
 #include "engine/layout/design_gage.h"
@@ -146,7 +147,8 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
                 // Centre at minus the rectangle's corner: drawn at (x, y), the rectangle
                 // lands where it lies on the texture, moved by (x, y).
                 sprite->sprite.Setup(texture_of(texture_index), rect.x, rect.y, rect.width,
-                                     rect.height, -rect.x, -rect.y);
+                                     rect.height, SaturatingNegate(rect.x),
+                                     SaturatingNegate(rect.y));
                 unit = &sprite->sprite;
                 object = std::move(sprite);
             } else {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/saturating.h"
+
 void CNumber::Setup(TextureHandle texture, int left, int top, int right, int bottom, int cells,
                     float spacing_px, int digits, int decimal_count, bool plus) {
-    digit_width = static_cast<float>(right - left);
+    digit_width = static_cast<float>(static_cast<int64_t>(right) - left);
     spacing = spacing_px;
     scale_x = 1.0f;
     scale_y = 1.0f;
@@ -12,7 +14,8 @@ void CNumber::Setup(TextureHandle texture, int left, int top, int right, int bot
     digit_count = digits;
     decimals = decimal_count;
     show_plus = plus;
-    sheet.Setup(texture, left, top, right - left, bottom - top, 0, 0);
+    sheet.Setup(texture, left, top, SaturatingSubtract(right, left),
+                SaturatingSubtract(bottom, top), 0, 0);
 }
 
 void CNumber::Draw(float x, float y) {

@@ -14,10 +14,11 @@ void CSprite::Setup(TextureHandle texture_handle, int x, int y, int width_px, in
     GetDrawBackend().GetTextureSize(texture, &texture_width, &texture_height);
     float tw = static_cast<float>(texture_width);
     float th = static_cast<float>(texture_height);
+    // Exact edges even for damaged rectangles: x + width can pass the int range.
     float u0 = static_cast<float>(x) / tw;
-    float u1 = static_cast<float>(x + width_px) / tw;
+    float u1 = static_cast<float>(static_cast<int64_t>(x) + width_px) / tw;
     float v0 = static_cast<float>(y) / th;
-    float v1 = static_cast<float>(y + height_px) / th;
+    float v1 = static_cast<float>(static_cast<int64_t>(y) + height_px) / th;
     vertices[0].u = u0;
     vertices[0].v = v0;
     vertices[1].u = u1;

@@ -77,6 +77,26 @@ TEST_F(DesignBaseTest, SpritesShowTheirRectangleWhereItLiesMovedByTheirPosition)
     EXPECT_FLOAT_EQ(mirrored.vertices[3].y, 59.5f);
 }
 
+// Damaged rectangles found by fuzzing under UBSan: the centre is minus the corner, and
+// minus the smallest int does not exist; the loader saturates instead of overflowing.
+TEST_F(DesignBaseTest, ExtremeRectanglesLoadWithoutOverflow) {
+    CDesignWriter writer;
+    const int32_t smallest = -2147483647 - 1;
+    const int32_t largest = 2147483647;
+    writer.AddSprite(0, writer.AddTexture("a.bmp", {smallest, smallest, largest, largest}), 0, 0);
+    writer.AddSprite(0, writer.AddTexture("b.bmp", {largest, largest, largest, largest}), 0, 0);
+    writer.AddNumber(0, 0, 0, 0, largest, smallest, 10, 1, 2, 0);
+    ASSERT_TRUE(Load(writer));
+    CDesignSprite* first = dynamic_cast<CDesignSprite*>(layout_.GetObjectAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->sprite.centre_x, static_cast<float>(largest));
+    EXPECT_FLOAT_EQ(first->sprite.centre_y, static_cast<float>(largest));
+    CDesignSprite* second = dynamic_cast<CDesignSprite*>(layout_.GetObjectAt(1));
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(second->sprite.vertices[3].u, second->sprite.vertices[0].u);
+    layout_.Draw();
+}
+
 TEST_F(DesignBaseTest, ObjectsWithAnIdStartHiddenAndTheFirstKeepsTheId) {
     CDesignWriter writer;
     uint32_t a = writer.AddTexture("a.bmp", {0, 0, 8, 8});

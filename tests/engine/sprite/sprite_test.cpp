@@ -30,6 +30,24 @@ TEST(Sprite, SetupTakesTheUvsOfTheSourceRectangle) {
     }
 }
 
+// A damaged layout or pattern can hand the set-up any int32: the far edge is the exact
+// sum, not a wrapped one (a signed overflow, found by the fuzzer under UBSan).
+TEST(Sprite, SetupComputesTheFarEdgeWithoutOverflow) {
+    RecordingDrawBackend backend;
+    backend.SetTextureSize(kTexture, 256, 256);
+    struct Case {
+        int x, width;
+    };
+    const Case cases[] = {{2147483647, 2147483647}, {2147483600, 100}, {-2147483647 - 1, -1}};
+    for (const Case& c : cases) {
+        CSprite sprite;
+        sprite.Setup(kTexture, c.x, c.x, c.width, c.width, 0, 0);
+        const float far = (static_cast<float>(c.x) + static_cast<float>(c.width)) / 256.0f;
+        EXPECT_FLOAT_EQ(sprite.vertices[3].u, far) << c.x << " + " << c.width;
+        EXPECT_FLOAT_EQ(sprite.vertices[3].v, far) << c.x << " + " << c.width;
+    }
+}
+
 TEST(Sprite, DrawPlacesTheCentreWithScaleMirrorAndRotation) {
     struct Case {
         const char* name;
