@@ -166,16 +166,16 @@ void RecognizeCommands(const InputHistory& history, std::int8_t facing, Movement
     *movement = 0;
     *commands = 0;
     for (std::size_t i = 0; i < kMovementCommands.size(); ++i) {
-        const CommandSpec& spec = kMovementCommands[i];
-        const int length = static_cast<int>(std::strlen(spec.text));
-        if (MatchCommand(history, spec.text, length, spec.window, facing)) {
+        const CommandSpec& command = kMovementCommands[i];
+        const int length = static_cast<int>(std::strlen(command.text));
+        if (MatchCommand(history, command.text, length, command.window, facing)) {
             *movement |= MovementFlags{1} << i;
         }
     }
     for (std::size_t i = 0; i < kMotionCommands.size(); ++i) {
-        const CommandSpec& spec = kMotionCommands[i];
-        const int length = static_cast<int>(std::strlen(spec.text));
-        const int button = MatchCommand(history, spec.text, length, spec.window, facing);
+        const CommandSpec& command = kMotionCommands[i];
+        const int length = static_cast<int>(std::strlen(command.text));
+        const int button = MatchCommand(history, command.text, length, command.window, facing);
         if (button > 0) *commands |= CommandFlag(static_cast<Motion>(i), button);
     }
 }
