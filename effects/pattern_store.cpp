@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "effects/pattern_parsing.h"
 #include "effects/pattern_resources.h"
 
 namespace {
@@ -48,26 +49,9 @@ class ByteReader {
     std::size_t pos_ = 0;
 };
 
-struct ParseFailure {
-    const char* what;
-};
-
-void Require(bool ok, const char* what) {
-    if (!ok) throw ParseFailure{what};
-}
-
-std::uint32_t BlendModeOf(std::int16_t fileBlend) {
-    switch (fileBlend) {
-        case 0:
-            return 1;
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        default:
-            return 0;  // unknown: the frame keeps whatever blend is current
-    }
-}
+using pattern_parsing::BlendModeOf;
+using pattern_parsing::ParseFailure;
+using pattern_parsing::Require;
 
 // Walks the entries once. Without a store it only checks the file; with one it builds the
 // parts and the map (the caller has checked the same bytes before, so nothing fails then).

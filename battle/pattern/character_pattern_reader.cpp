@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/pattern/character_palette.h"
+#include "effects/pattern_parsing.h"
 #include "effects/pattern_resources.h"
 #include "engine/image/palette.h"
 #include "engine/image/palette_file.h"
@@ -23,26 +24,9 @@ constexpr std::size_t kMinFrameSize = 71;
 constexpr std::size_t kFrameBoxSize = 16;
 constexpr std::uint8_t kPaletteDepth = 16;
 
-struct ParseFailure {
-    const char* what;
-};
-
-void Require(bool ok, const char* what) {
-    if (!ok) throw ParseFailure{what};
-}
-
-std::uint32_t BlendModeOf(std::int16_t fileBlend) {
-    switch (fileBlend) {
-        case 0:
-            return 1;
-        case 1:
-            return 2;
-        case 2:
-            return 3;
-        default:
-            return 0;  // unknown: the frame keeps whatever blend is current
-    }
-}
+using pattern_parsing::BlendModeOf;
+using pattern_parsing::ParseFailure;
+using pattern_parsing::Require;
 
 // Signed little-endian reads on top of the engine's reader; a short read marks it failed
 // and the next checkpoint rejects the file.
