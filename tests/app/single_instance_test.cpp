@@ -107,7 +107,10 @@ TEST(SingleInstance, SecondCopyExitsWithOneAndAKilledCopyBlocksNothing) {
     pid_t third = game.Start();
     ASSERT_GT(third, 0);
     EXPECT_TRUE(WaitUntilHoldsLock(game, third)) << "a new copy did not start after the kill";
-    EXPECT_EQ(WaitForExit(third, 1s), -1) << "the new copy did not keep running";
+    // Until the first scenes exist the game ends cleanly right after start-up, so the new
+    // copy either still runs or has ended with 0; a refused copy would end with 1.
+    const int third_exit = WaitForExit(third, 1s);
+    EXPECT_TRUE(third_exit == -1 || third_exit == 0) << "the new copy ended with " << third_exit;
 }
 
 }  // namespace
