@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-std::array<float, kFloorTableSize> FloorTable{};
+#include "battle/battle_globals.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr float kWalkableStep = 5.0f;
 }  // namespace
 
 void ResetFloorTable() {
-    FloorTable.fill(0.0f);
+    GetBattleGlobals().FloorTable.fill(0.0f);
 }
 
 void SetFloorHeight(float x0, float x1, float height) {
@@ -22,14 +22,16 @@ void SetFloorHeight(float x0, float x1, float height) {
     if (x0 >= static_cast<float>(kFloorTableSize) || x1 <= -1.0f) return;
     int first = x0 > 0.0f ? static_cast<int>(x0) : 0;
     int last = x1 >= kFloorTableSize - 1.0f ? kFloorTableSize - 1 : static_cast<int>(x1);
-    for (int i = first; i <= last; ++i) FloorTable[static_cast<std::size_t>(i)] = height;
+    auto& table = GetBattleGlobals().FloorTable;
+    for (int i = first; i <= last; ++i) table[static_cast<std::size_t>(i)] = height;
 }
 
 float FloorHeightAt(float x) {
-    if (std::isnan(x) || x <= 0.0f) return FloorTable[0];
+    const auto& table = GetBattleGlobals().FloorTable;
+    if (std::isnan(x) || x <= 0.0f) return table[0];
     float shifted = x + 0.5f;
-    if (shifted >= static_cast<float>(kFloorTableSize)) return FloorTable[kFloorTableSize - 1];
-    return FloorTable[static_cast<std::size_t>(shifted)];
+    if (shifted >= static_cast<float>(kFloorTableSize)) return table[kFloorTableSize - 1];
+    return table[static_cast<std::size_t>(shifted)];
 }
 
 bool IsOnFloorAt(float x, float y) {

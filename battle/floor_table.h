@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-// The stage floor: one height (world y) per unit of stage x, 0 to 1279. Fighter code may
-// raise parts of it; every grounded test reads it.
+// The stage floor: one height (world y) per unit of stage x, 0 to 1279, held by the current
+// BattleGlobals (its FloorTable). Fighter code may raise parts of it; every grounded test
+// reads it.
 constexpr int kFloorTableSize = 1280;
-extern std::array<float, kFloorTableSize> FloorTable;
 
 // All heights 0, as at the start of a match and after a story continue.
 void ResetFloorTable();

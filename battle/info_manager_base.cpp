@@ -1,15 +1,11 @@
 #include "battle/info_manager_base.h"
 
-namespace {
-
-CInfoManagerBase* infoManager = nullptr;
-
-}  // namespace
+#include "battle/battle_globals.h"
 
 void SetInfoManager(CInfoManagerBase* hud) {
-    infoManager = hud;
+    GetBattleGlobals().hud = hud;
 }
 
 CInfoManagerBase* GetInfoManager() {
-    return infoManager;
+    return GetBattleGlobals().hud;
 }

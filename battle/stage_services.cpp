@@ -1,34 +1,28 @@
 #include "battle/stage_services.h"
 
-#include "effects/battle_camera.h"
-
-namespace {
-
-IStageServices* stageServices = nullptr;
-BackgroundOffset backgroundOffset;
-
-}  // namespace
+#include "battle/battle_globals.h"
 
 void SetStageServices(IStageServices* services) {
-    stageServices = services;
+    GetBattleGlobals().stageServices = services;
 }
 
 IStageServices* GetStageServices() {
-    return stageServices;
+    return GetBattleGlobals().stageServices;
 }
 
 void ChangeStage(int stage, int fadeFrames) {
-    if (!stageServices) return;
-    stageServices->SetStage(stage, fadeFrames, true);
-    stageServices->UpdateSky(stage);
+    IStageServices* services = GetStageServices();
+    if (!services) return;
+    services->SetStage(stage, fadeFrames, true);
+    services->UpdateSky(stage);
 }
 
 void SetBackgroundOffset(float x, float y) {
-    backgroundOffset = {x, y};
+    GetBattleGlobals().backgroundOffset = {x, y};
 }
 
 BackgroundOffset GetBackgroundOffset() {
-    return backgroundOffset;
+    return GetBattleGlobals().backgroundOffset;
 }
 
 void ShakeCamera(float amplitude) {

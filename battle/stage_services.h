@@ -18,7 +18,8 @@ class IStageServices {
     }
 };
 
-// Null (the default) until the stage managers exist; the calls below then do nothing.
+// Held by the current BattleGlobals: null (the default) until the stage managers install
+// themselves; the calls below then do nothing.
 void SetStageServices(IStageServices* services);
 IStageServices* GetStageServices();
 

@@ -15,19 +15,14 @@ constexpr float kMaxLift = 420.0f;
 
 }  // namespace
 
-BattleCamera& GetBattleCamera() {
-    static BattleCamera camera;
-    return camera;
-}
-
-void BattleCamera::SetTargets(const float* x1, const float* y1, const float* x2, const float* y2) {
+void BattleCamera::SetTargets(float x1, float y1, float x2, float y2) {
     fighter1X = x1;
     fighter1Y = y1;
     fighter2X = x2;
     fighter2Y = y2;
 }
 
-void BattleCamera::Reset(const float* x1, const float* y1, const float* x2, const float* y2) {
+void BattleCamera::Reset(float x1, float y1, float x2, float y2) {
     shakeX = 0.0f;
     shakeY = 0.0f;
     shakeAmplitude = 0.0f;
@@ -70,10 +65,10 @@ void BattleCamera::SetLockZoom(std::uint8_t flag, float value) {
 }
 
 void BattleCamera::ComputeTarget() {
-    float x1 = X1();
-    float x2 = X2();
-    float y1 = Y1();
-    float y2 = Y2();
+    float x1 = fighter1X;
+    float x2 = fighter2X;
+    float y1 = fighter1Y;
+    float y2 = fighter2Y;
     float dx = std::fabs(x1 - x2) + 80.0f;
     float dy = std::fabs(y1 - y2);
     dx = std::max(dx, 640.0f);
@@ -129,7 +124,7 @@ void BattleCamera::Step() {
         currentY += (targetY - currentY) / 20.0f + 1.0f;
         currentY = std::min(currentY, targetY);
     } else {
-        float lowest = std::min(Y1(), Y2());
+        float lowest = std::min(fighter1Y, fighter2Y);
         float rate = lowest > kHighFighter ? 10.0f : 30.0f;
         currentY -= (currentY - targetY) / rate + 1.0f;
         currentY = std::max(currentY, targetY);

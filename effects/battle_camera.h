@@ -8,10 +8,13 @@ class CSpriteEx;
 // size), follows their midpoint and height, eases toward its target every frame, can be
 // locked on x, y or zoom, shakes on request, and places every world-space sprite on screen.
 // A world point (x, y) is drawn at ((x + viewX) * zoom, (-y + viewY) * zoom).
+// The camera keeps copies of the fighters' positions, never pointers into the fighters: the
+// battle hands it the positions (SetTargets) before it computes its target each frame.
 class BattleCamera {
   public:
-    void Reset(const float* x1, const float* y1, const float* x2, const float* y2);
-    void SetTargets(const float* x1, const float* y1, const float* x2, const float* y2);
+    void Reset(float x1, float y1, float x2, float y2);
+    // Stores the positions the next ComputeTarget frames.
+    void SetTargets(float x1, float y1, float x2, float y2);
     void ComputeTarget();
     void Step();
     // Jumps to the target without easing.
@@ -42,22 +45,16 @@ class BattleCamera {
     float shakePhaseX = 0.0f;
     float shakePhaseY = 0.0f;
     float shakeAmplitude = 0.0f;
-    const float* fighter1X = nullptr;
-    const float* fighter2X = nullptr;
-    const float* fighter1Y = nullptr;
-    const float* fighter2Y = nullptr;
+    // The fighters' positions as last handed over; the stage centre until then.
+    float fighter1X = 640.0f;
+    float fighter2X = 640.0f;
+    float fighter1Y = 0.0f;
+    float fighter2Y = 0.0f;
     float viewLeft = 0.0f;
     float viewTop = 0.0f;
     float viewRight = 0.0f;
     float viewBottom = 0.0f;
-
-  private:
-    // The fighters' positions; a camera without fighters looks at the stage centre.
-    float X1() const { return fighter1X ? *fighter1X : 640.0f; }
-    float X2() const { return fighter2X ? *fighter2X : 640.0f; }
-    float Y1() const { return fighter1Y ? *fighter1Y : 0.0f; }
-    float Y2() const { return fighter2Y ? *fighter2Y : 0.0f; }
 };
 
-// The one camera of the program; the battle resets it at match start.
+// The camera of the current battle (BattleEffectGlobals); the battle resets it at match start.
 BattleCamera& GetBattleCamera();

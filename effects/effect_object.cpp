@@ -97,12 +97,14 @@ void EffectObject::Bounce() {
 }
 
 void EffectObject::FeedWeather(std::int16_t step) {
-    if (ActiveWeather == kNoWeather) {
-        int raised = WeatherTimer + step;
-        WeatherTimer = static_cast<std::int16_t>(raised > 999 ? 999 : raised);
+    WeatherGlobals& weather = GetWeatherGlobals();
+    if (weather.ActiveWeather == kNoWeather) {
+        int raised = weather.WeatherTimer + step;
+        weather.WeatherTimer = static_cast<std::int16_t>(raised > 999 ? 999 : raised);
     } else {
-        WeatherTimer = WeatherTimer < step + 1 ? std::int16_t{1}
-                                               : static_cast<std::int16_t>(WeatherTimer - step);
+        weather.WeatherTimer = weather.WeatherTimer < step + 1
+                                   ? std::int16_t{1}
+                                   : static_cast<std::int16_t>(weather.WeatherTimer - step);
     }
     PlayCommonSound(26);
 }

@@ -51,8 +51,8 @@ std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {
         hash.Add(e->effectParamB);
         hash.Add(e->parent != nullptr);
     }
-    hash.Add(ActiveWeather);
-    hash.Add(WeatherTimer);
+    hash.Add(GetWeatherGlobals().ActiveWeather);
+    hash.Add(GetWeatherGlobals().WeatherTimer);
     MersenneTwister generator = GetMersenneTwister();
     hash.Add(generator.Next());
     return hash.Value();

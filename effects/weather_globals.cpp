@@ -1,13 +1,11 @@
 #include "effects/weather_globals.h"
 
-std::int32_t ActiveWeather = kNoWeather;
-std::int32_t ForecastWeather = kNoWeather;
-std::int32_t DisplayedWeather = kNoWeather;
-std::int16_t WeatherTimer = 0;
+#include "effects/battle_effect_globals.h"
+
+WeatherGlobals& GetWeatherGlobals() {
+    return GetBattleEffectGlobals().weather;
+}
 
 void ResetWeatherGlobals() {
-    ActiveWeather = kNoWeather;
-    ForecastWeather = kNoWeather;
-    DisplayedWeather = kNoWeather;
-    WeatherTimer = 0;
+    GetWeatherGlobals() = WeatherGlobals{};
 }

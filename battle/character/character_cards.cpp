@@ -108,7 +108,8 @@ void Character::SpendCardGauge(std::int32_t amount) {
     }
     cardGauge = static_cast<std::int16_t>(cardGauge - amount + kCardGaugeFull);
     if (weather == kWeatherBurnShortens)
-        WeatherTimer = static_cast<std::int16_t>(WeatherTimer * 3 / 4);
+        GetWeatherGlobals().WeatherTimer =
+            static_cast<std::int16_t>(GetWeatherGlobals().WeatherTimer * 3 / 4);
     CreateEffect(kEffectCardBurnt, x, y + 100.0f, facing, 1);
     DiscardFrontCard();
 }

@@ -79,7 +79,7 @@ void Character::ResetForRound() {
     maxSkillLevels = 0;
     alwaysCounterHit = 0;
     hideHand = 0;
-    weather = ActiveWeather;
+    weather = GetWeatherGlobals().ActiveWeather;
 
     // 6: factors.
     comboRate = 1.0f;

@@ -1,7 +1,7 @@
 // Spirit: orb recovery, regeneration, spending and breaking orbs.
 #include <algorithm>
 
-#include "battle/battle_frame_counter.h"
+#include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/spirit_rules.h"
 #include "battle/info_manager_base.h"
@@ -33,7 +33,7 @@ void Character::UpdateSpirit() {
         --spiritDelay;
         return;
     }
-    AddSpirit(SpiritRegeneration(weather, spiritRegenLevel, BattleFrameCounter));
+    AddSpirit(SpiritRegeneration(weather, spiritRegenLevel, GetBattleGlobals().BattleFrameCounter));
     if (spirit > spiritMax) spirit = spiritMax;
 }
 

@@ -186,7 +186,7 @@ void Character::UpdateCounters() {
     if (!IsInHitStun()) redHp = hp;
     cutIn.Update();
     if (afterimageTimer > 0) --afterimageTimer;
-    weather = weatherSuppressTimer != 0 ? kNoWeather : ActiveWeather;
+    weather = weatherSuppressTimer != 0 ? kNoWeather : GetWeatherGlobals().ActiveWeather;
     RefreshEffectiveSkillLevels();
 }
 

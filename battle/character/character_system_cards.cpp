@@ -70,9 +70,10 @@ bool Contains(const std::uint16_t (&cards)[N], std::uint16_t card) {
 
 void CharacterEx::ApplyCardWeather() {
     if (weather == kWeatherCheapCards || weather == kWeatherFreeCards) {
-        WeatherTimer = 1;  // the weather ends on the next odd frame
+        GetWeatherGlobals().WeatherTimer = 1;  // the weather ends on the next odd frame
     } else if (weather == kWeatherShortenedByCards) {
-        WeatherTimer = static_cast<std::int16_t>(WeatherTimer * 0.75f);
+        GetWeatherGlobals().WeatherTimer =
+            static_cast<std::int16_t>(GetWeatherGlobals().WeatherTimer * 0.75f);
     }
 }
 

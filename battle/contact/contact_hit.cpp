@@ -151,8 +151,9 @@ void ContactResolver::ApplyHit(AttackObject& a, Character& d) {
         c.comboFlags = static_cast<std::uint8_t>(c.comboFlags | kComboBonusCounter);
         d.knockbackX = frame.knockbackX * 1.5f;
         d.knockbackY = frame.knockbackY * 1.5f;
-        if (ActiveWeather == kCounterStunWeather) {
-            WeatherTimer = static_cast<std::int16_t>(WeatherTimer * 3 / 4);
+        if (GetWeatherGlobals().ActiveWeather == kCounterStunWeather) {
+            GetWeatherGlobals().WeatherTimer =
+                static_cast<std::int16_t>(GetWeatherGlobals().WeatherTimer * 3 / 4);
             d.hitStun = ClampWide<std::uint16_t>(
                 TruncWide(static_cast<float>(frame.hitStunFrames) * 2.0f * c.comboRate));
         } else {

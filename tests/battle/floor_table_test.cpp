@@ -5,14 +5,18 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/battle_globals.h"
+
 namespace {
 
 // Entry i holds i + 1000, so a read shows which entry it took.
 class FloorTableTest : public testing::Test {
   protected:
+    ScopedBattleGlobals globals_;
     void SetUp() override {
-        for (int i = 0; i < kFloorTableSize; ++i) FloorTable[i] = static_cast<float>(i + 1000);
+        for (int i = 0; i < kFloorTableSize; ++i) Table()[i] = static_cast<float>(i + 1000);
     }
+    static std::array<float, kFloorTableSize>& Table() { return GetBattleGlobals().FloorTable; }
     static int EntryRead(float x) { return static_cast<int>(FloorHeightAt(x)) - 1000; }
 };
 
@@ -46,7 +50,7 @@ TEST_F(FloorTableTest, SetHeightFillsTheTruncatedRangeInclusively) {
         SetFloorHeight(c.x0, c.x1, -7.0f);
         for (int i = 0; i < kFloorTableSize; ++i) {
             bool inside = i >= c.first && i <= c.last;
-            ASSERT_EQ(FloorTable[i], inside ? -7.0f : static_cast<float>(i + 1000)) << i;
+            ASSERT_EQ(Table()[i], inside ? -7.0f : static_cast<float>(i + 1000)) << i;
         }
     }
     ResetFloorTable();

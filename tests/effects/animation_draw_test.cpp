@@ -109,10 +109,8 @@ TEST_F(AnimationDrawTest, ColourModesChooseTheirPass) {
 
 TEST_F(AnimationDrawTest, WorldObjectsGoThroughTheCamera) {
     Load(1);
-    float centre = 640.0f;
-    float ground = 0.0f;
     BattleCamera& camera = GetBattleCamera();
-    camera.Reset(&centre, &ground, &centre, &ground);
+    camera.Reset(640.0f, 0.0f, 640.0f, 0.0f);
     object_.screenSpace = false;
     object_.x = 640.0f;
     object_.y = 30.0f;  // up from the ground

@@ -4,15 +4,10 @@
 
 namespace {
 
-struct Fighters {
-    float x1 = 640.0f, y1 = 0.0f, x2 = 640.0f, y2 = 0.0f;
-};
-
 class BattleCameraTest : public testing::Test {
   protected:
     void Place(float x1, float x2, float y1 = 0.0f, float y2 = 0.0f) {
-        f_ = {x1, y1, x2, y2};
-        camera_.Reset(&f_.x1, &f_.y1, &f_.x2, &f_.y2);
+        camera_.Reset(x1, y1, x2, y2);
     }
     // Steps until the zoom reaches its target; returns the number of steps.
     int SettleZoom(int limit = 2000) {
@@ -36,7 +31,6 @@ class BattleCameraTest : public testing::Test {
         return limit;
     }
 
-    Fighters f_;
     BattleCamera camera_;
 };
 
@@ -56,12 +50,10 @@ TEST_F(BattleCameraTest, ZoomFollowsTheDistanceBetweenTheFighters) {
 
 TEST_F(BattleCameraTest, ZoomsOutQuicklyAndInSlowly) {
     Place(540.0f, 740.0f);
-    f_.x1 = 80.0f;
-    f_.x2 = 1200.0f;
+    camera_.SetTargets(80.0f, 0.0f, 1200.0f, 0.0f);
     int out = SettleZoom();
     EXPECT_NEAR(camera_.zoom, 640.0f / 1200.0f, 1e-6);
-    f_.x1 = 540.0f;
-    f_.x2 = 740.0f;
+    camera_.SetTargets(540.0f, 0.0f, 740.0f, 0.0f);
     int in = SettleZoom();
     EXPECT_FLOAT_EQ(camera_.zoom, 1.0f);
     EXPECT_LE(out, 20);

@@ -117,15 +117,15 @@ TEST_F(EffectProgramTest, FadingOrbFeedsTheWeatherTimer) {
                    Case{201, kNoWeather, 997, 999}, Case{201, 5, 100, 95}, Case{201, 5, 5, 1}}) {
         SCOPED_TRACE(testing::Message()
                      << c.id << " weather " << c.weather << " timer " << c.before);
-        ActiveWeather = c.weather;
-        WeatherTimer = c.before;
+        GetWeatherGlobals().ActiveWeather = c.weather;
+        GetWeatherGlobals().WeatherTimer = c.before;
         sounds_.clear();
         EffectObject* orb = Make(c.id);
         orb->partTicks = 61;  // past its first tick and into the fade
         orb->color = 0x0EFFFFFF;
         effects_->UpdateAll();
         EXPECT_FALSE(IsLive(orb));
-        EXPECT_EQ(WeatherTimer, c.after);
+        EXPECT_EQ(GetWeatherGlobals().WeatherTimer, c.after);
         EXPECT_EQ(sounds_, std::vector<int>{26});
         effects_->ClearObjects();
     }

@@ -279,12 +279,15 @@ TEST_F(CharacterCancelsTest, PushGuardKeepsTheCardAndPaysByCardsHeld) {
 
 TEST_F(CharacterCancelsTest, CardUsesEndOrShortenTheWeather) {
     for (std::int32_t weather : {2, 11, 1, 5}) {
-        WeatherTimer = 800;
+        GetWeatherGlobals().WeatherTimer = 800;
         fighter->weather = weather;
         SetHand({1});
         fighter->SetAction(0);
         ASSERT_TRUE(fighter->TryUseCommonCard(0));
-        EXPECT_EQ(WeatherTimer, weather == 1 ? 600 : weather == 5 ? 800 : 1) << weather;
+        EXPECT_EQ(GetWeatherGlobals().WeatherTimer, weather == 1   ? 600
+                                                    : weather == 5 ? 800
+                                                                   : 1)
+            << weather;
     }
     ResetWeatherGlobals();
 }

@@ -81,10 +81,10 @@ TEST_F(CharacterCardsTest, SpendCardGaugeBurnsTheFrontCardWhenShort) {
 TEST_F(CharacterCardsTest, UnderWeatherSevenABurntCardShortensTheWeather) {
     SetHand({7, 8});
     fighter->weather = 7;
-    WeatherTimer = 999;
+    GetWeatherGlobals().WeatherTimer = 999;
     fighter->cardGauge = 0;
     fighter->SpendCardGauge(100);
-    EXPECT_EQ(WeatherTimer, 749);
+    EXPECT_EQ(GetWeatherGlobals().WeatherTimer, 749);
     EXPECT_EQ(fighter->cardGauge, 400);
     ResetWeatherGlobals();
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/battle_frame_counter.h"
+#include "battle/battle_globals.h"
 #include "battle/character/test_fighter.h"
 #include "battle/info_manager_base.h"
 #include "support/fake_front_end.h"
@@ -27,7 +27,7 @@ class CharacterSpiritTest : public testing::Test {
         fighter_ = std::make_unique<TestFighter>(settings, &pattern_);
         fighter_->ResetForRound();
         fighter_->weather = 21;
-        BattleFrameCounter = 1;  // odd: no regeneration bonus
+        GetBattleGlobals().BattleFrameCounter = 1;  // odd: no regeneration bonus
     }
     ~CharacterSpiritTest() override { SetInfoManager(nullptr); }
 
@@ -74,7 +74,7 @@ TEST_F(CharacterSpiritTest, RegenerationWaitsForTheDelayAndStopsAtCapacity) {
     f.UpdateSpirit();
     EXPECT_EQ(f.spirit, 106);
     f.spiritRegenLevel = 4;
-    BattleFrameCounter = 0;
+    GetBattleGlobals().BattleFrameCounter = 0;
     f.UpdateSpirit();
     EXPECT_EQ(f.spirit, 121);
     f.spirit = 995;

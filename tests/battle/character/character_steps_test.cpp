@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_globals.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/character/test_fighter.h"
 #include "battle/floor_table.h"
@@ -17,9 +18,8 @@ namespace {
 
 class CharacterStepsTest : public testing::Test {
   protected:
+    ScopedBattleGlobals globals_;  // constructed first, restored last
     CharacterStepsTest() {
-        ResetFloorTable();
-        ResetWeatherGlobals();
         PlayerSettings one;
         one.control = kControllerCpu;
         PlayerSettings two;
@@ -215,7 +215,7 @@ TEST_F(CharacterStepsTest, CountersHandOverTheFreezeAndClampHealth) {
 
 TEST_F(CharacterStepsTest, CountersTakeTheWeatherAndTheSkillLevels) {
     TestFighter& f = *fighter_;
-    ActiveWeather = 8;
+    GetWeatherGlobals().ActiveWeather = 8;
     f.skillLevels[5] = 2;
     f.UpdateCounters();
     EXPECT_EQ(f.weather, 8);

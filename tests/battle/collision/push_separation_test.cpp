@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/battle_globals.h"
 #include "battle/character/test_fighter.h"
 #include "battle/floor_table.h"
 #include "effects/weather_globals.h"
@@ -13,9 +14,8 @@ namespace {
 
 class PushSeparationTest : public testing::Test {
   protected:
+    ScopedBattleGlobals globals_;  // constructed first, restored last
     PushSeparationTest() {
-        ResetFloorTable();
-        ResetWeatherGlobals();
         PlayerSettings one;
         PlayerSettings two;
         two.side = 1;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_globals.h"
 #include "battle/character/test_fighter.h"
 #include "battle/collision/collision_flags.h"
 #include "battle/collision/hit_result.h"
@@ -29,9 +30,8 @@ class RecordingEvents : public IContactEvents {
 
 class ContactTest : public testing::Test {
   protected:
+    ScopedBattleGlobals globals_;  // constructed first, restored last
     ContactTest() {
-        ResetFloorTable();
-        ResetWeatherGlobals();
         for (std::int32_t id : {51, 52, 53, 54, 56, 62, 70, 71, 74, 88, 143, 145}) {
             pattern_.Add({id});
         }

@@ -1,0 +1,51 @@
+#include "battle/battle_globals.h"
+
+#include <utility>
+
+namespace {
+
+BattleGlobals* current = nullptr;
+
+BattleGlobals& ProgramGlobals() {
+    static BattleGlobals globals;
+    return globals;
+}
+
+void MakeCurrent(BattleGlobals* globals) {
+    current = globals;
+    SetCurrentBattleEffectGlobals(globals);
+}
+
+// The program's object is current from static initialisation on, so that effect code that
+// runs before any battle accessor already shares it.
+const bool programGlobalsInstalled = [] {
+    MakeCurrent(&ProgramGlobals());
+    return true;
+}();
+
+}  // namespace
+
+BattleGlobals& GetBattleGlobals() {
+    if (!current) MakeCurrent(&ProgramGlobals());
+    return *current;
+}
+
+void ResetBattleGlobals() {
+    BattleGlobals& globals = GetBattleGlobals();
+    auto effects = std::move(globals.effects);
+    IStageServices* stage = globals.stageServices;
+    CInfoManagerBase* hud = globals.hud;
+    globals = BattleGlobals{};
+    if (effects) effects->ClearObjects();
+    globals.effects = std::move(effects);
+    globals.stageServices = stage;
+    globals.hud = hud;
+}
+
+ScopedBattleGlobals::ScopedBattleGlobals() : previous_(&GetBattleGlobals()) {
+    MakeCurrent(&globals_);
+}
+
+ScopedBattleGlobals::~ScopedBattleGlobals() {
+    MakeCurrent(previous_);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "battle/floor_table.h"
+#include "battle/stage_services.h"
+#include "effects/battle_effect_globals.h"
+
+class CInfoManagerBase;
+class Character;
+
+// Everything a battle keeps beyond its fighters and managers, in one object: the camera, the
+// battle effects and the weather (BattleEffectGlobals), the stage floor, the stage services
+// and background offset, the frame counter, and the slots of the two fighters and the HUD.
+// The accessors of the battle (GetBattleCamera, FloorHeightAt, GetStageServices,
+// GetInfoManager ...) reach the current object; the state hash walks it.
+//
+// A battle starts from a fresh object (ResetBattleGlobals at match reset) and so does every
+// test (ScopedBattleGlobals).
+class BattleGlobals : public BattleEffectGlobals {
+  public:
+    // Stage heights, one per unit of x (see floor_table.h).
+    std::array<float, kFloorTableSize> FloorTable{};
+    // Frames of the fight since the match reset; fighter rules that run every n frames read it.
+    std::uint32_t BattleFrameCounter = 0;
+    // Installed by the stage and weather managers; null until they exist.
+    IStageServices* stageServices = nullptr;
+    // Copied into every live background each frame by the background manager.
+    BackgroundOffset backgroundOffset;
+    // Fighter 1 (side 0) and fighter 2 (side 1), bound by the match reset; null outside one.
+    std::array<Character*, 2> fighters{};
+    // The battle's HUD, installed by the per-mode set-up; null without one.
+    CInfoManagerBase* hud = nullptr;
+};
+
+// The current battle state (the program's own object until another is made current).
+BattleGlobals& GetBattleGlobals();
+
+// Replaces the current state by a fresh object in place, keeping what the battle system
+// installed for its whole life: the battle effects (emptied), the stage services and the HUD.
+void ResetBattleGlobals();
+
+// Owns a fresh battle state and makes it current for its own life; the previous one is
+// current again afterwards. Tests use it so that each starts from a fresh object.
+class ScopedBattleGlobals {
+  public:
+    ScopedBattleGlobals();
+    ~ScopedBattleGlobals();
+    ScopedBattleGlobals(const ScopedBattleGlobals&) = delete;
+    ScopedBattleGlobals& operator=(const ScopedBattleGlobals&) = delete;
+
+    BattleGlobals& operator*() { return globals_; }
+    BattleGlobals* operator->() { return &globals_; }
+
+  private:
+    BattleGlobals globals_;
+    BattleGlobals* previous_;
+};
