@@ -3,7 +3,8 @@
 #   platform <- engine <- effects <- battle <- {fighters, frontend, net, script} <- app
 # (the four middle ones are siblings and never include one another); devtools/, tools/,
 # tests/, bench/ and fuzz/ may include anything, and no game layer includes devtools/.
-# Only platform/ includes SDL, GL, FreeType or socket headers; the Vorbis and Ogg headers
+# Only platform/ includes SDL, GL, FreeType, socket or POSIX file headers (files on disk go
+# through platform/file_system.h); the Vorbis and Ogg headers
 # stay in platform/ and the engine's .cpp files, never in a header above platform/.
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
@@ -63,6 +64,8 @@ function fail(where, message) {
     if (angle) {
         if (layer != "platform" && target ~ /^(SDL2?\/|SDL[_.]|GL\/|GLES|EGL\/|KHR\/|ft2build\.h|freetype\/|sys\/socket\.h|netinet\/|arpa\/inet\.h|netdb\.h)/)
             fail(where, "includes <" target ">: only platform/ uses SDL, GL, FreeType and socket headers")
+        if (layer != "platform" && target ~ /^(fcntl\.h|unistd\.h|dirent\.h|sys\/(stat|types|mman|file|statvfs|uio)\.h)$/)
+            fail(where, "includes <" target ">: only platform/ uses the POSIX file headers")
         if (target ~ /^(vorbis|ogg)\// && layer != "platform" && (layer != "engine" || file ~ /\.h$/))
             fail(where, "includes <" target ">: the Vorbis and Ogg headers belong in platform/ or an engine .cpp file")
     }

@@ -36,8 +36,8 @@ bool CDataFile::Open(std::string_view name) {
     if (directory.GetMountedCount() != 0) {
         uint32_t size = 0;
         uint32_t offset = 0;
-        int fd = directory.OpenEntry(name, &size, &offset);
-        if (fd < 0) return false;
+        const platform::FileHandle fd = directory.OpenEntry(name, &size, &offset);
+        if (fd == platform::kNoFile) return false;
         reader_ = std::make_unique<CPackageFileReader>(fd, size, offset, ArchiveEntryKey(offset));
         return true;
     }

@@ -4,8 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+
 // Seek methods of CFileReader::Seek and CFileWriter::Seek.
 enum SeekMethod : int { kSeekBegin = 0, kSeekCurrent = 1, kSeekEnd = 2 };
+
+// Seeks an open disk file as CFileReader::Seek does: the new position, or 0xFFFFFFFF when
+// the method is unknown or the move failed or went past 4 GB.
+uint32_t SeekDiskFile(platform::FileHandle fd, int32_t distance, int method);
 
 // Reads one file on disk. Archive entries are read through the derived
 // CPackageFileReader with the same operations.
@@ -31,16 +37,12 @@ class CFileReader {
     virtual uint32_t GetSize();
 
   protected:
-    // Takes ownership of an open descriptor.
-    explicit CFileReader(int fd) : fd_(fd) {}
+    // Takes ownership of an open file.
+    explicit CFileReader(platform::FileHandle fd) : fd_(fd) {}
 
-    int fd_ = -1;
+    platform::FileHandle fd_ = platform::kNoFile;
     uint32_t transferred_ = 0;
 };
-
-// Reads up to n bytes from a descriptor, retrying short and interrupted reads. Returns
-// the count read, or -1 on an error.
-long ReadFully(int fd, void* buffer, size_t n);
 
 // Reads a whole regular file on disk (the tools' sources and inputs). False with one line
 // naming the file and the reason (a folder where a file should be, the system's text, or

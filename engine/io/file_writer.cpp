@@ -1,9 +1,5 @@
 #include "engine/io/file_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -11,6 +7,7 @@
 #include <cstring>
 
 #include "engine/io/file_reader.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -33,7 +30,7 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     char suffix[64];
-    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%u.tmp", static_cast<long>(::getpid()),
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%u.tmp", platform::GetProcessId(),
                   counter.fetch_add(1), attempt);
     return folder + "." + name + suffix;
 }
@@ -59,16 +56,15 @@ bool CFileWriter::Create(const std::string& path) {
     written_ = 0;
     transferred_ = 0;
     // A folder in the way would only show at the rename, after the whole write.
-    struct stat info {};
     if (path.empty() || path.back() == '/' ||
-        (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+        platform::GetFileStatus(path).kind == platform::FileKind::kFolder) {
         return Fail("create", EISDIR);
     }
     if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary_ = TemporaryName(path, attempt);
-        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd_ >= 0) return true;
+        fd_ = platform::CreateNewFile(temporary_);
+        if (fd_ != platform::kNoFile) return true;
         if (errno != EEXIST) break;
     }
     const int error = errno;
@@ -88,11 +84,8 @@ bool CFileWriter::Write(const void* buffer, uint32_t n) {
             if (written_ >= allowed) return Fail("write", injected);
             if (chunk > allowed - written_) chunk = static_cast<size_t>(allowed - written_);
         }
-        ssize_t put = ::write(fd_, in + transferred_, chunk);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            return Fail("write", errno);
-        }
+        const long put = platform::WriteFile(fd_, in + transferred_, chunk);
+        if (put < 0) return Fail("write", errno);
         transferred_ += static_cast<uint32_t>(put);
         written_ += static_cast<uint64_t>(put);
     }
@@ -100,11 +93,7 @@ bool CFileWriter::Write(const void* buffer, uint32_t n) {
 }
 
 uint32_t CFileWriter::Seek(int32_t distance, int method) {
-    if (fd_ < 0 || method < kSeekBegin || method > kSeekEnd) return 0xFFFFFFFFu;
-    int whence = method == kSeekBegin ? SEEK_SET : method == kSeekCurrent ? SEEK_CUR : SEEK_END;
-    off_t position = ::lseek(fd_, distance, whence);
-    if (position < 0 || position > 0xFFFFFFFF) return 0xFFFFFFFFu;
-    return static_cast<uint32_t>(position);
+    return SeekDiskFile(fd_, distance, method);
 }
 
 bool CFileWriter::Commit() {
@@ -119,22 +108,22 @@ bool CFileWriter::Commit() {
     // The data must be on disk before the new name points at it, or a crash right after
     // the rename could leave an empty file where the good one was.
     int error = InjectedError(FileWriteStep::kSync);
-    if (error == 0 && ::fsync(fd_) != 0) error = errno;
+    if (error == 0 && !platform::SyncFile(fd_)) error = errno;
     if (error != 0) {
         Fail("write", error);
         Abandon();
         return false;
     }
     error = InjectedError(FileWriteStep::kClose);
-    if (::close(fd_) != 0 && error == 0) error = errno;
-    fd_ = -1;
+    if (!platform::CloseFile(fd_) && error == 0) error = errno;
+    fd_ = platform::kNoFile;
     if (error != 0) {
         Fail("write", error);
         Abandon();
         return false;
     }
     error = InjectedError(FileWriteStep::kRename);
-    if (error == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) error = errno;
+    if (error == 0 && !platform::RenameFile(temporary_, target_)) error = errno;
     if (error != 0) {
         Fail("replace", error);
         Abandon();
@@ -145,9 +134,9 @@ bool CFileWriter::Commit() {
 }
 
 void CFileWriter::Abandon() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (fd_ >= 0) platform::CloseFile(fd_);
+    fd_ = platform::kNoFile;
+    if (!temporary_.empty()) platform::RemoveFile(temporary_);
     temporary_.clear();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_system.h"
+
 // Writes one file on disk without ever leaving a half-written one behind: Create opens a
 // temporary file in the target's folder, Write and Seek work on it, and Commit renames it
 // over the target only after every write, the flush to disk and the close succeeded.
@@ -39,7 +41,7 @@ class CFileWriter {
   private:
     bool Fail(const char* what, int error);
 
-    int fd_ = -1;
+    platform::FileHandle fd_ = platform::kNoFile;
     uint32_t transferred_ = 0;
     uint64_t written_ = 0;  // bytes written in total, for the injected faults
     bool failed_ = false;

@@ -1,28 +1,27 @@
 #include "engine/io/ini_file.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
 #include "engine/core/clamped_int.h"
+#include "platform/file_system.h"
 
 namespace {
 
 // A settings file is a few hundred bytes; anything this large is not one.
-constexpr long kMaxIniBytes = 1 << 20;
+constexpr std::uint64_t kMaxIniBytes = 1 << 20;
 
 bool ReadWholeFile(const std::string& path, std::string* text) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (info.st_size > kMaxIniBytes) {
+    const platform::FileStatus status = platform::GetFileStatus(path);
+    if (status.kind != platform::FileKind::kRegular) return false;
+    if (status.size > kMaxIniBytes) {
         std::fprintf(stderr, "settings file too large, ignored: %s\n", path.c_str());
         return false;
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
-    text->resize(static_cast<size_t>(info.st_size));
+    text->resize(static_cast<size_t>(status.size));
     size_t got = std::fread(text->data(), 1, text->size(), file);
     std::fclose(file);
     text->resize(got);
@@ -98,8 +97,8 @@ bool FileExistsInCurrentDir(std::string* out_path, std::string_view name) {
     std::filesystem::path folder = std::filesystem::current_path(error);
     *out_path = folder.string() + "/" + std::string(name);
     if (error) return false;
-    struct stat info {};
-    return stat(out_path->c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    const platform::FileKind kind = platform::GetFileStatus(*out_path).kind;
+    return kind != platform::FileKind::kMissing && kind != platform::FileKind::kFolder;
 }
 
 int32_t GetIniInt(const std::string& ini_path, std::string_view section, std::string_view key) {

@@ -1,20 +1,18 @@
 #include "engine/io/package_file_reader.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "engine/io/scrambler.h"
 
-CPackageFileReader::CPackageFileReader(int fd, uint32_t entry_size, uint32_t entry_offset,
-                                       uint8_t key)
+CPackageFileReader::CPackageFileReader(platform::FileHandle fd, uint32_t entry_size,
+                                       uint32_t entry_offset, uint8_t key)
     : CFileReader(fd), entry_size_(entry_size), entry_offset_(entry_offset), key_(key) {}
 
 bool CPackageFileReader::Read(void* buffer, uint32_t n) {
     transferred_ = 0;
     n = std::min(n, entry_size_ - position_);
     if (fd_ < 0 || n == 0) return false;
-    long got = ReadFully(fd_, buffer, n);
+    long got = platform::ReadFile(fd_, buffer, n);
     if (got <= 0) return false;
     transferred_ = static_cast<uint32_t>(got);
     position_ += transferred_;
@@ -38,7 +36,8 @@ uint32_t CPackageFileReader::Seek(int32_t distance, int method) {
             return 0;
     }
     target = std::clamp<int64_t>(target, 0, entry_size_);
-    if (fd_ < 0 || ::lseek(fd_, static_cast<off_t>(entry_offset_) + target, SEEK_SET) < 0) {
+    if (fd_ < 0 || platform::SeekFile(fd_, static_cast<int64_t>(entry_offset_) + target,
+                                      platform::SeekOrigin::kBegin) < 0) {
         return position_;
     }
     position_ = static_cast<uint32_t>(target);

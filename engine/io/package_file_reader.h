@@ -9,8 +9,9 @@
 // with the entry's key.
 class CPackageFileReader : public CFileReader {
   public:
-    // Takes ownership of a descriptor positioned at the entry's first byte.
-    CPackageFileReader(int fd, uint32_t entry_size, uint32_t entry_offset, uint8_t key);
+    // Takes ownership of a file positioned at the entry's first byte.
+    CPackageFileReader(platform::FileHandle fd, uint32_t entry_size, uint32_t entry_offset,
+                       uint8_t key);
 
     // Reads at most up to the end of the entry; false when nothing was read.
     bool Read(void* buffer, uint32_t n) override;

@@ -1,13 +1,11 @@
 #include "engine/io/package_manager.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "engine/io/file_reader.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -127,17 +125,19 @@ const PackageEntry* CPackageManager::FindEntry(std::string_view name) const {
     return number == 0 ? nullptr : &entries_[number - 1];
 }
 
-int CPackageManager::OpenEntry(std::string_view name, uint32_t* size, uint32_t* offset) const {
+platform::FileHandle CPackageManager::OpenEntry(std::string_view name, uint32_t* size,
+                                                uint32_t* offset) const {
     const PackageEntry* entry = FindEntry(name);
-    if (!entry || entry->archive_index >= archive_paths_.size()) return -1;
+    if (!entry || entry->archive_index >= archive_paths_.size()) return platform::kNoFile;
     const ArchiveRecord record = DecodeArchiveRecord(entry->record);
     if (size) *size = record.size;
     if (offset) *offset = record.offset;
-    int fd = ::open(archive_paths_[entry->archive_index].c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (::lseek(fd, record.offset, SEEK_SET) != static_cast<off_t>(record.offset)) {
-        ::close(fd);
-        return -1;
+    const platform::FileHandle fd =
+        platform::OpenFileForReading(archive_paths_[entry->archive_index]);
+    if (fd == platform::kNoFile) return platform::kNoFile;
+    if (platform::SeekFile(fd, record.offset, platform::SeekOrigin::kBegin) != record.offset) {
+        platform::CloseFile(fd);
+        return platform::kNoFile;
     }
     return fd;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/archive_table.h"
+#include "platform/file_system.h"
 
 // One distinct entry name (compared without regard to ASCII case) and where its bytes
 // are now: a later archive's entry of the same name replaces an earlier one.
@@ -39,9 +40,9 @@ class CPackageManager {
     bool Mount(const std::string& path);
 
     // Opens the archive holding the entry and positions it at the entry's first byte.
-    // Returns the open descriptor (the caller owns it) and the entry's size and
-    // offset, or -1 when no entry has this name or its archive cannot be opened.
-    int OpenEntry(std::string_view name, uint32_t* size, uint32_t* offset) const;
+    // Returns the open file (the caller owns it) and the entry's size and offset, or
+    // platform::kNoFile when no entry has this name or its archive cannot be opened.
+    platform::FileHandle OpenEntry(std::string_view name, uint32_t* size, uint32_t* offset) const;
 
     // Looks the entry up without opening anything; null when there is none. Here and in
     // OpenEntry a name ends at its first zero byte, as stored names do.

@@ -12,7 +12,7 @@ failures=0
 make_good_tree() {
     local tree=$1
     mkdir -p "$tree"/{platform,engine/core,engine/sound,effects,battle,fighters/alpha,frontend/scenes,net,script,app,devtools/io}
-    echo '#include <SDL2/SDL.h>' >"$tree/platform/window.h"
+    printf '#include <SDL2/SDL.h>\n#include <unistd.h>\n' >"$tree/platform/window.h"
     printf '#include "platform/window.h"\n#include "clock.h"\n#include <vector>\n' >"$tree/engine/core/random.h"
     echo '' >"$tree/engine/core/clock.h"
     printf '#include <vorbis/vorbisfile.h>\n#include "../core/random.h"\n' >"$tree/engine/sound/ogg.cpp"
@@ -67,6 +67,9 @@ expect_failure net_includes_script net/session.cpp '#include "script/reader.h"' 
 expect_failure game_includes_devtools app/app.cpp '#include "devtools/io/writer.h"' 'devtools/io/writer.h'
 expect_failure sdl_above_platform engine/core/random.cpp '#include <SDL2/SDL.h>' 'only platform/'
 expect_failure socket_above_platform net/session.cpp '#include <sys/socket.h>' 'only platform/'
+expect_failure file_calls_above_platform engine/io/reader.cpp '#include <fcntl.h>' 'POSIX file headers'
+expect_failure unistd_above_platform frontend/scenes/title.cpp '#  include <unistd.h>' 'POSIX file headers'
+expect_failure stat_above_platform app/app.cpp '#include <sys/stat.h>' 'POSIX file headers'
 expect_failure vorbis_in_engine_header engine/sound/ogg.h '#include <vorbis/vorbisfile.h>' 'Vorbis'
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 

@@ -1,0 +1,108 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+FileStatus ToStatus(const struct stat& info) {
+    FileStatus status;
+    status.kind = S_ISREG(info.st_mode)   ? FileKind::kRegular
+                  : S_ISDIR(info.st_mode) ? FileKind::kFolder
+                                          : FileKind::kOther;
+    status.size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    return status;
+}
+
+}  // namespace
+
+FileStatus GetFileStatus(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return ToStatus(info);
+}
+
+FileStatus GetFileStatus(FileHandle file) {
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0) return {};
+    return ToStatus(info);
+}
+
+FileHandle OpenFileForReading(const std::string& path, FileStatus* status) {
+    if (status) *status = {};
+    // Non-blocking only for the open: a fifo under a data name would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return kNoFile;
+    const FileStatus found = GetFileStatus(fd);
+    if (status) *status = found;
+    if (found.kind != FileKind::kRegular) {
+        ::close(fd);
+        errno = found.kind == FileKind::kFolder ? EISDIR : EINVAL;
+        return kNoFile;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+FileHandle CreateNewFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    return fd < 0 ? kNoFile : fd;
+}
+
+bool CloseFile(FileHandle file) {
+    return file >= 0 && ::close(file) == 0;
+}
+
+long ReadFile(FileHandle file, void* buffer, std::size_t n) {
+    std::size_t done = 0;
+    auto* out = static_cast<char*>(buffer);
+    while (done < n) {
+        const ssize_t got = ::read(file, out + done, n - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<long>(done);
+}
+
+long WriteFile(FileHandle file, const void* buffer, std::size_t n) {
+    for (;;) {
+        const ssize_t put = ::write(file, buffer, n);
+        if (put >= 0 || errno != EINTR) return static_cast<long>(put);
+    }
+}
+
+std::int64_t SeekFile(FileHandle file, std::int64_t distance, SeekOrigin origin) {
+    const int whence = origin == SeekOrigin::kBegin     ? SEEK_SET
+                       : origin == SeekOrigin::kCurrent ? SEEK_CUR
+                                                        : SEEK_END;
+    const off_t position = ::lseek(file, static_cast<off_t>(distance), whence);
+    return position < 0 ? -1 : static_cast<std::int64_t>(position);
+}
+
+bool SyncFile(FileHandle file) {
+    return ::fsync(file) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+long GetProcessId() {
+    return static_cast<long>(::getpid());
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Files on disk for the engine's readers and writers. A file is a plain handle (the
+// system's descriptor); every call that fails leaves the system's error number in errno,
+// so callers report the system's own text.
+namespace platform {
+
+using FileHandle = int;
+constexpr FileHandle kNoFile = -1;
+
+// What a path names.
+enum class FileKind : std::uint8_t { kMissing, kRegular, kFolder, kOther };
+
+struct FileStatus {
+    FileKind kind = FileKind::kMissing;
+    std::uint64_t size = 0;
+};
+
+enum class SeekOrigin : std::uint8_t { kBegin, kCurrent, kEnd };
+
+// The kind and size of what path names, links followed; kMissing when that fails.
+FileStatus GetFileStatus(const std::string& path);
+FileStatus GetFileStatus(FileHandle file);
+
+// Opens a regular file for reading; a pipe or a device under the name never blocks the
+// open. kNoFile on failure: errno tells why, and *status (when given) what the path
+// names, so a folder or a pipe can be told apart from a missing file.
+FileHandle OpenFileForReading(const std::string& path, FileStatus* status = nullptr);
+// Creates a new file for writing (mode 0644); fails with EEXIST when the name is taken.
+FileHandle CreateNewFile(const std::string& path);
+// False when the close reported an error (a write that failed late).
+bool CloseFile(FileHandle file);
+
+// Reads up to n bytes, retrying short and interrupted reads; the count read (less than n
+// only at the end of the file), or -1.
+long ReadFile(FileHandle file, void* buffer, std::size_t n);
+// Writes up to n bytes in one call, retried when interrupted; the count written, or -1.
+long WriteFile(FileHandle file, const void* buffer, std::size_t n);
+// The new position, or -1.
+std::int64_t SeekFile(FileHandle file, std::int64_t distance, SeekOrigin origin);
+// Flushes the file's data to the disk.
+bool SyncFile(FileHandle file);
+
+bool RenameFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+
+// This process's id, for names of temporary files.
+long GetProcessId();
+
+}  // namespace platform
