@@ -20,7 +20,15 @@ if(VELMORA_WERROR)
   add_compile_options(-Werror)
 endif()
 
-if(VELMORA_SANITIZE)
+if(VELMORA_SANITIZE STREQUAL "thread")
+  # ThreadSanitizer tree (scripts/tsan.sh): the threaded tests only. It cannot share a
+  # process with AddressSanitizer, hence a tree of its own.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -O1)
+  add_link_options(-fsanitize=thread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-gline-tables-only)
+  endif()
+elseif(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -3,6 +3,7 @@
 #   build/       gcc, -Werror: the game, tools, tests and benchmarks.
 #   build-asan/  clang at -O1, -Werror, AddressSanitizer and UndefinedBehaviorSanitizer:
 #                the tests and the fuzz targets (libFuzzer programs).
+#   build-tsan/  clang at -O1, ThreadSanitizer: the threaded tests only (scripts/tsan.sh).
 # JOBS sets the parallel compile and test jobs (default: every core).
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 jobs=${JOBS:-$(nproc)}
@@ -23,5 +24,12 @@ configure_sanitizer_tree() {
     cmake -S "$root" -B "$root/build-asan" -G Ninja \
         -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
         -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF -DVELMORA_WERROR=ON \
+        -DVELMORA_TEST_PER_PROGRAM=ON >/dev/null
+}
+
+configure_thread_tree() {
+    cmake -S "$root" -B "$root/build-tsan" -G Ninja \
+        -DCMAKE_C_COMPILER="$(command -v clang)" -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
+        -DVELMORA_SANITIZE=thread -DVELMORA_BENCH=OFF -DVELMORA_WERROR=ON \
         -DVELMORA_TEST_PER_PROGRAM=ON >/dev/null
 }
