@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "app/application.h"
+#include "battle/replay/replay_services.h"
 #include "battle/session/battle_session.h"
 #include "battle/session/stand_in_battle_session.h"
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
+#include "frontend/system/replay_services.h"
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
 #include "frontend/system/window_mode.h"
@@ -50,9 +52,11 @@ void ConnectGameServices(IFade* fade) {
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
     SetSceneFade(fade);
     SetMusicServices(&musicServices);
+    SetReplayServices(GetSystemReplayServices());
 }
 
 void DisconnectGameServices() {
+    SetReplayServices(nullptr);
     SetMusicServices(nullptr);
     SetSceneFade(nullptr);
     SetGameFpsSource(nullptr);

@@ -28,6 +28,18 @@ void CInputManager::SetKeyConfig(const KeyConfig& config) {
     }
 }
 
+InputWord CInputManager::GetHeldWord() const {
+    InputWord word = 0;
+    if (horizontal_ < 0) word |= kInputLeft;
+    if (horizontal_ > 0) word |= kInputRight;
+    if (vertical_ < 0) word |= kInputUp;
+    if (vertical_ > 0) word |= kInputDown;
+    for (int i = 0; i < kInputButtonCount; ++i) {
+        if (buttons_[i] != 0) word |= static_cast<InputWord>(kInputButton1 << i);
+    }
+    return word;
+}
+
 void CInputManager::ResetCounters() {
     horizontal_ = 0;
     vertical_ = 0;

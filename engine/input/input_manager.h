@@ -23,6 +23,8 @@ class CInputManager {
     int32_t GetVertical() const { return vertical_; }
     // Frames button index + 1 has been held (index 0 to 7), 0 while released.
     int32_t GetButton(int index) const { return buttons_[index]; }
+    // The InputWord the counters stand for: the held directions and buttons.
+    InputWord GetHeldWord() const;
 
   protected:
     // The negative direction wins when both are active; reversing restarts from 0.

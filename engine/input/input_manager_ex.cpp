@@ -20,13 +20,5 @@ void CInputManagerEx::Update() {
         return;
     }
     CInputManager::Update();
-    InputWord word = 0;
-    if (horizontal_ < 0) word |= kInputLeft;
-    if (horizontal_ > 0) word |= kInputRight;
-    if (vertical_ < 0) word |= kInputUp;
-    if (vertical_ > 0) word |= kInputDown;
-    for (int i = 0; i < kInputButtonCount; ++i) {
-        if (buttons_[i] != 0) word |= ButtonBit(i);
-    }
-    current_word_ = word;
+    current_word_ = GetHeldWord();
 }

@@ -1,5 +1,7 @@
 #include "frontend/system/deferred_services.h"
 
+#include "frontend/playerdata/replay_file.h"
+#include "frontend/playerdata/replay_file_name.h"
 #include "frontend/playerdata/score_data.h"
 
 void InitMenuKit() {}
@@ -27,4 +29,8 @@ void MarkMusicHeard(const std::string& path) {
 void InitCommonCards() {}
 void ReleaseCommonCards() {}
 
-void WriteReplayOfMatch(const std::string& /*player1*/, const std::string& /*player2*/) {}
+void WriteReplayOfMatch(const std::string& player1, const std::string& player2) {
+    std::string path;
+    ChooseReplayFileName(&path, player1.c_str(), player2.c_str());
+    WriteReplayFile(path);
+}

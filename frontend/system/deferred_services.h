@@ -5,7 +5,8 @@
 // Front-end services the game system reaches through one place each: the menu stack and
 // menu kit, the progress record, the common cards and the replay files. Those whose
 // records come with later work hold nothing yet (no menu is ever open, cards load
-// nothing, no replay is written); the progress calls reach the ScoreData.
+// nothing); the progress calls reach the ScoreData and the replay is written to a new
+// file named after the two players.
 
 // Menu stack.
 void InitMenuKit();

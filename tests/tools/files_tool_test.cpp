@@ -11,6 +11,7 @@
 
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "support/temp_dir.h"
 
@@ -106,6 +107,50 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     EXPECT_FALSE(fs::exists(dir.File("out.pf")));
     EXPECT_EQ(RunFiles(dir, "defaults score out.dat").exit_code, 2);
     EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
+}
+
+// A small replay as the game writes one: a versus match with a few words, reserved header
+// bytes of an older file kept.
+std::vector<uint8_t> SampleReplay(uint32_t stamp) {
+    ReplayFileContents replay;
+    replay.stamp = stamp;
+    replay.header[0] = 0x5A;
+    replay.header[kReplayHeaderMonth] = 3;
+    replay.header[kReplayHeaderDay] = 5;
+    replay.header[kReplayHeaderGameMode] = 3;
+    replay.header[kReplayHeaderRecordCount] = 1;
+    replay.header[kReplayHeaderRecordedPlayers] = 3;
+    ReplayMatchRecord& record = replay.records.emplace_back();
+    record.character[1] = 1;
+    record.deck[0] = {100, 101};
+    record.seed = 77;
+    record.inputs = {0x8010, 0x0020, 0x0003, 0x0000};
+    return EncodeReplayFile(replay);
+}
+
+TEST(FilesToolTest, ReplaysCheckAndRoundTrip) {
+    TempDir dir;
+    dir.Write("replay/a.rep", SampleReplay(210));
+    dir.Write("limited.REP", SampleReplay(65746));
+    for (const char* name : {"replay/a.rep", "limited.REP"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RunFiles(dir, std::string("check ") + name).exit_code, 0);
+        EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " out/sub/copy.rep").exit_code,
+                  0);
+        EXPECT_EQ(ReadFileBytes(dir.File("out/sub/copy.rep")), ReadFileBytes(dir.File(name)));
+    }
+    std::vector<uint8_t> cut = SampleReplay(210);
+    cut.resize(cut.size() - 3);
+    dir.Write("cut.rep", cut);
+    dir.Write("other.rep", SampleReplay(211));
+    for (const char* name : {"cut.rep", "other.rep", "absent.rep"}) {
+        SCOPED_TRACE(name);
+        const FilesRun check = RunFiles(dir, std::string("check ") + name);
+        EXPECT_EQ(check.exit_code, 1);
+        EXPECT_EQ(Lines(check.err), 1) << check.err;
+        EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " bad.rep").exit_code, 1);
+    }
+    EXPECT_FALSE(fs::exists(dir.File("bad.rep")));
 }
 
 }  // namespace

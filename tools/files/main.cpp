@@ -1,6 +1,6 @@
 // velmora-files: checks, round-trips and makes the player's own files, for players and
 // for checks. The kind of a file comes from its name: "config482.dat" is the settings
-// file, "score482.dat" the progress, "*.pf" a profile.
+// file, "score482.dat" the progress, "*.pf" a profile, "*.rep" a replay.
 //   velmora-files check FILE          loads FILE with the game's reader: exit 0, or 1 with
 //                                     one line saying why it was refused
 //   velmora-files roundtrip FILE OUT  loads FILE and saves it to OUT with the game's
@@ -23,13 +23,14 @@
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/limited_data_mode.h"
 #include "platform/program_folder.h"
 
 namespace {
 
-enum class FileKind { kUnknown, kConfig, kProfile, kProgress };
+enum class FileKind { kUnknown, kConfig, kProfile, kProgress, kReplay };
 
 int Usage() {
     std::fprintf(stderr,
@@ -65,6 +66,7 @@ FileKind KindOf(std::string_view path) {
         return FileKind::kProgress;
     }
     if (name.size() > 3 && EndsWithIgnoringCase(name, ".pf")) return FileKind::kProfile;
+    if (name.size() > 4 && EndsWithIgnoringCase(name, kReplayExtension)) return FileKind::kReplay;
     return FileKind::kUnknown;
 }
 
@@ -75,6 +77,7 @@ struct LoadedFile {
     uint32_t stamp = 0;
     Profile profile;
     ScoreData progress;
+    ReplayFileContents replay;
 };
 
 // The stamp of a progress file's plain content (0 when it has none).
@@ -101,13 +104,34 @@ bool SaveProgress(const ScoreData& progress, uint32_t stamp, const std::string& 
     return !stored.empty() && WritePlayerFile(out, stored);
 }
 
+// A replay as a full-data game reads it: the stamp's low 16 bits must be the game's.
+bool LoadReplay(const std::string& path, ReplayFileContents* replay, std::string* why) {
+    if (!LoadReplayContents(path, replay, why)) {
+        if (why->empty()) *why = "cannot be opened";
+        return false;
+    }
+    SetLimitedDataMode(false);
+    if (!IsReplayStampAccepted(replay->stamp)) {
+        *why = "made by another version (stamp " + std::to_string(replay->stamp) + ")";
+        return false;
+    }
+    return true;
+}
+
+size_t CountInputs(const ReplayFileContents& replay) {
+    size_t count = 0;
+    for (const ReplayMatchRecord& record : replay.records) count += record.inputs.size();
+    return count;
+}
+
 // Loads the file; on refusal gives false with the reason in *why.
 bool Load(const std::string& path, LoadedFile* file, std::string* why) {
     file->kind = KindOf(path);
     if (file->kind == FileKind::kUnknown) {
-        *why = "not a file kind this tool knows (config482.dat, score482.dat or *.pf)";
+        *why = "not a file kind this tool knows (config482.dat, score482.dat, *.pf or *.rep)";
         return false;
     }
+    if (file->kind == FileKind::kReplay) return LoadReplay(path, &file->replay, why);
     const size_t cap = file->kind == FileKind::kConfig     ? kConfigFileMaxSize
                        : file->kind == FileKind::kProgress ? kScoreFileMaxSize
                                                            : kProfileFileMaxSize;
@@ -129,6 +153,11 @@ int Check(const std::string& path) {
     LoadedFile file;
     std::string why;
     if (!Load(path, &file, &why)) return Fail(path, why);
+    if (file.kind == FileKind::kReplay) {
+        std::printf("%s: replay, %zu match records, %zu input words\n", path.c_str(),
+                    file.replay.records.size(), CountInputs(file.replay));
+        return 0;
+    }
     std::printf("%s: %s\n", path.c_str(),
                 file.kind == FileKind::kConfig     ? "settings file"
                 : file.kind == FileKind::kProgress ? "progress"
@@ -137,6 +166,7 @@ int Check(const std::string& path) {
 }
 
 bool Save(const LoadedFile& file, const std::string& out) {
+    if (file.kind == FileKind::kReplay) return SaveReplayContents(out, file.replay);
     if (file.kind == FileKind::kProgress) return SaveProgress(file.progress, file.stamp, out);
     return file.kind == FileKind::kConfig ? file.config.WriteTo(out, file.stamp)
                                           : file.profile.WriteTo(out);
