@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/collision/push_separation.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
 #include "effects/battle_effect_globals.h"
@@ -12,7 +13,8 @@ class Character;
 
 // Everything a battle keeps beyond its fighters and managers, in one object: the camera, the
 // battle effects and the weather (BattleEffectGlobals), the stage floor, the stage services
-// and background offset, the frame counter, and the slots of the two fighters and the HUD.
+// and background offset, the frame counter, the wall holder, and the slots of the two
+// fighters and the HUD.
 // The accessors of the battle (GetBattleCamera, FloorHeightAt, GetStageServices,
 // GetInfoManager ...) reach the current object; the state hash walks it.
 //
@@ -32,6 +34,8 @@ class BattleGlobals : public BattleEffectGlobals {
     std::array<Character*, 2> fighters{};
     // The battle's HUD, installed by the per-mode set-up; null without one.
     CInfoManagerBase* hud = nullptr;
+    // Which fighter holds each wall; a new battle starts with both walls free.
+    WallHolder walls;
 };
 
 // The current battle state (the program's own object until another is made current).

@@ -2,11 +2,22 @@
 
 #include <cstdint>
 
+class Character;
+
 // The battle HUD's contract as the fighters use it. The HUD of the battle installs itself;
 // without one, nothing is shown.
 class CInfoManagerBase {
   public:
     virtual ~CInfoManagerBase() = default;
+    // The battle manager's calls: the fighters of the match, one frame, drawing, and the
+    // combo counter of a side starting again.
+    virtual void BindCharacters(Character* fighter1, Character* fighter2) {
+        (void)fighter1;
+        (void)fighter2;
+    }
+    virtual void Update() {}
+    virtual void Draw() {}
+    virtual void ResetComboCounter(std::uint8_t side) { (void)side; }
     // Shows HUD effect `effect` for a side at layout element `element` (orbs: 0 to 4
     // present, 5 to 9 broken).
     virtual void ShowPlayerEffect(std::int32_t effect, std::int32_t side, std::int32_t element) = 0;

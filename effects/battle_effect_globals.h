@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "effects/battle_camera.h"
+#include "effects/battle_effects.h"
 #include "effects/effect_manager.h"
 #include "effects/effect_object.h"
 #include "effects/weather_globals.h"
