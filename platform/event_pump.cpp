@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl_event_hub.h"
+#include "platform/text_input.h"
 
 namespace platform {
 namespace {
@@ -19,6 +20,7 @@ bool IsAltDown(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 void PumpWindowEvents(const std::function<void(WindowRequest)>& on_request) {
+    ApplyTextInputActive();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == WindowModeEventType()) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <mutex>
 #include <utility>
 
@@ -14,6 +15,9 @@ struct TextInputShared {
     std::mutex mutex;
     TextInputHandler handler;
 };
+
+std::atomic<bool> g_wanted_active{false};
+std::atomic<bool> g_active{false};
 
 TextInputShared& Shared() {
     // Never destroyed: the devices may be closed from other static destructors.
@@ -79,6 +83,29 @@ void SetTextInputHandler(TextInputHandler handler) {
 void SetTextInputArea(int x, int y, int width, int height) {
     SDL_Rect rect{x, y, width, height};
     SDL_SetTextInputRect(&rect);
+}
+
+void SetTextInputActive(bool active) {
+    g_wanted_active.store(active);
+}
+
+bool IsTextInputActive() {
+    return g_active.load();
+}
+
+void ApplyTextInputActive() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    const bool wanted = g_wanted_active.load();
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) {
+        g_active.store(wanted);
+        return;
+    }
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+    g_active.store(wanted);
 }
 
 bool HandleTextInputEvent(const SDL_Event& event) {

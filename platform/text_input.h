@@ -39,4 +39,14 @@ void SetTextInputHandler(TextInputHandler handler);
 // Tells the input method where the game draws typed text, so its own windows keep clear.
 void SetTextInputArea(int x, int y, int width, int height);
 
+// Text input, and with it the input method, runs only while the game asks for typed text:
+// while an input method composes, its keys never reach the keyboard state, so it must be
+// off for play. Off from the window's creation. Any thread may ask; the window thread
+// switches at its next pump.
+void SetTextInputActive(bool active);
+// What the window thread last switched to.
+bool IsTextInputActive();
+// Window thread: switches text input to what was last asked for.
+void ApplyTextInputActive();
+
 }  // namespace platform

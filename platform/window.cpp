@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/text_input.h"
+
 namespace platform {
 namespace {
 
@@ -38,6 +40,8 @@ bool Window::Create(const std::string& caption_utf8, int width, int height, bool
         return false;
     }
     SDL_DisableScreenSaver();
+    // SDL starts with text input on; it stays off until a text field asks for it.
+    ApplyTextInputActive();
     // Keep the GL driver loaded for the life of the process: destroying the last GL
     // window would otherwise unload Mesa, which leaks on unload and costs a reload when
     // a window is opened again.

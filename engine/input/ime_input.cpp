@@ -69,12 +69,15 @@ void CImeInput::Release() {
     if (!initialised_) return;
     initialised_ = false;
     platform::SetTextInputHandler(nullptr);
+    // Nothing takes typed text any more: the keys belong to the game again.
+    if (enabled_) platform::SetTextInputActive(false);
 }
 
 void CImeInput::SetEnabled(bool enabled) {
     Guard guard(lock_);
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    platform::SetTextInputActive(enabled);
     if (enabled) {
         line_.Clear();
         ClearComposition();
@@ -181,6 +184,7 @@ bool CImeInput::HandleKey(const TextInputEvent& event) {
             return true;
         case TextInputEvent::Key::kEscape:
             enabled_ = false;
+            platform::SetTextInputActive(false);
             return true;
         case TextInputEvent::Key::kTab:
             return true;

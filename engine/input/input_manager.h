@@ -21,6 +21,9 @@ class CInputManager {
     // -n while left (up) has been held n frames, +n for right (down), 0 for neither.
     int32_t GetHorizontal() const { return horizontal_; }
     int32_t GetVertical() const { return vertical_; }
+    // The two axis counters themselves, for list cursors that follow them frame by frame.
+    const int32_t* GetHorizontalCounter() const { return &horizontal_; }
+    const int32_t* GetVerticalCounter() const { return &vertical_; }
     // Frames button index + 1 has been held (index 0 to 7), 0 while released.
     int32_t GetButton(int index) const { return buttons_[index]; }
     // The InputWord the counters stand for: the held directions and buttons.

@@ -26,6 +26,7 @@ class CTextRenderer {
     CTextRenderer& operator=(const CTextRenderer&) = delete;
 
     void SetStyle(const TextStyle& style);
+    const TextStyle& GetStyle() const { return style_; }
     // memory holds height rows of pitch pixels; the text is drawn into width x height.
     void SetTarget(uint32_t* memory, int width, int height, int pitch);
     // Renders the text; the outputs (either may be null) receive the largest right edge and

@@ -2,6 +2,7 @@
 
 #include "battle/session/battle_session.h"
 #include "engine/render/renderer.h"
+#include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/deferred_services.h"

@@ -4,18 +4,6 @@
 #include "frontend/playerdata/replay_file_name.h"
 #include "frontend/playerdata/score_data.h"
 
-void InitMenuKit() {}
-void ShutdownMenuKit() {}
-void UpdateMenuStack() {}
-bool DrawMenuStack() {
-    return true;
-}
-bool IsMenuOpen() {
-    return false;
-}
-void CloseVisibleMenus() {}
-void HideMenus(bool /*hide*/) {}
-
 void ReadScoreFile() {
     ReadScoreFileFrom(kScoreFileName, GetScoreData());
 }

@@ -2,20 +2,10 @@
 
 #include <string>
 
-// Front-end services the game system reaches through one place each: the menu stack and
-// menu kit, the progress record, the common cards and the replay files. Those whose
-// records come with later work hold nothing yet (no menu is ever open, cards load
-// nothing); the progress calls reach the ScoreData and the replay is written to a new
-// file named after the two players.
-
-// Menu stack.
-void InitMenuKit();
-void ShutdownMenuKit();
-void UpdateMenuStack();
-bool DrawMenuStack();
-bool IsMenuOpen();
-void CloseVisibleMenus();
-void HideMenus(bool hide);
+// Front-end services the game system reaches through one place each: the progress
+// record, the common cards and the replay files. Those whose records come with later work
+// hold nothing yet (cards load nothing); the progress calls reach the ScoreData and the
+// replay is written to a new file named after the two players.
 
 // Progress ("score482.dat").
 void ReadScoreFile();

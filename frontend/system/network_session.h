@@ -8,6 +8,7 @@
 
 class CInputManager;
 class CInputManagerEx;
+class CSprite;
 
 // The netplay object as the game system uses it. The netplay layer implements it and
 // installs a factory (app wires them); the front end never reaches it otherwise.
@@ -28,6 +29,9 @@ class INetworkSession {
     virtual int32_t GetDelay() const = 0;
     // The two 32-byte player-name fields as text.
     virtual std::string GetPlayerName(int player) const = 0;
+    // The rendered picture of a player's name for the menus' name plates; null while the
+    // session has none.
+    virtual CSprite* GetPlayerNameSprite(int /*player*/) { return nullptr; }
     // Closes the UDP transport and releases the two player-name textures.
     virtual void Close() = 0;
 };

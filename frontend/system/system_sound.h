@@ -4,6 +4,13 @@
 // volumes.
 constexpr int kSystemSoundCount = 128;
 
+// The sounds every menu plays: the cursor moved, a choice confirmed, a menu cancelled, and
+// the selection screens' final choice that starts loading.
+constexpr int kSoundMenuCursor = 39;
+constexpr int kSoundMenuConfirm = 40;
+constexpr int kSoundMenuCancel = 41;
+constexpr int kSoundSelectionStart = 61;
+
 // Loads every system sound in order; a missing file leaves a silent entry.
 void LoadSystemSounds();
 void ReleaseSystemSounds();

@@ -6,7 +6,9 @@
 
 #include "battle/session/battle_session.h"
 #include "engine/core/fatal_error.h"
+#include "engine/input/input_manager_cluster.h"
 #include "engine/render/base_effect.h"
+#include "frontend/menus/menu_kit.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/system/deferred_services.h"
@@ -72,7 +74,7 @@ void InitSystem() {
     systemInitialised = false;
     BuildSystemTables();
     InitSystemInput();
-    InitMenuKit();
+    InitMenuKit(GetMenuInput());
     CreateEffects();
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/system/deferred_services.h"
 #include "frontend/system/game_system.h"
