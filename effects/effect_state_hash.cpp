@@ -1,33 +1,32 @@
 #include "effects/effect_state_hash.h"
 
-#include <cstring>
-
+#include "effects/battle_camera.h"
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
 
-namespace {
+void HashAnimationObject(StateHash& hash, const AnimationObject& o) {
+    hash.Add(o.action);
+    hash.Add(o.part);
+    hash.Add(o.frame);
+    hash.Add(o.frameTimer);
+    hash.Add(o.partTicks);
+    hash.Add(o.x);
+    hash.Add(o.y);
+    hash.Add(o.vx);
+    hash.Add(o.vy);
+    hash.Add(o.motionAux);
+    hash.Add(o.gravity);
+    hash.Add(o.facing);
+    hash.Add(o.color);
+    hash.Add(o.scaleX);
+    hash.Add(o.scaleY);
+    hash.Add(o.rotationX);
+    hash.Add(o.rotationY);
+    hash.Add(o.rotationZ);
+}
 
-class Fnv1a {
-  public:
-    template <typename T>
-    void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes) {
-            hash_ ^= byte;
-            hash_ *= 0x100000001B3ull;
-        }
-    }
-    std::uint64_t Value() const { return hash_; }
-
-  private:
-    std::uint64_t hash_ = 0xCBF29CE484222325ull;
-};
-
-}  // namespace
-
-std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {
-    Fnv1a hash;
+void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects) {
+    // The order of these fields is part of the pinned hashes of the effect replays.
     for (const EffectObject* e : effects.live) {
         hash.Add(e->alive);
         hash.Add(e->action);
@@ -51,9 +50,37 @@ std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {
         hash.Add(e->effectParamB);
         hash.Add(e->parent != nullptr);
     }
-    hash.Add(GetWeatherGlobals().ActiveWeather);
-    hash.Add(GetWeatherGlobals().WeatherTimer);
+}
+
+void HashCamera(StateHash& hash, const BattleCamera& c) {
+    for (float value : {c.targetX, c.targetY, c.targetZoom, c.viewX, c.viewY, c.zoom, c.currentX,
+                        c.currentY, c.lockXValue, c.lockYValue, c.lockZoomValue, c.shakeX, c.shakeY,
+                        c.shakePhaseX, c.shakePhaseY, c.shakeAmplitude}) {
+        hash.Add(value);
+    }
+    hash.Add(c.lockX);
+    hash.Add(c.lockY);
+    hash.Add(c.lockZoom);
+}
+
+void HashWeather(StateHash& hash, const WeatherGlobals& weather) {
+    hash.Add(weather.ActiveWeather);
+    hash.Add(weather.ForecastWeather);
+    hash.Add(weather.DisplayedWeather);
+    hash.Add(weather.WeatherTimer);
+}
+
+void HashRandomGenerator(StateHash& hash) {
+    // The next word tells the generator's position without moving the shared one.
     MersenneTwister generator = GetMersenneTwister();
     hash.Add(generator.Next());
+}
+
+std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {
+    StateHash hash;
+    HashEffects(hash, effects);
+    hash.Add(GetWeatherGlobals().ActiveWeather);
+    hash.Add(GetWeatherGlobals().WeatherTimer);
+    HashRandomGenerator(hash);
     return hash.Value();
 }
