@@ -27,6 +27,10 @@ class CInfoManagerBase {
         (void)card;
         (void)frames;
     }
+
+    // 0 shows the HUD in place, 30 has it moved fully off screen (the battle managers move
+    // it; information effects and fighter objects follow it).
+    std::int32_t slideOut = 0;
 };
 
 // HUD effect ids that fighters show on their spirit orbs.

@@ -4,9 +4,12 @@
 
 #include "battle/character/character.h"
 #include "effects/mask_sprite.h"
+#include "effects/ribbon_trail.h"
 
-// The trail type arrives with the ribbon renderer; until then no object holds one.
-CharacterObject::~CharacterObject() = default;
+CharacterObject::~CharacterObject() {
+    delete ribbonTrail;
+    ribbonTrail = nullptr;
+}
 
 void CharacterObject::UpdateUnlessFrozen() {
     if (comboOwner && comboOwner->freezeTimer > 0 && freezeExempt == 0) return;
@@ -15,15 +18,19 @@ void CharacterObject::UpdateUnlessFrozen() {
         return;
     }
     UpdateAction();
+    if (ribbonTrail) ribbonTrail->Update();
 }
 
 void CharacterObject::DrawIfLayer(std::int8_t drawLayer) {
     if (layer != drawLayer) return;
+    // The trail lies under its object, inside the same cut-out.
     if (mask) {
         mask->BeginMaskedDraw();
+        if (ribbonTrail) ribbonTrail->Draw();
         Draw();
         mask->EndMaskedDraw();
     } else {
+        if (ribbonTrail) ribbonTrail->Draw();
         Draw();
     }
 }
@@ -50,18 +57,30 @@ void CharacterObjectExBase::JoinObjectList(AttackObject* head) {
     if (head) head->linkedObjects.push_back(this);
 }
 
-void CharacterObjectExBase::AttachRibbonTrail(std::int16_t, float, std::int32_t, std::int32_t,
-                                              std::int32_t) {
-    DetachRibbonTrail();
+void CharacterObjectExBase::AttachRibbonTrail(std::int16_t trailAction, float halfWidth,
+                                              std::int32_t history, std::int32_t samples,
+                                              std::int32_t blend) {
+    AttachRibbonTrailAt(trailAction, 0, halfWidth, history, samples, blend);
 }
 
-void CharacterObjectExBase::AttachRibbonTrailAt(std::int16_t, std::int16_t, float, std::int32_t,
-                                                std::int32_t, std::int32_t) {
+void CharacterObjectExBase::AttachRibbonTrailAt(std::int16_t trailAction, std::int16_t frameIndex,
+                                                float halfWidth, std::int32_t history,
+                                                std::int32_t samples, std::int32_t blend) {
     DetachRibbonTrail();
+    const CharacterSequence* first = FindSequence(trailAction);
+    if (!first || frameIndex < 0 || static_cast<std::size_t>(frameIndex) >= first->frames.size()) {
+        return;
+    }
+    ribbonTrail = new RibbonTrail();
+    ribbonTrail->Init(this, first->frames[static_cast<std::size_t>(frameIndex)], halfWidth, history,
+                      samples, static_cast<std::uint32_t>(blend));
 }
 
-void CharacterObjectExBase::SetRibbonTrailAlpha(std::uint8_t) {}
+void CharacterObjectExBase::SetRibbonTrailAlpha(std::uint8_t alpha) {
+    if (ribbonTrail) ribbonTrail->SetColor(static_cast<std::uint32_t>(alpha) << 24 | 0xFFFFFFu);
+}
 
 void CharacterObjectExBase::DetachRibbonTrail() {
+    delete ribbonTrail;
     ribbonTrail = nullptr;
 }

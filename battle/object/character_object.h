@@ -52,14 +52,45 @@ class CharacterObjectExBase : public CharacterObject {
                            std::int16_t angle, std::int16_t centerX, std::int16_t centerY);
     // Joins the linked group of `head`.
     void JoinObjectList(AttackObject* head);
-    // Ribbon-trail attach points: the trail itself arrives with the ribbon renderer, until
-    // then they only record the request and free any trail.
+    // A new trail (replacing any) textured with the first frame of `trailAction`'s first
+    // part, or with its frame `frameIndex`. An action the pattern lacks or a frame past the
+    // part's end attaches no trail.
     void AttachRibbonTrail(std::int16_t trailAction, float halfWidth, std::int32_t history,
                            std::int32_t samples, std::int32_t blend);
     void AttachRibbonTrailAt(std::int16_t trailAction, std::int16_t frameIndex, float halfWidth,
                              std::int32_t history, std::int32_t samples, std::int32_t blend);
+    // The trail's colour becomes white at `alpha`.
     void SetRibbonTrailAlpha(std::uint8_t alpha);
     void DetachRibbonTrail();
+
+    // The shared objects (ids 1002 to 1260) that modules hand on: the set-up of the action
+    // just started, and its per-frame program.
+    void EnterCommonAction();
+    void UpdateCommonAction();
+    // Object action 980: drift emitters (part 0) and their particles (part 1).
+    void InitDriftParticle();
+    void UpdateDriftParticle();
+
+    // Turns the heading `params`[0] at most `maxStep` degrees toward the target's point
+    // `offsetY` above its position, plus `angleOffset`.
+    void TurnTowardTarget(float angleOffset, float maxStep, float offsetY);
+    // After a graze (a survived clash): counts it, and true once `limit` (above 0) is reached;
+    // otherwise the object is armed again. CheckBulletClash is also true after a lost clash.
+    bool CheckGrazed(std::int32_t limit);
+    bool CheckBulletClash(std::int32_t limit);
+    // True while the owner is in a hit reaction (mode 0: actions 50-149, mode 1: 71-149),
+    // showing `a` effects 200 and `b` effects 201 at the object.
+    bool CheckOwnerHit(std::int32_t mode, std::int32_t a, std::int32_t b);
+    // Stands at the owner's position plus (`vx` + dx along its facing, dy + `vy`).
+    void FollowOwner(std::int32_t dx, std::int32_t dy);
+    // Falling onto or below the floor.
+    bool IsLanding() const;
+    // Red, green and blue of `color` from a hue in degrees; alpha is kept.
+    void SetHueColor(std::int32_t hue);
+    // `polarAngle` and `polarLength` of the point at `angle` on an ellipse of `radius` stretched
+    // by (stretchX, stretchY), the ellipse turned by -`rotation`.
+    void SetPolarFromEllipse(float angle, float radius, float rotation, float stretchX,
+                             float stretchY);
 
     CharacterEx* ownerFighter = nullptr;
     CharacterObjectExBase* parentObject = nullptr;

@@ -1,6 +1,7 @@
 #include "devtools/battle/dummy_fighter.h"
 
 #include "battle/manager/character_object_manager.h"
+#include "battle/object/common_object_ids.h"
 
 namespace {
 
@@ -10,6 +11,16 @@ constexpr std::int32_t kProjectileBoxSize = 12;
 }  // namespace
 
 void DummyProjectile::EnterAction() {
+    vx = 0.0f;
+    vy = 0.0f;
+    if (action == kObjectDriftParticle) {
+        InitDriftParticle();
+        return;
+    }
+    if (action != DummyFighter::kProjectileAction) {
+        EnterCommonAction();
+        return;
+    }
     hp = 1;
     maxHp = 1;
     hittable = 1;
@@ -19,6 +30,14 @@ void DummyProjectile::EnterAction() {
 }
 
 void DummyProjectile::UpdateAction() {
+    if (action == kObjectDriftParticle) {
+        UpdateDriftParticle();
+        return;
+    }
+    if (action != DummyFighter::kProjectileAction) {
+        UpdateCommonAction();
+        return;
+    }
     x += vx * facing;
     if (++counters[0] >= counters[1]) alive = 0;
 }

@@ -8,8 +8,9 @@
 
 class DummyFighter;
 
-// The dummy fighter's one object: a projectile that flies along its facing at speed
-// param 0 (8 when not given) for param 1 frames (60 when not given), then dies.
+// The dummy fighter's object class: its own projectile, which flies along its facing at
+// speed param 0 (8 when not given) for param 1 frames (60 when not given), then dies; the
+// drift particles and the shared objects every fighter has.
 class DummyProjectile : public CharacterObjectEx<DummyFighter, DummyProjectile> {
   public:
     static constexpr float kDefaultSpeed = 8.0f;

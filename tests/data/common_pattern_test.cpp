@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "battle/pattern/common_pattern_set.h"
-#include "effects/pattern_resources.h"
-#include "engine/io/package_manager.h"
+#include "support/built_common_pattern.h"
 
 namespace {
 
@@ -18,20 +17,8 @@ struct IdRange {
 
 class CommonPatternTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
-        GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
-        GetPatternResources().releaseTexture = [](TextureHandle) {};
-        ASSERT_TRUE(LoadCommonPatternSet());
-    }
-    static void TearDownTestSuite() {
-        FreeCommonPatternSet();
-        ResetPatternResources();
-        ResetPackageManager();
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltCommonPattern()); }
+    static void TearDownTestSuite() { UnloadBuiltCommonPattern(); }
 
     static const CharacterSequence* Part(int id, int part) {
         const CharacterSequenceMap& map = GetCommonPatternSet().sequenceMap;

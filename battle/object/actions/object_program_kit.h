@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/object/character_object.h"
+
+class CharacterEx;
+
+// The small steps the shared object programs are written in. Every draw from the shared
+// generator goes through Draw, in the order the programs state it (replays and network play
+// depend on it).
+namespace object_kit {
+
+std::uint32_t Draw(std::uint32_t n);
+// Draw(n) as a float, for the formulas that scale or subtract it.
+inline float DrawF(std::uint32_t n) {
+    return static_cast<float>(Draw(n));
+}
+
+inline std::int32_t Alpha(const AnimationObjectBase& object) {
+    return static_cast<std::int32_t>(object.color >> 24);
+}
+// Stores the low byte of `alpha`.
+void SetAlpha(AnimationObjectBase& object, std::int32_t alpha);
+// Lowers the green and blue bytes of `color` by `step` each (the bytes wrap).
+void LowerGreenBlue(AnimationObjectBase& object, std::int32_t step);
+// The red, green and blue bytes of `tint` (alpha kept).
+void SetTint(AnimationObjectBase& object, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+// Colour mode 0 becomes 3 (the mask pass with `tint`); other modes stay.
+void UseTintMask(AnimationObjectBase& object);
+
+inline void SetScale(AnimationObjectBase& object, float scale) {
+    object.scaleX = scale;
+    object.scaleY = scale;
+}
+// Both scales become `scaleX` times `factor`, or `scaleX` plus `amount`.
+inline void ScaleBy(AnimationObjectBase& object, float factor) {
+    SetScale(object, object.scaleX * factor);
+}
+inline void ScaleUp(AnimationObjectBase& object, float amount) {
+    SetScale(object, object.scaleX + amount);
+}
+
+// `alive` falls by one; an object already dead stays at 0 so that its pool releases it.
+void Die(CharacterObjectExBase& object);
+// Up to full alpha, where `counters`[0] becomes 1.
+void FadeIn(CharacterObjectExBase& object, std::int32_t step);
+// Down by `step`; true when the object died instead (alpha below the step).
+bool FadeOut(CharacterObjectExBase& object, std::int32_t step);
+// x along the facing, y as it is.
+inline void Move(AnimationObjectBase& object) {
+    object.x += object.facing * object.vx;
+    object.y += object.vy;
+}
+// One animation step; true when it ended the sequence and the object died.
+bool StepOrDie(CharacterObjectExBase& object);
+// After a step: part `n` has just begun.
+bool PartJustBegun(const AnimationObject& object, std::int16_t n);
+// `GotoPart` with the third parameter (the part the shared actions start in).
+void GotoStartPart(CharacterObjectExBase& object);
+// The owner of a shared object; never null for objects made by a fighter's manager.
+CharacterEx& Owner(const CharacterObjectExBase& object);
+
+// A new object of the owner's (credited like this one) or a child of this one, with three
+// parameters.
+CharacterObject* Spawn(CharacterObjectExBase& object, std::int16_t action, float x, float y,
+                       std::int8_t facing, std::int8_t layer, float p0, float p1, float p2);
+CharacterObject* SpawnChild(CharacterObjectExBase& object, std::int16_t action, float x, float y,
+                            std::int8_t facing, std::int8_t layer, float p0, float p1, float p2);
+
+// The swirl of spiral particles and debris: fade in by 10 (then out by `fadeOutStep`),
+// grow, spin down, slow down along the heading `params`[0]. False when it faded away.
+bool Swirl(CharacterObjectExBase& object, std::int32_t fadeOutStep);
+
+// Floor height under the object's x.
+float FloorUnder(const AnimationObjectBase& object);
+// Layer -1 (behind the fighters) for particles that start on the upper half of a circle
+// (SinDeg(-angle) > 0), 1 otherwise.
+std::int8_t LayerForAngle(float angle);
+
+}  // namespace object_kit

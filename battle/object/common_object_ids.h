@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// Object actions every fighter's object class shares: the drift particle its class runs
+// itself, and the objects that CharacterObjectExBase::EnterCommonAction and
+// UpdateCommonAction run for ids the module does not handle.
+inline constexpr std::int16_t kObjectDriftParticle = 980;
+inline constexpr std::int16_t kObjectTimeStopBackdrop = 1002;
+inline constexpr std::int16_t kObjectFollower = 1006;
+inline constexpr std::int16_t kObjectHomingShot = 1007;
+inline constexpr std::int16_t kObjectGrowingMark = 1010;
+inline constexpr std::int16_t kObjectVortex = 1016;
+inline constexpr std::int16_t kObjectDroppedSlab = 1020;
+inline constexpr std::int16_t kObjectDroppedSlabMask = 1099;  // a sequence, never an object
+inline constexpr std::int16_t kObjectHealGlow = 1110;
+inline constexpr std::int16_t kObjectGauge = 1201;
+inline constexpr std::int16_t kObjectMarker = 1202;
+inline constexpr std::int16_t kObjectCounter = 1203;
+inline constexpr std::int16_t kObjectScreenPicture = 1250;
+inline constexpr std::int16_t kObjectScreenPictureAlt = 1251;
+inline constexpr std::int16_t kObjectLockSparkle = 1260;

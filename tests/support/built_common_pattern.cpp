@@ -1,0 +1,32 @@
+#include "support/built_common_pattern.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/pattern/common_pattern_set.h"
+#include "effects/pattern_resources.h"
+#include "engine/io/package_manager.h"
+
+bool LoadBuiltCommonPattern() {
+    ResetPackageManager();
+    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        if (!MountArchive(archive)) {
+            ADD_FAILURE() << archive << " was not built beside the tests";
+            return false;
+        }
+    }
+    GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
+    GetPatternResources().releaseTexture = [](TextureHandle) {};
+    if (!LoadCommonPatternSet()) {
+        ADD_FAILURE() << "the common pattern did not load";
+        return false;
+    }
+    return true;
+}
+
+void UnloadBuiltCommonPattern() {
+    FreeCommonPatternSet();
+    ResetPatternResources();
+    ResetPackageManager();
+}
