@@ -1,14 +1,26 @@
 #include "battle/manager/basic_battle_manager.h"
 
 #include "battle/character/character.h"
+#include "battle/manager/battle_host.h"
 #include "battle/manager/character_manager.h"
 #include "battle/match_settings.h"
+#include "battle/replay/replay_recorder.h"
 #include "battle/stage_services.h"
 #include "engine/core/random.h"
 
 void CBasicBattleManager::Start(MatchSettings* settings) {
     winner_ = -1;
-    if (settings) SeedRandom(settings->seed);
+    if (settings) {
+        // A replay's match replaces the settings; a recorded one starts a new replay.
+        IBattleHost& host = GetBattleHost();
+        if (host.GetReplayMode() == kReplayModePlayback) {
+            GetReplayRecorder()->LoadMatchSettings(0, settings);
+        } else if (host.GetReplayMode() == kReplayModeRecording) {
+            GetReplayRecorder()->Reset(1, host.GetGameMode());
+            GetReplayRecorder()->StoreMatchSettings(0, *settings);
+        }
+        SeedRandom(settings->seed);
+    }
     if (CCharacterManager* characters = GetCharacterManager(); characters && settings) {
         for (int side = 0; side < 2; ++side) {
             PlayerSettings player = settings->players[side];
@@ -78,6 +90,9 @@ void CBasicBattleManager::CheckRoundEnd() {
 }
 
 void CBasicBattleManager::UpdateInput() {
+    const std::int32_t replay = GetBattleHost().GetReplayMode();
+    if (replay == kReplayModePlayback) PlayFrameInputs();
     fighter1->ReadBattleInput();
     fighter2->ReadBattleInput();
+    if (replay == kReplayModeRecording) RecordFrameInputs();
 }

@@ -19,6 +19,11 @@ constexpr int kReplayHeaderGameMode = 4;
 constexpr int kReplayHeaderRecordCount = 7;
 constexpr int kReplayHeaderRecordedPlayers = 8;  // bit 0 player 1, bit 1 player 2
 
+// The game's ReplayMode values the battle acts on (the front end owns the mode): the
+// battle's input step records in the first and plays back in the second.
+constexpr std::int32_t kReplayModeRecording = 1;
+constexpr std::int32_t kReplayModePlayback = 2;
+
 // A replay holds one match per record: a versus battle one, a story run one per stage.
 constexpr int kReplayMaxRecords = 127;
 
