@@ -14,6 +14,7 @@
 #include "engine/io/file_reader.h"
 #include "tools/databuild/character_pattern_source.h"
 #include "tools/databuild/layout_source.h"
+#include "tools/databuild/menu_kit_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
 #include "tools/databuild/source_table.h"
@@ -254,8 +255,13 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
     std::string text;
     if (!ReadSource("battle/combo.csv", &text, error)) return false;
     LayoutSource source;
-    return source.Build(SourceTable("battle/combo.csv", text), "data/battle/", "combo.dat", out,
-                        error);
+    if (!source.Build(SourceTable("battle/combo.csv", text), "data/battle/", "combo.dat", out,
+                      error)) {
+        return false;
+    }
+    if (!ReadSource("menu/kit.csv", &text, error)) return false;
+    MenuKitSource menu_kit;
+    return menu_kit.Build(SourceTable("menu/kit.csv", text), out, error);
 }
 
 // Every file below data/csv/ is a table of the game, stored as it stands.

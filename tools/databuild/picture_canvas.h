@@ -15,6 +15,7 @@ class PictureCanvas {
     uint32_t At(int x, int y) const { return pixels_[Index(x, y)]; }
 
     // Every shape is clipped to the picture.
+    void Put(int x, int y, uint32_t argb) { Plot(x, y, argb); }
     void FillRect(int x, int y, int width, int height, uint32_t argb);
     void FillCircle(int centre_x, int centre_y, int radius, uint32_t argb);
     // A ring between the two radii.

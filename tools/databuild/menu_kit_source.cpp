@@ -1,0 +1,298 @@
+#include "tools/databuild/menu_kit_source.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "devtools/layout/design_writer.h"
+#include "frontend/menus/menu_gears.h"
+#include "tools/databuild/canvas_text.h"
+#include "tools/databuild/picture_canvas.h"
+
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kCaptionHeight = 12;
+constexpr int kGuideWidth = 640;
+constexpr int kGuideHeight = 16;
+constexpr double kPi = 3.14159265358979323846;
+
+uint32_t Opaque(uint32_t rgb) {
+    return 0xFF000000 | (rgb & 0xFFFFFF);
+}
+
+// The colour with each channel scaled by percent (clamped to 255).
+uint32_t Shade(uint32_t rgb, int percent) {
+    uint32_t out = 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int channel = static_cast<int>((rgb >> shift) & 0xFF) * percent / 100;
+        out |= static_cast<uint32_t>(channel > 255 ? 255 : channel) << shift;
+    }
+    return out;
+}
+
+bool ParseRgb(const std::string& text, uint32_t* rgb) {
+    if (text.size() != 6) return false;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
+    if (*end != '\0') return false;
+    *rgb = static_cast<uint32_t>(value);
+    return true;
+}
+
+// A gear of the given diameter with its top-left corner at (left, top): teeth round the
+// rim, a body with a groove, four windows and a hub with its axle hole.
+void DrawGear(PictureCanvas* canvas, int left, int top, int diameter, uint32_t rgb) {
+    const int teeth = static_cast<int>(MenuGears::TeethForWidth(diameter));
+    const double radius = diameter / 2.0;
+    const double cx = left + radius - 0.5;
+    const double cy = top + radius - 0.5;
+    const double spacing = 2.0 * kPi * radius / teeth;
+    const int tooth = std::max(1, static_cast<int>(std::min(radius / 6.0, spacing / 2.5)));
+    const int body = static_cast<int>(radius) - tooth;
+    const int x = static_cast<int>(std::lround(cx));
+    const int y = static_cast<int>(std::lround(cy));
+    for (int i = 0; i < teeth; ++i) {
+        const double angle = 2.0 * kPi * i / teeth;
+        const int tx = static_cast<int>(std::lround(cx + (body + tooth / 2.0) * std::cos(angle)));
+        const int ty = static_cast<int>(std::lround(cy + (body + tooth / 2.0) * std::sin(angle)));
+        canvas->FillCircle(tx, ty, tooth, Shade(rgb, 85));
+    }
+    canvas->FillCircle(x, y, body, Opaque(rgb));
+    canvas->FillRing(x, y, body, body - std::max(1, body / 10), Shade(rgb, 60));
+    canvas->FillRing(x, y, body * 3 / 4, body * 3 / 4 - std::max(1, body / 14), Shade(rgb, 70));
+    if (body >= 16) {
+        for (int i = 0; i < 4; ++i) {
+            const double angle = kPi / 4.0 + kPi / 2.0 * i;
+            canvas->FillCircle(static_cast<int>(std::lround(cx + body * 0.48 * std::cos(angle))),
+                               static_cast<int>(std::lround(cy + body * 0.48 * std::sin(angle))),
+                               body / 6, 0);
+        }
+    }
+    canvas->FillCircle(x, y, std::max(2, body / 4), Shade(rgb, 60));
+    canvas->FillCircle(x, y, std::max(1, body / 10), 0);
+}
+
+void DrawKnob(PictureCanvas* canvas, int left, int top, int size, uint32_t rgb) {
+    const int r = size / 2;
+    canvas->FillCircle(left + r, top + r, r, Shade(rgb, 60));
+    canvas->FillCircle(left + r, top + r, r - 2, Opaque(rgb));
+    canvas->FillCircle(left + r - r / 3, top + r - r / 3, std::max(1, r / 4), Shade(rgb, 140));
+}
+
+// A panel with a light top-left edge and a dark bottom-right edge.
+void DrawPanel(PictureCanvas* canvas, int left, int top, int width, int height, uint32_t rgb) {
+    canvas->FillRect(left, top, width, height, Shade(rgb, 45));
+    canvas->FillRect(left + 1, top + 1, width - 2, height - 2, Shade(rgb, 150));
+    canvas->FillRect(left + 2, top + 2, width - 3, height - 3, Shade(rgb, 70));
+    canvas->FillRect(left + 2, top + 2, width - 4, height - 4, Opaque(rgb));
+}
+
+// A door: a metal leaf with rivets round its edge and a band across; the hinge side at
+// the screen's edge, the meeting edge darker.
+PictureCanvas DrawDoor(int width, int height, uint32_t rgb, bool left_leaf) {
+    PictureCanvas canvas(width, height);
+    DrawPanel(&canvas, 0, 0, width, height, rgb);
+    canvas.FillRect(0, height / 2 - 24, width, 48, Shade(rgb, 80));
+    canvas.FillRect(0, height / 2 - 22, width, 2, Shade(rgb, 130));
+    const int meeting = left_leaf ? width - 12 : 0;
+    canvas.FillRect(meeting, 0, 12, height, Shade(rgb, 55));
+    for (int y = 16; y < height; y += 32) {
+        canvas.FillCircle(left_leaf ? 10 : width - 11, y, 3, Shade(rgb, 140));
+        canvas.FillCircle(left_leaf ? width - 24 : 23, y, 3, Shade(rgb, 140));
+    }
+    return canvas;
+}
+
+// The cursor bar: a translucent band with bright edges, fading out to the right.
+PictureCanvas DrawBar(int width, int height, uint32_t rgb) {
+    PictureCanvas canvas(width, height);
+    for (int x = 0; x < width; ++x) {
+        const uint32_t alpha = static_cast<uint32_t>(0xC0 - 0x80 * x / width);
+        canvas.FillRect(x, 0, 1, height, alpha << 24 | (rgb & 0xFFFFFF));
+        canvas.FillRect(x, 0, 1, 1, alpha << 24 | 0xFFFFFF);
+        canvas.FillRect(x, height - 1, 1, 1, alpha << 24 | 0xFFFFFF);
+    }
+    return canvas;
+}
+
+PictureCanvas DrawSeat(int width, int height, uint32_t rgb) {
+    PictureCanvas canvas(width, height);
+    DrawPanel(&canvas, 0, 0, width, height, rgb);
+    canvas.FillRect(8, 8, width - 16, height - 16, 0xE0101020);
+    return canvas;
+}
+
+// Places the layout's art on its sheet, left to right in shelves.
+class SheetPacker {
+  public:
+    SheetPacker(int width, int height) : width_(width), height_(height) {}
+    bool Place(int width, int height, int* left, int* top) {
+        if (x_ + width > width_) {
+            x_ = 0;
+            y_ += shelf_ + kPadding;
+            shelf_ = 0;
+        }
+        if (width > width_ || y_ + height > height_) return false;
+        *left = x_;
+        *top = y_;
+        x_ += width + kPadding;
+        shelf_ = std::max(shelf_, height);
+        return true;
+    }
+
+  private:
+    int width_;
+    int height_;
+    int x_ = 0;
+    int y_ = 0;
+    int shelf_ = 0;
+};
+
+// The layout being described, finished when the next one starts or the table ends.
+struct LayoutInProgress {
+    std::string path;
+    std::string folder;
+    std::string sheet;
+    std::unique_ptr<PictureCanvas> canvas;
+    std::unique_ptr<SheetPacker> packer;
+    CDesignWriter writer;
+
+    void Finish(std::vector<BuiltFile>* out) {
+        out->push_back({folder + sheet, canvas->ToBmp(true)});
+        out->push_back({path, writer.Bytes()});
+    }
+};
+
+std::string Folder(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>* out,
+                          std::string* error) {
+    std::unique_ptr<LayoutInProgress> layout;
+    for (const SourceTable::Row& row : description.Rows()) {
+        SourceRow cells(description, row);
+        std::string kind;
+        cells.Text("the row kind", &kind);
+        if (kind == "layout") {
+            int width = 0, height = 0;
+            auto next = std::make_unique<LayoutInProgress>();
+            cells.Expect(5).Text("the path", &next->path).Text("the sheet", &next->sheet);
+            cells.Int("the width", 16, 2048, &width).Int("the height", 16, 2048, &height);
+            if (!cells.Done(error)) return false;
+            if (layout) layout->Finish(out);
+            next->path = "data/" + next->path;
+            next->folder = Folder(next->path);
+            next->canvas = std::make_unique<PictureCanvas>(width, height);
+            next->packer = std::make_unique<SheetPacker>(width, height);
+            layout = std::move(next);
+            continue;
+        }
+        if (kind == "picture") {
+            std::string path, what, colour;
+            int width = 0, height = 0;
+            uint32_t rgb = 0;
+            cells.Expect(6).Text("the path", &path).Text("the kind", &what);
+            cells.Int("the width", 1, 2048, &width).Int("the height", 1, 2048, &height);
+            cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
+            if (!cells.Done(error)) return false;
+            PictureCanvas canvas(width, height);
+            if (what == "door_left" || what == "door_right") {
+                canvas = DrawDoor(width, height, rgb, what == "door_left");
+            } else if (what == "bar") {
+                canvas = DrawBar(width, height, rgb);
+            } else if (what == "gear") {
+                DrawGear(&canvas, 0, 0, std::min(width, height), rgb);
+            } else if (what == "seat") {
+                canvas = DrawSeat(width, height, rgb);
+            } else {
+                cells.Check(false, "unknown picture kind \"" + what + "\"").Done(error);
+                return false;
+            }
+            out->push_back({"data/" + path, canvas.ToBmp(true)});
+            continue;
+        }
+        if (kind == "guide") {
+            int number = 0;
+            std::string text;
+            cells.Expect(3).Int("the number", 0, 99, &number).Text("the text", &text);
+            if (!cells.Done(error)) return false;
+            PictureCanvas canvas(kGuideWidth, kGuideHeight, 0xC0101828);
+            canvas.FillRect(0, 0, kGuideWidth, 1, 0xFF6070A0);
+            if (!DrawCanvasText(&canvas, text, 8, 2, kCaptionHeight, 0xC0C0FF, error)) {
+                *error = description.Complaint(row, *error);
+                return false;
+            }
+            char name[32];
+            std::snprintf(name, sizeof(name), "data/guide/%02d.bmp", number);
+            out->push_back({name, canvas.ToBmp(true)});
+            continue;
+        }
+        // The rest are objects of the current layout.
+        cells.Check(layout != nullptr, "a layout row must come first");
+        int id = 0, x = 0, y = 0;
+        cells.Int("the id", 0, 99999, &id).Int("x", -4096, 4096, &x).Int("y", -4096, 4096, &y);
+        if (kind == "anchor") {
+            cells.Expect(4);
+            if (!cells.Done(error)) return false;
+            layout->writer.AddAnchor(id, x, y);
+            continue;
+        }
+        int width = 0, height = 0;
+        std::string colour, text;
+        uint32_t rgb = 0;
+        if (kind == "gear" || kind == "crank") {
+            cells.Expect(6).Int("the size", 4, 1024, &width);
+            height = width;
+        } else if (kind == "panel") {
+            cells.Expect(7).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
+        } else if (kind == "button" || kind == "plate") {
+            cells.Expect(8).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
+        } else {
+            cells.Check(false, "unknown row kind \"" + kind + "\"");
+        }
+        cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
+        if (kind == "button" || kind == "plate") cells.Text("the text", &text);
+        int left = 0, top = 0;
+        if (cells.Ok()) {
+            cells.Check(layout->packer->Place(width, height, &left, &top),
+                        "no room left on the sheet " + layout->sheet);
+        }
+        if (!cells.Done(error)) return false;
+        PictureCanvas* canvas = layout->canvas.get();
+        if (kind == "gear") {
+            DrawGear(canvas, left, top, width, rgb);
+        } else if (kind == "crank") {
+            DrawKnob(canvas, left, top, width, rgb);
+        } else {
+            DrawPanel(canvas, left, top, width, height, rgb);
+        }
+        if (!text.empty()) {
+            const int text_width = MeasureCanvasText(text, kCaptionHeight);
+            const int text_left = kind == "button" ? left + (width - text_width) / 2 : left + 8;
+            const int text_top = top + (height - kCaptionHeight) / 2 - 1;
+            if (!DrawCanvasText(canvas, text, text_left, text_top, kCaptionHeight, 0xA0A0FF,
+                                error)) {
+                *error = description.Complaint(row, *error);
+                return false;
+            }
+        }
+        // A layout places the sheet's corner: a piece cut from (left, top) shows at
+        // position + (left, top). The game turns each gear about its own centre and puts its
+        // corner at the position itself.
+        const uint32_t texture =
+            layout->writer.AddTexture(layout->sheet, {left, top, width, height});
+        if (kind == "gear") {
+            layout->writer.AddSprite(id, texture, x, y);
+        } else {
+            layout->writer.AddSprite(id, texture, x - left, y - top);
+        }
+    }
+    if (layout) layout->Finish(out);
+    return true;
+}

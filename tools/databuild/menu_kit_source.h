@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+#include "tools/databuild/source_table.h"
+
+// Turns the description of the menu kit's art into its layouts and pictures: gears, cranks,
+// framed panels and captioned buttons packed onto one sheet picture per layout, and the
+// pictures of their own (doors, cursor bar and gears, list seat, button-guide strips).
+//
+// The description is a CSV table ("#" starts a comment line; RGB is six hex digits):
+//   layout,PATH,SHEET,WIDTH,HEIGHT   starts "data/PATH"; its art goes on SHEET, a WIDTH x HEIGHT
+//                                    picture in the same folder
+//   gear,ID,X,Y,DIAMETER,RGB         a toothed gear whose top-left corner is at (X, Y)
+//   crank,ID,X,Y,SIZE,RGB            a crank knob
+//   panel,ID,X,Y,WIDTH,HEIGHT,RGB    a framed panel
+//   button,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT   a framed panel with the text centred
+//   plate,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT    a framed panel with the text at its left
+//   anchor,ID,X,Y                    a point the menus place things at
+//   picture,PATH,KIND,WIDTH,HEIGHT,RGB    "data/PATH" on its own: KIND door_left,
+//                                    door_right, bar, gear or seat
+//   guide,N,TEXT                     "data/guide/NN.bmp": a 640 x 16 strip with the text
+class MenuKitSource {
+  public:
+    // False with a one-line reason naming the file and line of a row at fault.
+    bool Build(const SourceTable& description, std::vector<BuiltFile>* out, std::string* error);
+};
