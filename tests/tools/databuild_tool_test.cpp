@@ -42,6 +42,9 @@ std::map<std::string, std::string> SmallDataSet() {
         {"weather/effect/effect.csv", pattern},
         {"battle/combo.csv", "picture,combo000.bmp,192,72,30\nnumber,1000,16,120,3\n"},
         {"character/common/common.csv", kCommonSource},
+        {"menu/kit.csv",
+         "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,40,A08050\nanchor,1,2,3\n"
+         "guide,2,決定：閉じる\n"},
     };
 }
 
@@ -125,6 +128,11 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
         {"battle/combo.csv", "picture,c.bmp,192,72,30\nsprite,1,0,0,99\n",
          "battle/combo.csv:2: the box 99 is outside"},
+        {"menu/kit.csv", "gear,100,0,0,40,A08050\n", "menu/kit.csv:1: a layout row must come"},
+        {"menu/kit.csv", "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,80,A08050\n",
+         "menu/kit.csv:2: no room left on the sheet w.bmp"},
+        {"menu/kit.csv", "layout,menu/w.dat,w.bmp,64,64\npanel,1,0,0,8,8,red\n",
+         "menu/kit.csv:2: bad colour"},
         {"character/common/common.csv", "picture,c.bmp\nshape,s,blob,8,8,0\n",
          "character/common/common.csv:2: unknown form \"blob\""},
         {"character/common/common.csv",
