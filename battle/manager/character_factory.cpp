@@ -5,23 +5,37 @@
 
 namespace {
 
-// Filled by the fighter modules as they are added; an empty entry builds nothing.
-std::array<std::atomic<CharacterFactory>, kCharacterIdCount>& FactoryTable() {
-    static std::array<std::atomic<CharacterFactory>, kCharacterIdCount> table{};
+// Filled by the fighter modules as they are added; an empty entry builds nothing. The last
+// entry is the test fighter's.
+constexpr std::size_t kTestEntry = kCharacterIdCount;
+std::array<std::atomic<CharacterFactory>, kCharacterIdCount + 1>& FactoryTable() {
+    static std::array<std::atomic<CharacterFactory>, kCharacterIdCount + 1> table{};
     return table;
+}
+
+// The table entry of an id, or null for an id that takes none.
+std::atomic<CharacterFactory>* Entry(std::uint32_t characterId) {
+    if (characterId == kTestFighterId) return &FactoryTable()[kTestEntry];
+    if (characterId >= kCharacterIdCount || characterId == kNoFighterId) return nullptr;
+    return &FactoryTable()[characterId];
 }
 
 }  // namespace
 
 bool RegisterCharacterFactory(std::uint32_t characterId, CharacterFactory factory) {
-    if (characterId >= kCharacterIdCount || characterId == kNoFighterId) return false;
-    FactoryTable()[characterId].store(factory);
+    std::atomic<CharacterFactory>* entry = Entry(characterId);
+    if (!entry) return false;
+    entry->store(factory);
     return true;
 }
 
+bool HasCharacterFactory(std::uint32_t characterId) {
+    std::atomic<CharacterFactory>* entry = Entry(characterId);
+    return entry && entry->load() != nullptr;
+}
+
 Character* BuildCharacter(const PlayerSettings& settings) {
-    const std::uint32_t id = settings.character;
-    if (id >= kCharacterIdCount || id == kNoFighterId) return nullptr;
-    CharacterFactory factory = FactoryTable()[id].load();
+    std::atomic<CharacterFactory>* entry = Entry(settings.character);
+    CharacterFactory factory = entry ? entry->load() : nullptr;
     return factory ? factory(settings) : nullptr;
 }

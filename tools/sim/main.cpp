@@ -1,0 +1,101 @@
+// velmora-sim: runs a battle headless (no window, no sound device) on the built archives and
+// prints per-frame state hashes, for the determinism checks and the replay tools.
+//   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
+//               [--cpu LEVEL] [--script FILE] [--every]
+// ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
+// (0-3) lets the CPU drive both sides; otherwise the script drives them: lines
+// "FRAME SIDE WORD" (decimal frame from 0, side 1 or 2, the input word in hex), a side keeping
+// its last word until its next line. DIR defaults to the folder of the program; N frames
+// default to 600. With --every it prints "frame N hash H" after each frame (H: 16 lowercase
+// hex digits); it always ends with "final frame N hash H", N the last frame run. Bad
+// arguments: one usage line and exit 2; a bad or missing file, or a character without a
+// fighter module: one line and exit 1.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tools/sim/sim_run.h"
+#include "tools/sim/sim_script.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
+                 "[--stage N] [--cpu LEVEL] [--script FILE] [--every]\n");
+    return 2;
+}
+
+bool ParseNumber(const std::string& text, long long min, long long max, long long* out) {
+    if (text.empty() || text.size() > 12) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value < min || value > max) return false;
+    *out = value;
+    return true;
+}
+
+bool ParseFighter(const std::string& text, SimFighter* out) {
+    if (text == "test") {
+        *out = SimFighter{};
+        return true;
+    }
+    long long id = 0;
+    if (!ParseNumber(text, 0, 21, &id)) return false;
+    *out = SimFighter{false, static_cast<std::uint32_t>(id)};
+    return true;
+}
+
+std::string ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    options.dataDir = ProgramFolder();
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--every") {
+            options.every = true;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage();
+        const std::string value = argv[++i];
+        long long number = 0;
+        if (option == "--data" && !value.empty()) {
+            options.dataDir = value;
+        } else if (option == "--p1") {
+            if (!ParseFighter(value, &options.fighters[0])) return Usage();
+        } else if (option == "--p2") {
+            if (!ParseFighter(value, &options.fighters[1])) return Usage();
+        } else if (option == "--seed" && ParseNumber(value, 0, 4294967295LL, &number)) {
+            options.seed = static_cast<std::uint32_t>(number);
+        } else if (option == "--frames" && ParseNumber(value, 1, 100000000, &number)) {
+            options.frames = number;
+        } else if (option == "--stage" && ParseNumber(value, 0, 127, &number)) {
+            options.stage = static_cast<int>(number);
+        } else if (option == "--cpu" && ParseNumber(value, 0, 3, &number)) {
+            options.cpuLevel = static_cast<int>(number);
+        } else if (option == "--script" && !value.empty()) {
+            options.scriptPath = value;
+        } else {
+            return Usage();
+        }
+    }
+    SimScript script;
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        if (!script.Load(options.scriptPath, &error)) {
+            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return RunSimulation(options, script);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class SimScript;
+
+// Which fighter a side plays: a character id (0 to 21) or the test fighter.
+struct SimFighter {
+    bool test = true;
+    std::uint32_t id = 0;
+};
+
+struct SimOptions {
+    std::string dataDir;
+    SimFighter fighters[2];
+    std::uint32_t seed = 0;
+    std::int64_t frames = 600;
+    int stage = 0;
+    int cpuLevel = -1;  // -1: the script (or nothing) drives both sides
+    std::string scriptPath;
+    bool every = false;
+};
+
+// Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the
+// exit code (0, or 1 with one line on standard error when the battle cannot be set up).
+int RunSimulation(const SimOptions& options, const SimScript& script);
