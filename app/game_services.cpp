@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/battle_host.h"
+#include "battle/manager/battle_host.h"
 #include "battle/replay/replay_services.h"
 #include "battle/session/battle_session.h"
-#include "battle/session/stand_in_battle_session.h"
+#include "battle/session/battle_system_session.h"
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_base.h"
@@ -33,7 +35,7 @@ class SystemMusicServices : public IMusicServices {
     void StartMusicAsync(const char* path) override { ::StartMusicAsync(path); }
 };
 
-// The battle system the game runs until the battle managers exist.
+// The battle system as the front end drives it.
 std::unique_ptr<IBattleSession>& BattleSession() {
     static std::unique_ptr<IBattleSession> session;
     return session;
@@ -45,8 +47,9 @@ SystemMusicServices musicServices;
 }  // namespace
 
 void ConnectGameServices(IFade* fade) {
-    BattleSession() = std::make_unique<StandInBattleSession>();
+    BattleSession() = std::make_unique<BattleSystemSession>();
     SetBattleSession(BattleSession().get());
+    SetBattleHost(GetFrontEndBattleHost());
     SetWindowMode(&windowMode);
     SetCommonSoundPlayer([](int id) { PlaySoundEffect(id); });
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
@@ -62,6 +65,7 @@ void DisconnectGameServices() {
     SetGameFpsSource(nullptr);
     SetCommonSoundPlayer(nullptr);
     SetWindowMode(nullptr);
+    SetBattleHost(nullptr);
     SetBattleSession(nullptr);
     BattleSession().reset();
 }
