@@ -153,13 +153,7 @@ bool SaveReplayContents(const std::string& path, const ReplayFileContents& conte
     return WritePlayerFile(path, EncodeReplayFile(contents));
 }
 
-bool WriteReplayFile(const std::string& path) {
-    if (path.empty()) return false;
-    if (ClimbsOut(path)) {
-        ReportPlayerFileProblem(path, "a replay is never written outside its folder");
-        return false;
-    }
-    ReplayRecorder* recorder = GetReplayRecorder();
+bool MakeReplayContents(ReplayRecorder* recorder, ReplayFileContents* out) {
     const int count = recorder->GetLastStoredIndex() + 1;
     if (count < 1 || count > recorder->GetRecordCount()) return false;
     const std::tm now = ReplayLocalTime();
@@ -167,40 +161,45 @@ bool WriteReplayFile(const std::string& path) {
     recorder->SetHeaderByte(kReplayHeaderDay, static_cast<std::uint8_t>(now.tm_mday));
     recorder->SetHeaderByte(kReplayHeaderRecordCount, static_cast<std::uint8_t>(count));
     recorder->SetHeaderByte(kReplayHeaderRecordedPlayers, recorder->GetRecordedSources());
-
-    ReplayFileContents contents;
-    contents.stamp = DataVersionStamp();
-    std::copy(recorder->GetHeader(), recorder->GetHeader() + kReplayHeaderSize, contents.header);
-    contents.records = recorder->CopyRecords();
-    contents.records.resize(static_cast<std::size_t>(count));
-    return SaveReplayContents(path, contents);
+    out->stamp = DataVersionStamp();
+    std::copy(recorder->GetHeader(), recorder->GetHeader() + kReplayHeaderSize, out->header);
+    out->records = recorder->CopyRecords();
+    out->records.resize(static_cast<std::size_t>(count));
+    return true;
 }
 
-bool ReadReplayFile(const std::string& path) {
-    ReplayRecorder* recorder = GetReplayRecorder();
-    std::vector<std::uint8_t> bytes;
-    std::string problem;
-    if (!ReadPlayerFile(path, kReplayFileMaxSize, &bytes, &problem)) {
-        if (!problem.empty()) ReportPlayerFileProblem(path, problem);
-        recorder->SetFilePath("");
+bool WriteReplayFile(const std::string& path) {
+    if (path.empty()) return false;
+    if (ClimbsOut(path)) {
+        ReportPlayerFileProblem(path, "a replay is never written outside its folder");
         return false;
     }
+    ReplayFileContents contents;
+    return MakeReplayContents(GetReplayRecorder(), &contents) && SaveReplayContents(path, contents);
+}
+
+bool LoadReplayIntoRecorder(const std::string& path, std::string* problem) {
+    ReplayRecorder* recorder = GetReplayRecorder();
+    recorder->SetFilePath("");
+    std::vector<std::uint8_t> bytes;
+    if (!ReadPlayerFile(path, kReplayFileMaxSize, &bytes, problem)) return false;
     ByteReader stamp_reader(bytes.data(), bytes.size());
     std::uint32_t stamp = 0;
     stamp_reader.U32(&stamp);
     if (!IsReplayStampAccepted(stamp)) {
-        ReportPlayerFileProblem(
-            path, "the replay was made by another version (stamp " + std::to_string(stamp) + ")");
-        recorder->SetFilePath("");
+        *problem = "the replay was made by another version (stamp " + std::to_string(stamp) + ")";
         return false;
     }
     ReplayFileContents contents;
-    if (!DecodeReplayFile(bytes.data(), bytes.size(), &contents, &problem)) {
-        ReportPlayerFileProblem(path, problem);
-        recorder->SetFilePath("");
-        return false;
-    }
+    if (!DecodeReplayFile(bytes.data(), bytes.size(), &contents, problem)) return false;
     recorder->SetFilePath(path);
     recorder->AdoptFileContents(contents.header, std::move(contents.records));
     return true;
+}
+
+bool ReadReplayFile(const std::string& path) {
+    std::string problem;
+    if (LoadReplayIntoRecorder(path, &problem)) return true;
+    if (!problem.empty()) ReportPlayerFileProblem(path, problem);
+    return false;
 }

@@ -45,11 +45,18 @@ bool LoadReplayContents(const std::string& path, ReplayFileContents* out, std::s
 // path. False, with one line on standard error, when nothing was written.
 bool SaveReplayContents(const std::string& path, const ReplayFileContents& contents);
 
-// The recorder's replay, with the header's date, record count (the last stored index + 1)
-// and recorded players renewed. A path that climbs out of its folder ("..") is refused.
-// False when nothing was written.
+// The recorder's replay as a file holds it, with the header's date, record count (the last
+// stored index + 1) and recorded players renewed in the recorder too. False when the
+// recorder holds no record to write.
+bool MakeReplayContents(ReplayRecorder* recorder, ReplayFileContents* out);
+// MakeReplayContents of the program's recorder, saved. A path that climbs out of its
+// folder ("..") is refused. False when nothing was written.
 bool WriteReplayFile(const std::string& path);
-// Loads a replay into the recorder. A file that cannot be opened or carries another
-// stamp is refused with the recorder's file path emptied; a damaged one is refused with
-// one line on standard error. A refused file leaves the records and header as they were.
+
+// Loads a replay into the program's recorder. A file that cannot be opened, carries
+// another stamp or is damaged is refused: false with the reason in *problem (empty when
+// the file cannot be opened), the recorder's file path emptied, its records and header as
+// they were.
+bool LoadReplayIntoRecorder(const std::string& path, std::string* problem);
+// LoadReplayIntoRecorder with the reason of a refusal on standard error.
 bool ReadReplayFile(const std::string& path);
