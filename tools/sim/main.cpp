@@ -15,8 +15,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/sim/sim_run.h"
-#include "tools/sim/sim_script.h"
+#include "devtools/battle/sim_run.h"
+#include "devtools/battle/sim_script.h"
 
 namespace {
 

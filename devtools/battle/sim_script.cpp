@@ -1,4 +1,4 @@
-#include "tools/sim/sim_script.h"
+#include "devtools/battle/sim_script.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tools/sim/sim_run.h"
+#include "devtools/battle/sim_run.h"
 
 #include <cfenv>
 #include <cinttypes>
@@ -14,10 +14,10 @@
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/sim_script.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
-#include "tools/sim/sim_script.h"
 
 namespace {
 
