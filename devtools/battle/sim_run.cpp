@@ -9,15 +9,18 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_state_hash.h"
 #include "battle/frontend_services.h"
+#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
+#include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_script.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
+#include "frontend/playerdata/replay_file.h"
 
 namespace {
 
@@ -46,6 +49,54 @@ class SimFrontEnd : public IFrontEndServices {
     std::uint32_t cpuLevel_;
 };
 
+// The game mode a recorded run is stored under: versus a second player.
+constexpr std::int32_t kRecordedGameMode = 3;
+
+// The battle's questions about replays: the run's replay mode, and whether the played-back
+// words are used up. Everything else as the stand-in answers.
+class SimHost : public IBattleHost {
+  public:
+    explicit SimHost(std::int32_t replayMode) : replayMode_(replayMode) {}
+    std::int32_t GetGameMode() override { return kRecordedGameMode; }
+    std::int32_t GetReplayMode() override { return replayMode_; }
+    bool IsPlaybackFinished() override { return GetReplayRecorder()->IsPlaybackFinished(); }
+
+  private:
+    std::int32_t replayMode_;
+};
+
+// Loads the replay into the recorder; false with one line when it cannot be played.
+bool LoadReplay(const std::string& path) {
+    std::string problem;
+    if (!LoadReplayIntoRecorder(path, &problem)) {
+        std::fprintf(stderr, "velmora-sim: %s: %s\n", path.c_str(),
+                     problem.empty() ? "cannot be opened" : problem.c_str());
+        return false;
+    }
+    ReplayRecorder* recorder = GetReplayRecorder();
+    if (recorder->GetRecordCount() != 1) {
+        std::fprintf(stderr, "velmora-sim: %s: holds %d matches; only one-match replays run here\n",
+                     path.c_str(), recorder->GetRecordCount());
+        return false;
+    }
+    // Playback ends as soon as the words run out: without any there is nothing to play.
+    if (recorder->GetHeader()[kReplayHeaderRecordedPlayers] == 0 ||
+        recorder->CopyRecords().front().IsInputEmpty()) {
+        std::fprintf(stderr, "velmora-sim: %s: the replay holds no player's input\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool SaveRecording(const std::string& path) {
+    ReplayFileContents contents;
+    if (MakeReplayContents(GetReplayRecorder(), &contents) && SaveReplayContents(path, contents)) {
+        return true;
+    }
+    std::fprintf(stderr, "velmora-sim: %s: the replay cannot be written\n", path.c_str());
+    return false;
+}
+
 bool MountArchives(const std::string& folder) {
     SetPackedDataEnabled(true);
     for (const char* archive : kArchives) {
@@ -70,6 +121,7 @@ void PrintHash(const char* prefix, std::int64_t frame, std::uint64_t hash) {
 struct SimSession {
     ~SimSession() {
         BattleSystemShutdown();
+        SetBattleHost(nullptr);
         SetFrontEndServices(nullptr);
         RegisterCharacterFactory(kTestFighterId, nullptr);
         ResetPackageManager();
@@ -86,16 +138,30 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     if (!MountArchives(options.dataDir)) return 1;
 
     RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
-    for (const SimFighter& fighter : options.fighters) {
-        if (!HasCharacterFactory(CharacterIdOf(fighter))) {
-            std::fprintf(stderr, "velmora-sim: character %u has no fighter module\n", fighter.id);
+    const bool replaying = !options.replayPath.empty();
+    std::uint32_t cpuLevel =
+        options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel);
+    std::uint32_t characters[2] = {CharacterIdOf(options.fighters[0]),
+                                   CharacterIdOf(options.fighters[1])};
+    if (replaying) {
+        if (!LoadReplay(options.replayPath)) return 1;
+        const ReplayMatchRecord first = GetReplayRecorder()->CopyRecords().front();
+        cpuLevel = first.difficulty;
+        for (int side = 0; side < 2; ++side) characters[side] = first.character[side];
+    }
+    for (std::uint32_t character : characters) {
+        if (!HasCharacterFactory(character)) {
+            std::fprintf(stderr, "velmora-sim: character %u has no fighter module\n", character);
             return 1;
         }
     }
     IFrontEndServices& standIn = GetFrontEndServices();
-    SimFrontEnd frontEnd(standIn,
-                         options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel));
+    SimFrontEnd frontEnd(standIn, cpuLevel);
     SetFrontEndServices(&frontEnd);
+    SimHost host(replaying                     ? kReplayModePlayback
+                 : !options.recordPath.empty() ? kReplayModeRecording
+                                               : 0);
+    SetBattleHost(&host);
 
     BattleSystemInit();
     CreateVersusBattleObjects();
@@ -125,17 +191,21 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         return 1;
     }
 
-    std::int64_t frame = 0;
+    std::int64_t last = -1;
     std::uint64_t hash = HashBattleState(GetBattleGlobals(), manager);
-    for (; frame < options.frames; ++frame) {
+    for (std::int64_t frame = 0; frame < options.frames; ++frame) {
+        // A replay ends where its recording's input ended, not on the tick after.
+        if (replaying && GetReplayRecorder()->IsPlaybackFinished()) break;
         for (int side = 0; side < 2; ++side)
             inputs[side].SetExternalWord(script.WordAt(frame, side));
         const std::int32_t exit = manager->Update();
         hash = HashBattleState(GetBattleGlobals(), manager);
+        last = frame;
         if (options.every) PrintHash("", frame, hash);
         if (exit != kBattleContinue) break;
     }
-    PrintHash("final ", frame < options.frames ? frame : options.frames - 1, hash);
+    PrintHash("final ", last, hash);
     std::fflush(stdout);
+    if (!options.recordPath.empty() && !SaveRecording(options.recordPath)) return 1;
     return 0;
 }

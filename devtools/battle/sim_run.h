@@ -20,8 +20,14 @@ struct SimOptions {
     int cpuLevel = -1;  // -1: the script (or nothing) drives both sides
     std::string scriptPath;
     bool every = false;
+    // Writes the ".rep" of the run here after it.
+    std::string recordPath;
+    // Plays this ".rep" instead of the settings and script: the run ends when its input
+    // words are used up, or after `frames`.
+    std::string replayPath;
 };
 
 // Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the
-// exit code (0, or 1 with one line on standard error when the battle cannot be set up).
+// exit code (0, or 1 with one line on standard error when the battle cannot be set up, the
+// replay cannot be played or the recording cannot be written).
 int RunSimulation(const SimOptions& options, const SimScript& script);

@@ -2,11 +2,15 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "devtools/battle/sim_run.h"
+#include "devtools/battle/sim_script.h"
+#include "frontend/playerdata/replay_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -100,6 +104,93 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "");
     }
+}
+
+// A minute of battle: both test fighters walk, jump and press buttons, each side changing
+// its word every few frames.
+std::string MinuteScript() {
+    std::string script;
+    std::uint32_t state = 2026;
+    for (int frame = 0; frame < 3600; frame += 5) {
+        for (int side = 1; side <= 2; ++side) {
+            state = state * 1664525u + 1013904223u;
+            char line[48];
+            std::snprintf(line, sizeof line, "%d %d %x\n", frame, side, (state >> 12) & 0x3FF);
+            script += line;
+        }
+    }
+    return script;
+}
+
+// A recorded battle written to ".rep", read back and played: the same hash on every frame,
+// played in another process.
+TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInAnotherProcess) {
+    std::ofstream(dir_.File("minute.txt")) << MinuteScript();
+    const std::string rep = dir_.File("minute.rep");
+    const SimResult recorded = Sim("--seed 7 --frames 3600 --every --script " +
+                                   dir_.File("minute.txt") + " --record " + rep);
+    ASSERT_EQ(recorded.status, 0);
+    ASSERT_NE(recorded.output.find("\nfinal frame 3599 hash "), std::string::npos);
+    ReplayFileContents contents;
+    std::string problem;
+    ASSERT_TRUE(LoadReplayContents(rep, &contents, &problem)) << problem;
+    EXPECT_EQ(contents.header[kReplayHeaderRecordedPlayers], 3);
+    EXPECT_GT(contents.records.at(0).inputs.size(), 7000u);
+
+    const SimResult played = Sim("--replay " + rep + " --every");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.output, recorded.output);
+    // Cut short by --frames, the same frames print the same hashes.
+    const SimResult start = Sim("--replay " + rep + " --frames 100");
+    EXPECT_EQ(start.status, 0);
+    const std::size_t line100 = recorded.output.find("frame 99 hash ");
+    ASSERT_NE(line100, std::string::npos);
+    EXPECT_EQ(start.output, "final " + recorded.output.substr(line100, 31));
+}
+
+// The same in one process: the run that recorded and the run that plays back share every
+// global the battle uses, one after the other.
+TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInTheSameProcess) {
+    std::ofstream(dir_.File("minute.txt")) << MinuteScript();
+    SimScript script;
+    std::string error;
+    ASSERT_TRUE(script.Load(dir_.File("minute.txt"), &error)) << error;
+    SimOptions options;
+    options.dataDir = std::filesystem::current_path().string();
+    options.seed = 99;
+    options.frames = 3600;
+    options.every = true;
+    options.recordPath = dir_.File("same.rep");
+    testing::internal::CaptureStdout();
+    const int recordedStatus = RunSimulation(options, script);
+    const std::string recorded = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(recordedStatus, 0);
+
+    SimOptions replay;
+    replay.dataDir = options.dataDir;
+    replay.frames = 100000000;
+    replay.every = true;
+    replay.replayPath = options.recordPath;
+    testing::internal::CaptureStdout();
+    const int playedStatus = RunSimulation(replay, SimScript());
+    const std::string played = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(playedStatus, 0);
+    EXPECT_EQ(played, recorded);
+}
+
+TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
+    std::ofstream(dir_.File("cut.rep")) << "\xD2\0\0\0\0\0";
+    ASSERT_EQ(Sim("--frames 200 --cpu 1 --record " + dir_.File("cpu.rep")).status, 0);
+    for (const std::string& args :
+         {"--replay " + dir_.File("missing.rep"), "--replay " + dir_.File("cut.rep"),
+          "--replay " + dir_.File("cpu.rep")}) {
+        SCOPED_TRACE(args);
+        const SimResult run = Sim(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "");
+    }
+    EXPECT_EQ(Sim("--record a.rep --replay b.rep").status, 2);
+    EXPECT_EQ(Sim("--replay").status, 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // velmora-sim: runs a battle headless (no window, no sound device) on the built archives and
 // prints per-frame state hashes, for the determinism checks and the replay tools.
 //   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
-//               [--cpu LEVEL] [--script FILE] [--every]
+//               [--cpu LEVEL] [--script FILE] [--every] [--record FILE | --replay FILE]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
 // (0-3) lets the CPU drive both sides; otherwise the script drives them: lines
 // "FRAME SIDE WORD" (decimal frame from 0, side 1 or 2, the input word in hex), a side keeping
@@ -10,6 +10,10 @@
 // hex digits); it always ends with "final frame N hash H", N the last frame run. Bad
 // arguments: one usage line and exit 2; a bad or missing file, or a character without a
 // fighter module: one line and exit 1.
+// --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
+// ".rep" instead (its fighters, settings and input words; the options that set those are
+// ignored) until its words run out, or for N frames when --frames is given, printing the
+// same lines.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,10 +24,13 @@
 
 namespace {
 
+constexpr long long kMaxFrames = 100000000;
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
-                 "[--stage N] [--cpu LEVEL] [--script FILE] [--every]\n");
+                 "[--stage N] [--cpu LEVEL] [--script FILE] [--every] "
+                 "[--record FILE | --replay FILE]\n");
     return 2;
 }
 
@@ -60,6 +67,7 @@ std::string ProgramFolder() {
 int main(int argc, char** argv) {
     SimOptions options;
     options.dataDir = ProgramFolder();
+    bool framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--every") {
@@ -77,18 +85,26 @@ int main(int argc, char** argv) {
             if (!ParseFighter(value, &options.fighters[1])) return Usage();
         } else if (option == "--seed" && ParseNumber(value, 0, 4294967295LL, &number)) {
             options.seed = static_cast<std::uint32_t>(number);
-        } else if (option == "--frames" && ParseNumber(value, 1, 100000000, &number)) {
+        } else if (option == "--frames" && ParseNumber(value, 1, kMaxFrames, &number)) {
             options.frames = number;
+            framesGiven = true;
         } else if (option == "--stage" && ParseNumber(value, 0, 127, &number)) {
             options.stage = static_cast<int>(number);
         } else if (option == "--cpu" && ParseNumber(value, 0, 3, &number)) {
             options.cpuLevel = static_cast<int>(number);
         } else if (option == "--script" && !value.empty()) {
             options.scriptPath = value;
+        } else if (option == "--record" && !value.empty()) {
+            options.recordPath = value;
+        } else if (option == "--replay" && !value.empty()) {
+            options.replayPath = value;
         } else {
             return Usage();
         }
     }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) return Usage();
+    // A replay runs until its words are used up unless told otherwise.
+    if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;
     SimScript script;
     if (!options.scriptPath.empty()) {
         std::string error;
