@@ -15,6 +15,7 @@
 #include "engine/render/texture_manager.h"
 #include "engine/sprite/sprite.h"
 
+class CharacterObject;
 class IBattleDeck;
 class ICharacterObjectManager;
 
@@ -150,6 +151,10 @@ class Character : public AttackObject, public IFighterState {
 
     // Actions on the fighter.
     bool TurnToOpponent();
+    // One of the fighter's objects, with no parent, its hits credited to the fighter.
+    CharacterObject* CreateObject(std::int16_t newAction, float atX, float atY,
+                                  std::int8_t atFacing, std::int8_t atLayer, const float* params,
+                                  std::int32_t count);
     void SetOpponent(Character* opponent);
     void RestoreFullHealth();
     void RestoreSpirit();

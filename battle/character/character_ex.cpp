@@ -5,10 +5,6 @@
 
 CharacterEx::~CharacterEx() = default;
 
-void CharacterEx::UpdateStatus() {
-    // The status rules of the common actions live with them; nothing runs here yet.
-}
-
 void CharacterEx::ResetForRound() {
     Character::ResetForRound();
     std::fill(std::begin(actionCounters), std::end(actionCounters), 0);

@@ -65,6 +65,29 @@ class CharacterEx : public Character {
     bool TryUseCommonCard(std::int32_t cancelLevel);
     // What using a card does to the weather in force.
     void ApplyCardWeather();
+    // With no weather in force, the forecast moves on to the next weather (knock-downs).
+    void AdvanceWeatherForecast();
+
+    // The common actions (0-226 and 690-799): the set-up when one starts, and one frame of
+    // it. Fighter modules pass every action they do not run themselves to these.
+    void EnterCommonAction();
+    void UpdateCommonAction();
+
+    // Movement helpers of the common actions and the fighter modules.
+    // Keeps a grounded fighter on the floor or starts a fall; true when it started a fall.
+    bool FollowFloor();
+    // Falling onto the floor this frame.
+    bool IsLanding() const;
+    void FaceOpponent();
+    void SetWalkVelocity(float speed);
+    // The aim angle (up negative), held between `min` and `max`.
+    void AimAtOpponent(float max, float min);
+    // Card gauge scaled by the gain factor, with no cap.
+    void GainCardGauge(std::int32_t amount);
+    // The opponent and its objects stop for `frames` from the next counter step.
+    void FreezeOpponent(std::int16_t frames);
+    // A hook for the modules' grounded actions; the framework never interrupts.
+    bool InterruptGroundAction(std::int32_t reason);
 
     // The scratch slots that common code uses by position.
     float& aimAngle() { return actionValues[5]; }

@@ -59,6 +59,14 @@ void Character::SetOpponent(Character* opponent) {
     target = opponent;
 }
 
+CharacterObject* Character::CreateObject(std::int16_t newAction, float atX, float atY,
+                                         std::int8_t atFacing, std::int8_t atLayer,
+                                         const float* params, std::int32_t count) {
+    if (!objects) return nullptr;
+    return objects->CreateObject(nullptr, this, newAction, atX, atY, atFacing, atLayer, params,
+                                 count);
+}
+
 void Character::RestoreFullHealth() {
     hp = maxHp;
 }

@@ -63,6 +63,13 @@ DummyFighter::~DummyFighter() {
     objects = nullptr;
 }
 
+void DummyFighter::UpdateAction() {
+    bodyPivotX = 0;
+    bodyPivotY = kBodyPivotY;
+    if (hitStop != 0 || (target && target->freezeTimer != 0)) return;
+    UpdateCommonAction();
+}
+
 CharacterObject* DummyFighter::FireProjectile(float speed, std::int16_t lifetime) {
     const float params[2] = {speed, static_cast<float>(lifetime)};
     return objects->CreateObject(nullptr, this, kProjectileAction, x + 40.0f * facing, y - 60.0f,

@@ -26,14 +26,16 @@ class DummyProjectile : public CharacterObjectEx<DummyFighter, DummyProjectile> 
 class DummyFighter : public CharacterEx {
   public:
     static constexpr std::int16_t kProjectileAction = 800;
+    static constexpr std::int16_t kBodyPivotY = 100;
 
     explicit DummyFighter(const PlayerSettings& settings);
     ~DummyFighter() override;
 
     static Character* Create(const PlayerSettings& settings) { return new DummyFighter(settings); }
 
-    void UpdateAction() override {}
-    void EnterAction() override {}
+    // The common actions only; nothing moves during hit-stop or the opponent's freeze.
+    void UpdateAction() override;
+    void EnterAction() override { EnterCommonAction(); }
     void HandleInput() override {}
     void UpdateAI() override {}
     void UpdateStoryAI() override {}
