@@ -1,8 +1,8 @@
 // The movement helpers of the common actions and the fighter modules.
 #include <algorithm>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/character/actions/weather_start.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/clamp_wide.h"
 #include "battle/floor_table.h"
@@ -107,7 +107,9 @@ bool CharacterEx::InterruptGroundAction(std::int32_t reason) {
 
 void CharacterEx::AdvanceWeatherForecast() {
     using namespace common_action;
-    const std::int32_t forecast = ForecastWeatherRef();
-    if (ActiveWeatherRef() != kNoWeather || forecast < 0 || forecast >= kForecastCycle) return;
+    const std::int32_t forecast = GetWeatherGlobals().ForecastWeather;
+    if (GetWeatherGlobals().ActiveWeather != kNoWeather || forecast < 0 ||
+        forecast >= kForecastCycle)
+        return;
     ShowForecast((forecast + 1) % kForecastCycle);
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/actions/common_action_steps.h"
+#include "battle/character/actions/weather_start.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/clamp_wide.h"
 #include "battle/character/weather_rules.h"
@@ -90,8 +90,8 @@ void Regenerate(CharacterEx& f) {
 // 8. System card 14 runs the weather in force down, 3 a frame.
 void RushWeather(CharacterEx& f) {
     if (f.weatherRushFlag != 1) return;
-    std::int16_t& timer = WeatherTimerRef();
-    if (ActiveWeatherRef() == kNoWeather) {
+    std::int16_t& timer = GetWeatherGlobals().WeatherTimer;
+    if (GetWeatherGlobals().ActiveWeather == kNoWeather) {
         f.weatherRushFlag = 0;
     } else if (timer >= kWeatherRushStep) {
         timer = static_cast<std::int16_t>(timer - kWeatherRushStep);
@@ -286,7 +286,7 @@ void Steady(CharacterEx& f) {
 
 // The super mode's tint cycles through the hues, one turn a minute.
 void RainbowTint(CharacterEx& f) {
-    const int h = static_cast<int>((BattleFrame() * 6u) % 360u);
+    const int h = static_cast<int>((GetBattleGlobals().BattleFrameCounter * 6u) % 360u);
     const int ramp = h % 60;
     const int up = 255 * ramp / 60;
     const int down = 255 - up;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/character/actions/weather_start.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/clamp_wide.h"
 #include "battle/floor_table.h"
@@ -121,12 +121,13 @@ void ComboHeal(CharacterEx& f) {
             std::min<std::int16_t>(f.weatherHealBonus + kHealBonusStep, kHealBonusMax);
         f.weatherHealActive = 1;
         f.target->weatherHealBonus = f.weatherHealBonus;
-        std::int16_t& timer = WeatherTimerRef();
+        std::int16_t& timer = GetWeatherGlobals().WeatherTimer;
         timer = static_cast<std::int16_t>(TruncWide(timer * kHealWeatherShortening));
         const float params[3] = {};
         f.CreateObject(kObjectHealGlow, f.x, 0.0f, f.facing, kLayerBack, params, 3);
     }
-    if (f.weatherHealActive && BattleFrame() % kHealInterval == 0 && f.hp > 0) {
+    if (f.weatherHealActive && GetBattleGlobals().BattleFrameCounter % kHealInterval == 0 &&
+        f.hp > 0) {
         f.hp = static_cast<std::int16_t>(
             std::min<std::int32_t>(f.hp + f.weatherHealBonus + kHealBase, kHealHpCap));
     }

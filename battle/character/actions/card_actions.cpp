@@ -2,9 +2,9 @@
 // card rushes.
 #include <algorithm>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/actions/common_action_steps.h"
+#include "battle/character/actions/weather_start.h"
 #include "effects/common_sound.h"
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
@@ -169,9 +169,10 @@ void UseWeatherCard(CharacterEx& f) {
     f.strikeInvulTimer = kWeatherCardInvulnerability;
     f.projectileInvulTimer = kWeatherCardInvulnerability;
     EffectAt(f, kEffectWeatherCard, 0.0f, 0.0f, kLayerFront);
-    if (ActiveWeatherRef() == kNoWeather) {
-        WeatherTimerRef() = kWeatherCardTimer;
-        if (ForecastWeatherRef() != kNoWeather) StartWeather(ForecastWeatherRef(), true);
+    if (GetWeatherGlobals().ActiveWeather == kNoWeather) {
+        GetWeatherGlobals().WeatherTimer = kWeatherCardTimer;
+        if (GetWeatherGlobals().ForecastWeather != kNoWeather)
+            StartWeather(GetWeatherGlobals().ForecastWeather, true);
     } else {
         f.weatherRushFlag = 1;
     }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/character/actions/weather_start.h"
 #include "battle/character/clamp_wide.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
@@ -81,7 +81,7 @@ void BounceLanding(CharacterEx& fighter) {
 
 void ShortenWeather18(CharacterEx& fighter) {
     if (fighter.weather != kBounceWeather) return;
-    std::int16_t& timer = WeatherTimerRef();
+    std::int16_t& timer = GetWeatherGlobals().WeatherTimer;
     timer = static_cast<std::int16_t>(timer * 3 / 4);
 }
 

@@ -2,9 +2,9 @@
 // signal, and the recovery and get-up states.
 #include <algorithm>
 
-#include "battle/character/actions/battle_state_access.h"
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/actions/common_action_steps.h"
+#include "battle/character/actions/weather_start.h"
 #include "battle/floor_table.h"
 
 namespace common_action {
@@ -91,7 +91,7 @@ void UpdateKnockedDown(CharacterEx& f) {
 
 // Weather 15 drains a waking fighter's health and the weather's time, and allows no roll.
 void DrainOnWakeUp(CharacterEx& f) {
-    std::int16_t& timer = WeatherTimerRef();
+    std::int16_t& timer = GetWeatherGlobals().WeatherTimer;
     if (timer > kDrainTimer) timer = static_cast<std::int16_t>(timer - kDrainTimer);
     if (f.hp > kDrainHp) {
         f.hp = static_cast<std::int16_t>(f.hp - kDrainHp);

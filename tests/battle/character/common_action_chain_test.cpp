@@ -66,7 +66,7 @@ TEST_F(CommonActionFixture, BlowAwayAtTheWallSlamsOrBouncesByItsSpeed) {
         {10.0f, kNoWeather, {74, 97, 98, 199}},
     };
     for (const Case& c : cases) {
-        ActiveWeather = c.weather;
+        GetWeatherGlobals().ActiveWeather = c.weather;
         fighter->weather = c.weather;
         fighter->x = 100.0f;
         fighter->y = 0.0f;
@@ -76,7 +76,7 @@ TEST_F(CommonActionFixture, BlowAwayAtTheWallSlamsOrBouncesByItsSpeed) {
         EXPECT_EQ(trail, c.trail) << "knockback " << c.knockback;
         EXPECT_GE(fighter->x, 40.0f);
     }
-    ActiveWeather = kNoWeather;
+    GetWeatherGlobals().ActiveWeather = kNoWeather;
 }
 
 TEST_F(CommonActionFixture, WallBounceTurnsTheFighterRound) {
@@ -262,7 +262,7 @@ TEST_F(CommonActionFixture, RandomScriptedInputKeepsEveryValueFinite) {
                 f->actionCounters[0] = static_cast<std::int16_t>(std::rand() % 21);
                 f->SetAction(reactions[std::rand() % std::size(reactions)]);
             }
-            if (std::rand() % 500 == 0) ActiveWeather = std::rand() % 22;
+            if (std::rand() % 500 == 0) GetWeatherGlobals().ActiveWeather = std::rand() % 22;
             if (std::rand() % 700 == 0) f->noFloor = static_cast<std::uint8_t>(!f->noFloor);
         }
         RunFrame();

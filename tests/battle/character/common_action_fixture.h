@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_frame_counter.h"
-#include "battle/floor_table.h"
+#include "battle/battle_globals.h"
 #include "battle/pattern/common_pattern_set.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "effects/pattern_resources.h"
@@ -37,9 +36,6 @@ class CommonActionFixture : public ::testing::Test {
     }
 
     CommonActionFixture() {
-        ResetWeatherGlobals();
-        ResetFloorTable();
-        BattleFrameCounter = 0;
         PlayerSettings settings;
         fighter = std::make_unique<DummyFighter>(settings);
         PlayerSettings other;
@@ -53,12 +49,6 @@ class CommonActionFixture : public ::testing::Test {
             f->weather = kNoWeather;
         }
     }
-    ~CommonActionFixture() override {
-        ResetWeatherGlobals();
-        ResetFloorTable();
-        BattleFrameCounter = 0;
-    }
-
     // One fight frame of both fighters, as the character manager runs it.
     void RunFrame() {
         DummyFighter* both[] = {fighter.get(), opponent.get()};
@@ -69,7 +59,7 @@ class CommonActionFixture : public ::testing::Test {
         for (DummyFighter* f : both) f->ApplyVelocity();
         for (DummyFighter* f : both) f->UpdateCounters();
         for (DummyFighter* f : both) f->UpdateTimers();
-        ++BattleFrameCounter;
+        ++GetBattleGlobals().BattleFrameCounter;
     }
 
     // Runs frames until the fighter's action is `id` (at most `limit` frames); the frames
@@ -99,6 +89,7 @@ class CommonActionFixture : public ::testing::Test {
         fighter->SetAction(reaction);
     }
 
+    ScopedBattleGlobals battle;  // constructed first, restored last
     FakeFrontEnd frontEnd;
     std::unique_ptr<DummyFighter> fighter;
     std::unique_ptr<DummyFighter> opponent;

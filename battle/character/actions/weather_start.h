@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
-// The battle state the common actions and the status step read and write, in one place.
-namespace common_action {
+#include "battle/battle_globals.h"
+#include "effects/weather_globals.h"
 
-std::int32_t& ActiveWeatherRef();
-std::int32_t& ForecastWeatherRef();
-std::int16_t& WeatherTimerRef();
-std::uint32_t BattleFrame();
+// How the common actions start a forecast or a weather.
+namespace common_action {
 
 // The forecast becomes `weather` (21: nothing).
 void ShowForecast(std::int32_t weather);
