@@ -49,8 +49,9 @@ void DrawProfileList(bool withCursor);
 // A profile's edit plate with its name, the plate's top-left corner moved by (x, y).
 void DrawProfilePlate(Profile* profile, float x, float y);
 
-// Where the cards won and not yet added come from: fills the text (one card name a line)
-// and gives the number of cards. The end menu's card awards install it.
+// Where the cards won and not yet added come from: fills the text (the card names, one a
+// row, rows joined by "<br>") and gives the number of cards. The card awards install it;
+// without one the list is empty.
 using PendingCardCollector = std::function<int(std::string* text)>;
 void SetPendingCardCollector(PendingCardCollector collector);
 // Renders the pending cards as list rows, then writes the progress file.
