@@ -137,4 +137,35 @@ TEST_F(CommonPatternTest, BodiesHaveBoxesAndTheFlagsTheReactionsRead) {
     EXPECT_FALSE(Part(1020, 7)->frames.front().attackBoxes.empty());
 }
 
+// Parts that last until the fighter lands, or until a tick count or a script moves them on,
+// must repeat: a part that ended would restart the action from its first part.
+TEST_F(CommonPatternTest, PartsThatWaitForALandingOrASignalRepeat) {
+    struct Waiting {
+        IdRange ids;
+        std::vector<int> parts;
+    };
+    const Waiting waiting[] = {
+        {{71, 72}, {1, 2}},   {{73, 73}, {2, 3}},   {{74, 74}, {1, 2}},   {{75, 75}, {2, 3}},
+        {{76, 76}, {1}},      {{77, 77}, {0}},      {{78, 78}, {1}},      {{88, 88}, {2, 3}},
+        {{89, 89}, {1}},      {{96, 97}, {2}},      {{99, 99}, {3}},      {{143, 143}, {1}},
+        {{145, 145}, {1, 5}}, {{149, 149}, {0}},    {{180, 181}, {1}},    {{692, 694}, {1}},
+        {{697, 697}, {1}},    {{700, 700}, {0}},    {{701, 703}, {1, 2}}, {{704, 706}, {0}},
+        {{789, 789}, {0}},    {{790, 790}, {1, 2}}, {{796, 796}, {3}},    {{799, 799}, {3}}};
+    for (const Waiting& w : waiting) {
+        for (int id = w.ids.first; id <= w.ids.last; ++id) {
+            for (int part : w.parts) {
+                const CharacterSequence* sequence = Part(id, 0) ? Part(id, part) : nullptr;
+                ASSERT_NE(sequence, nullptr) << "id " << id;
+                EXPECT_NE(sequence->loop, 0) << "id " << id << " part " << part;
+            }
+        }
+    }
+    // The parts that end an action on their own do not repeat.
+    const std::pair<int, int> ending[] = {{97, 3},  {98, 0},  {99, 2},  {158, 0},
+                                          {690, 0}, {691, 2}, {709, 0}, {796, 4}};
+    for (const auto& [id, part] : ending) {
+        EXPECT_EQ(Part(id, part)->loop, 0) << "id " << id << " part " << part;
+    }
+}
+
 }  // namespace
