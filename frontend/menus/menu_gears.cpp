@@ -12,6 +12,7 @@ constexpr int32_t kUpperFirst = 100;
 constexpr int32_t kUpperCount = 21;
 constexpr int32_t kLowerFirst = 200;
 constexpr int32_t kLowerCount = 18;
+static_assert(kUpperCount + kLowerCount == MenuGears::kGearCount);
 constexpr int32_t kCrankIds[2] = {300, 301};
 constexpr float kCrankRadius = 43.0f;
 constexpr float kSlideDistance = 128.0f;
