@@ -2,68 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "battle/battle_globals.h"
-#include "battle/character/test_fighter.h"
 #include "battle/collision/hit_result.h"
-#include "support/fake_front_end.h"
+#include "battle/contact/contact_fixture.h"
 
 namespace {
 
-class QuietEvents : public IContactEvents {
-  public:
-    void PlaySoundEffect(int) override {}
-    void SpawnEffect(std::int32_t, float, float, std::int8_t) override {}
-    void OnKnockOut(Character&) override {}
-    void ResetComboCounter(std::uint8_t) override {}
-};
-
 // Fighter 1 strikes fighter 2 standing close in front of it.
-class CollisionPassTest : public testing::Test {
+class CollisionPassTest : public ContactFixture {
   protected:
-    ScopedBattleGlobals globals_;
     CollisionPassTest() {
-        PlayerSettings one;
-        PlayerSettings two;
-        two.side = 1;
-        a_ = std::make_unique<TestFighter>(one, &pattern_);
-        d_ = std::make_unique<TestFighter>(two, &pattern_);
-        for (TestFighter* f : {a_.get(), d_.get()}) {
-            f->ResetForRound();
-            f->y = 0.0f;
-        }
-        a_->SetOpponent(d_.get());
-        d_->SetOpponent(a_.get());
-        a_->x = 600.0f;
-        d_->x = 650.0f;
-        a_->facing = 1;
-        d_->facing = -1;
-        attack_.attackBoxes = {{0, -80, 40, -40}};
-        attack_.attackBoxShapes.resize(1);
-        attack_.damage = 300;
-        attack_.hitStunFrames = 20;
         attack_.cardGainHit = 100;
-        body_.hurtBoxes = {{-20, -100, 20, 0}};
-        body_.pushBox = FrameBox{-15, -90, 15, 0};
-        body_.frameFlags = frame_flag::kStandingReaction;
         a_->characterFrame = &attack_;
         a_->hitsLeft = 1;
         d_->characterFrame = &body_;
     }
 
     void Pass() { RunCollisionPass(*a_, *d_, lists_, region_, resolver_); }
-
-    FakeFrontEnd frontEnd_;
-    TestPattern pattern_ = TestPattern::Standard();
-    std::unique_ptr<TestFighter> a_;
-    std::unique_ptr<TestFighter> d_;
-    CharacterFrameData attack_;
-    CharacterFrameData body_;
-    HitRegion region_;
-    CollisionLists lists_;
-    QuietEvents events_;
-    ContactResolver resolver_{region_, lists_, events_};
 };
 
 TEST_F(CollisionPassTest, AnArmedFighterWithAttackBoxesAttacksAndActsOnce) {
