@@ -27,7 +27,8 @@ class INetworkSession {
     virtual InputBinding* GetPlayerBinding(int player) = 0;
     // The current input delay in frames.
     virtual int32_t GetDelay() const = 0;
-    // The two 32-byte player-name fields as text.
+    // The two 32-byte player-name fields as text; a peer's name is held in a PlayerNameField
+    // (battle/player_name.h), cut at its length and always terminated.
     virtual std::string GetPlayerName(int player) const = 0;
     // The rendered picture of a player's name for the menus' name plates; null while the
     // session has none.
