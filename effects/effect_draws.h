@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The draws of the effect programs, in the two forms their tables use.
+// The draws of the effect programs (and of the shared fighter-object programs above them),
+// in the two forms their tables use.
 namespace effect_draws {
 
 // A raw word modulo n, 0 to n - 1.

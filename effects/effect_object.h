@@ -56,5 +56,6 @@ struct EffectDraw {
     std::uint32_t n;
     bool operator==(const EffectDraw&) const = default;
 };
-// While set, every draw of the effect programs is appended to the log (tests check the order).
+// While set, every draw of the effect programs and the shared fighter-object programs is
+// appended to the log (tests check the order).
 void SetEffectDrawLog(std::vector<EffectDraw>* log);

@@ -97,6 +97,10 @@ TEST_F(CommonPatternTest, HoldsEveryCommonIdWithThePartsItsProgramUses) {
     EXPECT_EQ(bar.rectX, 0);
     EXPECT_EQ(bar.rectY, 0);
     EXPECT_EQ(bar.rectWidth, 266);
+    // The counter's tens and units digits stand 34 apart (17 either side of its place).
+    EXPECT_EQ(Part(1203, 1)->frames.front().offsetX - Part(1203, 3)->frames.front().offsetX, 34);
+    EXPECT_EQ(Part(1203, 2)->frames.front().offsetX, Part(1203, 1)->frames.front().offsetX);
+    EXPECT_EQ(Part(1203, 4)->frames.front().offsetX, Part(1203, 3)->frames.front().offsetX);
     // 697 places its effect at the third frame point of part 1.
     const FramePoint& point = Part(697, 1)->frames.front().framePoints[2];
     EXPECT_NE(point.x | point.y, 0);

@@ -164,7 +164,15 @@ bool ParseParts(const std::string& text, std::vector<PartWord>* parts) {
 struct FrameTemplate {
     std::string shape;
     Frame frame;
+    FramePoint shift;  // where the picture is drawn from its shape's place (x right, y down)
 };
+
+// "x y", or "-" for none.
+bool ParsePoint(const std::string& text, FramePoint* point) {
+    if (text == "-") return true;
+    std::istringstream words(text);
+    return (words >> point->x >> point->y) && (words >> std::ws).eof();
+}
 
 }  // namespace
 
@@ -224,15 +232,17 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             shapes[name] = shape;
         } else if (kind == "frame") {
             std::string name, shape, flags_text, attack_text, push_text, hurt_text, attacks_text,
-                point_text;
+                point_text, shift_text = "-";
             int damage = 0;
             FrameTemplate made;
             std::vector<FrameBox> push, hurt, attacks;
-            cells.Expect(10).Text("the frame name", &name).Text("the shape", &shape);
+            const bool shifted = cells.CellCount() == 11;
+            cells.Expect(shifted ? 11 : 10).Text("the frame name", &name).Text("the shape", &shape);
             cells.Text("the frame flags", &flags_text).Text("the attack flags", &attack_text);
             cells.Int("the damage", 0, 10000, &damage).Text("the push box", &push_text);
             cells.Text("the hurt boxes", &hurt_text).Text("the attack boxes", &attacks_text);
             cells.Text("the frame point", &point_text);
+            if (shifted) cells.Text("the picture shift", &shift_text);
             cells.Check(shapes.count(shape) != 0, "unknown shape \"" + shape + "\"");
             cells.Check(!frames.count(name), "frame " + name + " twice");
             cells.Check(ParseFlags(flags_text, &made.frame.frameFlags) &&
@@ -242,11 +252,10 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                             ParseBoxes(hurt_text, &hurt) && ParseBoxes(attacks_text, &attacks),
                         "boxes must be \"left top right bottom\" with left <= right and top <= "
                         "bottom, at most 5 of a kind (one push box), or \"-\"");
-            std::istringstream point(point_text);
             FramePoint third;
-            cells.Check(
-                point_text == "-" || ((point >> third.x >> third.y) && (point >> std::ws).eof()),
-                "the frame point must be \"x y\" or \"-\"");
+            cells.Check(ParsePoint(point_text, &third), "the frame point must be \"x y\" or \"-\"");
+            cells.Check(ParsePoint(shift_text, &made.shift),
+                        "the picture shift must be \"x y\" or \"-\"");
             if (!cells.Done(error)) return false;
             made.shape = shape;
             made.frame.damage = static_cast<int16_t>(damage);
@@ -292,8 +301,8 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                         frame.rectY = static_cast<int16_t>(cell.second);
                         frame.rectWidth = static_cast<int16_t>(shape.width);
                         frame.rectHeight = static_cast<int16_t>(shape.height);
-                        frame.offsetX = static_cast<int16_t>(shape.anchorX);
-                        frame.offsetY = static_cast<int16_t>(shape.anchorY);
+                        frame.offsetX = static_cast<int16_t>(shape.anchorX - made.shift.x);
+                        frame.offsetY = static_cast<int16_t>(shape.anchorY - made.shift.y);
                         frame.duration = static_cast<int16_t>(part.ticks);
                         frame.renderMode = 1;
                         writer.AddFrame(frame);

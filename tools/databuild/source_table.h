@@ -40,6 +40,8 @@ class SourceRow {
     // Records a complaint of the caller's own about this row.
     SourceRow& Check(bool ok, const std::string& what);
 
+    // The row's cells, the kind word included (for rows with an optional last cell).
+    size_t CellCount() const { return row_.cells.size(); }
     bool Ok() const { return error_.empty(); }
     // False, with the complaint in *error, when a check failed.
     bool Done(std::string* error) const;

@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "battle/battle_globals.h"
 #include "battle/character/character_ex.h"
 #include "battle/info_manager_base.h"
+#include "battle/manager/battle_manager_base.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
 #include "battle/object/character_object.h"
@@ -24,9 +26,25 @@ class SlideOnlyHud : public CInfoManagerBase {
     void ShowPlayerEffect(std::int32_t, std::int32_t, std::int32_t) override {}
 };
 
+// A battle manager whose phases do nothing: the tests run its fight frame themselves.
+class HeadlessBattle : public CBattleManagerBase {
+  public:
+    void Start(MatchSettings*) override {}
+    std::int32_t UpdateIntro() override { return 0; }
+    std::int32_t UpdateRoundCall() override { return 0; }
+    std::int32_t UpdateFight() override { return 0; }
+    std::int32_t UpdateRoundOver() override { return 0; }
+    std::int32_t UpdateMatchOver() override { return 0; }
+    std::int32_t UpdateWinQuote() override { return 0; }
+    void OnKnockOut(Character*) override {}
+    void CheckRoundEnd() override {}
+    void UpdateInput() override {}
+};
+
 // A headless battle of two test fighters built by the character manager, playing the common
-// pattern set of the built archives: each frame runs the manager's fighter and object steps.
-// The fighters stand on the floor 480 apart, facing each other.
+// pattern set of the built archives: each frame is the battle's fight frame (fighters and
+// objects, collision, push boxes, counters). The fighters stand on the floor 480 apart,
+// facing each other.
 class CommonObjectBattle : public testing::Test {
   protected:
     static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltCommonPattern()); }
@@ -45,11 +63,11 @@ class CommonObjectBattle : public testing::Test {
         EXPECT_TRUE(manager_->ActivateCharacter(1));
         fighter_ = static_cast<DummyFighter*>(manager_->GetCharacter(0));
         opponent_ = static_cast<DummyFighter*>(manager_->GetCharacter(1));
-        fighter_->SetOpponent(opponent_);
-        opponent_->SetOpponent(fighter_);
+        SetInfoManager(&hud_);
+        battle_.ResetMatch();
+        battle_.SetPhase(kPhaseFight);
         Place(*fighter_, 400.0f, 1);
         Place(*opponent_, 880.0f, -1);
-        SetInfoManager(&hud_);
     }
     ~CommonObjectBattle() override {
         SetEffectDrawLog(nullptr);
@@ -75,9 +93,13 @@ class CommonObjectBattle : public testing::Test {
             static_cast<std::int32_t>(params.size())));
     }
 
-    void RunFrame() {
-        manager_->UpdateCharacters();
-        manager_->UpdateCounters();
+    void RunFrame() { battle_.FightFrame(); }
+    // Whether the fighter's object of this handle is still in play.
+    bool IsLive(std::uint32_t handle) const {
+        for (CharacterObject* object : fighter_->objects->GetObjectList()) {
+            if (object->handle == handle) return true;
+        }
+        return false;
     }
     std::size_t LiveObjects() const {
         return fighter_->objects->LiveCount() + opponent_->objects->LiveCount();
@@ -93,9 +115,11 @@ class CommonObjectBattle : public testing::Test {
         return LiveObjects() == 0 ? limit : -1;
     }
 
+    ScopedBattleGlobals globals_;
     FakeFrontEnd frontEnd_;
     SlideOnlyHud hud_;
     std::unique_ptr<CCharacterManager> manager_ = std::make_unique<CCharacterManager>();
+    HeadlessBattle battle_;
     DummyFighter* fighter_ = nullptr;
     DummyFighter* opponent_ = nullptr;
 };

@@ -119,11 +119,13 @@ TEST_F(CommonObjectsTest, TheDroppedSlabLandsShakesAndRisesAgain) {
     // The quake across the stage and eighteen pieces of debris.
     EXPECT_EQ(fighter_->objects->LiveCount(), 20u);
     bool sawCutOut = false;
-    for (int frame = 0; frame < 300 && slab->alive; ++frame) {
-        RunFrame();
+    const std::uint32_t handle = slab->handle;
+    for (int frame = 0; frame < 300 && IsLive(handle); ++frame) {
         sawCutOut = sawCutOut || slab->mask != nullptr;
+        RunFrame();
     }
     EXPECT_TRUE(sawCutOut);
+    EXPECT_FALSE(IsLive(handle));
 }
 
 TEST_F(CommonObjectsTest, TheDroppedSlabFallsThroughAStageWithoutFloor) {
@@ -213,6 +215,14 @@ TEST_F(CommonObjectsTest, TheShotTurnsToItsTargetOnTheUpdateItsSpeedAllows) {
         EXPECT_EQ(shot->counters[0], 1);
         fighter_->objects->ReleaseAll();
     }
+}
+
+TEST_F(CommonObjectsTest, AHomingShotBurstsOnTheOpponentItReaches) {
+    const std::uint32_t shot = Create(kObjectHomingShot, 440, 100, {0, 10, 1})->handle;
+    for (int frame = 0; frame < 200 && IsLive(shot); ++frame) RunFrame();
+    EXPECT_FALSE(IsLive(shot));
+    EXPECT_LT(opponent_->hp, kMaxHp);                               // struck or guarded
+    EXPECT_EQ(fighter_->objects->GetObjectList().back()->part, 3);  // a burst particle
 }
 
 TEST_F(CommonObjectsTest, TheShotSurvivesFourGrazesAndBurstsOnTheFifth) {
