@@ -209,7 +209,7 @@ void EmitDrift(CharacterEx& f) {
     const float dy = 25.0f - static_cast<float>(RandomInt(50));
     const float dx = static_cast<float>(RandomInt(100)) - 50.0f;
     const float params[3] = {angle, life, 0.0f};
-    f.CreateObject(kObjectDriftEmitter, f.x + dx, f.y + dy, f.facing,
+    f.CreateObject(kObjectDriftParticle, f.x + dx, f.y + dy, f.facing,
                    static_cast<std::int8_t>(dy >= 0.0f ? kLayerBack : kLayerFront), params, 3);
 }
 

@@ -99,7 +99,7 @@ void EnterSystemCard(CharacterEx& f) {
             break;
         case kCardWalkSpeed:
             f.walkSpeedLevel = std::min<std::int16_t>(f.walkSpeedLevel + 1, kTopCardLevel);
-            Spawn(f, kObjectSpeedMark, f.x, f.y, kLayerFront);
+            Spawn(f, kObjectGrowingMark, f.x, f.y, kLayerFront);
             LevelEffect(f, f.walkSpeedLevel);
             break;
         case kCardSteady:
@@ -187,8 +187,8 @@ void ApplySystemCardAtPart1(CharacterEx& f) {
             for (int i = 0; i < 3; ++i) {
                 const float params[3] = {-105.0f - 30.0f * static_cast<float>(i),
                                          10.0f + 3.0f * static_cast<float>(i), 1.0f};
-                f.CreateObject(kObjectShot, f.x, f.y + kShotHeight, f.facing, kLayerFront, params,
-                               3);
+                f.CreateObject(kObjectHomingShot, f.x, f.y + kShotHeight, f.facing, kLayerFront,
+                               params, 3);
             }
             break;
         case kCardWeather:
@@ -199,7 +199,7 @@ void ApplySystemCardAtPart1(CharacterEx& f) {
                   kLayerFront);
             break;
         case kCardDrop:
-            Spawn(f, kObjectDrop, f.x + kObjectAhead * static_cast<float>(f.facing),
+            Spawn(f, kObjectDroppedSlab, f.x + kObjectAhead * static_cast<float>(f.facing),
                   f.y + kDropHeight, kLayerBack);
             break;
         default:
@@ -222,7 +222,7 @@ void UpdateSystemCard(CharacterEx& f) {
         if (f.actionCounters[0] == kCardTimeStop) {
             f.timeStopTimer = kTimeStopFrames;
             f.freezePending = kTimeStopFreeze;
-            f.CreateObject(kObjectTimeStop, kStagePointX, kStagePointY, 1, kLayerTimeStop,
+            f.CreateObject(kObjectTimeStopBackdrop, kStagePointX, kStagePointY, 1, kLayerTimeStop,
                            kObjectParams, 3);
             PlayCommonSound(kSoundTimeStop);
         }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/object/common_object_ids.h"
+
 // Action ids, shared sounds and battle effects of the common fighter actions.
 namespace common_action {
 
@@ -60,17 +62,6 @@ inline constexpr std::int32_t kEffectGauge = 153;
 inline constexpr std::int32_t kEffectSpiritGround = 154;
 inline constexpr std::int32_t kEffectSpirit = 155;
 inline constexpr std::int32_t kEffectImpactSpark = 201;
-
-// Fighter objects of the common actions and the status step.
-inline constexpr std::int16_t kObjectDriftEmitter = 980;
-inline constexpr std::int16_t kObjectTimeStop = 1002;
-inline constexpr std::int16_t kObjectFollower = 1006;
-inline constexpr std::int16_t kObjectShot = 1007;
-inline constexpr std::int16_t kObjectSpeedMark = 1010;
-inline constexpr std::int16_t kObjectVortex = 1016;
-inline constexpr std::int16_t kObjectDrop = 1020;
-inline constexpr std::int16_t kObjectHealGlow = 1110;
-inline constexpr std::int16_t kObjectLockSparkle = 1260;
 
 // Effect layers.
 inline constexpr int kLayerFront = 1;
