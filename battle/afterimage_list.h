@@ -21,6 +21,11 @@ class AfterimageList {
     void Push(const CEffectSprite& copy, std::int8_t blendSelector);
     void PopOldest();
     void Clear();
+    // Draws every `interval`-th copy from the oldest, fainter the older it is, through
+    // the battle camera. The blend mode of the last copy drawn stays set.
+    void Draw() const;
+    // The colour a copy recorded with `recorded` is drawn with at `index` from the oldest.
+    std::uint32_t CopyColor(std::uint32_t recorded, std::uint32_t index) const;
 
     std::list<AfterimageEntry> entries;
     std::uint32_t count = 0;
