@@ -70,7 +70,9 @@ TEST_F(AfterimageDrawTest, EveryIntervalthCopyIsDrawnFainterTheOlderItIs) {
             EXPECT_FLOAT_EQ(backend_.quads[q].vertices[0].x, 10.0f * i - 0.5f);
         }
     }
-    if (GetRenderer()) EXPECT_EQ(GetRenderer()->GetBlendMode(), 3u) << "selector 2 subtracts";
+    if (GetRenderer()) {
+        EXPECT_EQ(GetRenderer()->GetBlendMode(), 3u) << "selector 2 subtracts";
+    }
 }
 
 TEST_F(AfterimageDrawTest, TheCameraMovesTheCopiesOnScreen) {
@@ -100,12 +102,13 @@ TEST_F(AfterimageDrawTest, GrowsToItsLimitThenLosesOneCopyPerFrameOnceTheTimerRu
     for (int frame = 0; frame < 20; ++frame) list.Push(Copy(float(frame), 0xFFFFFFFF), 2);
     ASSERT_EQ(list.count, 15u);
     EXPECT_FLOAT_EQ(list.entries.front().sprite.working[0].x, 5.0f) << "the oldest went";
-    // Each frame after the timer: one copy recorded, the two oldest dropped.
-    for (int frame = 1; frame <= 15; ++frame) {
+    // Each frame after the timer: one copy recorded (the full list drops its oldest for
+    // it), then the two oldest dropped; the trail is gone within 15 frames.
+    for (std::uint32_t frame = 1; frame <= 15; ++frame) {
         list.Push(Copy(0.0f, 0xFFFFFFFF), 2);
         list.PopOldest();
         list.PopOldest();
-        EXPECT_EQ(list.count, 15u - frame);
+        EXPECT_EQ(list.count, frame <= 14 ? 14u - frame : 0u) << "frame " << frame;
         EXPECT_EQ(list.entries.size(), list.count);
     }
     list.PopOldest();  // nothing left to drop
@@ -145,16 +148,19 @@ TEST_F(CutInTest, SlidesInPausesAndFadesOutInNinetySevenUpdates) {
         EXPECT_FLOAT_EQ(slide.front(), start);
         EXPECT_FLOAT_EQ(slide.back(), end);
         for (std::size_t i = 1; i < slide.size(); ++i) {
-            if (side == 0)
+            if (side == 0) {
                 EXPECT_GE(slide[i], slide[i - 1]);
-            else
+            } else {
                 EXPECT_LE(slide[i], slide[i - 1]);
+            }
         }
         int updates = 31;
         while (cutIn_.state != -1) {
             cutIn_.Update();
             ++updates;
-            if (cutIn_.state == 2 && updates == 33) EXPECT_EQ(cutIn_.alpha, 126);
+            if (cutIn_.state == 2 && updates == 33) {
+                EXPECT_EQ(cutIn_.alpha, 126);
+            }
         }
         EXPECT_EQ(updates, 97);
         EXPECT_EQ(cutIn_.sprite.vertices[0].color, 0x00FFFFFFu);
