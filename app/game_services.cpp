@@ -4,6 +4,8 @@
 
 #include "app/application.h"
 #include "app/battle_host.h"
+#include "battle/character/script_event_services.h"
+#include "battle/frontend_services.h"
 #include "battle/manager/battle_host.h"
 #include "battle/replay/replay_services.h"
 #include "battle/session/battle_session.h"
@@ -12,7 +14,9 @@
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
+#include "frontend/system/front_end_services.h"
 #include "frontend/system/replay_services.h"
+#include "frontend/system/script_event_bridge.h"
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
 #include "frontend/system/window_mode.h"
@@ -43,6 +47,8 @@ std::unique_ptr<IBattleSession>& BattleSession() {
 
 ApplicationWindowMode windowMode;
 SystemMusicServices musicServices;
+SystemFrontEndServices frontEndServices;
+SystemScriptEventServices scriptEventServices;
 
 }  // namespace
 
@@ -56,9 +62,13 @@ void ConnectGameServices(IFade* fade) {
     SetSceneFade(fade);
     SetMusicServices(&musicServices);
     SetReplayServices(GetSystemReplayServices());
+    SetFrontEndServices(&frontEndServices);
+    SetScriptEventServices(&scriptEventServices);
 }
 
 void DisconnectGameServices() {
+    SetScriptEventServices(nullptr);
+    SetFrontEndServices(nullptr);
     SetReplayServices(nullptr);
     SetMusicServices(nullptr);
     SetSceneFade(nullptr);

@@ -3,15 +3,36 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "engine/render/texture_manager.h"
 
-// What the fighter framework reads of one card of the card tables.
+// One card of the card tables. The fighter framework reads the first four fields; the
+// front end's card lists, awards, banners and editors read the rest.
 struct CardData {
+    static constexpr int kRelatedCount = 3;
+
+    CardData() = default;
+    CardData(std::uint8_t cardType, std::uint16_t cardValue, std::uint16_t cardTimer,
+             TextureHandle cardPicture)
+        : type(cardType), value(cardValue), timer(cardTimer), picture(cardPicture) {}
+
     std::uint8_t type = 0;      // 1 skill card (costs 1), 255 story pattern card
-    std::uint16_t value = 0;    // cost; a story pattern card's hit points
+    std::uint16_t value = 0;    // cost; a skill card's slot; a story pattern card's hit points
     std::uint16_t timer = 0;    // a story pattern card's time limit
     TextureHandle picture = 0;  // 0 when the card has no picture
+
+    std::string name;         // shown in menus, banners and the new-card list
+    std::string description;  // the deck editor's card text
+    std::uint8_t rarity = 0;  // 1 (common) to 5 (rarest)
+    // Cards a used card may bring along when cards are awarded, each with its chance class
+    // (1 to 5).
+    std::uint16_t relatedCards[kRelatedCount] = {};
+    std::uint8_t chanceClasses[kRelatedCount] = {};
+    std::int32_t key = 0;           // common cards: the character whose defeat awards it
+    std::uint16_t listOrder = 0;    // order in the deck editor's list
+    TextureHandle nameTexture = 0;  // the texture holding this card's name; 0 without images
+    std::int32_t nameRow = 0;       // y of the name in that texture
 };
 
 constexpr std::uint8_t kCardTypeSkill = 1;

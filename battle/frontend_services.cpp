@@ -1,6 +1,7 @@
 #include "battle/frontend_services.h"
 
 #include "battle/battle_deck.h"
+#include "battle/card_banner.h"
 
 namespace {
 
@@ -19,12 +20,24 @@ class EmptyBattleDeck : public IBattleDeck {
     std::uint16_t PileCard(std::size_t) const override { return 0; }
 };
 
+// A banner that never shows anything.
+class EmptyCardBanner : public ICardBanner {
+  public:
+    void Init(const IBattleDeck*, std::uint8_t) override {}
+    void Show(std::uint16_t, std::int32_t) override {}
+    void Update() override {}
+    void Draw() override {}
+};
+
 // What the battle sees before the front end has installed its services.
 class AbsentFrontEnd : public IFrontEndServices {
   public:
     std::string GetCharacterFolderName(std::uint32_t) override { return {}; }
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
         return std::make_unique<EmptyBattleDeck>();
+    }
+    std::unique_ptr<ICardBanner> CreateCardBanner() override {
+        return std::make_unique<EmptyCardBanner>();
     }
     void GetCardPictureSize(int* width, int* height) override {
         *width = 0;
@@ -35,6 +48,11 @@ class AbsentFrontEnd : public IFrontEndServices {
     void UnlockCharacter(std::uint32_t) override {}
     void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
     void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
+    void ClearPendingCards() override {}
+    bool AwardRandomCard() override { return false; }
+    bool AwardCharacterCard(std::uint32_t) override { return false; }
+    void AwardCardsFromList(std::uint32_t, const std::deque<std::uint16_t>&) override {}
+    void AwardCardCopies(std::uint32_t, const std::deque<std::uint16_t>&) override {}
 };
 
 AbsentFrontEnd absentFrontEnd;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
 class IBattleDeck;
+class ICardBanner;
 
 // The practice-mode options that fighters read every frame of a practice match.
 struct PracticeDummyOptions {
@@ -25,6 +27,8 @@ class IFrontEndServices {
     virtual std::string GetCharacterFolderName(std::uint32_t characterId) = 0;
     // A new, empty deck for one fighter.
     virtual std::unique_ptr<IBattleDeck> CreateBattleDeck() = 0;
+    // A card-name banner for one side of the battle HUD.
+    virtual std::unique_ptr<ICardBanner> CreateCardBanner() = 0;
     // Width and height of the card pictures.
     virtual void GetCardPictureSize(int* width, int* height) = 0;
     // The CPU difficulty of the match, 0 to 3.
@@ -36,10 +40,22 @@ class IFrontEndServices {
                                 std::uint16_t card) = 0;
     virtual void CountCardCleared(std::uint32_t playerCharacter, std::uint32_t cardOwner,
                                   std::uint16_t card, std::int32_t time) = 0;
+    // Card awards, queued as pending cards that the end menu adds to the collection. They
+    // draw from the progress record's own generator, never the battle's.
+    virtual void ClearPendingCards() = 0;
+    virtual bool AwardRandomCard() = 0;
+    // The common card whose defeat key is the character.
+    virtual bool AwardCharacterCard(std::uint32_t characterId) = 0;
+    // The generous award for a local human player's used cards.
+    virtual void AwardCardsFromList(std::uint32_t characterId,
+                                    const std::deque<std::uint16_t>& usedCards) = 0;
+    // The sparse award for the other side's used cards.
+    virtual void AwardCardCopies(std::uint32_t characterId,
+                                 const std::deque<std::uint16_t>& usedCards) = 0;
 };
 
 // Null until the front end installs its services; the accessor then returns a stand-in
-// that knows no folders, gives decks without cards, difficulty 0 and default options, and
-// records nothing.
+// that knows no folders, gives decks without cards and banners that show nothing,
+// difficulty 0 and default options, and records and awards nothing.
 void SetFrontEndServices(IFrontEndServices* services);
 IFrontEndServices& GetFrontEndServices();

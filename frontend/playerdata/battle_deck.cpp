@@ -1,12 +1,9 @@
 #include "frontend/playerdata/battle_deck.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
+#include <iterator>
 
 #include "engine/core/random.h"
-#include "engine/io/csv_table.h"
-#include "frontend/playerdata/character_folder_name.h"
 
 namespace {
 
@@ -21,31 +18,16 @@ void BattleDeck::SetDeck(const std::deque<std::uint16_t>* cards) {
     pile_ = *cards;
 }
 
-void BattleDeck::LoadCards(std::uint32_t characterId, bool story, bool allImages) {
+BattleDeck::~BattleDeck() {
     ClearCards();
-    CCsvTable table;
-    const std::string path = std::string("data/csv/") +
-                             GetCharacterFolderName(static_cast<int>(characterId)) +
-                             (story ? "/storySpell.csv" : "/spellcard.csv");
-    if (table.Load(path)) {
-        do {
-            std::string id_cell;
-            table.ReadString(&id_cell);
-            if (id_cell.empty()) continue;  // no id: no card
-            const auto id = static_cast<std::int32_t>(std::strtol(id_cell.c_str(), nullptr, 10));
-            std::string text;
-            CardData card;
-            table.ReadString(&text);  // name
-            card.type = static_cast<std::uint8_t>(table.ReadInt());
-            card.value = static_cast<std::uint16_t>(table.ReadInt());
-            table.ReadString(&text);  // description
-            card.timer = static_cast<std::uint16_t>(table.ReadInt());
-            const bool wanted =
-                allImages || std::find(deck_.begin(), deck_.end(), id) != deck_.end();
-            if (wanted && cards_.emplace(id, card).second && card.type == kCardTypeSkill) {
-                skillSlots_.emplace(id, card.value);
-            }
-        } while (table.NextRow());
+}
+
+void BattleDeck::LoadCards(std::uint32_t characterId, bool story, bool allImages) {
+    const int character = static_cast<int>(characterId);
+    if (allImages) {
+        cards_.Load(character, story, true);
+    } else {
+        cards_.LoadForDeck(character, story, deck_);
     }
     IndexSkillCards();
 }
@@ -53,9 +35,9 @@ void BattleDeck::LoadCards(std::uint32_t characterId, bool story, bool allImages
 void BattleDeck::IndexSkillCards() {
     std::fill(std::begin(slots_), std::end(slots_), 0);
     for (std::uint16_t id : deck_) {
-        const auto skill = skillSlots_.find(id);
-        if (skill == skillSlots_.end() || skill->second >= kSlotCount) continue;
-        slots_[skill->second] = static_cast<std::uint8_t>(id);
+        const CardData* card = cards_.FindCard(id);
+        if (!card || card->type != kCardTypeSkill || card->value >= kSlotCount) continue;
+        slots_[card->value] = static_cast<std::uint8_t>(id);
     }
 }
 
@@ -93,11 +75,9 @@ void BattleDeck::ReturnCard(std::uint16_t card) {
 }
 
 void BattleDeck::ClearCards() {
-    cards_.clear();
-    skillSlots_.clear();
+    cards_.Clear();
 }
 
 const CardData* BattleDeck::FindCard(std::uint16_t card) const {
-    const auto found = cards_.find(card);
-    return found == cards_.end() ? nullptr : &found->second;
+    return cards_.FindCard(card);
 }

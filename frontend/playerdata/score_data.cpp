@@ -1,7 +1,8 @@
 #include "frontend/playerdata/score_data.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/io/byte_reader.h"
 #include "engine/io/byte_writer.h"
@@ -10,6 +11,7 @@
 #include "engine/io/ini_file.h"
 #include "engine/io/name_hash.h"
 #include "engine/io/scramble_constants.h"
+#include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/player_file.h"
@@ -37,19 +39,12 @@ bool UnlocksSuspended() {
     return GetReplayMode() == kReplayPlayback || GetNetworkSession() != nullptr;
 }
 
-// The card ids of a card table, in file order; none for a missing or empty table (a row
-// without an id cell is no card).
-std::vector<int32_t> LoadCardTableIds(const std::string& path) {
-    std::vector<int32_t> ids;
-    CCsvTable table;
-    if (!table.Load(path)) return ids;
-    do {
-        std::string cell;
-        table.ReadString(&cell);
-        if (cell.empty()) continue;
-        ids.push_back(static_cast<int32_t>(std::strtol(cell.c_str(), nullptr, 10)));
-    } while (table.NextRow());
-    return ids;
+// The ids of a card table, each with a count of 0.
+void AddZeroCounts(const std::string& folder, const std::string& path,
+                   std::map<int32_t, int32_t>* counts) {
+    std::map<int32_t, CardData> cards;
+    LoadCardTable(folder, path, nullptr, &cards);
+    for (const auto& entry : cards) counts->emplace(entry.first, 0);
 }
 
 std::string CharacterCsvPath(int character, const char* file) {
@@ -259,15 +254,11 @@ void ScoreData::InitNew() {
     defaults.SetDefaults();
     availableStages.clear();
     heardMusic.clear();
-    for (int32_t id : LoadCardTableIds("data/csv/common/spellcard.csv")) {
-        commonCardCounts.emplace(id, 0);
-    }
+    AddZeroCounts(kCommonCardFolder, kCommonCardTable, &commonCardCounts);
     for (int character = 0; character < kScoreCharacterCount; ++character) {
         std::map<int32_t, int32_t>& counts = characterCardCounts[character];
         counts.clear();
-        for (int32_t id : LoadCardTableIds(CharacterCsvPath(character, "spellcard.csv"))) {
-            counts.emplace(id, 0);
-        }
+        AddZeroCounts(GetCharacterFolderName(character), CardTablePath(character, false), &counts);
         CardDeck deck;
         Profile::LoadDefaultDeck(&deck, character);
         for (uint16_t id : deck) {
@@ -362,6 +353,38 @@ void ScoreData::UnlockStage(int stage) {
 void ScoreData::MarkMusicHeard(const std::string& path) {
     if (UnlocksSuspended()) return;
     heardMusic.insert(NameHashString(path));
+}
+
+void ScoreData::SetStoryCleared(int character, int difficulty) {
+    if (UnlocksSuspended()) return;
+    if (character < 0 || character >= kScoreCharacterCount) return;
+    if (difficulty < 0 || difficulty >= kStoryDifficulties) return;
+    storyClearMask |= 1u << difficulty;
+    storyClearBits[character] = static_cast<uint8_t>(storyClearBits[character] | 1 << difficulty);
+    ApplyUnlockDefaults();
+    WriteScoreFileTo(kScoreFileName, *this);
+}
+
+StoryCardRecord* ScoreData::FindStoryRecord(int listCharacter, int owner, int card) {
+    if (GetGameMode() != kGameModeStory || GetReplayMode() == kReplayPlayback) return nullptr;
+    if (listCharacter < 0 || listCharacter >= kScoreCharacterCount) return nullptr;
+    for (StoryCardRecord& record : storyCards[listCharacter]) {
+        if (record.owner == owner && record.cardId == card) return &record;
+    }
+    return nullptr;
+}
+
+void ScoreData::CountCardFaced(int listCharacter, int owner, int card) {
+    if (StoryCardRecord* record = FindStoryRecord(listCharacter, owner, card)) {
+        if (record->timesFaced < INT32_MAX) ++record->timesFaced;
+    }
+}
+
+void ScoreData::CountCardCleared(int listCharacter, int owner, int card, int32_t time) {
+    if (StoryCardRecord* record = FindStoryRecord(listCharacter, owner, card)) {
+        if (record->timesCleared < INT32_MAX) ++record->timesCleared;
+        record->bestTime = std::max(record->bestTime, time);
+    }
 }
 
 bool ScoreData::IsMusicHeard(const std::string& path) const {

@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/random.h"
 
 constexpr char kScoreFileName[] = "score482.dat";
 // The plain content and the stored stream each stay below this; larger ones are refused.
@@ -45,6 +48,38 @@ class ScoreData {
     // Merges the predecessor game's progress named in "configex482.ini", if any.
     void ImportPredecessorScore();
 
+    // A story cleared at a difficulty (0-3): the clear bits, the unlocks they bring, and
+    // the progress file written at once.
+    void SetStoryCleared(int character, int difficulty);
+
+    // Card awards. Each queues pending cards, (owner << 16) | id with owner 20 for a
+    // common card, that CollectPendingCards adds to the collection. They draw from the
+    // awards' own generator, and each draws the same number of words whatever the
+    // progress holds, so the battle's generator and replays never depend on them.
+    void ClearPendingCards() { pendingCards.clear(); }
+    // One card of a rarity drawn by chance, among the common cards and the cards of every
+    // versus-available character. False when no card has that rarity.
+    bool AwardRandomCard();
+    // The first common card (by id) whose key is the character; false when none.
+    bool AwardCharacterCard(int character);
+    // For each used card of the character's table: the card itself one time in two, then
+    // the first of its related cards whose chance comes up and that the player lacks.
+    bool AwardCardsFromList(int character, const std::deque<uint16_t>& usedCards);
+    // For each used card the player owns c copies of: the card with chance 1 in c + 3.
+    bool AwardCardCopies(int character, const std::deque<uint16_t>& usedCards);
+    // True with the chance of the class: 33, 20, 16, 13 or 10 in 100; false for others.
+    bool RollCardChance(int chanceClass);
+    // Adds the pending cards to the collection and lists their names in *text ("NAME",
+    // "<color FF8080> new</color>" when not owned before, then "<br>"); empties them.
+    // The result is the number of pending values, dropped ones included.
+    size_t CollectPendingCards(std::string* text);
+    void SeedAwards(uint32_t seed) { awardRandom_.Seed(seed); }
+
+    // Story statistics (story mode only, not in playback): in the list character's
+    // records, the card of that owner was faced, or cleared in `time`.
+    void CountCardFaced(int listCharacter, int owner, int card);
+    void CountCardCleared(int listCharacter, int owner, int card, int32_t time);
+
     uint8_t loaded = 0;
     uint32_t storyClearMask = 0;
     uint8_t storyClearBits[kScoreCharacterCount] = {};
@@ -58,6 +93,12 @@ class ScoreData {
     std::map<int32_t, int32_t> characterCardCounts[kScoreCharacterCount];
     std::set<uint32_t> pendingCards;
     std::vector<StoryCardRecord> storyCards[kScoreCharacterCount];
+
+  private:
+    uint32_t AwardRandom(uint32_t n) { return ScaleRandomWord(awardRandom_.Next(), n); }
+    StoryCardRecord* FindStoryRecord(int listCharacter, int owner, int card);
+
+    MersenneTwister awardRandom_;
 };
 
 // The one progress record of the game.

@@ -14,9 +14,6 @@ void MarkMusicHeard(const std::string& path) {
     GetScoreData()->MarkMusicHeard(path);
 }
 
-void InitCommonCards() {}
-void ReleaseCommonCards() {}
-
 void WriteReplayOfMatch(const std::string& player1, const std::string& player2) {
     std::string path;
     ChooseReplayFileName(&path, player1.c_str(), player2.c_str());

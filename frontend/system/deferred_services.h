@@ -3,18 +3,13 @@
 #include <string>
 
 // Front-end services the game system reaches through one place each: the progress
-// record, the common cards and the replay files. Those whose records come with later work
-// hold nothing yet (cards load nothing); the progress calls reach the ScoreData and the
-// replay is written to a new file named after the two players.
+// record and the replay files. The progress calls reach the ScoreData and the replay is
+// written to a new file named after the two players.
 
 // Progress ("score482.dat").
 void ReadScoreFile();
 void WriteScoreFile();
 void MarkMusicHeard(const std::string& path);
-
-// Common cards and the card bar.
-void InitCommonCards();
-void ReleaseCommonCards();
 
 // Replays.
 void WriteReplayOfMatch(const std::string& player1, const std::string& player2);

@@ -1,5 +1,6 @@
 #include "frontend/system/system_startup.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -9,8 +10,10 @@
 #include "engine/input/input_manager_cluster.h"
 #include "engine/render/base_effect.h"
 #include "frontend/menus/menu_kit.h"
+#include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/score_data.h"
 #include "frontend/system/deferred_services.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/loader_jobs.h"
@@ -22,6 +25,11 @@
 #include "frontend/system/window_mode.h"
 
 namespace {
+
+// Card names shade from white to this colour outside the deck editor.
+constexpr uint8_t kCardNameRed = 255;
+constexpr uint8_t kCardNameGreen = 96;
+constexpr uint8_t kCardNameBlue = 96;
 
 struct ProfileStyle {
     const char* defaultFile;
@@ -62,6 +70,13 @@ void RenderProfileNames() {
     }
 }
 
+// The awards' generator is the progress record's own, seeded once per run from the clock,
+// apart from the battle's.
+void SeedCardAwards() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    GetScoreData()->SeedAwards(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+}
+
 void ApplyVolumes() {
     const ConfigData* config = GetConfigData();
     SetMusicVolume(static_cast<int>(config->musicVolume));
@@ -79,8 +94,9 @@ void InitSystem() {
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");
     LoadProfiles();
-    InitCommonCards();
+    InitCommonCards(kCardNameRed, kCardNameGreen, kCardNameBlue);
     ReadScoreFile();
+    SeedCardAwards();
     if (GetConfigData()->fullScreen == 1) {
         if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_deck.h"
+#include "battle/card_banner.h"
 #include "battle/frontend_services.h"
 
 // A deck over a card table given by the test: the pile is the deck in order (a reset
@@ -62,9 +63,26 @@ class FakeBattleDeck : public IBattleDeck {
     int* clearCount_;
 };
 
+// A banner that logs what it was asked to show ("show CARD FRAMES").
+class FakeCardBanner : public ICardBanner {
+  public:
+    explicit FakeCardBanner(std::vector<std::string>* log) : log_(log) {}
+    void Init(const IBattleDeck*, std::uint8_t side) override {
+        log_->push_back("banner init " + std::to_string(side));
+    }
+    void Show(std::uint16_t card, std::int32_t frames) override {
+        log_->push_back("banner show " + std::to_string(card) + " " + std::to_string(frames));
+    }
+    void Update() override {}
+    void Draw() override {}
+
+  private:
+    std::vector<std::string>* log_;
+};
+
 // Front-end services for tests: a folder table, a card table shared by every deck it makes,
-// settable difficulty and practice options, and a log of the progress calls. Installs itself
-// for its lifetime.
+// settable difficulty and practice options, and a log of the progress, award and banner
+// calls. Installs itself for its lifetime.
 class FakeFrontEnd : public IFrontEndServices {
   public:
     FakeFrontEnd() { SetFrontEndServices(this); }
@@ -80,6 +98,9 @@ class FakeFrontEnd : public IFrontEndServices {
         auto deck = std::make_unique<FakeBattleDeck>(&cards, &deckClears);
         decks.push_back(deck.get());
         return deck;
+    }
+    std::unique_ptr<ICardBanner> CreateCardBanner() override {
+        return std::make_unique<FakeCardBanner>(&calls);
     }
     void GetCardPictureSize(int* width, int* height) override {
         *width = 64;
@@ -99,6 +120,23 @@ class FakeFrontEnd : public IFrontEndServices {
         calls.push_back("cleared " + std::to_string(player) + " " + std::to_string(owner) + " " +
                         std::to_string(card) + " " + std::to_string(time));
     }
+    void ClearPendingCards() override { calls.push_back("clear pending"); }
+    bool AwardRandomCard() override {
+        calls.push_back("award random");
+        return true;
+    }
+    bool AwardCharacterCard(std::uint32_t characterId) override {
+        calls.push_back("award character " + std::to_string(characterId));
+        return true;
+    }
+    void AwardCardsFromList(std::uint32_t characterId,
+                            const std::deque<std::uint16_t>& used) override {
+        calls.push_back("award list " + std::to_string(characterId) + UsedText(used));
+    }
+    void AwardCardCopies(std::uint32_t characterId,
+                         const std::deque<std::uint16_t>& used) override {
+        calls.push_back("award copies " + std::to_string(characterId) + UsedText(used));
+    }
 
     std::map<std::uint32_t, std::string> folders;
     std::map<std::uint16_t, CardData> cards;
@@ -107,4 +145,11 @@ class FakeFrontEnd : public IFrontEndServices {
     std::vector<FakeBattleDeck*> decks;  // not owned: the fighters own their decks
     int deckClears = 0;                  // ClearCards calls of every deck
     std::vector<std::string> calls;
+
+  private:
+    static std::string UsedText(const std::deque<std::uint16_t>& used) {
+        std::string text;
+        for (std::uint16_t card : used) text += " " + std::to_string(card);
+        return text;
+    }
 };

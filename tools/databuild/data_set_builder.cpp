@@ -75,7 +75,7 @@ bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
 bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
     return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
            BuildCommonPattern(out, error) && BuildWeatherPictures(out, error) &&
-           BuildLayouts(out, error) && CopyTables(out, error);
+           BuildLayouts(out, error) && CopyTables(out, error) && BuildCardPictures(out, error);
 }
 
 // se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays

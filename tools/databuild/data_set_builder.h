@@ -8,8 +8,8 @@
 
 // Makes every file of the game's data set from the sources below data/: sounds, tunes with
 // their loop points, effect patterns and their pictures, the fighters' common pattern, weather
-// pictures, layouts and the tables, which are taken as they are. The same sources always give the
-// same bytes.
+// pictures, layouts, the tables, which are taken as they are, and a picture for every card
+// of the card tables. The same sources always give the same bytes.
 class DataSetBuilder {
   public:
     explicit DataSetBuilder(std::string data_dir) : data_dir_(std::move(data_dir)) {}
@@ -30,6 +30,7 @@ class DataSetBuilder {
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;
     bool CopyTables(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildCardPictures(std::vector<BuiltFile>* out, std::string* error) const;
 
     std::string data_dir_;
 };

@@ -3,6 +3,8 @@
 //                                        starts a new line
 //   velmora-render layout FILE OUT.png   a layout file drawn on a 640x480 picture, every object
 //                                        shown, gauges full and numbers showing 1234567
+//   velmora-render cards FOLDER OUT.png  a character's card list (or "common") with the card
+//                                        banners of both sides (see card_render.h)
 //   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
 //                                        a timeline script drawn at the given times (see
 //                                        timeline_render.h)
@@ -25,6 +27,7 @@
 #include "engine/layout/design_number.h"
 #include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
+#include "tools/render/card_render.h"
 #include "tools/render/render_device.h"
 #include "tools/render/timeline_render.h"
 
@@ -162,5 +165,6 @@ int main(int argc, char** argv) {
     const std::string out_path = std::filesystem::absolute(argv[3]).string();
     if (command == "text") return RenderText(argv[2], out_path);
     if (command == "layout") return RenderLayout(argv[2], out_path);
+    if (command == "cards") return RenderCards(argv[2], out_path);
     return Fail("unknown command " + command);
 }

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
 #include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/startup_render_states.h"
@@ -46,4 +49,24 @@ bool RenderDevice::DrawFrame(const std::function<void()>& draw, std::vector<uint
 int Fail(const std::string& message) {
     std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
     return 1;
+}
+
+// Pictures load from the archives the build makes beside the tool, as in the game.
+bool MountBuiltArchives(std::string* error) {
+    std::error_code ec;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec) {
+        *error = "cannot find the tool's own folder";
+        return false;
+    }
+    SetPackedDataEnabled(true);
+    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        const std::string path = (folder / archive).string();
+        if (!MountArchive(path)) {
+            *error = "cannot mount " + path;
+            return false;
+        }
+    }
+    return true;
 }

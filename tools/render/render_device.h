@@ -29,3 +29,7 @@ class RenderDevice {
 
 // Writes "velmora-render: MESSAGE" to standard error; returns the tool's failure code.
 int Fail(const std::string& message);
+
+// Mounts the archives the build makes beside the tool, so data loads as in the game.
+// False with the reason when one does not mount.
+bool MountBuiltArchives(std::string* error);

@@ -13,8 +13,6 @@
 #include "engine/core/clamped_int.h"
 #include "engine/core/iclock.h"
 #include "engine/image/png_writer.h"
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
 #include "engine/render/texture_manager.h"
 #include "script/script_commands.h"
 #include "script/timeline_animation.h"
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr const char* kUsage = "usage: velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]";
-constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 constexpr std::uintmax_t kMaxScriptSize = 64u << 20;
 constexpr uint32_t kFrameMs = 16;
 
@@ -67,26 +64,6 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
     if (in.bad()) {
         *error = "cannot read the timeline " + path;
         return false;
-    }
-    return true;
-}
-
-// Pictures load from the archives the build makes beside the tool, as in the game.
-bool MountBuiltArchives(std::string* error) {
-    std::error_code ec;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec) {
-        *error = "cannot find the tool's own folder";
-        return false;
-    }
-    SetPackedDataEnabled(true);
-    for (const char* archive : kArchives) {
-        const std::string path = (folder / archive).string();
-        if (!MountArchive(path)) {
-            *error = "cannot mount " + path;
-            return false;
-        }
     }
     return true;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// velmora-render cards FOLDER OUT.png: the card list of a character folder (or "common")
+// from the built archives beside the tool: each card's picture at half size with its row
+// of the name texture, and the card banners of both sides (the left one as it settles at
+// frame 30, the right one risen at frame 80 with a system card). Returns the exit code.
+int RenderCards(const std::string& folder, const std::string& out_path);
