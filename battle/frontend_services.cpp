@@ -36,9 +36,6 @@ class AbsentFrontEnd : public IFrontEndServices {
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
         return std::make_unique<EmptyBattleDeck>();
     }
-    std::unique_ptr<ICardBanner> CreateCardBanner() override {
-        return std::make_unique<EmptyCardBanner>();
-    }
     void GetCardPictureSize(int* width, int* height) override {
         *width = 0;
         *height = 0;
@@ -48,17 +45,16 @@ class AbsentFrontEnd : public IFrontEndServices {
     void UnlockCharacter(std::uint32_t) override {}
     void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
     void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
-    void ClearPendingCards() override {}
-    bool AwardRandomCard() override { return false; }
-    bool AwardCharacterCard(std::uint32_t) override { return false; }
-    void AwardCardsFromList(std::uint32_t, const std::deque<std::uint16_t>&) override {}
-    void AwardCardCopies(std::uint32_t, const std::deque<std::uint16_t>&) override {}
 };
 
 AbsentFrontEnd absentFrontEnd;
 IFrontEndServices* frontEndServices = nullptr;
 
 }  // namespace
+
+std::unique_ptr<ICardBanner> IFrontEndServices::CreateCardBanner() {
+    return std::make_unique<EmptyCardBanner>();
+}
 
 void SetFrontEndServices(IFrontEndServices* services) {
     frontEndServices = services;

@@ -27,8 +27,8 @@ class IFrontEndServices {
     virtual std::string GetCharacterFolderName(std::uint32_t characterId) = 0;
     // A new, empty deck for one fighter.
     virtual std::unique_ptr<IBattleDeck> CreateBattleDeck() = 0;
-    // A card-name banner for one side of the battle HUD.
-    virtual std::unique_ptr<ICardBanner> CreateCardBanner() = 0;
+    // A card-name banner for one side of the battle HUD; by default one that shows nothing.
+    virtual std::unique_ptr<ICardBanner> CreateCardBanner();
     // Width and height of the card pictures.
     virtual void GetCardPictureSize(int* width, int* height) = 0;
     // The CPU difficulty of the match, 0 to 3.
@@ -41,17 +41,27 @@ class IFrontEndServices {
     virtual void CountCardCleared(std::uint32_t playerCharacter, std::uint32_t cardOwner,
                                   std::uint16_t card, std::int32_t time) = 0;
     // Card awards, queued as pending cards that the end menu adds to the collection. They
-    // draw from the progress record's own generator, never the battle's.
-    virtual void ClearPendingCards() = 0;
-    virtual bool AwardRandomCard() = 0;
+    // draw from the progress record's own generator, never the battle's. By default
+    // nothing is awarded.
+    virtual void ClearPendingCards() {}
+    virtual bool AwardRandomCard() { return false; }
     // The common card whose defeat key is the character.
-    virtual bool AwardCharacterCard(std::uint32_t characterId) = 0;
+    virtual bool AwardCharacterCard(std::uint32_t characterId) {
+        (void)characterId;
+        return false;
+    }
     // The generous award for a local human player's used cards.
     virtual void AwardCardsFromList(std::uint32_t characterId,
-                                    const std::deque<std::uint16_t>& usedCards) = 0;
+                                    const std::deque<std::uint16_t>& usedCards) {
+        (void)characterId;
+        (void)usedCards;
+    }
     // The sparse award for the other side's used cards.
     virtual void AwardCardCopies(std::uint32_t characterId,
-                                 const std::deque<std::uint16_t>& usedCards) = 0;
+                                 const std::deque<std::uint16_t>& usedCards) {
+        (void)characterId;
+        (void)usedCards;
+    }
 };
 
 // Null until the front end installs its services; the accessor then returns a stand-in
