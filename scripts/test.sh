@@ -22,3 +22,5 @@ configure_normal_tree
 run_suite "$root/build"
 configure_sanitizer_tree
 run_suite "$root/build-asan"
+# gcc -O2 and clang -O1 with sanitizers must play the same battle.
+bash scripts/sim_crosscheck.sh "$root/build" "$root/build-asan"
