@@ -56,8 +56,19 @@ CCharacterManager::~CCharacterManager() {
     if (gCharacterManager == this) gCharacterManager = nullptr;
 }
 
-bool CCharacterManager::BuildIntoSlot(int slot, std::uint32_t generation,
-                                      const PlayerSettings& settings) {
+int CCharacterManager::SlotOfGenerationLocked(std::uint32_t generation) const {
+    for (int slot = 0; slot < kCharacterSlotCount; ++slot) {
+        if (generations_[slot] == generation) return slot;
+    }
+    return -1;
+}
+
+std::uint32_t CCharacterManager::RenewGenerationLocked(int slot) {
+    generations_[slot] = ++lastGeneration_;
+    return generations_[slot];
+}
+
+bool CCharacterManager::BuildIntoSlot(std::uint32_t generation, const PlayerSettings& settings) {
     Character* fighter = nullptr;
     try {
         fighter = BuildCharacter(settings);
@@ -69,7 +80,9 @@ bool CCharacterManager::BuildIntoSlot(int slot, std::uint32_t generation,
         fighter = nullptr;
     }
     std::lock_guard<std::mutex> lock(mutex_);
-    if (generations_[slot] != generation) {
+    // The request follows its slot through SwapSlots.
+    const int slot = SlotOfGenerationLocked(generation);
+    if (slot < 0) {
         // Released or asked for again while it was being built.
         if (fighter) {
             deletions_.push_back(fighter);
@@ -95,10 +108,10 @@ bool CCharacterManager::CreateCharacter(int slot, const PlayerSettings& settings
     std::uint32_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        generation = ++generations_[slot];
+        generation = RenewGenerationLocked(slot);
         states_[slot] = CharacterSlotState::kLoading;
     }
-    const bool built = BuildIntoSlot(slot, generation, settings);
+    const bool built = BuildIntoSlot(generation, settings);
     FlushUnlocks();
     return built;
 }
@@ -114,14 +127,18 @@ void CCharacterManager::RequestCharacter(int slot, const PlayerSettings& setting
         std::lock_guard<std::mutex> lock(mutex_);
         states_[slot] = CharacterSlotState::kLoading;
         // The settings are copied, so the caller's may go away at once.
-        requests_.push_back({slot, generations_[slot], settings});
+        requests_.push_back({RenewGenerationLocked(slot), settings});
     }
     loadEvent_.Set();
 }
 
 void CCharacterManager::RetireLocked(Character* fighter) {
+    // Nothing may keep a pointer to a fighter the deleter is about to delete.
     for (Character* other : slots_) {
-        if (other && other != fighter && other->objects) other->objects->ForgetCharacter(fighter);
+        if (!other || other == fighter) continue;
+        if (other->target == fighter) other->target = nullptr;
+        if (other->comboOwner == fighter) other->comboOwner = other;
+        if (other->objects) other->objects->ForgetCharacter(fighter);
     }
     deletions_.push_back(fighter);
 }
@@ -131,7 +148,7 @@ void CCharacterManager::ReleaseCharacter(int slot) {
     bool retired = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ++generations_[slot];
+        RenewGenerationLocked(slot);
         states_[slot] = CharacterSlotState::kEmpty;
         if (slots_[slot]) {
             Character* fighter = std::exchange(slots_[slot], nullptr);
@@ -150,7 +167,7 @@ void CCharacterManager::ReleaseAllCharacters() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (int slot = 0; slot < kCharacterSlotCount; ++slot) {
-            ++generations_[slot];
+            RenewGenerationLocked(slot);
             states_[slot] = CharacterSlotState::kEmpty;
             if (slots_[slot]) RetireLocked(std::exchange(slots_[slot], nullptr));
         }
@@ -199,6 +216,8 @@ void CCharacterManager::SwapSlots(int a, int b) {
     std::swap(slots_[a], slots_[b]);
     std::swap(states_[a], states_[b]);
     std::swap(activeFlags_[a], activeFlags_[b]);
+    // A load still pending for either slot lands where its slot went.
+    std::swap(generations_[a], generations_[b]);
 }
 
 std::size_t CCharacterManager::PendingDeletions() {
@@ -235,7 +254,7 @@ void CCharacterManager::LoaderLoop() {
                 request = std::move(requests_.front());
                 requests_.pop_front();
             }
-            BuildIntoSlot(request.slot, request.generation, request.settings);
+            BuildIntoSlot(request.generation, request.settings);
         }
     }
 }
@@ -316,6 +335,10 @@ void CCharacterManager::DrawObjectLayer(std::int8_t layer) {
     for (Character* fighter : active_) {
         if (fighter->objects) fighter->objects->DrawLayer(layer);
     }
+}
+
+void CCharacterManager::DrawAfterimages() {
+    for (Character* fighter : active_) fighter->afterimages.Draw();
 }
 
 void CCharacterManager::DrawCutIns() {

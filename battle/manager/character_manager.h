@@ -42,7 +42,8 @@ class CCharacterManager {
     Character* GetCharacter(int slot);
     bool IsCharacterActive(int slot) const;
     CharacterSlotState GetSlotState(int slot);
-    // Exchanges the fighters and flags of two slots; the active list stays as it is.
+    // Exchanges the fighters and flags of two slots; the active list stays as it is. A load
+    // still pending for either slot follows it and lands in the other.
     void SwapSlots(int a, int b);
 
     // Per-frame steps: each runs one step for every active fighter before the next step.
@@ -51,6 +52,7 @@ class CCharacterManager {
     void DrawCharacters();
     void DrawShadows();
     void DrawObjectLayer(std::int8_t layer);
+    void DrawAfterimages();
     void DrawCutIns();
 
     const std::vector<Character*>& ActiveCharacters() const { return active_; }
@@ -61,16 +63,20 @@ class CCharacterManager {
 
   private:
     struct LoadRequest {
-        int slot;
-        std::uint32_t generation;
+        std::uint32_t generation;  // names the slot it is for (see generations_)
         PlayerSettings settings;
     };
 
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kCharacterSlotCount; }
     void LoaderLoop();
     void DeleterLoop();
-    // Builds a fighter and stores it unless the slot was released or requested again since.
-    bool BuildIntoSlot(int slot, std::uint32_t generation, const PlayerSettings& settings);
+    // Builds a fighter and stores it in the slot that holds the generation, unless that
+    // slot was released or requested again since.
+    bool BuildIntoSlot(std::uint32_t generation, const PlayerSettings& settings);
+    // The slot holding the generation, or -1.
+    int SlotOfGenerationLocked(std::uint32_t generation) const;
+    // Gives the slot a new generation, unique among all slots, and returns it.
+    std::uint32_t RenewGenerationLocked(int slot);
     // Game thread: hands a fighter to the deleter after the other fighters' objects let go.
     void RetireLocked(Character* fighter);
     void RebuildActiveList();
@@ -83,8 +89,10 @@ class CCharacterManager {
     std::vector<std::uint32_t> unlocks_;
     std::array<Character*, kCharacterSlotCount> slots_{};
     std::array<CharacterSlotState, kCharacterSlotCount> states_{};
-    // Raised by every release and request, so a build finished too late is thrown away.
+    // Renewed by every release and request, so a build finished too late is thrown away;
+    // unique across slots, so a pending build finds its slot after a swap.
     std::array<std::uint32_t, kCharacterSlotCount> generations_{};
+    std::uint32_t lastGeneration_ = 0;
     bool running_ = true;
 
     std::array<std::uint8_t, kCharacterSlotCount> activeFlags_{};

@@ -2,6 +2,7 @@
 
 #include "battle/manager/character_object_manager.h"
 #include "battle/object/common_object_ids.h"
+#include "devtools/battle/character_pattern_writer.h"
 
 namespace {
 
@@ -74,4 +75,13 @@ CharacterObject* DummyFighter::FireProjectile(float speed, std::int16_t lifetime
     const float params[2] = {speed, static_cast<float>(lifetime)};
     return objects->CreateObject(nullptr, this, kProjectileAction, x + 40.0f * facing, y - 60.0f,
                                  facing, 1, params, 2);
+}
+
+std::string DummyFighterPatternPath() {
+    return std::string("data/character/") + kDummyFighterFolder + "/" + kDummyFighterFolder +
+           ".pat";
+}
+
+std::vector<std::uint8_t> DummyFighterPatternFile() {
+    return CharacterPatternWriter().Bytes();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "battle/character/character_ex.h"
 #include "battle/object/character_object_ex.h"
@@ -48,3 +50,10 @@ class DummyFighter : public CharacterEx {
     CharacterSequenceStore generatedParts_;
     CharacterSequenceMap generatedMap_;
 };
+
+// The folder name the dummy fighter is tested under, and its pattern file there: no actions
+// of its own (its projectile part is generated in memory), so that loading it through the
+// pattern resources succeeds quietly.
+constexpr const char* kDummyFighterFolder = "dummy";
+std::string DummyFighterPatternPath();
+std::vector<std::uint8_t> DummyFighterPatternFile();
