@@ -7,9 +7,11 @@
 #include "battle/character/script_event_services.h"
 #include "battle/frontend_services.h"
 #include "battle/manager/battle_host.h"
+#include "battle/manager/battle_scenery.h"
 #include "battle/replay/replay_services.h"
 #include "battle/session/battle_session.h"
 #include "battle/session/battle_system_session.h"
+#include "battle/stage/battle_stage_scenery.h"
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_base.h"
@@ -49,6 +51,7 @@ ApplicationWindowMode windowMode;
 SystemMusicServices musicServices;
 SystemFrontEndServices frontEndServices;
 SystemScriptEventServices scriptEventServices;
+BattleStageScenery stageScenery;
 
 }  // namespace
 
@@ -56,6 +59,7 @@ void ConnectGameServices(IFade* fade) {
     BattleSession() = std::make_unique<BattleSystemSession>();
     SetBattleSession(BattleSession().get());
     SetBattleHost(GetFrontEndBattleHost());
+    SetBattleScenery(&stageScenery);
     SetWindowMode(&windowMode);
     SetCommonSoundPlayer([](int id) { PlaySoundEffect(id); });
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
@@ -69,6 +73,7 @@ void ConnectGameServices(IFade* fade) {
 void DisconnectGameServices() {
     SetScriptEventServices(nullptr);
     SetFrontEndServices(nullptr);
+    SetBattleScenery(nullptr);
     SetReplayServices(nullptr);
     SetMusicServices(nullptr);
     SetSceneFade(nullptr);

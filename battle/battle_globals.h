@@ -6,6 +6,7 @@
 #include "battle/collision/push_separation.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
+#include "battle/weather/weather_atmosphere.h"
 #include "effects/battle_effect_globals.h"
 
 class CInfoManagerBase;
@@ -36,6 +37,8 @@ class BattleGlobals : public BattleEffectGlobals {
     CInfoManagerBase* hud = nullptr;
     // Which fighter holds each wall; a new battle starts with both walls free.
     WallHolder walls;
+    // The weather the atmosphere program last ran for and the frames since it began.
+    AtmosphereState atmosphere;
 };
 
 // The current battle state (the program's own object until another is made current).

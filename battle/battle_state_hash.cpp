@@ -73,6 +73,8 @@ std::uint64_t HashBattleState(const BattleGlobals& globals, const CBattleManager
     if (globals.effects) HashEffects(hash, *globals.effects);
     HashCamera(hash, globals.camera);
     HashWeather(hash, globals.weather);
+    hash.Add(globals.atmosphere.weather);
+    hash.Add(globals.atmosphere.frames);
     for (float height : globals.FloorTable) hash.Add(height);
     hash.Add(globals.walls.left);
     hash.Add(globals.walls.right);

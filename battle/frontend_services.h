@@ -62,6 +62,8 @@ class IFrontEndServices {
         (void)characterId;
         (void)usedCards;
     }
+    // Progress: a stage has been fought on.
+    virtual void UnlockStage(std::int32_t stage) { (void)stage; }
 };
 
 // Null until the front end installs its services; the accessor then returns a stand-in

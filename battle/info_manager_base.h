@@ -27,6 +27,15 @@ class CInfoManagerBase {
         (void)card;
         (void)frames;
     }
+    // Creates an information effect (a weather banner) at a screen position.
+    virtual void CreateEffect(std::int32_t effect, float x, float y, std::int8_t facing,
+                              std::int8_t layer) {
+        (void)effect;
+        (void)x;
+        (void)y;
+        (void)facing;
+        (void)layer;
+    }
 
     // 0 shows the HUD in place, 30 has it moved fully off screen (the battle managers move
     // it; information effects and fighter objects follow it).

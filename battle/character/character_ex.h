@@ -65,6 +65,8 @@ class CharacterEx : public Character {
     bool TryUseCommonCard(std::int32_t cancelLevel);
     // What using a card does to the weather in force.
     void ApplyCardWeather();
+    // What using a skill card does to the weather in force (before UseSkillCard).
+    void ApplySkillCardWeather();
     // With no weather in force, the forecast moves on to the next weather (knock-downs).
     void AdvanceWeatherForecast();
 

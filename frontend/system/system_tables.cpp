@@ -72,11 +72,6 @@ uint8_t GetCharacterMusic(CharacterId id) {
     return entry ? entry->music : 0;
 }
 
-int GetWeatherBannerEffect(int weather) {
-    if (weather < 0 || weather > 21) return 0;
-    return weather < 10 ? 100 + 10 * weather : 210 + 10 * (weather - 10);
-}
-
 bool IsQuietMusic(const std::string& path) {
     BuildSystemTables();
     return quietMusic.count(NameHashString(path)) != 0;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "battle/match_settings.h"
+#include "battle/weather/weather_cycle.h"  // GetWeatherBannerEffect
 
 // The read-only lookup tables of the game system: characters (folder name, home stage,
-// theme music), weather banners and the quieter music. Built once at start-up.
+// theme music) and the quieter music (the weather banners are the battle's). Built once at
+// start-up.
 void BuildSystemTables();
 
 // Character ids 0 to 19 and 21 (folder names: frontend/playerdata); any other id gives 0.
@@ -14,7 +16,5 @@ void BuildSystemTables();
 CharacterId FindCharacterId(const std::string& name);
 uint8_t GetCharacterStage(CharacterId id);
 uint8_t GetCharacterMusic(CharacterId id);
-// The information-effect id of a weather's banner (weather ids 0 to 21).
-int GetWeatherBannerEffect(int weather);
 // Whether music at this path plays at volume 0.9 instead of 1.0.
 bool IsQuietMusic(const std::string& path);

@@ -45,6 +45,7 @@ std::map<std::string, std::string> SmallDataSet() {
         {"menu/kit.csv",
          "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,40,A08050\nanchor,1,2,3\n"
          "guide,2,決定：閉じる\n"},
+        {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
     };
 }
 
@@ -126,6 +127,10 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"effect/effect.csv", "texture,e.bmp,0\nseq,1,3,2y4,0\n",
          "effect/effect.csv:2: the frames"},
         {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
+        {"background/stages.csv", "0,round,0,1,2,3,4,5,6,0\n",
+         "background/stages.csv:1: unknown form \"round\""},
+        {"background/stages.csv", "0,flat,0,1,2,3,4,5,6,0\n0,whole,0,1,2,3,4,5,6,0\n",
+         "background/stages.csv:2: stage 0 twice"},
         {"battle/combo.csv", "picture,c.bmp,192,72,30\nsprite,1,0,0,99\n",
          "battle/combo.csv:2: the box 99 is outside"},
         {"menu/kit.csv", "gear,100,0,0,40,A08050\n", "menu/kit.csv:1: a layout row must come"},

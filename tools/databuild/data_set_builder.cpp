@@ -18,6 +18,7 @@
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
 #include "tools/databuild/source_table.h"
+#include "tools/databuild/stage_scenery.h"
 #include "tools/databuild/tone_synth.h"
 
 namespace {
@@ -28,6 +29,8 @@ constexpr float kMusicQuality = 0.1f;
 // What the game loads: system sounds 0 to 127 and one picture per weather.
 constexpr int kSystemSoundCount = 128;
 constexpr int kWeatherPictureCount = 22;
+constexpr int kSkyWidth = 512;
+constexpr int kSkyHeight = 256;
 constexpr char kMusicTable[] = "csv/system/music.csv";
 constexpr size_t kMaxSourceSize = size_t{64} << 20;
 
@@ -46,6 +49,17 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
+// a mixed toward b by percent (0 to 100).
+uint32_t Blend(uint32_t a, uint32_t b, int percent) {
+    uint32_t out = 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int from = static_cast<int>((a >> shift) & 0xFF);
+        const int to = static_cast<int>((b >> shift) & 0xFF);
+        out |= static_cast<uint32_t>(from + (to - from) * percent / 100) << shift;
+    }
+    return out;
+}
+
 std::string Printf(const char* format, int value) {
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), format, value);
@@ -57,7 +71,10 @@ std::string Printf(const char* format, int value) {
 int DataSetBuilder::ArchiveOf(const std::string& name) {
     const auto starts = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
     if (starts("data/bgm/")) return 2;
-    if (starts("data/effect/") || starts("data/infoEffect/") || starts("data/weather/")) return 1;
+    if (starts("data/effect/") || starts("data/infoEffect/") || starts("data/weather/") ||
+        starts("data/background/")) {
+        return 1;
+    }
     return 0;
 }
 
@@ -75,7 +92,8 @@ bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
 bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
     return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
            BuildCommonPattern(out, error) && BuildWeatherPictures(out, error) &&
-           BuildLayouts(out, error) && CopyTables(out, error) && BuildCardPictures(out, error);
+           BuildStages(out, error) && BuildLayouts(out, error) && CopyTables(out, error) &&
+           BuildCardPictures(out, error);
 }
 
 // se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays
@@ -219,8 +237,9 @@ bool DataSetBuilder::BuildCommonPattern(std::vector<BuiltFile>* out, std::string
     return true;
 }
 
-// weather/pictures.csv: index,red,green,blue. A field of the colour with a darker band
-// and the weather's number; every weather has exactly one.
+// weather/pictures.csv: index,red,green,blue. A sky of the colour, darker toward the top,
+// with pale clouds and the weather's number; every weather has exactly one. The sky is drawn
+// three times its size behind the stage, its bottom edge 100 units above the ground.
 bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource("weather/pictures.csv", &text, error)) return false;
@@ -236,10 +255,19 @@ bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::stri
         made[index] = true;
         const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(red) << 16 |
                                 static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue);
-        const uint32_t band = 0xFF000000u | (colour & 0x00FEFEFE) >> 1;
-        PictureCanvas canvas(128, 64, colour);
-        canvas.FillRect(0, 44, 128, 20, band);
-        canvas.DrawNumber(index, 64, 28, 6, 0xFFFFFFFF);
+        PictureCanvas canvas(kSkyWidth, kSkyHeight, colour);
+        for (int y = 0; y < kSkyHeight; y += 8) {
+            canvas.FillRect(0, y, kSkyWidth, 8,
+                            Blend(colour, 0xFF000000u, 60 - 60 * y / kSkyHeight));
+        }
+        const uint32_t cloud = Blend(colour, 0xFFFFFFFFu, 55);
+        for (int i = 0; i < 6; ++i) {
+            const int x = 40 + i * 86 + (index * 37 + i * 53) % 40;
+            const int y = 150 + (index * 29 + i * 71) % 70;
+            canvas.FillCircle(x, y, 18 + (i * 7) % 14, cloud);
+            canvas.FillCircle(x + 22, y + 6, 14 + (i * 5) % 10, cloud);
+        }
+        canvas.DrawNumber(index, kSkyWidth / 2, 64, 8, 0xFFFFFFFF);
         out->push_back({Printf("data/weather/%02d.bmp", index), canvas.ToBmp(false)});
     }
     const auto missing = std::find(made.begin(), made.end(), false);
@@ -249,6 +277,12 @@ bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::stri
         return false;
     }
     return true;
+}
+
+bool DataSetBuilder::BuildStages(std::vector<BuiltFile>* out, std::string* error) const {
+    std::string text;
+    if (!ReadSource("background/stages.csv", &text, error)) return false;
+    return StageScenery().Build(SourceTable("background/stages.csv", text), out, error);
 }
 
 bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const {

@@ -28,6 +28,7 @@ class DataSetBuilder {
     bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildCommonPattern(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildStages(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;
     bool CopyTables(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildCardPictures(std::vector<BuiltFile>* out, std::string* error) const;

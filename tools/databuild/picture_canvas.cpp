@@ -98,6 +98,28 @@ void PictureCanvas::DrawNumber(int value, int centre_x, int centre_y, int scale,
     DrawDigits(digits, left, top, scale, argb);
 }
 
+PictureCanvas PictureCanvas::Crop(int x, int y, int width, int height) const {
+    PictureCanvas part(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const int from_x = x + column;
+            const int from_y = y + row;
+            if (from_x >= 0 && from_y >= 0 && from_x < width_ && from_y < height_) {
+                part.pixels_[part.Index(column, row)] = pixels_[Index(from_x, from_y)];
+            }
+        }
+    }
+    return part;
+}
+
+bool PictureCanvas::IsClear() const {
+    return std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return p >> 24 == 0; });
+}
+
+bool PictureCanvas::IsOpaque() const {
+    return std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+}
+
 std::vector<uint8_t> PictureCanvas::ToBmp(bool keep_alpha) const {
     ImageData image;
     image.depth = keep_alpha ? 32 : 24;

@@ -25,6 +25,12 @@ class PictureCanvas {
     // with a one-cell dark outline so the number reads on any colour.
     void DrawNumber(int value, int centre_x, int centre_y, int scale, uint32_t argb);
 
+    // The width by height part whose top-left corner is (x, y); outside pixels are clear.
+    PictureCanvas Crop(int x, int y, int width, int height) const;
+    // Whether every pixel has alpha 0, or every pixel alpha 255.
+    bool IsClear() const;
+    bool IsOpaque() const;
+
     // A BMP the game loads: 32 bits with the alpha channel, or 24 bits (opaque).
     std::vector<uint8_t> ToBmp(bool keep_alpha) const;
 

@@ -5,6 +5,9 @@
 //                                        shown, gauges full and numbers showing 1234567
 //   velmora-render cards FOLDER OUT.png  a character's card list (or "common") with the card
 //                                        banners of both sides (see card_render.h)
+//   velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]
+//                                        a stage's background, sky and weather (see
+//                                        stage_render.h)
 //   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
 //                                        a timeline script drawn at the given times (see
 //                                        timeline_render.h)
@@ -29,6 +32,7 @@
 #include "platform/shift_jis.h"
 #include "tools/render/card_render.h"
 #include "tools/render/render_device.h"
+#include "tools/render/stage_render.h"
 #include "tools/render/timeline_render.h"
 
 namespace {
@@ -155,10 +159,12 @@ int RenderLayout(const char* file, const std::string& out_path) {
 int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
     if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "stage") return RenderStage(argc, argv);
     if (argc != 4) {
         return Fail(
             "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
-            "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]");
+            "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
+            "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]");
     }
     const std::string command = argv[1];
     // The output is named from where the tool was started.

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "battle/weather/weather_atmosphere.h"
+#include "battle/weather/weather_manager.h"
 #include "effects/battle_camera.h"
 #include "effects/battle_effects.h"
 #include "effects/common_sound.h"
@@ -24,11 +26,12 @@
 #include "platform/window.h"
 #include "tools/smoke/plain_effect.h"
 
-// The effect pools, as the battle system, the HUD and the weather manager will own them.
+// The effect pools, as the battle system, the HUD and the weather manager own them. The
+// weather's effects come from its own programs, one weather after another.
 struct EffectPools {
     CEffectManager<EffectObject>* battle = nullptr;
     CEffectManager<PlainEffect> info;
-    CEffectManager<PlainEffect> weather;
+    CWeatherManager weather;
     CDesignBase layout;
     std::vector<TextureHandle> weather_pictures;
 };
@@ -39,6 +42,7 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kSystemSoundCount = 128;
 constexpr int kWeatherPictureCount = 22;
+constexpr int kCycleWeathers = 19;
 // Every effect is created again this often, so the later frames show effects too.
 constexpr int kWaveTicks = 150;
 // The picture is taken this many ticks into a wave, when most effects are on screen.
@@ -155,7 +159,7 @@ bool SmokeRun::LoadEffects() {
     } files[] = {
         {pools.battle, pools.battle, "data/effect/effect.pat"},
         {&pools.info, &pools.info, "data/infoEffect/effect.pat"},
-        {&pools.weather, &pools.weather, "data/weather/effect/effect.pat"},
+        {&pools.weather.effects, &pools.weather.effects, "data/weather/effect/effect.pat"},
     };
     for (const auto& file : files) {
         file.manager->Load(file.path, 256);
@@ -200,15 +204,15 @@ bool SmokeRun::RunFrames() {
         if (tick % kWaveTicks == 0) {
             pools.battle->ClearObjects();
             pools.info.ClearObjects();
-            pools.weather.ClearObjects();
-            if (CreateEveryId(*pools.battle, false) == 0 || CreateEveryId(pools.info, true) == 0 ||
-                CreateEveryId(pools.weather, false) == 0) {
+            if (CreateEveryId(*pools.battle, false) == 0 || CreateEveryId(pools.info, true) == 0) {
                 return Fail("cannot create the effects");
             }
         }
+        // Each wave shows the next weather of the cycle, its effects spawned by its program.
+        UpdateWeatherAtmosphere(tick / kWaveTicks % kCycleWeathers);
         pools.battle->UpdateAll();
         pools.info.UpdateAll();
-        pools.weather.UpdateAll();
+        pools.weather.effects.UpdateAll();
         GetBgmManager().StepStreams();
         DrawFrame();
         if (tick == picture_frame && !options_.png_path.empty()) {
@@ -242,7 +246,7 @@ void SmokeRun::DrawFrame() {
             static_cast<float>(i % 11) * 58.0f + 58.0f, static_cast<float>(446 + i / 11 * 32));
     }
     for (std::int8_t layer = -2; layer <= 2; ++layer) {
-        pools.weather.DrawLayer(layer);
+        pools.weather.DrawEffects(layer);
         pools.battle->DrawLayer(layer);
         pools.info.DrawLayer(layer);
     }

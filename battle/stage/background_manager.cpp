@@ -1,0 +1,276 @@
+#include "battle/stage/background_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "battle/frontend_services.h"
+#include "battle/stage/current_stage_id.h"
+#include "battle/stage/stage_background_table.h"
+#include "battle/weather/weather_atmosphere.h"
+#include "battle/weather/weather_manager.h"
+#include "effects/weather_globals.h"
+
+namespace {
+
+CBackgroundManager* backgroundManager = nullptr;
+
+// Old scenery always fades out over 100 frames, whatever the new stage's fade.
+constexpr float kRetireFadeStep = -0.01f;
+constexpr std::uint8_t kLowestDarkening = 60;
+constexpr int kDarkeningRecovery = 10;
+constexpr float kMaskColorStep = 0.01f;
+
+float EaseToward(float value, float target) {
+    if (target - value > kMaskColorStep) return value + kMaskColorStep;
+    if (value - target > kMaskColorStep) return value - kMaskColorStep;
+    return target;
+}
+
+}  // namespace
+
+CBackgroundManager* GetBackgroundManager() {
+    return backgroundManager;
+}
+
+CBackgroundManager::CBackgroundManager() {
+    backdrop_.Create();
+    loader_.Start([this] {
+        LoaderLoop();
+        return 0u;
+    });
+    deleter_.Start([this] {
+        DeleterLoop();
+        return 0u;
+    });
+    deleter_.SetPriority(ThreadPriority::kIdle);
+    backgroundManager = this;
+    SetStageServices(this);
+    SetShadowStyle(this);
+}
+
+CBackgroundManager::~CBackgroundManager() {
+    if (GetStageServices() == this) SetStageServices(nullptr);
+    SetShadowStyle(nullptr);
+    if (backgroundManager == this) backgroundManager = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        running_ = false;
+    }
+    loadEvent_.Set();
+    deleteEvent_.Set();
+    loader_.Join();
+    deleter_.Join();
+    for (BackgroundBase* background : deletions_) delete background;
+    deletions_.clear();
+    for (BackgroundBase* background : live_) delete background;
+    live_.clear();
+    backdrop_.Release();
+}
+
+void CBackgroundManager::SetStage(int stageId, int fadeFrames, bool asynchronous) {
+    SetCurrentStageId(static_cast<std::uint8_t>(stageId));
+    const float step = fadeFrames == 0 ? 0.0f : 1.0f / static_cast<float>(fadeFrames);
+    GetFrontEndServices().UnlockStage(stageId);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (asynchronous && !live_.empty() && fadeFrames > 0) {
+            requests_.push_back({stageId, step});
+            loadEvent_.Set();
+            return;
+        }
+    }
+    CreateBackground(stageId, step);
+}
+
+void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep) {
+    // The slow part, outside the lock: thirty pictures are loaded here.
+    std::unique_ptr<BackgroundBase> background = MakeStageBackground(stageId);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (live_.empty()) {
+        background->SetFade(kBackgroundShown, 0.0f);
+    } else {
+        if (fadeStep == 0.0f) {
+            background->SetFade(kBackgroundShown, 0.0f);
+        } else {
+            background->SetFade(kBackgroundFadingIn, fadeStep);
+        }
+        for (BackgroundBase* old : live_) old->SetFade(kBackgroundFadingOut, kRetireFadeStep);
+    }
+    live_.push_back(background.release());
+}
+
+void CBackgroundManager::Clear() {
+    backdrop_.Reset();
+    darkeningLevel_ = 255;
+    darkeningRequest_ = 0;
+    maskColor_[0] = maskColor_[1] = maskColor_[2] = 0.0f;
+    SetBackgroundOffset(0.0f, 0.0f);
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (BackgroundBase* background : live_) deletions_.push_back(background);
+    live_.clear();
+    deleteEvent_.Set();
+}
+
+void CBackgroundManager::Update() {
+    CWeatherManager* weather = GetWeatherManager();
+    std::int32_t atmosphereWeather = kNoWeather;
+    if (darkeningRequest_ != 0) {
+        int level = darkeningLevel_ + darkeningRequest_;
+        if (level > 255) level = 255;
+        if (level < kLowestDarkening) level = kLowestDarkening;
+        darkeningLevel_ = static_cast<std::uint8_t>(level);
+        darkeningRequest_ = 0;
+    } else {
+        darkeningLevel_ = darkeningLevel_ >= 255 - kDarkeningRecovery
+                              ? std::uint8_t{255}
+                              : static_cast<std::uint8_t>(darkeningLevel_ + kDarkeningRecovery);
+        if (weather) atmosphereWeather = weather->skyWeather;
+    }
+    UpdateWeatherAtmosphere(atmosphereWeather);
+    backdrop_.StepScroll();
+    if (weather) {
+        for (int i = 0; i < 3; ++i) {
+            maskColor_[i] =
+                EaseToward(maskColor_[i], weather->atmosphereTargets[i] * weather->atmosphereScale);
+        }
+        weather->StepSkyFade();
+    }
+
+    const BackgroundOffset offset = GetBackgroundOffset();
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool retired = false;
+    for (auto it = live_.begin(); it != live_.end();) {
+        BackgroundBase* background = *it;
+        background->maskColor[0] = maskColor_[0];
+        background->maskColor[1] = maskColor_[1];
+        background->maskColor[2] = maskColor_[2];
+        background->offsetX = offset.x;
+        background->offsetY = offset.y;
+        background->StepFade();
+        if (live_.size() > 1 && background->fadeMode == kBackgroundHidden) {
+            deletions_.push_back(background);
+            retired = true;
+            it = live_.erase(it);
+            continue;
+        }
+        background->Update();
+        ++it;
+    }
+    if (retired) deleteEvent_.Set();
+}
+
+void CBackgroundManager::DrawBack() {
+    CWeatherManager* weather = GetWeatherManager();
+    if (weather) {
+        weather->DrawSky();
+        weather->DrawEffects(-2);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (BackgroundBase* background : live_) background->DrawBack();
+    }
+    DrawSpellBackdrop();
+}
+
+void CBackgroundManager::DrawMiddle() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (BackgroundBase* background : live_) background->DrawMiddle();
+    }
+    if (CWeatherManager* weather = GetWeatherManager()) weather->DrawEffects(-1);
+}
+
+void CBackgroundManager::DrawFront() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (BackgroundBase* background : live_) background->DrawFront();
+    }
+    if (CWeatherManager* weather = GetWeatherManager()) weather->DrawEffects(1);
+}
+
+void CBackgroundManager::DrawSpellBackdrop() {
+    backdrop_.Draw(darkeningLevel_);
+}
+
+void CBackgroundManager::SetupShadow(CSpriteEx& shadow) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!live_.empty()) live_.back()->SetupShadow(shadow);
+}
+
+void CBackgroundManager::UpdateSky(int stage) {
+    if (CWeatherManager* weather = GetWeatherManager()) weather->UpdateSky(stage);
+}
+
+void CBackgroundManager::SetBackdropTexture(int side, std::uint32_t texture) {
+    backdrop_.SetTexture(side, texture);
+}
+
+void CBackgroundManager::WaitForPendingLoads() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return (requests_.empty() && !building_) || !running_; });
+}
+
+void CBackgroundManager::WaitForPendingDeletions() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return (deletions_.empty() && !deleting_) || !running_; });
+}
+
+std::size_t CBackgroundManager::LiveCount() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return live_.size();
+}
+
+std::size_t CBackgroundManager::PendingDeletions() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return deletions_.size() + (deleting_ ? 1 : 0);
+}
+
+void CBackgroundManager::LoaderLoop() {
+    for (;;) {
+        loadEvent_.Wait();
+        for (;;) {
+            BackgroundRequest request{};
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (requests_.empty()) {
+                    if (!running_) return;
+                    break;
+                }
+                request = requests_.front();
+                requests_.pop_front();
+                building_ = true;
+            }
+            CreateBackground(request.stageId, request.fadeStep);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                building_ = false;
+            }
+            idle_.notify_all();
+        }
+    }
+}
+
+void CBackgroundManager::DeleterLoop() {
+    for (;;) {
+        deleteEvent_.Wait();
+        for (;;) {
+            BackgroundBase* background = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (deletions_.empty()) {
+                    if (!running_) return;
+                    break;
+                }
+                background = deletions_.front();
+                deletions_.pop_front();
+                deleting_ = true;
+            }
+            delete background;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                deleting_ = false;
+            }
+            idle_.notify_all();
+        }
+    }
+}

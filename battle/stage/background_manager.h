@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <mutex>
+
+#include "battle/stage/background_base.h"
+#include "battle/stage/spell_backdrop.h"
+#include "battle/stage_services.h"
+#include "effects/shadow_style.h"
+#include "engine/core/thread.h"
+#include "platform/auto_reset_event.h"
+
+// A stage switch waiting for the loader thread.
+struct BackgroundRequest {
+    std::int32_t stageId;
+    float fadeStep;
+};
+
+// The battle system's single owner of stage backgrounds. It switches stages with a
+// crossfade (building the new background on a loader thread when asked), hands retired
+// backgrounds to an idle-priority deleter thread, tints them with the weather's mask colour,
+// runs the weather's per-frame visuals, draws the scenery in three layers and the spell-card
+// backdrop, and styles the fighters' shadows. It is the stage services that fighter and
+// battle code call, and the shadow style, for its whole life.
+//
+// The request queue, the live list and the deletion list are shared with the two threads
+// and guarded by one lock; a background is built outside it, so only the final append and
+// the fade-mode changes wait for the game thread's frame.
+class CBackgroundManager : public IStageServices, public IShadowStyle {
+  public:
+    CBackgroundManager();
+    ~CBackgroundManager() override;
+    CBackgroundManager(const CBackgroundManager&) = delete;
+    CBackgroundManager& operator=(const CBackgroundManager&) = delete;
+
+    // Chooses the stage: on the loader thread when asynchronous is set, a background is live
+    // and the fade is positive; otherwise at once on the calling thread.
+    void SetStage(int stageId, int fadeFrames, bool asynchronous) override;
+    // Builds and appends one background; the ones already live start fading out.
+    void CreateBackground(std::int32_t stageId, float fadeStep);
+    // Retires every background at once and resets the backdrop state.
+    void Clear();
+    void Update();
+    void DrawBack();
+    void DrawMiddle();
+    void DrawFront();
+    void DrawSpellBackdrop();
+    void SetupShadow(CSpriteEx& shadow) override;
+
+    // IStageServices: the sky follows the weather manager; the backdrop slots are ours.
+    void UpdateSky(int stage) override;
+    void SetBackdropTexture(int side, std::uint32_t texture) override;
+
+    // A signed step for the darkening level, taken by the next Update (0 for none).
+    void RequestDarkening(std::int32_t step) { darkeningRequest_ = step; }
+    std::uint8_t DarkeningLevel() const { return darkeningLevel_; }
+    const float* MaskColor() const { return maskColor_; }
+
+    // Blocks until every queued request has been built.
+    void WaitForPendingLoads();
+    // Blocks until the deleter has deleted everything handed to it.
+    void WaitForPendingDeletions();
+    std::size_t LiveCount();
+    std::size_t PendingDeletions();
+    // Calls the function with each live background, oldest first, under the lock.
+    template <typename Function>
+    void ForEachLive(Function&& function) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (BackgroundBase* background : live_) function(*background);
+    }
+
+  private:
+    void LoaderLoop();
+    void DeleterLoop();
+
+    std::mutex mutex_;
+    std::condition_variable idle_;  // a request was built or a background deleted
+    std::list<BackgroundRequest> requests_;
+    bool building_ = false;  // the loader is building a request
+    bool running_ = true;
+    std::list<BackgroundBase*> live_;
+    std::list<BackgroundBase*> deletions_;
+    bool deleting_ = false;  // the deleter is deleting a background
+
+    SpellBackdrop backdrop_;
+    std::uint8_t darkeningLevel_ = 255;
+    std::int32_t darkeningRequest_ = 0;
+    float maskColor_[3] = {0.0f, 0.0f, 0.0f};
+
+    platform::AutoResetEvent loadEvent_;
+    platform::AutoResetEvent deleteEvent_;
+    CThread loader_;
+    CThread deleter_;
+};
+
+// The manager of the battle system, or null before it exists.
+CBackgroundManager* GetBackgroundManager();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "battle/stage/background_base.h"
+
+// Builds the background of a stage id; an id without an entry builds the plain background
+// of stage 0. Runs on the background manager's loader thread as well as the game thread.
+std::unique_ptr<BackgroundBase> MakeStageBackground(std::int32_t stage);

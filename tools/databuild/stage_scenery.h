@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/databuild/built_file.h"
+#include "tools/databuild/source_table.h"
+
+// background/stages.csv: the placeholder scenery of every stage, cut into the tile files the
+// game's background loader asks for. A row: stage,form,y_offset,ground red,green,blue,
+// scenery red,green,blue,style. Forms: "flat" (0000_ii.bmp), "bracket" (0000[rr][cc].bmp),
+// "whole" (one picture 0000[01][01].bmp larger than a tile) and "twin" (the bracketed set
+// twice, as 0000 and 0001). Styles: 0 hills, 1 blocks, 2 pillars.
+class StageScenery {
+  public:
+    bool Build(const SourceTable& table, std::vector<BuiltFile>* out, std::string* error) const;
+};

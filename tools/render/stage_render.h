@@ -1,0 +1,8 @@
+#pragma once
+
+// velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]: the stage's
+// background with the sky and the weather effects of weather W (21, none, by default) after
+// N battle frames (60 by default), the camera at the stage centre with zoom Z (1 by default,
+// 0.5 shows the widest view), drawn with the built archives beside the tool. Returns the
+// tool's exit code.
+int RenderStage(int argc, char** argv);
