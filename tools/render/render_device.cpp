@@ -12,25 +12,6 @@
 #include "engine/render/texture_manager.h"
 #include "platform/window.h"
 
-bool MountBuiltArchives(std::string* error) {
-    std::error_code ec;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec) {
-        *error = "cannot find the tool's own folder";
-        return false;
-    }
-    SetPackedDataEnabled(true);
-    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-        const std::string path = (folder / archive).string();
-        if (!MountArchive(path)) {
-            *error = "cannot mount " + path;
-            return false;
-        }
-    }
-    return true;
-}
-
 RenderDevice::~RenderDevice() {
     if (!window_open_) return;
     ResetTextureManager();

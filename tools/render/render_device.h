@@ -27,10 +27,6 @@ class RenderDevice {
     bool window_open_ = false;
 };
 
-// Mounts the archives the build makes beside the tool, as the game does; false with the
-// reason when one is missing.
-bool MountBuiltArchives(std::string* error);
-
 // Writes "velmora-render: MESSAGE" to standard error; returns the tool's failure code.
 int Fail(const std::string& message);
 
