@@ -26,6 +26,8 @@ class AtmosphereTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SeedRandom(1234);
+        // The stage id outlives a battle's state; an earlier test may have left another.
+        SetCurrentStageId(0);
         SetCommonSoundPlayer([this](int id) { sounds.push_back(id); });
     }
     void TearDown() override {

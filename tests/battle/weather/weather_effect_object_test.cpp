@@ -149,7 +149,7 @@ TEST_F(WeatherEffectTest, TheStageFiveVeilBelongsOnlyToTheWeatherItWasMadeIn) {
     EXPECT_EQ(veil->Alpha(), 3);
     Show(4);  // still the stage-5 set, but another weather
     Step();
-    EXPECT_EQ(veil->leaving, 1);
+    // It leaves at once: released by this step, so it is not read again.
     EXPECT_FALSE(Alive(veil));
 }
 
@@ -158,12 +158,17 @@ TEST_F(WeatherEffectTest, AGustNeverFadesAndDiesBeyond1880) {
     WeatherEffectObject* gust = Make(121, 1700.0f, 0.0f);
     Show(21);
     int frames = 0;
+    // Read while it lives: the update that ends it also releases it.
+    int lastAlpha = 0;
+    float lastX = 0.0f;
     while (Alive(gust) && frames < 10) {
+        lastAlpha = gust->Alpha();
+        lastX = gust->x;
         Step();
         ++frames;
     }
-    EXPECT_EQ(gust->Alpha(), 255);
-    EXPECT_GT(gust->x, 1880.0f);
+    EXPECT_EQ(lastAlpha, 255);
+    EXPECT_GT(lastX, 1880.0f);
     EXPECT_EQ(frames, 3) << "two moves of about 98 pass 1880; the third update ends it";
 }
 
