@@ -26,6 +26,15 @@ constexpr char kCommonSource[] =
     "frame,stand,stand,0x11,0,0,-20 -110 20 0,-24 -124 24 0;-5 -5 5 0,-,-\n"
     "seq,0,2,0,stand:2x8L stand:1x4\n";
 
+// Every character id with a row, one stage and the screen's music.
+std::string SelectScreenSource(int last_character = 21) {
+    std::string text = "stage,99,Random,0\nmusic,600,0,0,60 62\n";
+    for (int id = 0; id <= last_character; ++id) {
+        text += "character," + std::to_string(id) + ",C" + std::to_string(id) + ",10\n";
+    }
+    return text;
+}
+
 // The smallest complete data set: every count the builder checks is met.
 std::map<std::string, std::string> SmallDataSet() {
     std::string weather = "# index,red,green,blue\n";
@@ -46,6 +55,8 @@ std::map<std::string, std::string> SmallDataSet() {
          "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,40,A08050\nanchor,1,2,3\n"
          "guide,2,決定：閉じる\n"},
         {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
+        {"scene/select/select.csv", SelectScreenSource()},
+        {"scene/select/layouts.csv", "layout,scene/s.dat,s.bmp,64,64\nanchor,100,0,0\n"},
     };
 }
 
@@ -79,6 +90,12 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/common.pat")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/palette000.bmp")));
+    // Every fighter folder gets its eight palettes and its stand figure.
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/grubbar/palette007.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scene/select/character/tavren/stand.pat")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stand/cradda.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/select.ogg")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/infoeffect/st00.bmp")));
 
     // A second run replaces its own files and drops the one it no longer makes.
     fs::remove(dir_.File("data/csv/extra.csv"));
@@ -156,6 +173,11 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,-,-,-,-\nseq,1,1,0,f:1x1\n"
          "seq,1,1,0,f:2x2L\n",
          "character/common/common.csv:5: action 1 twice"},
+        {"scene/select/select.csv", SelectScreenSource(20),
+         "scene/select/select.csv: character 21 has no row"},
+        {"scene/select/select.csv", SelectScreenSource() + "character,3,Again,0\n",
+         "scene/select/select.csv:25: a character twice"},
+        {"scene/select/select.csv", "stage,99,Random\n", "scene/select/select.csv:1: 4 cells"},
         {"se/tones.csv", "", "se/tones.csv: a folder where a file should be"},
         {"bgm/tunes.csv", "", "bgm/tunes.csv: a folder where a file should be"},
     };

@@ -4,10 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 
-#include "devtools/sound/loop_point_file.h"
-#include "devtools/sound/vorbis_codec.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
 #include "engine/io/csv_table.h"
@@ -20,12 +17,11 @@
 #include "tools/databuild/source_table.h"
 #include "tools/databuild/stage_scenery.h"
 #include "tools/databuild/tone_synth.h"
+#include "tools/databuild/tune_files.h"
 
 namespace {
 
 constexpr int kSoundRate = 22050;
-constexpr int kMusicRate = 22050;
-constexpr float kMusicQuality = 0.1f;
 // What the game loads: system sounds 0 to 127 and one picture per weather.
 constexpr int kSystemSoundCount = 128;
 constexpr int kWeatherPictureCount = 22;
@@ -93,7 +89,7 @@ bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
     return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
            BuildCommonPattern(out, error) && BuildWeatherPictures(out, error) &&
            BuildStages(out, error) && BuildLayouts(out, error) && CopyTables(out, error) &&
-           BuildCardPictures(out, error);
+           BuildCardPictures(out, error) && BuildSelectScreens(out, error);
 }
 
 // se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays
@@ -140,38 +136,19 @@ bool DataSetBuilder::BuildTunes(std::vector<BuiltFile>* out, std::string* error)
     std::string text;
     if (!ReadSource("bgm/tunes.csv", &text, error)) return false;
     const SourceTable table("bgm/tunes.csv", text);
-    const ToneSynth synth(kMusicRate);
     std::set<int> made;
     for (const SourceTable::Row& row : table.Rows()) {
         SourceRow cells(table, row);
-        int number = 0, tempo = 0, waveform = 0, loop_beat = 0;
-        std::string notes_text;
+        int number = 0;
+        TuneSource tune;
         cells.Expect(5).Int("the tune number", 0, 99, &number);
-        cells.Int("the tempo", 30, 600, &tempo).Int("the waveform", 0, 3, &waveform);
-        cells.Int("the loop beat", 0, 9999, &loop_beat).Text("the notes", &notes_text);
-        std::vector<int> notes;
-        std::istringstream in(notes_text);
-        for (int note; in >> note;) notes.push_back(note);
-        cells.Check(
-            in.eof() && !notes.empty() &&
-                std::all_of(notes.begin(), notes.end(), [](int n) { return n >= 12 && n <= 120; }),
-            "the notes must be note numbers 12 to 120 separated by spaces");
-        cells.Check(loop_beat < static_cast<int>(notes.size()), "the loop beat is past the end");
+        ReadTuneCells(&cells, &tune);
         cells.Check(made.insert(number).second, "tune " + std::to_string(number) + " twice");
         if (!cells.Done(error)) return false;
-        const std::vector<int16_t> samples =
-            synth.Tune(notes, tempo, static_cast<Waveform>(waveform));
-        std::vector<uint8_t> ogg = EncodeVorbis(samples, 2, kMusicRate, kMusicQuality);
-        if (ogg.empty()) {
+        if (!AddTuneFiles(tune, Printf("data/bgm/st%02d.", number), out)) {
             *error = table.Complaint(row, "the encoder refused the tune");
             return false;
         }
-        const auto beat = static_cast<uint32_t>(synth.BeatFrames(tempo));
-        const auto beats = static_cast<uint32_t>(notes.size());
-        const std::string name = Printf("data/bgm/st%02d.", number);
-        out->push_back({name + "ogg", std::move(ogg)});
-        out->push_back({name + "sfl", MakeLoopPointFile(beat * static_cast<uint32_t>(loop_beat),
-                                                        beat * (beats - loop_beat))});
     }
     return CheckMusicTableTunes(made, error);
 }

@@ -9,7 +9,8 @@
 // Makes every file of the game's data set from the sources below data/: sounds, tunes with
 // their loop points, effect patterns and their pictures, the fighters' common pattern, weather
 // pictures, layouts, the tables, which are taken as they are, and a picture for every card
-// of the card tables. The same sources always give the same bytes.
+// of the card tables, and the selection screens' pictures, layouts and stand figures. The
+// same sources always give the same bytes.
 class DataSetBuilder {
   public:
     explicit DataSetBuilder(std::string data_dir) : data_dir_(std::move(data_dir)) {}
@@ -32,6 +33,9 @@ class DataSetBuilder {
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;
     bool CopyTables(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildCardPictures(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildSelectScreens(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildMusicNames(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildSelectLayouts(std::vector<BuiltFile>* out, std::string* error) const;
 
     std::string data_dir_;
 };
