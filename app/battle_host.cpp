@@ -4,11 +4,17 @@
 #include "battle/replay/replay_recorder.h"
 #include "engine/input/input_manager.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/playerdata/config_data.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
 #include "frontend/system/network_session.h"
+#include "frontend/system/player_records.h"
+#include "frontend/system/screen_overlay.h"
 #include "frontend/system/system_input.h"
+#include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
+#include "frontend/system/system_step.h"
 
 namespace {
 
@@ -35,6 +41,22 @@ class FrontEndBattleHost : public IBattleHost {
         return recorder && recorder->IsPlaybackFinished();
     }
     void DrawFpsAndDelay() override { ::DrawFpsAndDelay(); }
+
+    void SetReplayMode(std::int32_t mode) override { ::SetReplayMode(mode); }
+    MatchSettings* GetMatchSettings() override { return ::GetMatchSettings(); }
+    void StartLoaderJob(std::int32_t job) override { ::StartLoaderJob(job); }
+    bool IsLoaderBusy() override { return ::IsLoaderBusy() != 0; }
+    bool IsScreenFadingIn() override { return ::IsScreenFadingIn(); }
+    void StartMusicAsync(const char* path) override { ::StartMusicAsync(path); }
+    void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) override {
+        ::StopMusic(durationMs, delayMs);
+    }
+    // The continue and end menus arrive with the battle menus; until then a lost run and a
+    // finished battle leave through the manager's own exit.
+    void PushContinueMenu(CBattleManagerStory&) override {}
+    void PushEndMenu(CBattleManagerBase&) override {}
+    std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
+    void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
 };
 
 }  // namespace

@@ -64,6 +64,23 @@ class IFrontEndServices {
     }
     // Progress: a stage has been fought on.
     virtual void UnlockStage(std::int32_t stage) { (void)stage; }
+    // The character table: a fighter's home stage and music number, and its default deck.
+    // By default stage 0, music 0 and an empty deck.
+    virtual std::uint8_t GetCharacterStage(std::uint32_t characterId) {
+        (void)characterId;
+        return 0;
+    }
+    virtual std::uint8_t GetCharacterMusic(std::uint32_t characterId) {
+        (void)characterId;
+        return 0;
+    }
+    virtual void LoadDefaultDeck(std::deque<std::uint16_t>* out, std::uint32_t characterId) {
+        (void)characterId;
+        if (out) out->clear();
+    }
+    // Only this game's data is present (the predecessor's archives are not): fewer
+    // opponents are offered. By default the full data is present.
+    virtual bool IsLimitedDataMode() { return false; }
 };
 
 // Null until the front end installs its services; the accessor then returns a stand-in

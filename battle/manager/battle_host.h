@@ -3,6 +3,8 @@
 #include <cstdint>
 
 class CBattleManagerBase;
+class CBattleManagerStory;
+struct MatchSettings;
 
 // What the battle manager's tick asks of the front end: menus, the Esc key, the netplay
 // session, the replay mode and playback controls, sound effects and the practice options.
@@ -38,6 +40,30 @@ class IBattleHost {
     virtual void ResetPracticeOptions() {}
     // The frame-rate and input-delay text drawn over the battle.
     virtual void DrawFpsAndDelay() {}
+
+    // The flow of story and arcade runs between their stages and matches.
+    virtual void SetReplayMode(std::int32_t mode) { (void)mode; }
+    // The match settings the loader jobs work on; null when there are none.
+    virtual MatchSettings* GetMatchSettings() { return nullptr; }
+    // Starts a loader job (4: the next opponent into character-manager slot 2) and tells
+    // whether one still runs.
+    virtual void StartLoaderJob(std::int32_t job) { (void)job; }
+    virtual bool IsLoaderBusy() { return false; }
+    // The screen fade is still moving toward its colour.
+    virtual bool IsScreenFadingIn() { return false; }
+    // The music of a path opened in the background and started; faded out and stopped.
+    virtual void StartMusicAsync(const char* path) { (void)path; }
+    virtual void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) {
+        (void)durationMs;
+        (void)delayMs;
+    }
+    // The continue menu of a lost story run, and the end menu of a battle.
+    virtual void PushContinueMenu(CBattleManagerStory& manager) { (void)manager; }
+    virtual void PushEndMenu(CBattleManagerBase& manager) { (void)manager; }
+    // The replay-saving setting (0 and 1 save at once, 2 and 3 never ask, 4 asks at the end
+    // menu), and saving the replay being recorded.
+    virtual std::int32_t GetReplaySaving() { return 0; }
+    virtual void SaveReplayIfRecording() {}
 };
 
 // Null restores the stand-in.

@@ -116,19 +116,26 @@ bool CBattleManagerBase::HandleEsc(std::int32_t& exit) {
     return true;
 }
 
+int CBattleManagerBase::ReplaySpeed() {
+    IBattleHost& host = GetBattleHost();
+    int steps = 1;
+    if (host.GetMenuButtonCounter(1) > 0) steps = 0;  // paused
+    // Tested in this order: the last held button wins, even over the pause.
+    if (host.GetMenuButtonCounter(3) > 0) steps = 2;
+    if (host.GetMenuButtonCounter(4) > 0) steps = 4;
+    if (host.GetMenuButtonCounter(5) > 0) steps = 8;
+    if (host.GetMenuButtonCounter(6) > 0) steps = 16;
+    return steps;
+}
+
 CBattleManagerBase::TickSteps CBattleManagerBase::ReplaySteps() {
     IBattleHost& host = GetBattleHost();
     TickSteps result;
-    if (host.GetMenuButtonCounter(1) > 0) result.steps = 0;  // paused
     if (host.IsPlaybackFinished() || host.IsEscJustPressed() || host.GetMenuButtonCounter(2) == 1) {
         result.exit = kBattleToTitle;
         return result;
     }
-    // Tested in this order: the last held button wins, even over the pause.
-    if (host.GetMenuButtonCounter(3) > 0) result.steps = 2;
-    if (host.GetMenuButtonCounter(4) > 0) result.steps = 4;
-    if (host.GetMenuButtonCounter(5) > 0) result.steps = 8;
-    if (host.GetMenuButtonCounter(6) > 0) result.steps = 16;
+    result.steps = ReplaySpeed();
     return result;
 }
 

@@ -110,6 +110,8 @@ class CBattleManagerBase {
         std::int32_t exit = kBattleContinue;
     };
     TickSteps ReplaySteps();
+    // The steps of a playback tick by the held menu buttons: 0 paused, 2 to 16 fast.
+    static int ReplaySpeed();
     // Esc and the pause menu; true when the tick ends here with `exit`.
     bool HandleEsc(std::int32_t& exit);
 

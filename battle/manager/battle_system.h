@@ -6,16 +6,10 @@
 #include <memory>
 
 #include "battle/session/battle_session.h"
+#include "battle/story/story_sequence.h"
 
 class CBattleManagerBase;
 class CInfoManagerBase;
-
-// The story sequence of story mode, as the battle system holds it (the script layer builds
-// it).
-class IStorySequence {
-  public:
-    virtual ~IStorySequence() = default;
-};
 
 // What the per-mode set-up builds. The front end, the HUD and the script layer install
 // their builders (app wires them); an empty builder builds nothing, except the manager,

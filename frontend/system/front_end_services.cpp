@@ -6,8 +6,11 @@
 #include "frontend/playerdata/card_banner.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
+#include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/game_system.h"
+#include "frontend/system/limited_data_mode.h"
+#include "frontend/system/system_tables.h"
 
 namespace {
 
@@ -81,4 +84,24 @@ void SystemFrontEndServices::AwardCardsFromList(std::uint32_t characterId,
 void SystemFrontEndServices::AwardCardCopies(std::uint32_t characterId,
                                              const std::deque<std::uint16_t>& usedCards) {
     GetScoreData()->AwardCardCopies(CharacterIndex(characterId), usedCards);
+}
+
+std::uint8_t SystemFrontEndServices::GetCharacterStage(std::uint32_t characterId) {
+    return ::GetCharacterStage(characterId);
+}
+
+std::uint8_t SystemFrontEndServices::GetCharacterMusic(std::uint32_t characterId) {
+    return ::GetCharacterMusic(characterId);
+}
+
+void SystemFrontEndServices::LoadDefaultDeck(std::deque<std::uint16_t>* out,
+                                             std::uint32_t characterId) {
+    if (!out) return;
+    out->clear();
+    const int character = CharacterIndex(characterId);
+    if (character >= 0) Profile::LoadDefaultDeck(out, character);
+}
+
+bool SystemFrontEndServices::IsLimitedDataMode() {
+    return ::IsLimitedDataMode();
 }

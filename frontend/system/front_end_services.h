@@ -24,4 +24,8 @@ class SystemFrontEndServices : public IFrontEndServices {
                             const std::deque<std::uint16_t>& usedCards) override;
     void AwardCardCopies(std::uint32_t characterId,
                          const std::deque<std::uint16_t>& usedCards) override;
+    std::uint8_t GetCharacterStage(std::uint32_t characterId) override;
+    std::uint8_t GetCharacterMusic(std::uint32_t characterId) override;
+    void LoadDefaultDeck(std::deque<std::uint16_t>* out, std::uint32_t characterId) override;
+    bool IsLimitedDataMode() override;
 };

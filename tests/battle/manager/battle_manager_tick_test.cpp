@@ -7,6 +7,7 @@
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_system.h"
+#include "devtools/battle/stub_story_sequence.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ TEST(BattleObjectsTest, PerModeSetUpMakesTheManagerAndHudAndDeletingTwiceIsHarml
         made.push_back({BattleObjectSet::kVersus, story});
         return std::make_unique<ReadyHud>();
     };
-    factories.storySequence = [] { return std::make_unique<IStorySequence>(); };
+    factories.storySequence = [] { return std::make_unique<StubStorySequence>(); };
     SetBattleObjectFactories(factories);
 
     CreateBattleObjects(BattleObjectSet::kVersus);

@@ -1,0 +1,588 @@
+#include "battle/story/battle_manager_story.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "battle/battle_globals.h"
+#include "battle/character/character.h"
+#include "battle/frontend_services.h"
+#include "battle/manager/battle_host.h"
+#include "battle/manager/battle_scenery.h"
+#include "battle/manager/battle_system.h"
+#include "battle/manager/character_manager.h"
+#include "battle/match_settings.h"
+#include "battle/replay/replay_recorder.h"
+#include "battle/stage/current_stage_id.h"
+#include "battle/stage_services.h"
+#include "battle/story/info_manager_story.h"
+#include "battle/story/story_rules.h"
+#include "battle/story/story_sequence.h"
+#include "effects/battle_effects.h"
+#include "engine/core/random.h"
+#include "engine/input/input_manager.h"
+
+namespace {
+
+constexpr std::int32_t kGameModeStory = 0;
+constexpr std::int32_t kGameModeStoryStage = 7;
+constexpr int kPauseSound = 41;
+constexpr int kPauseButton = 6;  // button 7
+constexpr int kCancelButton = 2;
+constexpr std::int32_t kLoadNextOpponentJob = 4;
+constexpr std::int32_t kSlideOutMax = 30;
+constexpr std::uint32_t kMatchOverSlowFrames = 180;
+constexpr std::uint32_t kMatchOverFrames = 300;
+constexpr std::uint32_t kSlowMotionPeriod = 4;
+constexpr float kMusicBannerY = 480.0f;
+constexpr auto kLoaderPoll = std::chrono::milliseconds(16);
+
+// Hit effects of story knock-outs.
+constexpr std::int32_t kEffectCardBroken = 64;
+constexpr std::int32_t kEffectLastCardBroken = 66;
+constexpr std::int32_t kEffectPlayerDown = 67;
+
+// A single stage of the character with id 6 is fought on stage 16.
+constexpr std::uint32_t kStageRuleCharacter = 6;
+constexpr std::int8_t kStageRuleStage = 16;
+
+// The replay-saving setting.
+constexpr std::int32_t kSaveAtOnce = 1;
+constexpr std::int32_t kAskAtEndMenu = 4;
+
+bool KnockedOut(const Character* fighter) {
+    return fighter->knockOutState != kNotKnockedOut;
+}
+
+void MusicPath(char (&path)[32], int music) {
+    std::snprintf(path, sizeof(path), "data/bgm/st%02d.ogg", music);
+}
+
+}  // namespace
+
+IStorySequence* CBattleManagerStory::Story() const {
+    return GetStorySequence();
+}
+
+std::uint8_t& CBattleManagerStory::Lives() {
+    return fighter1->roundWins;
+}
+
+bool CBattleManagerStory::PlayerLost() const {
+    return fighter1->matchLost != 0;
+}
+
+void CBattleManagerStory::TakeStagePosition() {
+    IStorySequence* story = Story();
+    lastStage_ = !story || !HasStagesLeft(*story);
+}
+
+void CBattleManagerStory::Start(MatchSettings* settings) {
+    IBattleHost& host = GetBattleHost();
+    // Story battles are always recorded.
+    if (host.GetGameMode() == kGameModeStory && host.GetReplayMode() == 0) {
+        host.SetReplayMode(kReplayModeRecording);
+    }
+    if (host.GetReplayMode() == kReplayModePlayback) {
+        GetReplayRecorder()->LoadMatchSettings(0, settings);
+    }
+    storyHud = dynamic_cast<CInfoManagerStory*>(GetInfoManager());
+    IStorySequence* story = Story();
+    if (story) {
+        const PlayerSettings& player = settings->players[0];
+        story->Start(player.character, player.binding ? player.binding->manager : nullptr,
+                     settings->difficulty);
+        story->ReadNextStage(&settings->players[1]);
+    }
+    TakeStagePosition();
+    if (host.GetReplayMode() == kReplayModeRecording) {
+        GetReplayRecorder()->Reset(story ? story->GetStageCount() : 1, host.GetGameMode());
+        GetReplayRecorder()->StoreMatchSettings(0, *settings);
+    }
+    SeedRandom(settings->seed);
+    GetBattleScenery().Clear();
+    if (CCharacterManager* characters = GetCharacterManager()) {
+        for (int side = 0; side < 2; ++side) {
+            PlayerSettings player = settings->players[side];
+            player.side = static_cast<std::uint8_t>(side);
+            characters->RequestCharacter(side, player, false);
+        }
+    }
+    ResetMatch();
+    if (!fighter1 || !fighter2) return;  // Update leaves the battle at once
+    if (story) {
+        story->StartNextStageScript();
+    } else {
+        StartSingleStage(*settings);
+    }
+    GetFrontEndServices().ClearPendingCards();
+    continues = kStartContinues;
+    continued = 0;
+    Lives() = kStartLives;
+    GetBattleCamera().Step();
+}
+
+void CBattleManagerStory::StartSingleStage(const MatchSettings& settings) {
+    IFrontEndServices& frontEnd = GetFrontEndServices();
+    const std::uint32_t opponent = settings.players[1].character;
+    const int stage = settings.players[0].character == kStageRuleCharacter
+                          ? kStageRuleStage
+                          : frontEnd.GetCharacterStage(opponent);
+    ChangeStage(stage, 0);
+    char path[32];
+    MusicPath(path, frontEnd.GetCharacterMusic(opponent));
+    GetBattleHost().StartMusicAsync(path);
+    SetPhase(kPhaseRoundCall);
+}
+
+void CBattleManagerStory::Unload() {
+    if (IStorySequence* story = Story()) story->ClearScenario();
+}
+
+std::int32_t CBattleManagerStory::SkipScriptedPhases() {
+    IBattleHost& host = GetBattleHost();
+    while (!host.IsPlaybackFinished() && host.GetMenuButtonCounter(kCancelButton) != 2) {
+        if (phase == kPhaseIntro) {
+            ++phaseFrameCounter;
+            UpdateIntro();
+        } else if (phase == kPhaseWinQuote) {
+            ++phaseFrameCounter;
+            UpdateWinQuote();
+        } else if (phase == kPhaseIntermission) {
+            ++phaseFrameCounter;
+            UpdateIntermission();
+        } else {
+            return kBattleContinue;
+        }
+        // A closing scene can end the story or the battle; nothing is left to play then.
+        if (!fighter1 || !fighter2) return kBattleToTitle;
+    }
+    return kBattleToTitle;
+}
+
+std::int32_t CBattleManagerStory::Update() {
+    if (!fighter1 || !fighter2) return kBattleToSelection;
+    IBattleHost& host = GetBattleHost();
+    if (host.IsMenuOpen()) return exitRequest;
+    const bool playback = host.GetReplayMode() == kReplayModePlayback;
+    if (host.IsEscJustPressed()) {
+        if (playback) return kBattleToTitle;
+        host.PlaySoundEffect(kPauseSound);
+        host.PushPauseMenu(*this, false);
+        return kBattleContinue;
+    }
+    int steps = 1;
+    if (playback) {
+        const std::int32_t exit = SkipScriptedPhases();
+        if (exit != kBattleContinue) return exit;
+        steps = ReplaySpeed();
+    }
+    for (int i = 0; i < steps; ++i) {
+        ++phaseFrameCounter;
+        const std::int32_t result =
+            phase == kPhaseIntermission ? UpdateIntermission() : RunPhaseHandler();
+        if (result != kBattleContinue) return result;
+        if (!fighter1 || !fighter2) return kBattleToSelection;
+    }
+    return kBattleContinue;
+}
+
+void CBattleManagerStory::ScriptedFrame() {
+    StepCharacters();
+    SeparatePushBoxes();
+    StepCounters();
+    FinishFrame();
+}
+
+void CBattleManagerStory::SlideIn() {
+    if (CInfoManagerBase* hud = GetInfoManager(); hud && hud->slideOut > 0) --hud->slideOut;
+}
+
+void CBattleManagerStory::SlideOut() {
+    if (CInfoManagerBase* hud = GetInfoManager(); hud && hud->slideOut < kSlideOutMax) {
+        ++hud->slideOut;
+    }
+}
+
+std::int32_t CBattleManagerStory::UpdateIntro() {
+    ClearInputs();
+    // A scene that ends (below 0) instead of stopping also hands over to the round call.
+    if (IStorySequence* story = Story(); story && story->Update() <= 0) SetPhase(kPhaseRoundCall);
+    StepCharacters();
+    StepCounters();
+    FinishFrame();
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::UpdateRoundCall() {
+    SlideIn();
+    UpdateInput();
+    ClearPresses();
+    ScriptedFrame();
+    if (readyFlag) SetPhase(kPhaseFight);
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::UpdateFight() {
+    SlideIn();
+    FightFrame();
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::UpdateRoundOver() {
+    const std::uint32_t slowUntil = StoryRoundOverSlowFrames(stageValue);
+    if (phaseFrameCounter >= slowUntil || phaseFrameCounter % kSlowMotionPeriod == 0) {
+        UpdateInput();
+        if (stageValue == 2 && phaseFrameCounter > slowUntil) ClearInputs();
+        const bool wasDown = KnockedOut(fighter1);
+        StepCharacters();
+        // The player who got up from a lost life starts again with full health.
+        if (wasDown && !KnockedOut(fighter1)) fighter1->hp = fighter1->maxHp;
+        CollisionPass();
+        SeparatePushBoxes();
+        StepCounters();
+    }
+    FinishFrame();
+    if (fighter1->roundReady && fighter2->roundReady) SetPhase(kPhaseFight);
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::UpdateIntermission() {
+    ClearInputs();
+    SlideOut();
+    IStorySequence* story = Story();
+    if (!story || story->Update() <= 0) SetPhase(kPhaseFight);
+    ScriptedFrame();
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::UpdateMatchOver() {
+    if (phaseFrameCounter > kMatchOverSlowFrames || phaseFrameCounter % kSlowMotionPeriod == 0 ||
+        fighter2->knockOutState == kStorySpecialEnd) {
+        UpdateInput();
+        if (phaseFrameCounter >= kMatchOverSlowFrames) ClearInputs();
+        StepCharacters();
+        CollisionPass();
+        SeparatePushBoxes();
+        StepCounters();
+    }
+    FinishFrame();
+    if (phaseFrameCounter <= kMatchOverFrames) return kBattleContinue;
+
+    IBattleHost& host = GetBattleHost();
+    IStorySequence* story = Story();
+    if (host.GetReplayMode() == kReplayModePlayback && (!story || PlayerLost() || IsLastStage())) {
+        return kBattleToTitle;
+    }
+    if (host.GetGameMode() != kGameModeStoryStage) {
+        SetPhase(kPhaseWinQuote);
+        return kBattleContinue;
+    }
+    const std::int32_t saving = host.GetReplaySaving();
+    if (saving == 0 || saving == kSaveAtOnce) {
+        host.SaveReplayIfRecording();
+        return kBattleToTitle;
+    }
+    if (saving == kAskAtEndMenu) {
+        GetFrontEndServices().ClearPendingCards();
+        host.PushEndMenu(*this);
+        return kBattleContinue;
+    }
+    return kBattleToTitle;
+}
+
+std::int32_t CBattleManagerStory::UpdateWinQuote() {
+    ClearInputs();
+    SlideOut();
+    IStorySequence* story = Story();
+    if (!story || story->Update() <= 0) {
+        const std::int32_t exit = EndClosingScene();
+        if (exit != kBattleContinue) return exit;
+    }
+    ScriptedFrame();
+    return kBattleContinue;
+}
+
+std::int32_t CBattleManagerStory::EndClosingScene() {
+    if (PlayerLost() && fighter1->knockOutState != kStorySpecialEnd) {
+        SetPhase(kPhaseEnd);
+        return kBattleContinue;
+    }
+    if (IsLastStage()) return kBattleToEnding;
+    // The next opponent is built on the loader thread; the stage cannot go on without it.
+    IBattleHost& host = GetBattleHost();
+    while (host.IsLoaderBusy()) std::this_thread::sleep_for(kLoaderPoll);
+    NextStage();
+    return fighter2 ? kBattleContinue : kBattleToSelection;
+}
+
+void CBattleManagerStory::OnKnockOut(Character* fighter) {
+    if (!fighter) return;
+    fighter->knockOutState = kKnockedOutInStory;
+    if (fighter->IsStoryOpponent()) {
+        if (fighter->handCount > 1) {
+            SpawnHitEffect(kEffectCardBroken, fighter->facing);
+        } else {
+            GetFrontEndServices().AwardRandomCard();
+            SpawnHitEffect(kEffectLastCardBroken, fighter->facing);
+        }
+        return;
+    }
+    SpawnHitEffect(kEffectPlayerDown, fighter->facing);
+}
+
+void CBattleManagerStory::CheckRoundEnd() {
+    IFrontEndServices& frontEnd = GetFrontEndServices();
+    IStorySequence* story = Story();
+    bool lifeLostNow = false;
+    if (KnockedOut(fighter1)) {
+        lifeLost = 1;
+        if (Lives() == 0) {
+            fighter1->matchLost = 1;
+            fighter2->DeclareCard(0);
+            fighter2->spellTimer = -1;
+            if (story) {
+                stageValue = story->PopStageValue();
+                if (IsSpecialEndValue(stageValue)) fighter1->knockOutState = kStorySpecialEnd;
+            }
+            frontEnd.AwardCharacterCard(fighter1->characterId);
+            SetPhase(kPhaseMatchOver);
+            return;
+        }
+        --Lives();
+        lifeLostNow = true;
+    }
+    if (KnockedOut(fighter2)) {
+        OnOpponentKnockedOut();
+        return;
+    }
+    if (lifeLostNow) SetPhase(kPhaseRoundOver);
+}
+
+void CBattleManagerStory::OnOpponentKnockedOut() {
+    IFrontEndServices& frontEnd = GetFrontEndServices();
+    IStorySequence* story = Story();
+    if (fighter2->spellTimerPreset > 0) {
+        // A card beaten while the player lost a life during it is not captured.
+        if (!fighter2->cardDeclared || lifeLost) {
+            fighter2->cardDeclared = 0;
+            --missedCaptureTally;
+        }
+        if (fighter2->spellTimer == 0) --expiredTimerTally;
+    }
+    lifeLost = 0;
+    if (fighter2->knockOutState == kStorySpecialEnd) {
+        resultScore = StoryResultScore(fighter1->damageTaken, resultScore);
+        if (story) story->AddResultScores(resultScore, expiredTimerTally, missedCaptureTally);
+        SetPhase(kPhaseMatchOver);
+        return;
+    }
+    if (fighter2->AdvanceStoryCard()) {
+        if (story) stageValue = story->PopStageValue();
+        SetPhase(StartsIntermission(stageValue) ? kPhaseIntermission : kPhaseRoundOver);
+        if (storyHud) storyHud->RefreshOpponentGauges();
+        return;
+    }
+    resultScore = StoryResultScore(fighter1->damageTaken, resultScore);
+    fighter2->matchLost = 1;
+    if (story) story->AddResultScores(resultScore, expiredTimerTally, missedCaptureTally);
+    fighter1->knockOutState = kNotKnockedOut;
+    fighter1->matchLost = 0;
+    frontEnd.AwardCharacterCard(fighter2->characterId);
+    SetPhase(kPhaseMatchOver);
+}
+
+void CBattleManagerStory::ShowBanner(std::int32_t effect) {
+    if (storyHud && effect != kNoBanner) storyHud->ShowBanner(effect);
+}
+
+void CBattleManagerStory::SetPhase(std::int32_t newPhase) {
+    CBattleManagerBase::SetPhase(newPhase);
+    if (!fighter1 || !fighter2) return;
+    IStorySequence* story = Story();
+    IFrontEndServices& frontEnd = GetFrontEndServices();
+    switch (newPhase) {
+        case kPhaseIntro:
+            resultScore = 0;
+            expiredTimerTally = 0;
+            missedCaptureTally = 0;
+            lifeLost = 0;
+            fighter1->damageTaken = 0;
+            break;
+        case kPhaseRoundCall:
+            fighter1->RestoreSpirit();
+            fighter2->RestoreSpirit();
+            ShowBanner(kStoryBannerRoundCall);
+            if (storyHud) storyHud->ShowMusicBanner(kMusicBannerY);
+            break;
+        case kPhaseFight:
+            fighter1->roundReady = 0;
+            fighter2->roundReady = 0;
+            break;
+        case kPhaseRoundOver:
+        case kPhaseIntermission:
+            fighter1->roundReady = KnockedOut(fighter1) ? 0 : 1;
+            fighter2->roundReady = KnockedOut(fighter2) ? 0 : 1;
+            if (newPhase == kPhaseIntermission) {
+                if (story) story->GotoLabel(IntermissionLabel(stageValue).c_str());
+                ShowBanner(kBannerCardBeaten);
+            } else if (KnockedOut(fighter2)) {
+                ShowBanner(StoryCardBeatenBanner(stageValue));
+            } else if (KnockedOut(fighter1)) {
+                stageValue = 0;
+                ShowBanner(kBannerLifeLost);
+            }
+            break;
+        case kPhaseMatchOver:
+            if (PlayerLost()) {
+                if (fighter1->knockOutState == kStorySpecialEnd && !IsLastStage()) {
+                    GetBattleHost().StartLoaderJob(kLoadNextOpponentJob);
+                } else if (story) {
+                    frontEnd.AwardCardsFromList(fighter1->characterId, fighter1->usedCards);
+                }
+                ShowBanner(kBannerStageDecided);
+            } else {
+                if (story) {
+                    if (!IsLastStage()) {
+                        GetBattleHost().StartLoaderJob(kLoadNextOpponentJob);
+                    } else {
+                        frontEnd.AwardCardsFromList(fighter1->characterId, fighter1->usedCards);
+                    }
+                }
+                if (fighter2->knockOutState != kStorySpecialEnd) ShowBanner(kBannerStageDecided);
+            }
+            break;
+        case kPhaseWinQuote: {
+            const char* label =
+                StoryClosingLabel(PlayerLost(), fighter1->knockOutState == kStorySpecialEnd,
+                                  fighter2->knockOutState == kStorySpecialEnd, GetCurrentStageId());
+            if (!label) {
+                SetPhase(kPhaseEnd);
+                return;
+            }
+            if (story) story->GotoLabel(label);
+            break;
+        }
+        case kPhaseEnd:
+            if (continues > 0) {
+                GetBattleHost().PushContinueMenu(*this);
+            } else {
+                GetBattleHost().PushEndMenu(*this);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void CBattleManagerStory::NextStage() {
+    IBattleHost& host = GetBattleHost();
+    IStorySequence* story = Story();
+    TakeStagePosition();
+    const int stageIndex = story ? story->GetStageIndex() : 0;
+    if (MatchSettings* settings = host.GetMatchSettings()) {
+        if (host.GetReplayMode() == kReplayModePlayback) {
+            GetReplayRecorder()->LoadMatchSettings(stageIndex, settings);
+        } else if (host.GetReplayMode() == kReplayModeRecording) {
+            GetReplayRecorder()->StoreMatchSettings(stageIndex, *settings);
+        }
+    }
+    if (auto* effects = GetBattleEffects()) effects->DetachParent(fighter2);
+    // The collision lists of the last frame still name the leaving opponent's objects.
+    lists.Clear();
+    CCharacterManager* characters = GetCharacterManager();
+    characters->ReleaseCharacter(1);
+    characters->SwapSlots(1, 2);
+    fighter2 = characters->GetCharacter(1);
+    GetBattleGlobals().fighters = {fighter1, fighter2};
+    if (!fighter2) {
+        fighter1->SetOpponent(nullptr);
+        return;
+    }
+    if (!characters->IsCharacterActive(1)) {
+        fighter2->SetOpponent(fighter1);
+        fighter2->ResetForRound();
+        characters->ActivateCharacter(1);
+    }
+    fighter1->SetOpponent(fighter2);
+    GetBattleCamera().SetTargets(fighter1->x, fighter1->y, fighter2->x, fighter2->y);
+    phaseFrameCounter = 0;
+    readyFlag = 0;
+    fighter1->hp = fighter1->maxHp;
+    if (storyHud) storyHud->RebindOpponent();
+    if (story) story->StartNextStageScript();
+    SetPhase(kPhaseIntro);
+}
+
+void CBattleManagerStory::Continue() {
+    GetBattleHost().SetReplayMode(0);  // a continued run is not saved
+    fighter1->ResetForRound();
+    fighter2->ResetForRound();
+    BattleCamera& camera = GetBattleCamera();
+    camera.Step();
+    camera.Snap();
+    IStorySequence* story = Story();
+    if (story) {
+        story->RestoreStageValues();
+        story->ResetScenario();
+    }
+    if (auto* effects = GetBattleEffects()) effects->ClearObjects();
+    ResetHitRegion();
+    exitRequest = kBattleContinue;
+    GetBattleGlobals().BattleFrameCounter = 0;
+    phaseFrameCounter = 0;
+    readyFlag = 0;
+    GetFrontEndServices().ClearPendingCards();
+    ResetFloorTable();
+    if (storyHud) storyHud->BindCharacters(fighter1, fighter2);
+    Lives() = kStartLives;
+    // The continue scene runs to its stop at once; one that ends instead also stops it.
+    if (story && story->GotoLabel("Continue")) {
+        while (story->Update() > 0) {
+        }
+    }
+    SetPhase(kPhaseRoundCall);
+}
+
+void CBattleManagerStory::Draw() {
+    CBattleManagerBase::Draw();
+    if (phase == kPhaseIntro || phase == kPhaseIntermission || phase == kPhaseWinQuote ||
+        phase == kPhaseEnd) {
+        if (IStorySequence* story = Story()) story->Draw();
+    }
+}
+
+void CBattleManagerStory::PostUpdate() {
+    GetWeatherGlobals().WeatherTimer = 0;
+    CBattleManagerBase::PostUpdate();
+}
+
+void CBattleManagerStory::UpdateInput() {
+    IBattleHost& host = GetBattleHost();
+    const std::int32_t replay = host.GetReplayMode();
+    if (replay == kReplayModePlayback) PlayFrameInputs();
+    fighter1->ReadBattleInput();
+    fighter2->ReadBattleInput();
+    if (!host.HasNetworkSession() && replay != kReplayModePlayback) {
+        for (Character* fighter : {fighter1, fighter2}) {
+            if (!fighter->binding || !fighter->binding->manager) continue;
+            if (fighter->binding->manager->GetButton(kPauseButton) == 1) {
+                host.PlaySoundEffect(kPauseSound);
+                host.PushPauseMenu(*this, false);
+                break;
+            }
+        }
+    }
+    if (replay == kReplayModeRecording) RecordFrameInputs();
+    switch (phase) {
+        case kPhaseRoundCall:
+            ClearInputs();
+            break;
+        case kPhaseFight:
+        case kPhaseRoundOver:
+            break;
+        default:
+            ClearPresses();
+            break;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/info_manager_base.h"
+#include "battle/story/story_gauge_set.h"
+#include "engine/layout/design_base.h"
+
+// The HUD of story battles: the player's full gauges, and the story opponent's reduced set
+// (health with its red part and the timer of the spell card it performs). It shows no
+// player names and no weather timer, and starts slid out; the story battle manager slides
+// it in and out.
+class CInfoManagerStory : public CInfoManagerBase {
+  public:
+    static constexpr const char* kUpperLayout = "data/battle/battleUpperStory.dat";
+    static constexpr const char* kLowerLayout = "data/battle/battleUnderStory.dat";
+    static constexpr std::int32_t kSlidOut = 30;
+
+    CInfoManagerStory();
+    ~CInfoManagerStory() override;
+
+    void Load();
+    void Release();
+    // Both fighters of a story match; the HUD starts fully off screen.
+    void BindCharacters(Character* fighter1, Character* fighter2) override;
+    void Update() override;
+    void Draw() override;
+    // The player's orbs and cards; the opponent has none.
+    void ShowPlayerEffect(std::int32_t effect, std::int32_t side, std::int32_t element) override;
+    // A new opponent of the story run (the battle manager's fighter of side 1), the
+    // player's side untouched.
+    void RebindOpponent();
+    // The opponent moved on to its next spell card and its maximum health changed.
+    void RefreshOpponentGauges();
+    // A banner at the screen's centre; the now-playing banner of the music at height y.
+    void ShowBanner(std::int32_t effect);
+    void ShowMusicBanner(float y);
+
+    CDesignBase upperLayout;
+    CDesignBase lowerLayout;
+    StoryGaugeSet opponentGauges;
+    Character* fighters[2] = {};
+};

@@ -1,0 +1,291 @@
+// The story battle manager over a headless story run of test fighters and a stub story
+// sequence: lives, spell cards, intermissions, continues, the next stage and the end.
+#include "battle/story/battle_manager_story.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "battle/object/character_object.h"
+#include "battle/story/story_battle_fixture.h"
+#include "effects/weather_globals.h"
+
+namespace {
+
+using StoryManagerTest = StoryBattleTest;
+
+TEST_F(StoryManagerTest, ARunPlaysEveryStageToTheEndingThroughSpellCardsAndScenes) {
+    stages = {{kTestFighterId, {100, 101}, {1}}, {kTestFighterId, {200}, {}}};
+    Start();
+    EXPECT_EQ(story_->log.front(), "start 100 0");
+    EXPECT_TRUE(Logged("read stage 0"));
+    EXPECT_TRUE(Logged("stage script 0"));
+    EXPECT_EQ(host_.replayMode, kReplayModeRecording);  // story battles are always recorded
+    EXPECT_EQ(recorder_.GetRecordCount(), 2);
+    EXPECT_EQ(Player()->roundWins, 3);  // lives
+    EXPECT_EQ(manager_->continues, 3);
+    EXPECT_EQ(hud_->slideOut, 30);
+    EXPECT_EQ(manager_->phase, kPhaseIntro);
+    EXPECT_EQ(Opponent()->maxHp, 3000);
+    EXPECT_EQ(Opponent()->handCount, 2);
+
+    // The opening scene plays its frames, then the round call waits for its banner.
+    EXPECT_EQ(RunUntilPhase(kPhaseRoundCall), story_->sceneFrames + 1);
+    EXPECT_EQ(hud_->banners, std::vector<std::int32_t>{13});
+    // The banner's first frame was the intro's last.
+    EXPECT_EQ(RunUntilPhase(kPhaseFight), TestStoryHud::kReadyDelay - 1);
+    EXPECT_EQ(hud_->slideOut, 30 - (TestStoryHud::kReadyDelay - 1));
+    RunUntilPhase(-1, 30);
+    EXPECT_EQ(hud_->slideOut, 0);
+
+    // The first spell card falls: the next one becomes the opponent's health.
+    KnockOut(Opponent());
+    EXPECT_EQ(Opponent()->knockOutState, kKnockedOutInStory);
+    manager_->Update();
+    EXPECT_EQ(manager_->phase, kPhaseRoundOver);
+    EXPECT_EQ(manager_->stageValue, 1);
+    EXPECT_EQ(Opponent()->maxHp, 2000);
+    EXPECT_EQ(Opponent()->handCount, 1);
+    EXPECT_EQ(hud_->banners.back(), 18);
+    GetUp();
+    EXPECT_EQ(RunUntilPhase(kPhaseFight), 1);  // no round call between spell cards
+
+    // The last card falls: the stage is won and the next opponent loads at once.
+    KnockOut(Opponent());
+    manager_->Update();
+    EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+    EXPECT_EQ(Opponent()->matchLost, 1);
+    // No damage taken; neither card was declared, so neither counts as captured.
+    EXPECT_TRUE(Logged("scores 0 0 -2"));
+    EXPECT_EQ(host_.log.back(), "job 4");
+    EXPECT_EQ(hud_->banners.back(), 17);
+    EXPECT_EQ(characters_->GetSlotState(2), CharacterSlotState::kReady);
+
+    // Match over, the closing scene "Win", then the next stage from its opening scene.
+    Character* first = Opponent();
+    EXPECT_EQ(RunUntilPhase(kPhaseWinQuote), 301);
+    EXPECT_TRUE(Logged("goto Win"));
+    EXPECT_EQ(RunUntilPhase(kPhaseIntro), story_->sceneFrames + 1);
+    EXPECT_NE(Opponent(), first);
+    EXPECT_EQ(GetBattleGlobals().fighters[1], Opponent());
+    EXPECT_EQ(Player()->target, Opponent());
+    EXPECT_EQ(Opponent()->target, Player());
+    EXPECT_EQ(hud_->opponentGauges.fighter, Opponent());
+    EXPECT_EQ(Player()->hp, Player()->maxHp);
+    EXPECT_EQ(Player()->roundWins, 3);
+    EXPECT_TRUE(Logged("stage script 1"));
+    EXPECT_EQ(recorder_.GetLastStoredIndex(), 1);
+    EXPECT_EQ(Opponent()->maxHp, 5000);
+
+    // The last stage: its closing scene ends the story.
+    RunUntilPhase(kPhaseFight);
+    KnockOut(Opponent());
+    manager_->Update();
+    EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+    EXPECT_EQ(frontEnd_.calls.back(), "award list 100");
+    EXPECT_EQ(RunUntilExit(), kBattleToEnding);
+}
+
+TEST_F(StoryManagerTest, LivesRunOutIntoTheContinueMenuAndAContinueRestartsTheStage) {
+    stages = {{kTestFighterId, {100, 101}, {0, 0, 0, 7}}};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    // Three lives: each knock-out takes one and the round goes on.
+    for (int lives = 2; lives >= 0; --lives) {
+        SCOPED_TRACE(lives);
+        KnockOut(Player());
+        manager_->Update();
+        EXPECT_EQ(manager_->phase, kPhaseRoundOver);
+        EXPECT_EQ(Player()->roundWins, lives);
+        EXPECT_EQ(manager_->lifeLost, 1);
+        EXPECT_EQ(hud_->banners.back(), 22);
+        GetUp();
+        EXPECT_EQ(RunUntilPhase(kPhaseFight), 1);
+    }
+    // Knocked out with no life left: the stage is lost.
+    Opponent()->DeclareCard(0);
+    KnockOut(Player());
+    manager_->Update();
+    EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+    EXPECT_EQ(Player()->matchLost, 1);
+    EXPECT_EQ(Opponent()->spellTimer, -1);
+    EXPECT_EQ(manager_->stageValue, 0);  // a list value, not a special end
+    ASSERT_GE(frontEnd_.calls.size(), 2u);
+    EXPECT_EQ(frontEnd_.calls[frontEnd_.calls.size() - 2], "award character 100");
+    EXPECT_EQ(frontEnd_.calls.back(), "award list 100");
+    EXPECT_EQ(RunUntilPhase(kPhaseWinQuote), 301);
+    EXPECT_TRUE(Logged("goto Lose"));
+    EXPECT_EQ(RunUntilPhase(kPhaseEnd), story_->sceneFrames + 1);
+    EXPECT_EQ(host_.log.back(), "continue menu");
+    EXPECT_EQ(manager_->Update(), kBattleToSelection);
+
+    // The continue menu takes a continue: the stage's values and the opponent's cards are
+    // back, the run is no longer recorded, and the round call starts with three lives.
+    Opponent()->hp = 10;
+    frontEnd_.calls.clear();
+    manager_->continues = 2;
+    manager_->Continue();
+    EXPECT_EQ(host_.replayMode, 0);
+    EXPECT_EQ(Player()->roundWins, 3);
+    EXPECT_EQ(Player()->matchLost, 0);
+    EXPECT_EQ(Player()->knockOutState, kNotKnockedOut);
+    EXPECT_EQ(Opponent()->handCount, 2);
+    EXPECT_EQ(Opponent()->hp, 3000);
+    EXPECT_TRUE(Logged("restore values"));
+    EXPECT_TRUE(Logged("reset scenario"));
+    EXPECT_TRUE(Logged("goto Continue"));
+    EXPECT_EQ(story_->Update(), 0);  // the continue scene ran to its stop
+    EXPECT_NE(std::find(frontEnd_.calls.begin(), frontEnd_.calls.end(), "clear pending"),
+              frontEnd_.calls.end());
+    EXPECT_EQ(manager_->phase, kPhaseRoundCall);
+    EXPECT_EQ(hud_->slideOut, 30);
+    EXPECT_EQ(GetBattleGlobals().BattleFrameCounter, 0u);
+    RunUntilPhase(kPhaseFight);
+    KnockOut(Player());
+    manager_->Update();
+    EXPECT_EQ(Player()->roundWins, 2);
+
+    // Without continues the end menu follows.
+    manager_->continues = 0;
+    manager_->SetPhase(kPhaseEnd);
+    EXPECT_EQ(host_.log.back(), "end menu");
+}
+
+TEST_F(StoryManagerTest, AHighStageValuePlaysAnIntermissionAndResumesWithoutARoundCall) {
+    stages = {{kTestFighterId, {100, 101}, {12}}};
+    extraLabels = {"Intermission12"};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    RunUntilPhase(-1, 40);
+    KnockOut(Opponent());
+    manager_->Update();
+    EXPECT_EQ(manager_->phase, kPhaseIntermission);
+    EXPECT_TRUE(Logged("goto Intermission12"));
+    EXPECT_EQ(hud_->banners.back(), 18);
+    const std::size_t banners = hud_->banners.size();
+    EXPECT_EQ(RunUntilPhase(kPhaseFight), story_->sceneFrames + 1);
+    // The HUD slid out during the scene and no round call was shown.
+    EXPECT_EQ(hud_->slideOut, story_->sceneFrames + 1);
+    EXPECT_EQ(hud_->banners.size(), banners);
+    EXPECT_EQ(Opponent()->maxHp, 2000);
+}
+
+// Captures and timers of a beaten spell card, by what happened in the frame it fell.
+TEST_F(StoryManagerTest, ABeatenCardCountsMissedCapturesAndExpiredTimers) {
+    struct Case {
+        const char* name;
+        bool declared;
+        bool playerDownToo;
+        std::int32_t timer;
+        std::int32_t missed;
+        std::int32_t expired;
+    };
+    for (const Case& c :
+         {Case{"captured", true, false, 100, 0, 0}, Case{"not declared", false, false, 100, -1, 0},
+          Case{"life lost the same frame", true, true, 100, -1, 0},
+          Case{"timer ran out", true, false, 0, 0, -1}}) {
+        SCOPED_TRACE(c.name);
+        stages = {{kTestFighterId, {100, 101}, {1}}};
+        Start();
+        RunUntilPhase(kPhaseFight);
+        Opponent()->cardDeclared = c.declared ? 1 : 0;
+        Opponent()->spellTimer = c.timer;
+        if (c.playerDownToo) KnockOut(Player());
+        KnockOut(Opponent());
+        manager_->CheckRoundEnd();
+        EXPECT_EQ(manager_->missedCaptureTally, c.missed);
+        EXPECT_EQ(manager_->expiredTimerTally, c.expired);
+        EXPECT_EQ(manager_->lifeLost, 0);
+        EXPECT_EQ(manager_->phase, kPhaseRoundOver);
+    }
+}
+
+TEST_F(StoryManagerTest, ASingleStageFightsOnTheOpponentsStageAndEndsByTheSavingSetting) {
+    host_.gameMode = 7;
+    frontEnd_.difficulty = 1;
+    struct Case {
+        std::int32_t saving;
+        std::int32_t exit;
+        const char* logged;
+    };
+    for (const Case& c :
+         {Case{0, kBattleToTitle, "save replay"}, Case{1, kBattleToTitle, "save replay"},
+          Case{2, kBattleToTitle, nullptr}, Case{4, kBattleContinue, "end menu"}}) {
+        SCOPED_TRACE(c.saving);
+        host_.log.clear();
+        host_.replaySaving = c.saving;
+        settings_.players[1].deck = {100};
+        Start(false);
+        EXPECT_EQ(GetStorySequence(), nullptr);
+        EXPECT_EQ(host_.replayMode, 0);  // only story mode records by itself
+        EXPECT_EQ(manager_->phase, kPhaseRoundCall);
+        EXPECT_EQ(host_.log.front(), "music data/bgm/st00.ogg");
+        RunUntilPhase(kPhaseFight);
+        KnockOut(Opponent());
+        manager_->Update();
+        ASSERT_EQ(manager_->phase, kPhaseMatchOver);
+        std::int32_t exit = 0;
+        for (int tick = 0; tick < 300; ++tick) {
+            exit = manager_->Update();
+            ASSERT_EQ(exit, 0) << tick;
+        }
+        exit = manager_->Update();
+        EXPECT_EQ(exit, c.exit);
+        if (c.logged) {
+            EXPECT_EQ(host_.log.back(), c.logged);
+        }
+    }
+}
+
+TEST_F(StoryManagerTest, StoryHoldsTheWeatherTimerAtZero) {
+    stages = {{kTestFighterId, {100}, {}}};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    GetWeatherGlobals().WeatherTimer = 500;
+    manager_->Update();
+    EXPECT_EQ(GetWeatherGlobals().WeatherTimer, 0);
+}
+
+// The opponent of a finished stage is deleted on the deleter thread: nothing of the player's
+// may still point at it. The player's object that it was credited to and aimed at is
+// released or credited to the player; the collision lists forget it. Run under
+// AddressSanitizer, a use of the deleted opponent fails the test.
+TEST_F(StoryManagerTest, TheNextStageLeavesNothingPointingAtTheReleasedOpponent) {
+    stages = {{kTestFighterId, {100}, {}}, {kTestFighterId, {100}, {}}};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    Character* leaving = Opponent();
+    const float params[2] = {0.0f, 500.0f};
+    CharacterObject* credited = Opponent()->objects->CreateObject(
+        nullptr, Opponent(), DummyFighter::kProjectileAction, 900.0f, 0.0f, -1, 1, params, 2);
+    CharacterObject* aimed = Player()->objects->CreateObject(
+        nullptr, Player(), DummyFighter::kProjectileAction, 300.0f, 0.0f, 1, 1, params, 2);
+    CharacterObject* creditedToLeaving = Player()->objects->CreateObject(
+        nullptr, leaving, DummyFighter::kProjectileAction, 300.0f, 0.0f, 1, 1, params, 2);
+    ASSERT_NE(credited, nullptr);
+    ASSERT_EQ(aimed->target, leaving);
+    creditedToLeaving->target = Player();
+    manager_->Update();  // the objects enter the collision lists
+    KnockOut(Opponent());
+    RunUntilPhase(kPhaseIntro, 2000);
+    ASSERT_NE(Opponent(), leaving);
+    for (int i = 0; i < 500 && characters_->PendingDeletions() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(characters_->PendingDeletions(), 0u);
+    for (CharacterObject* object : Player()->objects->GetObjectList()) {
+        EXPECT_NE(object->comboOwner, leaving);
+        EXPECT_NE(object->target, leaving);
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (AttackObject* object : manager_->lists.attack[side]) EXPECT_NE(object->owner, leaving);
+    }
+    // The next stage's frames run with the player's objects in play.
+    RunUntilPhase(kPhaseFight);
+    RunUntilPhase(-1, 60);
+    EXPECT_EQ(Player()->target, Opponent());
+}
+
+}  // namespace
