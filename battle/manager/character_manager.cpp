@@ -29,29 +29,18 @@ CCharacterManager* GetCharacterManager() {
     return gCharacterManager;
 }
 
-CCharacterManager::CCharacterManager() {
+CCharacterManager::CCharacterManager()
+    : loader_([this](LoadRequest& request) { BuildIntoSlot(request.generation, request.settings); },
+              ThreadPriority::kNormal, WorkerShutdown::kDropQueued),
+      deleter_([](Character*& fighter) { delete fighter; }, ThreadPriority::kIdle,
+               WorkerShutdown::kFinishQueued) {
     gCharacterManager = this;
-    loader_.Start([this] {
-        LoaderLoop();
-        return 0u;
-    });
-    deleter_.Start([this] {
-        DeleterLoop();
-        return 0u;
-    });
-    deleter_.SetPriority(ThreadPriority::kIdle);
 }
 
 CCharacterManager::~CCharacterManager() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        running_ = false;
-    }
-    loadEvent_.Set();
-    deleteEvent_.Set();
-    loader_.Join();
-    deleter_.Join();
-    for (Character* fighter : deletions_) delete fighter;
+    // The loader may still hand a fighter to the deleter, so it stops first.
+    loader_.Stop();
+    deleter_.Stop();
     for (Character* fighter : slots_) delete fighter;
     if (gCharacterManager == this) gCharacterManager = nullptr;
 }
@@ -84,21 +73,17 @@ bool CCharacterManager::BuildIntoSlot(std::uint32_t generation, const PlayerSett
     const int slot = SlotOfGenerationLocked(generation);
     if (slot < 0) {
         // Released or asked for again while it was being built.
-        if (fighter) {
-            deletions_.push_back(fighter);
-            deleteEvent_.Set();
-        }
+        if (fighter) deleter_.Push(fighter);
         return fighter != nullptr;
     }
     if (!fighter) {
         states_[slot] = CharacterSlotState::kFailed;
         return false;
     }
-    if (slots_[slot]) deletions_.push_back(slots_[slot]);
+    if (slots_[slot]) deleter_.Push(slots_[slot]);
     slots_[slot] = fighter;
     states_[slot] = CharacterSlotState::kReady;
     unlocks_.push_back(settings.character);
-    deleteEvent_.Set();
     return true;
 }
 
@@ -123,13 +108,10 @@ void CCharacterManager::RequestCharacter(int slot, const PlayerSettings& setting
         CreateCharacter(slot, settings);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        states_[slot] = CharacterSlotState::kLoading;
-        // The settings are copied, so the caller's may go away at once.
-        requests_.push_back({RenewGenerationLocked(slot), settings});
-    }
-    loadEvent_.Set();
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_[slot] = CharacterSlotState::kLoading;
+    // The settings are copied, so the caller's may go away at once.
+    loader_.Push({RenewGenerationLocked(slot), settings});
 }
 
 void CCharacterManager::RetireLocked(Character* fighter) {
@@ -140,27 +122,21 @@ void CCharacterManager::RetireLocked(Character* fighter) {
         if (other->comboOwner == fighter) other->comboOwner = other;
         if (other->objects) other->objects->ForgetCharacter(fighter);
     }
-    deletions_.push_back(fighter);
+    deleter_.Push(fighter);
 }
 
 void CCharacterManager::ReleaseCharacter(int slot) {
     if (!ValidSlot(slot)) return;
-    bool retired = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         RenewGenerationLocked(slot);
         states_[slot] = CharacterSlotState::kEmpty;
-        if (slots_[slot]) {
-            Character* fighter = std::exchange(slots_[slot], nullptr);
-            RetireLocked(fighter);
-            retired = true;
-        }
+        if (slots_[slot]) RetireLocked(std::exchange(slots_[slot], nullptr));
     }
     if (activeFlags_[slot]) {
         activeFlags_[slot] = 0;
         RebuildActiveList();
     }
-    if (retired) deleteEvent_.Set();
 }
 
 void CCharacterManager::ReleaseAllCharacters() {
@@ -174,7 +150,6 @@ void CCharacterManager::ReleaseAllCharacters() {
     }
     activeFlags_.fill(0);
     active_.clear();
-    deleteEvent_.Set();
 }
 
 bool CCharacterManager::ActivateCharacter(int slot, bool* failed) {
@@ -221,8 +196,7 @@ void CCharacterManager::SwapSlots(int a, int b) {
 }
 
 std::size_t CCharacterManager::PendingDeletions() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return deletions_.size();
+    return deleter_.Pending();
 }
 
 void CCharacterManager::RebuildActiveList() {
@@ -240,43 +214,6 @@ void CCharacterManager::FlushUnlocks() {
         unlocks.swap(unlocks_);
     }
     for (std::uint32_t id : unlocks) GetFrontEndServices().UnlockCharacter(id);
-}
-
-void CCharacterManager::LoaderLoop() {
-    for (;;) {
-        loadEvent_.Wait();
-        for (;;) {
-            LoadRequest request;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (!running_) return;
-                if (requests_.empty()) break;
-                request = std::move(requests_.front());
-                requests_.pop_front();
-            }
-            BuildIntoSlot(request.generation, request.settings);
-        }
-    }
-}
-
-void CCharacterManager::DeleterLoop() {
-    for (;;) {
-        deleteEvent_.Wait();
-        for (;;) {
-            Character* fighter = nullptr;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (deletions_.empty()) {
-                    if (!running_) return;
-                    break;
-                }
-                fighter = deletions_.front();
-            }
-            delete fighter;
-            std::lock_guard<std::mutex> lock(mutex_);
-            deletions_.pop_front();
-        }
-    }
 }
 
 void CCharacterManager::UpdateCharacters() {

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <vector>
 
 #include "battle/player_settings.h"
-#include "engine/core/thread.h"
-#include "platform/auto_reset_event.h"
+#include "battle/worker_thread.h"
 
 class Character;
 
@@ -20,7 +18,7 @@ enum class CharacterSlotState : std::uint8_t { kEmpty, kLoading, kReady, kFailed
 
 // The owner of the fighters of a battle: four slots (the two players, then two story extras),
 // fighters built on a loader thread and deleted on an idle deleter thread, and the per-frame
-// steps of the active fighters. Slots and the request and deletion lists are locked; the
+// steps of the active fighters. Slots are locked, and so are the two threads' queues; the
 // flags and the active list belong to the game thread.
 class CCharacterManager {
   public:
@@ -68,8 +66,6 @@ class CCharacterManager {
     };
 
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kCharacterSlotCount; }
-    void LoaderLoop();
-    void DeleterLoop();
     // Builds a fighter and stores it in the slot that holds the generation, unless that
     // slot was released or requested again since.
     bool BuildIntoSlot(std::uint32_t generation, const PlayerSettings& settings);
@@ -84,8 +80,6 @@ class CCharacterManager {
     void FlushUnlocks();
 
     std::mutex mutex_;
-    std::deque<LoadRequest> requests_;
-    std::deque<Character*> deletions_;
     std::vector<std::uint32_t> unlocks_;
     std::array<Character*, kCharacterSlotCount> slots_{};
     std::array<CharacterSlotState, kCharacterSlotCount> states_{};
@@ -93,15 +87,14 @@ class CCharacterManager {
     // unique across slots, so a pending build finds its slot after a swap.
     std::array<std::uint32_t, kCharacterSlotCount> generations_{};
     std::uint32_t lastGeneration_ = 0;
-    bool running_ = true;
 
     std::array<std::uint8_t, kCharacterSlotCount> activeFlags_{};
     std::vector<Character*> active_;
 
-    platform::AutoResetEvent loadEvent_;
-    platform::AutoResetEvent deleteEvent_;
-    CThread loader_;
-    CThread deleter_;
+    // Last, so they start after the state their handlers use; requests still queued when
+    // the manager goes are dropped, fighters handed to the deleter are all deleted.
+    WorkerThread<LoadRequest> loader_;
+    WorkerThread<Character*> deleter_;
 };
 
 // The manager of the running battle, or null.

@@ -32,17 +32,15 @@ CBackgroundManager* GetBackgroundManager() {
     return backgroundManager;
 }
 
-CBackgroundManager::CBackgroundManager() {
+CBackgroundManager::CBackgroundManager()
+    : loader_(
+          [this](BackgroundRequest& request) {
+              CreateBackground(request.stageId, request.fadeStep);
+          },
+          ThreadPriority::kNormal, WorkerShutdown::kFinishQueued),
+      deleter_([](BackgroundBase*& background) { delete background; }, ThreadPriority::kIdle,
+               WorkerShutdown::kFinishQueued) {
     backdrop_.Create();
-    loader_.Start([this] {
-        LoaderLoop();
-        return 0u;
-    });
-    deleter_.Start([this] {
-        DeleterLoop();
-        return 0u;
-    });
-    deleter_.SetPriority(ThreadPriority::kIdle);
     backgroundManager = this;
     SetStageServices(this);
     SetShadowStyle(this);
@@ -52,16 +50,8 @@ CBackgroundManager::~CBackgroundManager() {
     if (GetStageServices() == this) SetStageServices(nullptr);
     SetShadowStyle(nullptr);
     if (backgroundManager == this) backgroundManager = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        running_ = false;
-    }
-    loadEvent_.Set();
-    deleteEvent_.Set();
-    loader_.Join();
-    deleter_.Join();
-    for (BackgroundBase* background : deletions_) delete background;
-    deletions_.clear();
+    loader_.Stop();
+    deleter_.Stop();
     for (BackgroundBase* background : live_) delete background;
     live_.clear();
     backdrop_.Release();
@@ -74,8 +64,7 @@ void CBackgroundManager::SetStage(int stageId, int fadeFrames, bool asynchronous
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (asynchronous && !live_.empty() && fadeFrames > 0) {
-            requests_.push_back({stageId, step});
-            loadEvent_.Set();
+            loader_.Push({stageId, step});
             return;
         }
     }
@@ -106,9 +95,8 @@ void CBackgroundManager::Clear() {
     maskColor_[0] = maskColor_[1] = maskColor_[2] = 0.0f;
     SetBackgroundOffset(0.0f, 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);
-    for (BackgroundBase* background : live_) deletions_.push_back(background);
+    for (BackgroundBase* background : live_) deleter_.Push(background);
     live_.clear();
-    deleteEvent_.Set();
 }
 
 void CBackgroundManager::Update() {
@@ -138,7 +126,6 @@ void CBackgroundManager::Update() {
 
     const BackgroundOffset offset = GetBackgroundOffset();
     std::lock_guard<std::mutex> lock(mutex_);
-    bool retired = false;
     for (auto it = live_.begin(); it != live_.end();) {
         BackgroundBase* background = *it;
         background->maskColor[0] = maskColor_[0];
@@ -148,15 +135,13 @@ void CBackgroundManager::Update() {
         background->offsetY = offset.y;
         background->StepFade();
         if (live_.size() > 1 && background->fadeMode == kBackgroundHidden) {
-            deletions_.push_back(background);
-            retired = true;
+            deleter_.Push(background);
             it = live_.erase(it);
             continue;
         }
         background->Update();
         ++it;
     }
-    if (retired) deleteEvent_.Set();
 }
 
 void CBackgroundManager::DrawBack() {
@@ -206,13 +191,11 @@ void CBackgroundManager::SetBackdropTexture(int side, std::uint32_t texture) {
 }
 
 void CBackgroundManager::WaitForPendingLoads() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return (requests_.empty() && !building_) || !running_; });
+    loader_.WaitUntilIdle();
 }
 
 void CBackgroundManager::WaitForPendingDeletions() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return (deletions_.empty() && !deleting_) || !running_; });
+    deleter_.WaitUntilIdle();
 }
 
 std::size_t CBackgroundManager::LiveCount() {
@@ -221,56 +204,5 @@ std::size_t CBackgroundManager::LiveCount() {
 }
 
 std::size_t CBackgroundManager::PendingDeletions() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return deletions_.size() + (deleting_ ? 1 : 0);
-}
-
-void CBackgroundManager::LoaderLoop() {
-    for (;;) {
-        loadEvent_.Wait();
-        for (;;) {
-            BackgroundRequest request{};
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (requests_.empty()) {
-                    if (!running_) return;
-                    break;
-                }
-                request = requests_.front();
-                requests_.pop_front();
-                building_ = true;
-            }
-            CreateBackground(request.stageId, request.fadeStep);
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                building_ = false;
-            }
-            idle_.notify_all();
-        }
-    }
-}
-
-void CBackgroundManager::DeleterLoop() {
-    for (;;) {
-        deleteEvent_.Wait();
-        for (;;) {
-            BackgroundBase* background = nullptr;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                if (deletions_.empty()) {
-                    if (!running_) return;
-                    break;
-                }
-                background = deletions_.front();
-                deletions_.pop_front();
-                deleting_ = true;
-            }
-            delete background;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                deleting_ = false;
-            }
-            idle_.notify_all();
-        }
-    }
+    return deleter_.Pending();
 }

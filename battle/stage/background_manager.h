@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -10,9 +9,8 @@
 #include "battle/stage/background_base.h"
 #include "battle/stage/spell_backdrop.h"
 #include "battle/stage_services.h"
+#include "battle/worker_thread.h"
 #include "effects/shadow_style.h"
-#include "engine/core/thread.h"
-#include "platform/auto_reset_event.h"
 
 // A stage switch waiting for the loader thread.
 struct BackgroundRequest {
@@ -27,9 +25,9 @@ struct BackgroundRequest {
 // backdrop, and styles the fighters' shadows. It is the stage services that fighter and
 // battle code call, and the shadow style, for its whole life.
 //
-// The request queue, the live list and the deletion list are shared with the two threads
-// and guarded by one lock; a background is built outside it, so only the final append and
-// the fade-mode changes wait for the game thread's frame.
+// The live list is shared with the loader thread and guarded by a lock; a background is
+// built outside it, so only the final append and the fade-mode changes wait for the game
+// thread's frame. The two threads' queues have locks of their own.
 class CBackgroundManager : public IStageServices, public IShadowStyle {
   public:
     CBackgroundManager();
@@ -74,27 +72,18 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     }
 
   private:
-    void LoaderLoop();
-    void DeleterLoop();
-
     std::mutex mutex_;
-    std::condition_variable idle_;  // a request was built or a background deleted
-    std::list<BackgroundRequest> requests_;
-    bool building_ = false;  // the loader is building a request
-    bool running_ = true;
     std::list<BackgroundBase*> live_;
-    std::list<BackgroundBase*> deletions_;
-    bool deleting_ = false;  // the deleter is deleting a background
 
     SpellBackdrop backdrop_;
     std::uint8_t darkeningLevel_ = 255;
     std::int32_t darkeningRequest_ = 0;
     float maskColor_[3] = {0.0f, 0.0f, 0.0f};
 
-    platform::AutoResetEvent loadEvent_;
-    platform::AutoResetEvent deleteEvent_;
-    CThread loader_;
-    CThread deleter_;
+    // Last, so they start after the state their handlers use. Requests still queued when
+    // the manager goes are built (and then deleted with the live ones).
+    WorkerThread<BackgroundRequest> loader_;
+    WorkerThread<BackgroundBase*> deleter_;
 };
 
 // The manager of the battle system, or null before it exists.
