@@ -23,6 +23,27 @@ void HashAttackObject(StateHash& hash, const AttackObject& o) {
     hash.Add(o.knockbackY);
 }
 
+// A fighter object with its creation parameters and the scratch state its module's
+// programs keep between frames.
+void HashFighterObject(StateHash& hash, const CharacterObject& o) {
+    HashAttackObject(hash, o);
+    hash.Add(o.layer);
+    hash.Add(o.freezeExempt);
+    hash.Add(o.hittable);
+    hash.Add(o.params.size());
+    for (float param : o.params) hash.Add(param);
+    // Every module's object class derives from the framework's base; the pool's list only
+    // names the class above it.
+    const auto* ex = dynamic_cast<const CharacterObjectExBase*>(&o);
+    if (!ex) return;
+    for (std::int16_t counter : ex->counters) hash.Add(counter);
+    for (float value : ex->values) hash.Add(value);
+    hash.Add(ex->polarAngle);
+    hash.Add(ex->polarLength);
+    hash.Add(ex->grazedCount);
+    hash.Add(ex->clashCount);
+}
+
 void HashFighter(StateHash& hash, const Character& f) {
     HashAttackObject(hash, f);
     for (auto value : {f.redHp,          f.spirit,
@@ -56,10 +77,7 @@ void HashFighter(StateHash& hash, const Character& f) {
     if (!f.objects) return;
     const auto objects = f.objects->GetObjectList();
     hash.Add(objects.size());
-    for (const CharacterObject* object : objects) {
-        HashAttackObject(hash, *object);
-        hash.Add(object->layer);
-    }
+    for (const CharacterObject* object : objects) HashFighterObject(hash, *object);
 }
 
 }  // namespace
