@@ -1,8 +1,11 @@
 #include "devtools/battle/dummy_fighter.h"
 
+#include <utility>
+
 #include "battle/manager/character_object_manager.h"
 #include "battle/object/common_object_ids.h"
 #include "devtools/battle/character_pattern_writer.h"
+#include "effects/pattern_resources.h"
 
 namespace {
 
@@ -84,4 +87,16 @@ std::string DummyFighterPatternPath() {
 
 std::vector<std::uint8_t> DummyFighterPatternFile() {
     return CharacterPatternWriter().Bytes();
+}
+
+void ServeDummyFighterPattern() {
+    PatternResources& resources = GetPatternResources();
+    resources.readFile = [others = std::move(resources.readFile)](
+                             const std::string& path, std::vector<std::uint8_t>& bytes) {
+        if (path == DummyFighterPatternPath()) {
+            bytes = DummyFighterPatternFile();
+            return true;
+        }
+        return others && others(path, bytes);
+    };
 }

@@ -57,3 +57,6 @@ class DummyFighter : public CharacterEx {
 constexpr const char* kDummyFighterFolder = "dummy";
 std::string DummyFighterPatternPath();
 std::vector<std::uint8_t> DummyFighterPatternFile();
+// Serves DummyFighterPatternFile at DummyFighterPatternPath through the pattern resources;
+// every other path goes to the reader installed before. ResetPatternResources undoes it.
+void ServeDummyFighterPattern();

@@ -17,6 +17,7 @@
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_script.h"
+#include "effects/pattern_resources.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -31,8 +32,9 @@ class SimFrontEnd : public IFrontEndServices {
   public:
     SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel)
         : standIn_(standIn), cpuLevel_(cpuLevel) {}
+    // The test fighter has no folder in the game's tables; its pattern is served from memory.
     std::string GetCharacterFolderName(std::uint32_t id) override {
-        return standIn_.GetCharacterFolderName(id);
+        return id == kTestFighterId ? kDummyFighterFolder : standIn_.GetCharacterFolderName(id);
     }
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override { return standIn_.CreateBattleDeck(); }
     void GetCardPictureSize(int* width, int* height) override {
@@ -124,6 +126,7 @@ struct SimSession {
         SetBattleHost(nullptr);
         SetFrontEndServices(nullptr);
         RegisterCharacterFactory(kTestFighterId, nullptr);
+        ResetPatternResources();
         ResetPackageManager();
         std::fesetround(FE_TONEAREST);
     }
@@ -138,6 +141,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     if (!MountArchives(options.dataDir)) return 1;
 
     RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
+    ServeDummyFighterPattern();
     const bool replaying = !options.replayPath.empty();
     std::uint32_t cpuLevel =
         options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel);

@@ -20,16 +20,27 @@ struct SimResult {
     int status = -1;  // exit code
 };
 
-// Runs velmora-sim (built beside the tests' working folder) in a fresh process.
-SimResult Sim(const std::string& args) {
+// Runs velmora-sim (built beside the tests' working folder) in a fresh process; `streams`
+// chooses what the output holds.
+SimResult RunSim(const std::string& args, const char* streams) {
     SimResult run;
-    FILE* pipe = popen(("./velmora-sim " + args + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = popen(("./velmora-sim " + args + streams).c_str(), "r");
     if (!pipe) return run;
     char buffer[128];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The standard output of a run.
+SimResult Sim(const std::string& args) {
+    return RunSim(args, " 2>/dev/null");
+}
+
+// The standard error of a run.
+SimResult SimErrors(const std::string& args) {
+    return RunSim(args, " 2>&1 >/dev/null");
 }
 
 class SimTool : public testing::Test {
@@ -84,6 +95,18 @@ TEST_F(SimTool, WithoutEveryOnlyTheFinalLineIsPrinted) {
     ASSERT_EQ(last.status, 0);
     EXPECT_EQ(last.output.rfind("final frame 49 hash ", 0), 0u) << last.output;
     EXPECT_NE(every.output.find(last.output), std::string::npos);
+}
+
+// The test fighter's files are all found: a good run, driven by the script or by the CPU,
+// reports nothing.
+TEST_F(SimTool, AGoodRunOfTheTestFighterWritesNothingToStandardError) {
+    for (const std::string& args : {"--seed 5 --frames 120 --script " + script_,
+                                    std::string("--seed 5 --frames 120 --cpu 2")}) {
+        SCOPED_TRACE(args);
+        const SimResult run = SimErrors(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, "");
+    }
 }
 
 TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {

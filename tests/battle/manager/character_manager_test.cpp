@@ -105,12 +105,7 @@ class CharacterManagerTest : public testing::Test {
         frontEnd_.folders[0] = kDummyFighterFolder;
         frontEnd_.folders[kStoryBossId] = kDummyFighterFolder;
         // The dummy fighter's pattern file, as the game would find it in its archive.
-        GetPatternResources().readFile = [](const std::string& path,
-                                            std::vector<std::uint8_t>& bytes) {
-            if (path != DummyFighterPatternPath()) return false;
-            bytes = DummyFighterPatternFile();
-            return true;
-        };
+        ServeDummyFighterPattern();
         EXPECT_TRUE(RegisterCharacterFactory(0, &CountedFighter::Create));
         EXPECT_TRUE(RegisterCharacterFactory(kStoryBossId, &CountedFighter::Create));
     }
