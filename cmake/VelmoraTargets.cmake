@@ -38,7 +38,10 @@ function(velmora_test_suite name label dir)
     target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
   endif()
   if(VELMORA_TEST_PER_PROGRAM)
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    # Through a wrapper that reruns a program once when the leak checker itself crashed.
+    add_test(NAME ${name}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run_sanitized_test.sh $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Tests scripts/run_sanitized_test.sh: a crash of the leak checker itself gets one more
+# run, a real failure or leak report does not, and the exit status is the program's.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+wrapper="$root/scripts/run_sanitized_test.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A fake test program: each run appends to a counter file, then behaves as told by the
+# line of the script given for that run (the last line repeats).
+fake() {
+    local name=$1
+    shift
+    printf '%s\n' "$@" >"$work/$name.plan"
+    cat >"$work/$name" <<SCRIPT
+#!/usr/bin/env bash
+echo run >>"$work/$name.count"
+n=\$(wc -l <"$work/$name.count")
+line=\$(sed -n "\${n}p" "$work/$name.plan"); [[ -n \$line ]] || line=\$(tail -n 1 "$work/$name.plan")
+eval "\$line"
+SCRIPT
+    chmod +x "$work/$name"
+}
+
+expect() {
+    local name=$1 status=$2 runs=$3
+    bash "$wrapper" "$work/$name" >/dev/null 2>&1
+    local got=$? count
+    count=$(wc -l <"$work/$name.count")
+    if [[ $got -ne $status || $count -ne $runs ]]; then
+        echo "FAIL $name: status $got (want $status), runs $count (want $runs)"
+        failures=$((failures + 1))
+    fi
+}
+
+crash='echo "==1==LeakSanitizer has encountered a fatal error." >&2; exit 1'
+fake passes 'exit 0'
+fake fails 'echo "[  FAILED  ] Some.Test"; exit 1'
+fake leaks 'echo "ERROR: LeakSanitizer: detected memory leaks" >&2; exit 23'
+fake tracer_crash_once "$crash" 'exit 0'
+fake tracer_crash_always "$crash"
+
+expect passes 0 1
+expect fails 1 1
+expect leaks 23 1
+expect tracer_crash_once 0 2
+expect tracer_crash_always 1 2
+
+[[ $failures -eq 0 ]] && echo "run_sanitized_test: all cases passed"
+exit $((failures > 0))
