@@ -1,10 +1,19 @@
 #include "app/battle_host.h"
 
+#include <memory>
+
 #include "battle/manager/battle_host.h"
+#include "battle/manager/battle_manager_base.h"
 #include "battle/replay/replay_recorder.h"
+#include "battle/story/battle_manager_story.h"
 #include "engine/input/input_manager.h"
+#include "frontend/battle_menus/menu_battle.h"
+#include "frontend/battle_menus/menu_continue.h"
+#include "frontend/battle_menus/menu_end.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/practice/menu_practice.h"
+#include "frontend/practice/practice_options.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
@@ -28,9 +37,13 @@ class FrontEndBattleHost : public IBattleHost {
     void PlaySoundEffect(int id) override { ::PlaySoundEffect(id); }
     std::int32_t GetGameMode() override { return ::GetGameMode(); }
     std::int32_t GetReplayMode() override { return ::GetReplayMode(); }
-    // The pause and practice menus arrive with the battle menus; until then Esc only plays
-    // its sound.
-    void PushPauseMenu(CBattleManagerBase&, bool) override {}
+    void PushPauseMenu(CBattleManagerBase& manager, bool practice) override {
+        if (practice) {
+            PushMenu(std::make_unique<CMenuPractice>(&manager));
+        } else {
+            PushMenu(std::make_unique<CMenuBattle>(&manager));
+        }
+    }
     std::int32_t GetMenuButtonCounter(int button) override {
         return button >= 1 && button <= kInputButtonCount
                    ? GetMenuInputCounters().GetButton(button - 1)
@@ -51,12 +64,42 @@ class FrontEndBattleHost : public IBattleHost {
     void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) override {
         ::StopMusic(durationMs, delayMs);
     }
-    // The continue and end menus arrive with the battle menus; until then a lost run and a
-    // finished battle leave through the manager's own exit.
-    void PushContinueMenu(CBattleManagerStory&) override {}
-    void PushEndMenu(CBattleManagerBase&) override {}
+    void PushContinueMenu(CBattleManagerStory& manager) override {
+        PushMenu(std::make_unique<CMenuContinue>(&manager));
+    }
+    void PushEndMenu(CBattleManagerBase& manager) override {
+        PushMenu(std::make_unique<CMenuEnd>(&manager));
+    }
     std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
     void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
+    void ApplyPracticeOptions() override {
+        if (CBattleManagerBase* manager = Fighting()) {
+            GetPracticeOptions()->Apply(*manager->fighter1, *manager->fighter2);
+        }
+    }
+    void ResetPracticeOptions() override { GetPracticeOptions()->Reset(); }
+    void PlayPracticeRecording() override {
+        if (CBattleManagerBase* manager = Fighting()) {
+            GetPracticeOptions()->PlayRecording(*manager->fighter2);
+        }
+    }
+    void HandlePracticeKeys() override {
+        if (CBattleManagerBase* manager = Fighting()) {
+            GetPracticeOptions()->HandleKeys(*manager->fighter1, *manager->fighter2);
+        }
+    }
+    void RecordPracticeInput() override {
+        if (CBattleManagerBase* manager = Fighting()) {
+            GetPracticeOptions()->RecordInput(*manager->fighter2);
+        }
+    }
+
+  private:
+    // The running battle's manager when both its fighters exist.
+    static CBattleManagerBase* Fighting() {
+        CBattleManagerBase* manager = GetBattleManager();
+        return manager && manager->fighter1 && manager->fighter2 ? manager : nullptr;
+    }
 };
 
 }  // namespace

@@ -90,9 +90,13 @@ void CBasicBattleManager::CheckRoundEnd() {
 }
 
 void CBasicBattleManager::UpdateInput() {
-    const std::int32_t replay = GetBattleHost().GetReplayMode();
+    IBattleHost& host = GetBattleHost();
+    const std::int32_t replay = host.GetReplayMode();
     if (replay == kReplayModePlayback) PlayFrameInputs();
+    host.PlayPracticeRecording();
     fighter1->ReadBattleInput();
     fighter2->ReadBattleInput();
+    host.HandlePracticeKeys();
+    host.RecordPracticeInput();
     if (replay == kReplayModeRecording) RecordFrameInputs();
 }

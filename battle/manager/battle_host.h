@@ -38,6 +38,11 @@ class IBattleHost {
     // PracticeOptions::Apply and PracticeOptions::Reset.
     virtual void ApplyPracticeOptions() {}
     virtual void ResetPracticeOptions() {}
+    // The input step's practice parts: the dummy's recorded word before the fighters read
+    // their input; PracticeOptions::HandleKeys, then the dummy's recording, after.
+    virtual void PlayPracticeRecording() {}
+    virtual void HandlePracticeKeys() {}
+    virtual void RecordPracticeInput() {}
     // The frame-rate and input-delay text drawn over the battle.
     virtual void DrawFpsAndDelay() {}
 

@@ -330,6 +330,10 @@ void DrawNewCardList() {
     }
 }
 
+void ClearNewCardList() {
+    ReleaseNewCardList();
+}
+
 int GetNewCardCount() {
     return Kit().newCardCount;
 }

@@ -58,4 +58,6 @@ void SetPendingCardCollector(PendingCardCollector collector);
 void BuildNewCardList();
 // Two columns of 16 rows.
 void DrawNewCardList();
+// An empty list (count 0); the progress file is not touched.
+void ClearNewCardList();
 int GetNewCardCount();

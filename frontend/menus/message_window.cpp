@@ -50,6 +50,7 @@ void MessageWindow::Release() {
 }
 
 void MessageWindow::RenderMessage(const char* text) {
+    message_ = text ? text : "";
     if (messageTexture_) GetTextureManager()->ReleaseTexture(messageTexture_);
     messageTexture_ = 0;
     if (renderer_) {

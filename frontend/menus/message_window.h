@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/layout/design_base.h"
 #include "engine/render/texture_manager.h"
@@ -49,6 +50,8 @@ class MessageWindow {
     bool IsShown() const;
     // 0 yes, 1 no.
     int GetSelection() const { return cursor_.index; }
+    // The text of the last question or notice.
+    const std::string& GetMessage() const { return message_; }
     const CDesignBase& layout() const { return layout_; }
 
   private:
@@ -64,4 +67,5 @@ class MessageWindow {
     TextureHandle messageTexture_ = 0;
     CSprite messageSprite_;
     MenuCursor cursor_;
+    std::string message_;
 };

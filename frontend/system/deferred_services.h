@@ -11,5 +11,5 @@ void ReadScoreFile();
 void WriteScoreFile();
 void MarkMusicHeard(const std::string& path);
 
-// Replays.
-void WriteReplayOfMatch(const std::string& player1, const std::string& player2);
+// Replays. False when no free file name was found or the file was not written.
+bool WriteReplayOfMatch(const std::string& player1, const std::string& player2);

@@ -8,6 +8,7 @@
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
+#include "frontend/practice/practice_options.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/limited_data_mode.h"
 #include "frontend/system/system_tables.h"
@@ -41,10 +42,8 @@ std::uint32_t SystemFrontEndServices::GetCpuDifficulty() {
     return GetMatchSettings()->difficulty;
 }
 
-// The practice menu's options come with the practice menu; until then the dummy keeps
-// its defaults.
 PracticeDummyOptions SystemFrontEndServices::GetPracticeOptions() {
-    return {};
+    return ::GetPracticeOptions()->DummyOptions();
 }
 
 void SystemFrontEndServices::UnlockCharacter(std::uint32_t characterId) {

@@ -90,6 +90,10 @@ void InitSystem() {
     BuildSystemTables();
     InitSystemInput();
     InitMenuKit(GetMenuInput());
+    // The end menu's list of cards won.
+    SetPendingCardCollector([](std::string* text) {
+        return static_cast<int>(GetScoreData()->CollectPendingCards(text));
+    });
     CreateEffects();
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");

@@ -22,12 +22,12 @@ bool RenderOverlay() {
     return DrawMenuStack() && overlay_drawn;
 }
 
-void SaveReplayIfRecording() {
-    if (GetReplayMode() != kReplayRecording) return;
+bool SaveReplayIfRecording() {
+    if (GetReplayMode() != kReplayRecording) return false;
     std::string names[2];
     for (int player = 0; player < 2; ++player) {
         INetworkSession* session = GetNetworkSession();
         names[player] = session ? session->GetPlayerName(player) : GetProfile(player)->displayName;
     }
-    WriteReplayOfMatch(names[0], names[1]);
+    return WriteReplayOfMatch(names[0], names[1]);
 }

@@ -8,5 +8,6 @@ void UpdateSystem();
 bool RenderOverlay();
 
 // While recording: writes the replay file named after the two players (the netplay
-// object's names in network play, else the profiles' display names).
-void SaveReplayIfRecording();
+// object's names in network play, else the profiles' display names). True only when the
+// file was written.
+bool SaveReplayIfRecording();

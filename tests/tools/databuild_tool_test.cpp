@@ -54,6 +54,9 @@ std::map<std::string, std::string> SmallDataSet() {
         {"menu/kit.csv",
          "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,40,A08050\nanchor,1,2,3\n"
          "guide,2,決定：閉じる\n"},
+        {"menu/battle_menus.csv",
+         "pieces,menu/p.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\npanel,0,0,0,8,8,506080\n"
+         "list,menu/l.bmp,40,24,FFFFFF,なし|天候\npicture,menu/m.bmp,meter,20,4,50C070\n"},
         {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
         {"scene/select/select.csv", SelectScreenSource()},
         {"scene/select/layouts.csv", "layout,scene/s.dat,s.bmp,64,64\nanchor,100,0,0\n"},
@@ -96,6 +99,12 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stand/cradda.bmp")));
     EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/select.ogg")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/infoeffect/st00.bmp")));
+    // A layout of pieces: one picture per object beside it; a list; a meter.
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/p.dat")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/p_00.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/p_01.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/l.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/m.bmp")));
 
     // A second run replaces its own files and drops the one it no longer makes.
     fs::remove(dir_.File("data/csv/extra.csv"));
@@ -155,6 +164,11 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "menu/kit.csv:2: no room left on the sheet w.bmp"},
         {"menu/kit.csv", "layout,menu/w.dat,w.bmp,64,64\npanel,1,0,0,8,8,red\n",
          "menu/kit.csv:2: bad colour"},
+        {"menu/battle_menus.csv", "pieces\n", "menu/battle_menus.csv:1:"},
+        {"menu/battle_menus.csv", "list,menu/l.bmp,40,2,FFFFFF,a|b\n",
+         "menu/battle_menus.csv:1: the cell height"},
+        {"menu/battle_menus.csv", "pieces,menu/p.dat\nlabel,1,0,0,8,8,FFFFFF\n",
+         "menu/battle_menus.csv:2:"},
         {"character/common/common.csv", "picture,c.bmp\nshape,s,blob,8,8,0\n",
          "character/common/common.csv:2: unknown form \"blob\""},
         {"character/common/common.csv",

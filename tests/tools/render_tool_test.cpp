@@ -261,3 +261,29 @@ TEST(RenderTool, TimelineFaultsFailWithoutPictures) {
 }
 
 }  // namespace
+
+TEST(RenderTool, AMenuIsDrawnOverTheStageAsItsDoorsSlideIn) {
+    TempDir dir;
+    const std::string opening = dir.File("practice_opening.png");
+    const std::string open = dir.File("practice.png");
+    ToolResult result = RunTool(dir, "menu practice " + opening + " --frames 2");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    result = RunTool(dir, "menu practice " + open + " --stage 1");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    Picture half;
+    Picture full;
+    ASSERT_TRUE(ReadPng(opening, &half));
+    ASSERT_TRUE(ReadPng(open, &full));
+    ASSERT_EQ(full.width, 640u);
+    ASSERT_EQ(full.height, 480u);
+    // Below the rows the stage shows between the doors only while they slide in.
+    EXPECT_NE(half.At(300, 340), full.At(300, 340));
+    for (const std::string& args :
+         {"menu nothing " + dir.File("x.png"), "menu pause " + dir.File("x.png") + " --frames 0",
+          "menu pause " + dir.File("x.png") + " --stage"}) {
+        SCOPED_TRACE(args);
+        result = RunTool(dir, args);
+        EXPECT_NE(result.exit_code, 0);
+        EXPECT_EQ(CountLines(result.err), 1) << result.err;
+    }
+}

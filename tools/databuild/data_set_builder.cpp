@@ -270,9 +270,13 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
                       error)) {
         return false;
     }
-    if (!ReadSource("menu/kit.csv", &text, error)) return false;
-    MenuKitSource menu_kit;
-    return menu_kit.Build(SourceTable("menu/kit.csv", text), out, error);
+    // The menu kit, then the menus' own layouts and pictures.
+    for (const char* source : {"menu/kit.csv", "menu/battle_menus.csv"}) {
+        if (!ReadSource(source, &text, error)) return false;
+        MenuKitSource menus;
+        if (!menus.Build(SourceTable(source, text), out, error)) return false;
+    }
+    return true;
 }
 
 // Every file below data/csv/ is a table of the game, stored as it stands.

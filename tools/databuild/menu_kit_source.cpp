@@ -124,6 +124,38 @@ PictureCanvas DrawSeat(int width, int height, uint32_t rgb) {
     return canvas;
 }
 
+// A volume meter: a bar brightening from left to right with a light top edge.
+PictureCanvas DrawMeter(int width, int height, uint32_t rgb) {
+    PictureCanvas canvas(width, height);
+    for (int x = 0; x < width; ++x) {
+        const int percent = 60 + 80 * x / std::max(1, width - 1);
+        canvas.FillRect(x, 0, 1, height, Shade(rgb, percent));
+        canvas.FillRect(x, 0, 1, 1, Shade(rgb, percent + 40));
+    }
+    return canvas;
+}
+
+// A piece of a layout: a framed panel, with its text centred (button) or at the left
+// (plate), or the text alone (label, in the given colour).
+bool DrawPiece(PictureCanvas* canvas, const std::string& kind, int left, int top, int width,
+               int height, uint32_t rgb, const std::string& text, std::string* error) {
+    if (kind == "gear") {
+        DrawGear(canvas, left, top, width, rgb);
+        return true;
+    }
+    if (kind == "crank") {
+        DrawKnob(canvas, left, top, width, rgb);
+        return true;
+    }
+    if (kind != "label") DrawPanel(canvas, left, top, width, height, rgb);
+    if (text.empty()) return true;
+    const int text_width = MeasureCanvasText(text, kCaptionHeight);
+    const int text_left = kind == "plate" ? left + 8 : left + (width - text_width) / 2;
+    const int text_top = top + (height - kCaptionHeight) / 2 - 1;
+    return DrawCanvasText(canvas, text, text_left, text_top, kCaptionHeight,
+                          kind == "label" ? rgb : 0xA0A0FF, error);
+}
+
 // Places the layout's art on its sheet, left to right in shelves.
 class SheetPacker {
   public:
@@ -150,20 +182,67 @@ class SheetPacker {
     int shelf_ = 0;
 };
 
-// The layout being described, finished when the next one starts or the table ends.
+// The layout being described, finished when the next one starts or the table ends. A
+// layout of pieces gives each object a picture of its own, so that its position is its
+// screen corner (menus place cursors and texts at them).
 struct LayoutInProgress {
     std::string path;
     std::string folder;
     std::string sheet;
+    bool pieces = false;
+    int piece_count = 0;
     std::unique_ptr<PictureCanvas> canvas;
     std::unique_ptr<SheetPacker> packer;
     CDesignWriter writer;
 
     void Finish(std::vector<BuiltFile>* out) {
-        out->push_back({folder + sheet, canvas->ToBmp(true)});
+        if (!pieces) out->push_back({folder + sheet, canvas->ToBmp(true)});
         out->push_back({path, writer.Bytes()});
     }
 };
+
+// "folder/name.dat" and piece 3 give "name_03.bmp".
+std::string PieceName(const std::string& path, int piece) {
+    const size_t slash = path.rfind('/');
+    std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    const size_t dot = stem.rfind('.');
+    if (dot != std::string::npos) stem.resize(dot);
+    char number[16];
+    std::snprintf(number, sizeof(number), "_%02d.bmp", piece);
+    return stem + number;
+}
+
+// Cells of one text each, one below the other (a list the game cuts into rows).
+bool BuildList(const SourceTable& description, const SourceTable::Row& row,
+               std::vector<BuiltFile>* out, std::string* error) {
+    SourceRow cells(description, row);
+    std::string kind, path, colour, items;
+    int width = 0, cell_height = 0;
+    uint32_t rgb = 0;
+    cells.Expect(6).Text("the row kind", &kind).Text("the path", &path);
+    cells.Int("the width", 1, 2048, &width).Int("the cell height", 4, 256, &cell_height);
+    cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
+    cells.Text("the items", &items);
+    if (!cells.Done(error)) return false;
+    std::vector<std::string> texts;
+    for (size_t start = 0;;) {
+        const size_t bar = items.find('|', start);
+        texts.push_back(items.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    PictureCanvas canvas(width, cell_height * static_cast<int>(texts.size()));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int top = cell_height * static_cast<int>(i) + (cell_height - kCaptionHeight) / 2;
+        if (!texts[i].empty() &&
+            !DrawCanvasText(&canvas, texts[i], 4, top, kCaptionHeight, rgb, error)) {
+            *error = description.Complaint(row, *error);
+            return false;
+        }
+    }
+    out->push_back({"data/" + path, canvas.ToBmp(true)});
+    return true;
+}
 
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -179,18 +258,29 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
         SourceRow cells(description, row);
         std::string kind;
         cells.Text("the row kind", &kind);
-        if (kind == "layout") {
+        if (kind == "layout" || kind == "pieces") {
             int width = 0, height = 0;
             auto next = std::make_unique<LayoutInProgress>();
-            cells.Expect(5).Text("the path", &next->path).Text("the sheet", &next->sheet);
-            cells.Int("the width", 16, 2048, &width).Int("the height", 16, 2048, &height);
+            if (kind == "layout") {
+                cells.Expect(5).Text("the path", &next->path).Text("the sheet", &next->sheet);
+                cells.Int("the width", 16, 2048, &width).Int("the height", 16, 2048, &height);
+            } else {
+                cells.Expect(2).Text("the path", &next->path);
+                next->pieces = true;
+            }
             if (!cells.Done(error)) return false;
             if (layout) layout->Finish(out);
             next->path = "data/" + next->path;
             next->folder = Folder(next->path);
-            next->canvas = std::make_unique<PictureCanvas>(width, height);
-            next->packer = std::make_unique<SheetPacker>(width, height);
+            if (!next->pieces) {
+                next->canvas = std::make_unique<PictureCanvas>(width, height);
+                next->packer = std::make_unique<SheetPacker>(width, height);
+            }
             layout = std::move(next);
+            continue;
+        }
+        if (kind == "list") {
+            if (!BuildList(description, row, out, error)) return false;
             continue;
         }
         if (kind == "picture") {
@@ -210,6 +300,8 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
                 DrawGear(&canvas, 0, 0, std::min(width, height), rgb);
             } else if (what == "seat") {
                 canvas = DrawSeat(width, height, rgb);
+            } else if (what == "meter") {
+                canvas = DrawMeter(width, height, rgb);
             } else {
                 cells.Check(false, "unknown picture kind \"" + what + "\"").Done(error);
                 return false;
@@ -251,36 +343,35 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
             height = width;
         } else if (kind == "panel") {
             cells.Expect(7).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
-        } else if (kind == "button" || kind == "plate") {
+        } else if (kind == "button" || kind == "plate" || kind == "label") {
             cells.Expect(8).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
         } else {
             cells.Check(false, "unknown row kind \"" + kind + "\"");
         }
         cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
-        if (kind == "button" || kind == "plate") cells.Text("the text", &text);
+        if (kind == "button" || kind == "plate" || kind == "label") cells.Text("the text", &text);
+        if (layout && layout->pieces) {
+            if (!cells.Done(error)) return false;
+            PictureCanvas piece(width, height);
+            if (!DrawPiece(&piece, kind, 0, 0, width, height, rgb, text, error)) {
+                *error = description.Complaint(row, *error);
+                return false;
+            }
+            const std::string name = PieceName(layout->path, layout->piece_count++);
+            out->push_back({layout->folder + name, piece.ToBmp(true)});
+            layout->writer.AddSprite(id, layout->writer.AddTexture(name, {0, 0, width, height}), x,
+                                     y);
+            continue;
+        }
         int left = 0, top = 0;
         if (cells.Ok()) {
             cells.Check(layout->packer->Place(width, height, &left, &top),
                         "no room left on the sheet " + layout->sheet);
         }
         if (!cells.Done(error)) return false;
-        PictureCanvas* canvas = layout->canvas.get();
-        if (kind == "gear") {
-            DrawGear(canvas, left, top, width, rgb);
-        } else if (kind == "crank") {
-            DrawKnob(canvas, left, top, width, rgb);
-        } else {
-            DrawPanel(canvas, left, top, width, height, rgb);
-        }
-        if (!text.empty()) {
-            const int text_width = MeasureCanvasText(text, kCaptionHeight);
-            const int text_left = kind == "button" ? left + (width - text_width) / 2 : left + 8;
-            const int text_top = top + (height - kCaptionHeight) / 2 - 1;
-            if (!DrawCanvasText(canvas, text, text_left, text_top, kCaptionHeight, 0xA0A0FF,
-                                error)) {
-                *error = description.Complaint(row, *error);
-                return false;
-            }
+        if (!DrawPiece(layout->canvas.get(), kind, left, top, width, height, rgb, text, error)) {
+            *error = description.Complaint(row, *error);
+            return false;
         }
         // A layout places the sheet's corner: a piece cut from (left, top) shows at
         // position + (left, top). The game turns each gear about its own centre and puts its

@@ -18,9 +18,15 @@
 //   panel,ID,X,Y,WIDTH,HEIGHT,RGB    a framed panel
 //   button,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT   a framed panel with the text centred
 //   plate,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT    a framed panel with the text at its left
+//   label,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT    the text alone, centred, shading to RGB
 //   anchor,ID,X,Y                    a point the menus place things at
+//   pieces,PATH                      starts "data/PATH" whose objects each get a picture of
+//                                    their own beside it, so an object's position is its
+//                                    top-left corner on the screen
+//   list,PATH,WIDTH,CELL,RGB,A|B|... "data/PATH": one text per cell, CELL pixels high, one
+//                                    below the other
 //   picture,PATH,KIND,WIDTH,HEIGHT,RGB    "data/PATH" on its own: KIND door_left,
-//                                    door_right, bar, gear or seat
+//                                    door_right, bar, gear, seat or meter
 //   guide,N,TEXT                     "data/guide/NN.bmp": a 640 x 16 strip with the text
 class MenuKitSource {
   public:

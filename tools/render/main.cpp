@@ -8,6 +8,8 @@
 //   velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]
 //                                        a stage's background, sky and weather (see
 //                                        stage_render.h)
+//   velmora-render menu MENU OUT.png [--stage S] [--frames N]
+//                                        a battle menu open over a stage (see menu_render.h)
 //   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
 //                                        a timeline script drawn at the given times (see
 //                                        timeline_render.h)
@@ -31,6 +33,7 @@
 #include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
 #include "tools/render/card_render.h"
+#include "tools/render/menu_render.h"
 #include "tools/render/render_device.h"
 #include "tools/render/stage_render.h"
 #include "tools/render/timeline_render.h"
@@ -160,11 +163,13 @@ int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
     if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "stage") return RenderStage(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "menu") return RenderMenu(argc, argv);
     if (argc != 4) {
         return Fail(
             "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
             "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
-            "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]");
+            "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
+            "velmora-render menu MENU OUT.png [--stage S] [--frames N]");
     }
     const std::string command = argv[1];
     // The output is named from where the tool was started.

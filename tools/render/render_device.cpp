@@ -40,6 +40,10 @@ bool RenderDevice::DrawFrame(const std::function<void()>& draw, std::vector<uint
     GetRenderer()->Clear();
     draw();
     GetRenderer()->EndScene();
+    return ReadFrame(pixels);
+}
+
+bool RenderDevice::ReadFrame(std::vector<uint32_t>* pixels) {
     int width = 0;
     int height = 0;
     return GetDirect3D()->GetDevice()->ReadBackBuffer(pixels, &width, &height) && width == kWidth &&

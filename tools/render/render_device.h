@@ -22,6 +22,8 @@ class RenderDevice {
     bool Open(std::string* error);
     // Clears the screen, runs draw inside a scene and reads the 640x480 picture back.
     bool DrawFrame(const std::function<void()>& draw, std::vector<uint32_t>* pixels);
+    // Reads the 640x480 picture back as it stands (after scenes drawn by the caller).
+    bool ReadFrame(std::vector<uint32_t>* pixels);
 
   private:
     bool window_open_ = false;

@@ -27,6 +27,36 @@ bool ParseNumber(const char* text, double low, double high, double* value) {
 
 }  // namespace
 
+bool DrawStagePicture(RenderDevice* device, int stage, int weather, int frames, float zoom,
+                      const std::function<void()>& over, std::vector<uint32_t>* pixels) {
+    BattleCamera& camera = GetBattleCamera();
+    camera.zoom = zoom;
+    camera.currentX = 640.0f;
+    camera.currentY = 0.0f;
+    CWeatherManager weatherManager;
+    CBackgroundManager backgrounds;
+    weatherManager.LoadWeather();
+    backgrounds.Clear();
+    backgrounds.SetStage(stage, 0, false);
+    weatherManager.Reset();
+    ShowWeather(weather);
+    for (int frame = 0; frame < frames; ++frame) backgrounds.Update();
+    bool drawn = device->DrawFrame(
+        [&backgrounds] {
+            backgrounds.DrawBack();
+            backgrounds.DrawMiddle();
+            backgrounds.DrawFront();
+        },
+        pixels);
+    if (drawn && over) {
+        over();
+        drawn = device->ReadFrame(pixels);
+    }
+    backgrounds.Clear();
+    backgrounds.WaitForPendingDeletions();
+    return drawn;
+}
+
 int RenderStage(int argc, char** argv) {
     if (argc < 4 || argc % 2 != 0) {
         return Fail(
@@ -52,29 +82,9 @@ int RenderStage(int argc, char** argv) {
     // Tinted scenery draws through the sprite effect, as in the game.
     if (!CreateEffects()) return Fail("cannot build the sprite effect");
     std::vector<uint32_t> pixels;
-    {
-        BattleCamera& camera = GetBattleCamera();
-        camera.zoom = static_cast<float>(zoom);
-        camera.currentX = 640.0f;
-        camera.currentY = 0.0f;
-        CWeatherManager weatherManager;
-        CBackgroundManager backgrounds;
-        weatherManager.LoadWeather();
-        backgrounds.Clear();
-        backgrounds.SetStage(static_cast<int>(stage), 0, false);
-        weatherManager.Reset();
-        ShowWeather(static_cast<int>(weather));
-        for (int frame = 0; frame < static_cast<int>(frames); ++frame) backgrounds.Update();
-        const bool drawn = device.DrawFrame(
-            [&backgrounds] {
-                backgrounds.DrawBack();
-                backgrounds.DrawMiddle();
-                backgrounds.DrawFront();
-            },
-            &pixels);
-        backgrounds.Clear();
-        backgrounds.WaitForPendingDeletions();
-        if (!drawn) error = "cannot draw the frame";
+    if (!DrawStagePicture(&device, static_cast<int>(stage), static_cast<int>(weather),
+                          static_cast<int>(frames), static_cast<float>(zoom), nullptr, &pixels)) {
+        error = "cannot draw the frame";
     }
     ReleaseEffects();
     if (!error.empty()) return Fail(error);

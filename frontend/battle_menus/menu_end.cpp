@@ -1,0 +1,102 @@
+#include "frontend/battle_menus/menu_end.h"
+
+#include "battle/manager/battle_manager_base.h"
+#include "battle/session/battle_session.h"
+#include "frontend/battle_menus/battle_menu_texts.h"
+#include "frontend/battle_menus/replay_saving.h"
+#include "frontend/menus/menu_input.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
+#include "frontend/playerdata/score_data.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/network_session.h"
+#include "frontend/system/system_sound.h"
+
+namespace {
+
+constexpr char kLayoutPath[] = "data/menu/result/result.dat";
+
+}  // namespace
+
+CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : battleManager(manager) {
+    layout.Load(kLayoutPath);
+    if (GetGameMode() == kGameModeStoryStage) {
+        // One stage replayed from the results wins nothing; a recorded one is asked about
+        // at once, whatever the setting.
+        ClearNewCardList();
+        GetScoreData()->ClearPendingCards();
+        state = GetReplayMode() == kReplayRecording ? kAskReplay : kCardList;
+    } else {
+        state = kCardList;
+        BuildNewCardList();
+    }
+    GetMessageWindow()->Hide();
+    if (GetNetworkSession()) GetMenuStack()->netplayNames = 1;
+}
+
+CMenuEnd::~CMenuEnd() {
+    GetMenuStack()->netplayNames = 0;
+    layout.Clear();
+}
+
+bool CMenuEnd::Update() {
+    if (battleManager && battleManager->exitRequest != kBattleContinue) return true;
+    switch (state) {
+        case kCardList:
+            if (!IsMenuConfirmPressed() && !IsMenuCancelPressed()) break;
+            PlaySoundEffect(kSoundMenuConfirm);
+            switch (SettleReplay()) {
+                case ReplaySettlement::kAsk:
+                    state = kAskReplay;
+                    break;
+                case ReplaySettlement::kSaveFailed:
+                    ShowReplaySaveFailed();
+                    state = kReplayNotice;
+                    break;
+                default:
+                    Leave();
+                    break;
+            }
+            break;
+        case kAskReplay:
+            GetMessageWindow()->Ask(kTextAskSaveReplay, false);
+            state = kReplayAnswer;
+            break;
+        case kReplayAnswer:
+            switch (PollReplayAnswer()) {
+                case ReplayAnswer::kYesNoticeShown:
+                    state = kReplayNotice;
+                    break;
+                case ReplayAnswer::kNo:
+                case ReplayAnswer::kCancelled:
+                    Leave();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case kReplayNotice:
+            if (PollReplayNotice()) Leave();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void CMenuEnd::Leave() {
+    if (battleManager) {
+        battleManager->exitRequest =
+            GetGameMode() == kGameModeStoryStage ? kBattleToTitle : kBattleToSelection;
+    } else {
+        GetSceneRequest()->scene = kSceneTitle;
+    }
+}
+
+void CMenuEnd::Draw() {
+    layout.Draw();
+    DrawNewCardList();
+    GetMessageWindow()->Draw();
+}

@@ -1,0 +1,49 @@
+#include "frontend/battle_menus/replay_saving.h"
+
+#include "frontend/battle_menus/battle_menu_texts.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/message_window.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/player_records.h"
+#include "frontend/system/system_step.h"
+
+ReplaySettlement SettleReplay() {
+    if (GetReplayMode() != kReplayRecording) return ReplaySettlement::kNothing;
+    switch (GetConfigData()->replaySaving) {
+        case kReplaySaveAll:
+        case kReplaySaveLocal:
+            return SaveReplayIfRecording() ? ReplaySettlement::kSaved
+                                           : ReplaySettlement::kSaveFailed;
+        case kReplaySaveAsk:
+            return ReplaySettlement::kAsk;
+        default:
+            return ReplaySettlement::kNothing;
+    }
+}
+
+void ShowReplaySaveFailed() {
+    GetMessageWindow()->ShowInfo(kTextReplaySaveFailed);
+}
+
+ReplayAnswer PollReplayAnswer() {
+    switch (GetMessageWindow()->PollAnswer()) {
+        case MessageWindow::kYes: {
+            // "Saved" only once the file is written.
+            const bool saved = SaveReplayIfRecording();
+            GetMessageWindow()->ShowInfo(saved ? kTextReplaySaved : kTextReplaySaveFailed);
+            return ReplayAnswer::kYesNoticeShown;
+        }
+        case MessageWindow::kNo:
+            return ReplayAnswer::kNo;
+        case MessageWindow::kCancelled:
+            return ReplayAnswer::kCancelled;
+        default:
+            return ReplayAnswer::kPending;
+    }
+}
+
+bool PollReplayNotice() {
+    const int answer = GetMessageWindow()->PollInfo();
+    return answer == MessageWindow::kConfirmed || answer == MessageWindow::kCancelled;
+}

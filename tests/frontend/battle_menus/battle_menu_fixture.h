@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+
+#include "../playerdata/replay_test_support.h"
+#include "../system_fixture.h"
+#include "battle/manager/battle_manager_base.h"
+#include "devtools/layout/design_writer.h"
+#include "engine/io/file_writer.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
+#include "frontend/playerdata/config_data.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/player_records.h"
+
+constexpr int kEscKey = 1;
+constexpr int kConfirmKey = 44;  // Z: button 1 of the default keyboard map
+constexpr int kCancelKey = 45;   // X: button 2
+constexpr int kUpKey = 200;
+constexpr int kLeftKey = 203;
+constexpr int kRightKey = 205;
+constexpr int kDownKey = 208;
+
+// A battle manager that runs nothing: the menus only read and write its exit request.
+class IdleBattleManager : public CBattleManagerBase {
+  public:
+    void Start(MatchSettings*) override {}
+    std::int32_t UpdateIntro() override { return 0; }
+    std::int32_t UpdateRoundCall() override { return 0; }
+    std::int32_t UpdateFight() override { return 0; }
+    std::int32_t UpdateRoundOver() override { return 0; }
+    std::int32_t UpdateMatchOver() override { return 0; }
+    std::int32_t UpdateWinQuote() override { return 0; }
+    void OnKnockOut(Character*) override {}
+    void CheckRoundEnd() override {}
+    void UpdateInput() override {}
+};
+
+// The menus over the menu stack in a game folder of their own: scripted keys, the menu kit
+// with a message window layout (so a shown window can be seen), a replay recorder that
+// can write ("replay" folder, one stored match) and the settings restored afterwards.
+class BattleMenuFixture : public ::testing::Test {
+  protected:
+    BattleMenuFixture() {
+        CDesignWriter writer;
+        const uint32_t texture = writer.AddTexture("window.bmp", {0, 0, 16, 16});
+        for (int32_t id : {21, 122, 123, 222, 223}) writer.AddSprite(id, texture, 160, 200);
+        replay_.dir_.Write("data/menu/menuWindow.dat", writer.Bytes());
+        InitMenuKit(&GetMenuInputCounters());
+        savedConfig_ = *GetConfigData();
+    }
+    ~BattleMenuFixture() override {
+        HideMenus(false);
+        CloseVisibleMenus();
+        ShutdownMenuKit();
+        ClearSceneRequest();
+        SetReplayMode(kReplayOff);
+        SetGameMode(kGameModeVersusPlayer);
+        *GetConfigData() = savedConfig_;
+    }
+
+    // A recorded game with one stored match.
+    void Record() {
+        SetReplayMode(kReplayRecording);
+        replay_.recorder_.Reset(1, GetGameMode());
+        replay_.recorder_.StoreMatchSettings(0, replay_.VersusSettings());
+    }
+    int ReplayFiles() const {
+        int count = 0;
+        const std::filesystem::path folder = std::filesystem::path(replay_.dir_.Path()) / "replay";
+        if (!std::filesystem::exists(folder)) return 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            count += entry.path().extension() == ".rep";
+        }
+        return count;
+    }
+
+    // One frame with the keys down, then one with them let go, each with the stack's step.
+    void Press(std::initializer_list<int> keys) {
+        for (int key : keys) input_.keys()->SetKey(key, true);
+        Frame();
+        for (int key : keys) input_.keys()->SetKey(key, false);
+        Frame();
+    }
+    void Press(int key) { Press({key}); }
+    void Frame() {
+        input_.Tick();
+        UpdateMenuStack();
+    }
+    template <typename T>
+    T* Open(std::unique_ptr<T> menu) {
+        T* raw = menu.get();
+        PushMenu(std::move(menu));
+        return raw;
+    }
+    Menu* Top() const {
+        const MenuStack* stack = GetMenuStack();
+        return stack->menus.empty() ? nullptr : stack->menus.back().get();
+    }
+    MessageWindow* Window() const { return GetMessageWindow(); }
+
+    ReplayFolderFixture replay_;
+    ScriptedSystemInput input_;
+    IdleBattleManager manager_;
+    ConfigData savedConfig_;
+};

@@ -1,0 +1,112 @@
+#include "frontend/battle_menus/menu_end.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "battle_menu_fixture.h"
+#include "frontend/battle_menus/battle_menu_texts.h"
+#include "frontend/playerdata/score_data.h"
+#include "frontend/scenes/scene_ids.h"
+
+namespace {
+
+class EndMenuTest : public BattleMenuFixture {
+  protected:
+    EndMenuTest() {
+        // The kit's list reads the progress record, as the game installs it.
+        SetPendingCardCollector([](std::string* text) {
+            return static_cast<int>(GetScoreData()->CollectPendingCards(text));
+        });
+        GetScoreData()->ClearPendingCards();
+        loaded_ = GetScoreData()->loaded;
+        GetScoreData()->loaded = 1;  // a progress record the game read or made
+    }
+    ~EndMenuTest() override {
+        SetPendingCardCollector(nullptr);
+        GetScoreData()->ClearPendingCards();
+        GetScoreData()->loaded = loaded_;
+    }
+    bool ProgressWritten() const {
+        return std::filesystem::exists(std::filesystem::path(replay_.dir_.Path()) / kScoreFileName);
+    }
+
+    std::uint8_t loaded_ = 0;
+};
+
+TEST_F(EndMenuTest, CollectsTheCardsWonAndWritesTheProgressFile) {
+    SetGameMode(kGameModeVersusComputer);
+    GetScoreData()->pendingCards = {(20u << 16) | 1, (20u << 16) | 2, (3u << 16) | 100};
+    CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+    EXPECT_EQ(GetNewCardCount(), 3);
+    EXPECT_TRUE(GetScoreData()->pendingCards.empty());
+    EXPECT_TRUE(ProgressWritten());
+    EXPECT_EQ(menu->state, CMenuEnd::kCardList);
+    EXPECT_FALSE(Window()->IsShown());
+
+    // Any of confirm, cancel or Esc leaves for the selection.
+    Frame();
+    EXPECT_EQ(manager_.exitRequest, kBattleContinue);
+    Press(kEscKey);
+    EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
+}
+
+TEST_F(EndMenuTest, SettlesTheReplayBeforeLeaving) {
+    SetGameMode(kGameModeVersusPlayer);
+    GetConfigData()->replaySaving = kReplaySaveAsk;
+    Record();
+    CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+    Press(kConfirmKey);
+    Frame();
+    EXPECT_EQ(menu->state, CMenuEnd::kReplayAnswer);
+    EXPECT_EQ(Window()->GetMessage(), kTextAskSaveReplay);
+    EXPECT_EQ(Window()->GetSelection(), 1) << "no is highlighted";
+    EXPECT_EQ(manager_.exitRequest, kBattleContinue);
+    Press(kLeftKey);
+    Press(kConfirmKey);
+    EXPECT_EQ(ReplayFiles(), 1);
+    EXPECT_EQ(Window()->GetMessage(), kTextReplaySaved);
+    Press(kConfirmKey);
+    EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
+
+    // Saving at once; a failed write is reported before leaving.
+    CloseVisibleMenus();
+    manager_.exitRequest = kBattleContinue;
+    GetConfigData()->replaySaving = kReplaySaveAll;
+    {
+        ScopedFileWriteFault diskFull(FileWriteStep::kRename, EACCES);
+        Open(std::make_unique<CMenuEnd>(&manager_));
+        Press(kConfirmKey);
+    }
+    EXPECT_EQ(ReplayFiles(), 1);
+    EXPECT_EQ(Window()->GetMessage(), kTextReplaySaveFailed);
+    EXPECT_EQ(manager_.exitRequest, kBattleContinue);
+    Press(kCancelKey);
+    EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
+}
+
+TEST_F(EndMenuTest, OneStoryStageWinsNothingAndAsksAtOnce) {
+    SetGameMode(kGameModeStoryStage);
+    GetConfigData()->replaySaving = kReplaySaveNever;
+    Record();
+    GetScoreData()->pendingCards = {(20u << 16) | 1};
+    CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+    EXPECT_EQ(GetNewCardCount(), 0);
+    EXPECT_TRUE(GetScoreData()->pendingCards.empty());
+    EXPECT_FALSE(ProgressWritten());
+    EXPECT_EQ(menu->state, CMenuEnd::kAskReplay);
+    Frame();
+    EXPECT_TRUE(Window()->IsShown());
+    Press(kConfirmKey);  // no
+    EXPECT_EQ(ReplayFiles(), 0);
+    EXPECT_EQ(manager_.exitRequest, kBattleToTitle);
+}
+
+TEST_F(EndMenuTest, WithoutABattleItAsksForTheTitle) {
+    SetGameMode(kGameModeStory);
+    Open(std::make_unique<CMenuEnd>(nullptr));
+    Press(kConfirmKey);
+    EXPECT_EQ(GetSceneRequest()->scene, kSceneTitle);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "tools/render/menu_render.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/image/png_writer.h"
+#include "engine/render/base_effect.h"
+#include "frontend/battle_menus/menu_battle.h"
+#include "frontend/battle_menus/menu_config.h"
+#include "frontend/battle_menus/menu_continue.h"
+#include "frontend/battle_menus/menu_end.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/menu_stack.h"
+#include "frontend/practice/menu_practice.h"
+#include "frontend/system/game_system.h"
+#include "frontend/system/system_input.h"
+#include "tools/render/render_device.h"
+#include "tools/render/stage_render.h"
+
+namespace {
+
+// Frames for the doors and gears to slide in (alpha 15 a frame).
+constexpr int kSlideInFrames = 20;
+constexpr int kStageFrames = 60;
+constexpr char kSampleCards[] =
+    "\x83J\x81[\x83h 1<br>\x83J\x81[\x83h 2<br>\x83J\x81[\x83h 3";  // "カード 1" ...
+
+struct MenuKind {
+    const char* name;
+    std::int32_t gameMode;
+    std::function<std::unique_ptr<Menu>()> make;
+};
+
+const std::vector<MenuKind>& MenuKinds() {
+    static const std::vector<MenuKind> kinds = {
+        {"pause", kGameModeVersusPlayer, [] { return std::make_unique<CMenuBattle>(nullptr); }},
+        {"pauseStory", kGameModeStory, [] { return std::make_unique<CMenuBattle>(nullptr); }},
+        {"pausePractice", kGameModeStoryStage,
+         [] { return std::make_unique<CMenuBattle>(nullptr); }},
+        {"practice", kGameModePractice, [] { return std::make_unique<CMenuPractice>(nullptr); }},
+        {"config", kGameModeVersusPlayer, [] { return std::make_unique<CMenuConfig>(); }},
+        {"continue", kGameModeStory, [] { return std::make_unique<CMenuContinue>(nullptr); }},
+        {"end", kGameModeVersusComputer, [] { return std::make_unique<CMenuEnd>(nullptr); }},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+int RenderMenu(int argc, char** argv) {
+    if (argc < 4 || argc % 2 != 0) {
+        return Fail("usage: velmora-render menu MENU OUT.png [--stage S] [--frames N]");
+    }
+    const MenuKind* kind = nullptr;
+    for (const MenuKind& candidate : MenuKinds()) {
+        if (std::string_view(argv[2]) == candidate.name) kind = &candidate;
+    }
+    if (!kind) {
+        return Fail(std::string("unknown menu ") + argv[2] +
+                    " (pause, pauseStory, pausePractice, practice, config, continue, end)");
+    }
+    int stage = 0;
+    int slideFrames = kSlideInFrames;
+    for (int i = 4; i + 1 < argc; i += 2) {
+        char* end = nullptr;
+        const long value = std::strtol(argv[i + 1], &end, 10);
+        const std::string_view option = argv[i];
+        const bool number = *end == '\0' && end != argv[i + 1];
+        if (option == "--stage" && number && value >= 0 && value <= 99) {
+            stage = static_cast<int>(value);
+        } else if (option == "--frames" && number && value >= 1 && value <= kSlideInFrames) {
+            slideFrames = static_cast<int>(value);
+        } else {
+            return Fail("bad option " + std::string(option) + " " + argv[i + 1]);
+        }
+    }
+    const std::string out_path = std::filesystem::absolute(argv[3]).string();
+
+    std::string error;
+    if (!MountBuiltArchives(&error)) return Fail(error);
+    RenderDevice device;
+    if (!device.Open(&error)) return Fail(error);
+    if (!CreateEffects()) return Fail("cannot build the sprite effect");
+    InitSystemInput();
+    InitMenuKit(&GetMenuInputCounters());
+    SetPendingCardCollector([](std::string* text) {
+        *text = kSampleCards;
+        return 3;
+    });
+    SetGameMode(kind->gameMode);
+    PushMenu(kind->make());
+    for (int frame = 0; frame < slideFrames; ++frame) UpdateMenuStack();
+    std::vector<uint32_t> pixels;
+    const bool drawn = DrawStagePicture(
+        &device, stage, 21, kStageFrames, 1.0f, [] { DrawMenuStack(); }, &pixels);
+    CloseVisibleMenus();
+    ShutdownMenuKit();
+    ReleaseSystemInput();
+    ReleaseEffects();
+    if (!drawn) return Fail("cannot draw the frame");
+    if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                  RenderDevice::kWidth, &error)) {
+        return Fail(error);
+    }
+    return 0;
+}
