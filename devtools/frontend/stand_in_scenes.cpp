@@ -65,10 +65,7 @@ class StandInTitle : public StandInScene {
         if (menu.GetButton(1) == 1) mode = kGameModeVersusPlayer;
         if (mode < 0) return kSceneTitle;
         StartBattle(mode, kReplayOff);
-        // The selection screen would run while job 2 builds the managers.
-        JoinLoader();
-        SetupMatchPlayers();
-        return kSceneLoading;
+        return kSceneSelect;
     }
 };
 

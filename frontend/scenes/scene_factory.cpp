@@ -4,6 +4,7 @@
 #include <atomic>
 #include <new>
 
+#include "frontend/character_select/select_scene.h"
 #include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/scene_ids.h"
 
@@ -19,6 +20,7 @@ IScene* Construct() {
 // the game.
 std::array<SceneConstructor, kSceneCount> GameTable() {
     std::array<SceneConstructor, kSceneCount> table{};
+    table[kSceneSelect] = &Construct<CSelect>;
     table[kSceneBattle] = &Construct<CBattle>;
     return table;
 }

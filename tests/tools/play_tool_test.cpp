@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,34 +70,160 @@ TEST(PlayTool, StartUpReachesTheFirstSceneAndStopsAfterTheFrames) {
     EXPECT_TRUE(std::filesystem::is_regular_file("config482.dat"));
 }
 
+// "FRAME down KEY" and "FRAME+3 up KEY" for each (frame, key).
+std::string Taps(std::initializer_list<std::pair<int, int>> taps) {
+    std::string script;
+    for (const auto& [frame, key] : taps) {
+        script += std::to_string(frame) + " down " + std::to_string(key) + "\n" +
+                  std::to_string(frame + 3) + " up " + std::to_string(key) + "\n";
+    }
+    return script;
+}
+
+constexpr int kZ = 44;  // confirm
+constexpr int kX = 45;  // cancel
+constexpr int kA = 30;  // button 4: random
+constexpr int kEsc = 1;
+constexpr int kLeft = 203;
+constexpr int kRight = 205;
+constexpr int kDown = 208;
+
+// The match line velmora-play prints on entering the loading scene.
+struct MatchLine {
+    int stage = -1, music = -1;
+    unsigned character[2] = {};
+    int palette[2] = {}, deck[2] = {};
+    int random[6] = {};
+};
+
+bool FindMatch(const PlayRun& run, MatchLine* match) {
+    for (const std::string& line : run.lines) {
+        MatchLine m;
+        if (std::sscanf(line.c_str(),
+                        "match stage %d music %d player %u %d %d player %u %d %d random %d %d %d "
+                        "%d %d %d",
+                        &m.stage, &m.music, &m.character[0], &m.palette[0], &m.deck[0],
+                        &m.character[1], &m.palette[1], &m.deck[1], &m.random[0], &m.random[1],
+                        &m.random[2], &m.random[3], &m.random[4], &m.random[5]) == 14) {
+            *match = m;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Contains(const std::vector<int>& scenes, const std::vector<int>& run) {
+    return std::search(scenes.begin(), scenes.end(), run.begin(), run.end()) != scenes.end();
+}
+
 TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
-    // Confirm on the title starts a battle against the computer; player 1 walks right
-    // and strikes; once back on the title, Esc ends the game.
-    std::string script = "120 down 44\n123 up 44\n300 down 205\n";
-    for (int frame = 330; frame < 900; frame += 12) {
-        script += std::to_string(frame) + " down 44\n" + std::to_string(frame + 3) + " up 44\n";
-    }
-    script += "900 up 205\n";
-    for (int frame = 1000; frame < 4000; frame += 40) {
-        script += std::to_string(frame) + " down 1\n" + std::to_string(frame + 3) + " up 1\n";
-    }
+    // Confirm on the title starts a battle against the computer; both players take the
+    // random fighter, which with no fighter module to draw from ends the battle at once;
+    // Esc on the selection goes to the title, and Esc there ends the game.
+    std::string script = "at scene 2\n" + Taps({{30, kZ}}) + "at scene 3\n" +
+                         Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 3\n" +
+                         Taps({{30, kEsc}}) + "at scene 2\n" + Taps({{30, kEsc}});
     TempDir dir;
-    PlayRun run = RunPlay(dir, script, "--frames 4000 --png-every 500 '" + dir.File("png") + "'");
+    PlayRun run = RunPlay(dir, script, "--frames 6000 --png-every 500 '" + dir.File("png") + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::vector<int> scenes = ScenesOf(run);
-    // Logo, title, loading, battle, the selection that leads back to the title (a quick
-    // knock-out may leave time for the strikes to start another battle from there).
-    const std::vector<int> first_battle{0, 2, 6, 5, 3, 2};
-    ASSERT_GE(scenes.size(), first_battle.size());
-    EXPECT_TRUE(std::equal(first_battle.begin(), first_battle.end(), scenes.begin()));
+    EXPECT_EQ(scenes, (std::vector<int>{0, 2, 3, 6, 5, 3, 2}));
     ASSERT_FALSE(run.lines.empty());
     long long frames = 0;
     int last = -2;
     ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
-    EXPECT_LT(frames, 4000);  // ended by the game, not by the frame limit
+    EXPECT_LT(frames, 6000);  // ended by the game, not by the frame limit
     EXPECT_EQ(last, 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000000.png")));
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000500.png")));
+}
+
+// The own track of every stage of the selection screen.
+int OwnTrack(int stage) {
+    static const std::map<int, int> tracks{{0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},
+                                           {5, 5},   {10, 40}, {11, 41}, {12, 12}, {13, 42},
+                                           {14, 43}, {15, 14}, {16, 17}, {17, 16}, {18, 20},
+                                           {30, 31}, {31, 30}, {32, 32}, {33, 33}, {34, 35}};
+    const auto found = tracks.find(stage);
+    return found == tracks.end() ? -1 : found->second;
+}
+
+// Runs a selection with fighters 0 and 15 entered; the battle must begin (the run ends on
+// entering it, not at the frame limit). The match the selection wrote goes to *match.
+void SelectAndStartTheBattle(const std::string& script, MatchLine* match) {
+    TempDir dir;
+    PlayRun run =
+        RunPlay(dir, script, "--frames 4000 --test-fighter 0 --test-fighter 15 --stop-at 5");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(Contains(ScenesOf(run), {2, 3, 6, 5})) << run.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("frames ", 0), 0u);
+    EXPECT_NE(run.lines.back().find(" scene 5"), std::string::npos) << run.lines.back();
+    ASSERT_TRUE(FindMatch(run, match)) << run.err;
+}
+
+TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
+    // Player 1 takes fighter 0 with deck 1; the same keyboard then moves player 2 from
+    // fighter 15 onto fighter 0 (it gets the next palette) and takes deck 0; the stage
+    // wheel steps down once (the music follows) and the match loads.
+    const std::string script = "at scene 2\n" + Taps({{30, kZ}}) + "at scene 3\n" +
+                               Taps({{30, kZ},
+                                     {50, kRight},
+                                     {70, kZ},
+                                     {90, kLeft},
+                                     {110, kZ},
+                                     {130, kZ},
+                                     {150, kDown},
+                                     {230, kZ}});
+    MatchLine match;
+    ASSERT_NO_FATAL_FAILURE(SelectAndStartTheBattle(script, &match));
+    EXPECT_EQ(match.character[0], 0u);
+    EXPECT_EQ(match.character[1], 0u);
+    EXPECT_EQ(match.palette[0], 0);
+    EXPECT_EQ(match.palette[1], 1);
+    EXPECT_EQ(match.deck[0], 1);
+    EXPECT_EQ(match.deck[1], 0);
+    EXPECT_NE(OwnTrack(match.stage), -1) << match.stage;
+    EXPECT_EQ(match.music, OwnTrack(match.stage));
+    EXPECT_EQ(std::vector<int>(match.random, match.random + 6), std::vector<int>(6, 0));
+}
+
+TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
+    // Cancel on the title: versus a second player. With no second device the keyboard
+    // picks for player 1 (fighter 0, the random deck, then left for deck 2) and then for
+    // player 2 (fighter 0 again, so palette 1); random stage and music.
+    const std::string script = "at scene 2\n" + Taps({{30, kX}}) + "at scene 3\n" +
+                               Taps({{30, kZ},
+                                     {50, kRight},
+                                     {60, kRight},
+                                     {70, kRight},
+                                     {80, kRight},
+                                     {100, kZ},
+                                     {120, kLeft},
+                                     {140, kZ},
+                                     {160, kLeft},
+                                     {180, kZ},
+                                     {200, kZ},
+                                     {290, kZ}});
+    MatchLine match;
+    ASSERT_NO_FATAL_FAILURE(SelectAndStartTheBattle(script, &match));
+    EXPECT_EQ(match.character[0], 0u);
+    EXPECT_EQ(match.character[1], 0u);
+    EXPECT_EQ(match.palette[0], 0);
+    EXPECT_EQ(match.palette[1], 1);
+    EXPECT_EQ(match.deck[0], 2);
+    EXPECT_EQ(match.deck[1], 0);
+    // The random deck stays marked though a direction chose it; stage and music random.
+    EXPECT_EQ(std::vector<int>(match.random, match.random + 6),
+              (std::vector<int>{0, 0, 1, 0, 1, 1}));
+    ASSERT_NE(OwnTrack(match.stage), -1) << match.stage;
+    // The stage's own track, or its extra track by a coin toss.
+    static const std::map<int, int> extra{{0, 19},  {1, 18},  {2, 22},  {3, 21}, {10, 10},
+                                          {11, 11}, {13, 13}, {14, 15}, {31, 34}};
+    const auto found = extra.find(match.stage);
+    EXPECT_TRUE(match.music == OwnTrack(match.stage) ||
+                (found != extra.end() && match.music == found->second))
+        << match.stage << " " << match.music;
 }
 
 TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
@@ -106,6 +233,9 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
     run = RunPlay(dir, "10 down 300\n", "");
     EXPECT_EQ(run.exit_code, 1);
+    run = RunPlay(dir, "at scene\n", "");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
     run = RunPlay(dir, "", "--frames 0");
     EXPECT_EQ(run.exit_code, 2);
 }

@@ -1,10 +1,15 @@
 // velmora-play: runs the game headless with scripted keys, for tests and for looking at
 // screens.
-//   velmora-play SCRIPT [--frames N] [--png-every N DIR]
-// SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code). It
-// prints "frame N scene ID" whenever the scene changes and ends with "frames N scene ID";
+//   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
+// SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code) and
+// "at scene ID", after which frames count from the game's entry into that scene. It
+// prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
+// music M player C PALETTE DECK player ... random ...") on entering the loading scene, and
+// ends with "frames N scene ID";
 // with --png-every it writes DIR/frame-NNNNNN.png every N frames. Exit 0 when it ran N
-// frames or the game ended cleanly, 1 on a fatal error.
+// frames or the game ended cleanly, 1 on a fatal error. --test-fighter enters the test
+// fighter under a roster id (0 to 19) that has no module yet, so that it can be chosen;
+// --stop-at ends the game once it has entered the scene.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -17,6 +22,8 @@
 #include "app/application.h"
 #include "app/entry.h"
 #include "app/frame_observer.h"
+#include "battle/manager/character_factory.h"
+#include "devtools/battle/dummy_fighter.h"
 #include "devtools/frontend/stand_in_scenes.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
@@ -24,6 +31,8 @@
 #include "engine/input/direct_input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/direct3d.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/game_system.h"
 #include "platform/clock.h"
 #include "tools/play/play_script.h"
 
@@ -34,10 +43,14 @@ struct Options {
     int64_t frames = 0;  // 0: until the game ends
     int64_t png_every = 0;
     std::string png_dir;
+    std::vector<uint32_t> test_fighters;
+    SceneId stop_at = -1;
 };
 
 int Usage() {
-    std::fprintf(stderr, "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR]\n");
+    std::fprintf(stderr,
+                 "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
+                 "[--test-fighter ID]... [--stop-at ID]\n");
     return 2;
 }
 
@@ -64,15 +77,25 @@ class PlayDriver : public IFrameObserver {
         : options_(options), script_(script), keys_(keys) {}
 
     void BeforeFrame(int64_t frame) override {
-        for (const KeyEvent& event : script_.EventsAt(frame)) keys_->SetKey(event.key, event.down);
+        for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
+            keys_->SetKey(event.key, event.down);
+        }
     }
 
     void AfterFrame(int64_t frame, SceneId scene) override {
         frames_run_ = frame + 1;
         if (scene != scene_) {
             scene_ = scene;
+            // The next section starts with the frame after the game entered its scene.
+            if (section_ + 1 < script_.SectionCount() &&
+                script_.SectionScene(section_ + 1) == scene) {
+                ++section_;
+                section_start_ = frame + 1;
+            }
             std::printf("frame %lld scene %d\n", static_cast<long long>(frame), scene);
+            if (scene == kSceneLoading) PrintMatch();
             std::fflush(stdout);
+            if (scene == options_.stop_at) GetApplication()->EndGame();
         }
         if (options_.png_every > 0 && frame % options_.png_every == 0) WritePicture(frame);
         if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
@@ -83,6 +106,20 @@ class PlayDriver : public IFrameObserver {
     bool PictureFailed() const { return picture_failed_; }
 
   private:
+    // What the selection wrote: stage, music, each player's character, palette and deck slot,
+    // and the six picked-at-random flags.
+    static void PrintMatch() {
+        const MatchSettings& match = *GetMatchSettings();
+        std::printf("match stage %d music %d", match.stage, match.music);
+        for (const PlayerSettings& player : match.players) {
+            std::printf(" player %u %d %d", player.character, player.palette, player.deckSlot);
+        }
+        std::printf(" random %d %d %d %d %d %d\n", match.characterPickedAtRandom[0],
+                    match.characterPickedAtRandom[1], match.deckPickedAtRandom[0],
+                    match.deckPickedAtRandom[1], match.stagePickedAtRandom,
+                    match.musicPickedAtRandom);
+    }
+
     void WritePicture(int64_t frame) {
         std::vector<uint32_t> pixels;
         int width = 0, height = 0;
@@ -103,6 +140,8 @@ class PlayDriver : public IFrameObserver {
     ScriptedInputSource* keys_;
     int64_t frames_run_ = 0;
     SceneId scene_ = -1;
+    size_t section_ = 0;
+    int64_t section_start_ = 0;
     bool picture_failed_ = false;
 };
 
@@ -116,6 +155,16 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--frames" && i + 1 < argc) {
             if (!ParseCount(argv[++i], &options.frames)) return Usage();
+        } else if (option == "--test-fighter" && i + 1 < argc) {
+            int64_t id = 0;
+            const bool zero = std::string(argv[i + 1]) == "0";
+            if (!zero && (!ParseCount(argv[i + 1], &id) || id >= kNoFighterId)) return Usage();
+            options.test_fighters.push_back(static_cast<uint32_t>(id));
+            ++i;
+        } else if (option == "--stop-at" && i + 1 < argc) {
+            int64_t id = 0;
+            if (!ParseCount(argv[++i], &id) || id >= kSceneCount) return Usage();
+            options.stop_at = static_cast<SceneId>(id);
         } else if (option == "--png-every" && i + 2 < argc) {
             if (!ParseCount(argv[++i], &options.png_every)) return Usage();
             options.png_dir = argv[++i];
@@ -145,6 +194,9 @@ int main(int argc, char** argv) {
     ScriptedInputSource* keys = source.get();
     GetDirectInput().SetDeviceSource(std::move(source));
     InstallStandInScenes();
+    for (uint32_t id : options.test_fighters) {
+        if (!HasCharacterFactory(id)) RegisterCharacterFactory(id, &DummyFighter::Create);
+    }
 
     // A lock folder of its own, so several runs and the game itself may run at once.
     char lock_pattern[] = "/tmp/velmora-play-XXXXXX";

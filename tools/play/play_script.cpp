@@ -10,7 +10,7 @@ constexpr int64_t kMaxFrame = 100000000;
 }  // namespace
 
 bool PlayScript::Parse(const std::string& text, std::string* error) {
-    events_.clear();
+    sections_.assign(1, Section{});
     std::istringstream lines(text);
     std::string line;
     int number = 0;
@@ -20,6 +20,17 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
         std::istringstream words(line);
         std::string first;
         if (!(words >> first) || first[0] == '#') continue;
+        if (first == "at") {
+            std::string what, rest;
+            int scene = -1;
+            if (!(words >> what) || what != "scene" || !(words >> scene) || scene < 0 ||
+                (words >> rest)) {
+                *error = "line " + std::to_string(number) + ": expected \"at scene ID\": " + line;
+                return false;
+            }
+            sections_.push_back(Section{scene, {}});
+            continue;
+        }
         std::string action, rest;
         int64_t frame = -1;
         int key = -1;
@@ -32,7 +43,7 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
                      ": expected \"FRAME down KEY\" or \"FRAME up KEY\": " + line;
             return false;
         }
-        events_[frame].push_back({key, action == "down"});
+        sections_.back().events[frame].push_back({key, action == "down"});
     }
     return true;
 }
@@ -48,8 +59,10 @@ bool PlayScript::Load(const std::string& path, std::string* error) {
     return Parse(text.str(), error);
 }
 
-const std::vector<KeyEvent>& PlayScript::EventsAt(int64_t frame) const {
+const std::vector<KeyEvent>& PlayScript::EventsAt(size_t section, int64_t frame) const {
     static const std::vector<KeyEvent> none;
-    auto found = events_.find(frame);
-    return found == events_.end() ? none : found->second;
+    if (section >= sections_.size()) return none;
+    const auto& events = sections_[section].events;
+    auto found = events.find(frame);
+    return found == events.end() ? none : found->second;
 }

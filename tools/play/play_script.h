@@ -12,15 +12,25 @@ struct KeyEvent {
 };
 
 // A play script: lines "FRAME down KEY" and "FRAME up KEY" (decimal frame, DIK code 0 to
-// 255); blank lines and lines starting with '#' are skipped.
+// 255); blank lines and lines starting with '#' are skipped. A line "at scene ID" starts a
+// section whose frames count from the frame the game changes to that scene (after the
+// previous section started), so a script waits for a scene however long it takes to load.
 class PlayScript {
   public:
     // False with a one-line reason naming the line that is not understood.
     bool Parse(const std::string& text, std::string* error);
     bool Load(const std::string& path, std::string* error);
-    // The key changes of a frame in script order; empty when it has none.
-    const std::vector<KeyEvent>& EventsAt(int64_t frame) const;
+    // Section 0 starts with the run; section n > 0 when the game enters SectionScene(n).
+    size_t SectionCount() const { return sections_.size(); }
+    int SectionScene(size_t section) const { return sections_[section].scene; }
+    // The key changes of a frame of a section in script order; empty when it has none.
+    const std::vector<KeyEvent>& EventsAt(size_t section, int64_t frame) const;
+    const std::vector<KeyEvent>& EventsAt(int64_t frame) const { return EventsAt(0, frame); }
 
   private:
-    std::map<int64_t, std::vector<KeyEvent>> events_;
+    struct Section {
+        int scene = -1;
+        std::map<int64_t, std::vector<KeyEvent>> events;
+    };
+    std::vector<Section> sections_{1};
 };

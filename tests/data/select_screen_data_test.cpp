@@ -1,0 +1,123 @@
+// The character select screen on the built archives: every picture, pattern, palette and
+// layout object the screen and the scenario select fetch is there.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "effects/effect_manager.h"
+#include "effects/select_object.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "engine/layout/design_base.h"
+#include "frontend/character_select/select_art.h"
+#include "frontend/character_select/select_lists.h"
+#include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/score_data.h"
+
+namespace {
+
+std::string Format(const char* format, int value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof(buffer), format, value);
+    return buffer;
+}
+
+std::string Format(const char* format, const char* text) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof(buffer), format, text);
+    return buffer;
+}
+
+// A picture is stored in its packed form.
+std::string Packed(std::string bmp) {
+    return bmp.replace(bmp.size() - 3, 3, "cv2");
+}
+
+class SelectScreenDataTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        ResetPackageManager();
+        SetPackedDataEnabled(true);
+        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
+        }
+    }
+    static void TearDownTestSuite() {
+        SetPackedDataEnabled(false);
+        ResetPackageManager();
+    }
+    static void ExpectEntry(const std::string& name) {
+        EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name << " is missing";
+    }
+};
+
+TEST_F(SelectScreenDataTest, EveryCharacterHasItsPicturesStandAndPalettes) {
+    for (int id = 0; id <= kBossCharacterId; ++id) {
+        for (const char* picture :
+             {kNamePicture, kStripCellPicture, kPortraitPicture, kCirclePicture}) {
+            ExpectEntry(Packed(Format(picture, id)));
+        }
+        if (id == 20) continue;  // the random entry has no fighter
+        const char* folder = GetCharacterFolderName(id);
+        ExpectEntry(Format(kStandPattern, folder));
+        ExpectEntry(Packed(Format("data/stand/%s.bmp", folder)));
+        for (int palette = 0; palette < 8; ++palette) {
+            // Palettes are packed as ".pal".
+            ExpectEntry(Format("data/character/%s/", folder) + Format("palette%03d.pal", palette));
+        }
+    }
+    for (int player = 1; player <= 2; ++player) ExpectEntry(Packed(Format(kWheelPicture, player)));
+    ExpectEntry(Packed(kDeckIconPicture));
+    ExpectEntry("data/bgm/select.ogg");
+    ExpectEntry("data/bgm/select.sfl");
+}
+
+TEST_F(SelectScreenDataTest, EveryStageAndTrackOfTheWheelHasItsPictures) {
+    ScoreData none;
+    const SelectLists lists = BuildSelectLists(false, true, none);
+    for (int stage : lists.stages) {
+        ExpectEntry(Packed(Format(kStagePicture, stage)));
+        ExpectEntry(Packed(Format(kStageNamePicture, stage)));
+    }
+    for (int track : lists.music) {
+        if (track != kRandomStage) ExpectEntry(Packed(Format(kMusicNamePicture, track)));
+    }
+}
+
+TEST_F(SelectScreenDataTest, LayoutsHoldTheObjectsTheScreenUses) {
+    CDesignBase layout;
+    ASSERT_TRUE(layout.Load(kCharacterLayoutPath));
+    std::vector<int> ids(std::begin(kShownAtConstruction), std::end(kShownAtConstruction));
+    for (const int* pair : {kNameAnchors, kPlateObjects, kWheelAnchors, kFigureAnchors,
+                            kDeckIconAnchors, kCircleAnchors, kPortraitAnchors}) {
+        ids.insert(ids.end(), pair, pair + 2);
+    }
+    for (int id : ids) EXPECT_NE(FindObject(layout, id), nullptr) << id;
+    layout.Clear();
+
+    CDesignBase panel;
+    ASSERT_TRUE(panel.Load(kStagePanelLayoutPath));
+    for (int id : {kStagePictureAnchor, kStageNameAnchor, kMusicNameAnchor, 500, 501, 502}) {
+        EXPECT_NE(FindObject(panel, id), nullptr) << id;
+    }
+    panel.Clear();
+}
+
+TEST_F(SelectScreenDataTest, TheStandFigureStandsThenGetsReadyOnceAndHoldsThePose) {
+    CEffectManager<CSelectObject> stands;
+    stands.Load(Format(kStandPattern, GetCharacterFolderName(0)), 1);
+    CSelectObject* stand = stands.Create(0, 0.0f, 0.0f, 1, 0, nullptr);
+    ASSERT_NE(stand, nullptr);
+    ASSERT_NE(stand->currentFrame, nullptr);
+    EXPECT_GT(stand->currentFrame->rectWidth, 0);
+    stand->SetAction(1);
+    for (int tick = 0; tick < 200 && stand->action == 1; ++tick) stand->UpdateAction();
+    EXPECT_EQ(stand->action, 2);
+    for (int tick = 0; tick < 200; ++tick) stand->UpdateAction();
+    EXPECT_EQ(stand->action, 2);
+    stands.Unload();
+}
+
+}  // namespace
