@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Runs one test program of the sanitizer tree. LeakSanitizer's own tracer thread
-# sometimes crashes while it stops the program's threads at exit (seen on a loaded
-# machine while the GL driver's worker threads wind down); the leak check then never
-# ran, so the program is run once more to get one. Any other failure stands.
+# Runs one test program of the sanitizer tree. With clang 14 and this glibc,
+# LeakSanitizer's tracer can crash at exit while it reads a thread's dynamic TLS (a stale
+# entry left by the GL driver, seen mostly on two busy cores); the leak check then never
+# ran. The program is then run once more with TLS left out of the leak check's roots:
+# that can only add reports, never hide one. Its known extra reports, the dynamic
+# loader's own lists (held only through TLS), are suppressed for that run alone.
 set -uo pipefail
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-for attempt in 1 2; do
-    "$@" 2>&1 | tee "$log"
-    status=${PIPESTATUS[0]}
-    if [[ $status -eq 0 ]] || ! grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
-        exit "$status"
-    fi
-    echo "run_sanitized_test: the leak checker itself crashed (attempt $attempt); running again" >&2
-done
-exit "$status"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$@" 2>&1 | tee "$work/log"
+status=${PIPESTATUS[0]}
+if [[ $status -eq 0 ]] || ! grep -q "LeakSanitizer has encountered a fatal error" "$work/log"; then
+    exit "$status"
+fi
+
+echo "run_sanitized_test: the leak checker itself crashed; running again without TLS roots" >&2
+{
+    cat "$root/tests/lsan.supp"
+    echo "leak:ld-linux-x86-64.so.2"
+} >"$work/lsan.supp"
+LSAN_OPTIONS="${LSAN_OPTIONS:-}:use_tls=0:suppressions=$work/lsan.supp" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests scripts/run_sanitized_test.sh: a crash of the leak checker itself gets one more
-# run, a real failure or leak report does not, and the exit status is the program's.
+# run without TLS roots, a real failure or leak report does not, and the exit status is
+# the program's.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 wrapper="$root/scripts/run_sanitized_test.sh"
@@ -41,12 +42,14 @@ fake fails 'echo "[  FAILED  ] Some.Test"; exit 1'
 fake leaks 'echo "ERROR: LeakSanitizer: detected memory leaks" >&2; exit 23'
 fake tracer_crash_once "$crash" 'exit 0'
 fake tracer_crash_always "$crash"
+fake second_run_leaves_out_tls "$crash" '[[ $LSAN_OPTIONS == *use_tls=0* && $LSAN_OPTIONS == *suppressions=* ]]'
 
 expect passes 0 1
 expect fails 1 1
 expect leaks 23 1
 expect tracer_crash_once 0 2
 expect tracer_crash_always 1 2
+expect second_run_leaves_out_tls 0 2
 
 [[ $failures -eq 0 ]] && echo "run_sanitized_test: all cases passed"
 exit $((failures > 0))
