@@ -21,6 +21,8 @@
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
+#include "fighters/fighter_modules.h"
+#include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
 
 namespace {
@@ -33,8 +35,11 @@ class SimFrontEnd : public IFrontEndServices {
     SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel)
         : standIn_(standIn), cpuLevel_(cpuLevel) {}
     // The test fighter has no folder in the game's tables; its pattern is served from memory.
+    // The fighter modules load their own data folders.
     std::string GetCharacterFolderName(std::uint32_t id) override {
-        return id == kTestFighterId ? kDummyFighterFolder : standIn_.GetCharacterFolderName(id);
+        if (id == kTestFighterId) return kDummyFighterFolder;
+        if (id < kCharacterIdCount) return ::GetCharacterFolderName(static_cast<int>(id));
+        return standIn_.GetCharacterFolderName(id);
     }
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override { return standIn_.CreateBattleDeck(); }
     void GetCardPictureSize(int* width, int* height) override {
@@ -142,6 +147,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
 
     RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
     ServeDummyFighterPattern();
+    RegisterFighterModules();
     const bool replaying = !options.replayPath.empty();
     std::uint32_t cpuLevel =
         options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel);

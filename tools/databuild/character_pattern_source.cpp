@@ -1,11 +1,16 @@
 #include "tools/databuild/character_pattern_source.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "devtools/battle/character_pattern_writer.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/image_data.h"
+#include "engine/image/palette.h"
 #include "tools/databuild/picture_canvas.h"
 
 namespace {
@@ -17,13 +22,32 @@ constexpr int kMaxShapeSide = 512;
 constexpr int kDigitCount = 10;
 constexpr int kCellGap = 1;
 
-enum class Form { kBody, kLying, kOrb, kRing, kBlock, kBar, kDigits };
+enum class Form {
+    kBody,
+    kLying,
+    kOrb,
+    kRing,
+    kBlock,
+    kBar,
+    kDigits,
+    kStrike,
+    kKick,
+    kCast,
+    kGuard
+};
+
+// Figures with a limb reaching forward: the figure stands in the left part of the cell.
+bool IsPosedFigure(Form form) {
+    return form == Form::kStrike || form == Form::kKick || form == Form::kCast ||
+           form == Form::kGuard;
+}
 
 bool FormOf(const std::string& word, Form* form) {
     static const std::map<std::string, Form> forms = {
-        {"body", Form::kBody},    {"lying", Form::kLying}, {"orb", Form::kOrb},
-        {"ring", Form::kRing},    {"block", Form::kBlock}, {"bar", Form::kBar},
-        {"digits", Form::kDigits}};
+        {"body", Form::kBody},     {"lying", Form::kLying},   {"orb", Form::kOrb},
+        {"ring", Form::kRing},     {"block", Form::kBlock},   {"bar", Form::kBar},
+        {"digits", Form::kDigits}, {"strike", Form::kStrike}, {"kick", Form::kKick},
+        {"cast", Form::kCast},     {"guard", Form::kGuard}};
     auto it = forms.find(word);
     if (it == forms.end()) return false;
     *form = it->second;
@@ -46,6 +70,7 @@ struct PictureSheet {
     struct Drawing {
         Form form;
         int left, top, width, height, hue, digit;
+        bool paletted = false;  // `hue` is a palette index, the shade 8 below it the dark one
     };
     std::vector<Drawing> drawings;
 
@@ -64,8 +89,10 @@ struct PictureSheet {
 };
 
 void DrawShape(PictureCanvas& canvas, const PictureSheet::Drawing& d) {
-    const uint32_t colour = HueColour(d.hue);
-    const uint32_t dark = 0xFF000000u | (colour & 0x00FEFEFE) >> 1;
+    const uint32_t colour =
+        d.paletted ? 0xFF000000u | static_cast<uint32_t>(d.hue) : HueColour(d.hue);
+    const uint32_t dark = d.paletted ? 0xFF000000u | static_cast<uint32_t>(std::max(1, d.hue - 8))
+                                     : 0xFF000000u | (colour & 0x00FEFEFE) >> 1;
     const int cx = d.left + d.width / 2, cy = d.top + d.height / 2;
     switch (d.form) {
         case Form::kBody: {
@@ -75,6 +102,35 @@ void DrawShape(PictureCanvas& canvas, const PictureSheet::Drawing& d) {
             canvas.FillCircle(cx, d.top + head, head, dark);
             canvas.FillRect(d.left + d.width / 4, d.top + d.height - d.height / 4, d.width / 2, 2,
                             dark);
+            break;
+        }
+        case Form::kStrike:
+        case Form::kKick:
+        case Form::kCast:
+        case Form::kGuard: {
+            // The standing figure in a cell as wide as half its height, then the limb.
+            const int figure = d.height / 2;
+            const int head = std::max(2, figure / 4);
+            canvas.FillRect(d.left + figure / 4, d.top + 2 * head, figure / 2, d.height - 2 * head,
+                            colour);
+            canvas.FillCircle(d.left + figure / 2, d.top + head, head, dark);
+            const int limb = std::max(3, figure / 6);
+            if (d.form == Form::kStrike || d.form == Form::kCast) {
+                canvas.FillRect(d.left + figure / 2, d.top + d.height / 3, d.width - figure / 2,
+                                limb, dark);
+            }
+            if (d.form == Form::kCast) {
+                canvas.FillCircle(d.left + d.width - limb * 2, d.top + d.height / 3 + limb / 2,
+                                  limb * 2, colour);
+            }
+            if (d.form == Form::kKick) {
+                canvas.FillRect(d.left + figure / 2, d.top + d.height * 2 / 3, d.width - figure / 2,
+                                limb + 2, dark);
+            }
+            if (d.form == Form::kGuard) {
+                canvas.FillRect(d.left + figure * 3 / 4, d.top + 2 * head, limb, d.height / 2,
+                                dark);
+            }
             break;
         }
         case Form::kLying: {
@@ -129,33 +185,61 @@ bool ParseBoxes(const std::string& text, std::vector<FrameBox>* boxes) {
     return !boxes->empty() && boxes->size() <= 5;
 }
 
-struct PartWord {
+// One run of frames of a part: COUNT frames of template FRAME, TICKS ticks each.
+struct Segment {
     std::string frame;
     int count = 0;
     int ticks = 0;
-    bool loop = false;
 };
+
+struct PartWord {
+    std::vector<Segment> segments;
+    bool loop = false;
+    int cancelLevel = -1;  // -1: the action's level
+};
+
+bool ParseSegment(const std::string& text, Segment* segment) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    segment->frame = text.substr(0, colon);
+    char separator = 0;
+    std::istringstream numbers(text.substr(colon + 1));
+    return (numbers >> segment->count >> separator >> segment->ticks) && separator == 'x' &&
+           numbers.eof() && segment->count >= 1 && segment->count <= 100 && segment->ticks >= 1 &&
+           segment->ticks <= 32767;
+}
+
+// A part: SEGMENT[+SEGMENT...][L][@CANCEL].
+bool ParsePart(std::string word, PartWord* part) {
+    const auto at = word.find('@');
+    if (at != std::string::npos) {
+        std::istringstream level(word.substr(at + 1));
+        if (!(level >> part->cancelLevel) || !level.eof() || part->cancelLevel < 0 ||
+            part->cancelLevel > 65535) {
+            return false;
+        }
+        word.resize(at);
+    }
+    if (!word.empty() && word.back() == 'L') {
+        part->loop = true;
+        word.pop_back();
+    }
+    std::istringstream list(word);
+    std::string one;
+    while (std::getline(list, one, '+')) {
+        Segment segment;
+        if (!ParseSegment(one, &segment)) return false;
+        part->segments.push_back(segment);
+    }
+    return !part->segments.empty() && part->segments.size() <= 100;
+}
 
 bool ParseParts(const std::string& text, std::vector<PartWord>* parts) {
     std::istringstream in(text);
     std::string word;
     while (in >> word) {
         PartWord part;
-        const auto colon = word.find(':');
-        if (colon == std::string::npos || colon == 0) return false;
-        part.frame = word.substr(0, colon);
-        std::string rest = word.substr(colon + 1);
-        if (!rest.empty() && rest.back() == 'L') {
-            part.loop = true;
-            rest.pop_back();
-        }
-        char separator = 0;
-        std::istringstream numbers(rest);
-        if (!(numbers >> part.count >> separator >> part.ticks) || separator != 'x' ||
-            !numbers.eof() || part.count < 1 || part.count > 100 || part.ticks < 1 ||
-            part.ticks > 32767) {
-            return false;
-        }
+        if (!ParsePart(word, &part)) return false;
         parts->push_back(part);
     }
     return !parts->empty();
@@ -174,6 +258,47 @@ bool ParsePoint(const std::string& text, FramePoint* point) {
     return (words >> point->x >> point->y) && (words >> std::ws).eof();
 }
 
+// A picture beside the pattern: a portrait (head and shoulders on a plain ground) or a
+// spell backdrop (rings on a darkened ground), in the hue given.
+bool DrawArt(const std::string& form, int width, int height, int hue, PictureCanvas* canvas) {
+    const uint32_t colour = HueColour(hue);
+    const uint32_t dark = 0xFF000000u | (colour & 0x00FCFCFC) >> 2;
+    const uint32_t pale = 0xFF000000u | (((colour & 0x00FEFEFE) >> 1) + 0x007F7F7F);
+    *canvas = PictureCanvas(width, height, dark);
+    if (form == "portrait") {
+        const int cx = width / 2;
+        canvas->FillRect(cx - width / 3, height * 2 / 3, width * 2 / 3, height / 3, colour);
+        canvas->FillCircle(cx, height * 2 / 5, std::min(width, height) / 4, 0xFFF0C8A0u);
+        canvas->FillRect(cx - width / 4, height / 8, width / 2, height / 10, pale);
+        return true;
+    }
+    if (form == "backdrop") {
+        for (int r = std::max(width, height); r > 0; r -= 48) {
+            canvas->FillRing(width / 2, height / 2, r, std::max(0, r - 12), colour);
+        }
+        canvas->FillDiamond(width / 2, height / 2, std::min(width, height) / 6, pale);
+        return true;
+    }
+    return false;
+}
+
+// The palette indices of a picture drawn in index colours (0xFF0000ii), as an 8-bit BMP.
+std::vector<uint8_t> IndexedBmp(const PictureCanvas& canvas) {
+    ImageData image;
+    image.depth = 8;
+    image.width = image.stride = static_cast<uint32_t>(canvas.Width());
+    image.height = static_cast<uint32_t>(canvas.Height());
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const uint32_t pixel = canvas.At(x, y);
+            image.pixels[static_cast<size_t>(y) * image.width + x] =
+                (pixel >> 24) ? static_cast<uint8_t>(pixel & 0xFF) : 0;
+        }
+    }
+    return EncodeBmpImage(image, nullptr);
+}
+
 }  // namespace
 
 bool CharacterPatternSource::Build(const SourceTable& description, const std::string& folder,
@@ -184,6 +309,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
     std::map<std::string, Shape> shapes;
     std::map<std::string, FrameTemplate> frames;
     std::set<int> ids;
+    bool paletted = false;
     for (const SourceTable::Row& row : description.Rows()) {
         SourceRow cells(description, row);
         std::string kind;
@@ -205,7 +331,9 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             Form form = Form::kBlock;
             cells.Expect(6).Text("the shape name", &name).Text("the form", &form_word);
             cells.Int("the width", 2, kMaxShapeSide, &width);
-            cells.Int("the height", 2, kMaxShapeSide, &height).Int("the hue", 0, 359, &hue);
+            cells.Int("the height", 2, kMaxShapeSide, &height);
+            cells.Int(paletted ? "the palette index" : "the hue", paletted ? 2 : 0,
+                      paletted ? 255 : 359, &hue);
             cells.Check(FormOf(form_word, &form), "unknown form \"" + form_word + "\"");
             cells.Check(!sheets.empty(), "a picture row must come first");
             cells.Check(!shapes.count(name), "shape " + name + " twice");
@@ -222,7 +350,10 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                 sheet.drawings.push_back({form, shape.cells.back().first, shape.cells.back().second,
                                           width, height, hue, k});
             }
-            if (form == Form::kBody || form == Form::kLying) {
+            if (IsPosedFigure(form)) {
+                shape.anchorX = height / 4;
+                shape.anchorY = height;
+            } else if (form == Form::kBody || form == Form::kLying) {
                 shape.anchorX = width / 2;
                 shape.anchorY = height;
             } else if (form != Form::kBar) {
@@ -265,6 +396,44 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             for (const FrameBox& box : attacks) made.frame.attackBoxes.push_back({box, {}});
             made.frame.framePoints[2] = third;
             frames[name] = made;
+        } else if (kind == "art") {
+            std::string path, form;
+            int width = 0, height = 0, hue = 0;
+            cells.Expect(6).Text("the picture path", &path).Text("the art form", &form);
+            cells.Int("the width", 8, 1024, &width).Int("the height", 8, 1024, &height);
+            cells.Int("the hue", 0, 359, &hue);
+            cells.Check(path.find("..") == std::string::npos && !path.empty() && path[0] != '/',
+                        "the picture path must stay inside the fighter's folder");
+            PictureCanvas canvas(1, 1);
+            cells.Check(DrawArt(form, width, height, hue, &canvas),
+                        "unknown art form \"" + form + "\" (portrait or backdrop)");
+            if (!cells.Done(error)) return false;
+            out->push_back({folder + path, canvas.ToBmp(false)});
+        } else if (kind == "paletted") {
+            cells.Expect(1).Check(sheets.empty(), "paletted must come before the pictures");
+            if (!cells.Done(error)) return false;
+            paletted = true;
+        } else if (kind == "hit") {
+            std::string name;
+            int stun = 0, stop = 0, knock_x = 0, knock_y = 0, proration = 0, level = 0, card = 0;
+            cells.Expect(9).Text("the frame name", &name);
+            cells.Int("the hit-stun", 0, 600, &stun).Int("the hit-stop", 0, 60, &stop);
+            cells.Int("the knockback x", -10000, 10000, &knock_x);
+            cells.Int("the knockback y", -10000, 10000, &knock_y);
+            cells.Int("the proration", 0, 1000, &proration).Int("the hit level", 0, 3, &level);
+            cells.Int("the card gain", 0, 1000, &card);
+            cells.Check(frames.count(name) != 0, "unknown frame \"" + name + "\"");
+            if (!cells.Done(error)) return false;
+            Frame& frame = frames.at(name).frame;
+            frame.hitStunFrames = static_cast<int16_t>(stun);
+            frame.hitStopAttacker = frame.hitStopDefender = static_cast<int16_t>(stop);
+            frame.guardStopAttacker = frame.guardStopDefender = static_cast<int16_t>(stop);
+            frame.knockbackXPercent = static_cast<int16_t>(knock_x);
+            frame.knockbackYPercent = static_cast<int16_t>(knock_y);
+            frame.proration = static_cast<int16_t>(proration);
+            frame.hitLevel = static_cast<int8_t>(level);
+            frame.cardGainHit = static_cast<int16_t>(card);
+            frame.cardGainGuard = static_cast<int16_t>(card / 2);
         } else if (kind == "seq") {
             int first = 0, last = 0, level = 0;
             std::string parts_text;
@@ -273,9 +442,13 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             cells.Int("the last id", first, kMaxActionId, &last);
             cells.Int("the level", 0, 65535, &level).Text("the parts", &parts_text);
             cells.Check(ParseParts(parts_text, &parts),
-                        "the parts must be words FRAME:COUNTxTICKS, with L for a repeating part");
+                        "the parts must be words FRAME:COUNTxTICKS joined by +, with L for a "
+                        "repeating part and @N for its cancel level");
             for (const PartWord& part : parts) {
-                cells.Check(frames.count(part.frame) != 0, "unknown frame \"" + part.frame + "\"");
+                for (const Segment& segment : part.segments) {
+                    cells.Check(frames.count(segment.frame) != 0,
+                                "unknown frame \"" + segment.frame + "\"");
+                }
             }
             for (int id = first; cells.Ok() && id <= last; ++id) {
                 cells.Check(ids.insert(id).second, "action " + std::to_string(id) + " twice");
@@ -285,27 +458,34 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                 for (std::size_t p = 0; p < parts.size(); ++p) {
                     const PartWord& part = parts[p];
                     const auto level16 = static_cast<uint16_t>(level);
+                    const auto cancel16 =
+                        static_cast<uint16_t>(part.cancelLevel >= 0 ? part.cancelLevel : level);
                     if (p == 0) {
-                        writer.BeginAction(id, part.loop, level16, level16);
+                        writer.BeginAction(id, part.loop, level16, cancel16);
                     } else {
-                        writer.AddPart(part.loop, level16, level16);
+                        writer.AddPart(part.loop, level16, cancel16);
                     }
-                    const FrameTemplate& made = frames.at(part.frame);
-                    const Shape& shape = shapes.at(made.shape);
-                    for (int k = 0; k < part.count; ++k) {
-                        Frame frame = made.frame;
-                        const auto& cell =
-                            shape.cells[static_cast<std::size_t>(k) % shape.cells.size()];
-                        frame.image = shape.picture;
-                        frame.rectX = static_cast<int16_t>(cell.first);
-                        frame.rectY = static_cast<int16_t>(cell.second);
-                        frame.rectWidth = static_cast<int16_t>(shape.width);
-                        frame.rectHeight = static_cast<int16_t>(shape.height);
-                        frame.offsetX = static_cast<int16_t>(shape.anchorX - made.shift.x);
-                        frame.offsetY = static_cast<int16_t>(shape.anchorY - made.shift.y);
-                        frame.duration = static_cast<int16_t>(part.ticks);
-                        frame.renderMode = 1;
-                        writer.AddFrame(frame);
+                    // Frame k of a part counts through all its segments (digits shapes show
+                    // k mod 10).
+                    int k = 0;
+                    for (const Segment& segment : part.segments) {
+                        const FrameTemplate& made = frames.at(segment.frame);
+                        const Shape& shape = shapes.at(made.shape);
+                        for (int n = 0; n < segment.count; ++n, ++k) {
+                            Frame frame = made.frame;
+                            const auto& cell =
+                                shape.cells[static_cast<std::size_t>(k) % shape.cells.size()];
+                            frame.image = shape.picture;
+                            frame.rectX = static_cast<int16_t>(cell.first);
+                            frame.rectY = static_cast<int16_t>(cell.second);
+                            frame.rectWidth = static_cast<int16_t>(shape.width);
+                            frame.rectHeight = static_cast<int16_t>(shape.height);
+                            frame.offsetX = static_cast<int16_t>(shape.anchorX - made.shift.x);
+                            frame.offsetY = static_cast<int16_t>(shape.anchorY - made.shift.y);
+                            frame.duration = static_cast<int16_t>(segment.ticks);
+                            frame.renderMode = 1;
+                            writer.AddFrame(frame);
+                        }
                     }
                 }
             }
@@ -320,8 +500,11 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
     }
     for (PictureSheet& sheet : sheets) {
         PictureCanvas canvas(kPictureWidth, std::max(1, sheet.Height()));
-        for (const PictureSheet::Drawing& drawing : sheet.drawings) DrawShape(canvas, drawing);
-        out->push_back({folder + sheet.name, canvas.ToBmp(true)});
+        for (PictureSheet::Drawing& drawing : sheet.drawings) {
+            drawing.paletted = paletted;
+            DrawShape(canvas, drawing);
+        }
+        out->push_back({folder + sheet.name, paletted ? IndexedBmp(canvas) : canvas.ToBmp(true)});
     }
     out->push_back({folder + pattern_name, writer.Bytes()});
     return true;

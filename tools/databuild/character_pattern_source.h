@@ -19,9 +19,22 @@
 //                                a frame template: flags in decimal or 0x hex, boxes as
 //                                "left top right bottom" (boxes of one kind separated by
 //                                ";", "-" for none) and POINT the third frame point "x y"
+//   art,PATH,FORM,W,H,HUE        a W x H picture at PATH below the folder: FORM portrait
+//                                or backdrop, in the hue given
+//   paletted                     (before the pictures) the pictures are 8-bit over the
+//                                fighter's palettes: a shape's HUE is then a palette index
+//                                and its dark parts use the index 8 below
+//   hit,NAME,STUN,STOP,KNOCKX,KNOCKY,PRORATION,LEVEL,CARD
+//                                the hit of frame template NAME: hit-stun frames, hit-stop
+//                                of both sides (guard-stop alike), knockback in hundredths,
+//                                proration per mille, hit level 0-3 and card gauge per hit
+//                                (half per guard)
 //   seq,FIRST,LAST,LEVEL,PARTS   one action for every id FIRST to LAST; PARTS lists one
-//                                word per part, FRAME:COUNTxTICKS with an L at the end for
-//                                a part that repeats; frame k of a digits shape shows k mod 10
+//                                word per part, FRAME:COUNTxTICKS, several joined by "+"
+//                                (the frames of one part in order), with an L at the end
+//                                for a part that repeats and "@N" for the part's cancel
+//                                level (the action's level otherwise); frame k of a digits
+//                                shape shows k mod 10
 class CharacterPatternSource {
   public:
     static constexpr int kPictureWidth = 512;

@@ -87,7 +87,8 @@ bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
 
 bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
     return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
-           BuildCommonPattern(out, error) && BuildWeatherPictures(out, error) &&
+           BuildCommonPattern(out, error) && BuildFighters(out, error) &&
+           BuildFighterSounds(out, error) && BuildWeatherPictures(out, error) &&
            BuildStages(out, error) && BuildLayouts(out, error) && CopyTables(out, error) &&
            BuildCardPictures(out, error) && BuildSelectScreens(out, error);
 }
@@ -211,6 +212,70 @@ bool DataSetBuilder::BuildCommonPattern(std::vector<BuiltFile>* out, std::string
     swatch.width = swatch.height = swatch.stride = 1;
     swatch.pixels.assign(1, 0);
     out->push_back({std::string(kFolder) + "palette000.bmp", EncodeBmpImage(swatch, nullptr)});
+    return true;
+}
+
+// The sub-folders of `relative` below the data folder, sorted (none when it is missing).
+std::vector<std::string> DataSetBuilder::SubFolders(const std::string& relative) const {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code code;
+    for (fs::directory_iterator it(data_dir_ + "/" + relative, code), end; !code && it != end;
+         it.increment(code)) {
+        if (it->is_directory(code)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// character/NAME/NAME.csv: each fighter's pattern "data/character/NAME/NAME.pat" with its
+// pictures, portraits and backdrops (the palettes come with the select screen's files).
+bool DataSetBuilder::BuildFighters(std::vector<BuiltFile>* out, std::string* error) const {
+    for (const std::string& name : SubFolders("character")) {
+        if (name == "common") continue;
+        const std::string source = "character/" + name + "/" + name + ".csv";
+        std::string text;
+        if (!ReadSource(source, &text, error)) return false;
+        CharacterPatternSource pattern;
+        if (!pattern.Build(SourceTable(source, text), "data/character/" + name + "/", name + ".pat",
+                           out, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// se/NAME/tones.csv: a fighter's sounds "data/se/NAME/%03d.wav", rows as in se/tones.csv;
+// only the sounds its rows name are made (the fighter plays entries 0 to 255).
+bool DataSetBuilder::BuildFighterSounds(std::vector<BuiltFile>* out, std::string* error) const {
+    constexpr int kFighterSoundCount = 256;
+    const ToneSynth synth(kSoundRate);
+    for (const std::string& name : SubFolders("se")) {
+        const std::string source = "se/" + name + "/tones.csv";
+        std::string text;
+        if (!ReadSource(source, &text, error)) return false;
+        const SourceTable table(source, text);
+        std::vector<bool> made(kFighterSoundCount, false);
+        for (const SourceTable::Row& row : table.Rows()) {
+            SourceRow cells(table, row);
+            int first = 0, last = 0, base = 0, cents = 0, length = 0, waveform = 0;
+            cells.Expect(6).Int("the first sound", 0, kFighterSoundCount - 1, &first);
+            cells.Int("the last sound", first, kFighterSoundCount - 1, &last);
+            cells.Int("the base frequency", 20, 10000, &base).Int("the step", -1200, 1200, &cents);
+            cells.Int("the length", 1, 5000, &length).Int("the waveform", 0, 3, &waveform);
+            for (int index = first; cells.Ok() && index <= last; ++index) {
+                cells.Check(!made[index], "sound " + std::to_string(index) + " is made twice");
+                made[index] = true;
+            }
+            if (!cells.Done(error)) return false;
+            for (int index = first; index <= last; ++index) {
+                const double frequency = base * std::pow(2.0, (index - first) * cents / 1200.0);
+                const auto samples = synth.Tone(frequency, length, static_cast<Waveform>(waveform));
+                out->push_back({"data/se/" + name + Printf("/%03d.wav", index),
+                                MonoWaveFile(samples, kSoundRate)});
+            }
+        }
+    }
     return true;
 }
 

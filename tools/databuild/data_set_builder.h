@@ -28,6 +28,9 @@ class DataSetBuilder {
     bool CheckMusicTableTunes(const std::set<int>& made, std::string* error) const;
     bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildCommonPattern(std::vector<BuiltFile>* out, std::string* error) const;
+    std::vector<std::string> SubFolders(const std::string& relative) const;
+    bool BuildFighters(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildFighterSounds(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildStages(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const;

@@ -96,16 +96,7 @@ void EnterSpin(CharacterEx& f) {
 }
 
 void EnterWallBounce(CharacterEx& f) {
-    f.stageBound = 1;
-    f.snapToFloor = 1;
-    f.AdvanceWeatherForecast();
-    ImpactSparks(f, 0.0f);
-    ++f.actionCounters[0];
-    f.vx = f.vy = f.gravity = 0.0f;
-    ShakeCamera(kWallBounceShake);
-    PlayCommonSound(kSoundImpact);
-    WallEffects(f);
-    f.rotationZ = 0.0f;
+    EnterWallBounceWithSparksAt(f, 0.0f);
 }
 
 void EnterGroundBounce(CharacterEx& f) {
@@ -306,6 +297,19 @@ constexpr CommonActionEntry kEntries[] = {
 };
 
 }  // namespace
+
+void EnterWallBounceWithSparksAt(CharacterEx& f, float sparkHeight) {
+    f.stageBound = 1;
+    f.snapToFloor = 1;
+    f.AdvanceWeatherForecast();
+    ImpactSparks(f, sparkHeight);
+    ++f.actionCounters[0];
+    f.vx = f.vy = f.gravity = 0.0f;
+    ShakeCamera(kWallBounceShake);
+    PlayCommonSound(kSoundImpact);
+    WallEffects(f);
+    f.rotationZ = 0.0f;
+}
 
 std::span<const CommonActionEntry> AirHitActions() {
     return kEntries;

@@ -64,6 +64,9 @@ void LandFromSpin(CharacterEx& fighter, float y, std::int16_t next);
 void WallBrake(CharacterEx& fighter, float c);
 // In part 1 a vy below 2 moves on to the next part; true when it did (the frame ends).
 bool RiseEnded(CharacterEx& fighter);
+// The set-up of the wall bounce 78 with its impact sparks `sparkHeight` above the fighter
+// (the common set-up puts them at its feet).
+void EnterWallBounceWithSparksAt(CharacterEx& fighter, float sparkHeight);
 // Steps the animation; true (after setting `next`) when the sequence ended.
 bool StepTo(CharacterEx& fighter, std::int16_t next);
 

@@ -1,0 +1,103 @@
+#include "battle/character/story_armour.h"
+
+#include <algorithm>
+
+#include "battle/character/character_ex.h"
+#include "battle/object/common_object_ids.h"
+
+namespace {
+
+// Display states read by the shared marker objects (`moduleCounter`).
+constexpr std::int16_t kShowKnockedOut = 0;
+constexpr std::int16_t kShowRunning = 1;
+constexpr std::int16_t kShowBroken = 2;
+constexpr std::int16_t kShowMarkedFrame = 3;
+// Phases (`downCounters[0]`) and the break countdown and its length.
+constexpr std::int16_t kPhaseRunning = 1;
+constexpr std::int16_t kPhaseBroken = 2;
+constexpr std::int16_t kBreakFrames = 300;
+constexpr std::int16_t kNoGuardFrames = 2;
+constexpr std::uint16_t kAirRecoveryLock = 6000;
+constexpr std::int16_t kLimitFull = 100;
+constexpr std::uint16_t kPatternCardCount = 16;
+constexpr float kArmouredDefense = 0.25f;
+constexpr std::int16_t kActionPhaseBreak = 149;
+constexpr std::int32_t kEffectPhaseBreak = 53;
+constexpr float kBreakEffectHeight = 100.0f;
+constexpr float kGaugeX = 180.0f;
+constexpr float kGaugeY = 130.0f;
+constexpr std::int8_t kLayerAboveField = 2;
+
+// The front card's pattern group, or -1 (no card, or not a pattern card 0-15).
+int PatternGroup(const CharacterEx& fighter) {
+    if (fighter.hand.empty() || fighter.hand.front().cardId >= kPatternCardCount) return -1;
+    return fighter.hand.front().cardId / 4;
+}
+
+void ApplyGroupSettings(CharacterEx& fighter, const StoryArmourTable& table, int group) {
+    fighter.armourTimer = kNoGuardFrames;
+    fighter.defenseFactor = kArmouredDefense;
+    fighter.staggerFactor = 0.0f;
+    fighter.moduleCounter = kShowRunning;
+    const std::int16_t word = fighter.characterFrame ? fighter.characterFrame->frameParams[2] : 0;
+    const int column = std::clamp<int>(word, 0, StoryArmourTable::kPhaseWordCount - 1);
+    fighter.damageTakenFactor = table.breakWeights[group][column];
+    if (word == 1 || word == 2) fighter.moduleCounter = kShowMarkedFrame;
+}
+
+void StartPhaseBreak(CharacterEx& fighter) {
+    fighter.moduleCounter = kShowBroken;
+    fighter.downCounters[0] = kPhaseBroken;
+    fighter.FaceOpponent();
+    fighter.SetAction(kActionPhaseBreak);
+    fighter.CreateEffect(kEffectPhaseBreak, fighter.x, fighter.y + kBreakEffectHeight,
+                         fighter.facing, 1);
+    if (PatternGroup(fighter) >= 0) {
+        fighter.downCounters[1] = kBreakFrames;
+        fighter.downCounters[2] = kBreakFrames;
+    }
+}
+
+void EndBreak(CharacterEx& fighter) {
+    fighter.armourTimer = 0;
+    fighter.downCounters[1] = 0;
+    fighter.hitStun = 0;
+    fighter.damageTaken = 0;
+    std::fill(std::begin(fighter.storyAiVars), std::end(fighter.storyAiVars), 0);
+    fighter.storyAiVars[kStoryAiStep] = 1;
+    fighter.downCounters[0] = kPhaseRunning;
+    if (fighter.hp > 0) {
+        const float params[3] = {0.0f, 0.0f, 0.0f};
+        fighter.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, params, 3);
+    }
+}
+
+void CountDownBreak(CharacterEx& fighter) {
+    if (fighter.limit >= 1 && fighter.limit < kLimitFull) fighter.limit = 0;
+    if (fighter.downCounters[1] != 1 && fighter.hp > 0) {
+        fighter.moduleCounter = kShowBroken;
+        fighter.armourTimer = kNoGuardFrames;
+        fighter.defenseFactor = 1.0f;
+        fighter.staggerFactor = 1.0f;
+        --fighter.downCounters[1];
+        fighter.hitStun = kAirRecoveryLock;
+        return;
+    }
+    EndBreak(fighter);
+}
+
+}  // namespace
+
+void UpdateStoryArmour(CharacterEx& fighter, const StoryArmourTable& table) {
+    if (!fighter.IsStoryOpponent()) return;
+    const int group = PatternGroup(fighter);
+    if (group >= 0) ApplyGroupSettings(fighter, table, group);
+    if (fighter.downCounters[0] == kPhaseRunning) {
+        if (fighter.damageTaken >= fighter.maxHp && fighter.knockOutState == kNotKnockedOut) {
+            StartPhaseBreak(fighter);
+        }
+        if (fighter.hp <= 0) fighter.downCounters[0] = kPhaseBroken;
+    }
+    if (fighter.downCounters[1] > 0) CountDownBreak(fighter);
+    if (fighter.hp <= 0) fighter.moduleCounter = kShowKnockedOut;
+}

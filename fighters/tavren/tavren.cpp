@@ -1,0 +1,121 @@
+#include "fighters/tavren/tavren.h"
+
+#include "battle/character/script_event_services.h"
+#include "battle/character/story_armour.h"
+#include "battle/floor_table.h"
+#include "battle/manager/character_object_manager.h"
+#include "fighters/tavren/tavren_ids.h"
+#include "fighters/tavren/tavren_object.h"
+
+namespace {
+
+using namespace tavren;
+
+// The story opponent's break weights by pattern group and frame phase word.
+constexpr StoryArmourTable kStoryArmour = {{
+    {2.0f, 3.0f, 8.0f},
+    {1.0f, 6.0f, 6.0f},
+    {1.0f, 3.0f, 12.0f},
+    {1.0f, 3.0f, 6.0f},
+}};
+
+constexpr float kShadowOffset = -6.0f;
+constexpr float kGuardEffectAhead = 57.0f;
+constexpr std::int16_t kHitChainLength = 7;
+constexpr std::int16_t kHitChainMusicHit = 6;  // the count before the seventh hit
+constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
+constexpr std::uint32_t kFrameFlagAirborne = 0x4;
+
+// The guard effect's height for a guard action 150-158.
+float GuardEffectHeight(std::int16_t action) {
+    if (action >= 154 && action <= 157) return 60.0f;
+    if (action == 158) return 100.0f;
+    return 94.0f;
+}
+
+bool IsGuardAction(std::int16_t action) {
+    return action >= 150 && action <= 158;
+}
+
+}  // namespace
+
+Tavren::Tavren(const PlayerSettings& settings) : CharacterEx(settings) {
+    objects = new CharacterObjectManager<Tavren, TavrenObject>(this);
+}
+
+Tavren::~Tavren() = default;
+
+void Tavren::ResetForRound() {
+    shadowOffset = kShadowOffset;
+    reactionObjectActive = 0;
+    airSkillSpent = 0;
+    hitChainTimer = 0;
+    hitChainCount = 0;
+    hitChainLatch = 0;
+    CharacterEx::ResetForRound();
+}
+
+void Tavren::StartGuardEffect() {
+    if (!IsGuardAction(action) || guardSparkFlag()) return;
+    guardSparkFlag() = 1;
+    CreateObject(kObjectGuardEffect, x + kGuardEffectAhead * facing, y + GuardEffectHeight(action),
+                 facing, kLayerFront, nullptr, 0);
+}
+
+void Tavren::ClearAirSkillFlag() {
+    if (!airSkillSpent) return;
+    const bool airborneFrame = characterFrame && (characterFrame->frameFlags & kFrameFlagAirborne);
+    const bool airSkill = action >= 545 && action <= 549;
+    if (FloorHeightAt(x) >= y && !airborneFrame && !airSkill) airSkillSpent = 0;
+}
+
+bool Tavren::RunHitChain() {
+    if (hitChainTimer <= 0) return false;
+    if (hp <= 0 || (target && target->hp <= 0)) hitChainTimer = 0;
+    if (hitChainLatch == 0 && (hitResult == 1 || hitResult == 7)) {
+        if (hitChainCount == kHitChainMusicHit && target && roundWins != 0 &&
+            target->roundWins != 0 && hp > 0 && target->hp > 0) {
+            if (IScriptEventServices* services = GetScriptEventServices()) {
+                services->StartMusicAsync(kHitChainMusic);
+            }
+        }
+        ++hitChainCount;
+        hitChainLatch = 1;
+    }
+    if (hitChainCount >= kHitChainLength && action <= 10) {
+        SetAction(kHitChainFinish);
+        return true;
+    }
+    --hitChainTimer;
+    return false;
+}
+
+void Tavren::RunFrameDuties() {
+    bodyPivotX = 0;
+    bodyPivotY = kBodyPivotY;
+    UpdateStoryArmour(*this, kStoryArmour);
+    StartGuardEffect();
+    ClearAirSkillFlag();
+}
+
+void Tavren::UpdateAction() {
+    RunFrameDuties();
+    if (RunHitChain()) return;
+    if (hitStop != 0) return;
+    if (target && target->freezeTimer != 0) return;
+    if (!Actions().Update(*this, action)) UpdateCommonAction();
+}
+
+void Tavren::EnterAction() {
+    if (!Actions().Enter(*this, action)) EnterCommonAction();
+}
+
+namespace tavren {
+
+const Tavren::ActionTable& Actions() {
+    static const Tavren::ActionTable table{MovementActions(), HitReactionActions(),
+                                           NormalAttackActions(), RangedAttackActions()};
+    return table;
+}
+
+}  // namespace tavren

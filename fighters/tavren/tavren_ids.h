@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+// Action ids, object ids, effects and sounds that more than one of Tavren's files use.
+namespace tavren {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouchDown = 1;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kPhaseBreak = 149;
+inline constexpr std::int16_t kDash = 200;
+inline constexpr std::int16_t kDashStop = 204;
+inline constexpr std::int16_t kDashJumpUp = 211;
+inline constexpr std::int16_t kDashJumpForward = 212;
+inline constexpr std::int16_t kFlight = 214;
+inline constexpr std::int16_t kFlightLanding = 215;
+inline constexpr std::int16_t kHomingFlight = 217;
+inline constexpr std::int16_t kHitChainFinish = 669;
+inline constexpr std::int16_t kStoryStand = 700;
+
+// Object actions.
+inline constexpr std::int16_t kObjectShot = 800;
+inline constexpr std::int16_t kObjectOrb = 801;
+inline constexpr std::int16_t kObjectDisc = 807;
+inline constexpr std::int16_t kObjectColumn = 808;
+inline constexpr std::int16_t kObjectCloseEffect = 848;
+inline constexpr std::int16_t kObjectKnockDownEffect = 951;
+inline constexpr std::int16_t kObjectGuardEffect = 998;
+inline constexpr std::int16_t kObjectTrail = 993;  // a sequence only: the shot's ribbon
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectHighJump = 63;
+inline constexpr std::int32_t kEffectDust = 124;
+inline constexpr std::int32_t kEffectHighJumpDust = 123;
+inline constexpr std::int32_t kEffectPuff = 125;
+inline constexpr std::int32_t kEffectPuffRing = 126;
+inline constexpr std::int32_t kEffectImpactSpark = 201;
+inline constexpr std::int32_t kEffectGroundDust = 58;
+
+// Shared sounds.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+inline constexpr int kSoundDash = 31;
+
+// Character sounds ("data/se/tavren/%03d.wav").
+inline constexpr int kVoiceVolley = 0;
+inline constexpr int kVoiceDisc = 1;
+inline constexpr int kVoiceOrb = 2;
+inline constexpr int kVoiceColumn = 3;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+// The fighter's rotation pivot above its feet.
+inline constexpr std::int16_t kBodyPivotY = 85;
+
+}  // namespace tavren

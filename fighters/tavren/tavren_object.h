@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "battle/character/module_action_table.h"
+#include "battle/object/character_object_ex.h"
+
+class Tavren;
+
+// Tavren's pooled objects (ids 800-999): every projectile and effect its actions spawn.
+class TavrenObject : public CharacterObjectEx<Tavren, TavrenObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<TavrenObject, 800, 200>;
+    using Entry = ModuleActionEntry<TavrenObject>;
+
+    // The owning fighter as Tavren.
+    Tavren& Owner() const { return *fighter; }
+};
+
+namespace tavren {
+
+// The groups of the object table, each in its own file.
+std::span<const TavrenObject::Entry> NormalAttackObjects();
+std::span<const TavrenObject::Entry> StateObjects();
+
+const TavrenObject::ActionTable& ObjectActions();
+
+}  // namespace tavren

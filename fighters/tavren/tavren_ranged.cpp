@@ -1,0 +1,382 @@
+// The B and C attacks 400-418: volleys of shots 800, orbs 801, discs 807 and columns 808,
+// and the dash attacks 408 and 418. Each B and C attack costs 200 spirit and counts as
+// contact from its first shot on.
+#include <algorithm>
+
+#include "effects/common_sound.h"
+#include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren_ids.h"
+#include "fighters/tavren/tavren_moves.h"
+
+namespace {
+
+using namespace tavren;
+
+constexpr int kButtonB = 1;
+constexpr int kButtonC = 2;
+constexpr std::int32_t kShotCost = 200;
+constexpr std::int16_t kVolleyDelay = 45;
+constexpr std::int16_t kOrbDelay = 60;
+constexpr std::int16_t kVolleyShots = 5;
+
+struct Point {
+    float dx, dy;  // ahead along the facing, up
+};
+
+Point At(const Tavren& t, Point p) {
+    return {t.x + p.dx * t.facing, t.y + p.dy};
+}
+
+// The angle of the opponent seen from the fighter (x along the facing, downward positive),
+// clamped: the pose of the shooting arm.
+std::int16_t PoseAngle(const Tavren& t, float low, float high) {
+    if (!t.target) return 0;
+    const float angle = -Atan2Deg(t.target->y - t.y, (t.target->x - t.x) * t.facing);
+    return static_cast<std::int16_t>(std::clamp(angle, low, high));
+}
+
+// The members of the B volley.
+struct Volley {
+    bool air;
+    float aimMin, aimMax;
+    float poseMin, poseMax;
+    std::int32_t aimTime;
+    Point charge;
+    Point muzzle;
+};
+
+constexpr Volley kVolley400 = {false, -35, 35, -30, 30, 15, {65, 55}, {114, 96}};
+constexpr Volley kVolley401 = {false, -70, -35, -60, -40, 15, {65, 55}, {90, 158}};
+constexpr Volley kVolley404 = {true, -35, 35, -30, 30, 20, {-35, 135}, {83, 117}};
+constexpr Volley kVolley406 = {true, 30, 65, 40, 60, 20, {-35, 135}, {67, 75}};
+
+void EnterVolleyCommon(Tavren& t) {
+    t.actionFlag() = 0;
+    t.actionCounter() = 0;
+    t.actionTimer() = 0;
+    t.actionFrames() = 0;
+    t.holdFlag() = 1;
+    t.hitChainLatch = 1;
+}
+
+void EnterGroundVolley(Tavren& t) {
+    t.hitResult = 0;
+    t.StopMotion();
+    EnterVolleyCommon(t);
+}
+
+void EnterAirVolley(Tavren& t) {
+    t.gravity = 0.0f;
+    t.actionStep() = 0;
+    t.hitResult = 0;
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    EnterVolleyCommon(t);
+}
+
+void EnterAirOrb(Tavren& t) {
+    t.vx *= 0.25f;
+    t.vy *= 0.25f;
+    t.hitResult = 0;
+    EnterVolleyCommon(t);
+}
+
+void EnterDiscs(Tavren& t) {
+    t.hitResult = 0;
+    t.StopMotion();
+    t.actionCounter() = 0;
+    t.actionTimer() = 0;
+    t.actionFrames() = 0;
+    t.actionFlag() = 0;
+    t.hitChainLatch = 1;
+}
+
+void EnterDashAttack(Tavren& t, float speed) {
+    t.vx = speed;
+    t.vy = 0.0f;
+    t.gravity = 0.0f;
+    t.hitsLeft = 1;
+    t.momentumFlag = 0;
+    t.hitResult = 0;
+    t.hitChainLatch = 0;
+}
+void EnterDashB(Tavren& t) {
+    EnterDashAttack(t, 14.0f);
+}
+void EnterDashC(Tavren& t) {
+    EnterDashAttack(t, 8.5f);
+}
+
+// One frame of firing: a shot (or a pair) every third frame, five in all.
+void FireVolley(Tavren& t, const Volley& v) {
+    if (t.actionCounter() < 1) return;
+    if (t.actionCounter() % 3 == 1 && t.actionTimer() < kVolleyShots) {
+        t.hitResult = 1;
+        if (t.actionTimer() == 0) t.ConsumeSpirit(kShotCost, kVolleyDelay);
+        t.GainCardGauge(10);
+        const Point muzzle = At(t, v.muzzle);
+        if (!t.holdFlag()) {
+            const float angle = t.aimAngle() + 5.0f * static_cast<float>(t.actionTimer() - 2);
+            Spawn(t, kObjectShot, muzzle.dx, muzzle.dy, kLayerFront, {angle, 15.0f, 0.0f});
+        } else {
+            for (int pair = 0; pair < 2; ++pair) {
+                const float angle = t.aimAngle() + static_cast<float>(t.RandomBetween(-30, 30));
+                const float speed = 15.0f - static_cast<float>(t.RandomBetween(0, 5));
+                Spawn(t, kObjectShot, muzzle.dx, muzzle.dy, kLayerFront, {angle, speed, 0.0f});
+            }
+        }
+        t.PlayCharacterSound(kVoiceVolley);
+        ++t.actionTimer();
+    }
+    ++t.actionCounter();
+}
+
+void UpdateVolley(Tavren& t, const Volley& v) {
+    if (!v.air) {
+        if (t.FollowFloor()) return;
+    } else {
+        if (t.part == 8 && t.FollowFloor()) return;
+        t.vy -= t.gravity;
+        if (t.part < 8 && t.IsLanding()) {
+            t.GotoPart(8);
+            t.airActionCount = 0;
+            PutOnFloor(t);
+            t.StopMotion();
+            t.actionCounter() = 0;
+        }
+    }
+    if (t.part == 0 && t.heldCounts[kButtonB] == 0) t.holdFlag() = 0;
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        return;
+    }
+    // Parts reached by the animation itself end the quick volley, or the air landing.
+    if (PartStarted(t, 4) || (v.air && PartStarted(t, 8))) {
+        t.SetAction(PartStarted(t, 4) && !v.air ? kStand : kFall);
+        return;
+    }
+    if (PartStarted(t, 1) && t.holdFlag()) {
+        t.GotoPart(4);
+        const Point charge = At(t, v.charge);
+        Effect(t, kEffectCharge, charge.dx, charge.dy);
+    }
+    if (PartStarted(t, 2) || PartStarted(t, 6)) {
+        t.AimAtOpponent(v.aimMax, v.aimMin);
+        t.actionStep() = PoseAngle(t, v.poseMin, v.poseMax);
+        t.actionCounter() = 1;
+    }
+    if ((t.part == 2 || t.part == 6) && t.partTicks > v.aimTime) {
+        t.NextPart();
+        if (v.air) t.gravity = 0.35f;
+    } else if (t.part == 4 && t.partTicks >= 15) {
+        t.NextPart();
+    }
+    FireVolley(t, v);
+}
+
+void Update400(Tavren& t) {
+    UpdateVolley(t, kVolley400);
+}
+void Update401(Tavren& t) {
+    UpdateVolley(t, kVolley401);
+}
+void Update404(Tavren& t) {
+    UpdateVolley(t, kVolley404);
+}
+void Update406(Tavren& t) {
+    UpdateVolley(t, kVolley406);
+}
+
+void UpdateDiscs(Tavren& t) {
+    if (t.FollowFloor()) return;
+    if (t.part == 2 && t.partTicks > 10) {
+        t.NextPart();
+        return;
+    }
+    if (t.StepAnimation()) {
+        t.SetAction(kCrouch);
+        return;
+    }
+    if (PartStarted(t, 2)) {
+        t.GainCardGauge(30);
+        t.hitResult = 1;
+        for (float pair : {0.0f, 1.0f}) {
+            Spawn(t, kObjectDisc, t.x + 94.0f * t.facing, t.y, kLayerBack, {0.0f, 0.0f, pair});
+        }
+        t.PlayCharacterSound(kVoiceDisc);
+        t.ConsumeSpirit(kShotCost, kVolleyDelay);
+    }
+    if (PartStarted(t, 4)) t.SetAction(kCrouch);
+}
+
+void UpdateDashB(Tavren& t) {
+    if (t.part == 1 || t.part == 2) {
+        if (t.FollowFloor()) return;
+    }
+    if (t.part == 0 && t.frame == 2) {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            PutOnFloor(t);
+            t.gravity = 0.0f;
+            t.vy = 0.0f;
+            t.NextPart();
+            PlayCommonSound(kSoundStrike);
+        }
+    }
+    if (t.part == 1 && t.partTicks > 10) t.NextPart();
+    if (t.part == 2) BrakeForward(t, 1.0f);
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (FrameStarted(t, 0, 2)) {
+        t.vy = 3.5f;
+        t.gravity = 0.75f;
+    }
+    if (PartStarted(t, 1)) PlayCommonSound(kSoundHeavySwing);
+}
+
+// The members of the C orb.
+struct Orb {
+    std::int16_t id;
+    bool air;
+    // The falling frames: part 0 after frame `fall0`, part 2 after frame `fall2`.
+    std::int16_t fall0, fall2;
+    std::int16_t chargeFrame;
+    Point charge;
+    std::int16_t shotFrame;
+    std::int16_t chargedShotFrame;  // of part 2
+    Point muzzle;
+};
+
+constexpr Orb kOrb410 = {410, false, 0, 0, 6, {67, 57}, 8, 2, {48, 100}};
+constexpr Orb kOrb414 = {414, true, 7, 3, 4, {-34, 128}, 5, 1, {62, 108}};
+constexpr Orb kOrb416 = {416, true, 3, 0, 3, {14, 197}, 4, 1, {55, 80}};
+
+void FireOrb(Tavren& t, const Orb& o, float charged) {
+    float heading = 0.0f;
+    if (o.id == 416) {
+        t.vx = -5.0f;
+        t.vy = 6.5f;
+        t.gravity = 0.6f;
+        t.actionParam2() = 45.0f;
+        heading = 45.0f;
+    } else {
+        t.actionStep() = PoseAngle(t, -10.0f, 10.0f);
+        heading = static_cast<float>(t.actionStep());
+    }
+    t.PlayCharacterSound(kVoiceOrb);
+    t.ConsumeSpirit(kShotCost, kOrbDelay);
+    t.hitResult = 1;
+    t.GainCardGauge(50);
+    const Point muzzle = At(t, o.muzzle);
+    Spawn(t, kObjectOrb, muzzle.dx, muzzle.dy, kLayerFront, {heading, 10.0f, 1.0f, charged});
+}
+
+void UpdateOrb(Tavren& t, const Orb& o) {
+    if (!o.air) {
+        if (t.FollowFloor()) return;
+    } else {
+        if (t.part == 3 && t.FollowFloor()) return;
+        const bool falling =
+            (t.part == 0 && t.frame > o.fall0) || (t.part == 2 && t.frame > o.fall2);
+        if (falling) {
+            t.gravity = 0.6f;
+            t.vy -= 0.6f;
+            if (t.IsLanding()) {
+                t.StopMotion();
+                PutOnFloor(t);
+                t.GotoPart(3);
+            }
+        }
+    }
+    if (t.heldCounts[kButtonC] == 0) t.holdFlag() = 0;
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (PartStarted(t, 1) || (o.air && PartStarted(t, 3))) {
+        t.SetAction(o.air ? kFall : kStand);
+        return;
+    }
+    if (FrameStarted(t, 0, o.chargeFrame) && t.holdFlag()) {
+        const Point charge = At(t, o.charge);
+        Effect(t, kEffectCharge, charge.dx, charge.dy);
+        t.GotoPart(1);
+        return;
+    }
+    if (FrameStarted(t, 0, o.shotFrame)) FireOrb(t, o, 0.0f);
+    if (FrameStarted(t, 2, o.chargedShotFrame)) FireOrb(t, o, 1.0f);
+    if (t.part == 1 && t.partTicks >= 25) t.NextPart();
+}
+
+void Update410(Tavren& t) {
+    UpdateOrb(t, kOrb410);
+}
+void Update414(Tavren& t) {
+    UpdateOrb(t, kOrb414);
+}
+void Update416(Tavren& t) {
+    UpdateOrb(t, kOrb416);
+}
+
+void UpdateColumns(Tavren& t) {
+    if (t.FollowFloor()) return;
+    if (t.heldCounts[kButtonC] == 0) t.holdFlag() = 0;
+    if (t.StepAnimation() || PartStarted(t, 3)) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (FrameStarted(t, 0, 5)) {
+        t.ConsumeSpirit(kShotCost, kOrbDelay);
+        t.hitResult = 1;
+        t.GainCardGauge(50);
+        t.PlayCharacterSound(kVoiceColumn);
+        for (float pair : {0.0f, 1.0f}) {
+            Spawn(t, kObjectColumn, t.x, t.y, kLayerBack, {0.0f, 0.0f, pair});
+        }
+    }
+    if (t.part == 1 && t.partTicks > 20) t.NextPart();
+}
+
+void UpdateDashC(Tavren& t) {
+    if ((t.part == 0 && t.frame < 3) || t.part == 2) {
+        if (t.FollowFloor()) return;
+    }
+    t.vy -= t.gravity;
+    if ((t.part == 0 || t.part == 1) && t.IsLanding()) {
+        PutOnFloor(t);
+        t.gravity = 0.0f;
+        t.vy = 0.0f;
+        t.GotoPart(2);
+    }
+    if (t.part == 2) BrakeForward(t, 1.0f);
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (FrameStarted(t, 0, 3)) {
+        t.vy = 20.0f;
+        t.gravity = 1.75f;
+        PlayCommonSound(kSoundStrike);
+    }
+}
+
+constexpr Tavren::Entry kEntries[] = {
+    {400, 400, EnterGroundVolley, Update400}, {401, 401, EnterGroundVolley, Update401},
+    {402, 402, EnterDiscs, UpdateDiscs},      {404, 404, EnterAirVolley, Update404},
+    {406, 406, EnterAirVolley, Update406},    {408, 408, EnterDashB, UpdateDashB},
+    {410, 410, EnterGroundVolley, Update410}, {412, 412, EnterGroundVolley, UpdateColumns},
+    {414, 414, EnterAirOrb, Update414},       {416, 416, EnterAirOrb, Update416},
+    {418, 418, EnterDashC, UpdateDashC},
+};
+
+}  // namespace
+
+namespace tavren {
+
+std::span<const Tavren::Entry> RangedAttackActions() {
+    return kEntries;
+}
+
+}  // namespace tavren
