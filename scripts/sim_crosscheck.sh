@@ -8,6 +8,24 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '%s\n' "0 1 8" "40 1 0" "70 2 14" "100 1 1" "120 2 0" "130 1 10" "300 2 2" "420 1 0" >"$work/script.txt"
+# A Tavren mirror match: every 120 frames each side walks, dashes (D with forward), strikes
+# (A, down A, forward A), fires a volley (B), jumps and strikes in the air, and fires an orb
+# (C); the second side runs the same cycle 60 frames later with forward to its left.
+awk 'BEGIN {
+    n = split("0 F 20 0 24 DF 40 0 50 10 52 0 60 12 62 0 64 F10 66 0 70 20 72 0 90 1 92 0 100 10 102 0 110 40 112 0", c, " ");
+    for (start = 0; start < 3600; start += 120)
+        for (side = 1; side <= 2; side++)
+            for (i = 1; i < n; i += 2) {
+                frame = start + c[i] + (side - 1) * 60;
+                if (frame >= 3600) continue;
+                word = c[i + 1];
+                fwd = side == 1 ? "8" : "4";
+                if (word == "F") word = fwd;
+                else if (word == "DF") word = "8" fwd;
+                else if (word == "F10") word = "1" fwd;
+                printf "%d %d %s\n", frame, side, word;
+            }
+}' | sort -n -s -k1,1 >"$work/tavren.txt"
 
 run() {
     local tree=$1 out=$2
@@ -16,7 +34,8 @@ run() {
 }
 
 for args in "--seed 20261213 --frames 600 --every --script $work/script.txt" \
-    "--seed 7 --frames 600 --every --cpu 2"; do
+    "--seed 7 --frames 600 --every --cpu 2" \
+    "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt"; do
     # shellcheck disable=SC2086
     run "$1" "$work/a.txt" $args
     # shellcheck disable=SC2086

@@ -409,6 +409,15 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                         "unknown art form \"" + form + "\" (portrait or backdrop)");
             if (!cells.Done(error)) return false;
             out->push_back({folder + path, canvas.ToBmp(false)});
+        } else if (kind == "cutin") {
+            int width = 0, height = 0, hue = 0;
+            cells.Expect(4).Int("the width", 8, 1024, &width).Int("the height", 8, 1024, &height);
+            cells.Int("the hue", 0, 359, &hue);
+            if (!cells.Done(error)) return false;
+            PictureCanvas canvas(1, 1);
+            DrawArt("portrait", width, height, hue, &canvas);
+            const std::string stem = pattern_name.substr(0, pattern_name.rfind('.'));
+            out->push_back({"data/stand/cutin/" + stem + ".bmp", canvas.ToBmp(false)});
         } else if (kind == "paletted") {
             cells.Expect(1).Check(sheets.empty(), "paletted must come before the pictures");
             if (!cells.Done(error)) return false;

@@ -21,6 +21,8 @@
 //                                ";", "-" for none) and POINT the third frame point "x y"
 //   art,PATH,FORM,W,H,HUE        a W x H picture at PATH below the folder: FORM portrait
 //                                or backdrop, in the hue given
+//   cutin,W,H,HUE                the spell cut-in "data/stand/cutin/NAME.bmp" (NAME the
+//                                pattern's name), a portrait
 //   paletted                     (before the pictures) the pictures are 8-bit over the
 //                                fighter's palettes: a shape's HUE is then a palette index
 //                                and its dark parts use the index 8 below

@@ -93,33 +93,42 @@ bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
            BuildCardPictures(out, error) && BuildSelectScreens(out, error);
 }
 
-// se/tones.csv: first,last,base_hz,cents_step,length_ms,waveform. Sound i of a row plays
-// base_hz raised by (i - first) steps, so no two sounds sound alike. Together the rows
-// must make every system sound exactly once.
-bool DataSetBuilder::BuildSounds(std::vector<BuiltFile>* out, std::string* error) const {
+// A table of tones: rows first,last,base_hz,cents_step,length_ms,waveform; sound i of a row
+// plays base_hz raised by (i - first) steps, so no two sounds sound alike. Each sound
+// (index below made's size) may be made once; it goes to folder + "%03d.wav".
+bool DataSetBuilder::BuildToneTable(const std::string& source, const std::string& folder,
+                                    std::vector<bool>* made, std::vector<BuiltFile>* out,
+                                    std::string* error) const {
     std::string text;
-    if (!ReadSource("se/tones.csv", &text, error)) return false;
-    const SourceTable table("se/tones.csv", text);
+    if (!ReadSource(source, &text, error)) return false;
+    const SourceTable table(source, text);
     const ToneSynth synth(kSoundRate);
-    std::vector<bool> made(kSystemSoundCount, false);
+    const int count = static_cast<int>(made->size());
     for (const SourceTable::Row& row : table.Rows()) {
         SourceRow cells(table, row);
         int first = 0, last = 0, base = 0, cents = 0, length = 0, waveform = 0;
-        cells.Expect(6).Int("the first sound", 0, kSystemSoundCount - 1, &first);
-        cells.Int("the last sound", first, kSystemSoundCount - 1, &last);
+        cells.Expect(6).Int("the first sound", 0, count - 1, &first);
+        cells.Int("the last sound", first, count - 1, &last);
         cells.Int("the base frequency", 20, 10000, &base).Int("the step", -1200, 1200, &cents);
         cells.Int("the length", 1, 5000, &length).Int("the waveform", 0, 3, &waveform);
         for (int index = first; cells.Ok() && index <= last; ++index) {
-            cells.Check(!made[index], "sound " + std::to_string(index) + " is made twice");
-            made[index] = true;
+            cells.Check(!(*made)[index], "sound " + std::to_string(index) + " is made twice");
+            (*made)[index] = true;
         }
         if (!cells.Done(error)) return false;
         for (int index = first; index <= last; ++index) {
             const double frequency = base * std::pow(2.0, (index - first) * cents / 1200.0);
             const auto samples = synth.Tone(frequency, length, static_cast<Waveform>(waveform));
-            out->push_back({Printf("data/se/%03d.wav", index), MonoWaveFile(samples, kSoundRate)});
+            out->push_back({folder + Printf("%03d.wav", index), MonoWaveFile(samples, kSoundRate)});
         }
     }
+    return true;
+}
+
+// se/tones.csv, a tone table: together the rows must make every system sound exactly once.
+bool DataSetBuilder::BuildSounds(std::vector<BuiltFile>* out, std::string* error) const {
+    std::vector<bool> made(kSystemSoundCount, false);
+    if (!BuildToneTable("se/tones.csv", "data/se/", &made, out, error)) return false;
     const auto missing = std::find(made.begin(), made.end(), false);
     if (missing != made.end()) {
         *error = "se/tones.csv: sound " + std::to_string(missing - made.begin()) +
@@ -248,32 +257,12 @@ bool DataSetBuilder::BuildFighters(std::vector<BuiltFile>* out, std::string* err
 // se/NAME/tones.csv: a fighter's sounds "data/se/NAME/%03d.wav", rows as in se/tones.csv;
 // only the sounds its rows name are made (the fighter plays entries 0 to 255).
 bool DataSetBuilder::BuildFighterSounds(std::vector<BuiltFile>* out, std::string* error) const {
-    constexpr int kFighterSoundCount = 256;
-    const ToneSynth synth(kSoundRate);
+    constexpr std::size_t kFighterSoundCount = 256;
     for (const std::string& name : SubFolders("se")) {
-        const std::string source = "se/" + name + "/tones.csv";
-        std::string text;
-        if (!ReadSource(source, &text, error)) return false;
-        const SourceTable table(source, text);
         std::vector<bool> made(kFighterSoundCount, false);
-        for (const SourceTable::Row& row : table.Rows()) {
-            SourceRow cells(table, row);
-            int first = 0, last = 0, base = 0, cents = 0, length = 0, waveform = 0;
-            cells.Expect(6).Int("the first sound", 0, kFighterSoundCount - 1, &first);
-            cells.Int("the last sound", first, kFighterSoundCount - 1, &last);
-            cells.Int("the base frequency", 20, 10000, &base).Int("the step", -1200, 1200, &cents);
-            cells.Int("the length", 1, 5000, &length).Int("the waveform", 0, 3, &waveform);
-            for (int index = first; cells.Ok() && index <= last; ++index) {
-                cells.Check(!made[index], "sound " + std::to_string(index) + " is made twice");
-                made[index] = true;
-            }
-            if (!cells.Done(error)) return false;
-            for (int index = first; index <= last; ++index) {
-                const double frequency = base * std::pow(2.0, (index - first) * cents / 1200.0);
-                const auto samples = synth.Tone(frequency, length, static_cast<Waveform>(waveform));
-                out->push_back({"data/se/" + name + Printf("/%03d.wav", index),
-                                MonoWaveFile(samples, kSoundRate)});
-            }
+        if (!BuildToneTable("se/" + name + "/tones.csv", "data/se/" + name + "/", &made, out,
+                            error)) {
+            return false;
         }
     }
     return true;

@@ -23,6 +23,9 @@ class DataSetBuilder {
 
   private:
     bool ReadSource(const std::string& relative, std::string* text, std::string* error) const;
+    bool BuildToneTable(const std::string& source, const std::string& folder,
+                        std::vector<bool>* made, std::vector<BuiltFile>* out,
+                        std::string* error) const;
     bool BuildSounds(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildTunes(std::vector<BuiltFile>* out, std::string* error) const;
     bool CheckMusicTableTunes(const std::set<int>& made, std::string* error) const;

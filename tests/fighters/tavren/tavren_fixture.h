@@ -10,11 +10,9 @@
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/character/script_event_services.h"
 #include "battle/object/character_object.h"
-#include "battle/pattern/common_pattern_set.h"
-#include "effects/pattern_resources.h"
 #include "effects/weather_globals.h"
-#include "engine/io/package_manager.h"
 #include "fighters/tavren/tavren.h"
+#include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
 
 // Records the music the battle asks for.
@@ -35,20 +33,8 @@ class RecordingScriptEvents : public IScriptEventServices {
 // facing left, both standing with full spirit.
 class TavrenFixture : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
-        GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
-        GetPatternResources().releaseTexture = [](TextureHandle) {};
-        ASSERT_TRUE(LoadCommonPatternSet());
-    }
-    static void TearDownTestSuite() {
-        FreeCommonPatternSet();
-        ResetPatternResources();
-        ResetPackageManager();
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltCommonPattern()); }
+    static void TearDownTestSuite() { UnloadBuiltCommonPattern(); }
 
     TavrenFixture() {
         frontEnd.folders[0] = "tavren";

@@ -1,0 +1,107 @@
+// A Tavren mirror match drawn on the real device: both figures stand on the stage in their
+// own palettes (player 2 in palette 1), with a volley in flight. VELMORA_TEST_PNG_DIR set
+// writes the picture as tavren_mirror.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "battle/battle_globals.h"
+#include "battle/character/icharacter_object_manager.h"
+#include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_scenery.h"
+#include "battle/manager/battle_system.h"
+#include "battle/match_settings.h"
+#include "battle/object/character_object.h"
+#include "battle/stage/battle_stage_scenery.h"
+#include "effects/battle_camera.h"
+#include "effects/pattern_resources.h"
+#include "engine/image/png_writer.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "engine/render/base_effect.h"
+#include "engine/render/renderer.h"
+#include "fighters/fighter_modules.h"
+#include "fighters/tavren/tavren.h"
+#include "support/fake_front_end.h"
+#include "support/offscreen_renderer.h"
+
+namespace {
+
+class TavrenDrawTest : public OffscreenRendererTest {
+  protected:
+    void SetUp() override {
+        OffscreenRendererTest::SetUp();
+        ResetPackageManager();
+        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+            ASSERT_TRUE(MountArchive(archive)) << archive;
+        }
+        ResetPatternResources();
+        SetPackedDataEnabled(true);
+        ASSERT_TRUE(CreateEffects());
+        frontEnd_.folders[0] = "tavren";
+        SetBattleScenery(&scenery_);
+        RegisterFighterModules();
+        BattleSystemInit();
+        CreateVersusBattleObjects();
+    }
+    void TearDown() override {
+        BattleSystemShutdown();
+        SetBattleScenery(nullptr);
+        ReleaseEffects();
+        SetPackedDataEnabled(false);
+        ResetPackageManager();
+        OffscreenRendererTest::TearDown();
+    }
+
+    ScopedBattleGlobals globals_;
+    FakeFrontEnd frontEnd_;
+    BattleStageScenery scenery_;
+};
+
+// Counts the pixels of a column range whose colour is neither the clear colour nor grey.
+int ColouredPixels(const std::vector<uint32_t>& pixels, int left, int right, int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = std::max(0, left); x < std::min(640, right); ++x) {
+            const uint32_t c = pixels[static_cast<size_t>(y) * 640 + x];
+            const int r = c >> 16 & 0xFF, g = c >> 8 & 0xFF, b = c & 0xFF;
+            if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(TavrenDrawTest, MirrorMatchShowsBothFightersInTheirPalettes) {
+    MatchSettings settings;
+    settings.seed = 34;
+    for (int side = 0; side < 2; ++side) {
+        settings.players[side].character = 0;
+        settings.players[side].side = static_cast<std::uint8_t>(side);
+        settings.players[side].palette = static_cast<std::uint8_t>(side);
+        settings.players[side].control = kControllerDummy;
+    }
+    CBattleManagerBase* manager = GetBattleManager();
+    ASSERT_NE(manager, nullptr);
+    manager->Start(&settings);
+    ASSERT_NE(manager->fighter1, nullptr);
+    ASSERT_NE(manager->fighter2, nullptr);
+    // Past the intro, player 1 fires a volley; the picture shows its third shot leaving.
+    auto& volley = static_cast<Tavren&>(*manager->fighter1);
+    for (int frame = 0; frame < 200; ++frame) manager->Update();
+    volley.SetAction(400);
+    for (int frame = 0; frame < 60 && volley.actionTimer() < 3; ++frame) manager->Update();
+    ASSERT_EQ(volley.action, 400);
+    ASSERT_TRUE(GetRenderer()->BeginScene());
+    manager->Draw();
+    GetRenderer()->EndScene();
+    const std::vector<uint32_t> pixels = ReadBack();
+    if (const char* out = std::getenv("VELMORA_TEST_PNG_DIR")) {
+        WritePng(std::string(out) + "/tavren_mirror.png", pixels.data(), 640, 480, 640);
+    }
+    // Each figure shows its colours somewhere on its half of the screen.
+    EXPECT_GT(ColouredPixels(pixels, 0, 320, 200, 470), 500);
+    EXPECT_GT(ColouredPixels(pixels, 320, 640, 200, 470), 500);
+}
+
+}  // namespace
