@@ -14,7 +14,6 @@
 #include "battle/stage/battle_stage_scenery.h"
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
-#include "fighters/fighter_modules.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/front_end_services.h"
@@ -57,7 +56,6 @@ BattleStageScenery stageScenery;
 }  // namespace
 
 void ConnectGameServices(IFade* fade) {
-    RegisterFighterModules();
     BattleSession() = std::make_unique<BattleSystemSession>();
     SetBattleSession(BattleSession().get());
     SetBattleHost(GetFrontEndBattleHost());
