@@ -36,6 +36,8 @@ constexpr std::uint32_t kMatchOverFrames = 300;
 constexpr std::uint32_t kSlowMotionPeriod = 4;
 constexpr float kMusicBannerY = 480.0f;
 constexpr auto kLoaderPoll = std::chrono::milliseconds(16);
+// Ten minutes of scenes played at once in replay playback.
+constexpr int kMaxSkippedSceneFrames = 36000;
 
 // Hit effects of story knock-outs.
 constexpr std::int32_t kEffectCardBroken = 64;
@@ -141,7 +143,11 @@ void CBattleManagerStory::Unload() {
 
 std::int32_t CBattleManagerStory::SkipScriptedPhases() {
     IBattleHost& host = GetBattleHost();
-    while (!host.IsPlaybackFinished() && host.GetMenuButtonCounter(kCancelButton) != 2) {
+    // A scene that never stops would otherwise hold the game thread for good.
+    for (int frame = 0; frame < kMaxSkippedSceneFrames; ++frame) {
+        if (host.IsPlaybackFinished() || host.GetMenuButtonCounter(kCancelButton) == 2) {
+            return kBattleToTitle;
+        }
         if (phase == kPhaseIntro) {
             ++phaseFrameCounter;
             UpdateIntro();
@@ -157,7 +163,7 @@ std::int32_t CBattleManagerStory::SkipScriptedPhases() {
         // A closing scene can end the story or the battle; nothing is left to play then.
         if (!fighter1 || !fighter2) return kBattleToTitle;
     }
-    return kBattleToTitle;
+    return kBattleContinue;
 }
 
 std::int32_t CBattleManagerStory::Update() {

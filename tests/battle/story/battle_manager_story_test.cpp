@@ -239,6 +239,24 @@ TEST_F(StoryManagerTest, ASingleStageFightsOnTheOpponentsStageAndEndsByTheSaving
     }
 }
 
+// Replay playback plays the scenes at once, and cancel quits only once its counter reads 2.
+TEST_F(StoryManagerTest, PlaybackRunsScenesAtOnceAndQuitsOnASecondFrameOfCancel) {
+    stages = {{kTestFighterId, {100}, {}}};
+    host_.replayMode = kReplayModePlayback;
+    Start();
+    EXPECT_EQ(host_.replayMode, kReplayModePlayback);
+    EXPECT_EQ(manager_->Update(), 0);
+    EXPECT_EQ(manager_->phase, kPhaseRoundCall);
+    EXPECT_EQ(story_->Update(), 0);  // the opening scene has stopped
+    host_.buttons[2] = 1;
+    EXPECT_EQ(manager_->Update(), 0);
+    host_.buttons[2] = 2;
+    EXPECT_EQ(manager_->Update(), kBattleToTitle);
+    host_.buttons[2] = 0;
+    host_.playbackFinished = true;
+    EXPECT_EQ(manager_->Update(), kBattleToTitle);
+}
+
 TEST_F(StoryManagerTest, StoryHoldsTheWeatherTimerAtZero) {
     stages = {{kTestFighterId, {100}, {}}};
     Start();
