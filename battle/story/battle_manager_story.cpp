@@ -579,6 +579,7 @@ void CBattleManagerStory::UpdateInput() {
             }
         }
     }
+    host.HandlePracticeKeys();
     if (replay == kReplayModeRecording) RecordFrameInputs();
     switch (phase) {
         case kPhaseRoundCall:
