@@ -33,7 +33,7 @@ class FrontEndBattleHost : public IBattleHost {
   public:
     bool IsMenuOpen() override { return ::IsMenuOpen(); }
     bool HasNetworkSession() override { return GetNetworkSession() != nullptr; }
-    bool IsEscJustPressed() override { return IsKeyJustPressed(kEscKey, false, false, false); }
+    bool IsEscJustPressed() override { return ::IsKeyJustPressed(kEscKey, false, false, false); }
     void PlaySoundEffect(int id) override { ::PlaySoundEffect(id); }
     std::int32_t GetGameMode() override { return ::GetGameMode(); }
     std::int32_t GetReplayMode() override { return ::GetReplayMode(); }
@@ -72,6 +72,8 @@ class FrontEndBattleHost : public IBattleHost {
     }
     std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
     void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
+    void LoadMusic(const std::string& path) override { ::LoadMusic(path.c_str()); }
+    std::uint32_t GetCurrentMusicHash() override { return ::GetCurrentMusicHash(); }
     void ApplyPracticeOptions() override {
         if (CBattleManagerBase* manager = Fighting()) {
             GetPracticeOptions()->Apply(*manager->fighter1, *manager->fighter2);

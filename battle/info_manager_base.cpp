@@ -1,6 +1,19 @@
 #include "battle/info_manager_base.h"
 
 #include "battle/battle_globals.h"
+#include "battle/frontend_services.h"
+#include "battle/manager/battle_host.h"
+#include "battle/manager/battle_system.h"
+#include "engine/core/cos_table.h"
+
+namespace {
+
+constexpr float kBannerX = 320.0f;
+constexpr float kBannerY = 240.0f;
+constexpr float kMusicBannerX = 2000.0f;
+constexpr float kSlideDistance = 200.0f;
+
+}  // namespace
 
 void SetInfoManager(CInfoManagerBase* hud) {
     GetBattleGlobals().hud = hud;
@@ -8,4 +21,56 @@ void SetInfoManager(CInfoManagerBase* hud) {
 
 CInfoManagerBase* GetInfoManager() {
     return GetBattleGlobals().hud;
+}
+
+CInfoManagerBase::CInfoManagerBase() {
+    for (auto& banner : cardBanners) banner = GetFrontEndServices().CreateCardBanner();
+}
+
+CInfoManagerBase::~CInfoManagerBase() {
+    CInfoManagerBase::Release();
+    if (GetInfoManager() == this) SetInfoManager(nullptr);
+}
+
+void CInfoManagerBase::Load() {
+    effects.Load(kEffectPattern, 0);
+    comboLayout.Load();
+}
+
+void CInfoManagerBase::Release() {
+    upperLayout.Clear();
+    lowerLayout.Clear();
+    comboLayout.Clear();
+    comboLayout.bonusLabels.fill(nullptr);
+    weatherNumbers.fill(nullptr);
+    effects.Unload();
+}
+
+void CInfoManagerBase::ResetComboCounter(std::uint8_t side) {
+    if (side < comboCounters.size()) comboCounters[side].Reset();
+}
+
+void CInfoManagerBase::ShowCardBanner(std::int32_t side, std::uint16_t card, std::int32_t frames) {
+    if (side < 0 || side > 1 || !cardBanners[side]) return;
+    cardBanners[side]->Show(card, frames);
+}
+
+InfoEffectObject* CInfoManagerBase::CreateEffect(std::int32_t effect, float x, float y,
+                                                 std::int8_t facing, std::int8_t layer) {
+    return effects.Create(effect, x, y, facing, layer, nullptr);
+}
+
+InfoEffectObject* CInfoManagerBase::ShowBanner(std::int32_t effect) {
+    return CreateEffect(effect, kBannerX, kBannerY, 1, 0);
+}
+
+InfoEffectObject* CInfoManagerBase::ShowMusicBanner(float y) {
+    const auto& banners = GetMusicBannerMap();
+    const auto found = banners.find(GetBattleHost().GetCurrentMusicHash());
+    if (found == banners.end()) return nullptr;
+    return CreateEffect(found->second, kMusicBannerX, y, 1, 0);
+}
+
+float CInfoManagerBase::SlideOffset() const {
+    return kSlideDistance * (1.0f - CosDegInt(3 * slideOut));
 }

@@ -1,5 +1,6 @@
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_scenery.h"
+#include "battle/manager/win_quote_player.h"
 
 namespace {
 
@@ -7,6 +8,10 @@ IBattleHost* installedHost = nullptr;
 IBattleScenery* installedScenery = nullptr;
 
 }  // namespace
+
+std::unique_ptr<IWinQuotePlayer> IBattleHost::CreateWinQuotePlayer() {
+    return nullptr;
+}
 
 void SetBattleHost(IBattleHost* host) {
     installedHost = host;

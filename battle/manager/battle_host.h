@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class CBattleManagerBase;
 class CBattleManagerStory;
 struct MatchSettings;
+class CSprite;
+class IWinQuotePlayer;
 
 // What the battle manager's tick asks of the front end: menus, the Esc key, the netplay
 // session, the replay mode and playback controls, sound effects and the practice options.
@@ -69,6 +73,25 @@ class IBattleHost {
     // menu), and saving the replay being recorded.
     virtual std::int32_t GetReplaySaving() { return 0; }
     virtual void SaveReplayIfRecording() {}
+    // Music: opened without starting (StartMusicAsync without a path starts it); the
+    // NameHash of the path of the music that plays (0 for none).
+    virtual void LoadMusic(const std::string& path) { (void)path; }
+    virtual std::uint32_t GetCurrentMusicHash() { return 0; }
+    // The dialogue player of the win quotes; null plays none (the quote ends at once).
+    virtual std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer();
+    // A player's name plate on the HUD: the network session's name of the side (null
+    // without a session), or the profile's display name (null without a profile). The name
+    // is written to `name`.
+    virtual const CSprite* GetSessionPlayerName(int side, std::string* name) {
+        (void)side;
+        (void)name;
+        return nullptr;
+    }
+    virtual const CSprite* GetProfilePlayerName(int side, std::string* name) {
+        (void)side;
+        (void)name;
+        return nullptr;
+    }
 };
 
 // Null restores the stand-in.

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "battle/battle_globals.h"
+#include "battle/hud/info_manager.h"
 #include "battle/info_manager_base.h"
-#include "battle/manager/basic_battle_manager.h"
+#include "battle/manager/battle_manager.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_scenery.h"
 #include "battle/manager/character_manager.h"
@@ -49,11 +50,11 @@ void CreateObjects(BattleObjectSet set, bool storyHud, bool storySequence) {
     DeleteBattleObjects();
     BattleSystem& system = System();
     system.manager = system.factories.manager ? system.factories.manager(set) : nullptr;
-    if (!system.manager) system.manager = std::make_unique<CBasicBattleManager>();
-    if (system.factories.hud) {
-        system.hud = system.factories.hud(storyHud);
-        SetInfoManager(system.hud.get());
-    }
+    // The versus manager and HUD serve every mode whose own ones are not installed.
+    if (!system.manager) system.manager = std::make_unique<CBattleManager>();
+    system.hud = system.factories.hud ? system.factories.hud(storyHud) : nullptr;
+    if (!system.hud) system.hud = std::make_unique<CInfoManager>();
+    SetInfoManager(system.hud.get());
     if (storySequence && system.factories.storySequence) {
         system.story = system.factories.storySequence();
     }

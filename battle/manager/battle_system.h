@@ -11,9 +11,10 @@
 class CBattleManagerBase;
 class CInfoManagerBase;
 
-// What the per-mode set-up builds. The front end, the HUD and the script layer install
-// their builders (app wires them); an empty builder builds nothing, except the manager,
-// which then is the basic versus manager (CBasicBattleManager).
+// What the per-mode set-up builds. The story and arcade managers, the story HUD and the
+// script layer install their builders (app wires them); an empty builder builds nothing,
+// except the manager and the HUD, which then are the versus ones (CBattleManager,
+// CInfoManager).
 struct BattleObjectFactories {
     std::function<std::unique_ptr<CBattleManagerBase>(BattleObjectSet set)> manager;
     // The HUD of a mode: the story HUD when `story`.

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr float kSlideDistance = 200.0f;
-constexpr float kBannerX = 320.0f;
-constexpr float kBannerY = 240.0f;
 
 }  // namespace
 
@@ -21,14 +19,14 @@ CInfoManagerStory::~CInfoManagerStory() {
 }
 
 void CInfoManagerStory::Load() {
+    CInfoManagerBase::Load();
     upperLayout.Load(kUpperLayout);
     lowerLayout.Load(kLowerLayout);
     opponentGauges.BindDesigns(upperLayout, lowerLayout, nullptr);
 }
 
 void CInfoManagerStory::Release() {
-    upperLayout.Clear();
-    lowerLayout.Clear();
+    CInfoManagerBase::Release();
 }
 
 void CInfoManagerStory::BindCharacters(Character* fighter1, Character* fighter2) {
@@ -68,12 +66,4 @@ void CInfoManagerStory::ShowPlayerEffect(std::int32_t effect, std::int32_t side,
     (void)effect;
     (void)side;
     (void)element;
-}
-
-void CInfoManagerStory::ShowBanner(std::int32_t effect) {
-    CreateEffect(effect, kBannerX, kBannerY, 1, 0);
-}
-
-void CInfoManagerStory::ShowMusicBanner(float y) {
-    (void)y;
 }

@@ -4,7 +4,6 @@
 
 #include "battle/info_manager_base.h"
 #include "battle/story/story_gauge_set.h"
-#include "engine/layout/design_base.h"
 
 // The HUD of story battles: the player's full gauges, and the story opponent's reduced set
 // (health with its red part and the timer of the spell card it performs). It shows no
@@ -19,8 +18,9 @@ class CInfoManagerStory : public CInfoManagerBase {
     CInfoManagerStory();
     ~CInfoManagerStory() override;
 
-    void Load();
-    void Release();
+    // The base's effects and combo layout, then the story layouts.
+    void Load() override;
+    void Release() override;
     // Both fighters of a story match; the HUD starts fully off screen.
     void BindCharacters(Character* fighter1, Character* fighter2) override;
     void Update() override;
@@ -32,12 +32,6 @@ class CInfoManagerStory : public CInfoManagerBase {
     void RebindOpponent();
     // The opponent moved on to its next spell card and its maximum health changed.
     void RefreshOpponentGauges();
-    // A banner at the screen's centre; the now-playing banner of the music at height y.
-    void ShowBanner(std::int32_t effect);
-    void ShowMusicBanner(float y);
-
-    CDesignBase upperLayout;
-    CDesignBase lowerLayout;
     StoryGaugeSet opponentGauges;
     Character* fighters[2] = {};
 };

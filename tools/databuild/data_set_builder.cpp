@@ -318,11 +318,15 @@ bool DataSetBuilder::BuildStages(std::vector<BuiltFile>* out, std::string* error
 
 bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
-    if (!ReadSource("battle/combo.csv", &text, error)) return false;
-    LayoutSource source;
-    if (!source.Build(SourceTable("battle/combo.csv", text), "data/battle/", "combo.dat", out,
-                      error)) {
-        return false;
+    // The HUD's layouts: the combo counter's and the versus HUD's upper and lower parts.
+    for (const char* name : {"combo", "battleUpper", "battleUnder"}) {
+        const std::string source_name = std::string("battle/") + name + ".csv";
+        if (!ReadSource(source_name, &text, error)) return false;
+        LayoutSource source;
+        if (!source.Build(SourceTable(source_name, text), "data/battle/",
+                          std::string(name) + ".dat", out, error)) {
+            return false;
+        }
     }
     // The menu kit, then the menus' own layouts and pictures.
     for (const char* source : {"menu/kit.csv", "menu/battle_menus.csv"}) {

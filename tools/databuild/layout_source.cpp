@@ -1,5 +1,7 @@
 #include "tools/databuild/layout_source.h"
 
+#include <algorithm>
+
 #include "devtools/layout/design_writer.h"
 #include "engine/io/csv_table.h"
 #include "tools/databuild/picture_canvas.h"
@@ -27,12 +29,54 @@ PictureCanvas DrawLayoutPicture(int width, int height, int hue) {
     return canvas;
 }
 
+PictureCanvas DrawBlock(int width, int height, uint32_t rgb, const std::string& shape) {
+    PictureCanvas canvas(width, height);
+    const uint32_t edge = Shade(rgb, 55);
+    const uint32_t body = Shade(rgb, 100);
+    if (shape == "round") {
+        const int radius = std::min(width, height) / 2;
+        canvas.FillCircle(width / 2, height / 2, radius, edge);
+        canvas.FillCircle(width / 2, height / 2, radius - 2, body);
+        canvas.FillCircle(width / 2 - radius / 3, height / 2 - radius / 3, radius / 4,
+                          Shade(rgb, 160));
+    } else if (shape == "frame") {
+        canvas.FillRect(0, 0, width, height, edge);
+        canvas.FillRect(2, 2, width - 4, height - 4, 0);
+    } else {
+        canvas.FillRect(0, 0, width, height, edge);
+        canvas.FillRect(1, 1, width - 2, height - 2, body);
+        canvas.FillRect(1, 1, width - 2, std::max(1, (height - 2) / 3), Shade(rgb, 140));
+    }
+    return canvas;
+}
+
+bool KnownShape(const std::string& shape) {
+    return shape == "rect" || shape == "round" || shape == "frame";
+}
+
 }  // namespace
+
+uint32_t LayoutSource::BlockTexture(const std::string& folder, const std::string& layout_name,
+                                    int width, int height, uint32_t rgb, const std::string& shape,
+                                    std::vector<BuiltFile>* out) {
+    const std::string key = std::to_string(width) + "x" + std::to_string(height) + "_" +
+                            std::to_string(rgb) + "_" + shape;
+    const auto found = block_textures_.find(key);
+    if (found != block_textures_.end()) return found->second;
+    const std::string stem = layout_name.substr(0, layout_name.find('.'));
+    const std::string picture = stem + "_" + std::to_string(block_textures_.size()) + ".bmp";
+    out->push_back({folder + picture, DrawBlock(width, height, rgb, shape).ToBmp(true)});
+    const uint32_t texture = writer_->AddTexture(picture, {0, 0, width, height});
+    block_textures_.emplace(key, texture);
+    return texture;
+}
 
 bool LayoutSource::Build(const SourceTable& description, const std::string& folder,
                          const std::string& layout_name, std::vector<BuiltFile>* out,
                          std::string* error) {
     CDesignWriter writer;
+    writer_ = &writer;
+    block_textures_.clear();
     std::string picture;
     int width = 0;
     int height = 0;
@@ -48,6 +92,29 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
             cells.Int("the hue", 0, 359, &hue);
             if (!cells.Done(error)) return false;
             out->push_back({folder + picture, DrawLayoutPicture(width, height, hue).ToBmp(true)});
+            continue;
+        }
+        if (kind == "block" || kind == "gauge") {
+            const bool gauge = kind == "gauge";
+            int id = 0, x = 0, y = 0, width = 0, height = 0, gauge_kind = 0, flip = 0;
+            std::string colour, shape;
+            uint32_t rgb = 0;
+            cells.Expect(gauge ? 10 : 9).Int("the id", 0, 99999, &id);
+            cells.Int("x", -4096, 4096, &x).Int("y", -4096, 4096, &y);
+            cells.Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
+            cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
+            cells.Text("the shape", &shape).Check(KnownShape(shape), "unknown shape");
+            if (gauge) cells.Int("the gauge kind", 0, 2, &gauge_kind);
+            cells.Int("the flip", 0, 1, &flip);
+            if (!cells.Done(error)) return false;
+            const uint32_t texture =
+                BlockTexture(folder, layout_name, width, height, rgb, shape, out);
+            const uint32_t flags = flip ? CDesignWriter::kMirror : 0;
+            if (gauge) {
+                writer.AddGage(id, gauge_kind, texture, x, y, flags);
+            } else {
+                writer.AddSprite(id, texture, x, y, flags);
+            }
             continue;
         }
         if (kind != "sprite" && kind != "number") {

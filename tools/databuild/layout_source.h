@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tools/databuild/built_file.h"
 #include "tools/databuild/source_table.h"
+
+class CDesignWriter;
 
 // Turns the text description of a layout file into the file and its picture.
 //
@@ -14,6 +18,13 @@
 //                                   from HUE degrees round the hue wheel
 //   sprite,ID,X,Y,BOX               a sprite showing box BOX of the picture at (X, Y)
 //   number,ID,X,Y,DIGITS            a number of DIGITS digits drawn with the digit cells
+//   block,ID,X,Y,W,H,RGB,SHAPE,FLIP  a sprite of its own W x H picture in colour RGB: SHAPE
+//                                   "rect", "round" (a disc) or "frame" (a hollow rectangle);
+//                                   FLIP 1 mirrors it (it then extends left of X)
+//   gauge,ID,X,Y,W,H,RGB,SHAPE,KIND,FLIP  a gauge over its own picture like a block's; KIND
+//                                   is the fixed edge: 0 right, 1 bottom, 2 left
+// Blocks and gauges of one size, colour and shape share one picture, named after the layout.
+// An id of 0 is an object that is always drawn.
 class LayoutSource {
   public:
     static constexpr int kDigitWidth = 16;
@@ -25,4 +36,13 @@ class LayoutSource {
     // out of range.
     bool Build(const SourceTable& description, const std::string& folder,
                const std::string& layout_name, std::vector<BuiltFile>* out, std::string* error);
+
+  private:
+    // The index of the texture of a block picture, drawing the picture on first use.
+    uint32_t BlockTexture(const std::string& folder, const std::string& layout_name, int width,
+                          int height, uint32_t rgb, const std::string& shape,
+                          std::vector<BuiltFile>* out);
+
+    CDesignWriter* writer_ = nullptr;
+    std::map<std::string, uint32_t> block_textures_;
 };

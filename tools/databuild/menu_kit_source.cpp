@@ -22,25 +22,6 @@ uint32_t Opaque(uint32_t rgb) {
     return 0xFF000000 | (rgb & 0xFFFFFF);
 }
 
-// The colour with each channel scaled by percent (clamped to 255).
-uint32_t Shade(uint32_t rgb, int percent) {
-    uint32_t out = 0xFF000000;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int channel = static_cast<int>((rgb >> shift) & 0xFF) * percent / 100;
-        out |= static_cast<uint32_t>(channel > 255 ? 255 : channel) << shift;
-    }
-    return out;
-}
-
-bool ParseRgb(const std::string& text, uint32_t* rgb) {
-    if (text.size() != 6) return false;
-    char* end = nullptr;
-    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
-    if (*end != '\0') return false;
-    *rgb = static_cast<uint32_t>(value);
-    return true;
-}
-
 // A gear of the given diameter with its top-left corner at (left, top): teeth round the
 // rim, a body with a groove, four windows and a hub with its axle hole.
 void DrawGear(PictureCanvas* canvas, int left, int top, int diameter, uint32_t rgb) {

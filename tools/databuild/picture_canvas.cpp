@@ -164,3 +164,21 @@ uint32_t HueColour(int degrees) {
     return 0xFF000000u | static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 |
            static_cast<uint32_t>(blue);
 }
+
+uint32_t Shade(uint32_t rgb, int percent) {
+    uint32_t out = 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int channel = static_cast<int>((rgb >> shift) & 0xFF) * percent / 100;
+        out |= static_cast<uint32_t>(channel > 255 ? 255 : channel) << shift;
+    }
+    return out;
+}
+
+bool ParseRgb(const std::string& text, uint32_t* rgb) {
+    if (text.size() != 6) return false;
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 16);
+    if (*end != '\0') return false;
+    *rgb = static_cast<uint32_t>(value);
+    return true;
+}

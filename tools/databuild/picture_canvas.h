@@ -46,3 +46,9 @@ class PictureCanvas {
 
 // A saturated colour of the hue wheel, 0 to 359 degrees, fully opaque.
 uint32_t HueColour(int degrees);
+
+// The colour with each channel scaled by percent (clamped to 255), opaque.
+uint32_t Shade(uint32_t rgb, int percent);
+
+// Six hex digits RRGGBB; false for anything else.
+bool ParseRgb(const std::string& text, uint32_t* rgb);

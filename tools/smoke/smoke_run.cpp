@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/hud/info_effect_object.h"
 #include "battle/weather/weather_atmosphere.h"
 #include "battle/weather/weather_manager.h"
 #include "effects/battle_camera.h"
@@ -24,13 +25,12 @@
 #include "engine/sound/se_manager.h"
 #include "engine/sprite/sprite.h"
 #include "platform/window.h"
-#include "tools/smoke/plain_effect.h"
 
 // The effect pools, as the battle system, the HUD and the weather manager own them. The
 // weather's effects come from its own programs, one weather after another.
 struct EffectPools {
     CEffectManager<EffectObject>* battle = nullptr;
-    CEffectManager<PlainEffect> info;
+    CEffectManager<InfoEffectObject> info;
     CWeatherManager weather;
     CDesignBase layout;
     std::vector<TextureHandle> weather_pictures;

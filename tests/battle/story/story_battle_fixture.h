@@ -62,9 +62,11 @@ class TestStoryHud : public CInfoManagerStory {
   public:
     static constexpr int kReadyDelay = 5;
 
-    void CreateEffect(std::int32_t effect, float, float, std::int8_t, std::int8_t) override {
+    InfoEffectObject* CreateEffect(std::int32_t effect, float, float, std::int8_t,
+                                   std::int8_t) override {
         banners.push_back(effect);
         if (effect == 13) readyIn_ = kReadyDelay;
+        return nullptr;
     }
     void Update() override {
         CInfoManagerStory::Update();

@@ -19,8 +19,10 @@ namespace {
 class RecordingHud : public CInfoManagerBase {
   public:
     void ShowPlayerEffect(std::int32_t, std::int32_t, std::int32_t) override {}
-    void CreateEffect(std::int32_t effect, float x, float y, std::int8_t, std::int8_t) override {
+    InfoEffectObject* CreateEffect(std::int32_t effect, float x, float y, std::int8_t,
+                                   std::int8_t) override {
         banners.push_back({effect, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)});
+        return nullptr;
     }
     std::vector<std::array<std::int32_t, 3>> banners;
 };
