@@ -14,6 +14,7 @@
 #include "battle/stage/battle_stage_scenery.h"
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
+#include "engine/scene/scene_animation.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/front_end_services.h"
@@ -23,6 +24,7 @@
 #include "frontend/system/system_sound.h"
 #include "frontend/system/window_mode.h"
 #include "script/music_services.h"
+#include "script/timeline_scene_animation.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ void ConnectGameServices(IFade* fade) {
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
     SetSceneFade(fade);
     SetMusicServices(&musicServices);
+    SetSceneAnimationMaker([] { return std::make_unique<TimelineSceneAnimation>(); });
     SetReplayServices(GetSystemReplayServices());
     SetFrontEndServices(&frontEndServices);
     SetScriptEventServices(&scriptEventServices);
@@ -76,6 +79,7 @@ void DisconnectGameServices() {
     SetBattleScenery(nullptr);
     SetReplayServices(nullptr);
     SetMusicServices(nullptr);
+    SetSceneAnimationMaker(nullptr);
     SetSceneFade(nullptr);
     SetGameFpsSource(nullptr);
     SetCommonSoundPlayer(nullptr);

@@ -42,6 +42,15 @@ class IStorySequence {
     // The stage's result on the story result screen.
     virtual void AddResultScores(std::int32_t score, std::int32_t expiredTimers,
                                  std::int32_t missedCaptures) = 0;
+
+    // The ending after a cleared story: marks the story cleared for the player's character
+    // and difficulty and starts the character's ending scenario, which Update then plays.
+    virtual void StartEnding() {}
+    // Set by the ending scenario to ask for the staff roll.
+    std::uint8_t staffRollRequested = 0;
+    // Set while the ending scenario waits for the staff roll's next cue; the ending scene
+    // clears it on the cue.
+    std::uint8_t waitingForCue = 0;
 };
 
 // Another stage follows the one whose opponent was read last.

@@ -5,8 +5,14 @@
 #include <new>
 
 #include "frontend/character_select/select_scene.h"
+#include "frontend/scenario_select/select_scenario.h"
 #include "frontend/scenes/battle_scene.h"
+#include "frontend/scenes/ending_scene.h"
+#include "frontend/scenes/loading_scene.h"
+#include "frontend/scenes/logo_scene.h"
+#include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/scenes/title_scene.h"
 
 namespace {
 
@@ -15,13 +21,18 @@ IScene* Construct() {
     return new (std::nothrow) Scene;
 }
 
-// The game's scenes. Ids without a constructor come with later work (logo, opening,
-// title, selection, loading, network and ending scenes); until then a change to one ends
-// the game.
+// The game's scenes. Ids without a constructor come with later work (the network scenes);
+// until then a change to one ends the game.
 std::array<SceneConstructor, kSceneCount> GameTable() {
     std::array<SceneConstructor, kSceneCount> table{};
+    table[kSceneLogo] = &Construct<CLogo>;
+    table[kSceneOpening] = &Construct<Opening>;
+    table[kSceneTitle] = &Construct<CTitle>;
     table[kSceneSelect] = &Construct<CSelect>;
     table[kSceneBattle] = &Construct<CBattle>;
+    table[kSceneLoading] = &Construct<CLoading>;
+    table[kSceneSelectScenario] = &Construct<CSelectScenario>;
+    table[kSceneEnding] = &Construct<Ending>;
     return table;
 }
 

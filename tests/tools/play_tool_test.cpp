@@ -112,17 +112,30 @@ bool FindMatch(const PlayRun& run, MatchLine* match) {
     return false;
 }
 
+// On the title after the logo: confirm skips the intro, and once the menu has slid in the
+// cursor goes down from story to the entry, which is chosen.
+std::string ChooseOnTheTitle(int entry) {
+    std::string script = "at scene 2\n" + Taps({{30, kZ}});
+    for (int step = 0; step < entry; ++step) script += Taps({{60 + 15 * step, kDown}});
+    return script + Taps({{60 + 15 * entry + 15, kZ}});
+}
+
+// Cancel on the title puts the cursor on quit, and confirm there ends the game.
+std::string QuitOnTheTitle() {
+    return "at scene 2\n" + Taps({{30, kX}, {50, kZ}});
+}
+
 bool Contains(const std::vector<int>& scenes, const std::vector<int>& run) {
     return std::search(scenes.begin(), scenes.end(), run.begin(), run.end()) != scenes.end();
 }
 
 TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
-    // Confirm on the title starts a battle against the computer; both players take the
+    // The title's third entry starts a battle against the computer; both players take the
     // random fighter, which with no fighter module to draw from ends the battle at once;
-    // Esc on the selection goes to the title, and Esc there ends the game.
-    std::string script = "at scene 2\n" + Taps({{30, kZ}}) + "at scene 3\n" +
+    // Esc on the selection goes to the title, where cancel and confirm end the game.
+    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
                          Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 3\n" +
-                         Taps({{30, kEsc}}) + "at scene 2\n" + Taps({{30, kEsc}});
+                         Taps({{30, kEsc}}) + QuitOnTheTitle();
     TempDir dir;
     PlayRun run = RunPlay(dir, script, "--frames 6000 --png-every 500 '" + dir.File("png") + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -136,6 +149,27 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     EXPECT_EQ(last, 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000000.png")));
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000500.png")));
+}
+
+TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattleAndQuitEndsTheGame) {
+    // Story is chosen on the title, the first character and the panel confirmed; the
+    // battle (without fighters it ends at once) leads back to the selection, cancel to the
+    // title, whose cursor is on story again; Esc leaves that selection, and cancel then
+    // confirm on the title quits.
+    const std::string script = ChooseOnTheTitle(0) + "at scene 16\n" + Taps({{30, kZ}, {50, kZ}}) +
+                               "at scene 16\n" + Taps({{30, kX}}) + "at scene 2\n" +
+                               Taps({{30, kZ}}) + "at scene 16\n" + Taps({{30, kEsc}}) +
+                               QuitOnTheTitle();
+    TempDir dir;
+    PlayRun run = RunPlay(dir, script, "--frames 4000");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(ScenesOf(run), (std::vector<int>{0, 2, 16, 6, 5, 16, 2, 16, 2}));
+    ASSERT_FALSE(run.lines.empty());
+    long long frames = 0;
+    int last = -2;
+    ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
+    EXPECT_LT(frames, 4000);  // ended by the game, not by the frame limit
+    EXPECT_EQ(last, 2);
 }
 
 // The own track of every stage of the selection screen.
@@ -166,7 +200,7 @@ TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
     // Player 1 takes fighter 0 with deck 1; the same keyboard then moves player 2 from
     // fighter 15 onto fighter 0 (it gets the next palette) and takes deck 0; the stage
     // wheel steps down once (the music follows) and the match loads.
-    const std::string script = "at scene 2\n" + Taps({{30, kZ}}) + "at scene 3\n" +
+    const std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
                                Taps({{30, kZ},
                                      {50, kRight},
                                      {70, kZ},
@@ -189,10 +223,10 @@ TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
 }
 
 TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
-    // Cancel on the title: versus a second player. With no second device the keyboard
+    // The title's fourth entry: versus a second player. With no second device the keyboard
     // picks for player 1 (fighter 0, the random deck, then left for deck 2) and then for
     // player 2 (fighter 0 again, so palette 1); random stage and music.
-    const std::string script = "at scene 2\n" + Taps({{30, kX}}) + "at scene 3\n" +
+    const std::string script = ChooseOnTheTitle(3) + "at scene 3\n" +
                                Taps({{30, kZ},
                                      {50, kRight},
                                      {60, kRight},

@@ -14,6 +14,7 @@
 #include "tools/databuild/menu_kit_source.h"
 #include "tools/databuild/pattern_source.h"
 #include "tools/databuild/picture_canvas.h"
+#include "tools/databuild/scene_art_source.h"
 #include "tools/databuild/source_table.h"
 #include "tools/databuild/stage_scenery.h"
 #include "tools/databuild/tone_synth.h"
@@ -90,7 +91,8 @@ bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
            BuildCommonPattern(out, error) && BuildFighters(out, error) &&
            BuildFighterSounds(out, error) && BuildWeatherPictures(out, error) &&
            BuildStages(out, error) && BuildLayouts(out, error) && CopyTables(out, error) &&
-           BuildCardPictures(out, error) && BuildSelectScreens(out, error);
+           BuildCardPictures(out, error) && BuildSelectScreens(out, error) &&
+           BuildSceneArt(out, error);
 }
 
 // A table of tones: rows first,last,base_hz,cents_step,length_ms,waveform; sound i of a row
@@ -359,4 +361,16 @@ bool DataSetBuilder::CopyTables(std::vector<BuiltFile>* out, std::string* error)
         out->push_back({"data/" + name, Bytes(text)});
     }
     return true;
+}
+
+// scene/art.csv: the logo, loading, title and story selection pictures and layouts, and the
+// opening and staff-roll timelines.
+bool DataSetBuilder::BuildSceneArt(std::vector<BuiltFile>* out, std::string* error) const {
+    constexpr char kSource[] = "scene/art.csv";
+    std::string text;
+    if (!ReadSource(kSource, &text, error)) return false;
+    const auto read = [this](const std::string& relative, std::string* source, std::string* why) {
+        return ReadSource(relative, source, why);
+    };
+    return SceneArtSource().Build(SourceTable(kSource, text), read, out, error);
 }

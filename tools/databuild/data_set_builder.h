@@ -42,6 +42,7 @@ class DataSetBuilder {
     bool BuildSelectScreens(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildMusicNames(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildSelectLayouts(std::vector<BuiltFile>* out, std::string* error) const;
+    bool BuildSceneArt(std::vector<BuiltFile>* out, std::string* error) const;
 
     std::string data_dir_;
 };

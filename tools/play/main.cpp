@@ -24,7 +24,6 @@
 #include "app/frame_observer.h"
 #include "battle/manager/character_factory.h"
 #include "devtools/battle/dummy_fighter.h"
-#include "devtools/frontend/stand_in_scenes.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
 #include "engine/image/png_writer.h"
@@ -193,7 +192,6 @@ int main(int argc, char** argv) {
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource* keys = source.get();
     GetDirectInput().SetDeviceSource(std::move(source));
-    InstallStandInScenes();
     for (uint32_t id : options.test_fighters) {
         if (!HasCharacterFactory(id)) RegisterCharacterFactory(id, &DummyFighter::Create);
     }

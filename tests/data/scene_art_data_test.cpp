@@ -1,0 +1,136 @@
+// The scenes' art on the built archives: every layout object, picture and timeline the
+// logo, loading, title, story selection, opening and staff-roll scenes fetch is there,
+// in the shape the scenes rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_sprite.h"
+#include "engine/render/texture_manager.h"
+#include "frontend/playerdata/character_folder_name.h"
+#include "script/timeline_animation.h"
+#include "support/offscreen_renderer.h"
+
+namespace {
+
+class SceneArtDataTest : public OffscreenRendererTest {
+  protected:
+    static void SetUpTestSuite() {
+        ResetPackageManager();
+        SetPackedDataEnabled(true);
+        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+            ASSERT_TRUE(MountArchive(std::filesystem::absolute(archive).string().c_str()))
+                << archive << " was not built beside the tests";
+        }
+    }
+    static void TearDownTestSuite() {
+        SetPackedDataEnabled(false);
+        ResetPackageManager();
+    }
+
+    // Loads the picture; its size, or 0 x 0 when it is missing.
+    static std::pair<int, int> PictureSize(const std::string& path) {
+        TextureHandle texture = 0;
+        int width = 0, height = 0;
+        GetTextureManager()->LoadTexture(&texture, path.c_str(), &width, &height);
+        if (texture == 0) return {0, 0};
+        GetTextureManager()->ReleaseTexture(texture);
+        return {width, height};
+    }
+    static void ExpectLayout(const char* path, std::initializer_list<int32_t> anchors,
+                             std::initializer_list<int32_t> sprites) {
+        CDesignBase layout;
+        ASSERT_TRUE(layout.Load(path)) << path;
+        for (int32_t id : anchors) {
+            CDesignObjectBase* object = nullptr;
+            EXPECT_TRUE(layout.GetObject(&object, id)) << path << " lacks " << id;
+        }
+        for (int32_t id : sprites) {
+            CDesignSprite* object = nullptr;
+            EXPECT_TRUE(layout.GetObject(&object, id)) << path << " lacks sprite " << id;
+        }
+        for (TextureHandle texture : layout.GetTextures()) EXPECT_NE(texture, 0u) << path;
+        layout.Clear();
+    }
+};
+
+TEST_F(SceneArtDataTest, TheLayoutsHoldEveryObjectTheScenesFetch) {
+    ExpectLayout("data/scene/title/title.dat", {110, 120, 130, 140, 150, 200, 210, 300},
+                 {400, 410, 420});
+    ExpectLayout("data/scene/select/scenario/sc.dat", {200, 300}, {400, 401, 500, 501, 502});
+}
+
+TEST_F(SceneArtDataTest, EveryPictureIsThereInTheSizeItIsDrawnAt) {
+    using Size = std::pair<int, int>;
+    EXPECT_EQ(PictureSize("data/scene/logo/0000.bmp"), Size(640, 480));
+    EXPECT_EQ(PictureSize("data/scene/logo/kitou.bmp"), Size(640, 480));
+    EXPECT_NE(PictureSize("data/scene/logo/gear.bmp").first, 0);
+    EXPECT_EQ(PictureSize("data/scene/title/15_back.bmp"), Size(640, 480));
+    // The scrolling layers are as wide as they repeat.
+    EXPECT_EQ(PictureSize("data/scene/title/14_back.bmp").first, 512);
+    EXPECT_NE(PictureSize("data/scene/title/13_back.bmp").first, 0);
+    EXPECT_EQ(PictureSize("data/scene/title/12_back.bmp").first, 640);
+    EXPECT_EQ(PictureSize("data/scene/title/11_back.bmp").first, 768);
+    EXPECT_NE(PictureSize("data/scene/title/2_menu_gear.bmp").first, 0);
+    // Both menu tiles: the same size, twelve whole rows.
+    const Size rows = PictureSize("data/scene/title/2_menu_moji1.bmp");
+    EXPECT_NE(rows.first, 0);
+    EXPECT_EQ(rows.second % 12, 0);
+    EXPECT_EQ(PictureSize("data/scene/title/2_menu_moji2.bmp"), rows);
+    for (const char* name : {"star", "2_list_seat", "2_moji"}) {
+        EXPECT_NE(PictureSize(std::string("data/scene/select/scenario/") + name + ".bmp").first, 0)
+            << name;
+    }
+    // The difficulty labels are centred on their pivots.
+    const std::pair<const char*, int> labels[] = {
+        {"easy", 19}, {"normal", 24}, {"hard", 19}, {"lunatic", 27}};
+    for (const auto& [name, pivot] : labels) {
+        EXPECT_EQ(PictureSize(std::string("data/scene/select/scenario/") + name + ".bmp").first,
+                  2 * pivot)
+            << name;
+    }
+}
+
+TEST_F(SceneArtDataTest, TheOpeningAndEveryStaffRollPlayWithMusicAndAnEnd) {
+    for (const char* tune : {"op", "op2", "sr"}) {
+        for (const char* extension : {".ogg", ".sfl"}) {
+            const std::string name = std::string("data/bgm/") + tune + extension;
+            EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name;
+        }
+    }
+    TimelineAnimation opening;
+    opening.RegisterTimelineCommands();
+    ASSERT_TRUE(opening.LoadTimeline("data/scene/opening/opening.txt"));
+    EXPECT_GT(opening.endTime, 0u);
+    EXPECT_EQ(opening.musicPath, "data/bgm/op.ogg");
+    // Layer 1 is the sky, a plain rectangle; the others are pictures.
+    for (const auto& [id, layer] : opening.layerMap) {
+        ASSERT_NE(layer->frames.Count(), 0u) << id;
+        if (id != 1) {
+            EXPECT_NE(layer->frames.textures.front(), 0u) << "layer " << id;
+        }
+    }
+    opening.Unload();
+    for (int character = 0; character < kPlayableCharacterCount; ++character) {
+        const std::string path = std::string("data/scene/staffroll/staffroll_") +
+                                 GetCharacterFolderName(character) + ".txt";
+        TimelineAnimation staffRoll;
+        staffRoll.RegisterTimelineCommands();
+        ASSERT_TRUE(staffRoll.LoadTimeline(path)) << path;
+        EXPECT_GT(staffRoll.endTime, 0u) << path;
+        ASSERT_FALSE(staffRoll.layers.empty()) << path;
+        EXPECT_NE(staffRoll.layers.front().frames.textures.front(), 0u) << path;
+        // The scenario waits at the staff roll's cues.
+        size_t cues = 0;
+        for (const auto& [start, event] : staffRoll.events)
+            cues += event.commandId == kTimelineNotify;
+        EXPECT_GT(cues, 0u) << path;
+        staffRoll.Unload();
+    }
+}
+
+}  // namespace
