@@ -62,6 +62,13 @@ std::map<std::string, std::string> SmallDataSet() {
         {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
         {"scene/select/select.csv", SelectScreenSource()},
         {"scene/select/layouts.csv", "layout,scene/s.dat,s.bmp,64,64\nanchor,100,0,0\n"},
+        {"scene/art.csv",
+         "canvas,scene/p.bmp,16,16,1\nfill,0,0,4,4,FF102030\ngradient,0,0,16,8,000000,FFFFFF\n"
+         "circle,8,8,3,FFFFFFFF\ngear,0,0,16,A08050\nhills,12,2,1,FF000000\n"
+         "text,-1,0,12,FFFFFF,決定\nlayout,scene/p.dat\nsprite,1,p.bmp,0,0\nanchor,2,3,4\n"
+         "copy,scene/t.txt\npercharacter,scene/r_%s.txt,scene/t.txt\n"
+         "tune,bgm/op,600,0,0,60 62\n"},
+        {"scene/t.txt", "end:4\n"},
     };
 }
 
@@ -107,6 +114,13 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/p_01.bmp")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/l.bmp")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/menu/m.bmp")));
+    // The scenes' art: pictures, layouts, copied and per-character scripts, named tunes.
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scene/p.bmp")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scene/p.dat")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scene/t.txt")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scene/r_cradda.txt")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/op.ogg")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/op.sfl")));
 
     // A second run replaces its own files and drops the one it no longer makes.
     fs::remove(dir_.File("data/csv/extra.csv"));
@@ -194,6 +208,15 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"scene/select/select.csv", SelectScreenSource() + "character,3,Again,0\n",
          "scene/select/select.csv:25: a character twice"},
         {"scene/select/select.csv", "stage,99,Random\n", "scene/select/select.csv:1: 4 cells"},
+        {"scene/art.csv", "fill,0,0,1,1,FF000000\n", "scene/art.csv:1: a canvas row must come"},
+        {"scene/art.csv", "canvas,scene/a.bmp,8,8,1\nfill,0,0,1,1,123456\n",
+         "scene/art.csv:2: colours are eight hex digits"},
+        {"scene/art.csv", "layout,scene/a.dat\nsprite,1,nope.bmp,0,0\n",
+         "scene/art.csv:2: picture \"nope.bmp\" is not made"},
+        {"scene/art.csv", "percharacter,scene/r.txt,scene/t.txt\n",
+         "scene/art.csv:1: the pattern needs %s"},
+        {"scene/art.csv", "canvas,scene/a.bmp,8,8,1\nspiral,1,2\n",
+         "scene/art.csv:2: unknown row kind \"spiral\""},
         {"se/tones.csv", "", "se/tones.csv: a folder where a file should be"},
         {"bgm/tunes.csv", "", "bgm/tunes.csv: a folder where a file should be"},
     };
