@@ -2,12 +2,30 @@
 
 #include <array>
 
+#include "frontend/battle_menus/menu_config.h"
+#include "frontend/battle_menus/menu_end.h"
 #include "frontend/menus/menu.h"
 
 namespace {
 
-std::array<SceneMenuMaker, static_cast<size_t>(SceneMenu::kCount)>& Makers() {
-    static std::array<SceneMenuMaker, static_cast<size_t>(SceneMenu::kCount)> makers;
+using MakerTable = std::array<SceneMenuMaker, static_cast<size_t>(SceneMenu::kCount)>;
+
+// The front end's own menus; the others come with their layers (app installs them).
+MakerTable FrontEndMakers() {
+    MakerTable makers;
+    makers[static_cast<size_t>(SceneMenu::kSettings)] = [] {
+        return std::make_unique<CMenuConfig>();
+    };
+    // After the ending there is no battle to hand the answer to: the menu asks for the
+    // title scene itself.
+    makers[static_cast<size_t>(SceneMenu::kEnd)] = [] {
+        return std::make_unique<CMenuEnd>(nullptr);
+    };
+    return makers;
+}
+
+MakerTable& Makers() {
+    static MakerTable makers = FrontEndMakers();
     return makers;
 }
 
@@ -16,6 +34,10 @@ std::array<SceneMenuMaker, static_cast<size_t>(SceneMenu::kCount)>& Makers() {
 void SetSceneMenuMaker(SceneMenu menu, SceneMenuMaker maker) {
     const auto index = static_cast<size_t>(menu);
     if (menu != SceneMenu::kNone && index < Makers().size()) Makers()[index] = std::move(maker);
+}
+
+void ResetSceneMenuMakers() {
+    Makers() = FrontEndMakers();
 }
 
 std::unique_ptr<Menu> MakeSceneMenu(SceneMenu menu) {

@@ -24,5 +24,7 @@ enum class SceneMenu : int {
 using SceneMenuMaker = std::function<std::unique_ptr<Menu>()>;
 // Null removes the maker.
 void SetSceneMenuMaker(SceneMenu menu, SceneMenuMaker maker);
+// Back to the front end's own menus (settings, end) and nothing else.
+void ResetSceneMenuMakers();
 // A new menu, or null when the menu has no maker.
 std::unique_ptr<Menu> MakeSceneMenu(SceneMenu menu);

@@ -6,6 +6,7 @@
 #include "../system_fixture.h"
 #include "battle/replay/replay_recorder.h"
 #include "fake_scene_animation.h"
+#include "frontend/battle_menus/menu_config.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/scenes/scene_ids.h"
@@ -39,8 +40,7 @@ class TitleScene : public ::testing::Test {
         while (!GetMenuStack()->menus.empty()) PopMenu();
         HideMenus(false);
         ClearSceneRequest();
-        for (int menu = 1; menu < static_cast<int>(SceneMenu::kCount); ++menu)
-            SetSceneMenuMaker(static_cast<SceneMenu>(menu), nullptr);
+        ResetSceneMenuMakers();
         SetGameMode(kGameModeStory);
         SetReplayMode(kReplayOff);
     }
@@ -120,6 +120,8 @@ TEST_F(TitleScene, AnIntroThatEndsWaitsForConfirmBeforeTheMenu) {
 }
 
 TEST_F(TitleScene, EntriesStartTheirModeAndSceneOrDoNothingWithoutTheirMenu) {
+    for (int menu = 1; menu < static_cast<int>(SceneMenu::kCount); ++menu)
+        SetSceneMenuMaker(static_cast<SceneMenu>(menu), nullptr);
     struct Case {
         int entry;
         SceneId next;
@@ -157,12 +159,13 @@ TEST_F(TitleScene, EntriesStartTheirModeAndSceneOrDoNothingWithoutTheirMenu) {
 }
 
 TEST_F(TitleScene, AnEntryWithItsMenuOpensIt) {
-    SetSceneMenuMaker(SceneMenu::kSettings, [] { return std::make_unique<StayingMenu>(); });
+    // The settings entry opens the options menu.
     CTitle title;
     ShowMenu(&title);
     for (int step = 0; step < 10; ++step) Tap(&title, kDownKey);
     EXPECT_EQ(Tap(&title, kConfirmKey), kSceneTitle);
-    EXPECT_TRUE(IsMenuOpen());
+    ASSERT_TRUE(IsMenuOpen());
+    EXPECT_NE(dynamic_cast<CMenuConfig*>(GetMenuStack()->menus.back().get()), nullptr);
 }
 
 TEST_F(TitleScene, CancelMovesTheCursorToQuitAndConfirmThereEndsTheGame) {
