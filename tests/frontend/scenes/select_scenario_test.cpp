@@ -101,8 +101,8 @@ TEST_F(SelectScenario, TheWheelChoosesAndSwingsTheWayItTurned) {
 TEST_F(SelectScenario, ThePanelMovesTheRowBeforeChangingItsValue) {
     auto scene = Open(kGameModeArcade, 0);
     GetMatchSettings()->difficulty = 1;
-    scene->Enter(kSceneTitle);
     Player1().deckSlot = 0;
+    scene->Enter(kSceneTitle);  // the cursors take them up
     Press(scene.get(), {kConfirmKey});
     ASSERT_EQ(scene->GetStep(), CSelectScenario::kChoosingOptions);
     // Down and right in one frame: the deck row, then the next deck.
