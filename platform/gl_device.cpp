@@ -636,6 +636,10 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     // otherwise leave holes in what the window shows.
     gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     gl_.FrontFace(GL_CCW);
+    // Sprites turned about x or y (spinning stage props, shadows laid on the floor) carry
+    // depths outside 0..1 in screen space; they are drawn whole with their depth clamped,
+    // never cut away by the near and far planes.
+    gl_.Enable(GL_DEPTH_CLAMP);
 
     gl_.GenVertexArrays(1, &vertex_array_);
     gl_.BindVertexArray(vertex_array_);

@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr float kScreenWidth = 640.0f;
-constexpr float kScreenHeight = 480.0f;
-// Where the tile grid sits in stage space: tile (row 0, column 0) has its corner this far
-// left of and above the stage origin (before the y offset).
-constexpr int kGridLeft = 700;
-constexpr int kGridTop = 860;
-
 constexpr std::uint32_t kDefaultShadowColor = 0x80000000;
 
 TextureHandle LoadPicture(const char* path, int* width, int* height) {
@@ -28,27 +21,36 @@ TextureHandle LoadPicture(const char* path, int* width, int* height) {
 }
 
 void SetClampAddressing(bool clamp) {
-    const std::uint32_t mode = clamp ? platform::address::kClamp : platform::address::kWrap;
-    CRenderer* renderer = GetRenderer();
-    renderer->SetSamplerState(0, platform::SamplerState::kAddressU, mode);
-    renderer->SetSamplerState(0, platform::SamplerState::kAddressV, mode);
+    SetStageAddressing(clamp, clamp);
 }
 
 }  // namespace
+
+void SetStageAddressing(bool clampU, bool clampV) {
+    CRenderer* renderer = GetRenderer();
+    renderer->SetSamplerState(0, platform::SamplerState::kAddressU,
+                              clampU ? platform::address::kClamp : platform::address::kWrap);
+    renderer->SetSamplerState(0, platform::SamplerState::kAddressV,
+                              clampV ? platform::address::kClamp : platform::address::kWrap);
+}
+
+ScreenBounds SpriteBounds(const CSpriteEx& sprite) {
+    ScreenBounds bounds{sprite.working[0].x, sprite.working[0].y, sprite.working[0].x,
+                        sprite.working[0].y};
+    for (const CSpriteEx::Corner& corner : sprite.working) {
+        bounds.left = std::min(bounds.left, corner.x);
+        bounds.right = std::max(bounds.right, corner.x);
+        bounds.top = std::min(bounds.top, corner.y);
+        bounds.bottom = std::max(bounds.bottom, corner.y);
+    }
+    return bounds;
+}
 
 bool PlaceBackgroundSprite(CSpriteEx& sprite, float offsetX, float offsetY) {
     sprite.ResetCorners();
     sprite.Translate(offsetX, offsetY, 0.0f);
     GetBattleCamera().ApplyParallaxToSprite(sprite, 1.0f, 1.0f);
-    float left = sprite.working[0].x, right = left;
-    float top = sprite.working[0].y, bottom = top;
-    for (const CSpriteEx::Corner& corner : sprite.working) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
-    }
-    return right >= 0.0f && left <= kScreenWidth && bottom >= 0.0f && top <= kScreenHeight;
+    return SpriteBounds(sprite).TouchesScreen();
 }
 
 BackgroundBase::~BackgroundBase() {
@@ -87,6 +89,25 @@ void BackgroundBase::LoadTiles(std::int32_t stage, std::int32_t yOffset, std::in
         }
         sprite.Setup(texture, 0, 0, kTileSize, kTileSize, kGridLeft - kTileSize * column,
                      yOffset - kTileSize * row + kGridTop);
+    }
+}
+
+void BackgroundBase::LoadTileRows(const char* prefix, int first, int count, int top) {
+    const auto needed = static_cast<std::size_t>(first + count);
+    if (tileTextures.size() < needed) tileTextures.resize(needed, 0);
+    if (tileSprites.size() < needed) tileSprites.resize(needed);
+    for (int i = 0; i < count; ++i) {
+        const int row = i / kTileColumns;
+        const int column = i % kTileColumns;
+        char path[96];
+        std::snprintf(path, sizeof(path), "%s[%02d][%02d].bmp", prefix, row + 1, column + 1);
+        int width = 0, height = 0;
+        const TextureHandle texture = LoadPicture(path, &width, &height);
+        const auto index = static_cast<std::size_t>(first + i);
+        tileTextures[index] = texture;
+        // A missing tile keeps its place, so walks over the grid can measure it.
+        tileSprites[index].Setup(texture, 0, 0, kTileSize, kTileSize,
+                                 kGridLeft - kTileSize * column, top - kTileSize * row);
     }
 }
 
@@ -145,4 +166,33 @@ void BackgroundBase::DefaultShadowStyle(CSpriteEx& shadow) {
     shadow.ScaleZ(1.0f);
     shadow.Rotate(160.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     shadow.SetColor(kDefaultShadowColor);
+}
+
+std::size_t BackgroundBase::AddPicture(const char* path, const PictureAnchor& anchor,
+                                       int sourceWidth, int sourceHeight) {
+    int width = 0, height = 0;
+    const TextureHandle texture = LoadPicture(path, &width, &height);
+    if (sourceWidth > 0 && sourceHeight > 0) {
+        width = sourceWidth;
+        height = sourceHeight;
+    }
+    CEffectSprite sprite;
+    sprite.Setup(texture, 0, 0, width, height, anchor.halfWidths * width / 2 + anchor.x,
+                 anchor.halfHeights * height / 2 + anchor.y);
+    pictureTextures.push_back(texture);
+    pictureSprites.push_back(sprite);
+    return pictureSprites.size() - 1;
+}
+
+CEffectSprite* BackgroundBase::BeginPicture(std::size_t index) {
+    if (index >= pictureSprites.size() || pictureSprites[index].texture == 0) return nullptr;
+    CEffectSprite& sprite = pictureSprites[index];
+    sprite.ResetCorners();
+    return &sprite;
+}
+
+void BackgroundBase::EndPicture(CEffectSprite& sprite, float shiftX, float shiftY) {
+    sprite.Translate(shiftX, shiftY, 0.0f);
+    GetBattleCamera().ApplyParallaxToSprite(sprite, 1.0f, 1.0f);
+    sprite.DrawMask(maskColor[0], maskColor[1], maskColor[2]);
 }

@@ -1,6 +1,13 @@
 #include "battle/stage/stage_background_table.h"
 
+#include "battle/stage/bg02.h"
+#include "battle/stage/bg04.h"
+#include "battle/stage/bg12.h"
+#include "battle/stage/bg16.h"
+#include "battle/stage/bg33.h"
+#include "battle/stage/bg34.h"
 #include "battle/stage/bg_common.h"
+#include "battle/stage/cloud_stages.h"
 
 namespace {
 
@@ -11,19 +18,35 @@ struct PlainStage {
     std::int32_t naming;  // 0 flat tile names, 1 bracketed row and column names
 };
 
-// One entry per stage id. Stages 2, 4, 12, 16, 33, 34 and 36 to 38 have animated classes
-// of their own; until those exist they show their tile grid as the plain background does.
-constexpr PlainStage kStages[] = {
-    {0, 0, 0},   {1, 0, 0},   {3, 0, 0},   {5, 0, 0},   {6, 0, 0},   {14, 0, 0},  {18, 0, 0},
-    {10, 86, 0}, {11, 86, 0}, {13, 86, 0}, {15, 86, 0}, {17, 86, 0}, {30, 86, 1}, {31, 86, 1},
-    {32, 86, 1}, {35, 86, 1}, {2, 0, 0},   {4, 0, 0},   {12, 86, 0}, {16, 0, 0},  {33, 0, 1},
-    {34, 0, 1},  {36, 86, 1}, {37, 86, 1}, {38, 86, 1},
+constexpr PlainStage kPlainStages[] = {
+    {0, 0, 0},   {1, 0, 0},   {3, 0, 0},   {5, 0, 0},   {6, 0, 0},   {14, 0, 0},
+    {18, 0, 0},  {10, 86, 0}, {11, 86, 0}, {13, 86, 0}, {15, 86, 0}, {17, 86, 0},
+    {30, 86, 1}, {31, 86, 1}, {32, 86, 1}, {35, 86, 1},
+};
+
+// The stages with a class of their own.
+struct StageClass {
+    std::int32_t stage;
+    std::unique_ptr<BackgroundBase> (*make)();
+};
+
+template <typename Background>
+std::unique_ptr<BackgroundBase> Make() {
+    return std::make_unique<Background>();
+}
+
+constexpr StageClass kStageClasses[] = {
+    {2, Make<BG02>},  {4, Make<BG04>},  {12, Make<BG12>}, {16, Make<BG16>}, {33, Make<BG33>},
+    {34, Make<BG34>}, {36, Make<BG36>}, {37, Make<BG37>}, {38, Make<BG38>},
 };
 
 }  // namespace
 
 std::unique_ptr<BackgroundBase> MakeStageBackground(std::int32_t stage) {
-    for (const PlainStage& entry : kStages) {
+    for (const StageClass& entry : kStageClasses) {
+        if (entry.stage == stage) return entry.make();
+    }
+    for (const PlainStage& entry : kPlainStages) {
         if (entry.stage == stage) {
             return std::make_unique<BGCommon>(entry.stage, entry.yOffset, entry.naming);
         }

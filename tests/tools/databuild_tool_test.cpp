@@ -69,6 +69,7 @@ std::map<std::string, std::string> SmallDataSet() {
          "copy,scene/t.txt\npercharacter,scene/r_%s.txt,scene/t.txt\n"
          "tune,bgm/op,600,0,0,60 62\n"},
         {"scene/t.txt", "end:4\n"},
+        {"background/pictures.csv", "data/background/BG02/a%02d.bmp,2,8,8,panel,1,2,3\n"},
     };
 }
 
@@ -101,6 +102,7 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/st00.ogg")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/common.pat")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/b/data/background/BG02/a01.bmp")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/palette000.bmp")));
     // Every fighter folder gets its eight palettes and its stand figure.
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/grubbar/palette007.bmp")));
@@ -173,6 +175,12 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "background/stages.csv:1: unknown form \"round\""},
         {"background/stages.csv", "0,flat,0,1,2,3,4,5,6,0\n0,whole,0,1,2,3,4,5,6,0\n",
          "background/stages.csv:2: stage 0 twice"},
+        {"background/pictures.csv", "data/background/BG02/a.bmp,1,8,8,star,1,2,3\n",
+         "background/pictures.csv:1: unknown shape \"star\""},
+        {"background/pictures.csv", "data/background/BG02/a%s.bmp,2,8,8,panel,1,2,3\n",
+         "background/pictures.csv:1: a frame number in a path is written %02d or %03d"},
+        {"background/pictures.csv", "data/background/BG02/a.bmp,2,8,8,panel,1,2,3\n",
+         "background/pictures.csv:1: a set of frames needs a frame number"},
         {"battle/combo.csv", "picture,c.bmp,192,72,30\nsprite,1,0,0,99\n",
          "battle/combo.csv:2: the box 99 is outside"},
         {"menu/kit.csv", "gear,100,0,0,40,A08050\n", "menu/kit.csv:1: a layout row must come"},

@@ -16,6 +16,7 @@
 #include "tools/databuild/picture_canvas.h"
 #include "tools/databuild/scene_art_source.h"
 #include "tools/databuild/source_table.h"
+#include "tools/databuild/stage_pictures.h"
 #include "tools/databuild/stage_scenery.h"
 #include "tools/databuild/tone_synth.h"
 #include "tools/databuild/tune_files.h"
@@ -315,7 +316,11 @@ bool DataSetBuilder::BuildWeatherPictures(std::vector<BuiltFile>* out, std::stri
 bool DataSetBuilder::BuildStages(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource("background/stages.csv", &text, error)) return false;
-    return StageScenery().Build(SourceTable("background/stages.csv", text), out, error);
+    if (!StageScenery().Build(SourceTable("background/stages.csv", text), out, error)) {
+        return false;
+    }
+    if (!ReadSource("background/pictures.csv", &text, error)) return false;
+    return StagePictures().Build(SourceTable("background/pictures.csv", text), out, error);
 }
 
 bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const {

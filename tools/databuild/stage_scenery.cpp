@@ -19,7 +19,15 @@ constexpr int kBandHeight = 110;
 // A whole-picture stage reaches this far below the ground.
 constexpr int kWholeDepth = 130;
 
-enum class Form { kFlat, kBracket, kWhole, kTwin };
+// The twin stage's two tile sets: the top of each set lies this far above the ground, and
+// the upper set repeats every kTwinRepeat units above the lower one.
+constexpr int kTwinUpperTop = 2316;
+constexpr int kTwinLowerTop = 1116;
+constexpr int kTwinRepeat = 1200;
+// The loop stage's tiles repeat every four rows.
+constexpr int kLoopRows = 4;
+
+enum class Form { kFlat, kBracket, kWhole, kTwin, kLoop, kHorizon };
 
 uint32_t Rgb(int red, int green, int blue) {
     return 0xFF000000u | static_cast<uint32_t>(red) << 16 | static_cast<uint32_t>(green) << 8 |
@@ -76,13 +84,17 @@ void DrawScenery(PictureCanvas& canvas, int ground, uint32_t colour, int style, 
     }
 }
 
-// The stage drawn over the whole grid: clear sky, scenery, the far ground band, the ground
-// with a stripe every 24 rows and a mark every 128 units, and the stage number at centre.
+// The stage drawn over the whole grid: clear sky (or, from row fill_from down when that is
+// not negative, an opaque far colour), scenery, the far ground band, the ground with a
+// stripe every 24 rows and a mark every 128 units, and the stage number at centre.
 PictureCanvas DrawStage(int stage, int y_offset, uint32_t ground_colour, uint32_t scenery,
-                        int style) {
+                        int style, int fill_from = -1) {
     PictureCanvas canvas(kTile * kColumns, kTile * kRows);
     const int ground = kGridTop + y_offset;
     Dice dice(stage);
+    if (fill_from >= 0) {
+        canvas.FillRect(0, fill_from, canvas.Width(), ground - fill_from, Scale(scenery, 45));
+    }
     DrawScenery(canvas, ground - kBandHeight + 40, scenery, style, dice);
     canvas.FillRect(0, ground - kBandHeight, canvas.Width(), kBandHeight, Scale(scenery, 55));
     canvas.FillRect(0, ground, canvas.Width(), canvas.Height() - ground, ground_colour);
@@ -94,6 +106,56 @@ PictureCanvas DrawStage(int stage, int y_offset, uint32_t ground_colour, uint32_
     }
     canvas.FillRect(0, ground - 3, canvas.Width(), 6, Scale(ground_colour, 60));
     canvas.DrawNumber(stage, kGridLeft, ground - kBandHeight / 2, 8, 0xFFFFFFFF);
+    return canvas;
+}
+
+// Copies every pixel of top that is not clear onto bottom.
+void Overlay(PictureCanvas& bottom, const PictureCanvas& top) {
+    for (int y = 0; y < top.Height(); ++y) {
+        for (int x = 0; x < top.Width(); ++x) {
+            if (top.At(x, y) >> 24 != 0) bottom.Put(x, y, top.At(x, y));
+        }
+    }
+}
+
+// An open sky of the colour with puffs of cloud that repeat every kTwinRepeat units; the
+// canvas's top row lies `top` units above the ground.
+PictureCanvas PeriodicSky(int stage, int top, uint32_t sky) {
+    PictureCanvas canvas(kTile * kColumns, kTile * kRows, sky);
+    Dice dice(stage + 100);
+    for (int puff = 0; puff < 9; ++puff) {
+        const int x = dice.Roll(0, canvas.Width());
+        const int phase = dice.Roll(0, kTwinRepeat - 1);
+        const int radius = dice.Roll(30, 70);
+        const uint32_t colour = Scale(sky, dice.Roll(120, 150));
+        // Every row at the same height modulo the repeat looks the same.
+        for (int y = phase + top % kTwinRepeat - kTwinRepeat; y < canvas.Height() + radius;
+             y += kTwinRepeat) {
+            canvas.FillCircle(x, y, radius, colour);
+            canvas.FillCircle(x + radius, y + 10, radius * 2 / 3, colour);
+        }
+    }
+    return canvas;
+}
+
+// A shaft whose walls repeat every four rows: girders, windows and a number per row block.
+PictureCanvas DrawLoop(int stage, uint32_t wall, uint32_t trim) {
+    const int height = kTile * kLoopRows;
+    PictureCanvas canvas(kTile * kColumns, height, wall);
+    for (int y = 0; y < height; y += 64) {
+        canvas.FillRect(0, y, canvas.Width(), 6, Scale(wall, 80));
+    }
+    for (int y = 40; y < height; y += 128) {
+        for (int x = 40; x < canvas.Width(); x += 96) {
+            canvas.FillRect(x, y, 36, 48, Scale(trim, 140));
+        }
+    }
+    for (int y = 0; y < height; y += kTile) {
+        canvas.FillRect(0, y, canvas.Width(), 20, trim);
+        canvas.DrawNumber(y / kTile + stage * 10, kGridLeft, y + kTile / 2, 6, 0xFFFFFFFF);
+    }
+    canvas.FillRect(0, 0, 120, height, Scale(trim, 70));
+    canvas.FillRect(canvas.Width() - 120, 0, 120, height, Scale(trim, 70));
     return canvas;
 }
 
@@ -128,10 +190,19 @@ void CutTiles(const PictureCanvas& canvas, int stage, int ground, Form form,
         out->push_back(
             {Name("data/background/BG%02d/0000[%02d][%02d].bmp", stage, row + 1, column + 1),
              bytes});
-        if (form == Form::kTwin) {
-            out->push_back(
-                {Name("data/background/BG%02d/0001[%02d][%02d].bmp", stage, row + 1, column + 1),
-                 bytes});
+    }
+}
+
+// Every tile of the canvas as "BGss/<set>[rr][cc].bmp".
+void CutTileSet(const PictureCanvas& canvas, int stage, const char* set,
+                std::vector<BuiltFile>* out) {
+    for (int row = 0; row * kTile < canvas.Height(); ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const PictureCanvas tile = canvas.Crop(column * kTile, row * kTile, kTile, kTile);
+            char name[96];
+            std::snprintf(name, sizeof(name), "data/background/BG%02d/%s[%02d][%02d].bmp", stage,
+                          set, row + 1, column + 1);
+            out->push_back({name, Bmp(tile)});
         }
     }
 }
@@ -158,17 +229,40 @@ bool StageScenery::Build(const SourceTable& table, std::vector<BuiltFile>* out,
             form = Form::kWhole;
         } else if (form_word == "twin") {
             form = Form::kTwin;
+        } else if (form_word == "loop") {
+            form = Form::kLoop;
+        } else if (form_word == "horizon") {
+            form = Form::kHorizon;
         } else {
-            cells.Check(form_word == "flat" || !cells.Ok(),
-                        "unknown form \"" + form_word + "\" (flat, bracket, whole or twin)");
+            cells.Check(
+                form_word == "flat" || !cells.Ok(),
+                "unknown form \"" + form_word + "\" (flat, bracket, whole, twin, loop or horizon)");
         }
         cells.Check(!cells.Ok() || made.insert(stage).second,
                     "stage " + std::to_string(stage) + " twice");
         if (!cells.Done(error)) return false;
+        const uint32_t ground_colour = Rgb(ground[0], ground[1], ground[2]);
+        const uint32_t scenery_colour = Rgb(scenery[0], scenery[1], scenery[2]);
+        if (form == Form::kLoop) {
+            CutTileSet(DrawLoop(stage, ground_colour, scenery_colour), stage, "0000", out);
+            continue;
+        }
+        if (form == Form::kTwin) {
+            // The upper set is open sky; the lower set has the same sky above its ground.
+            CutTileSet(PeriodicSky(stage, kTwinUpperTop, scenery_colour), stage, "0000", out);
+            PictureCanvas lower = PeriodicSky(stage, kTwinLowerTop, scenery_colour);
+            Overlay(lower, DrawStage(stage, kTwinLowerTop - kGridTop, ground_colour,
+                                     Scale(scenery_colour, 60), style));
+            CutTileSet(lower, stage, "0001", out);
+            continue;
+        }
+        // A horizon stage is opaque from row 3 down: its sky is filled behind the tiles
+        // only down to there.
+        const int fill_from = form == Form::kHorizon ? 3 * kTile : -1;
         const PictureCanvas canvas =
-            DrawStage(stage, y_offset, Rgb(ground[0], ground[1], ground[2]),
-                      Rgb(scenery[0], scenery[1], scenery[2]), style);
-        CutTiles(canvas, stage, kGridTop + y_offset, form, out);
+            DrawStage(stage, y_offset, ground_colour, scenery_colour, style, fill_from);
+        CutTiles(canvas, stage, kGridTop + y_offset, form == Form::kHorizon ? Form::kBracket : form,
+                 out);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -323,7 +324,15 @@ TEST_F(BackgroundManagerTest, AsynchronousSwitchesManyTimesLoseNothing) {
         for (int frame = 0; frame < 120; ++frame) manager.Update();
         EXPECT_EQ(manager.LiveCount(), 1u);
         manager.WaitForPendingDeletions();
-        EXPECT_EQ(backend.Live(), 30u) << "the one stage left holds its tiles";
+        std::size_t held = 0;
+        manager.ForEachLive([&held](BackgroundBase& b) {
+            held += b.tileTextures.size() -
+                    std::count(b.tileTextures.begin(), b.tileTextures.end(), 0u);
+            held += b.pictureTextures.size() -
+                    std::count(b.pictureTextures.begin(), b.pictureTextures.end(), 0u);
+        });
+        EXPECT_GE(held, 24u);
+        EXPECT_EQ(backend.Live(), held) << "the one stage left holds its tiles and pictures";
         manager.Clear();
     }
     EXPECT_EQ(backend.Live(), 0u);
