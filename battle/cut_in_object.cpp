@@ -10,13 +10,19 @@ CutInObject::~CutInObject() {
 }
 
 void CutInObject::Load(std::uint32_t characterId, std::int32_t cutInSide) {
-    side = cutInSide;
     const std::string path =
         "data/stand/cutin/" + GetFrontEndServices().GetCharacterFolderName(characterId) + ".bmp";
+    TextureHandle loaded = 0;
     int width = 0;
     int height = 0;
     if (GetTextureManager())
-        GetTextureManager()->LoadTexture(&texture, path.c_str(), &width, &height);
+        GetTextureManager()->LoadTexture(&loaded, path.c_str(), &width, &height);
+    SetPicture(loaded, width, height, cutInSide);
+}
+
+void CutInObject::SetPicture(TextureHandle picture, int width, int height, std::int32_t cutInSide) {
+    side = cutInSide;
+    texture = picture;
     if (texture != 0) {
         // The whole picture but its last column, drawn from its top-left corner.
         sprite.SetupTopLeft(texture, 0, 0, width - 1, height);

@@ -16,6 +16,8 @@ class CutInObject {
 
     // Loads the portrait of the character; side 1 mirrors it. Leaves it idle.
     void Load(std::uint32_t characterId, std::int32_t cutInSide);
+    // Takes a loaded portrait (owned from now on) of that size; as Load does with its file.
+    void SetPicture(TextureHandle picture, int width, int height, std::int32_t cutInSide);
     // Starts (or restarts) the slide at half opacity.
     void Start();
     // One frame of the slide, the pause and the fade.

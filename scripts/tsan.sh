@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the threaded tests in build-tsan/ (clang, ThreadSanitizer) and runs them: the
 # character manager (a loader and a deleter thread, two threads asking and releasing), the
-# replay recorder (a receive thread pushing while the game thread pops) and the network
-# transport (send, receive and keepalive threads). Any report fails the run.
+# stage background manager (a loader building stages while the game thread steps and draws
+# them, an idle deleter), the replay recorder (a receive thread pushing while the game
+# thread pops) and the network transport (send, receive and keepalive threads). Any report
+# fails the run.
 # JOBS sets the parallel compile jobs (default: every core).
 #   bash scripts/tsan.sh
 set -euo pipefail
@@ -15,5 +17,5 @@ build="$root/build-tsan"
 configure_thread_tree
 cmake --build "$build" -j "$jobs" --target velmora_tests_battle velmora_tests_net
 cd "$build"
-tests/velmora_tests_battle --gtest_filter='CharacterManager*:ReplayRecorder*'
+tests/velmora_tests_battle --gtest_filter='CharacterManager*:BackgroundManager*:ReplayRecorder*'
 tests/velmora_tests_net --gtest_filter='NetworkUdp*:UdpSendQueue*'

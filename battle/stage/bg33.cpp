@@ -1,5 +1,6 @@
 #include "battle/stage/bg33.h"
 
+#include "battle/stage/stage_props.h"
 #include "engine/render/renderer.h"
 
 namespace {
@@ -48,13 +49,7 @@ void BG33::DrawBack() {
     }
     // The light on both sides of the centre and the platform stay where the camera puts them.
     renderer->SetBlendMode(kBlendAdditive);
-    for (const float scaleX : {2.0f, -2.0f}) {
-        CEffectSprite* light = BeginPicture(kLight);
-        if (!light) break;
-        light->ScaleX(scaleX);
-        light->ScaleY(2.0f);
-        EndPicture(*light, 0.0f, 0.0f);
-    }
+    DrawMirroredPicture(*this, kLight, 2.0f, 2.0f, 0.0f);
     renderer->SetBlendMode(kBlendAlpha);
     if (CEffectSprite* ledge = BeginPicture(kPlatform)) EndPicture(*ledge, 0.0f, 0.0f);
     SetStageAddressing(false, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/stage/stage_props.h"
 #include "effects/battle_camera.h"
 #include "engine/render/renderer.h"
 
@@ -77,14 +78,8 @@ void BG34::DrawBack() {
     if (DrawTilePass(kSetTiles, height - kRepeatHeight)) DrawTilePass(2 * kSetTiles, height);
 
     renderer->SetFilter(platform::filter::kLinear);
-    for (const float scaleX : {2.0f, -2.0f}) {
-        CEffectSprite* haze = BeginPicture(kHaze);
-        if (!haze) break;
-        haze->SetColor(kHazeColor);
-        haze->ScaleX(scaleX);
-        haze->ScaleY(2.0f);
-        EndPicture(*haze, 0.0f, height);
-    }
+    if (kHaze < pictureSprites.size()) pictureSprites[kHaze].SetColor(kHazeColor);
+    DrawMirroredPicture(*this, kHaze, 2.0f, 2.0f, height);
     renderer->SetBlendMode(kBlendAdditive);
     constexpr int kObjectLoop = kObjectFrames * kTicksPerObjectFrame;
     const int tick = (frameCounter % kObjectLoop + kObjectLoop) % kObjectLoop;
@@ -96,23 +91,13 @@ void BG34::DrawBack() {
         object->ScaleY(3.0f);
         EndPicture(*object, 0.0f, 0.0f);
     }
-    for (const float scaleX : {2.0f, -2.0f}) {
-        CEffectSprite* light = BeginPicture(kLight);
-        if (!light) break;
-        light->ScaleX(scaleX);
-        light->ScaleY(2.0f);
-        EndPicture(*light, 0.0f, 0.0f);
-    }
+    DrawMirroredPicture(*this, kLight, 2.0f, 2.0f, 0.0f);
     renderer->SetFilter(platform::filter::kPoint);
     renderer->SetBlendMode(kBlendAlpha);
-    const std::uint32_t groundColor = GroundAlpha(height) << 24 | 0x00FFFFFFu;
-    for (const float scaleX : {1.0f, -1.0f}) {
-        CEffectSprite* ground = BeginPicture(kGround);
-        if (!ground) break;
-        ground->SetColor(groundColor);
-        ground->ScaleX(scaleX);
-        EndPicture(*ground, 0.0f, height);
+    if (kGround < pictureSprites.size()) {
+        pictureSprites[kGround].SetColor(GroundAlpha(height) << 24 | 0x00FFFFFFu);
     }
+    DrawMirroredPicture(*this, kGround, 1.0f, 1.0f, height);
     SetStageAddressing(false, false);
 }
 

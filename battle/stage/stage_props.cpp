@@ -28,6 +28,17 @@ void DrawSpinningProp(BackgroundBase& background, std::size_t picture, float ang
     background.EndPicture(*sprite, background.offsetX, background.offsetY);
 }
 
+void DrawMirroredPicture(BackgroundBase& background, std::size_t picture, float scale, float scaleY,
+                         float shiftY) {
+    for (const float scaleX : {scale, -scale}) {
+        CEffectSprite* sprite = background.BeginPicture(picture);
+        if (!sprite) return;
+        sprite->ScaleX(scaleX);
+        sprite->ScaleY(scaleY);
+        background.EndPicture(*sprite, 0.0f, shiftY);
+    }
+}
+
 std::uint32_t MaskedFillColor(int red, int green, int blue, const float mask[3]) {
     const int base[3] = {red, green, blue};
     std::uint32_t color = 0xFF000000u;

@@ -11,6 +11,11 @@
 // axis by angleY degrees and leaning 8 degrees.
 void DrawSpinningProp(BackgroundBase& background, std::size_t picture, float angleY);
 
+// A picture drawn twice about the stage's centre line, as it is and mirrored: scaled by
+// (scale, scaleY), shifted by (0, shiftY), through the camera, tinted with the mask colour.
+void DrawMirroredPicture(BackgroundBase& background, std::size_t picture, float scale, float scaleY,
+                         float shiftY);
+
 // A flat fill colour raised by the mask colour (255 times each component, truncated toward
 // 0) and kept within 0..255; opaque.
 std::uint32_t MaskedFillColor(int red, int green, int blue, const float mask[3]);

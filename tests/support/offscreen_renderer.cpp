@@ -10,6 +10,9 @@
 void OffscreenRendererTest::SetUp() {
     ASSERT_TRUE(platform::Window::Create("renderer test", 640, 480, false));
     ASSERT_TRUE(GetDirect3D()->CreateDevice(640, 480, false));
+    // A fresh renderer: tests without a device leave states in the cache that the new
+    // device never received, and the start-up states would skip them as unchanged.
+    ResetRenderer();
     ASSERT_TRUE(GetRenderer()->Init());
     ApplyStartupRenderStates();
 }

@@ -10,6 +10,10 @@
 //                                        stage_render.h)
 //   velmora-render menu MENU OUT.png [--stage S] [--frames N]
 //                                        a battle menu open over a stage (see menu_render.h)
+//   velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB]
+//   velmora-render cutin PICTURE.bmp OUT.png [--updates N]
+//                                        a fighter's afterimage trail and both sides' cut-ins
+//                                        (see decor_render.h)
 //   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
 //                                        a timeline script drawn at the given times (see
 //                                        timeline_render.h)
@@ -33,6 +37,7 @@
 #include "engine/text/text_renderer.h"
 #include "platform/shift_jis.h"
 #include "tools/render/card_render.h"
+#include "tools/render/decor_render.h"
 #include "tools/render/menu_render.h"
 #include "tools/render/render_device.h"
 #include "tools/render/stage_render.h"
@@ -164,12 +169,16 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "stage") return RenderStage(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "menu") return RenderMenu(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "trail") return RenderTrail(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "cutin") return RenderCutIn(argc, argv);
     if (argc != 4) {
         return Fail(
             "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
             "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
             "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
-            "velmora-render menu MENU OUT.png [--stage S] [--frames N]");
+            "velmora-render menu MENU OUT.png [--stage S] [--frames N] | "
+            "velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB] | "
+            "velmora-render cutin PICTURE.bmp OUT.png [--updates N]");
     }
     const std::string command = argv[1];
     // The output is named from where the tool was started.

@@ -306,13 +306,17 @@ TEST_F(BackgroundManagerTest, AsynchronousSwitchesManyTimesLoseNothing) {
         CBackgroundManager manager;
         manager.Clear();
         manager.SetStage(0, 0, false);
-        const int stages[] = {10, 31, 2, 33, 5, 38, 17, 99};
+        // Plain stages and stage classes of every kind, built on the loader thread.
+        const int stages[] = {10, 31, 2, 33, 34, 38, 16, 99};
         for (int i = 0; i < kSwitches; ++i) {
             manager.SetStage(stages[i % 8], 1 + i % 7, true);
             for (int frame = 0; frame < 3; ++frame) {
                 manager.Update();
                 CSpriteEx shadow;
                 manager.SetupShadow(shadow);
+                manager.DrawBack();
+                manager.DrawMiddle();
+                manager.DrawFront();
             }
             if (i % 20 == 19) {
                 manager.WaitForPendingLoads();

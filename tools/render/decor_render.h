@@ -1,0 +1,14 @@
+#pragma once
+
+// The fighters' decorations drawn on their own, from a picture file on disk (BMP), over a
+// plain grey screen, with the camera at the stage centre:
+//   velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB]
+//     the picture dashes right and hops for 20 frames recording an afterimage each frame
+//     as a fighter does (subtractive copies, the trail's timer running out after 15), then
+//     the trail is drawn with one copy in every I (5 by default) under the picture itself.
+//   velmora-render cutin PICTURE.bmp OUT.png [--updates N]
+//     the picture as the cut-in of both sides, started and updated N times (20 by default:
+//     sliding in; 31 arrived; 60 half faded).
+// Each returns the tool's exit code.
+int RenderTrail(int argc, char** argv);
+int RenderCutIn(int argc, char** argv);
