@@ -137,7 +137,9 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
                          Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 3\n" +
                          Taps({{30, kEsc}}) + QuitOnTheTitle();
     TempDir dir;
-    PlayRun run = RunPlay(dir, script, "--frames 6000 --png-every 500 '" + dir.File("png") + "'");
+    // The taps alone take at least 230 frames, whatever loading costs, so a picture
+    // every 100 frames gives frame 200 on any machine.
+    PlayRun run = RunPlay(dir, script, "--frames 6000 --png-every 100 '" + dir.File("png") + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::vector<int> scenes = ScenesOf(run);
     EXPECT_EQ(scenes, (std::vector<int>{0, 2, 3, 6, 5, 3, 2}));
@@ -148,7 +150,7 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     EXPECT_LT(frames, 6000);  // ended by the game, not by the frame limit
     EXPECT_EQ(last, 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000000.png")));
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000500.png")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000200.png")));
 }
 
 TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattleAndQuitEndsTheGame) {
