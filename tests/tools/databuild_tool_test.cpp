@@ -132,6 +132,23 @@ TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/system/music.csv")));
 }
 
+// A fighter's description may be split into "NAME-*.csv" parts read after NAME.csv in name
+// order: the parts use what the main file defines, and a complaint names the part's own line.
+TEST_F(DatabuildTool, AFighterDescriptionSplitIntoPartsBuildsAsOneFile) {
+    dir_.Write("data/character/kel/kel.csv", std::string_view(kCommonSource));
+    dir_.Write("data/character/kel/kel-b.csv", std::string_view("# moves\nseq,5,5,0,stand:1x4\n"));
+    dir_.Write("data/character/kel/kel-a.csv", std::string_view("seq,4,4,0,stand:1x4\n"));
+    ToolRun run = Run();
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/kel/kel.pat")));
+
+    dir_.Write("data/character/kel/kel-b.csv", std::string_view("# moves\nseq,4,4,0,stand:1x4\n"));
+    run = Run();
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("character/kel/kel-b.csv:2: action 4 twice"), std::string::npos)
+        << run.err;
+}
+
 TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
     dir_.Write("out/notes.txt", std::string_view("mine"));
     const ToolRun run = Run();

@@ -240,17 +240,42 @@ std::vector<std::string> DataSetBuilder::SubFolders(const std::string& relative)
     return names;
 }
 
-// character/NAME/NAME.csv: each fighter's pattern "data/character/NAME/NAME.pat" with its
-// pictures, portraits and backdrops (the palettes come with the select screen's files).
+// The files "NAME-*.csv" in character/NAME/, sorted: the parts of a fighter's description
+// kept apart by the moves they belong to.
+std::vector<std::string> DataSetBuilder::FighterSourceParts(const std::string& name) const {
+    namespace fs = std::filesystem;
+    std::vector<std::string> parts;
+    std::error_code code;
+    const std::string prefix = name + "-";
+    for (fs::directory_iterator it(data_dir_ + "/character/" + name, code), end; !code && it != end;
+         it.increment(code)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() > prefix.size() + 4 && file.compare(0, prefix.size(), prefix) == 0 &&
+            file.compare(file.size() - 4, 4, ".csv") == 0) {
+            parts.push_back("character/" + name + "/" + file);
+        }
+    }
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
+// character/NAME/NAME.csv, then its parts NAME-*.csv in name order: each fighter's pattern
+// "data/character/NAME/NAME.pat" with its pictures, portraits and backdrops (the palettes
+// come with the select screen's files).
 bool DataSetBuilder::BuildFighters(std::vector<BuiltFile>* out, std::string* error) const {
     for (const std::string& name : SubFolders("character")) {
         if (name == "common") continue;
         const std::string source = "character/" + name + "/" + name + ".csv";
         std::string text;
         if (!ReadSource(source, &text, error)) return false;
+        SourceTable description(source, text);
+        for (const std::string& part : FighterSourceParts(name)) {
+            if (!ReadSource(part, &text, error)) return false;
+            description.Append(part, text);
+        }
         CharacterPatternSource pattern;
-        if (!pattern.Build(SourceTable(source, text), "data/character/" + name + "/", name + ".pat",
-                           out, error)) {
+        if (!pattern.Build(description, "data/character/" + name + "/", name + ".pat", out,
+                           error)) {
             return false;
         }
     }

@@ -32,6 +32,7 @@ class DataSetBuilder {
     bool BuildPatterns(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildCommonPattern(std::vector<BuiltFile>* out, std::string* error) const;
     std::vector<std::string> SubFolders(const std::string& relative) const;
+    std::vector<std::string> FighterSourceParts(const std::string& name) const;
     bool BuildFighters(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildFighterSounds(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildWeatherPictures(std::vector<BuiltFile>* out, std::string* error) const;

@@ -2,7 +2,13 @@
 
 #include <charconv>
 
-SourceTable::SourceTable(std::string file, const std::string& text) : file_(std::move(file)) {
+SourceTable::SourceTable(std::string file, const std::string& text) {
+    Append(std::move(file), text);
+}
+
+void SourceTable::Append(std::string file, const std::string& text) {
+    const int index = static_cast<int>(files_.size());
+    files_.push_back(std::move(file));
     int line = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
@@ -12,7 +18,7 @@ SourceTable::SourceTable(std::string file, const std::string& text) : file_(std:
         ++line;
         if (!content.empty() && content.back() == '\r') content.pop_back();
         if (content.empty() || content.front() == '#') continue;
-        Row row{line, {}};
+        Row row{line, {}, index};
         for (size_t cell = 0;;) {
             const size_t comma = content.find(',', cell);
             row.cells.push_back(content.substr(cell, comma - cell));
@@ -24,7 +30,7 @@ SourceTable::SourceTable(std::string file, const std::string& text) : file_(std:
 }
 
 std::string SourceTable::Complaint(const Row& row, const std::string& what) const {
-    return file_ + ":" + std::to_string(row.line) + ": " + what;
+    return files_[row.file] + ":" + std::to_string(row.line) + ": " + what;
 }
 
 bool SourceRow::Fail(const std::string& what) {

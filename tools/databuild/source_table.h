@@ -11,17 +11,21 @@ class SourceTable {
     struct Row {
         int line = 0;
         std::vector<std::string> cells;
+        int file = 0;  // index of the source the row came from (0: the first)
     };
 
     SourceTable(std::string file, const std::string& text);
 
-    const std::string& File() const { return file_; }
+    // Adds the rows of one more source after these (a description split over several files).
+    void Append(std::string file, const std::string& text);
+
+    const std::string& File() const { return files_.front(); }
     const std::vector<Row>& Rows() const { return rows_; }
     // "FILE:LINE: what", the one line the builder reports.
     std::string Complaint(const Row& row, const std::string& what) const;
 
   private:
-    std::string file_;
+    std::vector<std::string> files_;
     std::vector<Row> rows_;
 };
 
