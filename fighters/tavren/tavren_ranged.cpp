@@ -50,44 +50,36 @@ constexpr Volley kVolley401 = {false, -70, -35, -60, -40, 15, {65, 55}, {90, 158
 constexpr Volley kVolley404 = {true, -35, 35, -30, 30, 20, {-35, 135}, {83, 117}};
 constexpr Volley kVolley406 = {true, 30, 65, 40, 60, 20, {-35, 135}, {67, 75}};
 
-void EnterVolleyCommon(Tavren& t) {
+// How a B or C attack takes up the motion it starts from.
+struct Start {
+    float keptMotion;  // share of the velocity kept; 0 stops the fighter outright
+    bool floats;       // gravity off and the arm pose cleared (the air volleys)
+    bool chargeable;   // a held button may charge it
+};
+
+constexpr Start kGroundStart = {0.0f, false, true};
+constexpr Start kAirVolleyStart = {0.2f, true, true};
+constexpr Start kAirOrbStart = {0.25f, false, true};
+constexpr Start kDiscStart = {0.0f, false, false};
+
+template <const Start& S>
+void EnterShot(Tavren& t) {
+    if (S.keptMotion == 0.0f) {
+        t.StopMotion();
+    } else {
+        t.vx *= S.keptMotion;
+        t.vy *= S.keptMotion;
+    }
+    if (S.floats) {
+        t.gravity = 0.0f;
+        t.actionStep() = 0;
+    }
+    t.hitResult = 0;
     t.actionFlag() = 0;
     t.actionCounter() = 0;
     t.actionTimer() = 0;
     t.actionFrames() = 0;
-    t.holdFlag() = 1;
-    t.hitChainLatch = 1;
-}
-
-void EnterGroundVolley(Tavren& t) {
-    t.hitResult = 0;
-    t.StopMotion();
-    EnterVolleyCommon(t);
-}
-
-void EnterAirVolley(Tavren& t) {
-    t.gravity = 0.0f;
-    t.actionStep() = 0;
-    t.hitResult = 0;
-    t.vx *= 0.2f;
-    t.vy *= 0.2f;
-    EnterVolleyCommon(t);
-}
-
-void EnterAirOrb(Tavren& t) {
-    t.vx *= 0.25f;
-    t.vy *= 0.25f;
-    t.hitResult = 0;
-    EnterVolleyCommon(t);
-}
-
-void EnterDiscs(Tavren& t) {
-    t.hitResult = 0;
-    t.StopMotion();
-    t.actionCounter() = 0;
-    t.actionTimer() = 0;
-    t.actionFrames() = 0;
-    t.actionFlag() = 0;
+    if (S.chargeable) t.holdFlag() = 1;
     t.hitChainLatch = 1;
 }
 
@@ -174,17 +166,9 @@ void UpdateVolley(Tavren& t, const Volley& v) {
     FireVolley(t, v);
 }
 
-void Update400(Tavren& t) {
-    UpdateVolley(t, kVolley400);
-}
-void Update401(Tavren& t) {
-    UpdateVolley(t, kVolley401);
-}
-void Update404(Tavren& t) {
-    UpdateVolley(t, kVolley404);
-}
-void Update406(Tavren& t) {
-    UpdateVolley(t, kVolley406);
+template <const Volley& V>
+void UpdateVolleyOf(Tavren& t) {
+    UpdateVolley(t, V);
 }
 
 void UpdateDiscs(Tavren& t) {
@@ -310,14 +294,9 @@ void UpdateOrb(Tavren& t, const Orb& o) {
     if (t.part == 1 && t.partTicks >= 25) t.NextPart();
 }
 
-void Update410(Tavren& t) {
-    UpdateOrb(t, kOrb410);
-}
-void Update414(Tavren& t) {
-    UpdateOrb(t, kOrb414);
-}
-void Update416(Tavren& t) {
-    UpdateOrb(t, kOrb416);
+template <const Orb& O>
+void UpdateOrbOf(Tavren& t) {
+    UpdateOrb(t, O);
 }
 
 void UpdateColumns(Tavren& t) {
@@ -363,11 +342,16 @@ void UpdateDashC(Tavren& t) {
 }
 
 constexpr Tavren::Entry kEntries[] = {
-    {400, 400, EnterGroundVolley, Update400}, {401, 401, EnterGroundVolley, Update401},
-    {402, 402, EnterDiscs, UpdateDiscs},      {404, 404, EnterAirVolley, Update404},
-    {406, 406, EnterAirVolley, Update406},    {408, 408, EnterDashB, UpdateDashB},
-    {410, 410, EnterGroundVolley, Update410}, {412, 412, EnterGroundVolley, UpdateColumns},
-    {414, 414, EnterAirOrb, Update414},       {416, 416, EnterAirOrb, Update416},
+    {400, 400, EnterShot<kGroundStart>, UpdateVolleyOf<kVolley400>},
+    {401, 401, EnterShot<kGroundStart>, UpdateVolleyOf<kVolley401>},
+    {402, 402, EnterShot<kDiscStart>, UpdateDiscs},
+    {404, 404, EnterShot<kAirVolleyStart>, UpdateVolleyOf<kVolley404>},
+    {406, 406, EnterShot<kAirVolleyStart>, UpdateVolleyOf<kVolley406>},
+    {408, 408, EnterDashB, UpdateDashB},
+    {410, 410, EnterShot<kGroundStart>, UpdateOrbOf<kOrb410>},
+    {412, 412, EnterShot<kGroundStart>, UpdateColumns},
+    {414, 414, EnterShot<kAirOrbStart>, UpdateOrbOf<kOrb414>},
+    {416, 416, EnterShot<kAirOrbStart>, UpdateOrbOf<kOrb416>},
     {418, 418, EnterDashC, UpdateDashC},
 };
 
