@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/arcade/battle_manager_arcade.h"
 #include "battle/battle_globals.h"
 #include "battle/hud/info_manager.h"
 #include "battle/info_manager_base.h"
@@ -10,6 +11,8 @@
 #include "battle/manager/battle_scenery.h"
 #include "battle/manager/character_manager.h"
 #include "battle/pattern/common_pattern_set.h"
+#include "battle/story/battle_manager_story.h"
+#include "battle/story/info_manager_story.h"
 #include "engine/io/name_hash.h"
 
 namespace {
@@ -45,14 +48,28 @@ void FillMusicBannerMap(std::map<std::uint32_t, std::int16_t>& map) {
     }
 }
 
+std::unique_ptr<CBattleManagerBase> MakeModeManager(BattleObjectSet set) {
+    switch (set) {
+        case BattleObjectSet::kStory:
+        case BattleObjectSet::kStoryStage:
+            return std::make_unique<CBattleManagerStory>();
+        case BattleObjectSet::kArcade:
+            return std::make_unique<CBattleManagerArcade>();
+        case BattleObjectSet::kVersus:
+            break;
+    }
+    return std::make_unique<CBattleManager>();
+}
+
 // Makes the manager and the HUD of a set, and the story sequence when asked.
 void CreateObjects(BattleObjectSet set, bool storyHud, bool storySequence) {
     DeleteBattleObjects();
     BattleSystem& system = System();
     system.manager = system.factories.manager ? system.factories.manager(set) : nullptr;
-    // The versus manager and HUD serve every mode whose own ones are not installed.
-    if (!system.manager) system.manager = std::make_unique<CBattleManager>();
+    // Without a builder each mode gets its own manager and HUD.
+    if (!system.manager) system.manager = MakeModeManager(set);
     system.hud = system.factories.hud ? system.factories.hud(storyHud) : nullptr;
+    if (!system.hud && storyHud) system.hud = std::make_unique<CInfoManagerStory>();
     if (!system.hud) system.hud = std::make_unique<CInfoManager>();
     SetInfoManager(system.hud.get());
     if (storySequence && system.factories.storySequence) {

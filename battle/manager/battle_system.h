@@ -11,10 +11,10 @@
 class CBattleManagerBase;
 class CInfoManagerBase;
 
-// What the per-mode set-up builds. The story and arcade managers, the story HUD and the
-// script layer install their builders (app wires them); an empty builder builds nothing,
-// except the manager and the HUD, which then are the versus ones (CBattleManager,
-// CInfoManager).
+// What the per-mode set-up builds. The script layer installs the story sequence's builder
+// (app wires it); tests install their own. An empty builder builds nothing, except the
+// manager and the HUD, which then are the mode's own: the story manager and HUD for story
+// and a story stage, the arcade manager for arcade, the versus ones otherwise.
 struct BattleObjectFactories {
     std::function<std::unique_ptr<CBattleManagerBase>(BattleObjectSet set)> manager;
     // The HUD of a mode: the story HUD when `story`.

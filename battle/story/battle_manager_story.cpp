@@ -30,7 +30,6 @@ constexpr int kPauseSound = 41;
 constexpr int kPauseButton = 6;  // button 7
 constexpr int kCancelButton = 2;
 constexpr std::int32_t kLoadNextOpponentJob = 4;
-constexpr std::int32_t kSlideOutMax = 30;
 constexpr std::uint32_t kMatchOverSlowFrames = 180;
 constexpr std::uint32_t kMatchOverFrames = 300;
 constexpr std::uint32_t kSlowMotionPeriod = 4;
@@ -205,7 +204,8 @@ void CBattleManagerStory::SlideIn() {
 }
 
 void CBattleManagerStory::SlideOut() {
-    if (CInfoManagerBase* hud = GetInfoManager(); hud && hud->slideOut < kSlideOutMax) {
+    if (CInfoManagerBase* hud = GetInfoManager();
+        hud && hud->slideOut < CInfoManagerBase::kMaxSlideOut) {
         ++hud->slideOut;
     }
 }

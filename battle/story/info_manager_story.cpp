@@ -1,45 +1,62 @@
 #include "battle/story/info_manager_story.h"
 
+#include "battle/character/character.h"
 #include "battle/manager/battle_manager_base.h"
-#include "engine/core/cos_table.h"
 #include "engine/render/renderer.h"
+#include "engine/sprite/sprite.h"
 
 namespace {
 
-constexpr float kSlideDistance = 200.0f;
+constexpr float kScreenWidth = 640.0f;
+constexpr std::uint8_t kPlayerSide = 0;
+constexpr std::uint8_t kOpponentSide = 1;
 
 }  // namespace
 
 CInfoManagerStory::CInfoManagerStory() {
-    Load();
+    CInfoManagerStory::Load();
 }
 
 CInfoManagerStory::~CInfoManagerStory() {
-    Release();
+    playerGauges.EndHighlights();
 }
 
 void CInfoManagerStory::Load() {
     CInfoManagerBase::Load();
-    upperLayout.Load(kUpperLayout);
-    lowerLayout.Load(kLowerLayout);
-    opponentGauges.BindDesigns(upperLayout, lowerLayout, nullptr);
-}
-
-void CInfoManagerStory::Release() {
-    CInfoManagerBase::Release();
+    const bool upper = upperLayout.Load(kUpperLayout);
+    const bool lower = lowerLayout.Load(kLowerLayout);
+    // A missing file is quiet like every missing data file.
+    if (upper && lower) {
+        playerGauges.BindDesigns(kPlayerSide, upperLayout, kUpperLayout, lowerLayout, kLowerLayout,
+                                 &effects);
+        opponentGauges.BindDesigns(upperLayout, lowerLayout, &effects);
+    }
 }
 
 void CInfoManagerStory::BindCharacters(Character* fighter1, Character* fighter2) {
-    fighters[0] = fighter1;
-    fighters[1] = fighter2;
-    opponentGauges.BindCharacter(fighter2);
-    slideOut = kSlidOut;
+    ClearEffects();
+    comboCounters[kPlayerSide].Bind(&comboLayout, fighter1);
+    faces[kPlayerSide] = fighter1 ? &fighter1->faceSprite : nullptr;
+    playerGauges.BindCharacter(fighter1);
+    if (cardBanners[kPlayerSide] && fighter1) {
+        cardBanners[kPlayerSide]->Init(fighter1->deck.get(), kPlayerSide);
+    }
+    BindOpponent(fighter2);
+    slideOut = kMaxSlideOut;
+}
+
+void CInfoManagerStory::BindOpponent(Character* opponent) {
+    comboCounters[kOpponentSide].Bind(&comboLayout, opponent);
+    faces[kOpponentSide] = opponent ? &opponent->faceSprite : nullptr;
+    opponentGauges.BindCharacter(opponent);
+    if (cardBanners[kOpponentSide] && opponent) {
+        cardBanners[kOpponentSide]->Init(opponent->deck.get(), kOpponentSide);
+    }
 }
 
 void CInfoManagerStory::RebindOpponent() {
     CBattleManagerBase* manager = GetBattleManager();
-    fighters[1] = manager ? manager->fighter2 : nullptr;
-    opponentGauges.BindCharacter(fighters[1]);
+    BindOpponent(manager ? manager->fighter2 : nullptr);
 }
 
 void CInfoManagerStory::RefreshOpponentGauges() {
@@ -47,7 +64,18 @@ void CInfoManagerStory::RefreshOpponentGauges() {
 }
 
 void CInfoManagerStory::Update() {
+    playerGauges.Update();
     opponentGauges.Update();
+    for (int side = 0; side < 2; ++side) {
+        comboCounters[side].Update();
+        if (cardBanners[side]) cardBanners[side]->Update();
+    }
+    effects.UpdateAll();
+}
+
+void CInfoManagerStory::ShowPlayerEffect(std::int32_t effect, std::int32_t side,
+                                         std::int32_t element) {
+    if (side == kPlayerSide) playerGauges.ShowEffectAt(effect, element);
 }
 
 void CInfoManagerStory::Draw() {
@@ -56,14 +84,19 @@ void CInfoManagerStory::Draw() {
         renderer->SetCullMode(1);
         renderer->SetBlendMode(1);
     }
-    const float offset = kSlideDistance * (1.0f - CosDegInt(3 * slideOut));
-    upperLayout.DrawAt(0.0f, -offset);
-    lowerLayout.DrawAt(0.0f, offset);
-}
-
-void CInfoManagerStory::ShowPlayerEffect(std::int32_t effect, std::int32_t side,
-                                         std::int32_t element) {
-    (void)effect;
-    (void)side;
-    (void)element;
+    const float f = SlideOffset();
+    // The faces are drawn by copy: the HUD leaves the fighters' sprites as they are.
+    if (faces[0]) CSprite(*faces[0]).Draw(0.0f, -f);
+    if (faces[1]) CSprite(*faces[1]).Draw(kScreenWidth, -f);
+    upperLayout.DrawAt(0.0f, -f);
+    lowerLayout.DrawAt(0.0f, f);
+    effects.DrawLayer(2);
+    comboCounters[0].Draw();
+    comboCounters[1].Draw();
+    playerGauges.DrawHand(f);
+    for (const auto& banner : cardBanners) {
+        if (banner) banner->Draw();
+    }
+    effects.DrawLayer(1);
+    effects.DrawLayer(0);
 }

@@ -350,8 +350,10 @@ bool DataSetBuilder::BuildStages(std::vector<BuiltFile>* out, std::string* error
 
 bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
-    // The HUD's layouts: the combo counter's and the versus HUD's upper and lower parts.
-    for (const char* name : {"combo", "battleUpper", "battleUnder"}) {
+    // The HUD's layouts: the combo counter's, the versus HUD's and the story HUD's upper and
+    // lower parts.
+    for (const char* name :
+         {"combo", "battleUpper", "battleUnder", "battleUpperStory", "battleUnderStory"}) {
         const std::string source_name = std::string("battle/") + name + ".csv";
         if (!ReadSource(source_name, &text, error)) return false;
         LayoutSource source;

@@ -33,10 +33,11 @@ TEST_F(StoryManagerTest, ARunPlaysEveryStageToTheEndingThroughSpellCardsAndScene
 
     // The opening scene plays its frames, then the round call waits for its banner.
     EXPECT_EQ(RunUntilPhase(kPhaseRoundCall), story_->sceneFrames + 1);
-    EXPECT_EQ(hud_->banners, std::vector<std::int32_t>{13});
-    // The banner's first frame was the intro's last.
-    EXPECT_EQ(RunUntilPhase(kPhaseFight), TestStoryHud::kReadyDelay - 1);
-    EXPECT_EQ(hud_->slideOut, 30 - (TestStoryHud::kReadyDelay - 1));
+    EXPECT_TRUE(Shows(13));
+    // The HUD slides in while the round-call banner runs until it signals the fight.
+    const int call = RunUntilPhase(kPhaseFight);
+    ASSERT_GT(call, 0);
+    EXPECT_EQ(hud_->slideOut, std::max(0, 30 - call));
     RunUntilPhase(-1, 30);
     EXPECT_EQ(hud_->slideOut, 0);
 
@@ -48,7 +49,7 @@ TEST_F(StoryManagerTest, ARunPlaysEveryStageToTheEndingThroughSpellCardsAndScene
     EXPECT_EQ(manager_->stageValue, 1);
     EXPECT_EQ(Opponent()->maxHp, 2000);
     EXPECT_EQ(Opponent()->handCount, 1);
-    EXPECT_EQ(hud_->banners.back(), 18);
+    EXPECT_TRUE(Shows(18));
     GetUp();
     EXPECT_EQ(RunUntilPhase(kPhaseFight), 1);  // no round call between spell cards
 
@@ -60,7 +61,7 @@ TEST_F(StoryManagerTest, ARunPlaysEveryStageToTheEndingThroughSpellCardsAndScene
     // No damage taken; neither card was declared, so neither counts as captured.
     EXPECT_TRUE(Logged("scores 0 0 -2"));
     EXPECT_EQ(host_.log.back(), "job 4");
-    EXPECT_EQ(hud_->banners.back(), 17);
+    EXPECT_TRUE(Shows(17));
     EXPECT_EQ(characters_->GetSlotState(2), CharacterSlotState::kReady);
 
     // Match over, the closing scene "Win", then the next stage from its opening scene.
@@ -100,7 +101,7 @@ TEST_F(StoryManagerTest, LivesRunOutIntoTheContinueMenuAndAContinueRestartsTheSt
         EXPECT_EQ(manager_->phase, kPhaseRoundOver);
         EXPECT_EQ(Player()->roundWins, lives);
         EXPECT_EQ(manager_->lifeLost, 1);
-        EXPECT_EQ(hud_->banners.back(), 22);
+        EXPECT_TRUE(Shows(22));
         GetUp();
         EXPECT_EQ(RunUntilPhase(kPhaseFight), 1);
     }
@@ -163,12 +164,11 @@ TEST_F(StoryManagerTest, AHighStageValuePlaysAnIntermissionAndResumesWithoutARou
     manager_->Update();
     EXPECT_EQ(manager_->phase, kPhaseIntermission);
     EXPECT_TRUE(Logged("goto Intermission12"));
-    EXPECT_EQ(hud_->banners.back(), 18);
-    const std::size_t banners = hud_->banners.size();
+    EXPECT_TRUE(Shows(18));
     EXPECT_EQ(RunUntilPhase(kPhaseFight), story_->sceneFrames + 1);
     // The HUD slid out during the scene and no round call was shown.
     EXPECT_EQ(hud_->slideOut, story_->sceneFrames + 1);
-    EXPECT_EQ(hud_->banners.size(), banners);
+    EXPECT_FALSE(Shows(13));
     EXPECT_EQ(Opponent()->maxHp, 2000);
 }
 

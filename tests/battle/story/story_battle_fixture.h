@@ -56,29 +56,6 @@ class StoryHost : public IBattleHost {
     std::vector<std::string> log;
 };
 
-// The story HUD without layouts: banners are logged, and the round-call banner signals the
-// manager's ready flag a few frames after it showed, as its effect program does.
-class TestStoryHud : public CInfoManagerStory {
-  public:
-    static constexpr int kReadyDelay = 5;
-
-    InfoEffectObject* CreateEffect(std::int32_t effect, float, float, std::int8_t,
-                                   std::int8_t) override {
-        banners.push_back(effect);
-        if (effect == 13) readyIn_ = kReadyDelay;
-        return nullptr;
-    }
-    void Update() override {
-        CInfoManagerStory::Update();
-        if (readyIn_ > 0 && --readyIn_ == 0) GetBattleManager()->readyFlag = 1;
-    }
-
-    std::vector<std::int32_t> banners;
-
-  private:
-    int readyIn_ = 0;
-};
-
 // A story run of test fighters (id 100) on the common pattern of the built archives, set up
 // through the per-mode set-up with a stub story sequence.
 class StoryBattleTest : public testing::Test {
@@ -110,7 +87,6 @@ class StoryBattleTest : public testing::Test {
         };
         BattleObjectFactories factories;
         factories.manager = [](BattleObjectSet) { return std::make_unique<CBattleManagerStory>(); };
-        factories.hud = [](bool) { return std::make_unique<TestStoryHud>(); };
         factories.storySequence = [this] {
             auto story = std::make_unique<StubStorySequence>();
             story->stages = stages;
@@ -138,7 +114,8 @@ class StoryBattleTest : public testing::Test {
             CreateStoryStageBattleObjects();
         }
         manager_ = static_cast<CBattleManagerStory*>(GetBattleManager());
-        hud_ = static_cast<TestStoryHud*>(GetInfoManager());
+        hud_ = dynamic_cast<CInfoManagerStory*>(GetInfoManager());
+        ASSERT_NE(hud_, nullptr);
         settings_.seed = 77;
         settings_.players[0].character = kTestFighterId;
         settings_.players[1].character = kTestFighterId;
@@ -183,6 +160,13 @@ class StoryBattleTest : public testing::Test {
             if (fighter->hp <= 0) fighter->hp = fighter->maxHp;
         }
     }
+    // A HUD effect (a banner) of this id is on screen.
+    bool Shows(std::int32_t effect) {
+        for (InfoEffectObject* object : hud_->effects.live) {
+            if (object->action == effect) return true;
+        }
+        return false;
+    }
     bool Logged(const std::string& entry) const {
         for (const std::string& line : story_ ? story_->log : std::vector<std::string>{}) {
             if (line == entry) return true;
@@ -201,6 +185,6 @@ class StoryBattleTest : public testing::Test {
     std::vector<std::string> extraLabels;
     StubStorySequence* story_ = nullptr;
     CBattleManagerStory* manager_ = nullptr;
-    TestStoryHud* hud_ = nullptr;
+    CInfoManagerStory* hud_ = nullptr;
     std::int32_t lastExit_ = 0;
 };
