@@ -1,7 +1,5 @@
 #include "battle/arcade/battle_manager_arcade.h"
 
-#include <cstdio>
-
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/script_event_services.h"
@@ -143,9 +141,7 @@ void CBattleManagerArcade::StartNextMatch() {
     if (!settings || !characters) return;
     GetBattleScenery().Clear();
     ChangeStage(settings->stage, 0);
-    char music[32];
-    std::snprintf(music, sizeof(music), "data/bgm/st%02d.ogg", settings->music);
-    GetBattleHost().LoadMusic(music);
+    SetMatchMusic(settings->music);
     // The collision lists of the last frame still name the leaving opponent's objects.
     lists.Clear();
     characters->ReleaseCharacter(1);

@@ -59,11 +59,7 @@ void CBattleManager::Start(MatchSettings* settings) {
     SeedRandom(m.seed);
     GetBattleScenery().Clear();
     ChangeStage(m.stage, 0);
-    // The match's music opens when the intro ends, on the game thread: opened here, on the
-    // loader thread, its decoder met the music stream thread's (a crash in the decoder).
-    char music[32];
-    std::snprintf(music, sizeof(music), "data/bgm/st%02d.ogg", m.music);
-    musicPath_ = music;
+    SetMatchMusic(m.music);
     if (CCharacterManager* characters = GetCharacterManager()) {
         for (int side = 0; side < 2; ++side) {
             PlayerSettings player = m.players[side];
@@ -80,6 +76,14 @@ void CBattleManager::Start(MatchSettings* settings) {
     for (std::uint32_t i = 0; i < awards; ++i) frontEnd.AwardRandomCard();
     winQuotePlayer = host.CreateWinQuotePlayer();
     if (winQuotePlayer) winQuotePlayer->Init();
+}
+
+void CBattleManager::SetMatchMusic(int music) {
+    // The match's music opens when the intro ends, on the game thread: opened here, on the
+    // loader thread, its decoder met the music stream thread's (a crash in the decoder).
+    char path[32];
+    std::snprintf(path, sizeof(path), "data/bgm/st%02d.ogg", music);
+    musicPath_ = path;
 }
 
 void CBattleManager::Unload() {

@@ -67,7 +67,6 @@ class ArcadeHost : public IBattleHost, public IScriptEventServices {
     }
     bool IsLoaderBusy() override { return false; }
     bool IsScreenFadingIn() override { return fading; }
-    void LoadMusic(const std::string& path) override { log.push_back("load " + path); }
     void StopMusic(std::uint32_t duration, std::uint32_t) override {
         log.push_back("stop music " + std::to_string(duration));
     }
@@ -79,7 +78,9 @@ class ArcadeHost : public IBattleHost, public IScriptEventServices {
     void ScreenFadeOut(std::uint32_t, std::int32_t frames) override {
         log.push_back("fade out " + std::to_string(frames));
     }
-    void StartMusicAsync(const char*) override {}
+    void StartMusicAsync(const char* path) override {
+        log.push_back(std::string("music ") + (path ? path : ""));
+    }
     void ShowWeather(std::int32_t) override {}
     std::int32_t CurrentStage() override { return 0; }
 
@@ -143,6 +144,16 @@ class ArcadeManagerTest : public testing::Test {
         manager_->SetPhase(kPhaseMatchOver);
     }
 
+    void RunIntro() {
+        for (int tick = 0; tick < 200 && manager_->phase == kPhaseIntro; ++tick) manager_->Update();
+        EXPECT_NE(manager_->phase, kPhaseIntro);
+    }
+    static std::string MusicEntry(int music) {
+        return "music data/bgm/st" + std::to_string(music) + ".ogg";
+    }
+    bool Logged(const std::string& entry) const {
+        return std::find(host_.log.begin(), host_.log.end(), entry) != host_.log.end();
+    }
     int Count(const std::string& call) const {
         return static_cast<int>(std::count(frontEnd_.calls.begin(), frontEnd_.calls.end(), call));
     }
@@ -166,7 +177,10 @@ TEST_F(ArcadeManagerTest, TheRouteComesFromTheMatchSeedWhateverTheGeneratorHeldB
     EXPECT_EQ(first.music, 40 + static_cast<int>(first.players[1].character));
     EXPECT_EQ(first.players[1].deck,
               (std::deque<std::uint16_t>{static_cast<std::uint16_t>(first.players[1].character)}));
-    EXPECT_EQ(host_.log.front(), "load data/bgm/st" + std::to_string(first.music) + ".ogg");
+    // Its music starts when the intro ends.
+    EXPECT_FALSE(Logged(MusicEntry(first.music)));
+    RunIntro();
+    EXPECT_TRUE(Logged(MusicEntry(first.music)));
 
     SeedRandom(99);
     RandomU32();
@@ -264,6 +278,10 @@ TEST_F(ArcadeManagerTest, TheNextOpponentComesInBehindAFadeToBlack) {
     EXPECT_EQ(host_.log.back(), "fade out 60");
     EXPECT_EQ(GetBattleGlobals().fighters[1], manager_->fighter2);
     EXPECT_EQ(manager_->fighter1->target, manager_->fighter2);
+    // The next match's intro starts the new opponent's music.
+    RunIntro();
+    EXPECT_EQ(host_.log.back(), MusicEntry(settings_.music));
+    EXPECT_EQ(settings_.music, 40 + static_cast<int>(next));
 }
 
 TEST_F(ArcadeManagerTest, FighterSixWithoutCardSixFightsEveryMatchOnItsThreeStages) {
