@@ -16,6 +16,7 @@
 #include "battle/match_settings.h"
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
 #include "effects/pattern_resources.h"
 #include "engine/input/input_manager_ex.h"
@@ -32,8 +33,9 @@ constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 // The front end's answers as the stand-in gives them, with the CPU level of the run.
 class SimFrontEnd : public IFrontEndServices {
   public:
-    SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel)
-        : standIn_(standIn), cpuLevel_(cpuLevel) {}
+    SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
+                const std::vector<std::uint16_t>& hand)
+        : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand) {}
     // The test fighter has no folder in the game's tables; its pattern is served from memory.
     // The fighter modules load their own data folders.
     std::string GetCharacterFolderName(std::uint32_t id) override {
@@ -41,7 +43,10 @@ class SimFrontEnd : public IFrontEndServices {
         if (id < kCharacterIdCount) return ::GetCharacterFolderName(static_cast<int>(id));
         return standIn_.GetCharacterFolderName(id);
     }
-    std::unique_ptr<IBattleDeck> CreateBattleDeck() override { return standIn_.CreateBattleDeck(); }
+    std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
+        if (!hand_.empty()) return std::make_unique<SimDeck>(hand_);
+        return standIn_.CreateBattleDeck();
+    }
     void GetCardPictureSize(int* width, int* height) override {
         standIn_.GetCardPictureSize(width, height);
     }
@@ -54,6 +59,7 @@ class SimFrontEnd : public IFrontEndServices {
   private:
     IFrontEndServices& standIn_;
     std::uint32_t cpuLevel_;
+    std::vector<std::uint16_t> hand_;
 };
 
 // The game mode a recorded run is stored under: versus a second player.
@@ -166,7 +172,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         }
     }
     IFrontEndServices& standIn = GetFrontEndServices();
-    SimFrontEnd frontEnd(standIn, cpuLevel);
+    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand);
     SetFrontEndServices(&frontEnd);
     SimHost host(replaying                     ? kReplayModePlayback
                  : !options.recordPath.empty() ? kReplayModeRecording
@@ -208,6 +214,10 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         if (replaying && GetReplayRecorder()->IsPlaybackFinished()) break;
         for (int side = 0; side < 2; ++side)
             inputs[side].SetExternalWord(script.WordAt(frame, side));
+        if (!options.hand.empty()) {
+            FillHand(*manager->fighter1);
+            FillHand(*manager->fighter2);
+        }
         const std::int32_t exit = manager->Update();
         hash = HashBattleState(GetBattleGlobals(), manager);
         last = frame;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class SimScript;
 
@@ -19,6 +20,9 @@ struct SimOptions {
     int stage = 0;
     int cpuLevel = -1;  // -1: the script (or nothing) drives both sides
     std::string scriptPath;
+    // Card ids both fighters' hands are kept full from, in this order over and over (each
+    // costs one card); empty: the fighters hold no cards.
+    std::vector<std::uint16_t> hand;
     bool every = false;
     // Writes the ".rep" of the run here after it.
     std::string recordPath;

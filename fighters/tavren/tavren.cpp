@@ -113,8 +113,10 @@ void Tavren::EnterAction() {
 namespace tavren {
 
 const Tavren::ActionTable& Actions() {
-    static const Tavren::ActionTable table{MovementActions(), HitReactionActions(),
-                                           NormalAttackActions(), RangedAttackActions()};
+    static const Tavren::ActionTable table{
+        MovementActions(),     HitReactionActions(), NormalAttackActions(),
+        RangedAttackActions(), ShotSpellActions(),   FieldSpellActions(),
+        BodySpellActions(),    ChainSpellActions(),  SystemCardActions()};
     return table;
 }
 

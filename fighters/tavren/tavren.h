@@ -63,6 +63,12 @@ std::span<const Tavren::Entry> MovementActions();
 std::span<const Tavren::Entry> HitReactionActions();
 std::span<const Tavren::Entry> NormalAttackActions();
 std::span<const Tavren::Entry> RangedAttackActions();
+// The spell cards and the system cards' actions (tavren_spells_*.cpp).
+std::span<const Tavren::Entry> ShotSpellActions();
+std::span<const Tavren::Entry> FieldSpellActions();
+std::span<const Tavren::Entry> BodySpellActions();
+std::span<const Tavren::Entry> ChainSpellActions();
+std::span<const Tavren::Entry> SystemCardActions();
 
 const Tavren::ActionTable& Actions();
 

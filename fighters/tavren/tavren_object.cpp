@@ -1,6 +1,7 @@
 #include "fighters/tavren/tavren_object.h"
 
 #include "fighters/tavren/tavren.h"
+#include "fighters/tavren/tavren_spell_objects.h"
 
 void TavrenObject::EnterAction() {
     vx = vy = 0.0f;
@@ -22,7 +23,9 @@ void TavrenObject::UpdateAction() {
 namespace tavren {
 
 const TavrenObject::ActionTable& ObjectActions() {
-    static const TavrenObject::ActionTable table{NormalAttackObjects(), StateObjects()};
+    static const TavrenObject::ActionTable table{NormalAttackObjects(), StateObjects(),
+                                                 ExplodingOrbObjects(), BarrierObjects(),
+                                                 BeamAndBallObjects(),  ChainOrbObjects()};
     return table;
 }
 

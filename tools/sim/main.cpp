@@ -1,7 +1,8 @@
 // velmora-sim: runs a battle headless (no window, no sound device) on the built archives and
 // prints per-frame state hashes, for the determinism checks and the replay tools.
 //   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
-//               [--cpu LEVEL] [--script FILE] [--every] [--record FILE | --replay FILE]
+//               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every]
+//               [--record FILE | --replay FILE]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
 // (0-3) lets the CPU drive both sides; otherwise the script drives them: lines
 // "FRAME SIDE WORD" (decimal frame from 0, side 1 or 2, the input word in hex), a side keeping
@@ -13,7 +14,10 @@
 // --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
 // ".rep" instead (its fighters, settings and input words; the options that set those are
 // ignored) until its words run out, or for N frames when --frames is given, printing the
-// same lines.
+// same lines. --hand IDS (card ids 0-299 separated by commas) keeps both fighters' hands full
+// of those cards, dealt in order over and over, each costing one card, to try cards in a
+// run; without it the fighters hold no cards.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +33,7 @@ constexpr long long kMaxFrames = 100000000;
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
-                 "[--stage N] [--cpu LEVEL] [--script FILE] [--every] "
+                 "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] "
                  "[--record FILE | --replay FILE]\n");
     return 2;
 }
@@ -54,6 +58,19 @@ bool ParseFighter(const std::string& text, SimFighter* out) {
     if (!ParseNumber(text, 0, 21, &id)) return false;
     *out = SimFighter{false, static_cast<std::uint32_t>(id)};
     return true;
+}
+
+// Card ids separated by commas.
+bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        long long id = 0;
+        if (!ParseNumber(text.substr(start, end - start), 0, 299, &id)) return false;
+        out->push_back(static_cast<std::uint16_t>(id));
+        start = end + 1;
+    }
+    return !out->empty();
 }
 
 std::string ProgramFolder() {
@@ -92,6 +109,8 @@ int main(int argc, char** argv) {
             options.stage = static_cast<int>(number);
         } else if (option == "--cpu" && ParseNumber(value, 0, 3, &number)) {
             options.cpuLevel = static_cast<int>(number);
+        } else if (option == "--hand") {
+            if (!ParseHand(value, &options.hand)) return Usage();
         } else if (option == "--script" && !value.empty()) {
             options.scriptPath = value;
         } else if (option == "--record" && !value.empty()) {
