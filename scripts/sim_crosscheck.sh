@@ -5,6 +5,7 @@
 # Usage: sim_crosscheck.sh TREE_A TREE_B
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: sim_crosscheck.sh TREE_A TREE_B" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '%s\n' "0 1 8" "40 1 0" "70 2 14" "100 1 1" "120 2 0" "130 1 10" "300 2 2" "420 1 0" >"$work/script.txt"
@@ -35,7 +36,8 @@ run() {
 
 for args in "--seed 20261213 --frames 600 --every --script $work/script.txt" \
     "--seed 7 --frames 600 --every --cpu 2" \
-    "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt"; do
+    "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt" \
+    "--p1 0 --p2 0 --seed 35 --frames 6900 --every --hand 200,201,204,206,207,208,209,210,214,219,0,200,201,207,208,13 --script $here/sim_scripts/tavren_spells.txt"; do
     # shellcheck disable=SC2086
     run "$1" "$work/a.txt" $args
     # shellcheck disable=SC2086

@@ -222,15 +222,15 @@ TEST_F(TavrenInput, StickButtonsAndStateChooseTheAction) {
 }
 
 TEST_F(TavrenInput, SkillAndSpellCardsWaitForTheirActions) {
-    // The skill and spell sequences come with their own parts of the module: until then
-    // the card button and the motions leave the fighter where it is.
+    // The skill sequences come with their own parts of the module: until then the card
+    // button and the motions leave the fighter where it is. Spell cards start their spells.
     fighter->hand.clear();
     fighter->hand.push_back({100, 1, {}});
     fighter->handCount = 1;
     InputCase card{.name = "skill card", .button = kCard, .expected = 0};
     EXPECT_EQ(Apply(card), 0);
     fighter->hand.front().cardId = 200;
-    EXPECT_EQ(Apply(card), 0);
+    EXPECT_EQ(Apply(card), 600);
     InputCase motion{.name = "236+B", .expected = 0, .commandFlags = 0x2};
     EXPECT_EQ(Apply(motion), 0);
     EXPECT_EQ(fighter->skillRepeatCount, 0);
