@@ -1,5 +1,6 @@
 // The spell objects: the exploding orbs, the barriers and the field, the beams, the ball and
 // the conversions toward plus infinity of the colour swings.
+#include <algorithm>
 #include <cfenv>
 #include <set>
 
@@ -32,6 +33,11 @@ class TavrenSpellObjects : public TavrenFixture {
         return fighter->CreateObject(id, x, y, fighter->facing, 1,
                                      params.size() ? params.begin() : nullptr,
                                      static_cast<std::int32_t>(params.size()));
+    }
+    // The object is still in the fighter's live list (a released one is destroyed in place).
+    bool IsLive(const CharacterObject* o) const {
+        const auto& list = fighter->objects->GetObjectList();
+        return std::find(list.begin(), list.end(), o) != list.end();
     }
     // Updates the fighter's objects only, `n` times.
     void UpdateObjects(int n) {
@@ -94,10 +100,10 @@ TEST_F(TavrenSpellObjects, StopOrbSurvivesGrazesAndOneClashAndExplodesOnTheNext)
     // It stays, shrinking in place, about 21 frames.
     const float x = orb->x;
     int frames = 0;
-    while (orb->alive && frames < 100) {
+    while (IsLive(orb) && frames < 100) {
         UpdateObjects(1);
         ++frames;
-        if (orb->alive) {
+        if (IsLive(orb)) {
             EXPECT_FLOAT_EQ(orb->x, x);
         }
     }
@@ -200,9 +206,9 @@ TEST_F(TavrenSpellObjects, BeamHitsOnlyWhileItsOrbCruises) {
     CharacterObject* beam = beams[0] == orb ? beams[1] : beams[0];
     EXPECT_EQ(beam->part, 3);
     std::vector<int> harmful;
-    for (int i = 0; i < 120 && beam->alive; ++i) {
+    for (int i = 0; i < 120 && IsLive(beam); ++i) {
         UpdateObjects(1);
-        if (beam->alive && beam->hitsLeft > 0) harmful.push_back(i);
+        if (IsLive(beam) && beam->hitsLeft > 0) harmful.push_back(i);
     }
     ASSERT_FALSE(harmful.empty());
     // From the end of the orb's 15 braking frames to the start of its fade, 60 frames on.
@@ -214,12 +220,11 @@ TEST_F(TavrenSpellObjects, BeamHitsOnlyWhileItsOrbCruises) {
 TEST_F(TavrenSpellObjects, BallBouncesAndIsHarmlessAfterItsSecondLanding) {
     CharacterObject* ball = Make(858, 480.0f, 120.0f, {-80.0f, 0.0f, 0.0f});
     std::vector<float> bounces;
-    float lastVy = 0.0f;
-    for (int i = 0; i < 400 && ball->alive && bounces.size() < 3; ++i) {
+    for (int i = 0; i < 400 && bounces.size() < 3; ++i) {
         const float vyBefore = ball->vy;
         UpdateObjects(1);
+        if (!IsLive(ball)) break;  // faded away: the pool has taken the slot back
         if (vyBefore < 0.0f && ball->vy > 0.0f) bounces.push_back(ball->vy);
-        lastVy = ball->vy;
         if (bounces.size() == 1) {
             EXPECT_EQ(ball->hitsLeft, 2);
         }
@@ -228,7 +233,6 @@ TEST_F(TavrenSpellObjects, BallBouncesAndIsHarmlessAfterItsSecondLanding) {
             EXPECT_EQ(ball->frame, 1);
         }
     }
-    (void)lastVy;
     ASSERT_GE(bounces.size(), 2u);
     EXPECT_LE(bounces[0], 17.5f);
 }
