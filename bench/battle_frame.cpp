@@ -6,7 +6,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
-#include "battle/manager/basic_battle_manager.h"
+#include "battle/manager/battle_manager.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
 #include "battle/match_settings.h"
@@ -35,7 +35,7 @@ void BM_FightFrameTwoFightersWith256ObjectsAnd256Effects(benchmark::State& state
     RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
     {
         CCharacterManager characters;
-        CBasicBattleManager manager;
+        CBattleManager manager;
         MatchSettings settings;
         settings.seed = 1;
         settings.players[0].character = kTestFighterId;

@@ -12,7 +12,7 @@
 #include "battle/character/character.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/frontend_services.h"
-#include "battle/manager/basic_battle_manager.h"
+#include "battle/manager/battle_manager.h"
 #include "battle/manager/character_manager.h"
 #include "battle/match_settings.h"
 #include "battle/pattern/common_pattern_set.h"
@@ -86,7 +86,7 @@ void BM_TavrenMirrorFrameBothFiringVolleys(benchmark::State& state) {
     RegisterFighterModules();
     {
         CCharacterManager characters;
-        CBasicBattleManager manager;
+        CBattleManager manager;
         MatchSettings settings;
         settings.seed = 1;
         settings.players[0].character = 0;

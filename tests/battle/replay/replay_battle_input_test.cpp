@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/battle_globals.h"
-#include "battle/manager/basic_battle_manager.h"
 #include "battle/manager/battle_host.h"
+#include "battle/manager/battle_manager.h"
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "support/fake_front_end.h"
@@ -30,7 +30,7 @@ class ReplayBattleInputTest : public testing::Test {
 
     // The fighters' held words over the frames, each frame's input step run by the manager.
     std::vector<InputWord> RunFrames(MatchSettings* settings, const std::vector<InputWord>& words) {
-        CBasicBattleManager manager;
+        CBattleManager manager;
         manager.Start(settings);
         DummyFighter one(settings->players[0]);
         DummyFighter two(settings->players[1]);
