@@ -29,6 +29,14 @@ void Announce(Tavren& t, DeclarePoint at) {
 
 }  // namespace
 
+void EnterSpell(Tavren& t) {
+    t.actionCounter() = 0;
+    t.actionTimer() = 0;
+    t.hitResult = 1;
+    t.StopMotion();
+    t.hitChainLatch = 1;
+}
+
 void ShowSpellBackdrop(Tavren& t) {
     t.ShowSpellBackground(kBackdropPicture, kBackdropFrames);
 }

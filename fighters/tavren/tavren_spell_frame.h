@@ -21,6 +21,9 @@ enum class DeclareOrder {
     kCardFirst,    // card, weather, forecast, freeze, sound, effect
 };
 
+// The set-up most spells share: spawn counter and timer 0, counted as contact already (so
+// that nothing cancels into them), stopped, and out of the hit chain's count.
+void EnterSpell(Tavren& t);
 // Picture 6 of the fighter's backdrops for 2 more frames; every spell step starts with it.
 void ShowSpellBackdrop(Tavren& t);
 // Spends the front card at its own cost (its name shown 60 frames), tells the weather,

@@ -36,11 +36,7 @@ void EnterHitChain(Tavren& t) {
 void EnterFinisher(Tavren& t) {
     t.actionParam() = 0.0f;
     t.actionStep() = 0;
-    t.actionCounter() = 0;
-    t.actionTimer() = 0;
-    t.hitResult = 1;
-    t.StopMotion();
-    t.hitChainLatch = 1;
+    EnterSpell(t);
 }
 
 // The seven orbs of the chain, on the floor 150 ahead; those on the far half of the ring

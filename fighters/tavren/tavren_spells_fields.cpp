@@ -19,21 +19,10 @@ void EnterBarrier(Tavren& t) {
     t.hitChainLatch = 1;
 }
 
-void EnterField(Tavren& t) {
-    t.actionCounter() = 0;
-    t.actionTimer() = 0;
-    t.hitResult = 1;
-    t.StopMotion();
-    t.hitChainLatch = 1;
-}
-
+// 609 and 610 declare themselves as they begin.
 void EnterGiantOrb(Tavren& t) {
-    t.actionCounter() = 0;
-    t.actionTimer() = 0;
-    t.hitResult = 1;
-    t.StopMotion();
+    EnterSpell(t);
     DeclareSpell(t, kAheadShoulder, DeclareOrder::kCardFirst);
-    t.hitChainLatch = 1;
 }
 
 void EnterHeldBarrier(Tavren& t) {
@@ -98,7 +87,7 @@ void Update610(Tavren& t) {
 
 constexpr Tavren::Entry kEntries[] = {
     {kSpellBarrier, kSpellBarrier, EnterBarrier, Update604},
-    {kSpellField, kSpellField, EnterField, Update606},
+    {kSpellField, kSpellField, EnterSpell, Update606},
     {kSpellHeldBarrier, kSpellHeldBarrier, EnterHeldBarrier, Update609},
     {kSpellGiantOrb, kSpellGiantOrb, EnterGiantOrb, Update610},
 };

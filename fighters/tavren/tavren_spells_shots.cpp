@@ -17,16 +17,8 @@ constexpr std::int16_t kSpawnEvery = 5;
 // Parts of the air spells: falling (2, 3) and the landing part (4).
 constexpr int kAirLandPart = 4;
 
-void EnterVolleySpell(Tavren& t) {
-    t.actionCounter() = 0;
-    t.actionTimer() = 0;
-    t.hitResult = 1;
-    t.StopMotion();
-    t.hitChainLatch = 1;
-}
-
 void EnterAirVolleySpell(Tavren& t) {
-    EnterVolleySpell(t);
+    EnterSpell(t);
     t.gravity = 0.25f;
 }
 
@@ -39,7 +31,7 @@ void EnterBeams(Tavren& t) {
 
 void EnterBalls(Tavren& t) {
     t.actionStep() = 0;
-    EnterVolleySpell(t);
+    EnterSpell(t);
 }
 
 // The start of an air spell's step: the floor only in the landing part, the fall in parts
@@ -218,8 +210,8 @@ void Update658(Tavren& t) {
 }
 
 constexpr Tavren::Entry kEntries[] = {
-    {kSpellOrbPairs, kSpellOrbPairs, EnterVolleySpell, Update600},
-    {kSpellOrbRing, kSpellOrbRing, EnterVolleySpell, Update601},
+    {kSpellOrbPairs, kSpellOrbPairs, EnterSpell, Update600},
+    {kSpellOrbRing, kSpellOrbRing, EnterSpell, Update601},
     {kSpellBeams, kSpellBeams, EnterBeams, Update607},
     {kSpellBalls, kSpellBalls, EnterBalls, Update608},
     {kSpellAirOrbPairs, kSpellAirOrbPairs, EnterAirVolleySpell, Update650},

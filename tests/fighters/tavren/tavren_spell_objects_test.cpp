@@ -155,6 +155,15 @@ TEST_F(TavrenSpellObjects, HeldBarrierEndsTheHoldWhenItsHitsAreSpent) {
     EXPECT_EQ(fighter->part, 2);  // the fighter saw the flag on its next frame
 }
 
+TEST_F(TavrenSpellObjects, HeldBarrierLeftBehindVanishesWithoutTouchingItsOwnersNewAction) {
+    fighter->SetAction(300);
+    fighter->actionFlag() = 0;
+    CharacterObject* barrier = Make(852, 700.0f, 93.0f, {0.0f, 0.0f, 0.0f});
+    UpdateObjects(1);
+    EXPECT_EQ(barrier->part, 2);
+    EXPECT_EQ(fighter->actionFlag(), 0);
+}
+
 TEST_F(TavrenSpellObjects, LargeBarrierStandsThreeHundredFramesOrUntilItsOwnerIsHit) {
     CharacterObject* barrier = Make(854, 480.0f, 0.0f, {0.0f});
     EXPECT_EQ(Objects(*fighter, 854).size(), 2u);  // and its ring
