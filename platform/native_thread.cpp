@@ -1,5 +1,6 @@
 #include "platform/native_thread.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -64,6 +65,9 @@ bool NativeThread::Start(Body body) {
         thread_ = std::thread([state, body = std::move(body), &started]() mutable {
             started.set_value(CurrentTid());
             state->exit_code = body();
+            // SDL keeps a block of thread-local data for any thread that made a GL context
+            // current or set an error, and frees it only for threads SDL started itself.
+            SDL_TLSCleanup();
             state->running = false;
         });
     } catch (const std::system_error&) {
