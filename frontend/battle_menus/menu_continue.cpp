@@ -16,25 +16,15 @@
 namespace {
 
 constexpr char kLayoutPath[] = "data/menu/continue/continue.dat";
+constexpr ReplayQuestionStates kReplayStates = {
+    CMenuContinue::kAskReplay, CMenuContinue::kReplayAnswer, CMenuContinue::kReplayNotice};
 
 }  // namespace
 
 CMenuContinue::CMenuContinue(CBattleManagerStory* manager) : battleManager(manager) {
     layout.Load(kLayoutPath);
     // The replay is settled once per run: a continued run is not asked again.
-    if (battleManager && !battleManager->continued) {
-        switch (SettleReplay()) {
-            case ReplaySettlement::kAsk:
-                state = kAskReplay;
-                break;
-            case ReplaySettlement::kSaveFailed:
-                ShowReplaySaveFailed();
-                state = kReplayNotice;
-                break;
-            default:
-                break;
-        }
-    }
+    if (battleManager && !battleManager->continued) StartReplaySettling(kReplayStates, state);
 }
 
 CMenuContinue::~CMenuContinue() {
@@ -45,24 +35,9 @@ bool CMenuContinue::Update() {
     MessageWindow* window = GetMessageWindow();
     switch (state) {
         case kAskReplay:
-            window->Ask(kTextAskSaveReplay, true);
-            state = kReplayAnswer;
-            break;
         case kReplayAnswer:
-            switch (PollReplayAnswer()) {
-                case ReplayAnswer::kYesNoticeShown:
-                    state = kReplayNotice;
-                    break;
-                case ReplayAnswer::kNo:
-                case ReplayAnswer::kCancelled:
-                    state = kAskContinue;
-                    break;
-                default:
-                    break;
-            }
-            break;
         case kReplayNotice:
-            if (PollReplayNotice()) state = kAskContinue;
+            if (StepReplaySettling(kReplayStates, true, state)) state = kAskContinue;
             break;
         case kAskContinue: {
             char text[128];

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr char kLayoutPath[] = "data/menu/result/result.dat";
+constexpr ReplayQuestionStates kReplayStates = {CMenuEnd::kAskReplay, CMenuEnd::kReplayAnswer,
+                                                CMenuEnd::kReplayNotice};
 
 }  // namespace
 
@@ -47,38 +49,12 @@ bool CMenuEnd::Update() {
         case kCardList:
             if (!IsMenuConfirmPressed() && !IsMenuCancelPressed()) break;
             PlaySoundEffect(kSoundMenuConfirm);
-            switch (SettleReplay()) {
-                case ReplaySettlement::kAsk:
-                    state = kAskReplay;
-                    break;
-                case ReplaySettlement::kSaveFailed:
-                    ShowReplaySaveFailed();
-                    state = kReplayNotice;
-                    break;
-                default:
-                    Leave();
-                    break;
-            }
+            if (!StartReplaySettling(kReplayStates, state)) Leave();
             break;
         case kAskReplay:
-            GetMessageWindow()->Ask(kTextAskSaveReplay, false);
-            state = kReplayAnswer;
-            break;
         case kReplayAnswer:
-            switch (PollReplayAnswer()) {
-                case ReplayAnswer::kYesNoticeShown:
-                    state = kReplayNotice;
-                    break;
-                case ReplayAnswer::kNo:
-                case ReplayAnswer::kCancelled:
-                    Leave();
-                    break;
-                default:
-                    break;
-            }
-            break;
         case kReplayNotice:
-            if (PollReplayNotice()) Leave();
+            if (StepReplaySettling(kReplayStates, false, state)) Leave();
             break;
         default:
             break;

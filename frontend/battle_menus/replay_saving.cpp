@@ -47,3 +47,39 @@ bool PollReplayNotice() {
     const int answer = GetMessageWindow()->PollInfo();
     return answer == MessageWindow::kConfirmed || answer == MessageWindow::kCancelled;
 }
+
+bool StartReplaySettling(const ReplayQuestionStates& states, std::uint8_t& state) {
+    switch (SettleReplay()) {
+        case ReplaySettlement::kAsk:
+            state = states.ask;
+            return true;
+        case ReplaySettlement::kSaveFailed:
+            ShowReplaySaveFailed();
+            state = states.notice;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool StepReplaySettling(const ReplayQuestionStates& states, bool yesHighlighted,
+                        std::uint8_t& state) {
+    if (state == states.ask) {
+        GetMessageWindow()->Ask(kTextAskSaveReplay, yesHighlighted);
+        state = states.answer;
+        return false;
+    }
+    if (state == states.answer) {
+        switch (PollReplayAnswer()) {
+            case ReplayAnswer::kYesNoticeShown:
+                state = states.notice;
+                return false;
+            case ReplayAnswer::kNo:
+            case ReplayAnswer::kCancelled:
+                return true;
+            default:
+                return false;
+        }
+    }
+    return state == states.notice && PollReplayNotice();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The replay-saving setting as the pause, continue and end menus apply it when a recorded
 // game is left or ends: settings 0 and 1 save at once, 2 and 3 never save, 4 asks.
 enum class ReplaySettlement {
@@ -21,3 +23,18 @@ enum class ReplayAnswer { kPending, kYesNoticeShown, kNo, kCancelled };
 ReplayAnswer PollReplayAnswer();
 // One frame of the notice: true once it was confirmed or cancelled.
 bool PollReplayNotice();
+
+// The replay question as the continue and end menus run it, in three states of the menu's
+// own numbering: the question is put, the answer awaited, the notice shown.
+struct ReplayQuestionStates {
+    std::uint8_t ask, answer, notice;
+};
+
+// Settles the replay when the menu reaches it: true with `state` set to the question or to
+// the shown failure notice; false when there is nothing to ask or show.
+bool StartReplaySettling(const ReplayQuestionStates& states, std::uint8_t& state);
+
+// One frame of the question and its notice (the question opens with yes highlighted or
+// not): true once the player is through with it.
+bool StepReplaySettling(const ReplayQuestionStates& states, bool yesHighlighted,
+                        std::uint8_t& state);
