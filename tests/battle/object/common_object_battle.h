@@ -19,26 +19,12 @@
 #include "engine/core/random.h"
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
+#include "support/idle_battle_manager.h"
 
 // A HUD with nothing but its slide-out value.
 class SlideOnlyHud : public CInfoManagerBase {
   public:
     void ShowPlayerEffect(std::int32_t, std::int32_t, std::int32_t) override {}
-};
-
-// A battle manager whose phases do nothing: the tests run its fight frame themselves.
-class HeadlessBattle : public CBattleManagerBase {
-  public:
-    void Start(MatchSettings*) override {}
-    std::int32_t UpdateIntro() override { return 0; }
-    std::int32_t UpdateRoundCall() override { return 0; }
-    std::int32_t UpdateFight() override { return 0; }
-    std::int32_t UpdateRoundOver() override { return 0; }
-    std::int32_t UpdateMatchOver() override { return 0; }
-    std::int32_t UpdateWinQuote() override { return 0; }
-    void OnKnockOut(Character*) override {}
-    void CheckRoundEnd() override {}
-    void UpdateInput() override {}
 };
 
 // A headless battle of two test fighters built by the character manager, playing the common
@@ -119,7 +105,7 @@ class CommonObjectBattle : public testing::Test {
     FakeFrontEnd frontEnd_;
     SlideOnlyHud hud_;
     std::unique_ptr<CCharacterManager> manager_ = std::make_unique<CCharacterManager>();
-    HeadlessBattle battle_;
+    IdleBattleManager battle_;
     DummyFighter* fighter_ = nullptr;
     DummyFighter* opponent_ = nullptr;
 };

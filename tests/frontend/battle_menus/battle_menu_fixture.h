@@ -17,6 +17,7 @@
 #include "frontend/playerdata/config_data.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/player_records.h"
+#include "support/idle_battle_manager.h"
 
 constexpr int kEscKey = 1;
 constexpr int kConfirmKey = 44;  // Z: button 1 of the default keyboard map
@@ -25,21 +26,6 @@ constexpr int kUpKey = 200;
 constexpr int kLeftKey = 203;
 constexpr int kRightKey = 205;
 constexpr int kDownKey = 208;
-
-// A battle manager that runs nothing: the menus only read and write its exit request.
-class IdleBattleManager : public CBattleManagerBase {
-  public:
-    void Start(MatchSettings*) override {}
-    std::int32_t UpdateIntro() override { return 0; }
-    std::int32_t UpdateRoundCall() override { return 0; }
-    std::int32_t UpdateFight() override { return 0; }
-    std::int32_t UpdateRoundOver() override { return 0; }
-    std::int32_t UpdateMatchOver() override { return 0; }
-    std::int32_t UpdateWinQuote() override { return 0; }
-    void OnKnockOut(Character*) override {}
-    void CheckRoundEnd() override {}
-    void UpdateInput() override {}
-};
 
 // The menus over the menu stack in a game folder of their own: scripted keys, the menu kit
 // with a message window layout (so a shown window can be seen), a replay recorder that
