@@ -8,6 +8,8 @@
 
 #include "effects/effect_manager.h"
 #include "effects/select_object.h"
+#include "engine/image/image_data.h"
+#include "engine/image/image_loader.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/layout/design_base.h"
@@ -63,6 +65,8 @@ TEST_F(SelectScreenDataTest, EveryCharacterHasItsPicturesStandAndPalettes) {
         const char* folder = GetCharacterFolderName(id);
         ExpectEntry(Format(kStandPattern, folder));
         ExpectEntry(Packed(Format("data/stand/%s.bmp", folder)));
+        // Every fighter can play a spell card, so every one has its cut-in.
+        ExpectEntry(Packed(Format("data/stand/cutin/%s.bmp", folder)));
         for (int palette = 0; palette < 8; ++palette) {
             // Palettes are packed as ".pal".
             ExpectEntry(Format("data/character/%s/", folder) + Format("palette%03d.pal", palette));
@@ -72,6 +76,18 @@ TEST_F(SelectScreenDataTest, EveryCharacterHasItsPicturesStandAndPalettes) {
     ExpectEntry(Packed(kDeckIconPicture));
     ExpectEntry("data/bgm/select.ogg");
     ExpectEntry("data/bgm/select.sfl");
+}
+
+TEST_F(SelectScreenDataTest, StandPicturesAreAsLargeAsTheScreensDrawThem) {
+    // The scenario select, the profile and results menus draw the stand as a 512 x 480
+    // picture; the figure must not be a small sprite cut at the screen's edge.
+    for (int id : {0, 15, kBossCharacterId}) {
+        const std::string path = Format("data/stand/%s.bmp", GetCharacterFolderName(id));
+        ImageData image;
+        ASSERT_TRUE(LoadImageFile(&image, path)) << path;
+        EXPECT_EQ(image.width, 512u) << path;
+        EXPECT_EQ(image.height, 480u) << path;
+    }
 }
 
 TEST_F(SelectScreenDataTest, EveryStageAndTrackOfTheWheelHasItsPictures) {

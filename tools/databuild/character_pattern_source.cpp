@@ -258,6 +258,25 @@ bool ParsePoint(const std::string& text, FramePoint* point) {
     return (words >> point->x >> point->y) && (words >> std::ws).eof();
 }
 
+// The palette indices of a picture drawn in index colours (0xFF0000ii), as an 8-bit BMP.
+std::vector<uint8_t> IndexedBmp(const PictureCanvas& canvas) {
+    ImageData image;
+    image.depth = 8;
+    image.width = image.stride = static_cast<uint32_t>(canvas.Width());
+    image.height = static_cast<uint32_t>(canvas.Height());
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const uint32_t pixel = canvas.At(x, y);
+            image.pixels[static_cast<size_t>(y) * image.width + x] =
+                (pixel >> 24) ? static_cast<uint8_t>(pixel & 0xFF) : 0;
+        }
+    }
+    return EncodeBmpImage(image, nullptr);
+}
+
+}  // namespace
+
 // A picture beside the pattern: a portrait (head and shoulders on a plain ground) or a
 // spell backdrop (rings on a darkened ground), in the hue given.
 bool DrawArt(const std::string& form, int width, int height, int hue, PictureCanvas* canvas) {
@@ -281,25 +300,6 @@ bool DrawArt(const std::string& form, int width, int height, int hue, PictureCan
     }
     return false;
 }
-
-// The palette indices of a picture drawn in index colours (0xFF0000ii), as an 8-bit BMP.
-std::vector<uint8_t> IndexedBmp(const PictureCanvas& canvas) {
-    ImageData image;
-    image.depth = 8;
-    image.width = image.stride = static_cast<uint32_t>(canvas.Width());
-    image.height = static_cast<uint32_t>(canvas.Height());
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    for (int y = 0; y < canvas.Height(); ++y) {
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const uint32_t pixel = canvas.At(x, y);
-            image.pixels[static_cast<size_t>(y) * image.width + x] =
-                (pixel >> 24) ? static_cast<uint8_t>(pixel & 0xFF) : 0;
-        }
-    }
-    return EncodeBmpImage(image, nullptr);
-}
-
-}  // namespace
 
 bool CharacterPatternSource::Build(const SourceTable& description, const std::string& folder,
                                    const std::string& pattern_name, std::vector<BuiltFile>* out,

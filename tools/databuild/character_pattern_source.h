@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/databuild/built_file.h"
+#include "tools/databuild/picture_canvas.h"
 #include "tools/databuild/source_table.h"
 
 // Turns the text description of a fighter pattern file into the file and its pictures.
@@ -46,3 +47,8 @@ class CharacterPatternSource {
     bool Build(const SourceTable& description, const std::string& folder,
                const std::string& pattern_name, std::vector<BuiltFile>* out, std::string* error);
 };
+
+// A picture beside a fighter's pattern, in the hue given: FORM "portrait" (head and
+// shoulders on a plain ground) or "backdrop" (rings on a darkened ground). False for any
+// other form.
+bool DrawArt(const std::string& form, int width, int height, int hue, PictureCanvas* canvas);

@@ -2,6 +2,7 @@
 // pattern, stand picture and palettes, the music names and the screen's music, from
 // "scene/select/select.csv"; the two screen layouts come from "scene/select/layouts.csv" in
 // the menu kit's description format.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/io/csv_table.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "tools/databuild/canvas_text.h"
+#include "tools/databuild/character_pattern_source.h"
 #include "tools/databuild/data_set_builder.h"
 #include "tools/databuild/menu_kit_source.h"
 #include "tools/databuild/picture_canvas.h"
@@ -37,6 +39,13 @@ constexpr int kCircleSize = 160;
 constexpr int kWheelSize = 56;
 constexpr int kDeckIcon = 32, kDeckIconCount = 5;
 constexpr int kStandWidth = 128, kStandHeight = 200, kStandFrames = 8;
+// The stand picture fills the left of the screen: the scenario select draws it from 64 pixels
+// left of the screen's edge, the profile and results menus from the corner. The figure is
+// the stand pattern's first frame scaled up, clear of the hidden strip and the name wheel.
+constexpr int kStandPictureWidth = 512, kStandPictureHeight = 480;
+constexpr int kStandPictureScale = 2, kStandPictureLeft = 128, kStandPictureTop = 48;
+// A fighter without a cut-in of its own gets a plain portrait of this size in its hue.
+constexpr int kCutInWidth = 320, kCutInHeight = 480;
 constexpr int kStagePictureWidth = 120, kStagePictureHeight = 68;
 constexpr int kStageNameWidth = 200, kStageNameHeight = 24;
 constexpr int kMusicNameWidth = 256, kMusicNameHeight = 20;
@@ -200,8 +209,8 @@ void AddCharacterPictures(const CharacterRow& row, std::vector<BuiltFile>* out) 
         {kCharacterFolder + Printf("08b_circle/circle_%02d.bmp", row.id), circle.ToBmp(false)});
 }
 
-// The stand pattern and its 8-bit picture, the eight palettes and the plain stand picture
-// of the scenario select.
+// The stand pattern and its 8-bit picture, the eight palettes, the plain stand picture of
+// the scenario select and the profile menu, and the spell cut-in when the fighter has none.
 void AddFighterFiles(const CharacterRow& row, std::vector<BuiltFile>* out) {
     const std::string folder = GetCharacterFolderName(row.id);
     PictureCanvas sheet(kStandWidth * kStandFrames, kStandHeight);
@@ -222,14 +231,25 @@ void AddFighterFiles(const CharacterRow& row, std::vector<BuiltFile>* out) {
                         EncodeBmpImage(swatch, &palette)});
     }
     // The first frame in palette 0's colours.
-    PictureCanvas stand(kStandWidth, kStandHeight);
-    for (int y = 0; y < kStandHeight; ++y) {
-        for (int x = 0; x < kStandWidth; ++x) {
-            stand.Put(x, y,
-                      first.colours[indices.pixels[static_cast<size_t>(y) * indices.stride + x]]);
+    PictureCanvas stand(kStandPictureWidth, kStandPictureHeight);
+    for (int y = 0; y < kStandHeight * kStandPictureScale; ++y) {
+        for (int x = 0; x < kStandWidth * kStandPictureScale; ++x) {
+            const size_t source = static_cast<size_t>(y / kStandPictureScale) * indices.stride +
+                                  static_cast<size_t>(x / kStandPictureScale);
+            stand.Put(kStandPictureLeft + x, kStandPictureTop + y,
+                      first.colours[indices.pixels[source]]);
         }
     }
     out->push_back({"data/stand/" + folder + ".bmp", stand.ToBmp(true)});
+    // The spell cut-in, unless the fighter's own description made one.
+    const std::string cut_in = "data/stand/cutin/" + folder + ".bmp";
+    const bool made = std::any_of(out->begin(), out->end(),
+                                  [&](const BuiltFile& file) { return file.name == cut_in; });
+    if (!made) {
+        PictureCanvas portrait(1, 1);
+        DrawArt("portrait", kCutInWidth, kCutInHeight, row.hue, &portrait);
+        out->push_back({cut_in, portrait.ToBmp(false)});
+    }
 }
 
 PictureCanvas Wheel(uint32_t colour) {
