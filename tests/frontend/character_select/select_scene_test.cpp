@@ -335,4 +335,22 @@ TEST_F(SelectSceneTest, RandomChoicesResolveWithTheSharedGenerator) {
     EXPECT_EQ(tracks, (std::set<int>{30, 34}));
 }
 
+// With no stage open yet the wheel holds only the random entry: the random stage and music
+// have nothing to draw from, so the previous match's stage and music stay.
+TEST_F(SelectSceneTest, ARandomStageWithNothingToDrawFromKeepsThePreviousStageAndMusic) {
+    GetScoreData()->availableStages.clear();
+    MatchSettings& match = *GetMatchSettings();
+    match.stage = 33;
+    match.music = 35;
+    BothReadyAgainstTheComputer();
+    ASSERT_EQ(scene_->Lists().StageCount(), 1);
+    ASSERT_EQ(scene_->Lists().MusicCount(), 1);
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    ASSERT_EQ(Press(kConfirm), kSceneLoading);
+    EXPECT_EQ(match.stage, 33);
+    EXPECT_EQ(match.music, 35);
+    EXPECT_EQ(match.stagePickedAtRandom, 1);
+    EXPECT_EQ(match.musicPickedAtRandom, 1);
+}
+
 }  // namespace
