@@ -4,7 +4,9 @@
 # entry left by the GL driver, seen mostly on two busy cores); the leak check then never
 # ran. The program is then run once more with TLS left out of the leak check's roots:
 # that can only add reports, never hide one. Its known extra reports, the dynamic
-# loader's own lists (held only through TLS), are suppressed for that run alone.
+# loader's own lists (held only through TLS), are suppressed for that run alone; SDL's
+# per-thread block, also held only through TLS, is freed by the test programs themselves
+# (tests/leak_check/sdl_thread_data.cpp) and by our threads as they end.
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
