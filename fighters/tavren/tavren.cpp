@@ -114,9 +114,9 @@ namespace tavren {
 
 const Tavren::ActionTable& Actions() {
     static const Tavren::ActionTable table{
-        MovementActions(),     HitReactionActions(), NormalAttackActions(),
-        RangedAttackActions(), ShotSpellActions(),   FieldSpellActions(),
-        BodySpellActions(),    ChainSpellActions(),  SystemCardActions()};
+        MovementActions(),   HitReactionActions(), NormalAttackActions(), RangedAttackActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(),  ShotSpellActions(),    FieldSpellActions(),
+        BodySpellActions(),  ChainSpellActions(),  SystemCardActions()};
     return table;
 }
 

@@ -43,6 +43,8 @@ class Tavren : public CharacterEx {
     std::int16_t& actionTimer() { return actionCounters[1]; }
     std::int16_t& actionStep() { return actionCounters[2]; }
     std::int16_t& actionFrames() { return actionCounters[3]; }
+    // The charge level of the slot-0 skills (shares the slot with actionFrames).
+    std::int16_t& actionStage() { return actionCounters[3]; }
     std::int16_t& actionFlag() { return actionCounters[4]; }
     float& actionParam() { return actionValues[0]; }
     float& actionParam2() { return actionValues[2]; }
@@ -69,6 +71,8 @@ std::span<const Tavren::Entry> FieldSpellActions();
 std::span<const Tavren::Entry> BodySpellActions();
 std::span<const Tavren::Entry> ChainSpellActions();
 std::span<const Tavren::Entry> SystemCardActions();
+std::span<const Tavren::Entry> SkillSlot0Actions();
+std::span<const Tavren::Entry> SkillSlot1Actions();
 
 const Tavren::ActionTable& Actions();
 

@@ -27,6 +27,8 @@ namespace tavren {
 // The groups of the object table, each in its own file.
 std::span<const TavrenObject::Entry> NormalAttackObjects();
 std::span<const TavrenObject::Entry> StateObjects();
+std::span<const TavrenObject::Entry> SkillSlot0Objects();
+std::span<const TavrenObject::Entry> SkillSlot1Objects();
 
 const TavrenObject::ActionTable& ObjectActions();
 

@@ -38,6 +38,11 @@ class TavrenFixture : public ::testing::Test {
 
     TavrenFixture() {
         frontEnd.folders[0] = "tavren";
+        Reset();
+    }
+
+    // Two fresh fighters in their starting places (table-driven tests start each case here).
+    void Reset() {
         fighter = Make(0);
         opponent = Make(1);
         fighter->SetOpponent(opponent.get());
@@ -66,6 +71,7 @@ class TavrenFixture : public ::testing::Test {
         for (Tavren* f : both) f->UpdateStatus();
         for (Tavren* f : both) f->objects->UpdateAllStatus();
         for (Tavren* f : both) f->UpdateAction();
+        AfterActions();
         for (Tavren* f : both) f->UpdateControl();
         for (Tavren* f : both) f->objects->UpdateAll();
         for (Tavren* f : both) f->ApplyVelocity();
@@ -73,6 +79,8 @@ class TavrenFixture : public ::testing::Test {
         for (Tavren* f : both) f->UpdateTimers();
         ++GetBattleGlobals().BattleFrameCounter;
     }
+    // Called in every frame after both fighters' actions ran, before their objects.
+    virtual void AfterActions() {}
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) RunFrame();
     }

@@ -222,18 +222,22 @@ TEST_F(TavrenInput, StickButtonsAndStateChooseTheAction) {
 }
 
 TEST_F(TavrenInput, SkillAndSpellCardsWaitForTheirActions) {
-    // The skill sequences come with their own parts of the module: until then the card
-    // button and the motions leave the fighter where it is. Spell cards start their spells.
+    // A skill card and a skill's motion start the skill (a first slot of the chain); a
+    // spell card starts its spell.
     fighter->hand.clear();
     fighter->hand.push_back({100, 1, {}});
     fighter->handCount = 1;
-    InputCase card{.name = "skill card", .button = kCard, .expected = 0};
-    EXPECT_EQ(Apply(card), 0);
-    fighter->hand.front().cardId = 200;
+    InputCase card{.name = "skill card", .button = kCard, .expected = 500};
+    EXPECT_EQ(Apply(card), 500);
+    // The skill card was spent: a spell card takes its place.
+    fighter->hand.clear();
+    fighter->hand.push_back({200, 1, {}});
+    fighter->handCount = 1;
+    fighter->cardDashFlag = 0;
     EXPECT_EQ(Apply(card), 600);
-    InputCase motion{.name = "236+B", .expected = 0, .commandFlags = 0x2};
-    EXPECT_EQ(Apply(motion), 0);
-    EXPECT_EQ(fighter->skillRepeatCount, 0);
+    InputCase motion{.name = "236+B", .expected = 500, .commandFlags = 0x2};
+    EXPECT_EQ(Apply(motion), 500);
+    EXPECT_EQ(fighter->skillRepeatCount, 1);
 }
 
 TEST_F(TavrenInput, NormalAttacksClearTheBufferAndTheRotation) {
