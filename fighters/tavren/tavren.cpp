@@ -114,9 +114,9 @@ namespace tavren {
 
 const Tavren::ActionTable& Actions() {
     static const Tavren::ActionTable table{
-        MovementActions(),     HitReactionActions(), NormalAttackActions(),
-        RangedAttackActions(), ShotSpellActions(),   FieldSpellActions(),
-        BodySpellActions(),    ChainSpellActions(),  SystemCardActions()};
+        MovementActions(),   HitReactionActions(), NormalAttackActions(), RangedAttackActions(),
+        ShotSpellActions(),  FieldSpellActions(),  BodySpellActions(),    ChainSpellActions(),
+        SystemCardActions(), SkillSlot2Actions(),  SkillSlot3Actions()};
     return table;
 }
 

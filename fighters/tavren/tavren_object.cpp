@@ -23,9 +23,9 @@ void TavrenObject::UpdateAction() {
 namespace tavren {
 
 const TavrenObject::ActionTable& ObjectActions() {
-    static const TavrenObject::ActionTable table{NormalAttackObjects(), StateObjects(),
-                                                 ExplodingOrbObjects(), BarrierObjects(),
-                                                 BeamAndBallObjects(),  ChainOrbObjects()};
+    static const TavrenObject::ActionTable table{
+        NormalAttackObjects(), StateObjects(),    ExplodingOrbObjects(), BarrierObjects(),
+        BeamAndBallObjects(),  ChainOrbObjects(), SkillSlot23Objects()};
     return table;
 }
 

@@ -27,6 +27,7 @@ namespace tavren {
 // The groups of the object table, each in its own file.
 std::span<const TavrenObject::Entry> NormalAttackObjects();
 std::span<const TavrenObject::Entry> StateObjects();
+std::span<const TavrenObject::Entry> SkillSlot23Objects();
 
 const TavrenObject::ActionTable& ObjectActions();
 
