@@ -253,10 +253,9 @@ void CounterStar(Tavren& t) {
 }
 
 void Update550(Tavren& t) {
-    t.skillSlot = kCardCounter;
+    BeginSkillUpdate(t, t.part == 0, kCardCounter);
     if (PartStarted(t, 2)) t.vx = -2.0f;
     if (t.part == 0) {
-        t.FollowFloor();
         if (t.hitResult == kHitClashed) {
             t.hitResult = kHitNone;
             t.NextPart();

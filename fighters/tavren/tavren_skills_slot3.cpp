@@ -197,13 +197,9 @@ void Enter570(Tavren& t) {
 
 void Update570(Tavren& t) {
     const Rush rush = RushOf(t.action);
-    t.skillSlot = kCardRush;
     const bool grounded = t.part == 5 || (!rush.air && t.part == 0);
-    if (grounded) {
-        t.FollowFloor();
-    } else if (FallSkill(t, 5)) {
-        return;
-    }
+    BeginSkillUpdate(t, grounded, kCardRush);
+    if (!grounded && FallSkill(t, 5)) return;
     if (t.part == 1) BrakeTo(t, 0.1f, 2.0f);
     if (t.part == 2) {
         BrakeTo(t, 0.25f, 1.0f);
