@@ -38,7 +38,8 @@ for args in "--seed 20261213 --frames 600 --every --script $work/script.txt" \
     "--seed 7 --frames 600 --every --cpu 2" \
     "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt" \
     "--p1 0 --p2 0 --seed 35 --frames 7000 --every --hand 219,200,201,204,206,207,208,209,210,214,0,200,201,207,208 --script $here/sim_scripts/tavren_spells.txt" \
-    "--p1 0 --p2 0 --seed 36 --frames 3600 --every --script $here/sim_scripts/tavren_skills01.txt"; do
+    "--p1 0 --p2 0 --seed 36 --frames 3600 --every --script $here/sim_scripts/tavren_skills01.txt" \
+    "--p1 0 --p2 0 --seed 36 --frames 3600 --every --hand 102,106,110,103,107,111 --script $here/sim_scripts/tavren_skills23.txt"; do
     # shellcheck disable=SC2086
     run "$1" "$work/a.txt" $args
     # shellcheck disable=SC2086

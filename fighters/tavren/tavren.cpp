@@ -116,7 +116,8 @@ const Tavren::ActionTable& Actions() {
     static const Tavren::ActionTable table{
         MovementActions(),   HitReactionActions(), NormalAttackActions(), RangedAttackActions(),
         SkillSlot0Actions(), SkillSlot1Actions(),  ShotSpellActions(),    FieldSpellActions(),
-        BodySpellActions(),  ChainSpellActions(),  SystemCardActions()};
+        BodySpellActions(),  ChainSpellActions(),  SystemCardActions(),   SkillSlot2Actions(),
+        SkillSlot3Actions()};
     return table;
 }
 

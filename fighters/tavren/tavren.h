@@ -73,6 +73,9 @@ std::span<const Tavren::Entry> ChainSpellActions();
 std::span<const Tavren::Entry> SystemCardActions();
 std::span<const Tavren::Entry> SkillSlot0Actions();
 std::span<const Tavren::Entry> SkillSlot1Actions();
+// The skills of slots 2 and 3 (tavren_skills_slot2.cpp, tavren_skills_slot3.cpp).
+std::span<const Tavren::Entry> SkillSlot2Actions();
+std::span<const Tavren::Entry> SkillSlot3Actions();
 
 const Tavren::ActionTable& Actions();
 

@@ -24,8 +24,9 @@ namespace tavren {
 
 const TavrenObject::ActionTable& ObjectActions() {
     static const TavrenObject::ActionTable table{
-        NormalAttackObjects(), StateObjects(),    ExplodingOrbObjects(), BarrierObjects(),
-        BeamAndBallObjects(),  ChainOrbObjects(), SkillSlot0Objects(),   SkillSlot1Objects()};
+        NormalAttackObjects(), StateObjects(),       ExplodingOrbObjects(),
+        BarrierObjects(),      BeamAndBallObjects(), ChainOrbObjects(),
+        SkillSlot0Objects(),   SkillSlot1Objects(),  SkillSlot23Objects()};
     return table;
 }
 

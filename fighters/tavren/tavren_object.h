@@ -29,6 +29,7 @@ std::span<const TavrenObject::Entry> NormalAttackObjects();
 std::span<const TavrenObject::Entry> StateObjects();
 std::span<const TavrenObject::Entry> SkillSlot0Objects();
 std::span<const TavrenObject::Entry> SkillSlot1Objects();
+std::span<const TavrenObject::Entry> SkillSlot23Objects();
 
 const TavrenObject::ActionTable& ObjectActions();
 

@@ -54,6 +54,18 @@ class TavrenDrawTest : public OffscreenRendererTest {
         OffscreenRendererTest::TearDown();
     }
 
+    // Draws the battle and reads it back; VELMORA_TEST_PNG_DIR set also writes it as NAME.
+    std::vector<uint32_t> DrawBattle(CBattleManagerBase& manager, const char* name) {
+        EXPECT_TRUE(GetRenderer()->BeginScene());
+        manager.Draw();
+        GetRenderer()->EndScene();
+        std::vector<uint32_t> pixels = ReadBack();
+        if (const char* out = std::getenv("VELMORA_TEST_PNG_DIR")) {
+            WritePng(std::string(out) + "/" + name, pixels.data(), 640, 480, 640);
+        }
+        return pixels;
+    }
+
     ScopedBattleGlobals globals_;
     FakeFrontEnd frontEnd_;
     BattleStageScenery scenery_;
@@ -72,7 +84,23 @@ int ColouredPixels(const std::vector<uint32_t>& pixels, int left, int right, int
     return count;
 }
 
-TEST_F(TavrenDrawTest, MirrorMatchShowsBothFightersInTheirPalettes) {
+// Counts the pixels of rows top to bottom within `tolerance` of an RGB colour.
+int PixelsLike(const std::vector<uint32_t>& pixels, uint32_t rgb, int tolerance, int top,
+               int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (ColorsNear(pixels[static_cast<size_t>(y) * 640 + x] | 0xFF000000u,
+                           rgb | 0xFF000000u, tolerance)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// A mirror match past its intro: player 1 in palette 0, player 2 in palette 1.
+CBattleManagerBase* StartMirrorMatch() {
     MatchSettings settings;
     settings.seed = 34;
     for (int side = 0; side < 2; ++side) {
@@ -82,26 +110,49 @@ TEST_F(TavrenDrawTest, MirrorMatchShowsBothFightersInTheirPalettes) {
         settings.players[side].control = kControllerDummy;
     }
     CBattleManagerBase* manager = GetBattleManager();
-    ASSERT_NE(manager, nullptr);
+    if (!manager) return nullptr;
     manager->Start(&settings);
-    ASSERT_NE(manager->fighter1, nullptr);
-    ASSERT_NE(manager->fighter2, nullptr);
-    // Past the intro, player 1 fires a volley; the picture shows its third shot leaving.
-    auto& volley = static_cast<Tavren&>(*manager->fighter1);
+    if (!manager->fighter1 || !manager->fighter2) return nullptr;
     for (int frame = 0; frame < 200; ++frame) manager->Update();
+    return manager;
+}
+
+TEST_F(TavrenDrawTest, MirrorMatchShowsBothFightersInTheirPalettes) {
+    CBattleManagerBase* manager = StartMirrorMatch();
+    ASSERT_NE(manager, nullptr);
+    // Player 1 fires a volley; the picture shows its third shot leaving.
+    auto& volley = static_cast<Tavren&>(*manager->fighter1);
     volley.SetAction(400);
     for (int frame = 0; frame < 60 && volley.actionTimer() < 3; ++frame) manager->Update();
     ASSERT_EQ(volley.action, 400);
-    ASSERT_TRUE(GetRenderer()->BeginScene());
-    manager->Draw();
-    GetRenderer()->EndScene();
-    const std::vector<uint32_t> pixels = ReadBack();
-    if (const char* out = std::getenv("VELMORA_TEST_PNG_DIR")) {
-        WritePng(std::string(out) + "/tavren_mirror.png", pixels.data(), 640, 480, 640);
-    }
+    const std::vector<uint32_t> pixels = DrawBattle(*manager, "tavren_mirror.png");
     // Each figure shows its colours somewhere on its half of the screen.
     EXPECT_GT(ColouredPixels(pixels, 0, 320, 200, 470), 500);
     EXPECT_GT(ColouredPixels(pixels, 320, 640, 200, 470), 500);
+}
+
+TEST_F(TavrenDrawTest, CounterStarAndRushBarrierAreDrawn) {
+    CBattleManagerBase* manager = StartMirrorMatch();
+    ASSERT_NE(manager, nullptr);
+    auto& counter = static_cast<Tavren&>(*manager->fighter1);
+    auto& rush = static_cast<Tavren&>(*manager->fighter2);
+    const std::vector<uint32_t> before = DrawBattle(*manager, "tavren_skills23_before.png");
+    // Player 1's stance is struck and answers; player 2 rushes with the larger barrier.
+    counter.SetAction(550);
+    rush.skillLevels[11] = 3;
+    rush.SetAction(570);
+    for (int frame = 0; frame < 3; ++frame) manager->Update();
+    counter.hitResult = 3;
+    for (int frame = 0; frame < 17; ++frame) manager->Update();
+    ASSERT_EQ(rush.action, 570);
+    ASSERT_EQ(rush.part, 2);
+    const std::vector<uint32_t> after = DrawBattle(*manager, "tavren_skills23.png");
+    // The star's orbs and the ring's sparkles fill the field in cyan, which was nowhere above
+    // the HUD's gauges before; the barrier is the blue ring.
+    EXPECT_LT(PixelsLike(before, 0x00FFFF, 40, 0, 420), 50);
+    EXPECT_GT(PixelsLike(after, 0x00FFFF, 40, 0, 420), 3000);
+    EXPECT_GT(PixelsLike(after, 0x0042FF, 40, 0, 420),
+              PixelsLike(before, 0x0042FF, 40, 0, 420) + 1000);
 }
 
 }  // namespace

@@ -171,14 +171,14 @@ TEST_F(TavrenSpell, LeapsRestartExactlyTwiceBeforeTheHighLeap) {
     fighter->StartSpellCardAction(614, 0);
     int leaps = 0;
     int bodyHits = 0;
-    std::set<CharacterObject*> seen;
+    std::set<std::uint32_t> seen;  // handles: a released effect's slot is used again
     for (int i = 0; i < 600 && fighter->action == 614; ++i) {
         RunFrame();
         if (fighter->action == 614 && fighter->part == 1 && fighter->partTicks == 0 &&
             fighter->frameTimer == 0)
             ++leaps;
         for (CharacterObject* o : Objects(*fighter, 825)) {
-            if (seen.insert(o).second) ++bodyHits;
+            if (seen.insert(o->handle).second) ++bodyHits;
         }
         if (fighter->action == 614) {
             EXPECT_LE(fighter->actionCounter(), 2);
