@@ -114,9 +114,10 @@ namespace tavren {
 
 const Tavren::ActionTable& Actions() {
     static const Tavren::ActionTable table{
-        MovementActions(),     HitReactionActions(), NormalAttackActions(),
-        RangedAttackActions(), ShotSpellActions(),   FieldSpellActions(),
-        BodySpellActions(),    ChainSpellActions(),  SystemCardActions()};
+        MovementActions(),   HitReactionActions(),  NormalAttackActions(), RangedAttackActions(),
+        ShotSpellActions(),  FieldSpellActions(),   BodySpellActions(),    ChainSpellActions(),
+        SystemCardActions(), StoryPatternActions(), StorySceneActions(),
+    };
     return table;
 }
 

@@ -25,7 +25,10 @@ class Tavren : public CharacterEx {
     void HandleInput() override;
     // The CPU and story programs and the scenario answers come with their own issues.
     void UpdateAI() override {}
-    void UpdateStoryAI() override {}
+    // The story opponent's programs by pattern card (patterns 248-255: the CPU AI).
+    void UpdateStoryAI() override;
+    // The scenario's events for this fighter; a kind it does not know is done at once.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     // The id range of the module's actions (the table covers every fighter action id).
     using ActionTable = ModuleActionTable<Tavren, 0, 800>;
@@ -46,6 +49,7 @@ class Tavren : public CharacterEx {
     std::int16_t& actionFlag() { return actionCounters[4]; }
     float& actionParam() { return actionValues[0]; }
     float& actionParam2() { return actionValues[2]; }
+    float& actionParam3() { return actionValues[3]; }
     float& actionParam4() { return actionValues[4]; }
 
   private:
@@ -69,6 +73,9 @@ std::span<const Tavren::Entry> FieldSpellActions();
 std::span<const Tavren::Entry> BodySpellActions();
 std::span<const Tavren::Entry> ChainSpellActions();
 std::span<const Tavren::Entry> SystemCardActions();
+// The story opponent's actions (tavren_story_*.cpp).
+std::span<const Tavren::Entry> StoryPatternActions();
+std::span<const Tavren::Entry> StorySceneActions();
 
 const Tavren::ActionTable& Actions();
 

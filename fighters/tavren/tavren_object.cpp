@@ -23,9 +23,11 @@ void TavrenObject::UpdateAction() {
 namespace tavren {
 
 const TavrenObject::ActionTable& ObjectActions() {
-    static const TavrenObject::ActionTable table{NormalAttackObjects(), StateObjects(),
-                                                 ExplodingOrbObjects(), BarrierObjects(),
-                                                 BeamAndBallObjects(),  ChainOrbObjects()};
+    static const TavrenObject::ActionTable table{
+        NormalAttackObjects(), StateObjects(),       ExplodingOrbObjects(), BarrierObjects(),
+        BeamAndBallObjects(),  ChainOrbObjects(),    StoryFanObjects(),     StorySatelliteObjects(),
+        StoryDashObjects(),    StoryVolleyObjects(), StorySceneObjects(),
+    };
     return table;
 }
 

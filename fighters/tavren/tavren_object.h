@@ -27,6 +27,11 @@ namespace tavren {
 // The groups of the object table, each in its own file.
 std::span<const TavrenObject::Entry> NormalAttackObjects();
 std::span<const TavrenObject::Entry> StateObjects();
+std::span<const TavrenObject::Entry> StoryFanObjects();
+std::span<const TavrenObject::Entry> StorySatelliteObjects();
+std::span<const TavrenObject::Entry> StoryDashObjects();
+std::span<const TavrenObject::Entry> StoryVolleyObjects();
+std::span<const TavrenObject::Entry> StorySceneObjects();
 
 const TavrenObject::ActionTable& ObjectActions();
 
