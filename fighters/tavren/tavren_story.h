@@ -43,9 +43,6 @@ inline constexpr std::int16_t kObjectGreatOrbLunatic = 933;
 inline constexpr std::int16_t kObjectChargeParticle = 970;
 inline constexpr std::int16_t kObjectDebris = 971;
 inline constexpr std::int16_t kObjectCarrier = 999;
-// The explosion of the spell orbs, which the launched satellites make too.
-inline constexpr std::int16_t kObjectExplosionFlash = 890;
-inline constexpr std::int16_t kObjectExplosionSpark = 891;
 
 // Story sounds: the shared landing thud, the declaration chime and the drop's impact.
 inline constexpr int kSoundStoryDrop = 22;

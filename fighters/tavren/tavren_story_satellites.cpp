@@ -10,6 +10,7 @@
 #include "battle/stage_services.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren_spell_ids.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;

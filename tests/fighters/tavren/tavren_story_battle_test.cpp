@@ -4,8 +4,8 @@
 // broken and unarmoured for the break, and comes back armoured to its pattern without a
 // new declaration, the fight going on throughout.
 #include <cmath>
+#include <cstring>
 
-#include "battle/battle_state_hash.h"
 #include "battle/story/story_battle_fixture.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/input/key_config.h"
@@ -35,7 +35,7 @@ class TavrenStoryBattle : public StoryBattleTest {
         host_.gameMode = 7;
         CreateStoryStageBattleObjects();
         manager_ = static_cast<CBattleManagerStory*>(GetBattleManager());
-        hud_ = static_cast<TestStoryHud*>(GetInfoManager());
+        hud_ = dynamic_cast<CInfoManagerStory*>(GetInfoManager());
         settings_.seed = 36;
         settings_.players[0].character = Tavren::kCharacterId;
         settings_.players[0].binding = &binding_;
@@ -75,10 +75,11 @@ TEST_F(TavrenStoryBattle, APhaseBreakLastsItsCountdownAndThePatternResumesArmour
     ASSERT_GE(RunUntilPhase(kPhaseFight), 0);
     int tick = 0;
     bool declared = false;
-    // The declaration, then strikes until the weighted damage breaks the phase.
+    // The declaration (during the round call or at once), then strikes until the weighted
+    // damage breaks the phase.
     for (; tick < 3000; ++tick) {
         Tavren& boss = Tick(tick);
-        if (boss.action == kStoryDeclaration) declared = true;
+        if (boss.cardDeclared && boss.storyFlag) declared = true;
         if (boss.downCounters[0] == 2) break;
     }
     ASSERT_TRUE(declared);
@@ -116,9 +117,49 @@ TEST_F(TavrenStoryBattle, APhaseBreakLastsItsCountdownAndThePatternResumesArmour
     EXPECT_EQ(manager_->phase, kPhaseFight);
 }
 
+// A digest of both fighters and the opponent's objects (positions, actions, health), the
+// state the story programs drive.
+class Digest {
+  public:
+    template <typename T>
+    void Add(T value) {
+        unsigned char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        for (unsigned char b : bytes) hash_ = (hash_ ^ b) * 1099511628211ull;
+    }
+    std::uint64_t Value() const { return hash_; }
+
+  private:
+    std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+std::uint64_t DigestOf(const Character& player, const Character& boss) {
+    Digest digest;
+    for (const Character* f : {&player, &boss}) {
+        digest.Add(f->x);
+        digest.Add(f->y);
+        digest.Add(f->vx);
+        digest.Add(f->vy);
+        digest.Add(f->action);
+        digest.Add(f->part);
+        digest.Add(f->frame);
+        digest.Add(f->hp);
+        digest.Add(f->damageTaken);
+    }
+    for (const CharacterObject* o : boss.objects->GetObjectList()) {
+        digest.Add(o->action);
+        digest.Add(o->part);
+        digest.Add(o->x);
+        digest.Add(o->y);
+        digest.Add(o->hitsLeft);
+        digest.Add(o->alive);
+    }
+    return digest.Value();
+}
+
 // Every pattern group at the highest difficulty, its objects included, runs the same from
-// the same seed: the per-frame hashes of two runs agree.
-TEST_F(TavrenStoryBattle, TwoRunsOfEveryPatternGiveTheSameHashes) {
+// the same seed: the per-frame digests of two runs agree.
+TEST_F(TavrenStoryBattle, TwoRunsOfEveryPatternAgreeFrameByFrame) {
     for (std::uint16_t pattern : {3, 7, 11, 15}) {
         frontEnd_.difficulty = 3;
         frontEnd_.cards[pattern] = CardData(255, 5000, 3600, 0);
@@ -129,7 +170,7 @@ TEST_F(TavrenStoryBattle, TwoRunsOfEveryPatternGiveTheSameHashes) {
             ASSERT_GE(RunUntilPhase(kPhaseFight), 0);
             for (int tick = 0; tick < 900; ++tick) {
                 Tick(tick);
-                hashes.push_back(HashBattleState(GetBattleGlobals(), manager_));
+                hashes.push_back(DigestOf(*Player(), *Opponent()));
             }
             DeleteBattleObjects();
         }
