@@ -114,10 +114,10 @@ namespace tavren {
 
 const Tavren::ActionTable& Actions() {
     static const Tavren::ActionTable table{
-        MovementActions(),   HitReactionActions(), NormalAttackActions(), RangedAttackActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),  ShotSpellActions(),    FieldSpellActions(),
-        BodySpellActions(),  ChainSpellActions(),  SystemCardActions(),   SkillSlot2Actions(),
-        SkillSlot3Actions()};
+        MovementActions(),   HitReactionActions(),  NormalAttackActions(), RangedAttackActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(),   ShotSpellActions(),    FieldSpellActions(),
+        BodySpellActions(),  ChainSpellActions(),   SystemCardActions(),   SkillSlot2Actions(),
+        SkillSlot3Actions(), StoryPatternActions(), StorySceneActions()};
     return table;
 }
 

@@ -25,7 +25,10 @@ class Tavren : public CharacterEx {
     void HandleInput() override;
     // The CPU opponent (tavren_ai*.cpp): writes input only.
     void UpdateAI() override;
-    void UpdateStoryAI() override {}
+    // The story opponent's programs by pattern card (patterns 248-255: the CPU AI).
+    void UpdateStoryAI() override;
+    // The scenario's events for this fighter; a kind it does not know is done at once.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     // The id range of the module's actions (the table covers every fighter action id).
     using ActionTable = ModuleActionTable<Tavren, 0, 800>;
@@ -48,6 +51,7 @@ class Tavren : public CharacterEx {
     std::int16_t& actionFlag() { return actionCounters[4]; }
     float& actionParam() { return actionValues[0]; }
     float& actionParam2() { return actionValues[2]; }
+    float& actionParam3() { return actionValues[3]; }
     float& actionParam4() { return actionValues[4]; }
 
   private:
@@ -76,6 +80,9 @@ std::span<const Tavren::Entry> SkillSlot1Actions();
 // The skills of slots 2 and 3 (tavren_skills_slot2.cpp, tavren_skills_slot3.cpp).
 std::span<const Tavren::Entry> SkillSlot2Actions();
 std::span<const Tavren::Entry> SkillSlot3Actions();
+// The story opponent's actions (tavren_story_*.cpp).
+std::span<const Tavren::Entry> StoryPatternActions();
+std::span<const Tavren::Entry> StorySceneActions();
 
 const Tavren::ActionTable& Actions();
 

@@ -24,9 +24,10 @@ namespace tavren {
 
 const TavrenObject::ActionTable& ObjectActions() {
     static const TavrenObject::ActionTable table{
-        NormalAttackObjects(), StateObjects(),       ExplodingOrbObjects(),
-        BarrierObjects(),      BeamAndBallObjects(), ChainOrbObjects(),
-        SkillSlot0Objects(),   SkillSlot1Objects(),  SkillSlot23Objects()};
+        NormalAttackObjects(), StateObjects(),     ExplodingOrbObjects(),   BarrierObjects(),
+        BeamAndBallObjects(),  ChainOrbObjects(),  SkillSlot0Objects(),     SkillSlot1Objects(),
+        SkillSlot23Objects(),  StoryFanObjects(),  StorySatelliteObjects(), StoryDashObjects(),
+        StoryVolleyObjects(),  StorySceneObjects()};
     return table;
 }
 

@@ -30,6 +30,11 @@ std::span<const TavrenObject::Entry> StateObjects();
 std::span<const TavrenObject::Entry> SkillSlot0Objects();
 std::span<const TavrenObject::Entry> SkillSlot1Objects();
 std::span<const TavrenObject::Entry> SkillSlot23Objects();
+std::span<const TavrenObject::Entry> StoryFanObjects();
+std::span<const TavrenObject::Entry> StorySatelliteObjects();
+std::span<const TavrenObject::Entry> StoryDashObjects();
+std::span<const TavrenObject::Entry> StoryVolleyObjects();
+std::span<const TavrenObject::Entry> StorySceneObjects();
 
 const TavrenObject::ActionTable& ObjectActions();
 

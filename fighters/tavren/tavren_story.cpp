@@ -1,0 +1,53 @@
+#include "fighters/tavren/tavren_story.h"
+
+#include <algorithm>
+
+#include "battle/frontend_services.h"
+#include "engine/core/cos_table.h"
+#include "engine/core/random.h"
+#include "fighters/tavren/tavren_ids.h"
+#include "fighters/tavren/tavren_moves.h"
+
+namespace tavren {
+
+int StoryDifficulty() {
+    const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
+    return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
+}
+
+Point EmissionPoint(const Tavren& t) {
+    if (!t.characterFrame) return {t.x, t.y};
+    const FramePoint& point = t.characterFrame->framePoints[2];
+    return {t.x + static_cast<float>(t.facing) * static_cast<float>(point.x),
+            t.y - static_cast<float>(point.y)};
+}
+
+bool IsStoryIdle(const Tavren& t) {
+    return t.action == kStoryStand || t.action == kStand;
+}
+
+float Roll(std::uint32_t n) {
+    return static_cast<float>(RandomInt(n));
+}
+
+void DriftToCentre(Tavren& t) {
+    constexpr float kCentre = 640.0f;
+    constexpr float kHeight = 150.0f;
+    const bool pastCentre = t.facing > 0 ? t.x > kCentre : t.x <= kCentre;
+    t.vx += pastCentre ? -0.03f : 0.03f;
+    t.vx = std::clamp(t.vx, -6.0f, 6.0f);
+    t.vy += t.y >= kHeight ? -0.0125f : 0.0125f;
+    t.vy = std::clamp(t.vy, -2.5f, 2.5f);
+}
+
+void SprayChargeParticles(Tavren& t, std::int32_t until) {
+    if (t.partTicks % 2 != 0 || t.partTicks > until) return;
+    const float a = Roll(360);
+    const float r = Roll(400) + 200.0f;
+    const float k = Roll(3);
+    const Point e = EmissionPoint(t);
+    Spawn(t, kObjectChargeParticle, e.x + t.facing * r * CosDeg(-a), e.y + r * SinDeg(-a),
+          kLayerFront, {a, r, k});
+}
+
+}  // namespace tavren

@@ -1,0 +1,281 @@
+// Tavren's answers to the scenario's numbered events: camera pans and locks, placements,
+// entrances and the scene actions 780-798. Each answer is false when the event is done and
+// true while the script should wait on it; a kind not in the table is the framework's
+// (done), so a script never waits forever on a kind this fighter does not know.
+#include <algorithm>
+#include <iterator>
+
+#include "battle/character/script_event_services.h"
+#include "battle/floor_table.h"
+#include "battle/stage_services.h"
+#include "effects/battle_camera.h"
+#include "fighters/tavren/tavren_ids.h"
+#include "fighters/tavren/tavren_moves.h"
+#include "fighters/tavren/tavren_story.h"
+
+namespace {
+
+using namespace tavren;
+
+constexpr float kCameraX = 640.0f;
+constexpr float kCameraTop = 640.0f;
+constexpr std::int16_t kPanStep = 5;
+constexpr std::int16_t kPanHold = 60;
+constexpr std::int32_t kAuraFrames = 180;
+constexpr std::int32_t kClearWeather = 0;
+constexpr float kDropShake = 10.0f;
+constexpr int kVoiceDebris = 25;
+constexpr std::int16_t kCarrierFlightPart = 0;
+
+void LockCamera(float y) {
+    LockCameraX(true, kCameraX);
+    LockCameraY(true, y);
+    LockCameraZoom(true, 1.0f);
+}
+
+void ShowClearWeather() {
+    if (IScriptEventServices* services = GetScriptEventServices()) {
+        services->ShowWeather(kClearWeather);
+    }
+}
+
+void Place(Tavren& t, float x, float y) {
+    t.x = x;
+    t.y = y;
+}
+
+void StartAt(Tavren& t, std::int16_t id, std::int16_t part) {
+    t.SetAction(id);
+    t.GotoPart(part);
+}
+
+// Each kind's answer.
+bool PanStart(Tavren& t) {
+    t.actionCounter() = static_cast<std::int16_t>(kCameraTop);
+    t.actionTimer() = 0;
+    LockCamera(kCameraTop);
+    GetBattleCamera().Snap();
+    return false;
+}
+
+// The camera pans down from 640 to 0, 5 a frame, then holds for 60 frames.
+bool PanDown(Tavren& t) {
+    LockCamera(t.actionCounter());
+    t.actionCounter() = static_cast<std::int16_t>(t.actionCounter() - kPanStep);
+    if (t.actionCounter() > 0) return true;
+    t.actionCounter() = 0;
+    ++t.actionTimer();
+    return t.actionTimer() < kPanHold;
+}
+
+bool ReleaseCamera(Tavren&) {
+    LockCameraX(false, kCameraX);
+    LockCameraY(false, 0.0f);
+    LockCameraZoom(false, 1.0f);
+    return false;
+}
+
+bool LockCameraLow(Tavren&) {
+    LockCamera(0.0f);
+    return false;
+}
+
+bool LockCameraLowAndSnap(Tavren&) {
+    LockCamera(0.0f);
+    GetBattleCamera().Snap();
+    return false;
+}
+
+bool StandAtOrigin(Tavren& t) {
+    Place(t, 0.0f, 0.0f);
+    t.StopMotion();
+    t.SetAction(kStand);
+    return false;
+}
+
+bool EnterFromAbove(Tavren& t) {
+    StartAt(t, kStoryEntranceFromAbove, 2);
+    Place(t, 480.0f, 800.0f);
+    t.vx = t.vy = 0.0f;
+    t.gravity = 0.25f;
+    return false;
+}
+
+bool WaitForStand(Tavren& t) {
+    return t.action != kStand;
+}
+
+bool WaitForStoryStand(Tavren& t) {
+    return t.action != kStoryStand;
+}
+
+bool BoardCarrier(Tavren& t) {
+    t.SetAction(kCarried);
+    const float params[3] = {0.0f, 0.0f, static_cast<float>(kCarrierFlightPart)};
+    t.CreateObject(kObjectCarrier, t.x, t.y, 1, kLayerFront, params, 3);
+    return false;
+}
+
+bool JumpInFromLeft(Tavren& t) {
+    Place(t, 100.0f, 2.0f);
+    t.facing = 1;
+    t.vx = 6.0f;
+    t.vy = 15.0f;
+    t.gravity = 0.5f;
+    t.SetAction(kStoryEntrance);
+    return false;
+}
+
+bool LandFromRight(Tavren& t) {
+    Place(t, 1218.0f, 240.0f);
+    t.SetAction(kStoryLandRight);
+    return false;
+}
+
+bool ClearSkyWithAura(Tavren& t) {
+    ShowClearWeather();
+    t.driftEmission = 1;
+    t.driftEmitTimer = 0;
+    t.driftEmitDuration = kAuraFrames;
+    return false;
+}
+
+bool ClearSky(Tavren&) {
+    ShowClearWeather();
+    return false;
+}
+
+// Falls in behind the opponent, 250 ahead of it, facing it.
+bool DropBehindOpponent(Tavren& t) {
+    if (t.target) {
+        t.y = 960.0f;
+        t.x = t.target->x + 250.0f * static_cast<float>(t.target->facing);
+        t.facing = static_cast<std::int8_t>(-t.target->facing);
+    } else {
+        t.y = 960.0f;
+    }
+    t.SetAction(kStoryEntrance);
+    return false;
+}
+
+bool JumpToTheRight(Tavren& t) {
+    t.SetAction(kStoryJumpRight);
+    return false;
+}
+
+bool JumpInToTheRight(Tavren& t) {
+    t.facing = 1;
+    Place(t, 100.0f, 0.0f);
+    t.vx = 13.0f;
+    t.vy = 15.0f;
+    t.gravity = 0.5f;
+    t.SetAction(kStoryJumpRight);
+    return false;
+}
+
+// Drops from the sky onto x 800, with one knock-down effect at a time.
+bool DropFromTheSky(Tavren& t) {
+    Place(t, 800.0f, 960.0f);
+    t.facing = -1;
+    t.vy = -15.0f;
+    t.gravity = 0.5f;
+    t.SetAction(kStoryDrop);
+    ShakeCamera(kDropShake);
+    if (t.reactionObjectActive == 0) {
+        t.reactionObjectActive = 1;
+        t.CreateObject(kObjectKnockDownEffect, t.x, t.y, t.facing, kLayerFront, nullptr, 0);
+    }
+    return false;
+}
+
+bool WaitForDropPart7(Tavren& t) {
+    return !(t.action == kStoryDrop && t.part == 7);
+}
+bool DropToPart8(Tavren& t) {
+    StartAt(t, kStoryDrop, 8);
+    return false;
+}
+bool WaitWhileDropping(Tavren& t) {
+    return t.action == kStoryDrop;
+}
+bool StartDebrisScene(Tavren& t) {
+    t.SetAction(kStoryDebrisScene);
+    return false;
+}
+bool DebrisToPart2(Tavren& t) {
+    StartAt(t, kStoryDebrisScene, 2);
+    return false;
+}
+bool WaitForDebrisPart3(Tavren& t) {
+    return !(t.action == kStoryDebrisScene && t.part == 3);
+}
+bool DebrisToPart4(Tavren& t) {
+    StartAt(t, kStoryDebrisScene, 4);
+    return false;
+}
+bool DropToPart6(Tavren& t) {
+    StartAt(t, kStoryDrop, 6);
+    return false;
+}
+bool DebrisFromPart6(Tavren& t) {
+    t.SetActionAtPart(kStoryDebrisScene, 6);
+    return false;
+}
+bool DebrisFromPart7(Tavren& t) {
+    t.SetActionAtPart(kStoryDebrisScene, 7);
+    return false;
+}
+bool DebrisFromPart9(Tavren& t) {
+    t.PlayCharacterSound(kVoiceDebris);
+    t.SetActionAtPart(kStoryDebrisScene, 9);
+    return false;
+}
+
+struct EventAnswer {
+    std::uint32_t kind;
+    bool (*answer)(Tavren&);
+};
+
+constexpr EventAnswer kEvents[] = {
+    {1, PanStart},
+    {2, PanDown},
+    {3, ReleaseCamera},
+    {4, LockCameraLow},
+    {5, StandAtOrigin},
+    {6, EnterFromAbove},
+    {7, WaitForStand},
+    {8, BoardCarrier},
+    {9, JumpInFromLeft},
+    {11, LockCameraLowAndSnap},
+    {101, LandFromRight},
+    {102, WaitForStoryStand},
+    {103, ClearSkyWithAura},
+    {105, DropBehindOpponent},
+    {106, WaitForStoryStand},
+    {110, JumpToTheRight},
+    {111, WaitForStoryStand},
+    {113, ClearSky},
+    {120, JumpInToTheRight},
+    {121, WaitForStoryStand},
+    {400, DropFromTheSky},
+    {401, WaitForDropPart7},
+    {402, DropToPart8},
+    {403, WaitWhileDropping},
+    {404, StartDebrisScene},
+    {405, DebrisToPart2},
+    {406, WaitForDebrisPart3},
+    {407, DebrisToPart4},
+    {408, DropToPart6},
+    {409, DebrisFromPart6},
+    {410, DebrisFromPart7},
+    {411, DebrisFromPart9},
+};
+
+}  // namespace
+
+bool Tavren::OnCharacterEvent(std::uint32_t kind) {
+    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                    [kind](const EventAnswer& e) { return e.kind == kind; });
+    if (found == std::end(kEvents)) return CharacterEx::OnCharacterEvent(kind);
+    return found->answer(*this);
+}
