@@ -371,13 +371,16 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
     return true;
 }
 
-// Every file below data/csv/ (the game's tables) and data/scenario/ (the dialogue scripts) is
-// stored as it stands.
+// Every file below data/csv/ (the game's tables) and data/scenario/ (the dialogue scripts, a
+// folder a data set may lack) is stored as it stands.
 bool DataSetBuilder::CopyTables(std::vector<BuiltFile>* out, std::string* error) const {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     for (const char* folder : {"csv", "scenario"}) {
         std::error_code code;
+        if (folder == std::string("scenario") && !fs::exists(data_dir_ + "/" + folder, code)) {
+            continue;
+        }
         for (fs::recursive_directory_iterator it(data_dir_ + "/" + folder, code), end;
              !code && it != end; it.increment(code)) {
             if (it->is_regular_file(code)) {
