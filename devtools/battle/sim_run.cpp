@@ -245,6 +245,8 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         PlayerSettings& player = settings.players[side];
         player.character = CharacterIdOf(options.fighters[side]);
         player.side = static_cast<std::uint8_t>(side);
+        // As on the selection screen, a mirror match's second player wears the next palette.
+        if (side == 1 && settings.players[0].character == player.character) player.palette = 1;
         if (options.cpuLevel >= 0) {
             player.control = kControllerCpu;
         } else {
