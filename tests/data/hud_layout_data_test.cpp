@@ -4,27 +4,13 @@
 
 #include <string>
 
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_number.h"
+#include "packed_archive_test.h"
 
 namespace {
 
-class HudLayoutData : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        SetPackedDataEnabled(true);
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
-    }
-    static void TearDownTestSuite() {
-        SetPackedDataEnabled(false);
-        ResetPackageManager();
-    }
-};
+using HudLayoutData = PackedArchiveTest;
 
 // A number is drawn leftward from its x, one cell per digit: every digit of the counter and
 // the timer lies inside the 640-pixel screen where the layout rests (the combo counter of
