@@ -12,6 +12,7 @@
 #include "frontend/battle_menus/menu_end.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/profile.h"
 #include "frontend/practice/menu_practice.h"
 #include "frontend/practice/practice_options.h"
 #include "frontend/system/fps_display.h"
@@ -72,8 +73,20 @@ class FrontEndBattleHost : public IBattleHost {
     }
     std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
     void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
-    void LoadMusic(const std::string& path) override { ::LoadMusic(path.c_str()); }
     std::uint32_t GetCurrentMusicHash() override { return ::GetCurrentMusicHash(); }
+    const CSprite* GetSessionPlayerName(int side, std::string* name) override {
+        INetworkSession* session = GetNetworkSession();
+        if (!session) return nullptr;
+        *name = session->GetPlayerName(side);
+        return session->GetPlayerNameSprite(side);
+    }
+    // A profile whose name was never rendered has no plate to show.
+    const CSprite* GetProfilePlayerName(int side, std::string* name) override {
+        Profile* profile = GetProfile(side);
+        if (!profile || profile->nameTexture == 0) return nullptr;
+        *name = profile->displayName;
+        return &profile->nameSprite;
+    }
     void ApplyPracticeOptions() override {
         if (CBattleManagerBase* manager = Fighting()) {
             GetPracticeOptions()->Apply(*manager->fighter1, *manager->fighter2);

@@ -15,6 +15,7 @@
 #include "effects/common_sound.h"
 #include "engine/render/direct3d.h"
 #include "engine/scene/scene_animation.h"
+#include "fighters/fighter_modules.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/front_end_services.h"
@@ -71,6 +72,8 @@ void ConnectGameServices(IFade* fade) {
     SetReplayServices(GetSystemReplayServices());
     SetFrontEndServices(&frontEndServices);
     SetScriptEventServices(&scriptEventServices);
+    // The fighters the game can create; the factory keeps them until the process ends.
+    RegisterFighterModules();
 }
 
 void DisconnectGameServices() {

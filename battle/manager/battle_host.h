@@ -73,9 +73,8 @@ class IBattleHost {
     // menu), and saving the replay being recorded.
     virtual std::int32_t GetReplaySaving() { return 0; }
     virtual void SaveReplayIfRecording() {}
-    // Music: opened without starting (StartMusicAsync without a path starts it); the
-    // NameHash of the path of the music that plays (0 for none).
-    virtual void LoadMusic(const std::string& path) { (void)path; }
+    // The NameHash of the path of the music that plays (0 for none). The battle starts its
+    // music only through StartMusicAsync: opening it on the loader thread raced the stream.
     virtual std::uint32_t GetCurrentMusicHash() { return 0; }
     // The dialogue player of the win quotes; null plays none (the quote ends at once).
     virtual std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer();

@@ -15,13 +15,17 @@
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
 #include "battle/replay/replay_recorder.h"
+#include "battle/stage/battle_stage_scenery.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
+#include "devtools/render/render_device.h"
 #include "effects/pattern_resources.h"
+#include "engine/image/png_writer.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
+#include "engine/render/base_effect.h"
 #include "fighters/fighter_modules.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
@@ -130,6 +134,48 @@ void PrintHash(const char* prefix, std::int64_t frame, std::uint64_t hash) {
     std::printf("%sframe %lld hash %016" PRIx64 "\n", prefix, static_cast<long long>(frame), hash);
 }
 
+// The screen of a run that draws a picture: the device, the sprite effect and the stage's
+// scenery (backgrounds and weather), which a run without pictures leaves out.
+struct SimScreen {
+    ~SimScreen() {
+        SetBattleScenery(nullptr);
+        if (effects) ReleaseEffects();
+    }
+    bool Open() {
+        std::string error;
+        if (!device.Open(&error)) {
+            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            return false;
+        }
+        effects = CreateEffects();
+        if (!effects) {
+            std::fprintf(stderr, "velmora-sim: cannot build the sprite effect\n");
+            return false;
+        }
+        SetBattleScenery(&scenery);
+        return true;
+    }
+    // Draws the battle as the game shows it and writes the picture.
+    bool WritePicture(CBattleManagerBase* manager, const std::string& path) {
+        std::vector<uint32_t> pixels;
+        if (!device.DrawFrame([manager] { manager->Draw(); }, &pixels)) {
+            std::fprintf(stderr, "velmora-sim: cannot draw the frame\n");
+            return false;
+        }
+        std::string error;
+        if (!WritePng(path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                      RenderDevice::kWidth, &error)) {
+            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    RenderDevice device;
+    BattleStageScenery scenery;
+    bool effects = false;
+};
+
 // Everything the run set up, undone in reverse whatever way it ends.
 struct SimSession {
     ~SimSession() {
@@ -148,6 +194,12 @@ struct SimSession {
 int RunSimulation(const SimOptions& options, const SimScript& script) {
     // The game thread's rounding: part of what makes two runs agree.
     std::fesetround(FE_UPWARD);
+    // The screen outlives the battle: its textures go before the device.
+    std::unique_ptr<SimScreen> screen;
+    if (options.pngFrame >= 0) {
+        screen = std::make_unique<SimScreen>();
+        if (!screen->Open()) return 1;
+    }
     SimSession session;
     if (!MountArchives(options.dataDir)) return 1;
 
@@ -193,6 +245,8 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         PlayerSettings& player = settings.players[side];
         player.character = CharacterIdOf(options.fighters[side]);
         player.side = static_cast<std::uint8_t>(side);
+        // As on the selection screen, a mirror match's second player wears the next palette.
+        if (side == 1 && settings.players[0].character == player.character) player.palette = 1;
         if (options.cpuLevel >= 0) {
             player.control = kControllerCpu;
         } else {
@@ -222,10 +276,16 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         hash = HashBattleState(GetBattleGlobals(), manager);
         last = frame;
         if (options.every) PrintHash("", frame, hash);
+        if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;
     }
     PrintHash("final ", last, hash);
     std::fflush(stdout);
+    if (options.pngFrame > last) {
+        std::fprintf(stderr, "velmora-sim: the battle ended at frame %lld, before frame %lld\n",
+                     static_cast<long long>(last), static_cast<long long>(options.pngFrame));
+        return 1;
+    }
     if (!options.recordPath.empty() && !SaveRecording(options.recordPath)) return 1;
     return 0;
 }

@@ -29,9 +29,14 @@ struct SimOptions {
     // Plays this ".rep" instead of the settings and script: the run ends when its input
     // words are used up, or after `frames`.
     std::string replayPath;
+    // Draws the battle (stage and HUD included) offscreen after this frame's update and
+    // writes the picture to `pngPath`; -1 draws nothing.
+    std::int64_t pngFrame = -1;
+    std::string pngPath;
 };
 
 // Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the
 // exit code (0, or 1 with one line on standard error when the battle cannot be set up, the
-// replay cannot be played or the recording cannot be written).
+// replay cannot be played, the recording or the picture cannot be written, or the battle ends
+// before the picture's frame).
 int RunSimulation(const SimOptions& options, const SimScript& script);

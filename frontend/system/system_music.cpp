@@ -14,8 +14,8 @@ constexpr uint32_t kAsyncStartDelayMs = 500;
 constexpr uint32_t kCrossFadeInDelayMs = 1000;
 constexpr float kQuietVolume = 0.9f;
 
-// The music operations run on the game thread, the loader jobs load a battle's music on
-// theirs.
+// The music operations run on the game thread: a battle's music starts there through
+// StartMusicAsync, never on a loader thread. The lock guards the current music's state.
 std::mutex musicLock;
 BgmHandle currentMusic = 0;
 std::string currentPath;

@@ -17,6 +17,7 @@
 #include "frontend/character_select/select_lists.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/score_data.h"
+#include "packed_archive_test.h"
 
 namespace {
 
@@ -37,19 +38,8 @@ std::string Packed(std::string bmp) {
     return bmp.replace(bmp.size() - 3, 3, "cv2");
 }
 
-class SelectScreenDataTest : public ::testing::Test {
+class SelectScreenDataTest : public PackedArchiveTest {
   protected:
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        SetPackedDataEnabled(true);
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
-    }
-    static void TearDownTestSuite() {
-        SetPackedDataEnabled(false);
-        ResetPackageManager();
-    }
     static void ExpectEntry(const std::string& name) {
         EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name << " is missing";
     }

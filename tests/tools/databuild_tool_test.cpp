@@ -98,11 +98,13 @@ class DatabuildTool : public ::testing::Test {
 
 TEST_F(DatabuildTool, BuildsTheSmallSetAndRebuildsOverItsOwnOutput) {
     dir_.Write("data/csv/extra.csv", std::string_view("1\n"));
+    dir_.Write("data/scenario/kel/win.txt", std::string_view("Label:common0\n"));
     ToolRun run = Run();
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/se/127.wav")));
     EXPECT_TRUE(fs::exists(dir_.File("out/c/data/bgm/st00.ogg")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/csv/extra.csv")));
+    EXPECT_TRUE(fs::exists(dir_.File("out/a/data/scenario/kel/win.txt")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/common.pat")));
     EXPECT_TRUE(fs::exists(dir_.File("out/b/data/background/BG02/a01.bmp")));
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/common/palette000.bmp")));

@@ -129,25 +129,47 @@ bool Contains(const std::vector<int>& scenes, const std::vector<int>& run) {
     return std::search(scenes.begin(), scenes.end(), run.begin(), run.end()) != scenes.end();
 }
 
+// The frame of the "frame N scene ID" line of the n-th entry (from 0) into the scene.
+long long EntryFrame(const PlayRun& run, int scene, int n) {
+    for (const std::string& line : run.lines) {
+        long long frame = 0;
+        int id = 0;
+        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &id) == 2 && id == scene &&
+            n-- == 0) {
+            return frame;
+        }
+    }
+    return -1;
+}
+
 TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     // The title's third entry starts a battle against the computer; both players take the
-    // random fighter, which with no fighter module to draw from ends the battle at once;
-    // Esc on the selection goes to the title, where cancel and confirm end the game.
+    // random fighter, which draws from the fighter modules. Once the round is on, Esc pauses
+    // the battle and the pause menu's third row leaves it for the selection (the replay is
+    // not kept); Esc there goes to the title, where cancel and confirm end the game.
     std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
-                         Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 3\n" +
-                         Taps({{30, kEsc}}) + QuitOnTheTitle();
+                         Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 5\n" +
+                         Taps({{400, kEsc}, {430, kDown}, {450, kDown}, {470, kZ}, {500, kZ}}) +
+                         "at scene 3\n" + Taps({{30, kEsc}}) + QuitOnTheTitle();
     TempDir dir;
     // The taps alone take at least 230 frames, whatever loading costs, so a picture
     // every 100 frames gives frame 200 on any machine.
-    PlayRun run = RunPlay(dir, script, "--frames 6000 --png-every 100 '" + dir.File("png") + "'");
+    PlayRun run = RunPlay(dir, script, "--frames 4000 --png-every 100 '" + dir.File("png") + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::vector<int> scenes = ScenesOf(run);
     EXPECT_EQ(scenes, (std::vector<int>{0, 2, 3, 6, 5, 3, 2}));
+    // Both sides drew the first fighter module's character.
+    MatchLine match;
+    ASSERT_TRUE(FindMatch(run, &match));
+    EXPECT_EQ(match.character[0], 0u);
+    EXPECT_EQ(match.character[1], 0u);
+    // The battle went on until the pause menu ended it, not at once.
+    EXPECT_GE(EntryFrame(run, 3, 1) - EntryFrame(run, 5, 0), 470);
     ASSERT_FALSE(run.lines.empty());
     long long frames = 0;
     int last = -2;
     ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
-    EXPECT_LT(frames, 6000);  // ended by the game, not by the frame limit
+    EXPECT_LT(frames, 4000);  // ended by the game, not by the frame limit
     EXPECT_EQ(last, 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000000.png")));
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000200.png")));
@@ -155,8 +177,8 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
 
 TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattleAndQuitEndsTheGame) {
     // Story is chosen on the title, the first character and the panel confirmed; the
-    // battle (without fighters it ends at once) leads back to the selection, cancel to the
-    // title, whose cursor is on story again; Esc leaves that selection, and cancel then
+    // battle (ended at once: the story table is not there yet) leads back to the selection, cancel
+    // to the title, whose cursor is on story again; Esc leaves that selection, and cancel then
     // confirm on the title quits.
     const std::string script = ChooseOnTheTitle(0) + "at scene 16\n" + Taps({{30, kZ}, {50, kZ}}) +
                                "at scene 16\n" + Taps({{30, kX}}) + "at scene 2\n" +

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
+#include "support/png_picture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,54 +37,6 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
-struct Picture {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> rgba;
-    uint32_t At(uint32_t x, uint32_t y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-    }
-};
-
-uint32_t BigEndian(const uint8_t* p) {
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-}
-
-// Reads back the PNGs the tool writes: 8-bit RGBA rows with filter 0.
-bool ReadPng(const std::string& path, Picture* picture) {
-    std::vector<uint8_t> png = ReadFileBytes(path);
-    if (png.size() < 8) return false;
-    std::vector<uint8_t> packed;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        uint32_t length = BigEndian(&png[at]);
-        if (at + 12 + length > png.size()) return false;
-        std::string type(png.begin() + at + 4, png.begin() + at + 8);
-        const uint8_t* data = &png[at + 8];
-        if (type == "IHDR") {
-            picture->width = BigEndian(data);
-            picture->height = BigEndian(data + 4);
-        } else if (type == "IDAT") {
-            packed.insert(packed.end(), data, data + length);
-        }
-        at += 12 + length;
-    }
-    size_t row = 1 + static_cast<size_t>(picture->width) * 4;
-    std::vector<uint8_t> raw(row * picture->height);
-    uLongf raw_size = raw.size();
-    if (raw.empty() || uncompress(raw.data(), &raw_size, packed.data(), packed.size()) != Z_OK ||
-        raw_size != raw.size()) {
-        return false;
-    }
-    picture->rgba.clear();
-    for (uint32_t y = 0; y < picture->height; ++y) {
-        if (raw[y * row] != 0) return false;
-        picture->rgba.insert(picture->rgba.end(), raw.begin() + y * row + 1,
-                             raw.begin() + (y + 1) * row);
-    }
-    return true;
-}
-
 int CountLines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -95,7 +47,7 @@ TEST(RenderTool, TextBecomesAPictureOfItsExtent) {
     ToolResult result =
         RunTool(dir, "text " + Quoted("<color ff0000>体力</color>ＨＰ") + " " + out);
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    Picture picture;
+    PngPicture picture;
     ASSERT_TRUE(ReadPng(out, &picture));
     EXPECT_GT(picture.width, 4u * 24u - 8u);
     EXPECT_LT(picture.width, 4u * 24u + 8u);
@@ -132,7 +84,7 @@ TEST(RenderTool, LayoutIsDrawnOnTheScreenWithEveryObjectShown) {
     std::string out = dir.File("layout.png");
     ToolResult result = RunTool(dir, "layout " + dir.File("ui/hud.dat") + " " + out);
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    Picture picture;
+    PngPicture picture;
     ASSERT_TRUE(ReadPng(out, &picture));
     ASSERT_EQ(picture.width, 640u);
     ASSERT_EQ(picture.height, 480u);
@@ -187,7 +139,7 @@ TEST(RenderTool, TextAfterALineBreakIsDrawnInFull) {
     // "g" and "y" reach below the line; the second line must keep them.
     const ToolResult result = RunTool(dir, "text " + Quoted("上<br>下gy<br>jp") + " " + out);
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    Picture picture;
+    PngPicture picture;
     ASSERT_TRUE(ReadPng(out, &picture));
     EXPECT_GT(picture.height, 8u + 2u * 24u);  // a third line below the ruby room and two lines
     // Lit pixels in the lowest line's cell.
@@ -211,7 +163,7 @@ TEST(RenderTool, TimelineIsDrawnAtEachGivenTime) {
     const ToolResult result = RunTool(
         dir, "timeline " + dir.File("intro.txt") + " " + dir.File("out") + " --ms 1000,0,500");
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    Picture start, half, full;
+    PngPicture start, half, full;
     ASSERT_TRUE(ReadPng(dir.File("out/intro_000000.png"), &start));
     ASSERT_TRUE(ReadPng(dir.File("out/intro_000500.png"), &half));
     ASSERT_TRUE(ReadPng(dir.File("out/intro_001000.png"), &full));
@@ -270,8 +222,8 @@ TEST(RenderTool, AMenuIsDrawnOverTheStageAsItsDoorsSlideIn) {
     ASSERT_EQ(result.exit_code, 0) << result.err;
     result = RunTool(dir, "menu practice " + open + " --stage 1");
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    Picture half;
-    Picture full;
+    PngPicture half;
+    PngPicture full;
     ASSERT_TRUE(ReadPng(opening, &half));
     ASSERT_TRUE(ReadPng(open, &full));
     ASSERT_EQ(full.width, 640u);

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
 #include "frontend/playerdata/replay_file.h"
+#include "support/png_picture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -143,6 +145,44 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "");
     }
+}
+
+// --png FRAME OUT.png: the frame as the game draws it (stage, fighters, HUD) in a 640x480
+// picture, and the run ends there.
+TEST_F(SimTool, PngWritesTheBattleFrameWithItsHud) {
+    const std::string out = dir_.File("frame.png");
+    const SimResult run = Sim("--seed 3 --script " + script_ + " --png 150 " + out);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("final frame 150 hash ", 0), 0u) << run.output;
+    PngPicture picture;
+    ASSERT_TRUE(ReadPng(out, &picture));
+    ASSERT_EQ(picture.width, 640u);
+    ASSERT_EQ(picture.height, 480u);
+    // A drawn battle, not a cleared screen: many colours, and the HUD's bars along the top
+    // differ from the middle of the stage.
+    std::set<std::uint32_t> colours;
+    for (std::uint32_t y = 0; y < picture.height; y += 3) {
+        for (std::uint32_t x = 0; x < picture.width; x += 3) colours.insert(picture.At(x, y));
+    }
+    EXPECT_GE(colours.size(), 32u);
+    std::set<std::uint32_t> top;
+    for (std::uint32_t x = 0; x < picture.width; x += 2) top.insert(picture.At(x, 24));
+    EXPECT_GE(top.size(), 4u);
+}
+
+TEST_F(SimTool, BadPngArgumentsAreRefused) {
+    // Missing or bad values and a frame the run never reaches: the usage, exit 2.
+    for (const char* args : {"--png", "--png 12", "--png x out.png", "--png -1 out.png",
+                             "--png 12 ''", "--frames 10 --png 10 out.png"}) {
+        SCOPED_TRACE(args);
+        const SimResult run = SimErrors(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output, "");
+    }
+    // A picture that cannot be written: one line, exit 1.
+    const SimResult run = SimErrors("--png 2 " + dir_.File("missing/frame.png"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("velmora-sim: "), std::string::npos) << run.output;
 }
 
 // A minute of battle: both test fighters walk, jump and press buttons, each side changing

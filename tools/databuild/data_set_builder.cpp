@@ -371,20 +371,26 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
     return true;
 }
 
-// Every file below data/csv/ is a table of the game, stored as it stands.
+// Every file below data/csv/ (the game's tables) and data/scenario/ (the dialogue scripts, a
+// folder a data set may lack) is stored as it stands.
 bool DataSetBuilder::CopyTables(std::vector<BuiltFile>* out, std::string* error) const {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
-    std::error_code code;
-    for (fs::recursive_directory_iterator it(data_dir_ + "/csv", code), end; !code && it != end;
-         it.increment(code)) {
-        if (it->is_regular_file(code)) {
-            names.push_back(fs::relative(it->path(), data_dir_).generic_string());
+    for (const char* folder : {"csv", "scenario"}) {
+        std::error_code code;
+        if (folder == std::string("scenario") && !fs::exists(data_dir_ + "/" + folder, code)) {
+            continue;
         }
-    }
-    if (code) {
-        *error = "csv: " + code.message();
-        return false;
+        for (fs::recursive_directory_iterator it(data_dir_ + "/" + folder, code), end;
+             !code && it != end; it.increment(code)) {
+            if (it->is_regular_file(code)) {
+                names.push_back(fs::relative(it->path(), data_dir_).generic_string());
+            }
+        }
+        if (code) {
+            *error = std::string(folder) + ": " + code.message();
+            return false;
+        }
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {

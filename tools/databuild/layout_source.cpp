@@ -141,8 +141,7 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
             if (!cells.Done(error)) return false;
             const uint32_t texture =
                 writer.AddTexture(picture, {0, 0, 10 * kDigitWidth, kDigitHeight});
-            writer.AddNumber(id, texture, x, y, kDigitWidth, kDigitHeight, 10, kDigitWidth, digits,
-                             0);
+            writer.AddNumber(id, texture, x, y, kDigitWidth, kDigitHeight, 10, 0, digits, 0);
         }
     }
     if (picture.empty()) {

@@ -30,6 +30,7 @@
 #include "engine/input/direct_input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/direct3d.h"
+#include "fighters/fighter_modules.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "platform/clock.h"
@@ -192,6 +193,9 @@ int main(int argc, char** argv) {
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource* keys = source.get();
     GetDirectInput().SetDeviceSource(std::move(source));
+    // The game enters its fighter modules as it starts; entering them first keeps the test
+    // fighter off their ids.
+    RegisterFighterModules();
     for (uint32_t id : options.test_fighters) {
         if (!HasCharacterFactory(id)) RegisterCharacterFactory(id, &DummyFighter::Create);
     }

@@ -2,7 +2,7 @@
 // prints per-frame state hashes, for the determinism checks and the replay tools.
 //   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
 //               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every]
-//               [--record FILE | --replay FILE]
+//               [--record FILE | --replay FILE] [--png FRAME OUT.png]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
 // (0-3) lets the CPU drive both sides (without --frames the run goes on until the match ends,
 // for at most 360000 frames); otherwise the script drives them: lines
@@ -18,6 +18,11 @@
 // same lines. --hand IDS (card ids 0-299 separated by commas) keeps both fighters' hands full
 // of those cards, dealt in order over and over, each costing one card, to try cards in a
 // run; without it the fighters hold no cards.
+// --png FRAME OUT.png draws the battle as the game shows it (stage, fighters and HUD) offscreen
+// after frame FRAME's update and writes the 640x480 picture; the run then ends there unless
+// --frames asks for more. A run that draws has the stage's backgrounds and weather, which a
+// run without a picture leaves out, so its hashes may differ. A battle that ends before FRAME
+// is an error (exit 1).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +42,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
                  "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] "
-                 "[--record FILE | --replay FILE]\n");
+                 "[--record FILE | --replay FILE] [--png FRAME OUT.png]\n");
     return 2;
 }
 
@@ -94,6 +99,17 @@ int main(int argc, char** argv) {
             options.every = true;
             continue;
         }
+        if (option == "--png") {
+            long long frame = 0;
+            if (i + 2 >= argc || !ParseNumber(argv[i + 1], 0, kMaxFrames - 1, &frame) ||
+                argv[i + 2][0] == '\0') {
+                return Usage();
+            }
+            options.pngFrame = frame;
+            options.pngPath = argv[i + 2];
+            i += 2;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
         long long number = 0;
@@ -130,6 +146,17 @@ int main(int argc, char** argv) {
     // A CPU match likewise runs to its end.
     if (options.replayPath.empty() && options.cpuLevel >= 0 && !framesGiven) {
         options.frames = kMaxCpuFrames;
+    }
+    // A picture ends the run at its frame unless more frames are asked for.
+    if (options.pngFrame >= 0) {
+        if (!framesGiven) {
+            options.frames = options.pngFrame + 1;
+        } else if (options.pngFrame >= options.frames) {
+            std::fprintf(stderr, "velmora-sim: --png %lld lies past the last of %lld frames\n",
+                         static_cast<long long>(options.pngFrame),
+                         static_cast<long long>(options.frames));
+            return 2;
+        }
     }
     SimScript script;
     if (!options.scriptPath.empty()) {
