@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The battle must give the same per-frame hashes whatever compiler and optimisation built
 # it: runs velmora-sim of two build trees on one seed and one script (and once under CPU
-# control) and fails on the first differing line.
+# control, and a Tavren CPU match to its end) and fails on the first differing line.
 # Usage: sim_crosscheck.sh TREE_A TREE_B
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: sim_crosscheck.sh TREE_A TREE_B" >&2; exit 2; }
@@ -37,7 +37,8 @@ run() {
 for args in "--seed 20261213 --frames 600 --every --script $work/script.txt" \
     "--seed 7 --frames 600 --every --cpu 2" \
     "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt" \
-    "--p1 0 --p2 0 --seed 35 --frames 7000 --every --hand 219,200,201,204,206,207,208,209,210,214,0,200,201,207,208 --script $here/sim_scripts/tavren_spells.txt"; do
+    "--p1 0 --p2 0 --seed 35 --frames 7000 --every --hand 219,200,201,204,206,207,208,209,210,214,0,200,201,207,208 --script $here/sim_scripts/tavren_spells.txt" \
+    "--p1 0 --p2 0 --seed 36 --every --cpu 3"; do
     # shellcheck disable=SC2086
     run "$1" "$work/a.txt" $args
     # shellcheck disable=SC2086

@@ -23,8 +23,8 @@ class Tavren : public CharacterEx {
     void EnterAction() override;
     void ResetForRound() override;
     void HandleInput() override;
-    // The CPU and story programs and the scenario answers come with their own issues.
-    void UpdateAI() override {}
+    // The CPU opponent (tavren_ai*.cpp): writes input only.
+    void UpdateAI() override;
     void UpdateStoryAI() override {}
 
     // The id range of the module's actions (the table covers every fighter action id).

@@ -89,6 +89,22 @@ TEST_F(SimTool, OneSeedAndOneScriptGiveTheSameHashesInTwoProcesses) {
     EXPECT_NE(Sim("--seed 1 --frames 400 --every --script " + script_).output, first.output);
 }
 
+TEST_F(SimTool, ATavrenCpuMatchRunsToItsEndAtEveryDifficulty) {
+    // Without --frames a CPU match runs until it ends; a stalled one would reach the cap.
+    const std::regex final("final frame ([0-9]+) hash [0-9a-f]{16}\n");
+    for (int level = 0; level <= 3; ++level) {
+        const std::string args = "--p1 0 --p2 0 --cpu " + std::to_string(level);
+        const SimResult run = Sim(args);
+        ASSERT_EQ(run.status, 0) << args;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(run.output, match, final)) << args << ": " << run.output;
+        EXPECT_LT(std::stol(match[1].str()), 359999) << args;
+        if (level == 3) {
+            EXPECT_EQ(Sim(args).output, run.output) << "a second process";
+        }
+    }
+}
+
 TEST_F(SimTool, WithoutEveryOnlyTheFinalLineIsPrinted) {
     const SimResult every = Sim("--seed 3 --frames 50 --every --p1 test --p2 test");
     const SimResult last = Sim("--seed 3 --frames 50");

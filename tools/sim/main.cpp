@@ -4,7 +4,8 @@
 //               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every]
 //               [--record FILE | --replay FILE]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
-// (0-3) lets the CPU drive both sides; otherwise the script drives them: lines
+// (0-3) lets the CPU drive both sides (without --frames the run goes on until the match ends,
+// for at most 360000 frames); otherwise the script drives them: lines
 // "FRAME SIDE WORD" (decimal frame from 0, side 1 or 2, the input word in hex), a side keeping
 // its last word until its next line. DIR defaults to the folder of the program; N frames
 // default to 600. With --every it prints "frame N hash H" after each frame (H: 16 lowercase
@@ -29,6 +30,8 @@
 namespace {
 
 constexpr long long kMaxFrames = 100000000;
+// A CPU match that has not ended after this many frames has stalled.
+constexpr long long kMaxCpuFrames = 360000;
 
 int Usage() {
     std::fprintf(stderr,
@@ -124,6 +127,10 @@ int main(int argc, char** argv) {
     if (!options.recordPath.empty() && !options.replayPath.empty()) return Usage();
     // A replay runs until its words are used up unless told otherwise.
     if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;
+    // A CPU match likewise runs to its end.
+    if (options.replayPath.empty() && options.cpuLevel >= 0 && !framesGiven) {
+        options.frames = kMaxCpuFrames;
+    }
     SimScript script;
     if (!options.scriptPath.empty()) {
         std::string error;
