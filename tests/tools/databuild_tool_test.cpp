@@ -53,7 +53,8 @@ std::map<std::string, std::string> SmallDataSet() {
         {"battle/battleUpper.csv", "picture,u.bmp,192,48,0\ngauge,10,0,0,8,8,FF0000,rect,0,0\n"},
         {"battle/battleUnder.csv", "picture,d.bmp,192,48,0\nblock,60,0,0,8,8,00FF00,round,1\n"},
         {"battle/battleUpperStory.csv", "picture,us.bmp,192,48,0\nnumber,110,0,0,2\n"},
-        {"battle/battleUnderStory.csv", "picture,ds.bmp,192,48,0\ngauge,20,0,0,8,8,0000FF,round,1,0\n"},
+        {"battle/battleUnderStory.csv",
+         "picture,ds.bmp,192,48,0\ngauge,20,0,0,8,8,0000FF,round,1,0\n"},
         {"character/common/common.csv", kCommonSource},
         {"menu/kit.csv",
          "layout,menu/w.dat,w.bmp,64,64\ngear,100,0,0,40,A08050\nanchor,1,2,3\n"
