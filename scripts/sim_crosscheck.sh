@@ -34,13 +34,16 @@ run() {
     (cd "$tree" && ./velmora-sim "$@") >"$out"
 }
 
-for args in "--seed 20261213 --frames 600 --every --script $work/script.txt" \
-    "--seed 7 --frames 600 --every --cpu 2" \
-    "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt" \
-    "--p1 0 --p2 0 --seed 35 --frames 7000 --every --hand 219,200,201,204,206,207,208,209,210,214,0,200,201,207,208 --script $here/sim_scripts/tavren_spells.txt" \
-    "--p1 0 --p2 0 --seed 36 --frames 3600 --every --script $here/sim_scripts/tavren_skills01.txt" \
-    "--p1 0 --p2 0 --seed 36 --frames 3600 --every --hand 102,106,110,103,107,111 --script $here/sim_scripts/tavren_skills23.txt" \
-    "--p1 0 --p2 0 --seed 36 --every --cpu 3"; do
+runs=("--seed 20261213 --frames 600 --every --script $work/script.txt"
+    "--seed 7 --frames 600 --every --cpu 2"
+    "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt")
+# The Tavren scripts of sim_scripts/ with their arguments (the tools tests read the same list).
+while read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    runs+=("--p1 0 --p2 0 --every ${line/--script /--script $here/sim_scripts/}")
+done <"$here/sim_scripts/tavren_runs.txt"
+runs+=("--p1 0 --p2 0 --seed 36 --every --cpu 3")
+for args in "${runs[@]}"; do
     # shellcheck disable=SC2086
     run "$1" "$work/a.txt" $args
     # shellcheck disable=SC2086

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "battle/battle_deck.h"
 #include "battle/battle_globals.h"
@@ -134,6 +135,25 @@ void PrintHash(const char* prefix, std::int64_t frame, std::uint64_t hash) {
     std::printf("%sframe %lld hash %016" PRIx64 "\n", prefix, static_cast<long long>(frame), hash);
 }
 
+// The actions each side was in at the end of a frame, for checking what a script reaches.
+class ActionLog {
+  public:
+    void Add(const CBattleManagerBase& manager) {
+        if (manager.fighter1) seen_[0].insert(manager.fighter1->action);
+        if (manager.fighter2) seen_[1].insert(manager.fighter2->action);
+    }
+    void Print() const {
+        for (int side = 0; side < 2; ++side) {
+            std::printf("side %d actions", side + 1);
+            for (std::int16_t id : seen_[side]) std::printf(" %d", static_cast<int>(id));
+            std::printf("\n");
+        }
+    }
+
+  private:
+    std::set<std::int16_t> seen_[2];
+};
+
 // The screen of a run that draws a picture: the device, the sprite effect and the stage's
 // scenery (backgrounds and weather), which a run without pictures leaves out.
 struct SimScreen {
@@ -262,6 +282,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     }
 
     std::int64_t last = -1;
+    ActionLog actions;
     std::uint64_t hash = HashBattleState(GetBattleGlobals(), manager);
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         // A replay ends where its recording's input ended, not on the tick after.
@@ -275,10 +296,12 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         const std::int32_t exit = manager->Update();
         hash = HashBattleState(GetBattleGlobals(), manager);
         last = frame;
+        if (options.actions) actions.Add(*manager);
         if (options.every) PrintHash("", frame, hash);
         if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;
     }
+    if (options.actions) actions.Print();
     PrintHash("final ", last, hash);
     std::fflush(stdout);
     if (options.pngFrame > last) {

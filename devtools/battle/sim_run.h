@@ -24,6 +24,9 @@ struct SimOptions {
     // costs one card); empty: the fighters hold no cards.
     std::vector<std::uint16_t> hand;
     bool every = false;
+    // Prints, before the final line, the sorted ids of the actions each side was in at the
+    // end of any frame ("side N actions ID ID ...").
+    bool actions = false;
     // Writes the ".rep" of the run here after it.
     std::string recordPath;
     // Plays this ".rep" instead of the settings and script: the run ends when its input

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +9,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "fighters/tavren/tavren.h"
 #include "frontend/playerdata/replay_file.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
@@ -22,17 +25,25 @@ struct SimResult {
     int status = -1;  // exit code
 };
 
-// Runs velmora-sim (built beside the tests' working folder) in a fresh process; `streams`
+// Starts velmora-sim (built beside the tests' working folder) in a fresh process; `streams`
 // chooses what the output holds.
-SimResult RunSim(const std::string& args, const char* streams) {
+FILE* StartSim(const std::string& args, const char* streams) {
+    return popen(("./velmora-sim " + args + streams).c_str(), "r");
+}
+
+// The output and exit code of a started run, once it has ended.
+SimResult FinishSim(FILE* pipe) {
     SimResult run;
-    FILE* pipe = popen(("./velmora-sim " + args + streams).c_str(), "r");
     if (!pipe) return run;
     char buffer[128];
     while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+SimResult RunSim(const std::string& args, const char* streams) {
+    return FinishSim(StartSim(args, streams));
 }
 
 // The standard output of a run.
@@ -113,6 +124,90 @@ TEST_F(SimTool, WithoutEveryOnlyTheFinalLineIsPrinted) {
     ASSERT_EQ(last.status, 0);
     EXPECT_EQ(last.output.rfind("final frame 49 hash ", 0), 0u) << last.output;
     EXPECT_NE(every.output.find(last.output), std::string::npos);
+}
+
+// The ids of one "side N actions ..." line of --actions, in the order printed.
+std::vector<int> ActionIds(const std::string& output, int side) {
+    const std::string head = "side " + std::to_string(side) + " actions";
+    std::istringstream lines(output);
+    std::string line;
+    std::vector<int> ids;
+    while (std::getline(lines, line)) {
+        if (line.rfind(head, 0) != 0) continue;
+        std::istringstream words(line.substr(head.size()));
+        for (int id = 0; words >> id;) ids.push_back(id);
+    }
+    return ids;
+}
+
+// --actions adds the two sides' action lists before the final line and changes nothing else.
+TEST_F(SimTool, ActionsListsWhatEachSideDidWithoutChangingTheHashes) {
+    const std::string args = "--seed 8 --frames 300 --every --script " + script_;
+    const SimResult plain = Sim(args);
+    const SimResult listed = Sim(args + " --actions");
+    ASSERT_EQ(listed.status, 0);
+    const std::size_t finalLine = plain.output.find("final frame 299 hash ");
+    ASSERT_NE(finalLine, std::string::npos);
+    const std::size_t listStart = listed.output.find("side 1 actions");
+    ASSERT_EQ(listStart, finalLine) << listed.output.substr(finalLine);
+    EXPECT_EQ(listed.output.substr(0, listStart), plain.output.substr(0, finalLine));
+    const std::size_t listEnd = listed.output.find("final frame ");
+    EXPECT_EQ(listed.output.substr(listEnd), plain.output.substr(finalLine));
+
+    for (int side : {1, 2}) {
+        const std::vector<int> ids = ActionIds(listed.output, side);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end())) << side;
+        EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << side;
+        EXPECT_EQ(ids.front(), 0) << side;  // both stand at some point
+    }
+    // Side 1 jumps straight up (action 6) at frame 100; side 2 never jumps.
+    const std::vector<int> side1 = ActionIds(listed.output, 1);
+    const std::vector<int> side2 = ActionIds(listed.output, 2);
+    EXPECT_NE(std::find(side1.begin(), side1.end(), 6), side1.end());
+    EXPECT_EQ(std::find(side2.begin(), side2.end(), 6), side2.end());
+}
+
+// Every skill, spell and system-card action of Tavren's action table is entered by one of
+// the scripts of scripts/sim_scripts/tavren_runs.txt (the list sim_crosscheck.sh compares
+// between builds). None of them is left out as unreachable: each starts from some input.
+TEST_F(SimTool, TheTavrenScriptsTogetherEnterEverySkillAndSpell) {
+    std::set<int> expected;
+    for (const auto& group :
+         {tavren::SkillSlot0Actions(), tavren::SkillSlot1Actions(), tavren::SkillSlot2Actions(),
+          tavren::SkillSlot3Actions(), tavren::ShotSpellActions(), tavren::FieldSpellActions(),
+          tavren::BodySpellActions(), tavren::ChainSpellActions(), tavren::SystemCardActions()}) {
+        for (const Tavren::Entry& entry : group) {
+            for (int id = entry.first; id <= entry.last; ++id) expected.insert(id);
+        }
+    }
+    // The finisher and the system cards' actions are among them.
+    for (int id : {669, 695, 696, 697, 698}) EXPECT_EQ(expected.count(id), 1u) << id;
+
+    const std::string folder = VELMORA_SIM_SCRIPTS;
+    std::ifstream runs(folder + "/tavren_runs.txt");
+    ASSERT_TRUE(runs) << folder;
+    // The runs side by side, each in its own process.
+    std::vector<std::string> lines;
+    std::vector<FILE*> started;
+    for (std::string line; std::getline(runs, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string scriptOption = "--script ";
+        const std::size_t at = line.find(scriptOption);
+        ASSERT_NE(at, std::string::npos) << line;
+        line.insert(at + scriptOption.size(), folder + "/");
+        lines.push_back(line);
+        started.push_back(StartSim("--p1 0 --p2 0 --actions " + line, " 2>/dev/null"));
+    }
+    EXPECT_GE(lines.size(), 4u);
+    std::set<int> entered;
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        const SimResult run = FinishSim(started[i]);
+        EXPECT_EQ(run.status, 0) << lines[i];
+        for (int side : {1, 2}) {
+            for (int id : ActionIds(run.output, side)) entered.insert(id);
+        }
+    }
+    for (int id : expected) EXPECT_EQ(entered.count(id), 1u) << "action " << id << " never entered";
 }
 
 // The test fighter's files are all found: a good run, driven by the script or by the CPU,

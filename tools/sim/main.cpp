@@ -1,7 +1,7 @@
 // velmora-sim: runs a battle headless (no window, no sound device) on the built archives and
 // prints per-frame state hashes, for the determinism checks and the replay tools.
 //   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
-//               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every]
+//               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions]
 //               [--record FILE | --replay FILE] [--png FRAME OUT.png]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
 // (0-3) lets the CPU drive both sides (without --frames the run goes on until the match ends,
@@ -9,9 +9,10 @@
 // "FRAME SIDE WORD" (decimal frame from 0, side 1 or 2, the input word in hex), a side keeping
 // its last word until its next line. DIR defaults to the folder of the program; N frames
 // default to 600. With --every it prints "frame N hash H" after each frame (H: 16 lowercase
-// hex digits); it always ends with "final frame N hash H", N the last frame run. Bad
-// arguments: one usage line and exit 2; a bad or missing file, or a character without a
-// fighter module: one line and exit 1.
+// hex digits); with --actions it prints, before the last line, "side S actions ID ID ..." for
+// each side: the sorted ids of the actions the side was in at the end of any frame. It always
+// ends with "final frame N hash H", N the last frame run. Bad arguments: one usage line and
+// exit 2; a bad or missing file, or a character without a fighter module: one line and exit 1.
 // --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
 // ".rep" instead (its fighters, settings and input words; the options that set those are
 // ignored) until its words run out, or for N frames when --frames is given, printing the
@@ -41,7 +42,7 @@ constexpr long long kMaxCpuFrames = 360000;
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
-                 "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] "
+                 "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
                  "[--record FILE | --replay FILE] [--png FRAME OUT.png]\n");
     return 2;
 }
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--every") {
             options.every = true;
+            continue;
+        }
+        if (option == "--actions") {
+            options.actions = true;
             continue;
         }
         if (option == "--png") {

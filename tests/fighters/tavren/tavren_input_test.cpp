@@ -240,6 +240,62 @@ TEST_F(TavrenInput, SkillAndSpellCardsWaitForTheirActions) {
     EXPECT_EQ(fighter->skillRepeatCount, 1);
 }
 
+// The ground guards open the cancel window at a cancel level only the guard-cancel card
+// (system card 13, action 696) reaches: no attack, skill, spell or other card starts from
+// them, and the wrong guards and the air guard stay closed.
+TEST_F(TavrenInput, OnlyTheGuardCancelCardStartsFromAGroundGuard) {
+    struct GuardCase {
+        std::uint16_t frontCard;
+        InputCase input;
+    };
+    const GuardCase cases[] = {
+        {13, {.name = "card 13, standing guard", .action = 150, .button = kCard, .expected = 696}},
+        {13,
+         {.name = "card 13, crouching guard, stick held",
+          .action = 157,
+          .stickX = -1,
+          .stickY = 1,
+          .button = kCard,
+          .expected = 696}},
+        {13, {.name = "card 13 unpressed", .action = 150, .expected = 150}},
+        {13, {.name = "A", .action = 150, .button = kA, .expected = 150}},
+        {13, {.name = "down A", .action = 154, .stickY = 1, .button = kA, .expected = 154}},
+        {13, {.name = "B", .action = 150, .button = kB, .expected = 150}},
+        {13, {.name = "C", .action = 150, .button = kC, .expected = 150}},
+        {13, {.name = "236+B", .action = 150, .expected = 150, .commandFlags = 0x2}},
+        {13, {.name = "623+C", .action = 150, .expected = 150, .commandFlags = 0x400}},
+        {100, {.name = "skill card", .action = 150, .button = kCard, .expected = 150}},
+        {200, {.name = "spell card", .action = 150, .button = kCard, .expected = 150}},
+        {0, {.name = "system card 0", .action = 150, .button = kCard, .expected = 150}},
+        {8, {.name = "rush card 8", .action = 150, .button = kCard, .expected = 150}},
+        {1, {.name = "spirit card 1", .action = 150, .button = kCard, .expected = 150}},
+        {13,
+         {.name = "guard cancel",
+          .action = 150,
+          .stickX = 1,
+          .expected = 223,
+          .movementFlags = 0x20}},
+        {13, {.name = "jump", .action = 150, .stickY = -1, .expected = 150, .movementFlags = 0x4}},
+        {13, {.name = "dash", .action = 150, .stickX = 1, .expected = 150, .movementFlags = 0x1}},
+        {13, {.name = "card 13, wrong guard", .action = 159, .button = kCard, .expected = 159}},
+        {13,
+         {.name = "card 13, air guard",
+          .action = 158,
+          .air = true,
+          .button = kCard,
+          .expected = 158}},
+    };
+    for (const GuardCase& c : cases) {
+        Reset();
+        fighter->hand.clear();
+        fighter->hand.push_back({c.frontCard, 1, {}});
+        fighter->handCount = 1;
+        EXPECT_EQ(Apply(c.input), c.input.expected) << c.input.name;
+        // The card is spent only when it started the dash.
+        EXPECT_EQ(fighter->hand.empty(), c.input.expected == 696) << c.input.name;
+    }
+}
+
 TEST_F(TavrenInput, NormalAttacksClearTheBufferAndTheRotation) {
     fighter->rotationZ = 30.0f;
     fighter->pressBuffer.pressed[kA] = 1;
