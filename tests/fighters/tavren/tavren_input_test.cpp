@@ -240,10 +240,10 @@ TEST_F(TavrenInput, SkillAndSpellCardsWaitForTheirActions) {
     EXPECT_EQ(fighter->skillRepeatCount, 1);
 }
 
-// The ground guards open the cancel window at a cancel level only the guard-cancel card
-// (system card 13, action 696) reaches: no attack, skill, spell or other card starts from
-// them, and the wrong guards and the air guard stay closed.
-TEST_F(TavrenInput, OnlyTheGuardCancelCardStartsFromAGroundGuard) {
+// The guards open the cancel window at a cancel level only the guard cancels and the
+// guard-cancel card (system card 13, action 696, ground guards only) reach: no attack, skill,
+// spell, other card or air move starts from them, and the wrong guards stay closed.
+TEST_F(TavrenInput, OnlyTheGuardCancelsStartFromAGuard) {
     struct GuardCase {
         std::uint16_t frontCard;
         InputCase input;
@@ -284,6 +284,27 @@ TEST_F(TavrenInput, OnlyTheGuardCancelCardStartsFromAGroundGuard) {
           .air = true,
           .button = kCard,
           .expected = 158}},
+        {13,
+         {.name = "air guard cancel forward",
+          .action = 158,
+          .air = true,
+          .stickX = 1,
+          .expected = 226,
+          .movementFlags = 0x20}},
+        {13,
+         {.name = "air guard cancel back",
+          .action = 158,
+          .air = true,
+          .expected = 225,
+          .movementFlags = 0x20}},
+        {13, {.name = "air A", .action = 158, .air = true, .button = kA, .expected = 158}},
+        {13,
+         {.name = "air dash",
+          .action = 158,
+          .air = true,
+          .stickX = 1,
+          .expected = 158,
+          .movementFlags = 0x1}},
     };
     for (const GuardCase& c : cases) {
         Reset();
