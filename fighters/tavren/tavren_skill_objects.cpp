@@ -27,17 +27,8 @@ int OwnerSkillLevel(const TavrenObject& o, int card) {
     return o.Owner().effectiveSkillLevels[static_cast<std::size_t>(card - 100)];
 }
 
-void EnsureParams(TavrenObject& o, std::size_t count) {
-    if (o.params.size() < count) o.params.resize(count, 0.0f);
-}
-
 bool InsideScreenBox(const TavrenObject& o, float bottom) {
     return o.x >= -100.0f && o.x <= 1380.0f && o.y >= bottom && o.y <= 1000.0f;
-}
-
-void StepUntilEntered(TavrenObject& o, std::int16_t until) {
-    if (StepOrDie(o)) return;
-    if (PartJustBegun(o, until)) Die(o);
 }
 
 std::int32_t Red(const TavrenObject& o) {

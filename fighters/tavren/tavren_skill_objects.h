@@ -3,19 +3,15 @@
 #include <cstdint>
 
 #include "fighters/tavren/tavren_object.h"
+#include "fighters/tavren/tavren_object_kit.h"
 
 // Small steps the objects of Tavren's skills share.
 namespace tavren {
 
 // The owner's effective level 0-4 of skill card `card` (100-111).
 int OwnerSkillLevel(const TavrenObject& o, int card);
-// At least `count` parameters (missing ones 0), so that the programs may write them.
-void EnsureParams(TavrenObject& o, std::size_t count);
 // Inside x -100..1380 and y `bottom`..1000 (inclusive).
 bool InsideScreenBox(const TavrenObject& o, float bottom);
-// One animation step; the object is released when its action ends or when the animation
-// itself enters part `until`.
-void StepUntilEntered(TavrenObject& o, std::int16_t until);
 
 // The red and green bytes of the object's colour; the setters keep the low byte.
 std::int32_t Red(const TavrenObject& o);

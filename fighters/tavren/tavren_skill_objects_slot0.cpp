@@ -125,7 +125,7 @@ void UpdateChargingOrb(TavrenObject& o) {
         ScaleUp(o, 0.1f);
     }
     Move(o);
-    StepUntilEntered(o, 2);
+    StepAndRelease(o, 2);
 }
 
 // --- 811: the needle (part 0) with its companion (1), the spent needle (2), the contact
@@ -267,7 +267,7 @@ void UpdateNeedle(TavrenObject& o) {
         Die(o);
         return;
     }
-    StepUntilEntered(o, 2);
+    StepAndRelease(o, 2);
 }
 
 // --- 812: grows (part 0), brakes and bursts (1); the ring pieces (2) fly along the orb's
@@ -355,7 +355,7 @@ void UpdateBurstingOrb(TavrenObject& o) {
         if (FadeOut(o, 25)) return;
         ScaleUp(o, 0.1f);
     }
-    StepUntilEntered(o, 2);
+    StepAndRelease(o, 2);
 }
 
 constexpr TavrenObject::Entry kEntries[] = {

@@ -31,16 +31,6 @@ bool OwnerIn(const TavrenObject& o, std::int16_t first, std::int16_t last) {
     return action >= first && action <= last;
 }
 
-// Re-arm after `n`: while a contact result stands, `counters`[1] counts; past `n` the
-// object may hit again.
-void Rearm(TavrenObject& o, std::int16_t n) {
-    if (o.hitResult == kHitNone) return;
-    if (++o.counters[1] > n) {
-        o.counters[1] = 0;
-        o.hitResult = kHitNone;
-    }
-}
-
 // An object of the owner's (no parent) with three parameters.
 void OwnerSpawns(TavrenObject& o, std::int16_t action, float x, float y, std::int8_t layer,
                  float p0, float p1, float p2) {
@@ -81,7 +71,7 @@ bool StandSeal(TavrenObject& o) {
         if (o.hitResult == kHitDestroyedInClash || o.hitResult == kHitSurvivedClash) {
             o.hitResult = kHitNone;
         }
-        Rearm(o, 5);
+        ReArm(o, 5, o.counters[1]);
     }
     return false;
 }
@@ -124,7 +114,7 @@ void UpdateSeal(TavrenObject& o) {
         Die(o);
         return;
     }
-    StepUntilEntered(o, 2);
+    StepAndRelease(o, 2);
 }
 
 // --- 816: the sliding wave (part 0), the rising or falling wave (4), their flashes (2, 6)
@@ -405,7 +395,7 @@ bool Blast(TavrenObject& o) {
         return true;
     }
     o.CheckGrazed(0);
-    Rearm(o, 5);
+    ReArm(o, 5, o.counters[1]);
     if (o.hitsLeft > 0 && mine->counters[0] != 1) {
         SetScale(o, 1.0f + 0.01f * DrawF(10));
     } else {

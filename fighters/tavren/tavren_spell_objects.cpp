@@ -28,24 +28,6 @@ bool Fade(TavrenObject& o, std::int32_t step, bool redGreen) {
     return false;
 }
 
-void Rearm(TavrenObject& o, std::int16_t frames, int slot) {
-    if (o.hitResult == 0) return;
-    std::int16_t& counter = o.counters[slot];
-    if (++counter > frames) {
-        counter = 0;
-        o.hitResult = 0;
-    }
-}
-
-bool StepAndRelease(TavrenObject& o, std::int16_t until) {
-    if (object_kit::StepOrDie(o)) return true;
-    if (until >= 0 && object_kit::PartJustBegun(o, until)) {
-        object_kit::Die(o);
-        return true;
-    }
-    return false;
-}
-
 bool ReleaseOutside(TavrenObject& o, float left, float right, float bottom, float top) {
     if (o.x >= left && o.x <= right && o.y >= bottom && o.y <= top) return false;
     object_kit::Die(o);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fighters/tavren/tavren_object.h"
+#include "fighters/tavren/tavren_object_kit.h"
 
 // Small steps the spell objects share.
 namespace tavren {
@@ -19,12 +20,6 @@ void SetRedGreen(TavrenObject& o, std::int32_t value);
 // Fade `step`: released when alpha is below the step (true then), else alpha falls by it;
 // with `redGreen` the red and green bytes fall by it as well (the bytes wrap).
 bool Fade(TavrenObject& o, std::int32_t step, bool redGreen = false);
-// Re-arm after `frames`: while a contact result stands, `counters`[slot] counts frames;
-// once it passes `frames` the result clears so that the object may hit again.
-void Rearm(TavrenObject& o, std::int16_t frames, int slot);
-// One animation step: released when the action ran out or when the animation itself
-// moved into part `until` (-1: none). True when released.
-bool StepAndRelease(TavrenObject& o, std::int16_t until = -1);
 // Outside the box (inclusive bounds): released, true then.
 bool ReleaseOutside(TavrenObject& o, float left, float right, float bottom, float top);
 

@@ -52,7 +52,7 @@ void UpdateHeldBarrier(TavrenObject& o) {
     }
     o.rotationZ -= 2.0f;
     o.CheckGrazed(0);
-    Rearm(o, 7, kRearmSlot);
+    ReArm(o, 7, o.counters[kRearmSlot]);
     if (o.part == 2) {
         ScaleBy(o, 0.8f);
         if (Fade(o, 15)) return;
@@ -83,7 +83,7 @@ void UpdateLargeBarrier(TavrenObject& o) {
         const float tick = static_cast<float>(o.partTicks);
         SetRedGreen(o, 192 - ToIntUpward(-63.0f * CosDeg(3.0f * tick)));
         SetScale(o, 1.0f);
-        Rearm(o, 7, kRearmSlot);
+        ReArm(o, 7, o.counters[kRearmSlot]);
         if (o.hitsLeft < 1 || o.partTicks > 299 || o.Owner().IsInHitStun()) {
             o.NextPart();
             return;
@@ -112,7 +112,7 @@ void UpdateField(TavrenObject& o) {
         o.x = owner.x;
         o.y = owner.y;
     }
-    Rearm(o, 2, kRearmSlot);
+    ReArm(o, 2, o.counters[kRearmSlot]);
     if (o.part == 1 && (o.partTicks == 120 || (owner.action != kSpellField && o.partTicks < 120))) {
         o.partTicks = 121;
         const float burst[1] = {2.0f};
@@ -151,7 +151,7 @@ void UpdateGiantOrb(TavrenObject& o) {
         ++o.hitsLeft;
         o.hitResult = 0;
     }
-    Rearm(o, 5, kRearmSlot);
+    ReArm(o, 5, o.counters[kRearmSlot]);
     o.rotationZ -= 1.0f;
     Move(o);
     if (o.x > 1680.0f || o.x < -400.0f) {

@@ -32,7 +32,7 @@ float Random10ths(std::uint32_t n) {
 
 void EnterChainOrb(TavrenObject& o) {
     o.freezeExempt = 1;
-    if (o.params.size() < 2) o.params.resize(2, 0.0f);
+    EnsureParams(o, 2);
     if (o.Param(2) != 0.0f) GotoStartPart(o);
     switch (o.part) {
         case kOrb:

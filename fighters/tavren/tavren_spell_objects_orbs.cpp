@@ -70,12 +70,8 @@ void FlyOn(TavrenObject& o, float left, float right, float bottom, float top) {
 }
 
 // The orbs change their heading and speed in place: both exist even when not given.
-void KeepHeadingAndSpeed(TavrenObject& o) {
-    if (o.params.size() < 2) o.params.resize(2, 0.0f);
-}
-
 void EnterStopOrb(TavrenObject& o) {
-    KeepHeadingAndSpeed(o);
+    EnsureParams(o, 2);
     o.counters[0] = 1;
     o.hitsLeft = 1;
     SetScale(o, 0.1f);
@@ -119,7 +115,7 @@ void UpdateStopOrb(TavrenObject& o) {
 }
 
 void EnterSlowOrb(TavrenObject& o) {
-    KeepHeadingAndSpeed(o);
+    EnsureParams(o, 2);
     SetScale(o, 0.1f);
     o.counters[0] = 1;
     o.counters[1] = 1500;  // speed x 100

@@ -31,7 +31,7 @@ float RandomHeading() {
 }
 
 void EnterWanderOrb(TavrenObject& o) {
-    if (o.params.size() < 2) o.params.resize(2, 0.0f);
+    EnsureParams(o, 2);
     GotoStartPart(o);
     if (o.part == 0) {
         o.rotationZ = RandomHeading();

@@ -28,14 +28,6 @@ bool FadeRedGreen(TavrenObject& o, std::int32_t k) {
     return false;
 }
 
-bool ReArm(TavrenObject& o, std::int32_t after, std::int16_t& counter) {
-    if (o.hitResult == 0) return false;
-    if (++counter <= after) return false;
-    counter = 0;
-    o.hitResult = 0;
-    return true;
-}
-
 void Flicker(TavrenObject& o) {
     if (o.partTicks % 4 == 0) o.rotationZ = DrawF(360);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fighters/tavren/tavren_object.h"
+#include "fighters/tavren/tavren_object_kit.h"
 #include "fighters/tavren/tavren_story.h"
 
 // The steps Tavren's story objects share.
@@ -12,10 +13,6 @@ namespace tavren {
 bool OwnerBeingHit(const TavrenObject& o);
 // Fade k that lowers red and green by k as well; true when the object died instead.
 bool FadeRedGreen(TavrenObject& o, std::int32_t k);
-// Re-arm after `after`: while a contact result stands, `counter` counts frames; once it
-// passes `after` the result and the counter are cleared (true then) and the object may hit
-// again.
-bool ReArm(TavrenObject& o, std::int32_t after, std::int16_t& counter);
 // A new random rotation every fourth tick of the part.
 void Flicker(TavrenObject& o);
 // Velocity from the heading `params`[0] and the speed `params`[1].
