@@ -23,6 +23,32 @@ bool Fade(TavrenObject& o, std::int32_t step, bool redGreen = false);
 // Outside the box (inclusive bounds): released, true then.
 bool ReleaseOutside(TavrenObject& o, float left, float right, float bottom, float top);
 
+// The homing orb with a slow start (853), launched by the story's satellites as well.
+enum class HomingOrb {
+    kSpell,
+    // The satellite's orb also explodes when its owner is hit (without the camera shake,
+    // going on with the frame), and is disarmed whenever it explodes.
+    kLaunchedSatellite,
+};
+// Its entry: small, armed, at speed 15.
+void ArmHomingOrb(TavrenObject& o);
+// It brakes while turning toward the target, then homes in faster and faster and explodes
+// on contact. One update before the animation step; true when the frame ended here.
+bool FlyHomingOrb(TavrenObject& o, HomingOrb kind);
+
+// The wandering orb with its beam, a child in part 3 (857); the story's expanding orb 920
+// has the same beam.
+enum class BeamOrb {
+    kSpell,
+    // The story's beam also fades when its owner is hit, grows twice as wide, and while it
+    // hits runs the clash check and re-arms after 19 frames of contact.
+    kStory,
+};
+// The entry of both parts: the orb makes its beam, the beam takes its length.
+void EnterOrbWithBeam(TavrenObject& o);
+// One update: the orb's own program in parts 0 and 1, the beam's in part 3.
+void UpdateOrbWithBeam(TavrenObject& o, BeamOrb kind, void (*updateOrb)(TavrenObject&));
+
 // The object groups of the spells, each in its own file.
 std::span<const TavrenObject::Entry> ExplodingOrbObjects();
 std::span<const TavrenObject::Entry> BarrierObjects();

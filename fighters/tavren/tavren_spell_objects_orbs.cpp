@@ -25,48 +25,53 @@ constexpr float kAimHeight = 100.0f;
 
 // The explosion of an orb still flying (frame 0 or 1): it stays as a big shrinking orb
 // beside a flash and four sparks in random directions.
-void Explode(TavrenObject& o, float variant) {
-    ShakeCamera(2.0f);
+void Explode(TavrenObject& o, float variant, bool shakeCamera) {
+    if (shakeCamera) ShakeCamera(2.0f);
     // Written directly: the shrinking rules start with the next update.
     o.frameTimer = 0;
     o.frame = kShrinkFrame;
     o.rotationX = o.rotationY = o.rotationZ = 0.0f;
     SetScale(o, 4.0f);
-    const float flash[3] = {0.0f, 0.0f, variant};
-    o.CreateObject(kObjectExplosionFlash, o.x, o.y, o.facing, kLayerFront, flash, 3);
+    Spawn(o, kObjectExplosionFlash, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, variant);
     for (int i = 0; i < kSparks; ++i) {
-        const float spark[3] = {static_cast<float>(RandomU32() % 360), 0.0f, variant};
-        o.CreateObject(kObjectExplosionSpark, o.x, o.y, o.facing, kLayerFront, spark, 3);
+        const float heading = static_cast<float>(RandomU32() % 360);
+        Spawn(o, kObjectExplosionSpark, o.x, o.y, o.facing, kLayerFront, heading, 0.0f, variant);
     }
 }
 
 bool Exploded(TavrenObject& o, float variant) {
     if (o.hitResult == 0 || o.frame > 1) return false;
-    Explode(o, variant);
+    Explode(o, variant, true);
     return true;
 }
 
-// Frame 2 of both orbs: still, shrinking and fading; released once the scale is below 0.
+// Frame 2 of both orbs: still, shrinking and fading (alpha not below 0); released once the
+// scale is below 0.
 bool Shrink(TavrenObject& o) {
     o.vx = o.vy = 0.0f;
     o.counters[1] = 0;
     o.scaleX -= 0.2f;
     o.scaleY -= 0.2f;
-    SetAlpha(o, Alpha(o) - 10);
+    SetAlpha(o, std::max(0, Alpha(o) - 10));
     if (o.scaleX >= 0.0f) return false;
     Die(o);
     return true;
 }
 
-// Move, spin, leave the area, animate. Bounds are inclusive.
-void FlyOn(TavrenObject& o, float left, float right, float bottom, float top) {
+// Move and spin; released outside the area (its bounds inside), true then.
+bool MoveOrLeave(TavrenObject& o, float left, float right, float bottom, float top) {
     Move(o);
     o.rotationZ += 10.0f;
     if (o.x > right || o.x < left || o.y > top || o.y < bottom) {
         Die(o);
-        return;
+        return true;
     }
-    StepOrDie(o);
+    return false;
+}
+
+// Move, spin, leave the area, animate.
+void FlyOn(TavrenObject& o, float left, float right, float bottom, float top) {
+    if (!MoveOrLeave(o, left, right, bottom, top)) StepOrDie(o);
 }
 
 // The orbs change their heading and speed in place: both exist even when not given.
@@ -116,10 +121,7 @@ void UpdateStopOrb(TavrenObject& o) {
 
 void EnterSlowOrb(TavrenObject& o) {
     EnsureParams(o, 2);
-    SetScale(o, 0.1f);
-    o.counters[0] = 1;
-    o.counters[1] = 1500;  // speed x 100
-    o.hitsLeft = 1;
+    ArmHomingOrb(o);
     if (o.Param(2) != 0.0f) GotoStartPart(o);
 }
 
@@ -128,33 +130,8 @@ void UpdateSlowOrb(TavrenObject& o) {
         Die(o);
         return;
     }
-    const float variant = static_cast<float>(o.part);
-    o.CheckGrazed(0);
-    if (o.frame == 1 && o.frameTimer == 0) {
-        o.hitResult = 0;
-        o.AttachRibbonTrail(static_cast<std::int16_t>(kTrailFirst - o.part), 40.0f, 15, 1, 2);
-    }
-    if (Exploded(o, variant)) return;
-    if (o.frame == 0) {
-        o.TurnTowardTarget(0.0f, 2.0f, kAimHeight);
-        o.counters[1] = static_cast<std::int16_t>(o.counters[1] - 50);
-        if (o.counters[1] < 0) {
-            // Resting: written directly, homing from the next update.
-            o.counters[1] = 0;
-            o.frame = 1;
-            o.frameTimer = 0;
-            SetScale(o, 1.5f);
-            return;
-        }
-        SetScale(o, std::min(o.scaleX + 0.1f, 1.5f));
-    } else if (o.frame == 1) {
-        o.TurnTowardTarget(0.0f, 4.5f, kAimHeight);
-        o.counters[1] = static_cast<std::int16_t>(o.counters[1] + 75);
-    } else if (o.frame == kShrinkFrame && Shrink(o)) {
-        return;
-    }
-    o.SetVelocityPolar(o.params[0], static_cast<float>(o.counters[1]) / 100.0f);
-    FlyOn(o, -400.0f, 1680.0f, -520.0f, 1480.0f);
+    if (FlyHomingOrb(o, HomingOrb::kSpell)) return;
+    StepOrDie(o);
 }
 
 void EnterFlash(TavrenObject& o) {
@@ -195,6 +172,54 @@ constexpr TavrenObject::Entry kEntries[] = {
 }  // namespace
 
 namespace tavren {
+
+void ArmHomingOrb(TavrenObject& o) {
+    SetScale(o, 0.1f);
+    o.counters[0] = 1;
+    o.counters[1] = 1500;  // speed x 100
+    o.hitsLeft = 1;
+}
+
+bool FlyHomingOrb(TavrenObject& o, HomingOrb kind) {
+    const bool satellite = kind == HomingOrb::kLaunchedSatellite;
+    const float variant = static_cast<float>(o.part);
+    o.CheckGrazed(0);
+    if (o.frame == 1 && o.frameTimer == 0) {
+        o.hitResult = 0;
+        o.AttachRibbonTrail(static_cast<std::int16_t>(kTrailFirst - o.part), 40.0f, 15, 1, 2);
+    }
+    if (o.frame == 0 || o.frame == 1) {
+        if (satellite && o.Owner().IsInHitStun()) {
+            o.hitsLeft = 0;
+            Explode(o, variant, false);
+        }
+        if (o.hitResult != 0) {
+            if (satellite) o.hitsLeft = 0;
+            Explode(o, variant, true);
+            return true;
+        }
+    }
+    if (o.frame == 0) {
+        o.TurnTowardTarget(0.0f, 2.0f, kAimHeight);
+        o.counters[1] = static_cast<std::int16_t>(o.counters[1] - 50);
+        if (o.counters[1] < 0) {
+            // Resting: written directly, homing from the next update.
+            o.counters[1] = 0;
+            o.frame = 1;
+            o.frameTimer = 0;
+            SetScale(o, 1.5f);
+            return true;
+        }
+        SetScale(o, std::min(o.scaleX + 0.1f, 1.5f));
+    } else if (o.frame == 1) {
+        o.TurnTowardTarget(0.0f, 4.5f, kAimHeight);
+        o.counters[1] = static_cast<std::int16_t>(o.counters[1] + 75);
+    } else if (o.frame == kShrinkFrame && Shrink(o)) {
+        return true;
+    }
+    o.SetVelocityPolar(o.params[0], static_cast<float>(o.counters[1]) / 100.0f);
+    return MoveOrLeave(o, -400.0f, 1680.0f, -520.0f, 1480.0f);
+}
 
 std::span<const TavrenObject::Entry> ExplodingOrbObjects() {
     return kEntries;

@@ -1,10 +1,9 @@
-// The wandering orb 857 of card 207 with its beam (a child in part 3), and the bouncing
-// ball 858 of card 208 with its flashes (parts 1 and 2).
+// The wandering orb 857 of card 207 with its beam (a child in part 3; the story's orb 920
+// makes the same), and the bouncing ball 858 of card 208 with its flashes (parts 1 and 2).
 #include <algorithm>
 
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
-#include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_spell_ids.h"
@@ -20,32 +19,21 @@ constexpr std::int32_t kClashLost = 4;
 constexpr std::int32_t kDestroyedByClash = 5;
 constexpr std::int16_t kBeamPart = 3;
 constexpr float kBeamTextureHeight = 128.0f;
+constexpr float kBeamWidest = 1.0f;
+constexpr float kStoryBeamWidest = 2.0f;
 
 // Phases of the orb (and of its beam): braking, flying slowly (the beam hits), fading.
 constexpr std::int16_t kBraking = 0;
 constexpr std::int16_t kCruising = 1;
 constexpr std::int16_t kFading = 2;
 
-float RandomHeading() {
-    return static_cast<float>(RandomInt(360));
-}
-
 void EnterWanderOrb(TavrenObject& o) {
     EnsureParams(o, 2);
-    GotoStartPart(o);
-    if (o.part == 0) {
-        o.rotationZ = RandomHeading();
-        const float beam[3] = {o.params[0] - 135.0f, 0.0f, static_cast<float>(kBeamPart)};
-        o.CreateChildObject(kObjectWanderOrb, o.x, o.y, o.facing, kLayerFront, beam, 3);
-    } else if (o.part == kBeamPart) {
-        o.rotationZ = o.params[0];
-        o.scaleY = 0.1f;
-        if (o.parent) o.SetSpriteRect(0.0f, 0.0f, 2.0f * o.parent->values[0], kBeamTextureHeight);
-    }
+    EnterOrbWithBeam(o);
 }
 
 void UpdateOrbPhase(TavrenObject& o) {
-    if (o.partTicks % 4 == 0) o.rotationZ = RandomHeading();
+    if (o.partTicks % 4 == 0) o.rotationZ = DrawF(360);
     if (o.counters[0] == kBraking) {
         o.params[1] *= 0.85f;
         if (o.partTicks > 14) {
@@ -63,9 +51,10 @@ void UpdateOrbPhase(TavrenObject& o) {
     o.values[0] += o.params[1];  // the distance flown: the beam's length
 }
 
-// The beam follows its orb: it hits while the orb cruises, then thins and fades. True when
-// it faded away.
-bool UpdateBeamPhase(TavrenObject& o) {
+// The beam follows its orb: it hits while the orb cruises, then thins and fades.
+void UpdateBeam(TavrenObject& o, BeamOrb kind) {
+    const bool story = kind == BeamOrb::kStory;
+    if (story && o.Owner().IsInHitStun()) o.counters[0] = kFading;
     o.values[1] -= 6.0f;  // scrolls the beam's texture
     if (!o.parent) {
         o.counters[0] = kFading;
@@ -82,33 +71,26 @@ bool UpdateBeamPhase(TavrenObject& o) {
         }
     }
     if (o.counters[0] == kCruising) {
-        o.scaleY = std::min(o.scaleY + 0.1f, 1.0f);
+        o.scaleY = std::min(o.scaleY + 0.1f, story ? kStoryBeamWidest : kBeamWidest);
         o.SetExtraAttackBox(0, static_cast<std::int32_t>(-20.0f * o.scaleY),
                             static_cast<std::int32_t>(o.values[0]),
                             static_cast<std::int32_t>(20.0f * o.scaleY),
                             static_cast<std::int16_t>(o.params[0]), 0, 0);
         o.CheckGrazed(0);
+        if (story) {
+            o.CheckBulletClash(0);
+            if (ReArm(o, 19, o.counters[1])) o.hitsLeft = 1;
+        }
     } else if (o.counters[0] >= kFading) {
         o.hitsLeft = 0;
         o.scaleY *= 0.95f;
         ++o.counters[0];
-        if (o.counters[0] > 11 && Fade(o, 15)) return true;
+        if (o.counters[0] > 11) Fade(o, 15);
     }
-    return false;
 }
 
 void UpdateWanderOrb(TavrenObject& o) {
-    if (o.part == 0 || o.part == 1) {
-        UpdateOrbPhase(o);
-        if (!o.alive) return;
-    } else if (o.part == kBeamPart && UpdateBeamPhase(o)) {
-        return;
-    }
-    Move(o);
-    if (StepOrDie(o)) return;
-    if (o.part == kBeamPart) {
-        o.SetSpriteRect(o.values[1], 0.0f, o.values[0], kBeamTextureHeight);
-    }
+    UpdateOrbWithBeam(o, BeamOrb::kSpell, UpdateOrbPhase);
 }
 
 // 858: falls and bounces (part 0: frame 0 dangerous, frame 1 fading after its second
@@ -185,6 +167,34 @@ constexpr TavrenObject::Entry kEntries[] = {
 }  // namespace
 
 namespace tavren {
+
+void EnterOrbWithBeam(TavrenObject& o) {
+    GotoStartPart(o);
+    if (o.part == 0) {
+        o.rotationZ = DrawF(360);
+        // The beam: a child of the same id.
+        SpawnChild(o, o.action, o.x, o.y, o.facing, kLayerFront, o.Param(0) - 135.0f, 0.0f,
+                   kBeamPart);
+    } else if (o.part == kBeamPart) {
+        o.rotationZ = o.Param(0);
+        o.scaleY = 0.1f;
+        if (o.parent) o.SetSpriteRect(0.0f, 0.0f, 2.0f * o.parent->values[0], kBeamTextureHeight);
+    }
+}
+
+void UpdateOrbWithBeam(TavrenObject& o, BeamOrb kind, void (*updateOrb)(TavrenObject&)) {
+    if (o.part == 0 || o.part == 1) {
+        updateOrb(o);
+    } else if (o.part == kBeamPart) {
+        UpdateBeam(o, kind);
+    }
+    if (!o.alive) return;
+    Move(o);
+    if (StepOrDie(o)) return;
+    if (o.part == kBeamPart) {
+        o.SetSpriteRect(o.values[1], 0.0f, o.values[0], kBeamTextureHeight);
+    }
+}
 
 std::span<const TavrenObject::Entry> BeamAndBallObjects() {
     return kEntries;

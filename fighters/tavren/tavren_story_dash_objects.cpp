@@ -1,9 +1,9 @@
-// Objects of the wrapping dash 730: the expanding orb 920 with its beam, the fading trail
-// 921 of the dash and the scattered shots 922.
+// Objects of the wrapping dash 730: the expanding orb 920 with its beam (the spell orb 857's
+// beam, a little different), the fading trail 921 of the dash and the scattered shots 922.
 #include <algorithm>
 
 #include "battle/object/actions/object_program_kit.h"
-#include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren_spell_objects.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;
@@ -12,28 +12,17 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int16_t kBeamPart = 3;
 constexpr std::int32_t kInsideFramesToStop = 20;
 constexpr std::int32_t kLongestFlight = 119;
 constexpr float kSlowSpeed = 3.0f;
-constexpr float kBeamHeight = 128.0f;
-constexpr float kBeamThickness = 20.0f;
-constexpr float kBeamWidest = 2.0f;
 
 // 920 orbs: `values`[0] the distance flown, [1] the beam's texture scroll, [2] the radius,
 // [3] and [4] where the orb was thrown from.
 void EnterBeamOrb(TavrenObject& o) {
-    GotoStartPart(o);
+    EnterOrbWithBeam(o);
     if (o.part == 0) {
-        o.rotationZ = DrawF(360);
-        SpawnChild(o, kObjectBeamOrb, o.x, o.y, o.facing, kLayerFront, o.Param(0) - 135.0f, 0.0f,
-                   kBeamPart);
         o.values[3] = o.x;
         o.values[4] = o.y;
-    } else if (o.part == kBeamPart) {
-        o.rotationZ = o.Param(0);
-        o.scaleY = 0.1f;
-        if (o.parentObject) o.SetSpriteRect(0.0f, 0.0f, 2.0f * o.parentObject->values[0], 128.0f);
     }
 }
 
@@ -69,52 +58,8 @@ void UpdateOrb(TavrenObject& o) {
     o.values[0] += o.params[1];
 }
 
-// The beam follows its orb, reaching 1.41 times the distance the orb flew; it hits while
-// the orb holds and fades with it.
-void UpdateBeam(TavrenObject& o) {
-    if (OwnerBeingHit(o)) o.counters[0] = 2;
-    o.values[1] -= 6.0f;
-    const CharacterObjectExBase* orb = o.parentObject;
-    if (!orb) {
-        o.counters[0] = 2;
-        o.hitsLeft = 0;
-    } else {
-        o.values[0] = 2.0f * SinDegInt(45) * orb->values[0];
-        o.x = orb->x;
-        o.y = orb->y;
-        if (orb->counters[0] == 2 && o.counters[0] < 2) o.counters[0] = 2;
-        if (o.counters[0] == 0 && orb->counters[0] == 1) {
-            o.counters[0] = 1;
-            o.hitsLeft = 1;
-        }
-    }
-    if (o.counters[0] == 1) {
-        o.scaleY = std::min(o.scaleY + 0.1f, kBeamWidest);
-        o.SetExtraAttackBox(0, static_cast<std::int32_t>(-kBeamThickness * o.scaleY),
-                            static_cast<std::int32_t>(o.values[0]),
-                            static_cast<std::int32_t>(kBeamThickness * o.scaleY),
-                            static_cast<std::int16_t>(o.Param(0)), 0, 0);
-        o.CheckGrazed(0);
-        o.CheckBulletClash(0);
-        if (ReArm(o, 19, o.counters[1])) o.hitsLeft = 1;
-    } else if (o.counters[0] >= 2) {
-        o.hitsLeft = 0;
-        o.scaleY *= 0.95f;
-        ++o.counters[0];
-        if (o.counters[0] > 11 && FadeOut(o, 15)) return;
-    }
-}
-
 void UpdateBeamOrb(TavrenObject& o) {
-    if (o.part == 0 || o.part == 1) {
-        UpdateOrb(o);
-    } else if (o.part == kBeamPart) {
-        UpdateBeam(o);
-    }
-    if (!o.alive) return;
-    Move(o);
-    if (StepOrDie(o)) return;
-    if (o.part == kBeamPart) o.SetSpriteRect(o.values[1], 0.0f, o.values[0], kBeamHeight);
+    UpdateOrbWithBeam(o, BeamOrb::kStory, UpdateOrb);
 }
 
 // 921: the dash's trail, fading out.

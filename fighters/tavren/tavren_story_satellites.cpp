@@ -2,15 +2,14 @@
 // to radius 200 (sequences 3-5), then alternate between charging (9-11: harmless, can be
 // destroyed for a reward to the fighter's break total, ends with a volley) and armed
 // (6-8: they hit). When the fighter's 720 reaches its sequence 2 every satellite launches
-// as a homing orb (0-2) that explodes on contact. Sequences 12-14 are the volley's rings,
-// 15-17 its shots; each group of three holds the colour variants.
+// as the spells' homing orb (0-2), which explodes on contact. Sequences 12-14 are the
+// volley's rings, 15-17 its shots; each group of three holds the colour variants.
 #include <algorithm>
 
 #include "battle/object/actions/object_program_kit.h"
-#include "battle/stage_services.h"
 #include "engine/core/cos_table.h"
-#include "engine/core/random.h"
 #include "fighters/tavren/tavren_spell_ids.h"
+#include "fighters/tavren/tavren_spell_objects.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;
@@ -37,10 +36,7 @@ bool In(const TavrenObject& o, std::int16_t first, std::int16_t last) {
 void EnterSatellite(TavrenObject& o) {
     if (o.Param(2) != 0.0f) GotoStartPart(o);
     if (In(o, 0, 2)) {
-        o.counters[0] = 1;
-        SetScale(o, 0.1f);
-        o.counters[1] = 1500;  // speed x 100
-        o.hitsLeft = 1;
+        ArmHomingOrb(o);
     } else if (In(o, 3, 5)) {
         o.counters[2] = ByDifficulty(kVolleyShots);
         o.counters[4] = ByDifficulty(kReward);
@@ -76,75 +72,6 @@ void Launch(TavrenObject& o, float variant) {
     Spawn(o, kObjectSatellite, o.x, o.y, o.facing, kLayerFront, o.params[0], 0.0f, variant);
     Spawn(o, kObjectExplosionFlash, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, variant);
     Die(o);
-}
-
-// The explosion of the spell orbs: the orb turns into a large shrinking burst with a flash
-// and four sparks. `shake` is false when the owner's being hit set it off.
-void Explode(TavrenObject& o, float variant, bool shake) {
-    if (shake) ShakeCamera(2.0f);
-    o.frameTimer = 0;
-    o.frame = 2;
-    o.rotationX = o.rotationY = o.rotationZ = 0.0f;
-    SetScale(o, 4.0f);
-    Spawn(o, kObjectExplosionFlash, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, variant);
-    for (int i = 0; i < 4; ++i) {
-        const float heading = static_cast<float>(RandomU32() % 360);
-        Spawn(o, kObjectExplosionSpark, o.x, o.y, o.facing, kLayerFront, heading, 0.0f, variant);
-    }
-}
-
-// Sequences 0-2: brakes while turning toward the target, then homes in faster and faster;
-// true when the frame ends here.
-bool UpdateLaunchedOrb(TavrenObject& o) {
-    const float variant = static_cast<float>(o.part);
-    o.CheckGrazed(0);
-    if (o.frame == 1 && o.frameTimer == 0) {
-        o.hitResult = 0;
-        o.AttachRibbonTrail(static_cast<std::int16_t>(kObjectTrail - o.part), 40.0f, 15, 1, 2);
-    }
-    if (o.frame == 0 || o.frame == 1) {
-        if (OwnerBeingHit(o)) {
-            o.hitsLeft = 0;
-            Explode(o, variant, false);
-        }
-        if (o.hitResult != 0) {
-            o.hitsLeft = 0;
-            Explode(o, variant, true);
-            return true;
-        }
-    }
-    if (o.frame == 0) {
-        o.TurnTowardTarget(0.0f, 2.0f, 100.0f);
-        o.counters[1] = static_cast<std::int16_t>(o.counters[1] - 50);
-        if (o.counters[1] < 0) {
-            o.counters[1] = 0;
-            o.frame = 1;
-            o.frameTimer = 0;
-            SetScale(o, 1.5f);
-            return true;
-        }
-        SetScale(o, std::min(o.scaleX + 0.1f, 1.5f));
-    } else if (o.frame == 1) {
-        o.TurnTowardTarget(0.0f, 4.5f, 100.0f);
-        o.counters[1] = static_cast<std::int16_t>(o.counters[1] + 75);
-    } else if (o.frame == 2) {
-        o.vx = o.vy = 0.0f;
-        o.counters[1] = 0;
-        SetScale(o, o.scaleX - 0.2f);
-        SetAlpha(o, std::max(0, Alpha(o) - 10));
-        if (o.scaleX < 0.0f) {
-            Die(o);
-            return true;
-        }
-    }
-    o.SetVelocityPolar(o.params[0], static_cast<float>(o.counters[1]) / 100.0f);
-    Move(o);
-    o.rotationZ += 10.0f;
-    if (o.x > 1680.0f || o.x < -400.0f || o.y > 1480.0f || o.y < -520.0f) {
-        Die(o);
-        return true;
-    }
-    return false;
 }
 
 // Sequences 3-5: out to the orbit radius over 90 frames.
@@ -259,7 +186,7 @@ void UpdateSatellite(TavrenObject& o) {
         return;
     }
     if (In(o, 0, 2)) {
-        if (UpdateLaunchedOrb(o)) return;
+        if (FlyHomingOrb(o, HomingOrb::kLaunchedSatellite)) return;
     } else if (In(o, 3, 11)) {
         const bool ended = In(o, 3, 5) ? MoveOut(o) : In(o, 6, 8) ? Armed(o) : Charging(o);
         if (ended) return;
