@@ -8,6 +8,7 @@
 
 #include "engine/io/package_manager.h"
 #include "engine/sound/loop_points.h"
+#include "packed_archive_test.h"
 
 namespace {
 
@@ -28,19 +29,14 @@ const std::vector<int>& MusicNumbers() {
     return numbers;
 }
 
+// The archives as they are, packed data off: the music's loop points are read as plain text.
 class BuiltArchiveTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
+        ASSERT_TRUE(MountBuiltArchives());
     }
     static void TearDownTestSuite() { ResetPackageManager(); }
-
-    static void ExpectEntry(const std::string& name) {
-        EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name << " is missing";
-    }
 };
 
 TEST_F(BuiltArchiveTest, HoldsEveryFileTheEngineLoads) {

@@ -8,6 +8,7 @@
 #include "engine/io/packed_data.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/profile.h"
+#include "support/built_archives.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ bool IsCardId(uint16_t id) {
 TEST(DefaultDeckTest, EveryCharacterHasTwentyValidCards) {
     ResetPackageManager();
     SetPackedDataEnabled(true);
-    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-        ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-    }
+    ASSERT_TRUE(MountBuiltArchives());
     for (int id = 0; id <= kBossCharacterId; ++id) {
         if (id == kPlayableCharacterCount) continue;
         SCOPED_TRACE(GetCharacterFolderName(id));

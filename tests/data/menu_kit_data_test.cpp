@@ -4,14 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager.h"
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_sprite.h"
 #include "engine/render/renderer.h"
@@ -22,6 +20,7 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/profile_list.h"
 #include "frontend/system/player_records.h"
+#include "packed_archive_test.h"
 #include "support/offscreen_renderer.h"
 #include "support/temp_dir.h"
 
@@ -38,35 +37,12 @@ class QuestionMenu : public Menu {
     }
 };
 
-class MenuKitDataTest : public OffscreenRendererTest {
+// The archives are mounted by absolute path: the drawing test works in a folder of its own.
+class MenuKitDataTest : public PackedArchiveSuite<OffscreenRendererTest> {
   protected:
-    // The archives are opened by absolute path: the drawing test works in a folder of its own.
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        SetPackedDataEnabled(true);  // as the game reads its archives
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(std::filesystem::absolute(archive).string().c_str()))
-                << archive << " was not built beside the tests";
-        }
-    }
-    static void TearDownTestSuite() {
-        SetPackedDataEnabled(false);
-        ResetPackageManager();
-    }
     void TearDown() override {
         ShutdownMenuKit();
         OffscreenRendererTest::TearDown();
-    }
-    template <typename T>
-    static void ExpectObjects(const char* path, std::initializer_list<int32_t> ids) {
-        CDesignBase layout;
-        ASSERT_TRUE(layout.Load(path)) << path;
-        for (int32_t id : ids) {
-            T* object = nullptr;
-            EXPECT_TRUE(layout.GetObject(&object, id)) << path << " lacks " << id;
-        }
-        for (TextureHandle texture : layout.GetTextures()) EXPECT_NE(texture, 0u) << path;
-        layout.Clear();
     }
     static void SavePng(const std::vector<uint32_t>& pixels, const char* name) {
         if (const char* out = std::getenv("VELMORA_TEST_PNG_DIR")) {
@@ -95,31 +71,19 @@ TEST_F(MenuKitDataTest, EveryObjectAndPictureTheKitFetchesIsThere) {
         upper.Clear();
         lower.Clear();
     }
-    ExpectObjects<CDesignObjectBase>("data/menu/menuProfile.dat", {100, 101});
-    ExpectObjects<CDesignSprite>("data/menu/menuWindow.dat", {21, 122, 123, 222, 223});
-    ExpectObjects<CDesignObjectBase>("data/menu/menuProfileEdit.dat", {100});
+    ExpectLayoutObjects("data/menu/menuProfile.dat", {100, 101});
+    ExpectLayoutObjects("data/menu/menuWindow.dat", {}, {21, 122, 123, 222, 223});
+    ExpectLayoutObjects("data/menu/menuProfileEdit.dat", {100});
     for (const char* picture :
          {"data/menu/door_l.bmp", "data/menu/door_r.bmp", "data/menu/cursor.bmp",
           "data/menu/cursor3.bmp", "data/menu/cursor4.bmp", "data/menu/profile_list_seat.bmp"}) {
-        TextureHandle texture = 0;
-        int width = 0;
-        int height = 0;
-        GetTextureManager()->LoadTexture(&texture, picture, &width, &height);
-        EXPECT_NE(texture, 0u) << picture;
-        GetTextureManager()->ReleaseTexture(texture);
+        EXPECT_NE(PictureSize(picture).first, 0) << picture;
     }
     for (int number :
          {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 20, 21, 22, 23, 90, 91, 92, 93}) {
         char path[32];
         std::snprintf(path, sizeof(path), "data/guide/%02d.bmp", number);
-        TextureHandle texture = 0;
-        int width = 0;
-        int height = 0;
-        GetTextureManager()->LoadTexture(&texture, path, &width, &height);
-        EXPECT_NE(texture, 0u) << path;
-        EXPECT_EQ(width, 640) << path;
-        EXPECT_EQ(height, 16) << path;
-        GetTextureManager()->ReleaseTexture(texture);
+        EXPECT_EQ(PictureSize(path), std::make_pair(640, 16)) << path;
     }
 
     // Every gear has teeth, so every ratio of the drive table is defined.

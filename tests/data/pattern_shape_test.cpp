@@ -12,6 +12,7 @@
 #include "effects/pattern_store.h"
 #include "engine/io/data_file.h"
 #include "engine/io/package_manager.h"
+#include "support/built_archives.h"
 
 namespace {
 
@@ -146,9 +147,7 @@ class BuiltPatternTest : public ::testing::TestWithParam<size_t> {
   protected:
     static void SetUpTestSuite() {
         ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
+        ASSERT_TRUE(MountBuiltArchives());
     }
     static void TearDownTestSuite() { ResetPackageManager(); }
 

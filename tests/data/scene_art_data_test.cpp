@@ -3,65 +3,22 @@
 // in the shape the scenes rely on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <utility>
 
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
-#include "engine/layout/design_base.h"
-#include "engine/layout/design_sprite.h"
-#include "engine/render/texture_manager.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "packed_archive_test.h"
 #include "script/timeline_animation.h"
 #include "support/offscreen_renderer.h"
 
 namespace {
 
-class SceneArtDataTest : public OffscreenRendererTest {
-  protected:
-    static void SetUpTestSuite() {
-        ResetPackageManager();
-        SetPackedDataEnabled(true);
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(std::filesystem::absolute(archive).string().c_str()))
-                << archive << " was not built beside the tests";
-        }
-    }
-    static void TearDownTestSuite() {
-        SetPackedDataEnabled(false);
-        ResetPackageManager();
-    }
-
-    // Loads the picture; its size, or 0 x 0 when it is missing.
-    static std::pair<int, int> PictureSize(const std::string& path) {
-        TextureHandle texture = 0;
-        int width = 0, height = 0;
-        GetTextureManager()->LoadTexture(&texture, path.c_str(), &width, &height);
-        if (texture == 0) return {0, 0};
-        GetTextureManager()->ReleaseTexture(texture);
-        return {width, height};
-    }
-    static void ExpectLayout(const char* path, std::initializer_list<int32_t> anchors,
-                             std::initializer_list<int32_t> sprites) {
-        CDesignBase layout;
-        ASSERT_TRUE(layout.Load(path)) << path;
-        for (int32_t id : anchors) {
-            CDesignObjectBase* object = nullptr;
-            EXPECT_TRUE(layout.GetObject(&object, id)) << path << " lacks " << id;
-        }
-        for (int32_t id : sprites) {
-            CDesignSprite* object = nullptr;
-            EXPECT_TRUE(layout.GetObject(&object, id)) << path << " lacks sprite " << id;
-        }
-        for (TextureHandle texture : layout.GetTextures()) EXPECT_NE(texture, 0u) << path;
-        layout.Clear();
-    }
-};
+using SceneArtDataTest = PackedArchiveSuite<OffscreenRendererTest>;
 
 TEST_F(SceneArtDataTest, TheLayoutsHoldEveryObjectTheScenesFetch) {
-    ExpectLayout("data/scene/title/title.dat", {110, 120, 130, 140, 150, 200, 210, 300},
-                 {400, 410, 420});
-    ExpectLayout("data/scene/select/scenario/sc.dat", {200, 300}, {400, 401, 500, 501, 502});
+    ExpectLayoutObjects("data/scene/title/title.dat", {110, 120, 130, 140, 150, 200, 210, 300},
+                        {400, 410, 420});
+    ExpectLayoutObjects("data/scene/select/scenario/sc.dat", {200, 300}, {400, 401, 500, 501, 502});
 }
 
 TEST_F(SceneArtDataTest, EveryPictureIsThereInTheSizeItIsDrawnAt) {
@@ -98,8 +55,7 @@ TEST_F(SceneArtDataTest, EveryPictureIsThereInTheSizeItIsDrawnAt) {
 TEST_F(SceneArtDataTest, TheOpeningAndEveryStaffRollPlayWithMusicAndAnEnd) {
     for (const char* tune : {"op", "op2", "sr"}) {
         for (const char* extension : {".ogg", ".sfl"}) {
-            const std::string name = std::string("data/bgm/") + tune + extension;
-            EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name;
+            ExpectEntry(std::string("data/bgm/") + tune + extension);
         }
     }
     TimelineAnimation opening;

@@ -38,12 +38,7 @@ std::string Packed(std::string bmp) {
     return bmp.replace(bmp.size() - 3, 3, "cv2");
 }
 
-class SelectScreenDataTest : public PackedArchiveTest {
-  protected:
-    static void ExpectEntry(const std::string& name) {
-        EXPECT_NE(GetPackageManager().FindEntry(name), nullptr) << name << " is missing";
-    }
-};
+using SelectScreenDataTest = PackedArchiveTest;
 
 TEST_F(SelectScreenDataTest, EveryCharacterHasItsPicturesStandAndPalettes) {
     for (int id = 0; id <= kBossCharacterId; ++id) {

@@ -7,14 +7,13 @@
 #include "battle/pattern/common_pattern_set.h"
 #include "effects/pattern_resources.h"
 #include "engine/io/package_manager.h"
+#include "support/built_archives.h"
 
 bool LoadBuiltCommonPattern() {
     ResetPackageManager();
-    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-        if (!MountArchive(archive)) {
-            ADD_FAILURE() << archive << " was not built beside the tests";
-            return false;
-        }
+    if (const ::testing::AssertionResult mounted = MountBuiltArchives(); !mounted) {
+        ADD_FAILURE() << mounted.message();
+        return false;
     }
     GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
     GetPatternResources().releaseTexture = [](TextureHandle) {};

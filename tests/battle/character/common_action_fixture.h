@@ -13,6 +13,7 @@
 #include "effects/pattern_resources.h"
 #include "effects/weather_globals.h"
 #include "engine/io/package_manager.h"
+#include "support/built_archives.h"
 #include "support/fake_front_end.h"
 
 // Two test fighters on the built common pattern (the archives beside the tests), run frame
@@ -22,9 +23,7 @@ class CommonActionFixture : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive << " was not built beside the tests";
-        }
+        ASSERT_TRUE(MountBuiltArchives());
         GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
         GetPatternResources().releaseTexture = [](TextureHandle) {};
         ASSERT_TRUE(LoadCommonPatternSet());

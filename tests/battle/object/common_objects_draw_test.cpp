@@ -16,6 +16,7 @@
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
 #include "engine/render/renderer.h"
+#include "support/built_archives.h"
 #include "support/fake_front_end.h"
 #include "support/offscreen_renderer.h"
 
@@ -26,9 +27,7 @@ class CommonObjectsDrawTest : public OffscreenRendererTest {
     void SetUp() override {
         OffscreenRendererTest::SetUp();
         ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive;
-        }
+        ASSERT_TRUE(MountBuiltArchives());
         // Real textures, from the packed pictures the archives hold (as the game reads them).
         ResetPatternResources();
         SetPackedDataEnabled(true);

@@ -23,6 +23,7 @@
 #include "engine/render/renderer.h"
 #include "fighters/fighter_modules.h"
 #include "fighters/tavren/tavren.h"
+#include "support/built_archives.h"
 #include "support/fake_front_end.h"
 #include "support/offscreen_renderer.h"
 
@@ -33,9 +34,7 @@ class TavrenDrawTest : public OffscreenRendererTest {
     void SetUp() override {
         OffscreenRendererTest::SetUp();
         ResetPackageManager();
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            ASSERT_TRUE(MountArchive(archive)) << archive;
-        }
+        ASSERT_TRUE(MountBuiltArchives());
         ResetPatternResources();
         SetPackedDataEnabled(true);
         ASSERT_TRUE(CreateEffects());
