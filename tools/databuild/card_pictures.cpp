@@ -13,8 +13,10 @@
 
 namespace {
 
-constexpr int kCardWidth = 64;
-constexpr int kCardHeight = 96;
+// The battle HUD shows the front card at this size in its first card slot and the others at
+// the slots' smaller scale, so the slots of data/battle/battleUnder.csv share these sizes.
+constexpr int kCardWidth = 40;
+constexpr int kCardHeight = 60;
 constexpr int kBarWidth = 200;
 constexpr int kBarHeight = 48;
 constexpr char kCardTables[][16] = {"spellcard.csv", "storySpell.csv"};
@@ -30,20 +32,21 @@ uint32_t RarityColour(int rarity) {
 std::vector<uint8_t> CardPicture(int id, int type, int rarity) {
     PictureCanvas canvas(kCardWidth, kCardHeight, kFrame);
     const uint32_t colour = RarityColour(rarity);
-    canvas.FillRect(3, 3, kCardWidth - 6, kCardHeight - 6, 0xFF000000u | (colour & 0xFEFEFE) >> 1);
-    canvas.FillRect(6, 6, kCardWidth - 12, 52, colour);
+    canvas.FillRect(2, 2, kCardWidth - 4, kCardHeight - 4, 0xFF000000u | (colour & 0xFEFEFE) >> 1);
+    canvas.FillRect(4, 4, kCardWidth - 8, 32, colour);
     // The mark tells the kind: a diamond for a skill card, a ring for a spell, a dot for
     // a system card.
+    const int mark_y = 20;
     if (type == 1) {
-        canvas.FillDiamond(kCardWidth / 2, 32, 18, kWhite);
+        canvas.FillDiamond(kCardWidth / 2, mark_y, 12, kWhite);
     } else if (id >= 200) {
-        canvas.FillRing(kCardWidth / 2, 32, 20, 12, kWhite);
+        canvas.FillRing(kCardWidth / 2, mark_y, 13, 8, kWhite);
     } else {
-        canvas.FillCircle(kCardWidth / 2, 32, 12, kWhite);
+        canvas.FillCircle(kCardWidth / 2, mark_y, 8, kWhite);
     }
-    canvas.DrawNumber(id, kCardWidth / 2, 74, 3, kWhite);
+    canvas.DrawNumber(id, kCardWidth / 2, 45, 2, kWhite);
     for (int pip = 0; pip < rarity && pip < 5; ++pip) {
-        canvas.FillRect(10 + pip * 10, 86, 6, 4, kWhite);
+        canvas.FillRect(6 + pip * 6, 54, 4, 3, kWhite);
     }
     return canvas.ToBmp(false);
 }

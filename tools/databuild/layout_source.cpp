@@ -4,6 +4,7 @@
 
 #include "devtools/layout/design_writer.h"
 #include "engine/io/csv_table.h"
+#include "tools/databuild/canvas_text.h"
 #include "tools/databuild/picture_canvas.h"
 
 namespace {
@@ -71,12 +72,37 @@ uint32_t LayoutSource::BlockTexture(const std::string& folder, const std::string
     return texture;
 }
 
+bool LayoutSource::LabelTexture(const std::string& folder, const std::string& layout_name,
+                                int width, int height, const std::string& plate,
+                                const std::string& text, std::vector<BuiltFile>* out,
+                                uint32_t* texture, std::string* error) {
+    PictureCanvas canvas(width, height);
+    if (plate != "none") {
+        uint32_t rgb = 0;
+        if (!ParseRgb(plate, &rgb)) {
+            *error = "the plate must be RRGGBB or none";
+            return false;
+        }
+        canvas = DrawBlock(width, height, rgb, "rect");
+    }
+    const int text_height = height - 2;
+    const int text_width = MeasureCanvasText(text, text_height);
+    const int left = std::max(1, (width - text_width) / 2);
+    if (!DrawCanvasText(&canvas, text, left, 0, text_height, 0xFFFFFF, error)) return false;
+    const std::string stem = layout_name.substr(0, layout_name.find('.'));
+    const std::string picture = stem + "_label" + std::to_string(labels_++) + ".bmp";
+    out->push_back({folder + picture, canvas.ToBmp(true)});
+    *texture = writer_->AddTexture(picture, {0, 0, width, height});
+    return true;
+}
+
 bool LayoutSource::Build(const SourceTable& description, const std::string& folder,
                          const std::string& layout_name, std::vector<BuiltFile>* out,
                          std::string* error) {
     CDesignWriter writer;
     writer_ = &writer;
     block_textures_.clear();
+    labels_ = 0;
     std::string picture;
     int width = 0;
     int height = 0;
@@ -115,6 +141,25 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
             } else {
                 writer.AddSprite(id, texture, x, y, flags);
             }
+            continue;
+        }
+        if (kind == "label") {
+            int id = 0, x = 0, y = 0, width = 0, height = 0;
+            std::string plate, text;
+            cells.Expect(8).Int("the id", 0, 99999, &id);
+            cells.Int("x", -4096, 4096, &x).Int("y", -4096, 4096, &y);
+            cells.Int("the width", 4, 1024, &width).Int("the height", 8, 256, &height);
+            cells.Text("the plate", &plate).Text("the text", &text);
+            cells.Check(!text.empty(), "a label needs its text");
+            if (!cells.Done(error)) return false;
+            uint32_t texture = 0;
+            std::string reason;
+            if (!LabelTexture(folder, layout_name, width, height, plate, text, out, &texture,
+                              &reason)) {
+                cells.Check(false, reason).Done(error);
+                return false;
+            }
+            writer.AddSprite(id, texture, x, y);
             continue;
         }
         if (kind != "sprite" && kind != "number") {

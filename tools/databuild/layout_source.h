@@ -23,6 +23,9 @@ class CDesignWriter;
 //                                   FLIP 1 mirrors it (it then extends left of X)
 //   gauge,ID,X,Y,W,H,RGB,SHAPE,KIND,FLIP  a gauge over its own picture like a block's; KIND
 //                                   is the fixed edge: 0 right, 1 bottom, 2 left
+//   label,ID,X,Y,W,H,PLATE,TEXT     a sprite of its own W x H picture: TEXT in the interface
+//                                   font, H - 2 pixels high, on a plate of colour PLATE
+//                                   (RRGGBB) or on nothing ("none")
 // Blocks and gauges of one size, colour and shape share one picture, named after the layout.
 // An id of 0 is an object that is always drawn.
 class LayoutSource {
@@ -43,6 +46,12 @@ class LayoutSource {
                           int height, uint32_t rgb, const std::string& shape,
                           std::vector<BuiltFile>* out);
 
+    // The index of the texture of a label picture, drawn under a name of its own.
+    bool LabelTexture(const std::string& folder, const std::string& layout_name, int width,
+                      int height, const std::string& plate, const std::string& text,
+                      std::vector<BuiltFile>* out, uint32_t* texture, std::string* error);
+
     CDesignWriter* writer_ = nullptr;
     std::map<std::string, uint32_t> block_textures_;
+    int labels_ = 0;
 };
