@@ -2,8 +2,13 @@
 // options, continue, end and practice menus fetch is there, in the shape they use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/image/image_data.h"
+#include "engine/image/image_loader.h"
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_sprite.h"
 #include "frontend/battle_menus/menu_battle.h"
 #include "frontend/system/game_system.h"
 #include "packed_archive_test.h"
@@ -30,6 +35,29 @@ TEST_F(BattleMenusDataTest, OptionsLayoutMeterAndGuide) {
     EXPECT_GT(PictureSize("data/menu/config/mater.bmp").first, 100)
         << "the meter is cut in 5 per cent steps";
     EXPECT_NE(PictureSize("data/guide/20.bmp").first, 0);
+}
+
+// The five replay-saving rules (every battle, local battles only, network battles only,
+// never, ask) each have a label of their own: two that look alike would hide a choice.
+TEST_F(BattleMenusDataTest, ReplaySavingLabelsTellTheFiveRulesApart) {
+    CDesignBase layout;
+    ASSERT_TRUE(layout.Load("data/menu/config/config.dat"));
+    std::vector<std::vector<uint8_t>> pictures;
+    for (int32_t id = 800; id <= 804; ++id) {
+        CDesignSprite* label = nullptr;
+        ASSERT_TRUE(layout.GetObject(&label, id)) << id;
+        const std::vector<TextureHandle>& textures = layout.GetTextures();
+        const auto found = std::find(textures.begin(), textures.end(), label->sprite.texture);
+        ASSERT_NE(found, textures.end()) << id;
+        ImageData picture;
+        ASSERT_TRUE(
+            LoadImageFile(&picture, layout.GetTexturePaths()[found - textures.begin()].c_str()));
+        for (const std::vector<uint8_t>& earlier : pictures) {
+            EXPECT_NE(earlier, picture.pixels) << "label " << id << " repeats an earlier one";
+        }
+        pictures.push_back(picture.pixels);
+    }
+    layout.Clear();
 }
 
 TEST_F(BattleMenusDataTest, ContinueAndResultLayouts) {
