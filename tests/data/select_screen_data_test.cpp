@@ -13,6 +13,7 @@
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/layout/design_base.h"
+#include "engine/layout/design_sprite.h"
 #include "frontend/character_select/select_art.h"
 #include "frontend/character_select/select_lists.h"
 #include "frontend/playerdata/character_folder_name.h"
@@ -103,6 +104,51 @@ TEST_F(SelectScreenDataTest, LayoutsHoldTheObjectsTheScreenUses) {
     for (int id : {kStagePictureAnchor, kStageNameAnchor, kMusicNameAnchor, 500, 501, 502}) {
         EXPECT_NE(FindObject(panel, id), nullptr) << id;
     }
+    panel.Clear();
+}
+
+// Where a layout sprite shows on the screen: its position less its centre.
+void ScreenCorner(const CDesignObjectBase* object, float* x, float* y) {
+    const auto* sprite = dynamic_cast<const CDesignSprite*>(object);
+    ASSERT_NE(sprite, nullptr);
+    *x = object->position_x - sprite->sprite.centre_x;
+    *y = object->position_y - sprite->sprite.centre_y;
+}
+
+// The screen writes each player's profile name (a 14-pixel line) 88 pixels right of and 10
+// below the position of plate 300 or 301: that point must lie on the plate as it shows.
+TEST_F(SelectScreenDataTest, TheProfileNamesSitOnTheirPlates) {
+    CDesignBase layout;
+    ASSERT_TRUE(layout.Load(kCharacterLayoutPath));
+    for (int id : kPlateObjects) {
+        SCOPED_TRACE(id);
+        const auto* plate = dynamic_cast<const CDesignSprite*>(FindObject(layout, id));
+        ASSERT_NE(plate, nullptr);
+        float left = 0.0f, top = 0.0f;
+        ASSERT_NO_FATAL_FAILURE(ScreenCorner(plate, &left, &top));
+        const float name_x = plate->position_x + 88.0f;
+        const float name_y = plate->position_y + 10.0f;
+        EXPECT_GE(name_x, left);
+        EXPECT_LE(name_x + 64.0f, left + plate->sprite.width);
+        EXPECT_GE(name_y, top);
+        EXPECT_LE(name_y + 14.0f, top + plate->sprite.height);
+    }
+    layout.Clear();
+}
+
+// The stage panel's caption stays left of the wheel's pictures, which scroll past the
+// picture anchor's x at every height.
+TEST_F(SelectScreenDataTest, TheStageCaptionKeepsClearOfTheWheelsPictures) {
+    CDesignBase panel;
+    ASSERT_TRUE(panel.Load(kStagePanelLayoutPath));
+    const CDesignObjectBase* caption = FindObject(panel, 502);
+    const CDesignObjectBase* pictures = FindObject(panel, kStagePictureAnchor);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(pictures, nullptr);
+    float left = 0.0f, top = 0.0f;
+    ASSERT_NO_FATAL_FAILURE(ScreenCorner(caption, &left, &top));
+    const auto* sprite = dynamic_cast<const CDesignSprite*>(caption);
+    EXPECT_LE(left + sprite->sprite.width, pictures->position_x);
     panel.Clear();
 }
 
