@@ -39,6 +39,14 @@ GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> 
     return {exit_code, log, rounding_mode};
 }
 
+// Index of the last entry equal to what before index before; -1 when there is none.
+int LastBefore(const std::vector<FrameLog::Entry>& entries, const std::string& what, int before) {
+    for (int i = before - 1; i >= 0; --i) {
+        if (entries[i].what == what) return i;
+    }
+    return -1;
+}
+
 int CountBetween(const std::vector<FrameLog::Entry>& entries, const std::string& what, int from,
                  int to) {
     int count = 0;
@@ -50,9 +58,9 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     // Scene 0 changes to 1 after 3 updates; 1 is built only after the frame has drawn
     // scene 0 and stepped the fade 3 times, and changes to 2 after 2 updates; 2 builds at once and
     // ends the game. The fade is full at once for the first two changes; for the last it needs 3
-    // steps and a tick after scene 2 was built, so it is the fade that comes last.
+    // steps and a tick after the loader handed scene 2 over, so it is the fade that comes last.
     GameRun run = RunGame({{0, {3, 1, 0, false}}, {1, {2, 2, 3, false}}, {2, {0, -1, 0, false}}},
-                          {{1, ""}, {1, ""}, {3, "built 2"}});
+                          {{1, ""}, {1, ""}, {3, "loader done 2"}});
     ASSERT_EQ(run.exit_code, 0);
     const FrameLog& log = *run.log;
     auto entries = log.Entries();
@@ -76,15 +84,18 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     EXPECT_EQ(CountBetween(entries, "fade update", request1, leave0), 0);
     EXPECT_GE(CountBetween(entries, "render 0", request1, leave0), 3);
     EXPECT_GE(CountBetween(entries, "fade step out full", request1, leave0), 3);
-    // ... and the swap comes with the first tick that finds the scene built.
-    int built1 = log.Find("built 1");
-    EXPECT_LE(CountBetween(entries, "manager update", built1, leave0), 2);
+    // ... and the swap comes with the first tick that finds the scene handed over.
+    int loaded1 = log.Find("loader done 1");
+    ASSERT_GE(loaded1, 0);
+    EXPECT_LE(CountBetween(entries, "manager update", loaded1, leave0), 1);
 
     // Scene 2 is ready before the fade: the swap happens in the tick in which the fade
-    // first reports full colour.
-    int request2 = log.Find("create 2");
-    int full2 = log.Find("fade step out full", request2);
+    // first reports full colour. The change was asked for by scene 1's last update (the
+    // loader thread may log "create 2" only after the fade's first step).
     int leave1 = log.Find("leave 1 to 2");
+    int request2 = LastBefore(entries, "update 1", leave1);
+    ASSERT_GE(request2, 0);
+    int full2 = log.Find("fade step out full", request2);
     ASSERT_GT(full2, request2);
     ASSERT_GT(leave1, full2);
     EXPECT_EQ(CountBetween(entries, "manager update", full2, leave1), 0);

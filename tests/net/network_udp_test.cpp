@@ -136,8 +136,10 @@ TEST(NetworkUdp, JoinerIsAcceptedAndGamePacketsFlowBothWays) {
 
     const Bytes toHost = {3, 1, 0, 0, 0, 3, 0};
     const Bytes toPeer = {1, 3};
-    joiner.transport.SendToHost(toHost.data(), toHost.size(), 80, nullptr);
-    host.transport.SendToPeer(0, toPeer.data(), toPeer.size(), 80, nullptr);
+    // No lifetime: on the system clock a busy machine can hold the send thread past a game
+    // packet's 80 ms, and the queue then rightly drops it (its lifetimes have their own tests).
+    joiner.transport.SendToHost(toHost.data(), toHost.size(), 0, nullptr);
+    host.transport.SendToPeer(0, toPeer.data(), toPeer.size(), 0, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.data) == 1; }));
     ASSERT_TRUE(WaitUntil([&] { return joiner.sink.Size(joiner.sink.data) == 1; }));
     EXPECT_EQ(host.sink.data[0].peer, 0);

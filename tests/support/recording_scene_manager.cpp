@@ -77,6 +77,15 @@ class RecordingScene : public IScene {
     int updates_ = 0;
 };
 
+// Logs its entry when the thread that owns it ends.
+struct ThreadEndNote {
+    std::shared_ptr<FrameLog> log;
+    std::string what;
+    ~ThreadEndNote() {
+        if (log) log->Add(what);
+    }
+};
+
 }  // namespace
 
 RecordingSceneManager::RecordingSceneManager(std::shared_ptr<FrameLog> log,
@@ -130,6 +139,10 @@ IScene* RecordingSceneManager::CreateScene(int32_t id) {
         FatalError("scene " + std::to_string(id) + " cannot be built", "test");
     }
     log_->Add("built " + std::to_string(id));
+    if (std::this_thread::get_id() != owner_thread_) {
+        thread_local ThreadEndNote loader_end;
+        loader_end = {log_, "loader done " + std::to_string(id)};
+    }
     return new RecordingScene(id, it->second, log_, rounding_mode_);
 }
 

@@ -52,7 +52,10 @@ struct SceneScript {
 // A scene manager whose scenes follow scripts and log every call ("create 1",
 // "update 1", "render 1", "enter 1 from 0", "leave 1 to 2", "delete 1", "manager update",
 // "manager render", "manager fini", "manager delete"). Ids without a script name no
-// scene. Scene updates also remember the rounding mode they ran in.
+// scene. A scene built on another thread than the manager's own also logs "loader done 1"
+// as that thread ends: by then the frame holds the scene ("built 1" comes before the
+// hand-over, and a busy machine can hold the loader between the two for several ticks).
+// Scene updates also remember the rounding mode they ran in.
 class RecordingSceneManager : public ISceneManager {
   public:
     RecordingSceneManager(std::shared_ptr<FrameLog> log, std::map<int32_t, SceneScript> scripts);
@@ -72,6 +75,7 @@ class RecordingSceneManager : public ISceneManager {
     std::shared_ptr<FrameLog> log_;
     std::map<int32_t, SceneScript> scripts_;
     std::shared_ptr<int> rounding_mode_ = std::make_shared<int>(-1);
+    std::thread::id owner_thread_ = std::this_thread::get_id();
 };
 
 // How the fade steps out for one scene change: it is full after a number of StepOut
