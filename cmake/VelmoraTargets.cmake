@@ -38,11 +38,29 @@ function(velmora_test_suite name label dir)
     target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
   endif()
   if(VELMORA_TEST_PER_PROGRAM)
-    # Through a wrapper that reruns a program once when the leak checker itself crashed.
-    add_test(NAME ${name}
-      COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run_sanitized_test.sh $<TARGET_FILE:${name}>
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 600)
+    # Through a wrapper that reruns a program once when the leak checker itself crashed. A
+    # long program runs as VELMORA_TEST_SHARDS_<NAME> entries ${name}_0, _1 ..., each a
+    # share of its tests (GoogleTest's sharding), so parallel jobs split it and each share
+    # has its own timeout.
+    set(shards 1)
+    if(DEFINED VELMORA_TEST_SHARDS_${name})
+      set(shards ${VELMORA_TEST_SHARDS_${name}})
+    endif()
+    math(EXPR last_shard "${shards} - 1")
+    foreach(shard RANGE ${last_shard})
+      set(entry ${name})
+      if(shards GREATER 1)
+        set(entry ${name}_${shard})
+      endif()
+      add_test(NAME ${entry}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run_sanitized_test.sh $<TARGET_FILE:${name}>
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(${entry} PROPERTIES LABELS ${label} TIMEOUT 600)
+      if(shards GREATER 1)
+        set_tests_properties(${entry} PROPERTIES
+          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+      endif()
+    endforeach()
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS ${label} TIMEOUT 300
