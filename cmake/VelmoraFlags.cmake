@@ -16,6 +16,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # clang ignores -frounding-math with a warning; strict fp keeps the same contract.
   add_compile_options(-ffp-model=strict -Wno-unused-command-line-argument)
 endif()
+# lld links several times faster than the default linker; it matters because every test
+# and tool program links most of the game's static libraries with their debug information,
+# and ccache does not cache links.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELMORA_HAVE_LLD)
+if(VELMORA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 if(VELMORA_WERROR)
   add_compile_options(-Werror)
 endif()

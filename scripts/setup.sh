@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang clang-format libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config ccache clang clang-format libclang-rt-14-dev lld
   libsdl2-dev libvorbis-dev libfreetype-dev fonts-ipafont-gothic zlib1g-dev
   libboost-regex-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )

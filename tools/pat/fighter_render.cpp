@@ -8,6 +8,7 @@
 
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
+#include "engine/sprite/icolor.h"
 #include "tools/pat/picture_file.h"
 
 namespace {

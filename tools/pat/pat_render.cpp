@@ -6,6 +6,7 @@
 
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
+#include "engine/sprite/icolor.h"
 #include "tools/pat/picture_file.h"
 
 bool RenderSequence(const PatternStore& store, const std::vector<std::string>& texturePaths,

@@ -53,12 +53,3 @@ Picture LoadPictureFile(const std::string& path) {
     }
     return picture;
 }
-
-std::uint32_t MultiplyArgb(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t result = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t channel = ((a >> shift) & 0xFF) * ((b >> shift) & 0xFF) / 255;
-        result |= channel << shift;
-    }
-    return result;
-}

@@ -21,6 +21,3 @@ struct Picture {
 // A BMP, or a packed ".cv2" image of 16 bits or more (8-bit ones need the game's palette).
 // An empty picture, with the reason on stderr, when the texture cannot be shown.
 Picture LoadPictureFile(const std::string& path);
-
-// Per channel a x b / 255, as sprites multiply colours.
-std::uint32_t MultiplyArgb(std::uint32_t a, std::uint32_t b);
