@@ -3,9 +3,12 @@
 // in the shape the scenes rely on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_sprite.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "packed_archive_test.h"
 #include "script/timeline_animation.h"
@@ -19,6 +22,34 @@ TEST_F(SceneArtDataTest, TheLayoutsHoldEveryObjectTheScenesFetch) {
     ExpectLayoutObjects("data/scene/title/title.dat", {110, 120, 130, 140, 150, 200, 210, 300},
                         {400, 410, 420});
     ExpectLayoutObjects("data/scene/select/scenario/sc.dat", {200, 300}, {400, 401, 500, 501, 502});
+}
+
+// The story and arcade selection turns a wheel of names from anchor 200, rows 80 apart
+// (120 with fewer than four names) fading by their distance: the mode's title and the
+// marks beside the frame must not sit on a row that still shows.
+TEST_F(SceneArtDataTest, TheScenarioTitleAndMarksKeepClearOfTheNameWheel) {
+    CDesignBase layout;
+    ASSERT_TRUE(layout.Load("data/scene/select/scenario/sc.dat"));
+    CDesignObjectBase* wheel = nullptr;
+    ASSERT_TRUE(layout.GetObject(&wheel, 200));
+    const int row_height = PictureSize("data/scene/select/character/01b_name/name_00.bmp").second;
+    ASSERT_GT(row_height, 0);
+    for (int id : {400, 401, 501, 502}) {
+        CDesignSprite* object = nullptr;
+        ASSERT_TRUE(layout.GetObject(&object, id)) << id;
+        const float top = object->position_y - object->sprite.centre_y;
+        const float bottom = top + object->sprite.height;
+        for (float spacing : {80.0f, 120.0f}) {
+            for (int row = -3; row <= 3; ++row) {
+                const float offset = static_cast<float>(row) * spacing;
+                if (255.0f - std::fabs(offset) < 64.0f) continue;  // all but gone
+                const float row_top = wheel->position_y + offset;
+                EXPECT_TRUE(bottom <= row_top || top >= row_top + static_cast<float>(row_height))
+                    << "object " << id << " covers the row at " << row_top;
+            }
+        }
+    }
+    layout.Clear();
 }
 
 TEST_F(SceneArtDataTest, EveryPictureIsThereInTheSizeItIsDrawnAt) {
