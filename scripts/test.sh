@@ -24,3 +24,7 @@ configure_sanitizer_tree
 run_suite "$root/build-asan"
 # gcc -O2 and clang -O1 with sanitizers must play the same battle.
 bash scripts/sim_crosscheck.sh "$root/build" "$root/build-asan"
+# So must the data builders of both trees make the same archives, byte for byte.
+for archive in zk482a.dat zk482b.dat zk482c.dat; do
+    cmp "$root/build/$archive" "$root/build-asan/$archive"
+done

@@ -85,7 +85,11 @@ void ScatterStars(PictureCanvas* canvas, int count, int seed, uint32_t argb) {
     for (int i = 0; i < count; ++i) {
         const int x = next(canvas->Width());
         const int y = next(std::max(1, canvas->Height() / 2));
-        canvas->FillRect(x, y, 1 + next(2), 1 + next(2), argb);
+        // One draw per statement: the order of a call's arguments is the compiler's choice,
+        // and the pictures must not depend on the compiler.
+        const int height = 1 + next(2);
+        const int width = 1 + next(2);
+        canvas->FillRect(x, y, width, height, argb);
     }
 }
 
