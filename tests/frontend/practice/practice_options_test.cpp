@@ -147,7 +147,9 @@ TEST_F(PracticeApplyTest, TheDummyReadsPlayerTwosDeviceThroughProfileTwo) {
     options_.Apply(*player_, *dummy_);
     EXPECT_EQ(dummy_->binding, nullptr);
     UnbindPlayerInput(0);
+    // Let the keyboard see the release: a key left held would swallow the next suite's press.
     input_.keys()->SetKey(44, false);
+    input_.Tick();
 }
 
 TEST_F(PracticeApplyTest, TheDummyOptionsTheFighterReads) {
