@@ -19,7 +19,6 @@
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
 #include "devtools/battle/dummy_fighter.h"
-#include "effects/pattern_resources.h"
 #include "engine/core/random.h"
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
@@ -94,13 +93,7 @@ class ArcadeManagerTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBuiltCommonPattern());
-        auto archive = GetPatternResources().readFile;
-        GetPatternResources().readFile = [archive](const std::string& path,
-                                                   std::vector<std::uint8_t>& bytes) {
-            if (path != DummyFighterPatternPath()) return archive(path, bytes);
-            bytes = DummyFighterPatternFile();
-            return true;
-        };
+        ServeDummyFighterPattern();
         // Every fighter of the route is the test fighter.
         for (std::uint32_t id = 0; id < 20; ++id) {
             RegisterCharacterFactory(id, &DummyFighter::Create);

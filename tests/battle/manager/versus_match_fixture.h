@@ -16,7 +16,6 @@
 #include "battle/manager/win_quote_player.h"
 #include "battle/match_settings.h"
 #include "devtools/battle/dummy_fighter.h"
-#include "effects/pattern_resources.h"
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
 
@@ -96,14 +95,7 @@ class VersusMatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(LoadBuiltCommonPattern());
-        // The dummy fighter's pattern file as the game would find it in its archive.
-        auto archive = GetPatternResources().readFile;
-        GetPatternResources().readFile = [archive](const std::string& path,
-                                                   std::vector<std::uint8_t>& bytes) {
-            if (path != DummyFighterPatternPath()) return archive(path, bytes);
-            bytes = DummyFighterPatternFile();
-            return true;
-        };
+        ServeDummyFighterPattern();
         RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
         frontEnd_.folders[kTestFighterId] = kDummyFighterFolder;
         BattleSystemInit();

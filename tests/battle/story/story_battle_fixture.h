@@ -70,13 +70,7 @@ class StoryBattleTest : public testing::Test {
         frontEnd_.cards[100] = CardData(255, 3000, 600, 0);
         frontEnd_.cards[101] = CardData(255, 2000, 600, 0);
         frontEnd_.cards[200] = CardData(255, 5000, 0, 0);
-        // The dummy fighter's pattern file as the game would find it in its archive.
-        GetPatternResources().readFile = [read = previousRead_](const std::string& path,
-                                                                std::vector<std::uint8_t>& bytes) {
-            if (path != DummyFighterPatternPath()) return read && read(path, bytes);
-            bytes = DummyFighterPatternFile();
-            return true;
-        };
+        ServeDummyFighterPattern();
         EXPECT_TRUE(RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create));
         host_.settings = &settings_;
         host_.loadNextOpponent = [this] {
