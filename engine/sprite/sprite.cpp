@@ -19,14 +19,7 @@ void CSprite::Setup(TextureHandle texture_handle, int x, int y, int width_px, in
     float u1 = static_cast<float>(static_cast<int64_t>(x) + width_px) / tw;
     float v0 = static_cast<float>(y) / th;
     float v1 = static_cast<float>(static_cast<int64_t>(y) + height_px) / th;
-    vertices[0].u = u0;
-    vertices[0].v = v0;
-    vertices[1].u = u1;
-    vertices[1].v = v0;
-    vertices[2].u = u0;
-    vertices[2].v = v1;
-    vertices[3].u = u1;
-    vertices[3].v = v1;
+    SetUVRect(u0, v0, u1, v1);
     ResetVertexDefaults();
     scale_x = 1.0f;
     scale_y = 1.0f;

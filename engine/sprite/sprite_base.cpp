@@ -63,6 +63,17 @@ void CSpriteBase::ResetVertexDefaults() {
     }
 }
 
+void CSpriteBase::SetUVRect(float u0, float v0, float u1, float v1) {
+    vertices[0].u = u0;
+    vertices[0].v = v0;
+    vertices[1].u = u1;
+    vertices[1].v = v0;
+    vertices[2].u = u0;
+    vertices[2].v = v1;
+    vertices[3].u = u1;
+    vertices[3].v = v1;
+}
+
 void CSpriteBase::Submit(uint32_t vertex_format) const {
     GetDrawBackend().DrawQuad(texture, vertices, vertex_format);
 }

@@ -23,5 +23,7 @@ class CSpriteBase : public IColor {
     void RotateAbout(float x, float y, float degrees);
     // White, z 0.5, rhw 1 on every vertex.
     void ResetVertexDefaults();
+    // The texture rectangle (u0, v0)-(u1, v1) over the quad, top-left to bottom-right.
+    void SetUVRect(float u0, float v0, float u1, float v1);
     void Submit(uint32_t vertex_format) const;
 };

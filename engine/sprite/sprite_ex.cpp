@@ -50,14 +50,7 @@ void CSpriteEx::SetUV(float x, float y) {
     if (texture == 0) return;  // no texture size to divide by
     float u0 = x / texture_width;
     float v0 = y / texture_height;
-    vertices[0].u = u0;
-    vertices[0].v = v0;
-    vertices[1].u = u0 + uv_width;
-    vertices[1].v = v0;
-    vertices[2].u = u0;
-    vertices[2].v = v0 + uv_height;
-    vertices[3].u = u0 + uv_width;
-    vertices[3].v = v0 + uv_height;
+    SetUVRect(u0, v0, u0 + uv_width, v0 + uv_height);
 }
 
 void CSpriteEx::ResetCorners() {

@@ -34,14 +34,7 @@ void CTile::DrawCell(float x, float y, int column, int row) {
     float u1 = origin_u + static_cast<float>(column + 1) * cell_u;
     float v0 = origin_v + static_cast<float>(row) * cell_v;
     float v1 = origin_v + static_cast<float>(row + 1) * cell_v;
-    vertices[0].u = u0;
-    vertices[0].v = v0;
-    vertices[1].u = u1;
-    vertices[1].v = v0;
-    vertices[2].u = u0;
-    vertices[2].v = v1;
-    vertices[3].u = u1;
-    vertices[3].v = v1;
+    SetUVRect(u0, v0, u1, v1);
     PlaceAt(x, y, width, height, centre_x, centre_y, scale_x, scale_y, rotation);
     Submit(kSpriteVertexFormat);
 }
