@@ -142,6 +142,17 @@ long long EntryFrame(const PlayRun& run, int scene, int n) {
     return -1;
 }
 
+// The run ended by the game itself on `scene` (the title after a quit), before the frame
+// limit of 4000.
+void ExpectTheGameEndedItselfOn(const PlayRun& run, int scene) {
+    ASSERT_FALSE(run.lines.empty());
+    long long frames = 0;
+    int last = -2;
+    ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
+    EXPECT_LT(frames, 4000);
+    EXPECT_EQ(last, scene);
+}
+
 TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     // The title's third entry starts a battle against the computer; both players take the
     // random fighter, which draws from the fighter modules. Once the round is on, Esc pauses
@@ -165,12 +176,7 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     EXPECT_EQ(match.character[1], 0u);
     // The battle went on until the pause menu ended it, not at once.
     EXPECT_GE(EntryFrame(run, 3, 1) - EntryFrame(run, 5, 0), 470);
-    ASSERT_FALSE(run.lines.empty());
-    long long frames = 0;
-    int last = -2;
-    ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
-    EXPECT_LT(frames, 4000);  // ended by the game, not by the frame limit
-    EXPECT_EQ(last, 2);
+    ExpectTheGameEndedItselfOn(run, 2);
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000000.png")));
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000200.png")));
 }
@@ -188,12 +194,7 @@ TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattleAndQuitEndsTheGame) {
     PlayRun run = RunPlay(dir, script, "--frames 4000");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(ScenesOf(run), (std::vector<int>{0, 2, 16, 6, 5, 16, 2, 16, 2}));
-    ASSERT_FALSE(run.lines.empty());
-    long long frames = 0;
-    int last = -2;
-    ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
-    EXPECT_LT(frames, 4000);  // ended by the game, not by the frame limit
-    EXPECT_EQ(last, 2);
+    ExpectTheGameEndedItselfOn(run, 2);
 }
 
 // The own track of every stage of the selection screen.
@@ -204,6 +205,16 @@ int OwnTrack(int stage) {
                                            {30, 31}, {31, 30}, {32, 32}, {33, 33}, {34, 35}};
     const auto found = tracks.find(stage);
     return found == tracks.end() ? -1 : found->second;
+}
+
+// Both players took fighter 0, so the second has the next palette; the decks as given.
+void ExpectFighterZeroTwice(const MatchLine& match, int deck0, int deck1) {
+    EXPECT_EQ(match.character[0], 0u);
+    EXPECT_EQ(match.character[1], 0u);
+    EXPECT_EQ(match.palette[0], 0);
+    EXPECT_EQ(match.palette[1], 1);
+    EXPECT_EQ(match.deck[0], deck0);
+    EXPECT_EQ(match.deck[1], deck1);
 }
 
 // Runs a selection with fighters 0 and 15 entered; the battle must begin (the run ends on
@@ -235,12 +246,7 @@ TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
                                      {230, kZ}});
     MatchLine match;
     ASSERT_NO_FATAL_FAILURE(SelectAndStartTheBattle(script, &match));
-    EXPECT_EQ(match.character[0], 0u);
-    EXPECT_EQ(match.character[1], 0u);
-    EXPECT_EQ(match.palette[0], 0);
-    EXPECT_EQ(match.palette[1], 1);
-    EXPECT_EQ(match.deck[0], 1);
-    EXPECT_EQ(match.deck[1], 0);
+    ExpectFighterZeroTwice(match, 1, 0);
     EXPECT_NE(OwnTrack(match.stage), -1) << match.stage;
     EXPECT_EQ(match.music, OwnTrack(match.stage));
     EXPECT_EQ(std::vector<int>(match.random, match.random + 6), std::vector<int>(6, 0));
@@ -265,12 +271,7 @@ TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
                                      {290, kZ}});
     MatchLine match;
     ASSERT_NO_FATAL_FAILURE(SelectAndStartTheBattle(script, &match));
-    EXPECT_EQ(match.character[0], 0u);
-    EXPECT_EQ(match.character[1], 0u);
-    EXPECT_EQ(match.palette[0], 0);
-    EXPECT_EQ(match.palette[1], 1);
-    EXPECT_EQ(match.deck[0], 2);
-    EXPECT_EQ(match.deck[1], 0);
+    ExpectFighterZeroTwice(match, 2, 0);
     // The random deck stays marked though a direction chose it; stage and music random.
     EXPECT_EQ(std::vector<int>(match.random, match.random + 6),
               (std::vector<int>{0, 0, 1, 0, 1, 1}));
