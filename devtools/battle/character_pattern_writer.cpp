@@ -1,49 +1,18 @@
 #include "devtools/battle/character_pattern_writer.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "engine/io/byte_writer.h"
 #include "engine/io/file_writer.h"
 
 namespace {
 
 constexpr std::int32_t kAliasRecord = -1;
 constexpr std::int32_t kNextPartRecord = -2;
-constexpr std::size_t kImageNameSize = 128;
 
-class ByteWriter {
-  public:
-    void U8(std::uint8_t v) { bytes.push_back(v); }
-    void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
-    void U16(std::uint16_t v) {
-        U8(static_cast<std::uint8_t>(v));
-        U8(static_cast<std::uint8_t>(v >> 8));
-    }
-    void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
-    void U32(std::uint32_t v) {
-        for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>(v >> shift));
-    }
-    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void Box(const FrameBox& box) {
-        I32(box.left);
-        I32(box.top);
-        I32(box.right);
-        I32(box.bottom);
-    }
-    std::vector<std::uint8_t> bytes;
-};
-
-void WriteBlend(ByteWriter& out, const CharacterPatternWriter::Blend& b, std::int8_t version) {
-    out.I16(b.blend);
-    out.U8(b.alpha);
-    out.U8(b.red);
-    out.U8(b.green);
-    out.U8(b.blue);
-    out.I16(b.scaleXPercent);
-    if (version >= 5) out.I16(b.scaleYPercent);
-    out.I16(b.rotationX);
-    out.I16(b.rotationY);
-    out.I16(b.rotationZ);
+void WriteBox(ByteWriter& out, const FrameBox& box) {
+    out.I32(box.left);
+    out.I32(box.top);
+    out.I32(box.right);
+    out.I32(box.bottom);
 }
 
 void WriteFrame(ByteWriter& out, const CharacterPatternWriter::Frame& f, std::int8_t version) {
@@ -56,7 +25,7 @@ void WriteFrame(ByteWriter& out, const CharacterPatternWriter::Frame& f, std::in
     out.I16(f.offsetY);
     out.I16(f.duration);
     out.U8(f.renderMode);
-    if (f.renderMode == 2) WriteBlend(out, f.blend, version);
+    if (f.renderMode == 2) WritePatternBlend(out, f.blend, version);
     for (std::int16_t v :
          {f.damage, f.proration, f.chipDamage, f.guardSpiritDamage, f.hitStunFrames, f.staggerValue,
           f.limitValue, f.hitStopAttacker, f.hitStopDefender, f.guardStopAttacker,
@@ -73,12 +42,12 @@ void WriteFrame(ByteWriter& out, const CharacterPatternWriter::Frame& f, std::in
     out.U32(f.frameFlags);
     out.U32(f.attackFlags);
     out.U8(f.pushBox ? 1 : 0);
-    if (f.pushBox) out.Box(*f.pushBox);
+    if (f.pushBox) WriteBox(out, *f.pushBox);
     out.I8(f.hurtCountAsWritten.value_or(static_cast<std::int8_t>(f.hurtBoxes.size())));
-    for (const FrameBox& box : f.hurtBoxes) out.Box(box);
+    for (const FrameBox& box : f.hurtBoxes) WriteBox(out, box);
     out.I8(f.attackCountAsWritten.value_or(static_cast<std::int8_t>(f.attackBoxes.size())));
     for (const CharacterPatternWriter::AttackBox& attack : f.attackBoxes) {
-        out.Box(attack.box);
+        WriteBox(out, attack.box);
         out.U8(attack.shape ? 1 : 0);
         if (!attack.shape) continue;
         out.I32(attack.shape->firstX);
@@ -132,13 +101,7 @@ void CharacterPatternWriter::AddFrame(const Frame& frame) {
 
 std::vector<std::uint8_t> CharacterPatternWriter::Bytes() const {
     ByteWriter out;
-    out.I8(version_);
-    out.I16(static_cast<std::int16_t>(images_.size()));
-    for (const std::string& name : images_) {
-        char field[kImageNameSize] = {};
-        std::memcpy(field, name.data(), std::min(name.size(), kImageNameSize - 1));
-        for (char c : field) out.U8(static_cast<std::uint8_t>(c));
-    }
+    WritePatternHeader(out, version_, images_);
     out.I32(static_cast<std::int32_t>(records_.size()));
     for (const Record& record : records_) {
         out.I32(record.id);
@@ -153,7 +116,7 @@ std::vector<std::uint8_t> CharacterPatternWriter::Bytes() const {
         out.I32(static_cast<std::int32_t>(record.frames.size()));
         for (const Frame& frame : record.frames) WriteFrame(out, frame, version_);
     }
-    return out.bytes;
+    return out.Take();
 }
 
 bool CharacterPatternWriter::WriteFile(const std::string& path, std::string* error) const {

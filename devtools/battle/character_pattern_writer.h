@@ -8,19 +8,14 @@
 
 #include "battle/pattern/character_frame_data.h"
 #include "battle/pattern/frame_box.h"
+#include "devtools/effects/pattern_blocks.h"
 
 // Writes fighter pattern files: the data-set builder makes the common set with it and the
 // tests make their fixtures. It writes exactly what it is told, so malformed files (a next
 // part before any action, bad counts, image indexes past the list) can be written too.
 class CharacterPatternWriter {
   public:
-    struct Blend {
-        std::int16_t blend = 0;  // 0 alpha, 1 additive, 2 subtractive
-        std::uint8_t alpha = 255, red = 255, green = 255, blue = 255;
-        std::int16_t scaleXPercent = 100;
-        std::int16_t scaleYPercent = 100;  // written from version 5 on
-        std::int16_t rotationX = 0, rotationY = 0, rotationZ = 0;
-    };
+    using Blend = PatternBlend;
 
     struct AttackBox {
         FrameBox box;

@@ -1,26 +1,9 @@
 #include "devtools/effects/pattern_writer.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "engine/io/byte_writer.h"
 #include "engine/io/file_writer.h"
 
 namespace {
-
-class ByteWriter {
-  public:
-    void U8(std::uint8_t v) { bytes.push_back(v); }
-    void I16(std::int16_t v) {
-        auto u = static_cast<std::uint16_t>(v);
-        U8(static_cast<std::uint8_t>(u));
-        U8(static_cast<std::uint8_t>(u >> 8));
-    }
-    void I32(std::int32_t v) {
-        auto u = static_cast<std::uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8) U8(static_cast<std::uint8_t>(u >> shift));
-    }
-    std::vector<std::uint8_t> bytes;
-};
 
 constexpr std::int32_t kAliasEntry = -1;
 constexpr std::int32_t kFurtherPartEntry = -2;
@@ -67,13 +50,7 @@ void PatternWriter::AddFrames(int count, std::int16_t duration) {
 
 std::vector<std::uint8_t> PatternWriter::Bytes() const {
     ByteWriter out;
-    out.U8(static_cast<std::uint8_t>(version_));
-    out.I16(static_cast<std::int16_t>(textures_.size()));
-    for (const std::string& name : textures_) {
-        char field[128] = {};
-        std::memcpy(field, name.data(), std::min(name.size(), sizeof field - 1));
-        for (char c : field) out.U8(static_cast<std::uint8_t>(c));
-    }
+    WritePatternHeader(out, version_, textures_);
     out.I32(static_cast<std::int32_t>(entries_.size()));
     for (const Part& entry : entries_) {
         out.I32(entry.id);
@@ -94,20 +71,10 @@ std::vector<std::uint8_t> PatternWriter::Bytes() const {
             out.I16(f.offsetY);
             out.I16(f.duration);
             out.U8(f.renderMode);
-            if (f.renderMode != 2) continue;
-            out.I16(f.blend.blend);
-            out.U8(f.blend.alpha);
-            out.U8(f.blend.red);
-            out.U8(f.blend.green);
-            out.U8(f.blend.blue);
-            out.I16(f.blend.scaleXPercent);
-            if (version_ >= 5) out.I16(f.blend.scaleYPercent);
-            out.I16(f.blend.rotationX);
-            out.I16(f.blend.rotationY);
-            out.I16(f.blend.rotationZ);
+            if (f.renderMode == 2) WritePatternBlend(out, f.blend, version_);
         }
     }
-    return out.bytes;
+    return out.Take();
 }
 
 bool PatternWriter::WriteFile(const std::string& path, std::string* error) const {

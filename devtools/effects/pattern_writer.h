@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "devtools/effects/pattern_blocks.h"
+
 // Writes effect pattern files: the data-set builder makes the game's files with it and the
 // tests make their fixtures. It writes exactly what it is told, so malformed files (a further
 // part before any sequence, empty parts) can be written too.
 class PatternWriter {
   public:
-    struct Blend {
-        std::int16_t blend = 0;  // 0 alpha, 1 additive, 2 subtractive
-        std::uint8_t alpha = 255, red = 255, green = 255, blue = 255;
-        std::int16_t scaleXPercent = 100;
-        std::int16_t scaleYPercent = 100;  // written from version 5 on
-        std::int16_t rotationX = 0, rotationY = 0, rotationZ = 0;
-    };
+    using Blend = PatternBlend;
 
     struct Frame {
         std::int32_t textureIndex = 0;
