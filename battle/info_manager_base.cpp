@@ -5,6 +5,8 @@
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_system.h"
 #include "engine/core/cos_table.h"
+#include "engine/render/renderer.h"
+#include "engine/sprite/sprite.h"
 
 namespace {
 
@@ -12,6 +14,7 @@ constexpr float kBannerX = 320.0f;
 constexpr float kBannerY = 240.0f;
 constexpr float kMusicBannerX = 2000.0f;
 constexpr float kSlideDistance = 200.0f;
+constexpr float kScreenWidth = 640.0f;
 
 }  // namespace
 
@@ -73,4 +76,22 @@ InfoEffectObject* CInfoManagerBase::ShowMusicBanner(float y) {
 
 float CInfoManagerBase::SlideOffset() const {
     return kSlideDistance * (1.0f - CosDegInt(3 * slideOut));
+}
+
+float CInfoManagerBase::BeginDraw() {
+    if (CRenderer* renderer = GetRenderer()) {
+        renderer->SetCullMode(1);
+        renderer->SetBlendMode(1);
+    }
+    const float f = SlideOffset();
+    // The faces are drawn by copy: the HUD leaves the fighters' sprites as they are.
+    if (faces[0]) CSprite(*faces[0]).Draw(0.0f, -f);
+    if (faces[1]) CSprite(*faces[1]).Draw(kScreenWidth, -f);
+    return f;
+}
+
+void CInfoManagerBase::DrawCardBanners() {
+    for (const auto& banner : cardBanners) {
+        if (banner) banner->Draw();
+    }
 }

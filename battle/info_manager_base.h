@@ -75,6 +75,12 @@ class CInfoManagerBase : public Environment {
     // 0 shows the HUD in place, 30 has it moved fully off screen (the battle managers move
     // it; information effects and fighter objects follow it).
     std::int32_t slideOut = 0;
+
+  protected:
+    // What every HUD's Draw starts with: the HUD's render state and both faces, which slide
+    // off with the upper layout. Returns SlideOffset().
+    float BeginDraw();
+    void DrawCardBanners();
 };
 
 // HUD effect ids that fighters show on their spirit orbs.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kScreenWidth = 640.0f;
 constexpr float kNameCentre[2] = {175.0f, 461.0f};
 constexpr float kNameTop = 8.0f;
 
@@ -87,15 +86,8 @@ void CInfoManager::ShowPlayerEffect(std::int32_t effect, std::int32_t side, std:
 }
 
 void CInfoManager::Draw() {
+    const float f = BeginDraw();
     CRenderer* renderer = GetRenderer();
-    if (renderer) {
-        renderer->SetCullMode(1);
-        renderer->SetBlendMode(1);
-    }
-    const float f = SlideOffset();
-    // The faces are drawn by copy: the HUD leaves the fighters' sprites as they are.
-    if (faces[0]) CSprite(*faces[0]).Draw(0.0f, -f);
-    if (faces[1]) CSprite(*faces[1]).Draw(kScreenWidth, -f);
     upperLayout.DrawAtUntil(0.0f, -f, kUpperSplitId);
     DrawPlayerNames(f);
     lowerLayout.DrawAt(0.0f, f);
@@ -105,9 +97,7 @@ void CInfoManager::Draw() {
     comboCounters[1].Draw();
     gaugeSets[0].DrawHand(f);
     gaugeSets[1].DrawHand(f);
-    for (const auto& banner : cardBanners) {
-        if (banner) banner->Draw();
-    }
+    DrawCardBanners();
     effects.DrawLayer(1);
     if (renderer) renderer->SetBlendMode(1);
     upperLayout.DrawAt(0.0f, -f);

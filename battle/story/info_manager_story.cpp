@@ -2,12 +2,9 @@
 
 #include "battle/character/character.h"
 #include "battle/manager/battle_manager_base.h"
-#include "engine/render/renderer.h"
-#include "engine/sprite/sprite.h"
 
 namespace {
 
-constexpr float kScreenWidth = 640.0f;
 constexpr std::uint8_t kPlayerSide = 0;
 constexpr std::uint8_t kOpponentSide = 1;
 
@@ -79,24 +76,14 @@ void CInfoManagerStory::ShowPlayerEffect(std::int32_t effect, std::int32_t side,
 }
 
 void CInfoManagerStory::Draw() {
-    CRenderer* renderer = GetRenderer();
-    if (renderer) {
-        renderer->SetCullMode(1);
-        renderer->SetBlendMode(1);
-    }
-    const float f = SlideOffset();
-    // The faces are drawn by copy: the HUD leaves the fighters' sprites as they are.
-    if (faces[0]) CSprite(*faces[0]).Draw(0.0f, -f);
-    if (faces[1]) CSprite(*faces[1]).Draw(kScreenWidth, -f);
+    const float f = BeginDraw();
     upperLayout.DrawAt(0.0f, -f);
     lowerLayout.DrawAt(0.0f, f);
     effects.DrawLayer(2);
     comboCounters[0].Draw();
     comboCounters[1].Draw();
     playerGauges.DrawHand(f);
-    for (const auto& banner : cardBanners) {
-        if (banner) banner->Draw();
-    }
+    DrawCardBanners();
     effects.DrawLayer(1);
     effects.DrawLayer(0);
 }
