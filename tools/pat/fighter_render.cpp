@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <map>
 
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
 #include "engine/sprite/icolor.h"
-#include "tools/pat/picture_file.h"
+#include "tools/pat/frame_files.h"
+#include "tools/pat/picture_cache.h"
 
 namespace {
 
@@ -158,33 +157,16 @@ bool RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextu
         std::fprintf(stderr, "no action %d\n", static_cast<int>(id));
         return false;
     }
-    std::error_code made;
-    std::filesystem::create_directories(outputDirectory, made);
-    if (made) {
-        std::fprintf(stderr, "%s: cannot make the folder: %s\n", outputDirectory.c_str(),
-                     made.message().c_str());
-        return false;
-    }
-    std::map<std::size_t, Picture> pictures;
+    if (!MakeOutputFolder(outputDirectory)) return false;
+    PictureCache pictures(textures, texturePaths);
     const CharacterSequence* part = found->second;
     int partIndex = 0;
     do {
         for (std::size_t f = 0; f < part->frames.size(); ++f) {
             const CharacterFrameData& frame = part->frames[f];
-            const Picture* picture = nullptr;
-            if (frame.textureIndex >= 0 &&
-                static_cast<std::size_t>(frame.textureIndex) < textures.size()) {
-                const std::size_t handle = textures[static_cast<std::size_t>(frame.textureIndex)];
-                if (handle >= 1 && handle <= texturePaths.size()) {
-                    auto [slot, added] = pictures.try_emplace(handle);
-                    if (added) slot->second = LoadPictureFile(texturePaths[handle - 1]);
-                    picture = &slot->second;
-                }
-            }
-            char name[64];
-            std::snprintf(name, sizeof name, "/%d_%02d_%03zu.png", static_cast<int>(id), partIndex,
-                          f);
-            if (!RenderFrame(frame, picture, outputDirectory + name)) return false;
+            const Picture* picture = pictures.Find(frame.textureIndex);
+            const std::string path = outputDirectory + "/" + FramePngName(id, partIndex, f);
+            if (!RenderFrame(frame, picture, path)) return false;
         }
         part = part->next;
         ++partIndex;

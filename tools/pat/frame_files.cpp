@@ -1,0 +1,22 @@
+#include "tools/pat/frame_files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+bool MakeOutputFolder(const std::string& folder) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(),
+                     made.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string FramePngName(std::int32_t id, int part, std::size_t frame) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%d_%02d_%03zu.png", static_cast<int>(id), part, frame);
+    return name;
+}
