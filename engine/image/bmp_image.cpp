@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/image/colour.h"
 #include "engine/image/palette.h"
@@ -172,20 +174,22 @@ std::vector<uint8_t> EncodeBmpImage(const ImageData& image, const Palette* palet
             out.U8(0);
         }
     }
+    // Whole rows at a time: the tools write pictures of hundreds of kilobytes.
+    out.Reserve(size_t{pixel_offset} + image_size);
+    std::vector<uint8_t> line(row_bytes, 0);  // the padding stays zero
     for (uint32_t y = image.height; y-- > 0;) {
         const uint8_t* row = image.pixels.data() + size_t{y} * image.stride * pixel_bytes;
-        for (uint32_t x = 0; x < image.width; ++x) {
-            const uint8_t* p = row + size_t{x} * pixel_bytes;
-            if (bit_count == 8) {
-                out.U8(p[0]);
-            } else {
-                out.U8(p[0]);  // blue, green, red of the little-endian A8R8G8B8
-                out.U8(p[1]);
-                out.U8(p[2]);
-                if (bit_count == 32) out.U8(p[3]);
+        if (bit_count == 24) {
+            uint8_t* to = line.data();
+            for (uint32_t x = 0; x < image.width; ++x, to += 3, row += pixel_bytes) {
+                to[0] = row[0];  // blue, green, red of the little-endian A8R8G8B8
+                to[1] = row[1];
+                to[2] = row[2];
             }
+        } else {
+            std::memcpy(line.data(), row, size_t{image.width} * pixel_bytes);
         }
-        for (uint32_t pad = image.width * (bit_count / 8); pad < row_bytes; ++pad) out.U8(0);
+        out.Bytes(line.data(), line.size());
     }
     return out.Take();
 }

@@ -23,6 +23,8 @@ class ByteWriter {
         const auto* in = static_cast<const uint8_t*>(data);
         bytes_.insert(bytes_.end(), in, in + size);
     }
+    // Room for size bytes in all, so a writer that knows its length appends without copying.
+    void Reserve(size_t size) { bytes_.reserve(size); }
     size_t Size() const { return bytes_.size(); }
     uint8_t* At(size_t index) { return bytes_.data() + index; }
     std::vector<uint8_t> Take() { return std::move(bytes_); }

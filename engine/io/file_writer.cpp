@@ -107,8 +107,8 @@ bool CFileWriter::Commit() {
     }
     // The data must be on disk before the new name points at it, or a crash right after
     // the rename could leave an empty file where the good one was.
-    int error = InjectedError(FileWriteStep::kSync);
-    if (error == 0 && !platform::SyncFile(fd_)) error = errno;
+    int error = sync_on_commit_ ? InjectedError(FileWriteStep::kSync) : 0;
+    if (error == 0 && sync_on_commit_ && !platform::SyncFile(fd_)) error = errno;
     if (error != 0) {
         Fail("write", error);
         Abandon();
@@ -140,8 +140,10 @@ void CFileWriter::Abandon() {
     temporary_.clear();
 }
 
-bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error) {
+bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error,
+                    FileSync sync) {
     CFileWriter writer;
+    writer.SetSyncOnCommit(sync == FileSync::kToDisk);
     bool ok = writer.Create(path);
     const auto* in = static_cast<const uint8_t*>(bytes);
     for (size_t done = 0; ok && done < size;) {

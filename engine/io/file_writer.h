@@ -31,6 +31,10 @@ class CFileWriter {
     // Flushes and closes the temporary file and renames it over the target. False, with
     // the target untouched, when any write failed or one of these steps fails.
     bool Commit();
+    // Whether Commit first flushes the data to disk (the default). Without the flush a
+    // failed write still leaves the target as it was, but a crash of the machine soon
+    // after the rename may leave it empty: only for files that are made again anyway.
+    void SetSyncOnCommit(bool sync) { sync_on_commit_ = sync; }
     // Drops the temporary file; the target stays as it was.
     void Abandon();
 
@@ -45,13 +49,18 @@ class CFileWriter {
     uint32_t transferred_ = 0;
     uint64_t written_ = 0;  // bytes written in total, for the injected faults
     bool failed_ = false;
+    bool sync_on_commit_ = true;
     std::string target_;
     std::string temporary_;
     std::string error_;
 };
 
+// Whether a whole-file write flushes the file to disk before it replaces the old one.
+enum class FileSync { kToDisk, kNone };
+
 // Writes a whole file through CFileWriter. False with a one-line reason in *error.
-bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error);
+bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error,
+                    FileSync sync = FileSync::kToDisk);
 
 // Whether a file could be written at path now (its folder exists and takes a new file, and
 // no folder sits at path), tried without touching path. False with one line in *error.

@@ -63,6 +63,12 @@ bool OutputFolder::Claim(std::string* error) {
 }
 
 bool OutputFolder::Store(const std::vector<BuiltFile>& files, std::string* error) {
+    // Every file goes down through a temporary and a rename, so a failed write (a full
+    // disk) keeps the last good file; but only the list is flushed to disk. The files are
+    // the packer's input and every run writes all of them again before it packs; the
+    // archives, the only lasting result, are flushed by the packer. A flush per file cost
+    // more than the drawing itself. The list decides whether the next run takes the folder
+    // as its own, so a crash must not leave it empty.
     std::vector<std::string> names;
     for (const BuiltFile& file : files) names.push_back(file.name);
     // Until the last file is down the list claims both runs' files, so a run that fails
@@ -79,7 +85,8 @@ bool OutputFolder::Store(const std::vector<BuiltFile>& files, std::string* error
                 "cannot make the folder " + target.parent_path().string() + ": " + code.message();
             return false;
         }
-        if (!WriteWholeFile(target.string(), file.bytes.data(), file.bytes.size(), error)) {
+        if (!WriteWholeFile(target.string(), file.bytes.data(), file.bytes.size(), error,
+                            FileSync::kNone)) {
             return false;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdlib>
 
 #include "engine/image/bmp_image.h"
@@ -100,14 +102,13 @@ void PictureCanvas::DrawNumber(int value, int centre_x, int centre_y, int scale,
 
 PictureCanvas PictureCanvas::Crop(int x, int y, int width, int height) const {
     PictureCanvas part(width, height);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const int from_x = x + column;
-            const int from_y = y + row;
-            if (from_x >= 0 && from_y >= 0 && from_x < width_ && from_y < height_) {
-                part.pixels_[part.Index(column, row)] = pixels_[Index(from_x, from_y)];
-            }
-        }
+    // The columns of the part that lie inside this picture, copied a row at a time.
+    const int first = std::max(0, -x);
+    const int end = std::min(width, width_ - x);
+    for (int row = std::max(0, -y); first < end && row < std::min(height, height_ - y); ++row) {
+        const auto from = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x + first, y + row));
+        std::copy(from, from + (end - first),
+                  part.pixels_.begin() + static_cast<std::ptrdiff_t>(part.Index(first, row)));
     }
     return part;
 }
@@ -126,10 +127,16 @@ std::vector<uint8_t> PictureCanvas::ToBmp(bool keep_alpha) const {
     image.width = static_cast<uint32_t>(width_);
     image.height = static_cast<uint32_t>(height_);
     image.stride = image.width;
-    image.pixels.resize(pixels_.size() * 4);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        for (int b = 0; b < 4; ++b) {
-            image.pixels[i * 4 + b] = static_cast<uint8_t>(pixels_[i] >> (8 * b));
+    // The image holds each pixel as little-endian A8R8G8B8 bytes.
+    if constexpr (std::endian::native == std::endian::little) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(pixels_.data());
+        image.pixels.assign(bytes, bytes + pixels_.size() * 4);
+    } else {
+        image.pixels.resize(pixels_.size() * 4);
+        for (size_t i = 0; i < pixels_.size(); ++i) {
+            for (int b = 0; b < 4; ++b) {
+                image.pixels[i * 4 + b] = static_cast<uint8_t>(pixels_[i] >> (8 * b));
+            }
         }
     }
     return EncodeBmpImage(image, nullptr);
