@@ -39,7 +39,6 @@ class CBattleManager : public CBattleManagerBase {
     std::int32_t UpdateRoundOver() override;
     std::int32_t UpdateMatchOver() override;
     std::int32_t UpdateWinQuote() override;
-    std::int32_t UpdateEnd() override { return kBattleToSelection; }
     void OnKnockOut(Character* fighter) override;
     void CheckRoundEnd() override;
     void SetPhase(std::int32_t newPhase) override;
