@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "effects/pattern_data.h"
-
-using TextureHandle = std::uint32_t;
+#include "engine/render/texture_handle.h"
 
 // The pictures and sequences of one pattern file: texture handles in file order, every part
 // loaded (in a container whose elements never move, since links and the map hold their

@@ -6,10 +6,8 @@
 
 #include "engine/core/critical_section.h"
 #include "engine/core/handle_manager.h"
+#include "engine/render/texture_handle.h"
 #include "platform/graphics_device.h"
-
-// A texture of the texture table; 0 means no texture.
-using TextureHandle = uint32_t;
 
 class CTextRenderer;
 

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-// A texture of the texture table; 0 means no texture.
-using TextureHandle = uint32_t;
+#include "engine/render/texture_handle.h"
 
 // Vertex formats the sprite quads are submitted with: pre-transformed screen vertices,
 // and the form for the vertex-shader passes of the sprite effect.
