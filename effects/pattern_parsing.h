@@ -1,9 +1,14 @@
 #pragma once
-// Pieces shared by the effect and fighter pattern readers.
+// Pieces shared by the effect and fighter pattern readers (and their writers in devtools).
 
 #include <cstdint>
 
 namespace pattern_parsing {
+
+// The record ids that are not sequence ids: an alias record maps a new id to an existing one,
+// a next-part record adds a part to the sequence begun last.
+constexpr std::int32_t kAliasRecord = -1;
+constexpr std::int32_t kNextPartRecord = -2;
 
 // Thrown inside a reader when the file is malformed; the reader reports `what` and
 // leaves its store unchanged.

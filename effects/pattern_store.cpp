@@ -50,6 +50,8 @@ class ByteReader {
 };
 
 using pattern_parsing::BlendModeOf;
+using pattern_parsing::kAliasRecord;
+using pattern_parsing::kNextPartRecord;
 using pattern_parsing::ParseFailure;
 using pattern_parsing::Require;
 
@@ -74,12 +76,12 @@ class EntryParser {
     void Entry() {
         std::int32_t id = 0;
         Require(reader_.I32(id), "truncated entry");
-        if (id == -1) {
+        if (id == kAliasRecord) {
             std::int32_t newId = 0;
             std::int32_t existingId = 0;
             Require(reader_.I32(newId) && reader_.I32(existingId), "truncated alias");
             aliases_.emplace_back(newId, existingId);
-        } else if (id == -2) {
+        } else if (id == kNextPartRecord) {
             FurtherPart();
         } else {
             NewSequence(id);

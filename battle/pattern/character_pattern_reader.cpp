@@ -16,8 +16,6 @@
 namespace {
 
 constexpr std::size_t kImageNameSize = 128;
-constexpr std::int32_t kAliasRecord = -1;
-constexpr std::int32_t kNextPartRecord = -2;
 // The fewest bytes a record or a frame can take, for checking counts against the file.
 constexpr std::size_t kMinRecordSize = 4;
 constexpr std::size_t kMinFrameSize = 71;
@@ -25,6 +23,8 @@ constexpr std::size_t kFrameBoxSize = 16;
 constexpr std::uint8_t kPaletteDepth = 16;
 
 using pattern_parsing::BlendModeOf;
+using pattern_parsing::kAliasRecord;
+using pattern_parsing::kNextPartRecord;
 using pattern_parsing::ParseFailure;
 using pattern_parsing::Require;
 

@@ -1,12 +1,13 @@
 #include "devtools/battle/character_pattern_writer.h"
 
+#include "effects/pattern_parsing.h"
 #include "engine/io/byte_writer.h"
 #include "engine/io/file_writer.h"
 
 namespace {
 
-constexpr std::int32_t kAliasRecord = -1;
-constexpr std::int32_t kNextPartRecord = -2;
+using pattern_parsing::kAliasRecord;
+using pattern_parsing::kNextPartRecord;
 
 void WriteBox(ByteWriter& out, const FrameBox& box) {
     out.I32(box.left);

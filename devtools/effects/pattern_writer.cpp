@@ -1,12 +1,13 @@
 #include "devtools/effects/pattern_writer.h"
 
+#include "effects/pattern_parsing.h"
 #include "engine/io/byte_writer.h"
 #include "engine/io/file_writer.h"
 
 namespace {
 
-constexpr std::int32_t kAliasEntry = -1;
-constexpr std::int32_t kFurtherPartEntry = -2;
+using pattern_parsing::kAliasRecord;
+using pattern_parsing::kNextPartRecord;
 
 }  // namespace
 
@@ -19,16 +20,16 @@ void PatternWriter::BeginSequence(std::int32_t id, bool loop) {
 }
 
 void PatternWriter::AddPart(bool loop) {
-    entries_.push_back(Part{kFurtherPartEntry, 0, 0, loop, {}});
+    entries_.push_back(Part{kNextPartRecord, 0, 0, loop, {}});
 }
 
 void PatternWriter::AddAlias(std::int32_t newId, std::int32_t existingId) {
-    entries_.push_back(Part{kAliasEntry, newId, existingId, false, {}});
+    entries_.push_back(Part{kAliasRecord, newId, existingId, false, {}});
 }
 
 PatternWriter::Part* PatternWriter::LastPart() {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->id != kAliasEntry) return &*it;
+        if (it->id != kAliasRecord) return &*it;
     }
     return nullptr;
 }
@@ -54,7 +55,7 @@ std::vector<std::uint8_t> PatternWriter::Bytes() const {
     out.I32(static_cast<std::int32_t>(entries_.size()));
     for (const Part& entry : entries_) {
         out.I32(entry.id);
-        if (entry.id == kAliasEntry) {
+        if (entry.id == kAliasRecord) {
             out.I32(entry.newId);
             out.I32(entry.existingId);
             continue;
