@@ -164,8 +164,8 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
                          "at scene 3\n" + Taps({{30, kEsc}}) + QuitOnTheTitle();
     TempDir dir;
     // The taps alone take at least 230 frames, whatever loading costs, so a picture
-    // every 100 frames gives frame 200 on any machine.
-    PlayRun run = RunPlay(dir, script, "--frames 4000 --png-every 100 '" + dir.File("png") + "'");
+    // every 200 frames gives frame 200 on any machine.
+    PlayRun run = RunPlay(dir, script, "--frames 4000 --png-every 200 '" + dir.File("png") + "'");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::vector<int> scenes = ScenesOf(run);
     EXPECT_EQ(scenes, (std::vector<int>{0, 2, 3, 6, 5, 3, 2}));

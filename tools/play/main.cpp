@@ -5,11 +5,12 @@
 // "at scene ID", after which frames count from the game's entry into that scene. It
 // prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
 // music M player C PALETTE DECK player ... random ...") on entering the loading scene, and
-// ends with "frames N scene ID";
-// with --png-every it writes DIR/frame-NNNNNN.png every N frames. Exit 0 when it ran N
-// frames or the game ended cleanly, 1 on a fatal error. --test-fighter enters the test
-// fighter under a roster id (0 to 19) that has no module yet, so that it can be chosen;
-// --stop-at ends the game once it has entered the scene.
+// ends with "frames N scene ID"; with --png-every it writes DIR/frame-NNNNNN.png every N
+// frames. Off-screen, the frames without a picture run all their drawing with the
+// rasteriser's output discarded. Exit 0 when it ran N frames or the game ended cleanly, 1 on
+// a fatal error. --test-fighter enters the test fighter under a roster id (0 to 19) that has
+// no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
+// scene.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "app/frame_observer.h"
 #include "battle/manager/character_factory.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
 #include "engine/image/png_writer.h"
@@ -33,7 +35,7 @@
 #include "fighters/fighter_modules.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
-#include "platform/clock.h"
+#include "platform/auto_reset_event.h"
 #include "tools/play/play_script.h"
 
 namespace {
@@ -45,6 +47,7 @@ struct Options {
     std::string png_dir;
     std::vector<uint32_t> test_fighters;
     SceneId stop_at = -1;
+    bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
 int Usage() {
@@ -62,21 +65,29 @@ bool ParseCount(const char* text, int64_t* out) {
     return true;
 }
 
-// Ticks four times as often as the game's clock: frames stay frames, runs take a quarter
-// of the time.
-class QuickClock : public IClock {
+// Ticks as soon as the game has finished a frame, so a cheap frame is not stretched to
+// the game's interval: frames stay frames, only the waiting between them goes. Without a
+// finished frame it still ticks after a quarter of the interval asked for, as a bound.
+class LockStepClock : public IClock {
   public:
     uint32_t NowMs() override { return GetSystemClock()->NowMs(); }
-    void SleepMs(uint32_t milliseconds) override { platform::SleepMs(milliseconds / 4); }
+    void SleepMs(uint32_t milliseconds) override { frame_done_.WaitFor(milliseconds / 4); }
+    // Called by the game thread at the end of each frame.
+    void FrameDone() { frame_done_.Set(); }
+
+  private:
+    platform::AutoResetEvent frame_done_;
 };
 
 // Feeds the script's keys before each tick, reports scene changes and keeps pictures.
 class PlayDriver : public IFrameObserver {
   public:
-    PlayDriver(const Options& options, const PlayScript& script, ScriptedInputSource* keys)
-        : options_(options), script_(script), keys_(keys) {}
+    PlayDriver(const Options& options, const PlayScript& script, ScriptedInputSource* keys,
+               LockStepClock* clock)
+        : options_(options), script_(script), keys_(keys), clock_(clock) {}
 
     void BeforeFrame(int64_t frame) override {
+        if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
             keys_->SetKey(event.key, event.down);
         }
@@ -97,8 +108,9 @@ class PlayDriver : public IFrameObserver {
             std::fflush(stdout);
             if (scene == options_.stop_at) GetApplication()->EndGame();
         }
-        if (options_.png_every > 0 && frame % options_.png_every == 0) WritePicture(frame);
+        if (IsPictureFrame(frame)) WritePicture(frame);
         if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
+        clock_->FrameDone();
     }
 
     int64_t FramesRun() const { return frames_run_; }
@@ -106,6 +118,10 @@ class PlayDriver : public IFrameObserver {
     bool PictureFailed() const { return picture_failed_; }
 
   private:
+    bool IsPictureFrame(int64_t frame) const {
+        return options_.png_every > 0 && frame % options_.png_every == 0;
+    }
+
     // What the selection wrote: stage, music, each player's character, palette and deck slot,
     // and the six picked-at-random flags.
     static void PrintMatch() {
@@ -138,6 +154,7 @@ class PlayDriver : public IFrameObserver {
     const Options& options_;
     const PlayScript& script_;
     ScriptedInputSource* keys_;
+    LockStepClock* clock_;
     int64_t frames_run_ = 0;
     SceneId scene_ = -1;
     size_t section_ = 0;
@@ -189,6 +206,9 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    // Every frame still runs all of its drawing code; off-screen, only the pictures kept
+    // need the pixels.
+    options.unseen_frames_undrawn = std::string(getenv("SDL_VIDEODRIVER")) == "offscreen";
 
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource* keys = source.get();
@@ -203,10 +223,10 @@ int main(int argc, char** argv) {
     // A lock folder of its own, so several runs and the game itself may run at once.
     char lock_pattern[] = "/tmp/velmora-play-XXXXXX";
     const char* lock_folder = mkdtemp(lock_pattern);
-    QuickClock quick_clock;
-    CFrameTimer frame_timer(&quick_clock);
+    LockStepClock clock;
+    CFrameTimer frame_timer(&clock);
     GetApplication()->SetFrameTimer(&frame_timer);
-    PlayDriver driver(options, script, keys);
+    PlayDriver driver(options, script, keys, &clock);
     EntryOptions entry;
     entry.frame_observer = &driver;
     entry.instance_lock_folder = lock_folder ? lock_folder : "";

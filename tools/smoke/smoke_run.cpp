@@ -7,6 +7,7 @@
 #include "battle/hud/info_effect_object.h"
 #include "battle/weather/weather_atmosphere.h"
 #include "battle/weather/weather_manager.h"
+#include "devtools/render/rasterizer_discard.h"
 #include "effects/battle_camera.h"
 #include "effects/battle_effects.h"
 #include "effects/common_sound.h"
@@ -214,8 +215,9 @@ bool SmokeRun::RunFrames() {
         pools.info.UpdateAll();
         pools.weather.effects.UpdateAll();
         GetBgmManager().StepStreams();
-        DrawFrame();
-        if (tick == picture_frame && !options_.png_path.empty()) {
+        const bool picture = tick == picture_frame && !options_.png_path.empty();
+        DrawFrame(picture);
+        if (picture) {
             std::vector<uint32_t> pixels;
             int width = 0, height = 0;
             if (!GetDirect3D()->GetDevice()->ReadBackBuffer(&pixels, &width, &height)) {
@@ -232,10 +234,13 @@ bool SmokeRun::RunFrames() {
     return true;
 }
 
-void SmokeRun::DrawFrame() {
+void SmokeRun::DrawFrame(bool picture) {
     EffectPools& pools = *pools_;
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return;
+    // The window is hidden: only the picture needs pixels, the other frames run all their
+    // drawing with the rasteriser's output discarded.
+    SetRasterizerDiscard(!picture);
     renderer->SetClearColor(0xFF202838);
     renderer->Clear();
     for (size_t i = 0; i < pools.weather_pictures.size(); ++i) {

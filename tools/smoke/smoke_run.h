@@ -31,7 +31,7 @@ class SmokeRun {
     bool LoadEffects();
     bool StartMusic();
     bool RunFrames();
-    void DrawFrame();
+    void DrawFrame(bool picture);
     void StopDevices();
 
     Options options_;
