@@ -2,15 +2,12 @@
 // 2 x 256 live projectiles.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "battle/character/icharacter_object_manager.h"
+#include "bench/bench_device.h"
 #include "devtools/battle/dummy_fighter.h"
-#include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -38,23 +35,6 @@ struct TwoFullPools {
     std::unique_ptr<DummyFighter> two;
 };
 
-bool OpenDevice() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    return platform::Window::Create("objects", 640, 480, false) &&
-           GetDirect3D()->CreateDevice(640, 480, false) &&
-           GetDirect3D()->MakeCurrentOnThisThread() && GetRenderer()->Init();
-}
-
-void CloseDevice() {
-    ResetTextureManager();
-    ResetRenderer();
-    GetDirect3D()->ReleaseFromThisThread();
-    ResetDirect3D();
-    platform::Window::Destroy();
-}
-
 }  // namespace
 
 static void BM_UpdateAllTwoFullPools(benchmark::State& state) {
@@ -78,7 +58,7 @@ static void BM_UpdateAllTwoFullPools(benchmark::State& state) {
 }
 
 static void BM_DrawLayerTwoFullPools(benchmark::State& state) {
-    if (!OpenDevice()) {
+    if (!OpenBenchDevice("objects")) {
         state.SkipWithError("no GL device");
         return;
     }
@@ -92,7 +72,7 @@ static void BM_DrawLayerTwoFullPools(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations() * 2 * kObjectsPerFighter);
     }
-    CloseDevice();
+    CloseBenchDevice();
 }
 
 BENCHMARK(BM_UpdateAllTwoFullPools);

@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "bench/bench_device.h"
 #include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -24,12 +23,7 @@ constexpr int kSprites = 2000;
 // run_length: how many consecutive sprites share a texture and blend mode.
 void DrawSprites(benchmark::State& state) {
     const int run_length = static_cast<int>(state.range(0));
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    if (!platform::Window::Create("sprites", 640, 480, false) ||
-        !GetDirect3D()->CreateDevice(640, 480, false) ||
-        !GetDirect3D()->MakeCurrentOnThisThread() || !GetRenderer()->Init()) {
+    if (!OpenBenchDevice("sprites")) {
         state.SkipWithError("no GL device");
         return;
     }
@@ -91,11 +85,7 @@ void DrawSprites(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(device->DrawCallCount() - calls_before),
                            benchmark::Counter::kAvgIterations);
 
-    ResetTextureManager();
-    ResetRenderer();
-    GetDirect3D()->ReleaseFromThisThread();
-    ResetDirect3D();
-    platform::Window::Destroy();
+    CloseBenchDevice();
 }
 
 }  // namespace

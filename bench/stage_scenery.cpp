@@ -5,21 +5,18 @@
 // makes.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "battle/stage/background_manager.h"
 #include "battle/weather/weather_cycle.h"
 #include "battle/weather/weather_manager.h"
+#include "bench/bench_device.h"
 #include "effects/battle_camera.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
-#include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
-#include "platform/window.h"
 
 namespace {
 
@@ -40,21 +37,12 @@ bool MountArchives() {
 }
 
 bool OpenDevice() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    return platform::Window::Create("scenery", 640, 480, false) &&
-           GetDirect3D()->CreateDevice(640, 480, false) &&
-           GetDirect3D()->MakeCurrentOnThisThread() && GetRenderer()->Init() && CreateEffects();
+    return OpenBenchDevice("scenery") && CreateEffects();
 }
 
 void CloseDevice() {
     ReleaseEffects();
-    ResetTextureManager();
-    ResetRenderer();
-    GetDirect3D()->ReleaseFromThisThread();
-    ResetDirect3D();
-    platform::Window::Destroy();
+    CloseBenchDevice();
 }
 
 // The stage and weather after a warm-up, so the weather's effects are all about.
