@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -33,6 +34,11 @@ struct BatchVertex {
 // Consecutive draws of the device's own program that differ only in their texture share
 // one batch: each texture takes a slot, the slots live on units 0 and 2 to 7.
 constexpr int kSlotCount = 7;
+constexpr int kAnySlot = kSlotCount;  // a draw that samples several slots
+// A run of one slot covering at least this many pixels is drawn on its own (measured with
+// the sprite benchmark: below it, tiny sprites that change texture every few vertices
+// cost more in state changes than the slot switch costs their pixels).
+constexpr float kSoloRunArea = 1024.0f;
 constexpr uint32_t SlotUnit(int slot) {
     return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
 }
@@ -97,14 +103,16 @@ uniform float u_alpha_ref;
 out vec4 o_color;
 )";
 
-const char kOwnFragment[] = R"(
+// The device's own shading, in two forms. llvmpipe runs every case of a switch on a
+// varying for every pixel, so picking the slot per vertex samples all seven textures where
+// one is drawn: a draw whose textured vertices use one slot takes the single-slot form.
+const char kOwnMultiSlotSampling[] = R"(
 uniform sampler2D s2;
 uniform sampler2D s3;
 uniform sampler2D s4;
 uniform sampler2D s5;
 uniform sampler2D s6;
 uniform sampler2D s7;
-uniform int u_alpha_modulate;
 vec4 SampleSlot() {
     switch (v_slot) {
         case 0: return texture(s0, v_uv0);
@@ -116,6 +124,17 @@ vec4 SampleSlot() {
         default: return texture(s7, v_uv0);
     }
 }
+)";
+
+// s0 is pointed at the unit of the batch's one slot.
+const char kOwnSingleSlotSampling[] = R"(
+vec4 SampleSlot() {
+    return texture(s0, v_uv0);
+}
+)";
+
+const char kOwnShading[] = R"(
+uniform int u_alpha_modulate;
 vec4 ShadePixel() {
     if (v_slot < 0) return v_color;
     vec4 t = SampleSlot();
@@ -234,12 +253,14 @@ struct Program {
     GLint alpha_func = -1;
     GLint alpha_ref = -1;
     GLint alpha_modulate = -1;
+    GLint slot_sampler = -1;        // s0, which the single-slot sampling reads
     std::vector<GLint> parameters;  // by the effect's parameter index
     std::vector<int> components;
     // What the program's uniforms were last given.
     mutable std::array<float, 7> fixed{};
     mutable bool fixed_valid = false;
     mutable std::vector<float> constants;
+    mutable GLint slot_sampler_unit = 0;
 };
 
 class GlEffect;
@@ -356,8 +377,9 @@ class GlDevice final : public GraphicsDevice {
 
     // For the effects.
     std::recursive_mutex& mutex() { return mutex_; }
+    // Block -1 takes the device's own shaders, with the given texture sampling.
     bool BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
-                      Program* program);
+                      Program* program, const char* own_sampling = kOwnMultiSlotSampling);
     void UseEffectProgram(const Program* program, const float* constants) {
         effect_program_ = program;
         effect_constants_ = constants;
@@ -376,6 +398,9 @@ class GlDevice final : public GraphicsDevice {
         return hold_depth_ > 0 && hold_thread_ == std::this_thread::get_id();
     }
     void ApplyState();
+    void UseBatchProgram(int slot);
+    void DrawBatch(GLint first);
+    float ScreenArea(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) const;
     bool SelectSlot();
     void UploadTexture(DeviceTexture* texture);
     void Flush();
@@ -416,6 +441,19 @@ class GlDevice final : public GraphicsDevice {
     bool applied_samplers_valid_ = false;
     bool applied_textures_valid_ = false;
     const Program* applied_program_ = nullptr;
+    // The effect program the waiting batch draws with (null: one of the device's own, chosen
+    // at the flush by the slots the batch uses), and the fixed uniforms it takes.
+    const Program* batch_program_ = nullptr;
+    // The waiting batch cut where its textured vertices change slot: each run samples one
+    // slot (-1 while it has drawn nothing textured); untextured vertices join the run
+    // before them.
+    struct SlotRun {
+        size_t first;
+        int slot;
+        float area;  // in pixels, overlaps counted again
+    };
+    std::vector<SlotRun> batch_runs_;
+    std::array<float, 7> batch_fixed_{};
 
     std::vector<BatchVertex> batch_;
     GLenum batch_mode_ = GL_TRIANGLES;
@@ -432,6 +470,7 @@ class GlDevice final : public GraphicsDevice {
     GLuint vertex_buffer_ = 0;
     std::array<GLuint, kStageCount> sampler_objects_{};
     Program own_program_;
+    Program own_single_slot_program_;
     std::vector<Program*> effect_programs_;
 };
 
@@ -535,6 +574,7 @@ GlDevice::~GlDevice() {
     gl_.DeleteVertexArrays(1, &vertex_array_);
     gl_.DeleteSamplers(kStageCount, sampler_objects_.data());
     if (own_program_.name) gl_.DeleteProgram(own_program_.name);
+    if (own_single_slot_program_.name) gl_.DeleteProgram(own_single_slot_program_.name);
     hold_depth_ = 1;
     ReleaseContext();
 }
@@ -670,7 +710,8 @@ bool GlDevice::Init(bool vsync, std::string* error) {
         applied_unit_samplers_[stage] = sampler_objects_[stage];
     }
     EffectSource none;
-    if (!BuildProgram(none, -1, -1, &own_program_)) {
+    if (!BuildProgram(none, -1, -1, &own_program_) ||
+        !BuildProgram(none, -1, -1, &own_single_slot_program_, kOwnSingleSlotSampling)) {
         *error = "the device's own shaders do not compile";
         return false;
     }
@@ -695,7 +736,7 @@ GLuint CompileShader(const gl::Functions& gl, GLenum kind, const std::string& te
 }
 
 bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
-                            Program* program) {
+                            Program* program, const char* own_sampling) {
     // Linking changes the bound program: draw what is waiting first.
     Flush();
     std::string uniforms;
@@ -711,7 +752,7 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
     }
     std::string fragment = kFragmentPreamble + uniforms + source.fragment_common;
     fragment += fragment_block < 0
-                    ? std::string(kOwnFragment)
+                    ? std::string(own_sampling) + kOwnShading
                     : source.fragment_blocks[static_cast<size_t>(fragment_block)].code;
     fragment += kFragmentMain;
 
@@ -744,6 +785,8 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
     program->alpha_func = gl_.GetUniformLocation(name, "u_alpha_func");
     program->alpha_ref = gl_.GetUniformLocation(name, "u_alpha_ref");
     program->alpha_modulate = gl_.GetUniformLocation(name, "u_alpha_modulate");
+    program->slot_sampler = gl_.GetUniformLocation(name, "s0");
+    program->slot_sampler_unit = 0;
     program->parameters.clear();
     program->components.clear();
     for (const auto& p : source.parameters) {
@@ -770,7 +813,7 @@ void GlDevice::ForgetProgram(Program* program) {
         dirty_ = true;
     }
     if (AcquireContext()) {
-        if (applied_program_ == program) {
+        if (applied_program_ == program || batch_program_ == program) {
             Flush();
             applied_program_ = nullptr;
             dirty_ = true;
@@ -894,13 +937,7 @@ void GlDevice::ApplyState() {
     }
     texture0_dirty_ = false;
 
-    const Program* program = effect_program_ ? effect_program_ : &own_program_;
-    if (program != applied_program_) {
-        gl_.UseProgram(program->name);
-        applied_program_ = program;
-    }
-    // Uniform changes cost the driver a constant upload: send only what differs.
-    const std::array<float, 7> fixed = {
+    batch_fixed_ = {
         static_cast<float>(width_),
         static_cast<float>(height_),
         pretransformed_ ? 1.0f : 0.0f,
@@ -910,20 +947,16 @@ void GlDevice::ApplyState() {
         (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] == texture_op::kModulate
              ? 2.0f
              : 0.0f)};
-    if (!program->fixed_valid || program->fixed != fixed) {
-        gl_.Uniform2f(program->target_size, fixed[0], fixed[1]);
-        gl_.Uniform1i(program->pretransformed, static_cast<GLint>(fixed[2]));
-        gl_.Uniform1i(program->alpha_test, static_cast<GLint>(fixed[3]));
-        gl_.Uniform1i(program->alpha_func, static_cast<GLint>(fixed[4]));
-        gl_.Uniform1f(program->alpha_ref, fixed[5]);
-        gl_.Uniform1i(program->alpha_modulate, fixed[6] != 0.0f ? 1 : 0);
-        program->fixed = fixed;
-        program->fixed_valid = true;
-    }
-    if (program == effect_program_ && effect_constants_) {
+    // An effect's constants may change before the batch is drawn: they are sent now. The
+    // device's own program is picked when the batch is drawn.
+    batch_program_ = effect_program_;
+    if (effect_program_) {
+        UseBatchProgram(-1);
+        const Program* program = effect_program_;
         const size_t count = program->parameters.size() * 4;
-        if (program->constants.size() != count ||
-            !std::equal(program->constants.begin(), program->constants.end(), effect_constants_)) {
+        if (effect_constants_ && (program->constants.size() != count ||
+                                  !std::equal(program->constants.begin(), program->constants.end(),
+                                              effect_constants_))) {
             program->constants.assign(effect_constants_, effect_constants_ + count);
             for (size_t i = 0; i < program->parameters.size(); ++i) {
                 const float* value = effect_constants_ + i * 4;
@@ -936,6 +969,35 @@ void GlDevice::ApplyState() {
         }
     }
     dirty_ = false;
+}
+
+void GlDevice::UseBatchProgram(int slot) {
+    const Program* program = batch_program_;
+    GLint slot_unit = 0;
+    if (!program) {
+        program = slot == kAnySlot ? &own_program_ : &own_single_slot_program_;
+        if (slot >= 0 && slot < kSlotCount) slot_unit = static_cast<GLint>(SlotUnit(slot));
+    }
+    if (program != applied_program_) {
+        gl_.UseProgram(program->name);
+        applied_program_ = program;
+    }
+    // Uniform changes cost the driver a constant upload: send only what differs.
+    const auto& fixed = batch_fixed_;
+    if (!program->fixed_valid || program->fixed != fixed) {
+        gl_.Uniform2f(program->target_size, fixed[0], fixed[1]);
+        gl_.Uniform1i(program->pretransformed, static_cast<GLint>(fixed[2]));
+        gl_.Uniform1i(program->alpha_test, static_cast<GLint>(fixed[3]));
+        gl_.Uniform1i(program->alpha_func, static_cast<GLint>(fixed[4]));
+        gl_.Uniform1f(program->alpha_ref, fixed[5]);
+        gl_.Uniform1i(program->alpha_modulate, fixed[6] != 0.0f ? 1 : 0);
+        program->fixed = fixed;
+        program->fixed_valid = true;
+    }
+    if (program == &own_single_slot_program_ && program->slot_sampler_unit != slot_unit) {
+        gl_.Uniform1i(program->slot_sampler, slot_unit);
+        program->slot_sampler_unit = slot_unit;
+    }
 }
 
 bool GlDevice::SelectSlot() {
@@ -986,12 +1048,58 @@ void GlDevice::Flush() {
     if (target) {
         std::memcpy(target, batch_.data(), size);
         gl_.UnmapBuffer(GL_ARRAY_BUFFER);
-        gl_.DrawArrays(batch_mode_, static_cast<GLint>(stream_offset_ / sizeof(BatchVertex)),
-                       static_cast<GLsizei>(batch_.size()));
-        ++draw_calls_;
+        DrawBatch(static_cast<GLint>(stream_offset_ / sizeof(BatchVertex)));
         stream_offset_ += size;
     }
     batch_.clear();
+    batch_runs_.clear();
+}
+
+float GlDevice::ScreenArea(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) const {
+    float x[3], y[3];
+    const BatchVertex* v[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i) {
+        x[i] = v[i]->position[0];
+        y[i] = v[i]->position[1];
+        if (!pretransformed_) {
+            // A vertex behind the eye: take the whole screen.
+            const float w = v[i]->position[3];
+            if (!(w > 0.0f)) return static_cast<float>(width_) * static_cast<float>(height_);
+            x[i] *= 0.5f * static_cast<float>(width_) / w;
+            y[i] *= 0.5f * static_cast<float>(height_) / w;
+        }
+    }
+    return 0.5f * std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]));
+}
+
+// llvmpipe spends far more on a state change between draws than on a single-slot pixel,
+// but the slot-picking program samples every slot for each pixel: a run covering enough
+// pixels draws alone with the single-slot program, the runs between draw together.
+void GlDevice::DrawBatch(GLint first) {
+    auto draw = [&](size_t begin, size_t end, int slot) {
+        UseBatchProgram(slot);
+        gl_.DrawArrays(batch_mode_, first + static_cast<GLint>(begin),
+                       static_cast<GLsizei>(end - begin));
+        ++draw_calls_;
+    };
+    const size_t runs = batch_runs_.size();
+    if (batch_program_ || runs <= 1) {
+        draw(0, batch_.size(), runs == 1 ? batch_runs_[0].slot : -1);
+        return;
+    }
+    auto end_of = [&](size_t run) {
+        return run + 1 < runs ? batch_runs_[run + 1].first : batch_.size();
+    };
+    size_t small_from = 0;  // the first run not yet drawn
+    for (size_t i = 0; i <= runs; ++i) {
+        if (i < runs && batch_runs_[i].area < kSoloRunArea) continue;
+        if (small_from < i) {
+            draw(batch_runs_[small_from].first, end_of(i - 1),
+                 i - small_from == 1 ? batch_runs_[small_from].slot : kAnySlot);
+        }
+        if (i < runs) draw(batch_runs_[i].first, end_of(i), batch_runs_[i].slot);
+        small_from = i + 1;
+    }
 }
 
 void GlDevice::DeleteDoomedTextures() {
@@ -1060,6 +1168,16 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
         if (dirty_) ApplyState();
         batch_mode_ = mode;
     }
+    if (batch_runs_.empty()) {
+        batch_runs_.push_back({0, current_slot_, 0.0f});
+    } else if (current_slot_ >= 0 && batch_runs_.back().slot != current_slot_) {
+        if (batch_runs_.back().slot < 0) {
+            batch_runs_.back().slot = current_slot_;
+        } else {
+            batch_runs_.push_back({batch_.size(), current_slot_, 0.0f});
+        }
+    }
+    const size_t added_from = batch_.size();
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     auto widen = [&](uint32_t index) {
         const uint8_t* p = bytes + static_cast<size_t>(index) * stride;
@@ -1102,6 +1220,14 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
             for (uint32_t i = 0; i < vertex_count; ++i) batch_.push_back(widen(i));
             break;
     }
+    float area = static_cast<float>(count);
+    if (mode == GL_TRIANGLES) {
+        area = 0.0f;
+        for (size_t i = added_from; i + 2 < batch_.size(); i += 3) {
+            area += ScreenArea(batch_[i], batch_[i + 1], batch_[i + 2]);
+        }
+    }
+    batch_runs_.back().area += area;
     ReleaseContext();
 }
 

@@ -1,0 +1,121 @@
+#include "platform/gl_device.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+struct Vertex {
+    float x, y, z, rhw;
+    uint32_t color;
+    float u, v;
+};
+constexpr uint32_t kFormat =
+    vertex_format::kXyzRhw | vertex_format::kDiffuse | vertex_format::kTex1;
+
+class GlDeviceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Window::Create("gl device test", kWidth, kHeight, false));
+        std::string error;
+        device_ = CreateGlDevice(kWidth, kHeight, false, &error);
+        ASSERT_TRUE(device_) << error;
+        device_->SetRenderState(RenderState::kZEnable, 0);
+        device_->SetRenderState(RenderState::kCullMode, cull::kNone);
+    }
+    void TearDown() override {
+        for (auto& texture : textures_) device_->DestroyTexture(std::move(texture));
+        device_.reset();
+        Window::Destroy();
+    }
+
+    DeviceTexture* Solid(uint32_t argb) {
+        auto texture = device_->CreateTexture(4, 4, TextureFormat::kA8R8G8B8);
+        int pitch = 0;
+        uint32_t* texels = texture->Lock(&pitch);
+        std::fill(texels, texels + pitch * 4, argb);
+        texture->Unlock();
+        textures_.push_back(std::move(texture));
+        return textures_.back().get();
+    }
+
+    // A square of size pixels at (left, top), textured with texture (or plain white).
+    void Square(DeviceTexture* texture, float left, float top, float size) {
+        device_->SetTexture(0, texture);
+        const float l = left - 0.5f, t = top - 0.5f, r = l + size, b = t + size;
+        const Vertex quad[4] = {{l, t, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
+                                {r, t, 0.5f, 1, 0xFFFFFFFFu, 1, 0},
+                                {l, b, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
+                                {r, b, 0.5f, 1, 0xFFFFFFFFu, 1, 1}};
+        device_->DrawPrimitiveUp(PrimitiveType::kTriangleStrip, 2, quad, sizeof(Vertex), kFormat);
+    }
+
+    std::unique_ptr<GraphicsDevice> device_;
+    std::vector<std::unique_ptr<DeviceTexture>> textures_;
+};
+
+// Draws that differ only in their texture share a batch; the device draws a batch whose
+// pixels sample one texture apart from one whose pixels sample several. Both kinds, with
+// large and tiny squares and plain ones between them, keep each square's own colour.
+TEST_F(GlDeviceTest, BatchesOfOneTextureAndOfSeveralKeepEachSquaresColour) {
+    DeviceTexture* unused = Solid(0xFF101010u);
+    DeviceTexture* red = Solid(0xFFFF0000u);
+    DeviceTexture* green = Solid(0xFF00FF00u);
+    DeviceTexture* blue = Solid(0xFF0000FFu);
+    DeviceTexture* yellow = Solid(0xFFFFFF00u);
+    DeviceTexture* cyan = Solid(0xFF00FFFFu);
+
+    ASSERT_TRUE(device_->BeginScene());
+    // The clear starts a batch with the unused texture in its first slot: the red squares
+    // after it sample only the second one.
+    device_->SetTexture(0, unused);
+    device_->Clear(clear_flag::kTarget, 0xFF000000u, 1.0f, 0);
+    Square(red, 10, 10, 40);
+    Square(nullptr, 60, 10, 8);
+    Square(red, 80, 10, 8);
+    // A new batch: a large green run, two tiny runs, green again with a plain square in
+    // its run, and a tiny run last.
+    device_->SetRenderState(RenderState::kZFunc, compare::kAlways);
+    Square(green, 10, 60, 40);
+    Square(blue, 60, 60, 8);
+    Square(yellow, 80, 60, 8);
+    Square(green, 100, 60, 40);
+    Square(nullptr, 150, 60, 8);
+    Square(cyan, 170, 60, 8);
+    device_->EndScene();
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+    ASSERT_EQ(width, kWidth);
+    ASSERT_EQ(height, kHeight);
+    struct Expected {
+        int x, y;
+        uint32_t color;
+    };
+    for (const Expected& e : {Expected{30, 30, 0xFFFF0000u}, Expected{64, 14, 0xFFFFFFFFu},
+                              Expected{84, 14, 0xFFFF0000u}, Expected{30, 80, 0xFF00FF00u},
+                              Expected{64, 64, 0xFF0000FFu}, Expected{84, 64, 0xFFFFFF00u},
+                              Expected{120, 80, 0xFF00FF00u}, Expected{154, 64, 0xFFFFFFFFu},
+                              Expected{174, 64, 0xFF00FFFFu}, Expected{200, 200, 0xFF000000u}}) {
+        EXPECT_EQ(pixels[static_cast<size_t>(e.y) * kWidth + static_cast<size_t>(e.x)], e.color)
+            << std::hex << "at " << std::dec << e.x << "," << e.y;
+    }
+    // Every square covers exactly its own pixels: count what is lit.
+    const auto lit = std::count_if(pixels.begin(), pixels.end(),
+                                   [](uint32_t pixel) { return pixel != 0xFF000000u; });
+    EXPECT_EQ(lit, 3 * 40 * 40 + 6 * 8 * 8);
+}
+
+}  // namespace
