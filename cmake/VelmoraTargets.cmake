@@ -125,7 +125,7 @@ endfunction()
 
 # velmora_test_suite(NAME LABEL DIR LIBS...): one GoogleTest program of every .cpp in DIR
 # (only those matching VELMORA_SUITE_ONLY_<NAME> where that is set),
-# parsed with clang through the precompiled GoogleTest headers of velmora_test_pch.
+# parsed with clang through the precompiled header velmora_test_pch (tests/CMakeLists.txt).
 function(velmora_test_suite name label dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(DEFINED VELMORA_SUITE_ONLY_${name})
@@ -137,11 +137,12 @@ function(velmora_test_suite name label dir)
   add_executable(${name})
   velmora_unity_sources(sources ${name} ${sources})
   target_sources(${name} PRIVATE ${sources})
-  target_link_libraries(${name} PRIVATE velmora_test_pch ${ARGN} GTest::gtest GTest::gmock
+  target_link_libraries(${name} PRIVATE velmora_test_base ${ARGN} GTest::gtest GTest::gmock
     GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_precompile_headers(${name} REUSE_FROM velmora_test_pch)
+  if(TARGET velmora_test_pch)
+    target_compile_options(${name} PRIVATE -include-pch $<TARGET_OBJECTS:velmora_test_pch>)
+    add_dependencies(${name} velmora_test_pch_sum)
   endif()
   if(VELMORA_TEST_PER_PROGRAM)
     # Through a wrapper that reruns a program once when the leak checker itself crashed. A

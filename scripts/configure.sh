@@ -13,8 +13,24 @@ jobs=${JOBS:-$(nproc)}
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# Three trees fill ccache's default 5 GB, after which a run evicts what the next one needs;
+# a larger maximum unless the user chose one (compression stays on, ccache's default).
+if [ -z "${CCACHE_MAXSIZE:-}" ] && ccache -p 2>/dev/null | grep -q '^(default) max_size '; then
+    export CCACHE_MAXSIZE=20G
+fi
 # Needed for ccache to cache objects built with a precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# The test programs' precompiled header differs per clone (it names the clone's folders),
+# though the headers and flags it is made of do not (tests/CMakeLists.txt). A direct lookup
+# leaves it out of the files it checks (the header's own sources are checked, and the flags
+# are the program's); a preprocessed lookup hashes the checksum of the preprocessed header
+# written beside it. The ignored path is relative to the tree, where the compiler runs.
+export CCACHE_PCH_EXTSUM=1
+test_pch_dir=tests/CMakeFiles/velmora_test_pch.dir
+case ":${CCACHE_IGNOREHEADERS:-}:" in
+    *":$test_pch_dir:"*) ;;
+    *) export CCACHE_IGNOREHEADERS=${CCACHE_IGNOREHEADERS:+$CCACHE_IGNOREHEADERS:}$test_pch_dir ;;
+esac
 
 configure_normal_tree() {
     cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON >/dev/null

@@ -1,1 +1,0 @@
-// Compiles the precompiled header of the test programs; see tests/CMakeLists.txt.
