@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets in the sanitizer tree build-asan/ (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer; each target a libFuzzer program) and runs each for SECONDS
-# (default 20). JOBS sets the parallel compile jobs (default: every core).
+# (default 20), JOBS targets at a time. JOBS also sets the parallel compile jobs (default:
+# every core). A failing target is named at the end and fails the run.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. bash scripts/fuzz.sh 60 archive
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,22 +23,43 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 engine=$(cat "$build/fuzz/engine")
-for name in "${targets[@]}"; do
-    program="$build/fuzz/velmora_fuzz_$name"
-    corpus="$work/$name"
+
+# Runs one target for its SECONDS into a log of its own and keeps its exit status.
+fuzz_target() {
+    local name=$1 status=0
+    local program="$build/fuzz/velmora_fuzz_$name" corpus="$work/corpus/$name"
     mkdir -p "$corpus"
-    corpus_argument=()
+    local corpus_argument=()
     [ "$engine" = libfuzzer ] && corpus_argument=("$corpus")
-    echo "fuzzing $name for ${seconds}s ($engine)"
+    (cd "$build" && VELMORA_FUZZ_SEED_DIR="$corpus" "$program" -max_total_time="$seconds" \
+        "${corpus_argument[@]}") >"$work/$name.log" 2>&1 || status=$?
+    echo "$status" >"$work/$name.status"
+}
+
+# JOBS targets at a time, each on one core for its full time; their output follows in
+# the order of the targets once all have run.
+echo "fuzzing ${#targets[@]} targets for ${seconds}s each, $jobs at a time ($engine)"
+running=0
+for name in "${targets[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    fuzz_target "$name" &
+    running=$((running + 1))
+done
+wait
+
+failed=()
+for name in "${targets[@]}"; do
+    status=$(cat "$work/$name.status" 2>/dev/null || echo "no status")
+    echo "fuzzed $name for ${seconds}s: exit $status"
     # The game's one-line notes on rejected files would flood the output; sanitizer
     # reports and the driver's summary pass.
-    set +e
-    (cd "$build" && VELMORA_FUZZ_SEED_DIR="$corpus" "$program" -max_total_time="$seconds" \
-        "${corpus_argument[@]}" 2>&1) | { grep -v '^velmora: ' || true; }
-    status=${PIPESTATUS[0]}
-    set -e
-    if [ "$status" -ne 0 ]; then
-        echo "fuzz target $name failed (exit $status)"
-        exit 1
-    fi
+    grep -v '^velmora: ' "$work/$name.log" || true
+    [ "$status" = 0 ] || failed+=("$name (exit $status)")
 done
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "fuzz targets failed: ${failed[*]}"
+    exit 1
+fi
