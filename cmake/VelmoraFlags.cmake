@@ -25,6 +25,16 @@ if(VELMORA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# CI's gcc tree needs backtraces, not a debugger's view of locals: line tables alone compile
+# its tests about a fifth faster and link smaller programs (scripts/configure.sh).
+if(VELMORA_DEBUG_INFO STREQUAL "lines")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-g1)
+  else()
+    add_compile_options(-gline-tables-only)
+  endif()
+endif()
+
 if(VELMORA_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -4,7 +4,8 @@
 #   build-asan/  clang at -O1, -Werror, AddressSanitizer and UndefinedBehaviorSanitizer:
 #                the tests and the fuzz targets (libFuzzer programs).
 #   build-tsan/  clang at -O1, ThreadSanitizer: the threaded tests only (scripts/tsan.sh).
-# JOBS sets the parallel compile and test jobs (default: every core).
+# JOBS sets the parallel compile and test jobs (default: every core). VELMORA_DEBUG_INFO=lines
+# (set by .ci/run) builds build/ with line tables only instead of full debug information.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 jobs=${JOBS:-$(nproc)}
 
@@ -33,7 +34,8 @@ case ":${CCACHE_IGNOREHEADERS:-}:" in
 esac
 
 configure_normal_tree() {
-    cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON >/dev/null
+    cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON \
+        -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" >/dev/null
 }
 
 configure_sanitizer_tree() {
