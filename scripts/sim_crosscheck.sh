@@ -44,10 +44,15 @@ while read -r line; do
 done <"$here/sim_scripts/tavren_runs.txt"
 runs+=("--p1 0 --p2 0 --seed 36 --every --cpu 3")
 for args in "${runs[@]}"; do
+    # The two trees side by side; a failed run fails the check.
     # shellcheck disable=SC2086
-    run "$1" "$work/a.txt" $args
+    run "$1" "$work/a.txt" $args &
+    first=$!
+    second=0
     # shellcheck disable=SC2086
-    run "$2" "$work/b.txt" $args
+    run "$2" "$work/b.txt" $args || second=$?
+    wait "$first"
+    [ "$second" -eq 0 ] || exit "$second"
     if ! diff -q "$work/a.txt" "$work/b.txt" >/dev/null; then
         echo "velmora-sim differs between $1 and $2 ($args):" >&2
         diff "$work/a.txt" "$work/b.txt" | head -4 >&2

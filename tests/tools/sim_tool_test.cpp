@@ -105,17 +105,24 @@ TEST_F(SimTool, OneSeedAndOneScriptGiveTheSameHashesInTwoProcesses) {
 TEST_F(SimTool, ATavrenCpuMatchRunsToItsEndAtEveryDifficulty) {
     // Without --frames a CPU match runs until it ends; a stalled one would reach the cap.
     const std::regex final("final frame ([0-9]+) hash [0-9a-f]{16}\n");
+    // The levels side by side, each in its own process, and level 3 once more in another.
+    std::vector<std::string> runs;
     for (int level = 0; level <= 3; ++level) {
-        const std::string args = "--p1 0 --p2 0 --cpu " + std::to_string(level);
-        const SimResult run = Sim(args);
-        ASSERT_EQ(run.status, 0) << args;
-        std::smatch match;
-        ASSERT_TRUE(std::regex_match(run.output, match, final)) << args << ": " << run.output;
-        EXPECT_LT(std::stol(match[1].str()), 359999) << args;
-        if (level == 3) {
-            EXPECT_EQ(Sim(args).output, run.output) << "a second process";
-        }
+        runs.push_back("--p1 0 --p2 0 --cpu " + std::to_string(level));
     }
+    runs.push_back(runs.back());
+    std::vector<FILE*> started;
+    for (const std::string& args : runs) started.push_back(StartSim(args, " 2>/dev/null"));
+    std::vector<SimResult> results;
+    for (FILE* pipe : started) results.push_back(FinishSim(pipe));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i]);
+        ASSERT_EQ(results[i].status, 0);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(results[i].output, match, final)) << results[i].output;
+        EXPECT_LT(std::stol(match[1].str()), 359999);
+    }
+    EXPECT_EQ(results[4].output, results[3].output) << "a second process";
 }
 
 TEST_F(SimTool, WithoutEveryOnlyTheFinalLineIsPrinted) {
