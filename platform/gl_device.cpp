@@ -38,7 +38,7 @@ constexpr int kAnySlot = kSlotCount;  // a draw that samples several slots
 // A run of one slot covering at least this many pixels is drawn on its own (measured with
 // the sprite benchmark: below it, tiny sprites that change texture every few vertices
 // cost more in state changes than the slot switch costs their pixels).
-constexpr float kSoloRunArea = 1024.0f;
+constexpr float kSoloRunArea = 4096.0f;
 constexpr uint32_t SlotUnit(int slot) {
     return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
 }

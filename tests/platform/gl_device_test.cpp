@@ -81,18 +81,18 @@ TEST_F(GlDeviceTest, BatchesOfOneTextureAndOfSeveralKeepEachSquaresColour) {
     // after it sample only the second one.
     device_->SetTexture(0, unused);
     device_->Clear(clear_flag::kTarget, 0xFF000000u, 1.0f, 0);
-    Square(red, 10, 10, 40);
-    Square(nullptr, 60, 10, 8);
-    Square(red, 80, 10, 8);
+    Square(red, 10, 10, 70);
+    Square(nullptr, 90, 10, 8);
+    Square(red, 110, 10, 8);
     // A new batch: a large green run, two tiny runs, green again with a plain square in
     // its run, and a tiny run last.
     device_->SetRenderState(RenderState::kZFunc, compare::kAlways);
-    Square(green, 10, 60, 40);
-    Square(blue, 60, 60, 8);
-    Square(yellow, 80, 60, 8);
-    Square(green, 100, 60, 40);
-    Square(nullptr, 150, 60, 8);
-    Square(cyan, 170, 60, 8);
+    Square(green, 10, 100, 70);
+    Square(blue, 90, 100, 8);
+    Square(yellow, 110, 100, 8);
+    Square(green, 130, 100, 70);
+    Square(nullptr, 210, 100, 8);
+    Square(cyan, 230, 100, 8);
     device_->EndScene();
 
     std::vector<uint32_t> pixels;
@@ -104,18 +104,18 @@ TEST_F(GlDeviceTest, BatchesOfOneTextureAndOfSeveralKeepEachSquaresColour) {
         int x, y;
         uint32_t color;
     };
-    for (const Expected& e : {Expected{30, 30, 0xFFFF0000u}, Expected{64, 14, 0xFFFFFFFFu},
-                              Expected{84, 14, 0xFFFF0000u}, Expected{30, 80, 0xFF00FF00u},
-                              Expected{64, 64, 0xFF0000FFu}, Expected{84, 64, 0xFFFFFF00u},
-                              Expected{120, 80, 0xFF00FF00u}, Expected{154, 64, 0xFFFFFFFFu},
-                              Expected{174, 64, 0xFF00FFFFu}, Expected{200, 200, 0xFF000000u}}) {
+    for (const Expected& e : {Expected{45, 45, 0xFFFF0000u}, Expected{94, 14, 0xFFFFFFFFu},
+                              Expected{114, 14, 0xFFFF0000u}, Expected{45, 135, 0xFF00FF00u},
+                              Expected{94, 104, 0xFF0000FFu}, Expected{114, 104, 0xFFFFFF00u},
+                              Expected{165, 135, 0xFF00FF00u}, Expected{214, 104, 0xFFFFFFFFu},
+                              Expected{234, 104, 0xFF00FFFFu}, Expected{300, 220, 0xFF000000u}}) {
         EXPECT_EQ(pixels[static_cast<size_t>(e.y) * kWidth + static_cast<size_t>(e.x)], e.color)
             << std::hex << "at " << std::dec << e.x << "," << e.y;
     }
     // Every square covers exactly its own pixels: count what is lit.
     const auto lit = std::count_if(pixels.begin(), pixels.end(),
                                    [](uint32_t pixel) { return pixel != 0xFF000000u; });
-    EXPECT_EQ(lit, 3 * 40 * 40 + 6 * 8 * 8);
+    EXPECT_EQ(lit, 3 * 70 * 70 + 6 * 8 * 8);
 }
 
 }  // namespace
