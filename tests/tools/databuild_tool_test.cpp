@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -83,7 +84,9 @@ class DatabuildTool : public ::testing::Test {
         for (const auto& [name, text] : SmallDataSet()) dir_.Write("data/" + name, text);
     }
 
-    ToolRun Run(const std::string& environment = "") const {
+    // steps: the builder's steps to run (VELMORA_DATABUILD_STEPS), empty for the whole set.
+    ToolRun Run(const std::string& environment = "", const std::string& steps = "") const {
+        if (!steps.empty()) return Run(environment + "VELMORA_DATABUILD_STEPS=" + steps + " ");
         const std::string err_file = dir_.File("stderr.txt");
         const std::string command = environment + "./velmora-databuild " + dir_.File("data") + " " +
                                     dir_.File("out") + " 2>" + err_file;
@@ -144,12 +147,12 @@ TEST_F(DatabuildTool, AFighterDescriptionSplitIntoPartsBuildsAsOneFile) {
     dir_.Write("data/character/kel/kel.csv", std::string_view(kCommonSource));
     dir_.Write("data/character/kel/kel-b.csv", std::string_view("# moves\nseq,5,5,0,stand:1x4\n"));
     dir_.Write("data/character/kel/kel-a.csv", std::string_view("seq,4,4,0,stand:1x4\n"));
-    ToolRun run = Run();
+    ToolRun run = Run("", "fighters");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/character/kel/kel.pat")));
 
     dir_.Write("data/character/kel/kel-b.csv", std::string_view("# moves\nseq,4,4,0,stand:1x4\n"));
-    run = Run();
+    run = Run("", "fighters");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("character/kel/kel-b.csv:2: action 4 twice"), std::string::npos)
         << run.err;
@@ -166,18 +169,20 @@ TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
 
     // Also once the builder has used the folder.
     fs::remove(dir_.File("out/notes.txt"));
-    ASSERT_EQ(Run().exit_code, 0);
+    ASSERT_EQ(Run("", "tables").exit_code, 0);
     dir_.Write("out/a/data/stray.bmp", std::string_view("x"));
     EXPECT_EQ(Run().exit_code, 1);
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stray.bmp")));
 }
 
-// Each damaged source names itself (and the line) in one line on stderr.
+// Each damaged source names itself (and the line) in one line on stderr. A case runs only
+// the step of the build that reads the source.
 TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
     struct Case {
         std::string file;
         std::string text;  // empty: the file becomes a folder
         std::string said;
+        bool whole = false;  // also run the whole build, which must stop at the same line
     };
     std::string weather21;
     for (int i = 0; i < 21; ++i) weather21 += std::to_string(i) + ",10,20,30\n";
@@ -249,9 +254,25 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"scene/art.csv", "percharacter,scene/r.txt,scene/t.txt\n",
          "scene/art.csv:1: the pattern needs %s"},
         {"scene/art.csv", "canvas,scene/a.bmp,8,8,1\nspiral,1,2\n",
-         "scene/art.csv:2: unknown row kind \"spiral\""},
+         "scene/art.csv:2: unknown row kind \"spiral\"", true},
         {"se/tones.csv", "", "se/tones.csv: a folder where a file should be"},
         {"bgm/tunes.csv", "", "bgm/tunes.csv: a folder where a file should be"},
+    };
+    // The step of the build that reads each source.
+    const std::map<std::string, std::string> step_of = {
+        {"se/tones.csv", "sounds"},
+        {"bgm/tunes.csv", "tunes"},
+        {"effect/effect.csv", "patterns"},
+        {"infoEffect/effect.csv", "patterns"},
+        {"character/common/common.csv", "common"},
+        {"weather/pictures.csv", "weather"},
+        {"background/stages.csv", "stages"},
+        {"background/pictures.csv", "stages"},
+        {"battle/combo.csv", "layouts"},
+        {"menu/kit.csv", "layouts"},
+        {"menu/battle_menus.csv", "layouts"},
+        {"scene/select/select.csv", "select"},
+        {"scene/art.csv", "art"},
     };
     const std::map<std::string, std::string> good = SmallDataSet();
     for (const Case& c : cases) {
@@ -263,14 +284,26 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         } else {
             dir_.Write("data/" + c.file, c.text);
         }
-        const ToolRun run = Run();
-        EXPECT_EQ(run.exit_code, 1);
-        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_FALSE(fs::exists(dir_.File("out"))) << "nothing is written from a bad source";
+        std::vector<std::string> steps = {step_of.at(c.file)};
+        if (c.whole) steps.push_back("");
+        for (const std::string& step : steps) {
+            const ToolRun run = Run("", step);
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_FALSE(fs::exists(dir_.File("out"))) << "nothing is written from a bad source";
+        }
         fs::remove_all(path);
         dir_.Write("data/" + c.file, good.at(c.file));
     }
+}
+
+// A step name the builder does not know is refused before anything is made.
+TEST_F(DatabuildTool, RefusesAnUnknownStep) {
+    const ToolRun run = Run("", "tables,pictures");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("unknown step \"pictures\""), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("out")));
 }
 
 // A full disk used to give exit 0 and an empty "music.csv": now it fails, says why, and
@@ -282,9 +315,10 @@ TEST_F(DatabuildTool, AFullDiskFailsAndKeepsTheLastGoodFiles) {
     ASSERT_FALSE(good.empty());
     dir_.Write("data/csv/system/music.csv", std::string_view("data/bgm/st00.ogg,Renamed\n"));
 
+    // The failing runs make only the tables, where music.csv is.
     for (const char* fault : {"write:28", "close:28", "sync:5"}) {
         SCOPED_TRACE(fault);
-        const ToolRun run = Run(std::string("VELMORA_WRITE_FAULT=") + fault + " ");
+        const ToolRun run = Run(std::string("VELMORA_WRITE_FAULT=") + fault + " ", "tables");
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.err.find("cannot"), std::string::npos) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -293,6 +327,49 @@ TEST_F(DatabuildTool, AFullDiskFailsAndKeepsTheLastGoodFiles) {
     }
     ASSERT_EQ(Run().exit_code, 0);
     EXPECT_NE(ReadFileBytes(music), good);
+}
+
+// The determinism check fails on one changed byte of the builder's files or of the archive it
+// packs again, and on a file only one build made. A stand-in builder copies the folder it is
+// given, so the check runs on a few small files.
+TEST(DatabuildDeterminismCheck, FailsOnOneChangedByte) {
+    TempDir dir;
+    dir.Write("data/a/data/one.txt", std::string_view("first"));
+    dir.Write("data/b/data/two.txt", std::string_view("second"));
+    dir.Write("data/c/data/bgm/st00.ogg", std::string_view("a tune"));
+    dir.Write("copy.sh", std::string_view("#!/bin/sh\nmkdir -p \"$2\" && cp -R \"$1\"/. \"$2\"\n"));
+    fs::permissions(dir.File("copy.sh"), fs::perms::owner_all);
+    fs::create_directories(dir.File("built"));
+    fs::copy(dir.File("data"), dir.File("built/data-built"), fs::copy_options::recursive);
+    for (const char* archive : {"a", "b"})
+        dir.Write(std::string("built/zk482") + archive + ".dat", "x");
+    const std::string archive_c = dir.File("built/zk482c.dat");
+    ASSERT_EQ(std::system(("./velmora-pack pack " + dir.File("data/c") + " " + archive_c).c_str()),
+              0);
+    const auto check = [&dir]() {
+        const std::string command =
+            "cmake -DDATABUILD=" + dir.File("copy.sh") +
+            " -DPACK=./velmora-pack -DDATA=" + dir.File("data") + " -DWORK=" + dir.File("work") +
+            " -DBUILT=" + dir.File("built") + " -P " VELMORA_DATABUILD_CHECK " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    ASSERT_EQ(check(), 0);
+
+    // Each damage is undone before the next.
+    dir.Write("built/data-built/b/data/two.txt", std::string_view("secomd"));
+    EXPECT_NE(check(), 0) << "a changed byte of a built file";
+    dir.Write("built/data-built/b/data/two.txt", std::string_view("second"));
+    dir.Write("built/data-built/b/data/three.txt", std::string_view(""));
+    EXPECT_NE(check(), 0) << "a file only one build made";
+    fs::remove(dir.File("built/data-built/b/data/three.txt"));
+    std::vector<uint8_t> packed = ReadFileBytes(archive_c);
+    packed[packed.size() / 2] ^= 1;
+    dir.Write("built/zk482c.dat", packed);
+    EXPECT_NE(check(), 0) << "a changed byte of the archive";
+    packed[packed.size() / 2] ^= 1;
+    dir.Write("built/zk482c.dat", packed);
+    EXPECT_EQ(check(), 0);
 }
 
 }  // namespace

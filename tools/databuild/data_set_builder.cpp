@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
@@ -87,13 +89,48 @@ bool DataSetBuilder::ReadSource(const std::string& relative, std::string* text,
     return true;
 }
 
+// The steps of a build in the order they run, each named for SelectSteps.
+const DataSetBuilder::Step DataSetBuilder::kSteps[] = {
+    {"sounds", &DataSetBuilder::BuildSounds},
+    {"tunes", &DataSetBuilder::BuildTunes},
+    {"patterns", &DataSetBuilder::BuildPatterns},
+    {"common", &DataSetBuilder::BuildCommonPattern},
+    {"fighters", &DataSetBuilder::BuildFighters},
+    {"fighter-sounds", &DataSetBuilder::BuildFighterSounds},
+    {"weather", &DataSetBuilder::BuildWeatherPictures},
+    {"stages", &DataSetBuilder::BuildStages},
+    {"layouts", &DataSetBuilder::BuildLayouts},
+    {"tables", &DataSetBuilder::CopyTables},
+    {"cards", &DataSetBuilder::BuildCardPictures},
+    {"select", &DataSetBuilder::BuildSelectScreens},
+    {"art", &DataSetBuilder::BuildSceneArt},
+};
+
+bool DataSetBuilder::SelectSteps(const std::string& names, std::string* error) {
+    std::set<std::string> chosen;
+    std::string name;
+    for (std::istringstream in(names); std::getline(in, name, ',');) {
+        const auto known = [&name](const Step& step) { return name == step.name; };
+        if (std::none_of(std::begin(kSteps), std::end(kSteps), known)) {
+            *error = "unknown step \"" + name + "\"";
+            return false;
+        }
+        chosen.insert(name);
+    }
+    if (chosen.empty()) {
+        *error = "no step named";
+        return false;
+    }
+    only_ = std::move(chosen);
+    return true;
+}
+
 bool DataSetBuilder::Build(std::vector<BuiltFile>* out, std::string* error) {
-    return BuildSounds(out, error) && BuildTunes(out, error) && BuildPatterns(out, error) &&
-           BuildCommonPattern(out, error) && BuildFighters(out, error) &&
-           BuildFighterSounds(out, error) && BuildWeatherPictures(out, error) &&
-           BuildStages(out, error) && BuildLayouts(out, error) && CopyTables(out, error) &&
-           BuildCardPictures(out, error) && BuildSelectScreens(out, error) &&
-           BuildSceneArt(out, error);
+    for (const Step& step : kSteps) {
+        if (!only_.empty() && !only_.count(step.name)) continue;
+        if (!(this->*step.build)(out, error)) return false;
+    }
+    return true;
 }
 
 // A table of tones: rows first,last,base_hz,cents_step,length_ms,waveform; sound i of a row

@@ -18,6 +18,11 @@ class DataSetBuilder {
     // False with a one-line reason naming the source at fault.
     bool Build(std::vector<BuiltFile>* out, std::string* error);
 
+    // Makes Build run only the named steps (comma-separated, in build order whatever the
+    // order named), so a test checks one source without drawing the whole set. A step may
+    // then make a stand-in for a file that a skipped step makes. False for an unknown name.
+    bool SelectSteps(const std::string& names, std::string* error);
+
     // Which archive a built file goes in: 0, 1 or 2 for "zk482a.dat" to "zk482c.dat".
     static int ArchiveOf(const std::string& name);
 
@@ -45,5 +50,12 @@ class DataSetBuilder {
     bool BuildSelectLayouts(std::vector<BuiltFile>* out, std::string* error) const;
     bool BuildSceneArt(std::vector<BuiltFile>* out, std::string* error) const;
 
+    struct Step {
+        const char* name;
+        bool (DataSetBuilder::*build)(std::vector<BuiltFile>* out, std::string* error) const;
+    };
+    static const Step kSteps[];
+
     std::string data_dir_;
+    std::set<std::string> only_;  // the steps to run; empty for all
 };

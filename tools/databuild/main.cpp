@@ -3,7 +3,10 @@
 // writes every file below OUT_DIR/a, OUT_DIR/b and OUT_DIR/c, one folder per archive
 // ("zk482a.dat" to "zk482c.dat"), ready for velmora-pack. OUT_DIR must be new, empty or
 // made by an earlier run, whose files are replaced; any other file there is refused.
+// For the tool tests, VELMORA_DATABUILD_STEPS="tunes,select" runs only those steps of the
+// build (names in DataSetBuilder's list) and leaves only their files in OUT_DIR.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,8 +32,13 @@ int main(int argc, char** argv) {
     std::string error;
     OutputFolder output(argv[2]);
     if (!output.Claim(&error)) return Fail(error);
+    DataSetBuilder builder(argv[1]);
+    const char* steps = std::getenv("VELMORA_DATABUILD_STEPS");
+    if (steps && *steps && !builder.SelectSteps(steps, &error)) {
+        return Fail("VELMORA_DATABUILD_STEPS: " + error);
+    }
     std::vector<BuiltFile> files;
-    if (!DataSetBuilder(argv[1]).Build(&files, &error)) return Fail(error);
+    if (!builder.Build(&files, &error)) return Fail(error);
     const char* const kFolders[] = {"a/", "b/", "c/"};
     for (BuiltFile& file : files)
         file.name = kFolders[DataSetBuilder::ArchiveOf(file.name)] + file.name;

@@ -47,12 +47,16 @@ void PictureCanvas::FillRect(int x, int y, int width, int height, uint32_t argb)
 }
 
 void PictureCanvas::FillRing(int centre_x, int centre_y, int outer, int inner, uint32_t argb) {
-    for (int dy = -outer; dy <= outer; ++dy) {
-        for (int dx = -outer; dx <= outer; ++dx) {
+    // Only the offsets that land on the picture are tried.
+    const int top = std::max(-outer, -centre_y);
+    const int bottom = std::min(outer, height_ - 1 - centre_y);
+    const int left = std::max(-outer, -centre_x);
+    const int right = std::min(outer, width_ - 1 - centre_x);
+    for (int dy = top; dy <= bottom; ++dy) {
+        uint32_t* row = &pixels_[static_cast<size_t>(centre_y + dy) * width_];
+        for (int dx = left; dx <= right; ++dx) {
             const int distance = dx * dx + dy * dy;
-            if (distance <= outer * outer && distance >= inner * inner) {
-                Plot(centre_x + dx, centre_y + dy, argb);
-            }
+            if (distance <= outer * outer && distance >= inner * inner) row[centre_x + dx] = argb;
         }
     }
 }

@@ -37,7 +37,10 @@ std::vector<int16_t> ToneSynth::Tone(double frequency, int length_ms, Waveform w
     const int attack = std::min(count, rate_ / 200);
     std::vector<int16_t> samples(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const double phase = std::fmod(frequency * i / rate_, 1.0);
+        // The fraction of a period: x - floor(x) is exact for x >= 0, as fmod(x, 1) is, and
+        // much cheaper.
+        const double cycles = frequency * i / rate_;
+        const double phase = cycles - std::floor(cycles);
         double envelope = 1.0 - static_cast<double>(i) / count;
         if (i < attack) envelope *= static_cast<double>(i) / attack;
         samples[static_cast<size_t>(i)] =
