@@ -253,8 +253,13 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
 // picture, and the run ends there.
 TEST_F(SimTool, PngWritesTheBattleFrameWithItsHud) {
     const std::string out = dir_.File("frame.png");
-    const SimResult run = Sim("--seed 3 --script " + script_ + " --png 150 " + out);
-    ASSERT_EQ(run.status, 0);
+    // Its standard error is kept: a failed drawing says why only there.
+    const std::string errors = dir_.File("errors.txt");
+    const SimResult run =
+        RunSim("--seed 3 --script " + script_ + " --png 150 " + out, (" 2>" + errors).c_str());
+    std::stringstream why;
+    why << std::ifstream(errors).rdbuf();
+    ASSERT_EQ(run.status, 0) << why.str();
     EXPECT_EQ(run.output.rfind("final frame 150 hash ", 0), 0u) << run.output;
     PngPicture picture;
     ASSERT_TRUE(ReadPng(out, &picture));
