@@ -145,10 +145,14 @@ function(velmora_test_suite name label dir)
     add_dependencies(${name} velmora_test_pch_sum)
   endif()
   if(VELMORA_TEST_PER_PROGRAM)
-    # Through a wrapper that reruns a program once when the leak checker itself crashed. A
-    # long program runs as VELMORA_TEST_SHARDS_<NAME> entries ${name}_0, _1 ..., each a
+    # A long program runs as VELMORA_TEST_SHARDS_<NAME> entries ${name}_0, _1 ..., each a
     # share of its tests (GoogleTest's sharding), so parallel jobs split it and each share
-    # has its own timeout.
+    # has its own timeout. In a sanitizer tree each runs through a wrapper that reruns it
+    # once when the leak checker itself crashed.
+    set(command $<TARGET_FILE:${name}>)
+    if(VELMORA_SANITIZE)
+      set(command bash ${PROJECT_SOURCE_DIR}/scripts/run_sanitized_test.sh ${command})
+    endif()
     set(shards 1)
     if(DEFINED VELMORA_TEST_SHARDS_${name})
       set(shards ${VELMORA_TEST_SHARDS_${name}})
@@ -159,12 +163,12 @@ function(velmora_test_suite name label dir)
       if(shards GREATER 1)
         set(entry ${name}_${shard})
       endif()
-      add_test(NAME ${entry}
-        COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run_sanitized_test.sh $<TARGET_FILE:${name}>
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      add_test(NAME ${entry} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       set_tests_properties(${entry} PROPERTIES LABELS ${label} TIMEOUT 600)
       if(shards GREATER 1)
-        set_tests_properties(${entry} PROPERTIES
+        # The shares are the longest entries: a fresh clone has no timings of an earlier
+        # run, so they are told to start first and the short ones fill in beside them.
+        set_tests_properties(${entry} PROPERTIES COST 10
           ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
       endif()
     endforeach()

@@ -5,7 +5,9 @@
 #                the tests and the fuzz targets (libFuzzer programs).
 #   build-tsan/  clang at -O1, ThreadSanitizer: the threaded tests only (scripts/tsan.sh).
 # JOBS sets the parallel compile and test jobs (default: every core). VELMORA_DEBUG_INFO=lines
-# (set by .ci/run) builds build/ with line tables only instead of full debug information.
+# (set by .ci/run) builds build/ with line tables only instead of full debug information;
+# VELMORA_TEST_PER_PROGRAM=ON (also set by .ci/run) registers its tests as one ctest entry
+# per test program (or share of one) instead of one per test, as the sanitizer trees do.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 jobs=${JOBS:-$(nproc)}
 
@@ -35,7 +37,8 @@ esac
 
 configure_normal_tree() {
     cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON \
-        -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" >/dev/null
+        -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" \
+        -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-OFF}" >/dev/null
 }
 
 configure_sanitizer_tree() {
