@@ -3,15 +3,11 @@
 # them, so the standard and library headers are parsed once per batch instead of once per
 # file. The generated files name their sources by paths relative to themselves: clones at
 # other paths then produce the same files and share the compiler cache. A batch never
-# spans two folders, so a new file reshuffles only the batches of its own folder. Files
-# that give a file-local name (an anonymous namespace's table, constant or helper) that a
+# spans two folders, so a new file reshuffles only the batches of its own folder. The
+# files of a batch share one anonymous namespace, so file-local names (tables, constants,
+# helpers) are unique in their folder; files that still give a file-local name that a
 # neighbour also gives compile on their own: they match VELMORA_UNITY_SOLO.
-# Folders whose files each hold one dispatch table named alike (kEntries, Picture).
 set(VELMORA_UNITY_SOLO
-  "^fighters/" "^tests/fighters/" "^battle/character/actions/" "^battle/object/actions/"
-  "^battle/stage/")
-# Single files whose file-local names clash with a neighbour's.
-list(APPEND VELMORA_UNITY_SOLO
   "^platform/mouse_device.cpp$" "^engine/render/renderer.cpp$"
   "^engine/render/texture_manager.cpp$" "^engine/image/packed_image.cpp$"
   "^engine/input/platform_input_source.cpp$" "^engine/sound/ogg_stream.cpp$"

@@ -9,7 +9,7 @@ namespace {
 constexpr int kSlots = BackgroundBase::kTileCount;
 constexpr int kRowHeight = BackgroundBase::kTileSize;
 
-enum Picture : std::size_t { kPlatform, kLight };
+enum Bg33Picture : std::size_t { kBg33Platform, kBg33Light };
 
 int SlotIndex(int slot, std::int32_t counter) {
     return slot + BackgroundBase::kTileColumns * (counter / kRowHeight);
@@ -49,8 +49,8 @@ void BG33::DrawBack() {
     }
     // The light on both sides of the centre and the platform stay where the camera puts them.
     renderer->SetBlendMode(kBlendAdditive);
-    DrawMirroredPicture(*this, kLight, 2.0f, 2.0f, 0.0f);
+    DrawMirroredPicture(*this, kBg33Light, 2.0f, 2.0f, 0.0f);
     renderer->SetBlendMode(kBlendAlpha);
-    if (CEffectSprite* ledge = BeginPicture(kPlatform)) EndPicture(*ledge, 0.0f, 0.0f);
+    if (CEffectSprite* ledge = BeginPicture(kBg33Platform)) EndPicture(*ledge, 0.0f, 0.0f);
     SetStageAddressing(false, false);
 }

@@ -10,7 +10,13 @@
 
 namespace {
 
-enum Picture : std::size_t { kGround, kLight, kHaze, kGlow, kFirstObjectFrame };
+enum Bg34Picture : std::size_t {
+    kBg34Ground,
+    kBg34Light,
+    kBg34Haze,
+    kBg34Glow,
+    kBg34FirstObjectFrame
+};
 constexpr int kObjectFrames = 30;
 constexpr int kTicksPerObjectFrame = 2;
 
@@ -78,31 +84,31 @@ void BG34::DrawBack() {
     if (DrawTilePass(kSetTiles, height - kRepeatHeight)) DrawTilePass(2 * kSetTiles, height);
 
     renderer->SetFilter(platform::filter::kLinear);
-    if (kHaze < pictureSprites.size()) pictureSprites[kHaze].SetColor(kHazeColor);
-    DrawMirroredPicture(*this, kHaze, 2.0f, 2.0f, height);
+    if (kBg34Haze < pictureSprites.size()) pictureSprites[kBg34Haze].SetColor(kHazeColor);
+    DrawMirroredPicture(*this, kBg34Haze, 2.0f, 2.0f, height);
     renderer->SetBlendMode(kBlendAdditive);
     constexpr int kObjectLoop = kObjectFrames * kTicksPerObjectFrame;
     const int tick = (frameCounter % kObjectLoop + kObjectLoop) % kObjectLoop;
     const std::size_t frame =
-        kFirstObjectFrame + static_cast<std::size_t>(tick / kTicksPerObjectFrame);
+        kBg34FirstObjectFrame + static_cast<std::size_t>(tick / kTicksPerObjectFrame);
     if (CEffectSprite* object = BeginPicture(frame)) {
         object->Translate(0.0f, -std::min(height / 100.0f, 10.0f), 0.0f);
         object->ScaleX(3.0f);
         object->ScaleY(3.0f);
         EndPicture(*object, 0.0f, 0.0f);
     }
-    DrawMirroredPicture(*this, kLight, 2.0f, 2.0f, 0.0f);
+    DrawMirroredPicture(*this, kBg34Light, 2.0f, 2.0f, 0.0f);
     renderer->SetFilter(platform::filter::kPoint);
     renderer->SetBlendMode(kBlendAlpha);
-    if (kGround < pictureSprites.size()) {
-        pictureSprites[kGround].SetColor(GroundAlpha(height) << 24 | 0x00FFFFFFu);
+    if (kBg34Ground < pictureSprites.size()) {
+        pictureSprites[kBg34Ground].SetColor(GroundAlpha(height) << 24 | 0x00FFFFFFu);
     }
-    DrawMirroredPicture(*this, kGround, 1.0f, 1.0f, height);
+    DrawMirroredPicture(*this, kBg34Ground, 1.0f, 1.0f, height);
     SetStageAddressing(false, false);
 }
 
 void BG34::DrawFront() {
-    CEffectSprite* glow = BeginPicture(kGlow);
+    CEffectSprite* glow = BeginPicture(kBg34Glow);
     if (!glow) return;
     const float height = WrappedHeight(offsetY);
     glow->ScaleX(20.0f);

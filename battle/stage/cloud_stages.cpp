@@ -7,7 +7,7 @@
 
 namespace {
 
-enum Picture : std::size_t { kFirstProp, kSecondProp, kLargeCloud, kSmallCloud };
+enum CloudPicture : std::size_t { kFirstProp, kSecondProp, kLargeCloud, kSmallCloud };
 enum OpenSkyPicture : std::size_t { kOpenSkyLargeCloud, kOpenSkySmallCloud };
 
 constexpr std::int32_t kYOffset = 86;

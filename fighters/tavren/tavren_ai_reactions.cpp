@@ -17,14 +17,14 @@ constexpr std::int32_t kHitResultClash = 3;
 
 enum class Contact : std::uint8_t { kAny, kHit, kNotHit };
 enum class CornerTest : std::uint8_t { kNone, kNear, kFar };  // 880/300, 980/200
-enum class LevelTest : std::uint8_t { kNone, kNo107, kHas105 };
+enum class ReactionLevelTest : std::uint8_t { kNone, kNo107, kHas105 };
 
 // The conditions of one rule; every field left at its default holds.
 struct When {
     std::int16_t spirit = 0;  // s at least this
     Contact contact = Contact::kAny;
     CornerTest corner = CornerTest::kNone;
-    LevelTest level = LevelTest::kNone;
+    ReactionLevelTest level = ReactionLevelTest::kNone;
     bool opponentGrounded = false;
     bool opponentHigher = false;
     std::int16_t dxBelow = 0;  // 0: no test
@@ -40,15 +40,15 @@ struct Rule {
     When when = {};
 };
 
-bool Holds(const CpuFrame& c, const When& w) {
+bool HoldsWhen(const CpuFrame& c, const When& w) {
     const Tavren& t = c.t;
     if (c.s < w.spirit) return false;
     if (w.contact == Contact::kHit && t.hitResult != kHitResultHit) return false;
     if (w.contact == Contact::kNotHit && t.hitResult == kHitResultHit) return false;
     if (w.corner == CornerTest::kNear && !c.Corner(880.0f, 300.0f)) return false;
     if (w.corner == CornerTest::kFar && !c.Corner(980.0f, 200.0f)) return false;
-    if (w.level == LevelTest::kNo107 && c.Level(107) != 0) return false;
-    if (w.level == LevelTest::kHas105 && c.Level(105) < 1) return false;
+    if (w.level == ReactionLevelTest::kNo107 && c.Level(107) != 0) return false;
+    if (w.level == ReactionLevelTest::kHas105 && c.Level(105) < 1) return false;
     if (w.opponentGrounded && c.opponent.y != 0.0f) return false;
     if (w.opponentHigher && !c.OpponentHigher()) return false;
     if (w.dxBelow != 0 && c.dx >= w.dxBelow) return false;
@@ -81,13 +81,16 @@ constexpr Rule k302[] = {
      {.spirit = 200,
       .contact = Contact::kHit,
       .corner = CornerTest::kNear,
-      .level = LevelTest::kNo107}},
+      .level = ReactionLevelTest::kNo107}},
     {60, 65, k2B, {.spirit = 200, .opponentGrounded = true}},
     {65, 75, k236B, S(400)},
     {75, 76, k421B, S(400)},
     {77, 78, k421C, S(400)},
     {79, 81, k214B, {.spirit = 400, .contact = Contact::kNotHit}},
-    {82, 84, k214C, {.spirit = 400, .contact = Contact::kNotHit, .level = LevelTest::kHas105}},
+    {82,
+     84,
+     k214C,
+     {.spirit = 400, .contact = Contact::kNotHit, .level = ReactionLevelTest::kHas105}},
     {95, 100, kCard, {.cards = {200, 201, 202, 204, 205, 206, 209, 210, 212}}},
     {95, 100, kCard, {.contact = Contact::kHit, .corner = CornerTest::kFar, .cards = {214}}},
 };
@@ -238,7 +241,7 @@ void RunReactions(CpuFrame& c) {
         UpdateContactRoll(c);
         const std::int16_t r = c.roll();
         for (const Rule& rule : entry.rules) {
-            if (r < rule.low || r > rule.high || !Holds(c, rule.when)) continue;
+            if (r < rule.low || r > rule.high || !HoldsWhen(c, rule.when)) continue;
             c.Apply(rule.press);
             return;
         }

@@ -75,7 +75,7 @@ void EnterGroundBounce(Tavren& t) {
     t.rotationZ = 0.0f;
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kHitReactionsEntries[] = {
     {71, 71, nullptr, UpdateReaction},
     {73, 75, nullptr, UpdateReaction},
     {76, 76, EnterWallSlam, UpdateReaction},
@@ -92,7 +92,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> HitReactionActions() {
-    return kEntries;
+    return kHitReactionsEntries;
 }
 
 }  // namespace tavren

@@ -123,7 +123,7 @@ constexpr Special kSpecials[] = {
 };
 
 // Table 4: normal attacks, tried row by row for A, then B, then C.
-using Condition = bool (*)(const Tavren& t);
+using InputCondition = bool (*)(const Tavren& t);
 enum class LevelTest : std::uint8_t {
     kNone,
     kLevel,           // L(action)
@@ -133,7 +133,7 @@ struct NormalRow {
     int button;
     bool air;
     std::int16_t action;
-    Condition when;
+    InputCondition when;
     LevelTest level;
 };
 
@@ -194,7 +194,7 @@ bool ShotDown(const Tavren& t) {
 bool ShotNeutralForward(const Tavren& t) {
     return SpiritForShot(t) && ContactNeutralForward(t);
 }
-bool Shot(const Tavren& t) {
+bool ShotInput(const Tavren& t) {
     return SpiritForShot(t) && Contact(t);
 }
 
@@ -217,14 +217,14 @@ constexpr NormalRow kNormals[] = {
     {kButtonB, false, 402, ShotDownForward, LevelTest::kLevel},
     {kButtonB, false, 402, ShotDown, LevelTest::kLevel},
     {kButtonB, false, 401, ShotNeutralForward, LevelTest::kLevel},
-    {kButtonB, false, 400, Shot, LevelTest::kLevel},
+    {kButtonB, false, 400, ShotInput, LevelTest::kLevel},
     {kButtonB, true, 406, ShotDown, LevelTest::kLevel},
-    {kButtonB, true, 404, Shot, LevelTest::kLevel},
+    {kButtonB, true, 404, ShotInput, LevelTest::kLevel},
     {kButtonC, false, 418, DashForward, LevelTest::kLevel},
     {kButtonC, false, 412, ShotDown, LevelTest::kLevel},
-    {kButtonC, false, 410, Shot, LevelTest::kLevel},
+    {kButtonC, false, 410, ShotInput, LevelTest::kLevel},
     {kButtonC, true, 416, ShotDown, LevelTest::kLevel},
-    {kButtonC, true, 414, Shot, LevelTest::kLevel},
+    {kButtonC, true, 414, ShotInput, LevelTest::kLevel},
 };
 
 // The input as this frame's rules read it.

@@ -402,7 +402,7 @@ struct FlightRules {
     std::int16_t spiritDelay;
     std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
 };
-constexpr FlightRules kFlight = {false, 1.0f, 3.0f, 10, 1, 10};
+constexpr FlightRules kFlightRules = {false, 1.0f, 3.0f, 10, 1, 10};
 constexpr FlightRules kHoming = {true, 0.7f, 2.8f, 15, 60, 20};
 
 // Ends the flight into the fall of part 5 (facing the way it flew) or 6.
@@ -482,7 +482,7 @@ void UpdateFlightWith(Tavren& t, const FlightRules& rules) {
     }
 }
 void UpdateFlight(Tavren& t) {
-    UpdateFlightWith(t, kFlight);
+    UpdateFlightWith(t, kFlightRules);
 }
 void UpdateHomingFlight(Tavren& t) {
     UpdateFlightWith(t, kHoming);
@@ -495,7 +495,7 @@ void UpdateFlightLanding(Tavren& t) {
     if (t.StepAnimation()) t.SetAction(kStand);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kMovementEntries[] = {
     {0, 0, nullptr, UpdateStand},
     {1, 1, nullptr, UpdateCrouchDown},
     {2, 2, nullptr, UpdateCrouching},
@@ -537,7 +537,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> MovementActions() {
-    return kEntries;
+    return kMovementEntries;
 }
 
 }  // namespace tavren

@@ -290,7 +290,7 @@ void UpdateCloseEffect(TavrenObject& o) {
     if (Entered(o, 2) || Entered(o, 6)) Die(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kNormalObjectsEntries[] = {
     {kObjectShot, kObjectShot, EnterShot, UpdateShot},
     {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
     {kObjectDisc, kObjectDisc, EnterDisc, UpdateDisc},
@@ -303,7 +303,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> NormalAttackObjects() {
-    return kEntries;
+    return kNormalObjectsEntries;
 }
 
 }  // namespace tavren

@@ -7,7 +7,7 @@ namespace {
 
 using namespace tavren;
 
-constexpr int kButtonA = 0;
+constexpr int kNormalsButtonA = 0;
 constexpr float kMaxSlide = 14.0f;
 
 void StopUnlessMomentum(Tavren& t) {
@@ -85,7 +85,7 @@ bool Grounded(Tavren& t, std::int32_t stance) {
 }
 
 // Steps the animation; true (after starting `next`) when the action ended.
-bool StepTo(Tavren& t, std::int16_t next) {
+bool StepOrStart(Tavren& t, std::int16_t next) {
     if (!t.StepAnimation()) return false;
     t.SetAction(next);
     return true;
@@ -94,7 +94,7 @@ bool StepTo(Tavren& t, std::int16_t next) {
 void UpdateLight(Tavren& t) {
     if (!Grounded(t, 0)) return;
     BrakeMomentum(t, 0.5f);
-    if (StepTo(t, kStand)) return;
+    if (StepOrStart(t, kStand)) return;
     if (FrameStarted(t, t.part, 3)) {
         PlayCommonSound(kSoundSwing);
         t.momentumFlag = 0;
@@ -104,7 +104,7 @@ void UpdateLight(Tavren& t) {
 void UpdateFar(Tavren& t) {
     if (!Grounded(t, 0)) return;
     BrakeMomentum(t, 0.5f);
-    if (StepTo(t, kStand)) return;
+    if (StepOrStart(t, kStand)) return;
     if (t.frame > 4) BrakeForward(t, 1.5f);
     if (FrameStarted(t, t.part, 4)) {
         PlayCommonSound(kSoundSwing);
@@ -120,7 +120,7 @@ void StreakEffect(Tavren& t) {
 
 void UpdateForward(Tavren& t) {
     if (!Grounded(t, 1)) return;
-    if (t.frame < 4 && t.heldCounts[kButtonA] == 0) t.holdFlag() = 0;
+    if (t.frame < 4 && t.heldCounts[kNormalsButtonA] == 0) t.holdFlag() = 0;
     BrakeForward(t, 1.5f);
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kStand);
@@ -144,7 +144,7 @@ void UpdateForward(Tavren& t) {
 void UpdateDown(Tavren& t) {
     if (!Grounded(t, 0)) return;
     if (t.momentumFlag) BrakeMomentum(t, 0.6f);
-    if (StepTo(t, kCrouch)) return;
+    if (StepOrStart(t, kCrouch)) return;
     if (t.frameTimer == 0 && t.frame < 12) t.hitResult = 0;
     if (t.frameTimer == 0 && (t.frame == 3 || t.frame == 5 || t.frame == 7 || t.frame == 9)) {
         PlayCommonSound(kSoundSwing);
@@ -155,7 +155,7 @@ void UpdateDownForward(Tavren& t) {
     if (t.part == 0 || t.part == 2 || t.part == 5 || t.part == 6) {
         if (t.FollowFloor()) return;
     }
-    if (t.heldCounts[kButtonA] == 0) t.holdFlag() = 0;
+    if (t.heldCounts[kNormalsButtonA] == 0) t.holdFlag() = 0;
     if (t.part == 1) {
         t.vy -= t.gravity;
         if (t.IsLanding()) {
@@ -185,7 +185,7 @@ void UpdateDownForward(Tavren& t) {
         }
     }
     if (t.vx > kMaxSlide) t.vx -= 0.5f;
-    if (StepTo(t, kStand)) return;
+    if (StepOrStart(t, kStand)) return;
     if (PartStarted(t, 1)) {
         if (t.holdFlag()) {
             t.GotoPart(3);
@@ -208,7 +208,7 @@ void UpdateDownForward(Tavren& t) {
 
 void UpdateDashA(Tavren& t) {
     if (!Grounded(t, 1)) return;
-    if (StepTo(t, kStand)) return;
+    if (StepOrStart(t, kStand)) return;
     if (t.frame > 4) BrakeForward(t, 1.0f);
     if (FrameStarted(t, t.part, 3)) t.vx = 10.0f;
     if (FrameStarted(t, t.part, 4)) PlayCommonSound(kSoundSwing);
@@ -216,7 +216,7 @@ void UpdateDashA(Tavren& t) {
 
 void UpdateChainTwo(Tavren& t) {
     if (!Grounded(t, 0)) return;
-    if (StepTo(t, kStand)) return;
+    if (StepOrStart(t, kStand)) return;
     if (t.frame > 1) BrakeForward(t, 2.0f);
     if (FrameStarted(t, t.part, 2)) {
         t.vx = 0.0f;
@@ -247,7 +247,7 @@ bool AirStep(Tavren& t) {
 }
 
 void UpdateAir(Tavren& t) {
-    if (AirStep(t) || StepTo(t, kFall)) return;
+    if (AirStep(t) || StepOrStart(t, kFall)) return;
     if (FrameStarted(t, 0, 2)) {
         PlayCommonSound(kSoundSwing);
         Spawn(t, kObjectCloseEffect, t.x + 150.0f * t.facing, t.y + 65.0f, kLayerFront,
@@ -256,7 +256,7 @@ void UpdateAir(Tavren& t) {
 }
 
 void UpdateAirForward(Tavren& t) {
-    if (AirStep(t) || StepTo(t, kFall)) return;
+    if (AirStep(t) || StepOrStart(t, kFall)) return;
     if (t.frame > 2 && t.vx > 6.0f) t.vx = std::max(6.0f, t.vx - 0.5f);
     if (FrameStarted(t, t.part, 2)) {
         PlayCommonSound(kSoundStrike);
@@ -267,7 +267,7 @@ void UpdateAirForward(Tavren& t) {
 }
 
 void UpdateAirDown(Tavren& t) {
-    if (AirStep(t) || StepTo(t, kFall)) return;
+    if (AirStep(t) || StepOrStart(t, kFall)) return;
     if (FrameStarted(t, t.part, 4)) {
         PlayCommonSound(kSoundStrike);
         Spawn(t, kObjectCloseEffect, t.x, t.y, kLayerFront, {0.0f, 0.0f, 5.0f});
@@ -276,7 +276,7 @@ void UpdateAirDown(Tavren& t) {
 }
 
 void UpdateAirUp(Tavren& t) {
-    if (AirStep(t) || StepTo(t, kFall)) return;
+    if (AirStep(t) || StepOrStart(t, kFall)) return;
     if (FrameStarted(t, t.part, 2)) {
         PlayCommonSound(kSoundStrike);
         t.vx = 5.0f;
@@ -304,10 +304,10 @@ void UpdateSpinKick(Tavren& t) {
     } else if (t.part == 2) {
         BrakeForward(t, 1.0f);
     }
-    StepTo(t, kStand);
+    StepOrStart(t, kStand);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kNormalsEntries[] = {
     {300, 300, EnterLight, UpdateLight},
     {301, 301, EnterLight, UpdateFar},
     {302, 302, EnterForward, UpdateForward},
@@ -330,7 +330,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> NormalAttackActions() {
-    return kEntries;
+    return kNormalsEntries;
 }
 
 }  // namespace tavren

@@ -12,12 +12,12 @@ namespace {
 
 using namespace tavren;
 
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
+constexpr int kRangedButtonB = 1;
+constexpr int kRangedButtonC = 2;
 constexpr std::int32_t kShotCost = 200;
 constexpr std::int16_t kVolleyDelay = 45;
 constexpr std::int16_t kOrbDelay = 60;
-constexpr std::int16_t kVolleyShots = 5;
+constexpr std::int16_t kRangedVolleyShots = 5;
 
 struct Point {
     float dx, dy;  // ahead along the facing, up
@@ -36,7 +36,7 @@ std::int16_t PoseAngle(const Tavren& t, float low, float high) {
 }
 
 // The members of the B volley.
-struct Volley {
+struct RangedVolley {
     bool air;
     float aimMin, aimMax;
     float poseMin, poseMax;
@@ -45,10 +45,10 @@ struct Volley {
     Point muzzle;
 };
 
-constexpr Volley kVolley400 = {false, -35, 35, -30, 30, 15, {65, 55}, {114, 96}};
-constexpr Volley kVolley401 = {false, -70, -35, -60, -40, 15, {65, 55}, {90, 158}};
-constexpr Volley kVolley404 = {true, -35, 35, -30, 30, 20, {-35, 135}, {83, 117}};
-constexpr Volley kVolley406 = {true, 30, 65, 40, 60, 20, {-35, 135}, {67, 75}};
+constexpr RangedVolley kVolley400 = {false, -35, 35, -30, 30, 15, {65, 55}, {114, 96}};
+constexpr RangedVolley kVolley401 = {false, -70, -35, -60, -40, 15, {65, 55}, {90, 158}};
+constexpr RangedVolley kVolley404 = {true, -35, 35, -30, 30, 20, {-35, 135}, {83, 117}};
+constexpr RangedVolley kVolley406 = {true, 30, 65, 40, 60, 20, {-35, 135}, {67, 75}};
 
 // How a B or C attack takes up the motion it starts from.
 struct Start {
@@ -63,7 +63,7 @@ constexpr Start kAirOrbStart = {0.25f, false, true};
 constexpr Start kDiscStart = {0.0f, false, false};
 
 template <const Start& S>
-void EnterShot(Tavren& t) {
+void EnterRangedShot(Tavren& t) {
     if (S.keptMotion == 0.0f) {
         t.StopMotion();
     } else {
@@ -100,9 +100,9 @@ void EnterDashC(Tavren& t) {
 }
 
 // One frame of firing: a shot (or a pair) every third frame, five in all.
-void FireVolley(Tavren& t, const Volley& v) {
+void FireRangedVolley(Tavren& t, const RangedVolley& v) {
     if (t.actionCounter() < 1) return;
-    if (t.actionCounter() % 3 == 1 && t.actionTimer() < kVolleyShots) {
+    if (t.actionCounter() % 3 == 1 && t.actionTimer() < kRangedVolleyShots) {
         t.hitResult = 1;
         if (t.actionTimer() == 0) t.ConsumeSpirit(kShotCost, kVolleyDelay);
         t.GainCardGauge(10);
@@ -123,7 +123,7 @@ void FireVolley(Tavren& t, const Volley& v) {
     ++t.actionCounter();
 }
 
-void UpdateVolley(Tavren& t, const Volley& v) {
+void UpdateVolley(Tavren& t, const RangedVolley& v) {
     if (!v.air) {
         if (t.FollowFloor()) return;
     } else {
@@ -137,7 +137,7 @@ void UpdateVolley(Tavren& t, const Volley& v) {
             t.actionCounter() = 0;
         }
     }
-    if (t.part == 0 && t.heldCounts[kButtonB] == 0) t.holdFlag() = 0;
+    if (t.part == 0 && t.heldCounts[kRangedButtonB] == 0) t.holdFlag() = 0;
     if (t.StepAnimation()) {
         t.SetAction(kStand);
         return;
@@ -163,10 +163,10 @@ void UpdateVolley(Tavren& t, const Volley& v) {
     } else if (t.part == 4 && t.partTicks >= 15) {
         t.NextPart();
     }
-    FireVolley(t, v);
+    FireRangedVolley(t, v);
 }
 
-template <const Volley& V>
+template <const RangedVolley& V>
 void UpdateVolleyOf(Tavren& t) {
     UpdateVolley(t, V);
 }
@@ -257,7 +257,7 @@ void FireOrb(Tavren& t, const Orb& o, float charged) {
     Spawn(t, kObjectOrb, muzzle.dx, muzzle.dy, kLayerFront, {heading, 10.0f, 1.0f, charged});
 }
 
-void UpdateOrb(Tavren& t, const Orb& o) {
+void UpdateRangedOrb(Tavren& t, const Orb& o) {
     if (!o.air) {
         if (t.FollowFloor()) return;
     } else {
@@ -274,7 +274,7 @@ void UpdateOrb(Tavren& t, const Orb& o) {
             }
         }
     }
-    if (t.heldCounts[kButtonC] == 0) t.holdFlag() = 0;
+    if (t.heldCounts[kRangedButtonC] == 0) t.holdFlag() = 0;
     if (t.StepAnimation()) {
         t.SetAction(kStand);
         return;
@@ -296,12 +296,12 @@ void UpdateOrb(Tavren& t, const Orb& o) {
 
 template <const Orb& O>
 void UpdateOrbOf(Tavren& t) {
-    UpdateOrb(t, O);
+    UpdateRangedOrb(t, O);
 }
 
 void UpdateColumns(Tavren& t) {
     if (t.FollowFloor()) return;
-    if (t.heldCounts[kButtonC] == 0) t.holdFlag() = 0;
+    if (t.heldCounts[kRangedButtonC] == 0) t.holdFlag() = 0;
     if (t.StepAnimation() || PartStarted(t, 3)) {
         t.SetAction(kStand);
         return;
@@ -341,17 +341,17 @@ void UpdateDashC(Tavren& t) {
     }
 }
 
-constexpr Tavren::Entry kEntries[] = {
-    {400, 400, EnterShot<kGroundStart>, UpdateVolleyOf<kVolley400>},
-    {401, 401, EnterShot<kGroundStart>, UpdateVolleyOf<kVolley401>},
-    {402, 402, EnterShot<kDiscStart>, UpdateDiscs},
-    {404, 404, EnterShot<kAirVolleyStart>, UpdateVolleyOf<kVolley404>},
-    {406, 406, EnterShot<kAirVolleyStart>, UpdateVolleyOf<kVolley406>},
+constexpr Tavren::Entry kRangedEntries[] = {
+    {400, 400, EnterRangedShot<kGroundStart>, UpdateVolleyOf<kVolley400>},
+    {401, 401, EnterRangedShot<kGroundStart>, UpdateVolleyOf<kVolley401>},
+    {402, 402, EnterRangedShot<kDiscStart>, UpdateDiscs},
+    {404, 404, EnterRangedShot<kAirVolleyStart>, UpdateVolleyOf<kVolley404>},
+    {406, 406, EnterRangedShot<kAirVolleyStart>, UpdateVolleyOf<kVolley406>},
     {408, 408, EnterDashB, UpdateDashB},
-    {410, 410, EnterShot<kGroundStart>, UpdateOrbOf<kOrb410>},
-    {412, 412, EnterShot<kGroundStart>, UpdateColumns},
-    {414, 414, EnterShot<kAirOrbStart>, UpdateOrbOf<kOrb414>},
-    {416, 416, EnterShot<kAirOrbStart>, UpdateOrbOf<kOrb416>},
+    {410, 410, EnterRangedShot<kGroundStart>, UpdateOrbOf<kOrb410>},
+    {412, 412, EnterRangedShot<kGroundStart>, UpdateColumns},
+    {414, 414, EnterRangedShot<kAirOrbStart>, UpdateOrbOf<kOrb414>},
+    {416, 416, EnterRangedShot<kAirOrbStart>, UpdateOrbOf<kOrb416>},
     {418, 418, EnterDashC, UpdateDashC},
 };
 
@@ -360,7 +360,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> RangedAttackActions() {
-    return kEntries;
+    return kRangedEntries;
 }
 
 }  // namespace tavren

@@ -358,7 +358,7 @@ void UpdateBurstingOrb(TavrenObject& o) {
     StepAndRelease(o, 2);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSkillObjectsSlot0Entries[] = {
     {kChargingOrb, kChargingOrb, EnterChargingOrb, UpdateChargingOrb},
     {kNeedle, kNeedle, EnterNeedle, UpdateNeedle},
     {kBurstingOrb, kBurstingOrb, EnterBurstingOrb, UpdateBurstingOrb},
@@ -369,7 +369,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> SkillSlot0Objects() {
-    return kEntries;
+    return kSkillObjectsSlot0Entries;
 }
 
 }  // namespace tavren

@@ -21,7 +21,7 @@ using namespace tavren;
 
 constexpr std::int16_t kSeal = 815;
 constexpr std::int16_t kWave = 816;
-constexpr std::int16_t kMine = 817;
+constexpr std::int16_t kMineObject = 817;
 constexpr std::int16_t kSparkTrail = 992;
 constexpr int kVoiceSealStands = 5;
 constexpr int kVoiceMineBlast = 16;
@@ -280,7 +280,7 @@ void EnterMine(TavrenObject& o) {
             o.vx = o.Param(1);
             [[fallthrough]];
         case 0:
-            SpawnChild(o, kMine, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 2.0f);
+            SpawnChild(o, kMineObject, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 2.0f);
             break;
         case 3:
             o.values[0] = 255.0f;
@@ -310,11 +310,11 @@ bool ArmedMine(TavrenObject& o) {
     const Character* target = o.target;
     if (target && std::fabs(target->x - o.x) <= 120.0f && std::fabs(target->y - o.y) <= 10.0f) {
         o.GotoPart(6);
-        SpawnChild(o, kMine, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 4.0f);
+        SpawnChild(o, kMineObject, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 4.0f);
         for (int i = 0; i < 14; ++i) {
             const float heading = DrawF(360);
             const float speed = DrawF(25) + 15.0f;
-            SpawnChild(o, kMine, o.x, o.y, o.facing, kLayerFront, heading, speed, 8.0f);
+            SpawnChild(o, kMineObject, o.x, o.y, o.facing, kLayerFront, heading, speed, 8.0f);
         }
         return true;
     }
@@ -324,8 +324,8 @@ bool ArmedMine(TavrenObject& o) {
         const float r2 = DrawF(40);
         const float r3 = DrawF(100);
         const float r4 = DrawF(200);
-        OwnerSpawns(o, kMine, o.x + 100.0f - r4, o.y + 50.0f - r3, kLayerFront, 45.0f - r1, r2,
-                    3.0f);
+        OwnerSpawns(o, kMineObject, o.x + 100.0f - r4, o.y + 50.0f - r3, kLayerFront, 45.0f - r1,
+                    r2, 3.0f);
     }
     return false;
 }
@@ -414,7 +414,7 @@ bool TriggeredMine(TavrenObject& o) {
     if (o.partTicks < 40) {
         if (o.partTicks % 10 == 0) {
             if (o.partTicks < 21) o.Owner().PlayCharacterSound(kVoiceMineBlast);
-            OwnerSpawns(o, kMine, o.x, o.y, kLayerBack, 0.0f, 0.0f, 1.0f);
+            OwnerSpawns(o, kMineObject, o.x, o.y, kLayerBack, 0.0f, 0.0f, 1.0f);
         }
         return false;
     }
@@ -493,10 +493,10 @@ void UpdateMine(TavrenObject& o) {
     if (PartJustBegun(o, 1) || PartJustBegun(o, 2)) Die(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSkillObjectsSlot1Entries[] = {
     {kSeal, kSeal, EnterSeal, UpdateSeal},
     {kWave, kWave, EnterWave, UpdateWave},
-    {kMine, kMine, EnterMine, UpdateMine},
+    {kMineObject, kMineObject, EnterMine, UpdateMine},
 };
 
 }  // namespace
@@ -504,7 +504,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> SkillSlot1Objects() {
-    return kEntries;
+    return kSkillObjectsSlot1Entries;
 }
 
 }  // namespace tavren

@@ -22,7 +22,7 @@ using namespace tavren;
 
 constexpr std::size_t kOrbParams = 4;
 
-bool OwnerIn(const TavrenObject& o, std::initializer_list<std::int16_t> actions) {
+bool OwnerInAny(const TavrenObject& o, std::initializer_list<std::int16_t> actions) {
     const std::int16_t a = o.Owner().action;
     return std::find(actions.begin(), actions.end(), a) != actions.end();
 }
@@ -36,7 +36,7 @@ void StandOnOwner(TavrenObject& o) {
     o.y = o.Owner().y;
 }
 
-void GotoStartPartIfPositive(TavrenObject& o) {
+void GotoStartPartIfPositiveSlot23(TavrenObject& o) {
     if (o.Param(2) > 0.0f) GotoStartPart(o);
 }
 
@@ -45,13 +45,13 @@ void GotoStartPartIfSet(TavrenObject& o) {
 }
 
 // The usual screen box (inclusive).
-bool InsideScreenBox(const TavrenObject& o) {
+bool InsideScreenBoxSlot23(const TavrenObject& o) {
     return o.x >= -100.0f && o.x <= 1380.0f && o.y >= -120.0f && o.y <= 1000.0f;
 }
 
 // One animation step; the object dies when its action ends or the animation itself enters
 // part `until`.
-void StepUntil(TavrenObject& o, std::int16_t until) {
+void StepUntilSlot23(TavrenObject& o, std::int16_t until) {
     if (StepOrDie(o)) return;
     if (PartJustBegun(o, until)) Die(o);
 }
@@ -65,27 +65,27 @@ void SetColourByte(TavrenObject& o, int shift, std::int32_t value) {
     o.color = (o.color & ~(0xFFu << shift)) | byte << shift;
 }
 
-constexpr int kRedShift = 16;
-constexpr int kGreenShift = 8;
+constexpr int kSlot23RedShift = 16;
+constexpr int kSlot23GreenShift = 8;
 
 // Alpha, red and green fall by `step` together (the flashes and sparkles darken as they
 // fade).
 void DarkenAndFade(TavrenObject& o, std::int32_t step) {
     SetAlpha(o, std::max(Alpha(o) - step, 0));
-    SetColourByte(o, kRedShift, ColourByte(o, kRedShift) - step);
-    SetColourByte(o, kGreenShift, ColourByte(o, kGreenShift) - step);
+    SetColourByte(o, kSlot23RedShift, ColourByte(o, kSlot23RedShift) - step);
+    SetColourByte(o, kSlot23GreenShift, ColourByte(o, kSlot23GreenShift) - step);
 }
 
 // 820: follows the slide of 541 (parts 0 and 1) or the dive of 540 (part 3); part 2 fades.
 void EnterGrappleEffect(TavrenObject& o) {
     o.rotationZ = o.Param(0);
-    GotoStartPartIfPositive(o);
+    GotoStartPartIfPositiveSlot23(o);
 }
 
 void UpdateGrappleEffect(TavrenObject& o) {
     const Tavren& owner = o.Owner();
     if (o.part == 0 || o.part == 1) {
-        if (!OwnerIn(o, {541, 542})) {
+        if (!OwnerInAny(o, {541, 542})) {
             Die(o);
             return;
         }
@@ -96,13 +96,13 @@ void UpdateGrappleEffect(TavrenObject& o) {
         StandOnOwner(o);
     }
     if (o.part == 3) {
-        if (!OwnerIn(o, {540, 542}) || owner.part != 3) {
+        if (!OwnerInAny(o, {540, 542}) || owner.part != 3) {
             Die(o);
             return;
         }
         StandOnOwner(o);
     }
-    StepUntil(o, 3);
+    StepUntilSlot23(o, 3);
 }
 
 // 821: the shot (part 0) bounces off (1) when it is grazed, guarded or reaches the ground,
@@ -111,7 +111,7 @@ void UpdateGrappleEffect(TavrenObject& o) {
 void EnterArcingShot(TavrenObject& o) {
     o.hitsLeft = 1;
     o.rotationZ = o.Param(0);
-    GotoStartPartIfPositive(o);
+    GotoStartPartIfPositiveSlot23(o);
 }
 
 // The flash where the shot turns, and the shot bounces off with a random lift.
@@ -144,7 +144,7 @@ bool FlyShot(TavrenObject& o) {
 // owner left the skill.
 bool ChargeGlowOver(const TavrenObject& o) {
     const Tavren& owner = o.Owner();
-    if (!OwnerIn(o, {545, 546})) return true;
+    if (!OwnerInAny(o, {545, 546})) return true;
     return (owner.part == 3 && owner.frame >= 4) || owner.part > 3;
 }
 
@@ -184,11 +184,11 @@ void UpdateArcingShot(TavrenObject& o) {
         o.y = o.Owner().y + 100.0f;
         o.rotationZ += 10.0f;
     }
-    if (!InsideScreenBox(o)) {
+    if (!InsideScreenBoxSlot23(o)) {
         Die(o);
         return;
     }
-    StepUntil(o, 2);
+    StepUntilSlot23(o, 2);
 }
 
 // 822: the orb hovers along the star's edge and launches at the target (part 0, frames 0
@@ -198,7 +198,7 @@ void EnterHoveringOrb(TavrenObject& o) {
     if (o.params.size() < kOrbParams) o.params.resize(kOrbParams, 0.0f);
     o.skillSlot = kCardIndexCounter;
     o.rotationZ = o.params[0];
-    GotoStartPartIfPositive(o);
+    GotoStartPartIfPositiveSlot23(o);
     switch (o.part) {
         case 0:
             o.hitsLeft = static_cast<std::int8_t>(OwnerLevel(o, kCardIndexCounter) == 4 ? 1 : 0);
@@ -290,7 +290,7 @@ bool Sparkle(TavrenObject& o) {
                        static_cast<std::int8_t>(r3 > 50 ? -1 : 1), kLayerFront, bubble, 4);
     }
     o.values[0] = SlowSpin(o.values[0]);
-    if (ColourByte(o, kRedShift) < 15) {
+    if (ColourByte(o, kSlot23RedShift) < 15) {
         Die(o);
         return true;
     }
@@ -342,7 +342,7 @@ void UpdateHoveringOrb(TavrenObject& o) {
         o.vy = std::max(o.vy - 0.1f, 1.0f);
     }
     Move(o);
-    StepUntil(o, 2);
+    StepUntilSlot23(o, 2);
 }
 
 // 825: the hit effect on the owner's rising attack and kicks (part 0), the effect of the
@@ -357,19 +357,19 @@ void EnterBoundHit(TavrenObject& o) {
 
 void UpdateBoundHit(TavrenObject& o) {
     if (o.part == 0) {
-        if (!OwnerIn(o, kBoundHitActions)) {
+        if (!OwnerInAny(o, kBoundHitActions)) {
             Die(o);
             return;
         }
         StandOnOwner(o);
     }
-    if (o.part == 1 && !OwnerIn(o, {565, 566, 614})) {
+    if (o.part == 1 && !OwnerInAny(o, {565, 566, 614})) {
         Die(o);
         return;
     }
     // Left to itself an afterglow would hold its frame for as long as the owner did
     // something else: it ends with the owner's action instead.
-    if (!OwnerIn(o, kBoundHitActions)) {
+    if (!OwnerInAny(o, kBoundHitActions)) {
         Die(o);
         return;
     }
@@ -380,7 +380,7 @@ void UpdateBoundHit(TavrenObject& o) {
         o.scaleX += 0.1f;
         o.scaleY *= 0.85f;
     }
-    StepUntil(o, 1);
+    StepUntilSlot23(o, 1);
 }
 
 // 826: the shock where the hop lands (parts 0 and 1), fading in part 2 once the owner has
@@ -393,7 +393,7 @@ void EnterBoundEffect(TavrenObject& o) {
 
 void UpdateBoundEffect(TavrenObject& o) {
     if (o.part == 0 || o.part == 1) {
-        if (!OwnerIn(o, {565, 566})) {
+        if (!OwnerInAny(o, {565, 566})) {
             Die(o);
             return;
         }
@@ -441,10 +441,10 @@ void UpdateBoundBarrier(TavrenObject& o) {
         }
         StandOnOwner(o);
     }
-    StepUntil(o, 2);
+    StepUntilSlot23(o, 2);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSkillObjectsSlot23Entries[] = {
     {kObjectGrappleEffect, kObjectGrappleEffect, EnterGrappleEffect, UpdateGrappleEffect},
     {kObjectArcingShot, kObjectArcingShot, EnterArcingShot, UpdateArcingShot},
     {kObjectHoveringOrb, kObjectHoveringOrb, EnterHoveringOrb, UpdateHoveringOrb},
@@ -458,7 +458,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> SkillSlot23Objects() {
-    return kEntries;
+    return kSkillObjectsSlot23Entries;
 }
 
 }  // namespace tavren

@@ -18,57 +18,60 @@ constexpr std::int16_t kObjectNeedle = 811;
 constexpr std::int16_t kObjectBurstingOrb = 812;
 constexpr int kVoiceChargedShot = 4;
 constexpr std::int16_t kChargePart = 1;
-constexpr std::int16_t kFiringPart = 2;
+constexpr std::int16_t kChargeFiringPart = 2;
 constexpr std::int16_t kRecoveryPart = 3;
 constexpr std::int16_t kFallingPart = 4;
 constexpr std::int16_t kLandingPart = 5;
 constexpr float kFallGravity = 0.6f;
 constexpr int kMaxShots = 6;
 
-struct Shot {
+struct ChargeShot {
     float heading, speed;
 };
 
 // The shots of one charge level, in the order they are created.
 struct Stage {
     int count;
-    std::array<Shot, kMaxShots> shots;
+    std::array<ChargeShot, kMaxShots> shots;
 };
 
 // What one variant fires: the object, the shots of charge levels 0-2 and whether the
 // speeds rise with the level of card index 4 (s = L - 1 added to each).
-struct Volley {
+struct ChargeVolley {
     std::int16_t object;
     bool speedByLevel;
     std::array<Stage, 3> stages;
 };
 
-constexpr Volley kOrbVolley = {
+constexpr ChargeVolley kOrbVolley = {
     kObjectChargingOrb,
     false,
     {{{2, {{{20, 15}, {-20, 15}}}},
       {4, {{{20, 15}, {40, 15}, {-20, 15}, {-40, 15}}}},
       {6, {{{20, 15}, {40, 15}, {60, 15}, {-20, 15}, {-40, 15}, {-60, 15}}}}}}};
-constexpr Volley kNeedleVolleyB = {kObjectNeedle,
-                                   true,
-                                   {{{3, {{{10, 23}, {0, 25}, {-10, 23}}}},
-                                     {4, {{{15, 25}, {5, 27}, {-5, 27}, {-15, 25}}}},
-                                     {5, {{{20, 26}, {10, 27}, {0, 29}, {-10, 27}, {-20, 26}}}}}}};
-constexpr Volley kNeedleVolleyC = {kObjectNeedle,
-                                   true,
-                                   {{{3, {{{10, 28}, {0, 30}, {-10, 28}}}},
-                                     {4, {{{15, 30}, {5, 32}, {-5, 32}, {-15, 30}}}},
-                                     {5, {{{20, 31}, {10, 32}, {0, 34}, {-10, 32}, {-20, 31}}}}}}};
-constexpr Volley kBurstVolleyB = {kObjectBurstingOrb,
-                                  false,
-                                  {{{2, {{{20, 15}, {-20, 15}}}},
-                                    {3, {{{30, 15}, {0, 15}, {-30, 15}}}},
-                                    {4, {{{45, 15}, {15, 15}, {-15, 15}, {-45, 15}}}}}}};
-constexpr Volley kBurstVolleyC = {kObjectBurstingOrb,
-                                  false,
-                                  {{{3, {{{30, 15}, {0, 15}, {-30, 15}}}},
-                                    {4, {{{45, 15}, {15, 15}, {-15, 15}, {-45, 15}}}},
-                                    {5, {{{60, 15}, {30, 15}, {0, 15}, {-30, 15}, {-60, 15}}}}}}};
+constexpr ChargeVolley kNeedleVolleyB = {
+    kObjectNeedle,
+    true,
+    {{{3, {{{10, 23}, {0, 25}, {-10, 23}}}},
+      {4, {{{15, 25}, {5, 27}, {-5, 27}, {-15, 25}}}},
+      {5, {{{20, 26}, {10, 27}, {0, 29}, {-10, 27}, {-20, 26}}}}}}};
+constexpr ChargeVolley kNeedleVolleyC = {
+    kObjectNeedle,
+    true,
+    {{{3, {{{10, 28}, {0, 30}, {-10, 28}}}},
+      {4, {{{15, 30}, {5, 32}, {-5, 32}, {-15, 30}}}},
+      {5, {{{20, 31}, {10, 32}, {0, 34}, {-10, 32}, {-20, 31}}}}}}};
+constexpr ChargeVolley kBurstVolleyB = {kObjectBurstingOrb,
+                                        false,
+                                        {{{2, {{{20, 15}, {-20, 15}}}},
+                                          {3, {{{30, 15}, {0, 15}, {-30, 15}}}},
+                                          {4, {{{45, 15}, {15, 15}, {-15, 15}, {-45, 15}}}}}}};
+constexpr ChargeVolley kBurstVolleyC = {
+    kObjectBurstingOrb,
+    false,
+    {{{3, {{{30, 15}, {0, 15}, {-30, 15}}}},
+      {4, {{{45, 15}, {15, 15}, {-15, 15}, {-45, 15}}}},
+      {5, {{{60, 15}, {30, 15}, {0, 15}, {-30, 15}, {-60, 15}}}}}}};
 
 // One action of the slot: its form, its card index (written every update), the set-up's
 // card index, the charge times, the highest charge, the earliest release, the firing frame
@@ -84,7 +87,7 @@ struct ChargeSkill {
     std::int32_t earliestRelease;
     std::int16_t firingFrame;
     int voice;
-    const Volley* volley;
+    const ChargeVolley* volley;
 };
 
 constexpr ChargeSkill kSkills[] = {
@@ -135,7 +138,7 @@ void Enter(Tavren& t) {
     t.holdFlag() = 1;
 }
 
-void FireVolley(Tavren& t, const ChargeSkill& s) {
+void FireChargeVolley(Tavren& t, const ChargeSkill& s) {
     FireSkill(t);
     t.PlayCharacterSound(s.voice);
     const int stage = std::clamp<int>(t.actionStage(), 0, 2);
@@ -143,7 +146,7 @@ void FireVolley(Tavren& t, const ChargeSkill& s) {
     const float faster = s.volley->speedByLevel ? static_cast<float>(SkillLevel(t, 4) - 1) : 0.0f;
     const SkillPoint muzzle = Muzzle(t, s);
     for (int i = 0; i < shots.count; ++i) {
-        const Shot& shot = shots.shots[static_cast<std::size_t>(i)];
+        const ChargeShot& shot = shots.shots[static_cast<std::size_t>(i)];
         Spawn(t, s.volley->object, muzzle.x, muzzle.y, kLayerFront,
               {shot.heading, shot.speed + faster, 0.0f});
     }
@@ -183,14 +186,14 @@ void Update(Tavren& t) {
         }
         if (LandSkill(t, kLandingPart)) return;
     }
-    if (FrameStarted(t, kFiringPart, s.firingFrame)) FireVolley(t, s);
+    if (FrameStarted(t, kChargeFiringPart, s.firingFrame)) FireChargeVolley(t, s);
     if (StepSkill(t)) return;
     if (s.air && FallAfterAirSkill(t, kLandingPart)) return;
     if (t.part == kChargePart) Charge(t, s);
     if (t.part == kRecoveryPart && t.partTicks > 10 * (t.actionStage() + 1)) t.NextPart();
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSkillsSlot0Entries[] = {
     {500, 503, Enter, Update},
     {505, 508, Enter, Update},
     {510, 513, Enter, Update},
@@ -201,7 +204,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> SkillSlot0Actions() {
-    return kEntries;
+    return kSkillsSlot0Entries;
 }
 
 }  // namespace tavren

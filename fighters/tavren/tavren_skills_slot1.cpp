@@ -17,7 +17,7 @@ constexpr std::int16_t kObjectMine = 817;
 constexpr int kVoiceWave = 5;
 constexpr int kVoiceMine = 15;
 constexpr int kVoiceFan = 21;
-constexpr float kFallGravity = 0.6f;
+constexpr float kSlot1FallGravity = 0.6f;
 constexpr float kHangEndGravity = 0.5f;
 
 std::int8_t CardIndexOf(const Tavren& t) {
@@ -43,17 +43,19 @@ float AtFireTime(float value) {
 }
 
 // One shot of the fan: heading Atan2Deg(up, along) and speed sqrt(rise² + along²) / 15.
-struct FanShot {
+struct SkillFanShot {
     float up, along, rise;
 };
-constexpr FanShot kFanB[] = {{135, 135, 140}, {-135, 135, 140}, {-115, 225, 120}, {115, 225, 120}};
-constexpr FanShot kFanC[] = {{135, 330, 140}, {-135, 330, 140}, {-115, 420, 120}, {115, 420, 120}};
+constexpr SkillFanShot kFanB[] = {
+    {135, 135, 140}, {-135, 135, 140}, {-115, 225, 120}, {115, 225, 120}};
+constexpr SkillFanShot kFanC[] = {
+    {135, 330, 140}, {-135, 330, 140}, {-115, 420, 120}, {115, 420, 120}};
 
 void FireFan(Tavren& t, bool buttonC) {
     FireSkill(t);
     const SkillPoint from = IsAirForm(t.action) ? Ahead(t, 43.0f, 107.0f) : Ahead(t, 114.0f, 96.0f);
     Spawn(t, kObjectSeal, from.x, from.y, kLayerFront, {0.0f, buttonC ? 25.0f : 12.0f, 0.0f});
-    for (const FanShot& shot : buttonC ? kFanC : kFanB) {
+    for (const SkillFanShot& shot : buttonC ? kFanC : kFanB) {
         const float up = AtFireTime(shot.up);
         const float along = AtFireTime(shot.along);
         const float rise = AtFireTime(shot.rise);
@@ -74,8 +76,8 @@ void UpdateFan(Tavren& t) {
     BeginSkillUpdate(t, !air || t.part == kFanLandingPart, 1);
     if (air && t.part <= kFanFallingPart) {
         if (t.part == kFanFallingPart) {
-            t.gravity = kFallGravity;
-            t.vy -= kFallGravity;
+            t.gravity = kSlot1FallGravity;
+            t.vy -= kSlot1FallGravity;
         }
         if (LandSkill(t, kFanLandingPart)) return;
     }
@@ -157,7 +159,7 @@ void UpdateWaves(Tavren& t) {
 // --- Variant 2: the mine (530 laid, 531 sent). Part 1 fires as it begins and is left on
 // its tick 18; 531 ends crouching.
 
-void EnterMine(Tavren& t) {
+void EnterMineSkill(Tavren& t) {
     EnterSkill(t, CardIndexOf(t), SkillMotion::kStop, 1);
 }
 
@@ -173,7 +175,7 @@ void FireMine(Tavren& t) {
     t.PlayCharacterSound(kVoiceMine);
 }
 
-void UpdateMine(Tavren& t) {
+void UpdateMineSkill(Tavren& t) {
     BeginSkillUpdate(t, true, 9);
     if (t.part == 1 && t.partTicks >= 18) {
         t.NextPart();
@@ -183,10 +185,10 @@ void UpdateMine(Tavren& t) {
     if (PartStarted(t, 1)) FireMine(t);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSkillsSlot1Entries[] = {
     {520, 523, EnterFan, UpdateFan},
     {525, 528, EnterWaves, UpdateWaves},
-    {530, 531, EnterMine, UpdateMine},
+    {530, 531, EnterMineSkill, UpdateMineSkill},
 };
 
 }  // namespace
@@ -194,7 +196,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> SkillSlot1Actions() {
-    return kEntries;
+    return kSkillsSlot1Entries;
 }
 
 }  // namespace tavren

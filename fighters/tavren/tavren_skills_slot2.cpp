@@ -294,7 +294,7 @@ void Update550(Tavren& t) {
     }
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSkillsSlot2Entries[] = {
     {540, 540, Enter540, Update540},
     {541, 541, Enter541, Update541},
     {545, 546, Enter545, Update545},
@@ -306,7 +306,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> SkillSlot2Actions() {
-    return kEntries;
+    return kSkillsSlot2Entries;
 }
 
 }  // namespace tavren

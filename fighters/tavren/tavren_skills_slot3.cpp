@@ -229,7 +229,7 @@ void Update570(Tavren& t) {
     }
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSkillsSlot3Entries[] = {
     {560, 561, Enter560, Update560},
     {565, 566, Enter565, Update565},
     {570, 573, Enter570, Update570},
@@ -240,7 +240,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> SkillSlot3Actions() {
-    return kEntries;
+    return kSkillsSlot3Entries;
 }
 
 }  // namespace tavren

@@ -161,7 +161,7 @@ void UpdateGiantOrb(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSpellObjectsBarriersEntries[] = {
     {kObjectHeldBarrier, kObjectHeldBarrier, EnterHeldBarrier, UpdateHeldBarrier},
     {kObjectLargeBarrier, kObjectLargeBarrier, EnterLargeBarrier, UpdateLargeBarrier},
     {kObjectField, kObjectField, EnterField, UpdateField},
@@ -173,7 +173,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> BarrierObjects() {
-    return kEntries;
+    return kSpellObjectsBarriersEntries;
 }
 
 }  // namespace tavren

@@ -16,13 +16,13 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int32_t kDestroyedByClash = 5;
-constexpr std::int16_t kOrb = 0;
-constexpr std::int16_t kGlow = 1;
-constexpr std::int16_t kFlash = 2;
-constexpr std::int16_t kShot = 3;
-constexpr std::int16_t kRing = 4;
-constexpr std::int16_t kSwirl = 5;
+constexpr std::int32_t kChainDestroyedByClash = 5;
+constexpr std::int16_t kChainOrb = 0;
+constexpr std::int16_t kChainGlow = 1;
+constexpr std::int16_t kChainFlash = 2;
+constexpr std::int16_t kChainShot = 3;
+constexpr std::int16_t kChainRing = 4;
+constexpr std::int16_t kChainSwirl = 5;
 // A swirl spins and stretches for this many ticks before it fades.
 constexpr std::int32_t kSwirlFadeTick = 15;
 
@@ -35,20 +35,20 @@ void EnterChainOrb(TavrenObject& o) {
     EnsureParams(o, 2);
     if (o.Param(2) != 0.0f) GotoStartPart(o);
     switch (o.part) {
-        case kOrb:
+        case kChainOrb:
             o.values[0] = 0.2f;    // vertical squash
             o.values[1] = 360.0f;  // wobble amplitude
             o.values[2] = 10.0f;   // radius growth
             break;
-        case kFlash:
+        case kChainFlash:
             o.rotationZ = static_cast<float>(RandomInt(360));
             break;
-        case kShot:
+        case kChainShot:
             o.rotationZ = o.params[0];
             o.SetVelocityPolar(o.params[0], o.params[1]);
             o.hitsLeft = 1;
             break;
-        case kSwirl:
+        case kChainSwirl:
             o.values[0] = 10.0f - static_cast<float>(RandomInt(20));
             o.scaleX = 0.5f + Random10ths(10);
             o.scaleY = 0.5f + Random10ths(10);
@@ -59,7 +59,7 @@ void EnterChainOrb(TavrenObject& o) {
 }
 
 void SpawnFlash(TavrenObject& o) {
-    const float flash[3] = {0.0f, 0.0f, static_cast<float>(kFlash)};
+    const float flash[3] = {0.0f, 0.0f, static_cast<float>(kChainFlash)};
     o.CreateObject(kObjectChainOrb, o.x, o.y, o.facing, kLayerFront, flash, 3);
 }
 
@@ -95,7 +95,7 @@ bool UpdateRingOrb(TavrenObject& o) {
     if (o.counters[0] == 0 && o.Param(3) < static_cast<float>(owner.hitChainCount)) {
         // Lit by the counted hit of its number.
         o.counters[0] = 1;
-        const float glow[3] = {0.0f, 0.0f, static_cast<float>(kGlow)};
+        const float glow[3] = {0.0f, 0.0f, static_cast<float>(kChainGlow)};
         o.CreateChildObject(kObjectChainOrb, o.x, o.y, o.facing, kLayerFront, glow, 3);
         SpawnFlash(o);
         o.PlayCharacterSound(kVoiceBeams);
@@ -124,22 +124,22 @@ bool UpdateGlow(TavrenObject& o) {
 }
 
 void UpdateChainOrb(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kChainDestroyedByClash) {
         Die(o);
         return;
     }
     switch (o.part) {
-        case kOrb:
+        case kChainOrb:
             if (UpdateRingOrb(o)) return;
             break;
-        case kGlow:
+        case kChainGlow:
             if (UpdateGlow(o)) return;
             break;
-        case kFlash:
+        case kChainFlash:
             ScaleUp(o, 0.15f);
             if (Fade(o, 15, true)) return;
             break;
-        case kShot:
+        case kChainShot:
             o.CheckGrazed(0);
             Move(o);
             if (o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -200.0f) {
@@ -147,11 +147,11 @@ void UpdateChainOrb(TavrenObject& o) {
                 return;
             }
             break;
-        case kRing:
+        case kChainRing:
             ScaleUp(o, 0.5f);
             if (Fade(o, 10)) return;
             break;
-        case kSwirl:
+        case kChainSwirl:
             o.rotationZ += o.values[0];
             o.values[0] *= 0.95f;
             o.scaleX += 0.15f;
@@ -164,7 +164,7 @@ void UpdateChainOrb(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSpellObjectsChainEntries[] = {
     {kObjectChainOrb, kObjectChainOrb, EnterChainOrb, UpdateChainOrb},
 };
 
@@ -173,7 +173,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> ChainOrbObjects() {
-    return kEntries;
+    return kSpellObjectsChainEntries;
 }
 
 }  // namespace tavren

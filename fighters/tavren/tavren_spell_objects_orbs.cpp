@@ -18,7 +18,7 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int32_t kDestroyedByClash = 5;
+constexpr std::int32_t kOrbsDestroyedByClash = 5;
 constexpr std::int16_t kShrinkFrame = 2;
 constexpr int kSparks = 4;
 constexpr float kAimHeight = 100.0f;
@@ -84,7 +84,7 @@ void EnterStopOrb(TavrenObject& o) {
 }
 
 void UpdateStopOrb(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kOrbsDestroyedByClash) {
         Die(o);
         return;
     }
@@ -126,7 +126,7 @@ void EnterSlowOrb(TavrenObject& o) {
 }
 
 void UpdateSlowOrb(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kOrbsDestroyedByClash) {
         Die(o);
         return;
     }
@@ -162,7 +162,7 @@ void UpdateSpark(TavrenObject& o) {
     if (PartJustBegun(o, 2)) Die(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSpellObjectsOrbsEntries[] = {
     {kObjectStopOrb, kObjectStopOrb, EnterStopOrb, UpdateStopOrb},
     {kObjectSlowOrb, kObjectSlowOrb, EnterSlowOrb, UpdateSlowOrb},
     {kObjectExplosionFlash, kObjectExplosionFlash, EnterFlash, UpdateFlash},
@@ -222,7 +222,7 @@ bool FlyHomingOrb(TavrenObject& o, HomingOrb kind) {
 }
 
 std::span<const TavrenObject::Entry> ExplodingOrbObjects() {
-    return kEntries;
+    return kSpellObjectsOrbsEntries;
 }
 
 }  // namespace tavren

@@ -15,8 +15,8 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int32_t kClashLost = 4;
-constexpr std::int32_t kDestroyedByClash = 5;
+constexpr std::int32_t kShotsClashLost = 4;
+constexpr std::int32_t kShotsDestroyedByClash = 5;
 constexpr std::int16_t kBeamPart = 3;
 constexpr float kBeamTextureHeight = 128.0f;
 constexpr float kBeamWidest = 1.0f;
@@ -142,12 +142,12 @@ bool Bounce(TavrenObject& o) {
 }
 
 void UpdateBall(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kShotsDestroyedByClash) {
         Die(o);
         return;
     }
     o.CheckGrazed(0);
-    if (o.hitResult == kClashLost) o.hitsLeft = 0;
+    if (o.hitResult == kShotsClashLost) o.hitsLeft = 0;
     if (o.part == 0 && Bounce(o)) return;
     if (o.part == 1 && Fade(o, 12, true)) return;
     if (o.part == 2) {
@@ -159,7 +159,7 @@ void UpdateBall(TavrenObject& o) {
     if (o.part == 0 && o.frame == 1 && o.frameTimer == 0) o.DetachRibbonTrail();
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kSpellObjectsShotsEntries[] = {
     {kObjectWanderOrb, kObjectWanderOrb, EnterWanderOrb, UpdateWanderOrb},
     {kObjectBall, kObjectBall, EnterBall, UpdateBall},
 };
@@ -197,7 +197,7 @@ void UpdateOrbWithBeam(TavrenObject& o, BeamOrb kind, void (*updateOrb)(TavrenOb
 }
 
 std::span<const TavrenObject::Entry> BeamAndBallObjects() {
-    return kEntries;
+    return kSpellObjectsShotsEntries;
 }
 
 }  // namespace tavren

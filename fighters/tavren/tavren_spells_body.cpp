@@ -78,7 +78,7 @@ void Update614(Tavren& t) {
     if (FrameStarted(t, 5, 8)) t.gravity = 0.5f;
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSpellsBodyEntries[] = {
     {kSpellLeaps, kSpellLeaps, EnterLeaps, Update614},
 };
 
@@ -87,7 +87,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> BodySpellActions() {
-    return kEntries;
+    return kSpellsBodyEntries;
 }
 
 }  // namespace tavren

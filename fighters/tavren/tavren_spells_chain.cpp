@@ -117,7 +117,7 @@ void Update669(Tavren& t) {
     }
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSpellsChainEntries[] = {
     {kSpellHitChain, kSpellHitChain, EnterHitChain, Update619},
     {kHitChainFinish, kHitChainFinish, EnterFinisher, Update669},
 };
@@ -127,7 +127,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> ChainSpellActions() {
-    return kEntries;
+    return kSpellsChainEntries;
 }
 
 }  // namespace tavren

@@ -11,7 +11,7 @@ namespace {
 using namespace tavren;
 
 constexpr DeclarePoint kAboveHead = {7.0f, 226.0f};
-constexpr DeclarePoint kAheadShoulder = {24.0f, 144.0f};
+constexpr DeclarePoint kFieldsAheadShoulder = {24.0f, 144.0f};
 
 void EnterBarrier(Tavren& t) {
     t.hitResult = 1;
@@ -20,14 +20,14 @@ void EnterBarrier(Tavren& t) {
 }
 
 // 609 and 610 declare themselves as they begin.
-void EnterGiantOrb(Tavren& t) {
+void EnterGiantOrbSpell(Tavren& t) {
     EnterSpell(t);
-    DeclareSpell(t, kAheadShoulder, DeclareOrder::kCardFirst);
+    DeclareSpell(t, kFieldsAheadShoulder, DeclareOrder::kCardFirst);
 }
 
-void EnterHeldBarrier(Tavren& t) {
+void EnterHeldBarrierSpell(Tavren& t) {
     t.actionFlag() = 0;
-    EnterGiantOrb(t);
+    EnterGiantOrbSpell(t);
 }
 
 // The grounded step's start: floor, backdrop. True when the fighter started to fall.
@@ -85,11 +85,11 @@ void Update610(Tavren& t) {
     }
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSpellsFieldsEntries[] = {
     {kSpellBarrier, kSpellBarrier, EnterBarrier, Update604},
     {kSpellField, kSpellField, EnterSpell, Update606},
-    {kSpellHeldBarrier, kSpellHeldBarrier, EnterHeldBarrier, Update609},
-    {kSpellGiantOrb, kSpellGiantOrb, EnterGiantOrb, Update610},
+    {kSpellHeldBarrier, kSpellHeldBarrier, EnterHeldBarrierSpell, Update609},
+    {kSpellGiantOrb, kSpellGiantOrb, EnterGiantOrbSpell, Update610},
 };
 
 }  // namespace
@@ -97,7 +97,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> FieldSpellActions() {
-    return kEntries;
+    return kSpellsFieldsEntries;
 }
 
 }  // namespace tavren

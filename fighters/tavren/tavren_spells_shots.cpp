@@ -12,7 +12,7 @@ namespace {
 using namespace tavren;
 
 constexpr DeclarePoint kBehindChest = {-2.0f, 120.0f};
-constexpr DeclarePoint kAheadShoulder = {24.0f, 144.0f};
+constexpr DeclarePoint kShotsAheadShoulder = {24.0f, 144.0f};
 constexpr std::int16_t kSpawnEvery = 5;
 // Parts of the air spells: falling (2, 3) and the landing part (4).
 constexpr int kAirLandPart = 4;
@@ -191,7 +191,7 @@ void UpdateBalls(Tavren& t, bool air) {
         t.SetAction(kFall);
         return;
     }
-    if (FrameStarted(t, 0, 4)) DeclareSpell(t, kAheadShoulder, DeclareOrder::kCardFirst);
+    if (FrameStarted(t, 0, 4)) DeclareSpell(t, kShotsAheadShoulder, DeclareOrder::kCardFirst);
     if (FrameStarted(t, 0, 5)) {
         t.vx = -2.0f;
         t.vy = 7.5f;
@@ -209,7 +209,7 @@ void Update658(Tavren& t) {
     UpdateBalls(t, true);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSpellsShotsEntries[] = {
     {kSpellOrbPairs, kSpellOrbPairs, EnterSpell, Update600},
     {kSpellOrbRing, kSpellOrbRing, EnterSpell, Update601},
     {kSpellBeams, kSpellBeams, EnterBeams, Update607},
@@ -225,7 +225,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> ShotSpellActions() {
-    return kEntries;
+    return kSpellsShotsEntries;
 }
 
 }  // namespace tavren

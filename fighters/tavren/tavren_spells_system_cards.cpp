@@ -42,7 +42,7 @@ void Update696(Tavren& t) {
     if (FrameStarted(t, 0, 4)) PlayCommonSound(kSoundHeavySwing);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kSpellsSystemCardsEntries[] = {
     {kSystemCardModule, kSystemCardModule, EnterSystemCard, Update695},
     {kSystemCardGuardDash, kSystemCardGuardDash, EnterSystemCard, Update696},
     {697, 698, EnterSystemCard, nullptr},
@@ -53,7 +53,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> SystemCardActions() {
-    return kEntries;
+    return kSpellsSystemCardsEntries;
 }
 
 }  // namespace tavren

@@ -24,7 +24,7 @@ bool OwnerAtFirstFrame(const Tavren& owner) {
     return owner.part == 0 && owner.frame == 0;
 }
 
-bool OwnerIn(const Tavren& owner, std::int16_t first, std::int16_t last) {
+bool OwnerActionIn(const Tavren& owner, std::int16_t first, std::int16_t last) {
     return owner.action >= first && owner.action <= last;
 }
 
@@ -39,8 +39,8 @@ bool OwnerLeftTheFloor(const Tavren& owner) {
     const std::int16_t a = owner.action;
     if (a < 50 || (a >= 200 && a <= 700)) return true;
     if (a == 780 && owner.part == 9) return true;
-    const bool reaction = OwnerIn(owner, 70, 88) || a == 145 || a == 149 || a == 180 || a == 181 ||
-                          OwnerIn(owner, 100, 111);
+    const bool reaction = OwnerActionIn(owner, 70, 88) || a == 145 || a == 149 || a == 180 ||
+                          a == 181 || OwnerActionIn(owner, 100, 111);
     return reaction && OwnerAtFirstFrame(owner);
 }
 
@@ -127,7 +127,7 @@ void UpdateGuardEffect(TavrenObject& object) {
     StepOrDie(object);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStateObjectsEntries[] = {
     {kObjectKnockDownEffect, kObjectKnockDownEffect, EnterKnockDownEffect, UpdateKnockDownEffect},
     {kObjectDriftParticle, kObjectDriftParticle, EnterDrift, UpdateDrift},
     {kObjectGuardEffect, kObjectGuardEffect, EnterGuardEffect, UpdateGuardEffect},
@@ -138,7 +138,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StateObjects() {
-    return kEntries;
+    return kStateObjectsEntries;
 }
 
 }  // namespace tavren

@@ -28,7 +28,7 @@ void EnterBeamOrb(TavrenObject& o) {
 
 // The orb flies out; once the target has been inside the circle it has covered for 20
 // frames, or after 120 frames, it slows and holds until its beam time, then fades.
-void UpdateOrb(TavrenObject& o) {
+void UpdateDashOrb(TavrenObject& o) {
     if (OwnerBeingHit(o)) o.counters[0] = 2;
     Flicker(o);
     if (o.counters[0] == 0) {
@@ -59,7 +59,7 @@ void UpdateOrb(TavrenObject& o) {
 }
 
 void UpdateBeamOrb(TavrenObject& o) {
-    UpdateOrbWithBeam(o, BeamOrb::kStory, UpdateOrb);
+    UpdateOrbWithBeam(o, BeamOrb::kStory, UpdateDashOrb);
 }
 
 // 921: the dash's trail, fading out.
@@ -102,7 +102,7 @@ void UpdateScatterShot(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStoryDashObjectsEntries[] = {
     {kObjectBeamOrb, kObjectBeamOrb, EnterBeamOrb, UpdateBeamOrb},
     {kObjectDashTrail, kObjectDashTrail, nullptr, UpdateDashTrail},
     {kObjectScatterShot, kObjectScatterShot, EnterScatterShot, UpdateScatterShot},
@@ -113,7 +113,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StoryDashObjects() {
-    return kEntries;
+    return kStoryDashObjectsEntries;
 }
 
 }  // namespace tavren

@@ -22,7 +22,7 @@ constexpr float kCameraTop = 640.0f;
 constexpr std::int16_t kPanStep = 5;
 constexpr std::int16_t kPanHold = 60;
 constexpr std::int32_t kAuraFrames = 180;
-constexpr std::int32_t kClearWeather = 0;
+constexpr std::int32_t kEventsClearWeather = 0;
 constexpr float kDropShake = 10.0f;
 constexpr int kVoiceDebris = 25;
 constexpr std::int16_t kCarrierFlightPart = 0;
@@ -35,7 +35,7 @@ void LockCamera(float y) {
 
 void ShowClearWeather() {
     if (IScriptEventServices* services = GetScriptEventServices()) {
-        services->ShowWeather(kClearWeather);
+        services->ShowWeather(kEventsClearWeather);
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int32_t kDestroyedByClash = 5;
+constexpr std::int32_t kFanDestroyedByClash = 5;
 enum MineOrbPart : std::int16_t { kOrb = 0, kGlow = 1, kMine = 2, kRing = 3, kPuff = 4 };
 constexpr std::array<std::int16_t, kDifficultyCount> kMineParts = {2, 2, 5, 6};
 constexpr std::array<std::int16_t, kDifficultyCount> kMineLife = {180, 240, 300, 360};
@@ -42,7 +42,7 @@ void EnterMineOrb(TavrenObject& o) {
 
 // The orb curves one way until its curving time is up, then slows while curving back,
 // and where it stops it lays a mine and its ring.
-void UpdateOrb(TavrenObject& o) {
+void UpdateFanOrb(TavrenObject& o) {
     if (o.counters[0] == 0) {
         o.params[0] -= 2.0f * o.values[0];
         if (o.partTicks >= static_cast<std::int32_t>(o.Param(3))) o.counters[0] = 1;
@@ -63,7 +63,7 @@ void UpdateOrb(TavrenObject& o) {
 }
 
 // True when the mine's frame ends here.
-bool UpdateMine(TavrenObject& o) {
+bool UpdateFanMine(TavrenObject& o) {
     if (o.counters[2] != 0) {
         ScaleUp(o, 0.1f);
         return FadeRedGreen(o, 20);
@@ -83,7 +83,7 @@ bool UpdateMine(TavrenObject& o) {
 }
 
 void UpdateMineOrb(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kFanDestroyedByClash) {
         Die(o);
         return;
     }
@@ -92,7 +92,7 @@ void UpdateMineOrb(TavrenObject& o) {
             Die(o);
             return;
         }
-        UpdateOrb(o);
+        UpdateFanOrb(o);
         if (!o.alive) return;
     } else if (o.part == kGlow) {
         if (!o.parentObject) {
@@ -105,7 +105,7 @@ void UpdateMineOrb(TavrenObject& o) {
             Spawn(o, kObjectMineOrb, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, kPuff);
         }
     } else if (IsMine(o)) {
-        if (UpdateMine(o)) return;
+        if (UpdateFanMine(o)) return;
     } else if (o.part == kRing) {
         SetScale(o, o.params[1] + o.scaleX);
         o.params[1] *= 0.9f;
@@ -166,7 +166,7 @@ void UpdateChain(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStoryFanObjectsEntries[] = {
     {kObjectMineOrb, kObjectMineOrb, EnterMineOrb, UpdateMineOrb},
     {kObjectChain, kObjectChain, EnterChain, UpdateChain},
 };
@@ -176,7 +176,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StoryFanObjects() {
-    return kEntries;
+    return kStoryFanObjectsEntries;
 }
 
 }  // namespace tavren

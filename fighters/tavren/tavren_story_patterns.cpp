@@ -14,7 +14,7 @@ namespace {
 using namespace tavren;
 
 constexpr int kVoiceLeapShot = 3;
-constexpr int kVoiceFan = 4;
+constexpr int kPatternVoiceFan = 4;
 constexpr int kVoiceBarrage = 8;
 constexpr std::int8_t kLayerAboveField = 2;
 constexpr int kSpellBackdrop = 2;
@@ -28,11 +28,11 @@ Point Slanted(const Tavren& t, float a, float distance) {
 }
 
 // 710: sequence 1 holds, the fan leaves at frame 2 of sequence 2, sequence 3 holds.
-struct FanShot {
+struct PatternFanShot {
     std::int16_t aimHold, recoveryHold;
     float shots;
 };
-constexpr std::array<FanShot, kDifficultyCount> kFanShots = {
+constexpr std::array<PatternFanShot, kDifficultyCount> kFanShots = {
     {{30, 60, 3.0f}, {30, 45, 4.0f}, {20, 45, 6.0f}, {10, 45, 8.0f}}};
 
 void EnterFanShot(Tavren& t) {
@@ -40,8 +40,8 @@ void EnterFanShot(Tavren& t) {
     t.actionCounter() = 0;
 }
 
-void FireFan(Tavren& t) {
-    t.PlayCharacterSound(kVoiceFan);
+void FirePatternFan(Tavren& t) {
+    t.PlayCharacterSound(kPatternVoiceFan);
     const float spread = 45.0f - Roll(90);
     t.flightAngle() = spread;
     const int shots = static_cast<int>(t.actionParam());
@@ -61,7 +61,7 @@ void UpdateFanShot(Tavren& t) {
         return;
     }
     if (PartStarted(t, 1)) {
-        const FanShot& fan = ByDifficulty(kFanShots);
+        const PatternFanShot& fan = ByDifficulty(kFanShots);
         t.actionCounter() = fan.aimHold;
         t.actionTimer() = fan.recoveryHold;
         t.actionParam() = fan.shots;
@@ -71,7 +71,7 @@ void UpdateFanShot(Tavren& t) {
         t.FaceOpponent();
         return;
     }
-    if (FrameStarted(t, 2, 2)) FireFan(t);
+    if (FrameStarted(t, 2, 2)) FirePatternFan(t);
     if (t.part == 3 && t.partTicks >= t.actionTimer() && t.NextPart()) t.SetAction(kStand);
 }
 
@@ -139,7 +139,7 @@ constexpr std::array<Barrage, kDifficultyCount> kBarrages = {
     {{480, 6}, {480, 8}, {420, 10}, {420, 12}}};
 constexpr std::int16_t kBarrageSlowdown = 120;
 constexpr std::int16_t kBarrageLandingPart = 5;
-constexpr std::int32_t kSprayStopsBeforeEnd = 60;
+constexpr std::int32_t kPatternSprayStopsBeforeEnd = 60;
 
 void EnterBarrage(Tavren& t) {
     t.StopMotion();
@@ -184,7 +184,7 @@ void UpdateBarrage(Tavren& t) {
         t.vy = Roll(4);
     }
     if (t.part == 1) {
-        SprayChargeParticles(t, t.actionCounter() - kSprayStopsBeforeEnd);
+        SprayChargeParticles(t, t.actionCounter() - kPatternSprayStopsBeforeEnd);
         if (t.partTicks >= t.actionCounter()) {
             t.NextPart();
             t.PlayCharacterSound(kVoiceBarrage);
@@ -204,7 +204,7 @@ constexpr float kGaugeX = 180.0f;
 constexpr float kGaugeY = 130.0f;
 constexpr float kMarkerHeight = 100.0f;
 
-void Declare(Tavren& t) {
+void DeclarePattern(Tavren& t) {
     t.cardDeclared = 1;
     t.DeclareCard(-1);
     t.ShowSpellBackground(kSpellBackdrop, -1);
@@ -229,10 +229,10 @@ void UpdateDeclaration(Tavren& t) {
         t.SetAction(kStoryStand);
         return;
     }
-    if (FrameStarted(t, 0, kDeclareFrame)) Declare(t);
+    if (FrameStarted(t, 0, kDeclareFrame)) DeclarePattern(t);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kStoryPatternsEntries[] = {
     {kStoryFanShot, kStoryFanShot, EnterFanShot, UpdateFanShot},
     {kStoryLeap, kStoryLeap, EnterFanShot, UpdateLeap},
     {kStoryBarrage, kStoryBarrage, EnterBarrage, UpdateBarrage},
@@ -246,7 +246,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> StoryPatternActions() {
-    return kEntries;
+    return kStoryPatternsEntries;
 }
 
 }  // namespace tavren

@@ -18,9 +18,9 @@ namespace {
 
 using namespace tavren;
 
-constexpr std::int32_t kDestroyedByClash = 5;
-constexpr int kVoiceVolley = 28;
-constexpr std::array<std::int16_t, kDifficultyCount> kVolleyShots = {2, 4, 6, 8};
+constexpr std::int32_t kSatelliteDestroyedByClash = 5;
+constexpr int kSatelliteVoiceVolley = 28;
+constexpr std::array<std::int16_t, kDifficultyCount> kSatelliteVolleyShots = {2, 4, 6, 8};
 constexpr std::array<std::int16_t, kDifficultyCount> kReward = {600, 500, 500, 400};
 constexpr std::array<std::int16_t, kDifficultyCount> kArmour = {0, 0, 250, 500};
 constexpr float kOrbitRadius = 200.0f;
@@ -38,7 +38,7 @@ void EnterSatellite(TavrenObject& o) {
     if (In(o, 0, 2)) {
         ArmHomingOrb(o);
     } else if (In(o, 3, 5)) {
-        o.counters[2] = ByDifficulty(kVolleyShots);
+        o.counters[2] = ByDifficulty(kSatelliteVolleyShots);
         o.counters[4] = ByDifficulty(kReward);
         o.hittable = 1;
     } else if (In(o, 15, 17)) {
@@ -121,8 +121,8 @@ bool Armed(TavrenObject& o) {
     return false;
 }
 
-void FireVolley(TavrenObject& o) {
-    o.PlayCharacterSound(kVoiceVolley);
+void FireSatelliteVolley(TavrenObject& o) {
+    o.PlayCharacterSound(kSatelliteVoiceVolley);
     const auto part = static_cast<float>(o.part);
     Spawn(o, kObjectSatellite, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.5f, part + 3.0f);
     for (int i = 0; i < o.counters[2]; ++i) {
@@ -139,7 +139,7 @@ bool Charging(TavrenObject& o) {
     Spin(o);
     o.params[3] -= 1.0f;
     if (o.params[3] <= 0.0f) {
-        FireVolley(o);
+        FireSatelliteVolley(o);
         o.GotoPart(static_cast<std::int16_t>(o.part - 3));
         o.hitsLeft = 1;
         o.hitResult = 0;
@@ -163,7 +163,7 @@ bool Charging(TavrenObject& o) {
 }
 
 // Sequences 15-17: the volley's shots.
-void Shot(TavrenObject& o) {
+void SatelliteShot(TavrenObject& o) {
     if (o.counters[0] == 0) {
         const int d = StoryDifficulty();
         if (d == 2) o.CheckGrazed(5);
@@ -181,7 +181,7 @@ void Shot(TavrenObject& o) {
 }
 
 void UpdateSatellite(TavrenObject& o) {
-    if (o.hitResult == kDestroyedByClash) {
+    if (o.hitResult == kSatelliteDestroyedByClash) {
         Die(o);
         return;
     }
@@ -199,14 +199,14 @@ void UpdateSatellite(TavrenObject& o) {
         o.params[1] = std::max(o.params[1] - 0.05f, 0.01f);
         if (FadeOut(o, 10)) return;
     } else if (In(o, 15, 17)) {
-        Shot(o);
+        SatelliteShot(o);
         if (!o.alive) return;
     }
     if (StepOrDie(o)) return;
     if (PartJustBegun(o, 1) || PartJustBegun(o, 2) || PartJustBegun(o, 3)) Die(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStorySatellitesEntries[] = {
     {kObjectSatellite, kObjectSatellite, EnterSatellite, UpdateSatellite},
 };
 
@@ -215,7 +215,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StorySatelliteObjects() {
-    return kEntries;
+    return kStorySatellitesEntries;
 }
 
 }  // namespace tavren

@@ -87,7 +87,7 @@ void UpdateCarrier(TavrenObject& o) {
     }
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStorySceneObjectsEntries[] = {
     {kObjectDebris, kObjectDebris, EnterDebris, UpdateDebris},
     {kObjectCarrier, kObjectCarrier, EnterCarrier, UpdateCarrier},
 };
@@ -97,7 +97,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StorySceneObjects() {
-    return kEntries;
+    return kStorySceneObjectsEntries;
 }
 
 }  // namespace tavren

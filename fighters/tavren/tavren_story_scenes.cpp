@@ -18,7 +18,7 @@ constexpr std::int16_t kDropLandedPart = 1;
 constexpr std::int16_t kDropBouncePart = 2;
 constexpr std::int16_t kDropSettledPart = 4;
 constexpr std::int16_t kDropEndPart = 10;
-constexpr float kDropShake = 2.0f;
+constexpr float kSceneDropShake = 2.0f;
 constexpr float kBounceFactor = 0.005f;
 constexpr float kBounceGravity = 2.0f;
 
@@ -29,7 +29,7 @@ void LandFromDrop(Tavren& t) {
     t.StopMotion();
     PutOnFloor(t);
     t.GotoPart(kDropLandedPart);
-    ShakeCamera(kDropShake);
+    ShakeCamera(kSceneDropShake);
     PlayCommonSound(kSoundStoryDrop);
     Effect(t, kEffectStoryDrop, t.x, t.y, t.facing, kLayerBack);
 }
@@ -133,7 +133,7 @@ void UpdateLandRight(Tavren& t) {
     FallIn(t, t.gravity, 800.0f);
 }
 
-constexpr Tavren::Entry kEntries[] = {
+constexpr Tavren::Entry kStoryScenesEntries[] = {
     {kStoryDrop, kStoryDrop, nullptr, UpdateDrop},
     {kStoryDebrisScene, kStoryDebrisScene, nullptr, UpdateDebrisScene},
     {kStoryEntrance, kStoryEntrance, nullptr, UpdateEntrance},
@@ -146,7 +146,7 @@ constexpr Tavren::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const Tavren::Entry> StorySceneActions() {
-    return kEntries;
+    return kStoryScenesEntries;
 }
 
 }  // namespace tavren

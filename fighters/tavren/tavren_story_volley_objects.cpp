@@ -14,7 +14,7 @@ constexpr std::int16_t kVanishingPart = 2;
 constexpr std::int16_t kSideShotPart = 3;
 constexpr std::int16_t kOwnerFiringPart = 3;
 constexpr std::int16_t kOwnerFiringFrame = 8;
-constexpr int kVoiceOrb = 12;
+constexpr int kStoryVoiceOrb = 12;
 constexpr int kVoiceGreatOrb = 13;
 constexpr std::int32_t kDestroyedReward = 200;
 constexpr std::array<std::int8_t, kDifficultyCount> kOrbHits = {3, 4, 6, 7};
@@ -68,7 +68,7 @@ bool Destroyed(TavrenObject& o) {
 void FireAnchoredOrb(TavrenObject& o) {
     o.counters[0] = 1;
     o.TurnTowardTarget(0.0f, 180.0f, 100.0f);
-    o.PlayCharacterSound(kVoiceOrb);
+    o.PlayCharacterSound(kStoryVoiceOrb);
     o.SetVelocityPolar(o.params[0], 3.0f);
     const int d = StoryDifficulty();
     if (d < 2) return;
@@ -219,7 +219,7 @@ void UpdateChargeParticle(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr TavrenObject::Entry kEntries[] = {
+constexpr TavrenObject::Entry kStoryVolleyObjectsEntries[] = {
     {kObjectAnchoredOrb, kObjectAnchoredOrb, EnterAnchoredOrb, UpdateAnchoredOrb},
     {kObjectGreatOrbEasy, kObjectGreatOrbLunatic, EnterGreatOrb, UpdateGreatOrb},
     {kObjectChargeParticle, kObjectChargeParticle, EnterChargeParticle, UpdateChargeParticle},
@@ -230,7 +230,7 @@ constexpr TavrenObject::Entry kEntries[] = {
 namespace tavren {
 
 std::span<const TavrenObject::Entry> StoryVolleyObjects() {
-    return kEntries;
+    return kStoryVolleyObjectsEntries;
 }
 
 }  // namespace tavren

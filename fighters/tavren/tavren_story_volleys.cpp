@@ -12,7 +12,7 @@ namespace {
 using namespace tavren;
 
 constexpr std::int32_t kSprayStopsBeforeEnd = 60;
-constexpr std::int16_t kFiringPart = 3;
+constexpr std::int16_t kStoryFiringPart = 3;
 constexpr std::int16_t kHoldPart = 4;
 constexpr std::int16_t kGreatShotPart = 2;
 constexpr std::int16_t kGreatShotTimer = 480;
@@ -40,7 +40,7 @@ void SpawnAtHand(Tavren& t, std::int16_t object) {
     Spawn(t, object, e.x, e.y, kLayerFront, {0.0f, 0.0f, 0.0f});
 }
 
-void Volley(Tavren& t) {
+void StoryVolley(Tavren& t) {
     SpawnAtHand(t, kObjectAnchoredOrb);
     t.actionParam() -= 1.0f;
 }
@@ -60,7 +60,7 @@ void NewCycle(Tavren& t) {
     t.actionParam() = cycle.volleys;
     t.actionTimer() = cycle.betweenVolleys;
     t.actionStep() = cycle.afterLast;
-    Volley(t);
+    StoryVolley(t);
 }
 
 // The hold after a shot: shorter while volleys are left.
@@ -83,7 +83,7 @@ void UpdateOrbitVolleys(Tavren& t) {
     if (t.StepAnimation()) {
         t.GotoPart(1);
         if (t.actionParam() > 0.0f) {
-            Volley(t);
+            StoryVolley(t);
         } else if (AiTimer(t) < 1) {
             GreatShotStep(t);
         } else {
@@ -100,7 +100,7 @@ void UpdateOrbitVolleys(Tavren& t) {
     }
     if (t.part == 1 || t.part == 2) {
         SprayChargeParticles(t, t.actionCounter() - kSprayStopsBeforeEnd);
-        if (t.partTicks >= t.actionCounter()) t.GotoPart(kFiringPart);
+        if (t.partTicks >= t.actionCounter()) t.GotoPart(kStoryFiringPart);
     }
     if (t.part == kHoldPart && HoldOver(t)) t.NextPart();
 }

@@ -67,7 +67,7 @@ Point ThrowPoint(const Tavren& t) {
     return {t.x + kThrowAhead * t.facing, t.y + kThrowHeight};
 }
 
-void Ring(Tavren& t, float base) {
+void WrapRing(Tavren& t, float base) {
     const Point at = ThrowPoint(t);
     for (int i = 0; i < kRingSize; ++i) {
         Spawn(t, kObjectBeamOrb, at.x, at.y, kLayerFront,
@@ -95,11 +95,11 @@ void Throw(Tavren& t) {
         Scatter(t);
         if (StoryDifficulty() != 0) {
             t.PlayCharacterSound(kVoiceThrow);
-            Ring(t, Roll(360));
+            WrapRing(t, Roll(360));
         }
         AiValue(t) = 0;
     } else {
-        Ring(t, base);
+        WrapRing(t, base);
         Scatter(t);
         AiValue(t) = 1;
     }
@@ -107,7 +107,7 @@ void Throw(Tavren& t) {
 
 void ExtraRing(Tavren& t) {
     t.PlayCharacterSound(kVoiceThrow);
-    Ring(t, Roll(360));
+    WrapRing(t, Roll(360));
 }
 
 }  // namespace

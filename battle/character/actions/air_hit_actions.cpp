@@ -282,7 +282,7 @@ void UpdateGroundBounce(CharacterEx& f) {
     }
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kAirHitEntries[] = {
     {70, 70, EnterDrift, UpdateDrift},
     {71, 71, EnterLaunch, UpdateLaunch},
     {72, 72, EnterHeavy, UpdateHeavy},
@@ -312,7 +312,7 @@ void EnterWallBounceWithSparksAt(CharacterEx& f, float sparkHeight) {
 }
 
 std::span<const CommonActionEntry> AirHitActions() {
-    return kEntries;
+    return kAirHitEntries;
 }
 
 }  // namespace common_action

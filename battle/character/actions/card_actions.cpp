@@ -312,7 +312,7 @@ void UpdateGaugeRush(CharacterEx& f) {
     if (PartStarted(f, 2)) PlayCommonSound(kSoundStrike);
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kCardEntries[] = {
     {690, 690, EnterSkillCard, UpdateSkillCard},     {691, 691, EnterSystemCard, UpdateSystemCard},
     {692, 692, EnterResourceCard, UpdateGaugeCard},  {693, 693, EnterResourceCard, UpdateHealCard},
     {694, 694, EnterResourceCard, UpdateSpiritCard}, {695, 695, EnterModuleCard, nullptr},
@@ -323,7 +323,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> CardActions() {
-    return kEntries;
+    return kCardEntries;
 }
 
 }  // namespace common_action

@@ -61,7 +61,7 @@ void Slide(CharacterEx& f, float friction, std::int16_t next) {
     StepTo(f, next);
 }
 
-void UpdateHeavy(CharacterEx& f) {
+void UpdateHeavyGroundHit(CharacterEx& f) {
     Slide(f, kHeavyFriction, kStand);
 }
 void UpdateStanding(CharacterEx& f) {
@@ -116,8 +116,8 @@ void UpdateKeepSlidingCrouching(CharacterEx& f) {
     KeepSliding(f, kCrouch);
 }
 
-constexpr CommonActionEntry kEntries[] = {
-    {50, 52, EnterGroundHit, UpdateHeavy},
+constexpr CommonActionEntry kGroundHitEntries[] = {
+    {50, 52, EnterGroundHit, UpdateHeavyGroundHit},
     {53, 53, EnterRebound, UpdateRebound},
     {54, 54, EnterGroundHit, UpdateHoldStanding},
     {55, 55, EnterGroundHit, UpdateKeepSlidingStanding},
@@ -134,7 +134,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> GroundHitActions() {
-    return kEntries;
+    return kGroundHitEntries;
 }
 
 }  // namespace common_action

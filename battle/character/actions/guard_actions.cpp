@@ -6,11 +6,11 @@ namespace common_action {
 
 namespace {
 
-constexpr float kFriction = 0.6f;
-constexpr float kCornerPush = 0.75f;
+constexpr float kGuardFriction = 0.6f;
+constexpr float kGuardCornerPush = 0.75f;
 constexpr float kAirGravity = 0.75f;
-constexpr std::int16_t kCornerPushFrames = 7;
-constexpr float kWallBrake = 1.0f;
+constexpr std::int16_t kGuardCornerPushFrames = 7;
+constexpr float kGuardWallBrake = 1.0f;
 constexpr float kRecoverySpeedX = 8.0f;
 constexpr float kRecoverySpeedY = 12.5f;
 constexpr float kRecoveryEffectHeight = 100.0f;
@@ -43,7 +43,7 @@ void EnterAirGuard(CharacterEx& f) {
     f.vx = -6.0f;
     f.vy = 12.0f;
     f.gravity = kAirGravity;
-    f.actionCounters[0] = kCornerPushFrames;
+    f.actionCounters[0] = kGuardCornerPushFrames;
     f.actionCounters[1] = 0;
     f.pushGuardUsed = 0;
 }
@@ -52,20 +52,20 @@ void EnterAirGuardVariant(CharacterEx& f) {
     f.vx = -6.0f;
     f.vy = 8.0f;
     f.gravity = kAirGravity;
-    f.actionCounters[0] = kCornerPushFrames;
+    f.actionCounters[0] = kGuardCornerPushFrames;
 }
 
-void Slide(CharacterEx& f, std::int16_t next) {
+void GuardSlide(CharacterEx& f, std::int16_t next) {
     f.FollowFloor();
-    Friction(f, kFriction);
-    CornerPush(f, kCornerPush);
+    Friction(f, kGuardFriction);
+    CornerPush(f, kGuardCornerPush);
     StepTo(f, next);
 }
 void UpdateStandingGuard(CharacterEx& f) {
-    Slide(f, kStand);
+    GuardSlide(f, kStand);
 }
 void UpdateCrouchingGuard(CharacterEx& f) {
-    Slide(f, kCrouch);
+    GuardSlide(f, kCrouch);
 }
 
 // Lands in 10, whose entry runs before the fighter is put on the ground.
@@ -80,7 +80,7 @@ bool LandInLanding(CharacterEx& f) {
 void UpdateAirGuard(CharacterEx& f) {
     f.vy -= f.gravity;
     if (LandInLanding(f)) return;
-    AirCountdown(f, kWallBrake);
+    AirCountdown(f, kGuardWallBrake);
     StepTo(f, kFall);
 }
 
@@ -106,7 +106,7 @@ void UpdateRecovery(CharacterEx& f) {
     if (PartStarted(f, 1) && f.noFloor) f.SetAction(kFall);
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kGuardEntries[] = {
     {150, 153, EnterFreshGuard, UpdateStandingGuard},
     {154, 157, EnterFreshGuard, UpdateCrouchingGuard},
     {158, 158, EnterAirGuard, UpdateAirGuard},
@@ -120,7 +120,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> GuardActions() {
-    return kEntries;
+    return kGuardEntries;
 }
 
 }  // namespace common_action

@@ -22,7 +22,7 @@ constexpr std::int16_t kDrainTimer = 10;
 constexpr std::int16_t kDrainHp = 50;
 constexpr std::uint32_t kFadePerFrame = 3;
 constexpr std::uint16_t kFirstRevivingCard = 248;
-constexpr float kSpinPerFrame = 30.0f;
+constexpr float kKnockDownSpinPerFrame = 30.0f;
 constexpr int kAttackButtons = 4;
 
 void EnterKnockedDown(CharacterEx& f) {
@@ -150,11 +150,11 @@ void UpdateStep(CharacterEx& f) {
 }
 
 void UpdateSpinning(CharacterEx& f) {
-    f.rotationZ -= kSpinPerFrame;
+    f.rotationZ -= kKnockDownSpinPerFrame;
     f.StepAnimation();
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kKnockDownEntries[] = {
     {96, 96, nullptr, UpdateKnockedDown}, {97, 97, EnterKnockedDown, UpdateKnockedDown},
     {98, 98, EnterWakeUp, UpdateWakeUp},  {99, 99, EnterKnockedOut, UpdateKnockedOut},
     {112, 113, EnterStop, UpdateStep},    {115, 115, EnterSpinning, UpdateSpinning},
@@ -164,7 +164,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> KnockDownActions() {
-    return kEntries;
+    return kKnockDownEntries;
 }
 
 }  // namespace common_action

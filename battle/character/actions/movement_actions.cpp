@@ -94,7 +94,7 @@ void EnterGuardCancelOther(CharacterEx& f) {
     ClearCounters(f, 3);
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kMovementEntries[] = {
     {0, 3, EnterStand, nullptr},
     {6, 6, EnterJumpUp, nullptr},
     {7, 7, EnterJumpForward, nullptr},
@@ -111,7 +111,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> MovementActions() {
-    return kEntries;
+    return kMovementEntries;
 }
 
 }  // namespace common_action

@@ -7,16 +7,16 @@ namespace common_action {
 
 namespace {
 
-constexpr float kFriction = 0.6f;
-constexpr float kCornerPush = 0.75f;
+constexpr float kOtherHitFriction = 0.6f;
+constexpr float kOtherHitCornerPush = 0.75f;
 constexpr float kLaunchGravity = 0.5f;
 constexpr std::int32_t kHoldTicks = 40;  // 143 holds its part 1 this long
 constexpr int kLaunchEndPart = 5;
-constexpr float kSpinPerFrame = 30.0f;
-constexpr float kLandingShake = 2.0f;
+constexpr float kOtherHitSpinPerFrame = 30.0f;
+constexpr float kOtherHitLandingShake = 2.0f;
 constexpr float kSlowFall = 0.25f;  // of gravity, once 149 falls
 
-void Slide(CharacterEx& f, float vx) {
+void OtherHitSlide(CharacterEx& f, float vx) {
     f.vx = vx;
     f.vy = 0.0f;
     f.actionCounters[0] = 0;
@@ -24,13 +24,13 @@ void Slide(CharacterEx& f, float vx) {
 }
 
 void EnterSlide(CharacterEx& f) {
-    Slide(f, -11.0f);
+    OtherHitSlide(f, -11.0f);
 }
 void EnterLongSlide(CharacterEx& f) {
-    Slide(f, -12.0f);
+    OtherHitSlide(f, -12.0f);
 }
 
-void EnterLaunch(CharacterEx& f) {
+void EnterLaunchOtherHit(CharacterEx& f) {
     f.vx = -10.0f;
     f.vy = 14.0f;
     f.gravity = kLaunchGravity;
@@ -50,34 +50,34 @@ void EnterSpinFall(CharacterEx& f) {
 
 void UpdateSlide(CharacterEx& f) {
     f.FollowFloor();
-    Friction(f, kFriction);
-    CornerPush(f, kCornerPush);
+    Friction(f, kOtherHitFriction);
+    CornerPush(f, kOtherHitCornerPush);
     StepTo(f, kStand);
 }
 
 void UpdateHeldSlide(CharacterEx& f) {
     f.FollowFloor();
-    Friction(f, kFriction);
+    Friction(f, kOtherHitFriction);
     if (f.part == 1 && f.partTicks >= kHoldTicks) {
         f.NextPart();
         return;
     }
-    CornerPush(f, kCornerPush);
+    CornerPush(f, kOtherHitCornerPush);
     StepTo(f, kStand);
 }
 
-void UpdateLaunch(CharacterEx& f) {
+void UpdateLaunchOtherHit(CharacterEx& f) {
     if (RiseEnded(f)) return;
     f.vy -= f.gravity;
     if (f.IsLanding()) {
-        KnockDownLanding(f, 0.0f, kLandingShake);
+        KnockDownLanding(f, 0.0f, kOtherHitLandingShake);
         return;
     }
     if (f.StepAnimation()) f.GotoPart(kLaunchEndPart);
 }
 
 void UpdateSpinFall(CharacterEx& f) {
-    f.rotationZ -= kSpinPerFrame;
+    f.rotationZ -= kOtherHitSpinPerFrame;
     f.vy -= f.vy > 0.0f ? f.gravity : f.gravity * kSlowFall;
     if (f.IsLanding()) {
         LandFromSpin(f, 0.0f, kKnockedDown);
@@ -86,16 +86,18 @@ void UpdateSpinFall(CharacterEx& f) {
     f.StepAnimation();
 }
 
-constexpr CommonActionEntry kEntries[] = {
-    {140, 140, EnterSlide, UpdateSlide},       {143, 143, EnterLongSlide, UpdateHeldSlide},
-    {144, 144, EnterLongSlide, UpdateSlide},   {145, 145, EnterLaunch, UpdateLaunch},
+constexpr CommonActionEntry kOtherHitEntries[] = {
+    {140, 140, EnterSlide, UpdateSlide},
+    {143, 143, EnterLongSlide, UpdateHeldSlide},
+    {144, 144, EnterLongSlide, UpdateSlide},
+    {145, 145, EnterLaunchOtherHit, UpdateLaunchOtherHit},
     {149, 149, EnterSpinFall, UpdateSpinFall},
 };
 
 }  // namespace
 
 std::span<const CommonActionEntry> OtherHitActions() {
-    return kEntries;
+    return kOtherHitEntries;
 }
 
 }  // namespace common_action

@@ -214,7 +214,7 @@ void UpdateJumpLeft(CharacterEx& f) {
     JumpToPlace(f, 480.0f, 1, kStoryWait);
 }
 
-constexpr CommonActionEntry kEntries[] = {
+constexpr CommonActionEntry kStoryEntries[] = {
     {700, 700, EnterStoryStand, UpdateStoryStand},
     {701, 703, EnterHop, UpdateHop},
     {704, 704, EnterStoryFall, UpdateStoryFall},
@@ -231,7 +231,7 @@ constexpr CommonActionEntry kEntries[] = {
 }  // namespace
 
 std::span<const CommonActionEntry> StoryActions() {
-    return kEntries;
+    return kStoryEntries;
 }
 
 }  // namespace common_action

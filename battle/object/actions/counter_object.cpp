@@ -19,7 +19,7 @@ constexpr std::int16_t kTensHiddenPart = 2;
 constexpr std::int16_t kUnitsPart = 3;
 constexpr std::int16_t kUnitsCentredPart = 4;
 constexpr std::int16_t kFadePart = 5;
-constexpr std::int16_t kBurstPart = 6;
+constexpr std::int16_t kCounterBurstPart = 6;
 constexpr float kCentreShift = 17.0f;
 
 bool HudSlidOut() {
@@ -83,7 +83,7 @@ void EnterCounter(CharacterObjectExBase& object) {
             object.x -= kCentreShift;
         }
         if (n >= 0) object.SetFrame(Units(n));
-    } else if (object.part == kBurstPart) {
+    } else if (object.part == kCounterBurstPart) {
         SetScale(object, 0.5f);
         object.values[0] = 0.25f;
     }
@@ -128,7 +128,7 @@ void UpdateCounter(CharacterObjectExBase& object) {
             if (object.partTicks >= 120 && FadeOut(object, 5)) return;
             StepOrDie(object);
             break;
-        case kBurstPart:
+        case kCounterBurstPart:
             ScaleUp(object, object.values[0]);
             object.values[0] *= 0.92f;
             FadeOut(object, 10);

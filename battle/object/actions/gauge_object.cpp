@@ -15,7 +15,7 @@ using namespace object_kit;
 
 namespace {
 
-constexpr std::int16_t kFramePart = 0;
+constexpr std::int16_t kGaugeFramePart = 0;
 constexpr std::int16_t kBarPart = 1;
 constexpr std::int16_t kFlashPart = 2;
 constexpr std::int16_t kEndPart = 3;
@@ -83,7 +83,7 @@ void ThrobWhenLow(CharacterObjectExBase& object) {
 }
 
 // Returns false when the update ends here.
-bool UpdateFrame(CharacterObjectExBase& object) {
+bool UpdateGaugeFrame(CharacterObjectExBase& object) {
     if (object.counters[0] == 0) {
         ShowFrame(object, 0);
         ThrobWhenLow(object);
@@ -152,7 +152,7 @@ void EnterGauge(CharacterObjectExBase& object) {
     GotoStartPart(object);
     object.freezeExempt = 1;
     object.screenSpace = true;
-    if (object.part == kFramePart) {
+    if (object.part == kGaugeFramePart) {
         Spawn(object, kObjectGauge, object.x, object.y, 1, 2, 0.0f, 0.0f, kBarPart);
     } else if (object.part == kFlashPart && object.characterFrame) {
         const FramePoint& pivot = object.characterFrame->framePoints[2];
@@ -163,8 +163,8 @@ void EnterGauge(CharacterObjectExBase& object) {
 
 void UpdateGauge(CharacterObjectExBase& object) {
     bool goOn = true;
-    if (object.part == kFramePart) {
-        goOn = UpdateFrame(object);
+    if (object.part == kGaugeFramePart) {
+        goOn = UpdateGaugeFrame(object);
     } else if (object.part == kBarPart) {
         goOn = UpdateBar(object);
     } else if (object.part == kFlashPart) {

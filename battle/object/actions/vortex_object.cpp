@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::int16_t kVortexPart = 1;
 constexpr std::int16_t kSpiralPart = 2;
-constexpr std::int16_t kDebrisPart = 3;
-constexpr int kDebrisCount = 12;
+constexpr std::int16_t kVortexDebrisPart = 3;
+constexpr int kVortexDebrisCount = 12;
 constexpr int kSpiralCount = 12;
 constexpr float kCatchReach = 150.0f;
 constexpr std::int16_t kCaughtAction = 77;
@@ -88,18 +88,18 @@ void EnterVortex(CharacterObjectExBase& object) {
     if (object.part == kVortexPart) {
         object.counters[0] = 0;
         SetScale(object, 0.0f);
-        for (int i = 0; i < kDebrisCount; ++i) {
+        for (int i = 0; i < kVortexDebrisCount; ++i) {
             const float angle = -DrawF(180);
             const float speed = 13.0f + DrawF(75) * 0.1f;
             Spawn(object, kObjectVortex, object.x, object.y, object.facing, 1, angle, speed,
-                  kDebrisPart);
+                  kVortexDebrisPart);
         }
     } else if (object.part == kSpiralPart) {
         SetAlpha(object, 0);
         object.values[0] = DrawF(9) - 4.0f;
         object.rotationZ = DrawF(360);
         SetScale(object, 0.75f + DrawF(50) * 0.01f);
-    } else if (object.part == kDebrisPart) {
+    } else if (object.part == kVortexDebrisPart) {
         object.rotationZ = DrawF(360);
         SetScale(object, 0.75f + DrawF(50) * 0.01f);
         object.SetVelocityPolar(object.params[0], object.params[1]);
@@ -118,7 +118,7 @@ void UpdateVortex(CharacterObjectExBase& object) {
         if (!Swirl(object, 10)) return;
         object.x += object.facing * object.vx;
         object.y += 0.2f * object.vy;
-    } else if (object.part == kDebrisPart) {
+    } else if (object.part == kVortexDebrisPart) {
         object.rotationZ += object.values[0];
         object.vy -= 0.2f;
         object.vx *= 0.99f;

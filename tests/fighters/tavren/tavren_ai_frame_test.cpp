@@ -3,6 +3,7 @@
 #include "fighters/tavren/tavren_ai_fixture.h"
 
 namespace {
+namespace tavren_ai_frame_test_local {
 
 using namespace cpu_input;
 
@@ -135,4 +136,5 @@ TEST_F(TavrenAiFrame, AHighJumpPlanLeavesTheFloorAndEnds) {
     EXPECT_LT(frames, 20);
 }
 
+}  // namespace tavren_ai_frame_test_local
 }  // namespace

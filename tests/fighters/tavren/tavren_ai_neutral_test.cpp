@@ -3,6 +3,7 @@
 #include "fighters/tavren/tavren_ai_fixture.h"
 
 namespace {
+namespace tavren_ai_neutral_test_local {
 
 using namespace cpu_input;
 using tavren::ai::CpuFrame;
@@ -185,4 +186,5 @@ TEST_F(TavrenAiNeutral, ANeutralPressOverwritesTheFollowUpOfTheSameFrame) {
     EXPECT_EQ(Input(), Button(kA));
 }
 
+}  // namespace tavren_ai_neutral_test_local
 }  // namespace

@@ -2,6 +2,7 @@
 #include "fighters/tavren/tavren_ai_fixture.h"
 
 namespace {
+namespace tavren_ai_plans_test_local {
 
 using namespace cpu_input;
 using tavren::ai::ChoosePlan;
@@ -215,4 +216,5 @@ TEST_F(TavrenAiPlans, APlanStartsWritingOnTheFrameItIsChosen) {
     EXPECT_EQ(fighter->movementFlags, kMoveDashRight);
 }
 
+}  // namespace tavren_ai_plans_test_local
 }  // namespace

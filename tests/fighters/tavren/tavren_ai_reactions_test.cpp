@@ -2,6 +2,7 @@
 #include "fighters/tavren/tavren_ai_fixture.h"
 
 namespace {
+namespace tavren_ai_reactions_test_local {
 
 using namespace cpu_input;
 using tavren::ai::CpuFrame;
@@ -202,4 +203,5 @@ TEST_F(TavrenAiReactions, TheDashPicksBOrCByDistance) {
     }
 }
 
+}  // namespace tavren_ai_reactions_test_local
 }  // namespace

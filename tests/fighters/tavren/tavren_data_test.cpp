@@ -10,6 +10,7 @@
 #include "fighters/tavren/tavren_object.h"
 
 namespace {
+namespace tavren_data_test_local {
 
 class TavrenData : public TavrenFixture {
   protected:
@@ -146,4 +147,5 @@ TEST_F(TavrenData, SoundsPicturesAndPalettesAreInTheArchives) {
     }
 }
 
+}  // namespace tavren_data_test_local
 }  // namespace

@@ -28,6 +28,7 @@
 #include "support/offscreen_renderer.h"
 
 namespace {
+namespace tavren_draw_test_local {
 
 class TavrenDrawTest : public OffscreenRendererTest {
   protected:
@@ -154,4 +155,5 @@ TEST_F(TavrenDrawTest, CounterStarAndRushBarrierAreDrawn) {
               PixelsLike(before, 0x0042FF, 40, 0, 420) + 1000);
 }
 
+}  // namespace tavren_draw_test_local
 }  // namespace

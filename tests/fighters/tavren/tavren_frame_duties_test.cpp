@@ -5,6 +5,7 @@
 #include "fighters/tavren/tavren_fixture.h"
 
 namespace {
+namespace tavren_frame_duties_test_local {
 
 class TavrenDuties : public TavrenFixture {
   protected:
@@ -248,4 +249,5 @@ TEST_F(TavrenDuties, PoolGrowsPastItsPrebuiltObjectsAndReusesSlots) {
     EXPECT_NE(std::find(made.begin(), made.end(), again), made.end());
 }
 
+}  // namespace tavren_frame_duties_test_local
 }  // namespace

@@ -2,6 +2,7 @@
 #include "fighters/tavren/tavren_fixture.h"
 
 namespace {
+namespace tavren_input_test_local {
 
 constexpr int kNoButton = -1;
 constexpr int kA = 0, kB = 1, kC = 2, kCard = 5;
@@ -326,4 +327,5 @@ TEST_F(TavrenInput, NormalAttacksClearTheBufferAndTheRotation) {
     EXPECT_EQ(fighter->pressBuffer.pressed[kA], 0);
 }
 
+}  // namespace tavren_input_test_local
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fighters/tavren/tavren_fixture.h"
 
 namespace {
+namespace tavren_movement_test_local {
 
 constexpr int kD = 3;
 
@@ -186,4 +187,5 @@ TEST_F(TavrenFlight, FlyingBackwardUsesTheBackwardParts) {
     EXPECT_NEAR(fighter->rotationZ, 180.0f - fighter->flightAngle(), 1e-4f);
 }
 
+}  // namespace tavren_movement_test_local
 }  // namespace

@@ -6,6 +6,7 @@
 #include "fighters/tavren/tavren_ids.h"
 
 namespace {
+namespace tavren_skill_frame_test_local {
 
 using namespace tavren;
 
@@ -142,4 +143,5 @@ TEST_F(TavrenSkillFrame, GroundUpdateFollowsTheFloorAndRewritesTheCardIndex) {
     EXPECT_EQ(fighter->skillSlot, 0);
 }
 
+}  // namespace tavren_skill_frame_test_local
 }  // namespace

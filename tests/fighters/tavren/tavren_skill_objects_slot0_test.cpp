@@ -4,6 +4,7 @@
 #include "fighters/tavren/tavren_skill_object_fixture.h"
 
 namespace {
+namespace tavren_skill_objects_slot0_test_local {
 
 using TavrenSlot0Objects = TavrenSkillObjectFixture;
 
@@ -134,4 +135,5 @@ TEST_F(TavrenSlot0Objects, RingPiecePushEndsAfter52Frames) {
     EXPECT_FLOAT_EQ(piece->values[0], 0.0f);
 }
 
+}  // namespace tavren_skill_objects_slot0_test_local
 }  // namespace

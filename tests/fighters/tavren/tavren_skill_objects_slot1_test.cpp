@@ -5,6 +5,7 @@
 #include "fighters/tavren/tavren_skill_object_fixture.h"
 
 namespace {
+namespace tavren_skill_objects_slot1_test_local {
 
 using TavrenSlot1Objects = TavrenSkillObjectFixture;
 
@@ -145,4 +146,5 @@ TEST_F(TavrenSlot1Objects, NewMineReplacesTheOldOne) {
     EXPECT_FALSE(mine->alive);
 }
 
+}  // namespace tavren_skill_objects_slot1_test_local
 }  // namespace

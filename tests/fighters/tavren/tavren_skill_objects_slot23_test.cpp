@@ -3,6 +3,7 @@
 #include "fighters/tavren/tavren_slot23_fixture.h"
 
 namespace {
+namespace tavren_skill_objects_slot23_test_local {
 
 constexpr std::int16_t kGrapple = 820;
 constexpr std::int16_t kArcingShot = 821;
@@ -241,4 +242,5 @@ TEST_F(TavrenSlot23Objects, GrappleEffectFollowsTheSlideAndFadesWhenItEnds) {
     EXPECT_TRUE(Objects(*fighter, kGrapple).empty());
 }
 
+}  // namespace tavren_skill_objects_slot23_test_local
 }  // namespace

@@ -5,6 +5,7 @@
 #include "fighters/tavren/tavren_skill_run.h"
 
 namespace {
+namespace tavren_skills_slot0_test_local {
 
 using namespace tavren;
 
@@ -195,4 +196,5 @@ TEST_F(TavrenSlot0, SkillKnockedOutBeforeFiringCostsNothing) {
     EXPECT_TRUE(Spawns(810).empty());
 }
 
+}  // namespace tavren_skills_slot0_test_local
 }  // namespace

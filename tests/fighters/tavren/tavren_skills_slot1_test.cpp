@@ -8,6 +8,7 @@
 #include "fighters/tavren/tavren_skill_run.h"
 
 namespace {
+namespace tavren_skills_slot1_test_local {
 
 using namespace tavren;
 
@@ -217,4 +218,5 @@ TEST_F(TavrenSlot1, MineIsLaidOrSentAndTheSentOneEndsCrouching) {
     }
 }
 
+}  // namespace tavren_skills_slot1_test_local
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fighters/tavren/tavren_slot23_fixture.h"
 
 namespace {
+namespace tavren_skills_slot2_test_local {
 
 constexpr std::int16_t kArcingShot = 821;
 constexpr std::int16_t kHoveringOrb = 822;
@@ -325,4 +326,5 @@ TEST_F(TavrenSlot2, TheBlinkBackStopsAtTheStageLimit) {
     EXPECT_FLOAT_EQ(fighter->x, 40.0f);
 }
 
+}  // namespace tavren_skills_slot2_test_local
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fighters/tavren/tavren_slot23_fixture.h"
 
 namespace {
+namespace tavren_skills_slot3_test_local {
 
 constexpr int kB = 1;
 constexpr int kC = 2;
@@ -275,4 +276,5 @@ TEST_F(TavrenSlot3, RushReleasesItsBarrierGlidesThenFalls) {
     }
 }
 
+}  // namespace tavren_skills_slot3_test_local
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fighters/tavren/tavren_object.h"
 
 namespace {
+namespace tavren_spell_objects_test_local {
 
 // The game thread's rounding mode for the length of a test.
 class UpwardRounding {
@@ -251,4 +252,5 @@ TEST_F(TavrenSpellObjects, ChainOrbsKeepMovingWhileTheOpponentIsFrozen) {
     EXPECT_EQ(orb->freezeExempt, 1);
 }
 
+}  // namespace tavren_spell_objects_test_local
 }  // namespace

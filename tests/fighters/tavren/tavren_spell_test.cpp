@@ -8,6 +8,7 @@
 #include "fighters/tavren/tavren_object.h"
 
 namespace {
+namespace tavren_spell_test_local {
 
 // Where a spawn happened: the fighter's part and part tick when the frame began.
 struct Spawn {
@@ -318,4 +319,5 @@ TEST_F(TavrenSpell, SpellsRunTheirTimelineWhenNoObjectCanBeMade) {
     }
 }
 
+}  // namespace tavren_spell_test_local
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fighters/tavren/tavren_story_fixture.h"
 
 namespace {
+namespace tavren_story_actions_test_local {
 
 using namespace tavren;
 
@@ -244,4 +245,5 @@ TEST_F(TavrenStoryActions, TheDeclarationRestoresHealthAndStartsAFreshPhase) {
     ASSERT_GT(RunUntil([&] { return fighter->action == kStoryStand; }, 100), 0);
 }
 
+}  // namespace tavren_story_actions_test_local
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fighters/tavren/tavren_story_fixture.h"
 
 namespace {
+namespace tavren_story_ai_test_local {
 
 using namespace tavren;
 
@@ -198,4 +199,5 @@ TEST_F(TavrenStoryAi, OtherPatternsDoNothingAndTheLastEightHandOverToTheCpu) {
     EXPECT_EQ(fighter->action, kStoryStand);
 }
 
+}  // namespace tavren_story_ai_test_local
 }  // namespace

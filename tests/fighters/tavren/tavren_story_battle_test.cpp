@@ -13,6 +13,7 @@
 #include "fighters/tavren/tavren_story.h"
 
 namespace {
+namespace tavren_story_battle_test_local {
 
 using namespace tavren;
 
@@ -178,4 +179,5 @@ TEST_F(TavrenStoryBattle, TwoRunsOfEveryPatternAgreeFrameByFrame) {
     }
 }
 
+}  // namespace tavren_story_battle_test_local
 }  // namespace

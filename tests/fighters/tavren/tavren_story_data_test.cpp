@@ -4,6 +4,7 @@
 #include "fighters/tavren/tavren_story_fixture.h"
 
 namespace {
+namespace tavren_story_data_test_local {
 
 using namespace tavren;
 
@@ -47,4 +48,5 @@ TEST_F(TavrenStoryData, ShotsLeaveFromTheHand) {
     EXPECT_FLOAT_EQ(hand.y, 150.0f);
 }
 
+}  // namespace tavren_story_data_test_local
 }  // namespace

@@ -4,6 +4,7 @@
 #include "fighters/tavren/tavren_story_fixture.h"
 
 namespace {
+namespace tavren_story_events_test_local {
 
 using namespace tavren;
 
@@ -130,4 +131,5 @@ TEST_F(TavrenStoryEvents, TheAuraAndTheCarrier) {
     EXPECT_EQ(carriers.front()->facing, 1);
 }
 
+}  // namespace tavren_story_events_test_local
 }  // namespace

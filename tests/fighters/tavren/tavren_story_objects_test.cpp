@@ -4,6 +4,7 @@
 #include "fighters/tavren/tavren_story_fixture.h"
 
 namespace {
+namespace tavren_story_objects_test_local {
 
 using namespace tavren;
 
@@ -165,4 +166,5 @@ TEST_F(TavrenStoryObjects, TheCarrierOfEventEightTakesTheFighterAlong) {
     EXPECT_FLOAT_EQ(fighter->x, 1240.0f);  // carried to the stage wall
 }
 
+}  // namespace tavren_story_objects_test_local
 }  // namespace

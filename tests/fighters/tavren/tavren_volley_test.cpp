@@ -6,6 +6,7 @@
 #include "fighters/tavren/tavren_object.h"
 
 namespace {
+namespace tavren_volley_test_local {
 
 constexpr int kB = 1;
 
@@ -179,4 +180,5 @@ TEST_F(TavrenVolley, ColumnGrowsInPairsUpToTheTopOfTheStage) {
     EXPECT_LT(highest, 1100);
 }
 
+}  // namespace tavren_volley_test_local
 }  // namespace
