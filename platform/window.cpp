@@ -70,6 +70,10 @@ void Window::Destroy() {
         SDL_DestroyWindow(g_window);
         g_window = nullptr;
     }
+    // SDL's block of thread-local data (current context, error text) for this thread is
+    // reachable only through TLS; free it with the window, so a leak check that leaves TLS
+    // out of its roots still finds nothing lost.
+    SDL_TLSCleanup();
 }
 
 bool Window::Exists() {

@@ -21,13 +21,14 @@ void CTextureManager::LoadTexture(TextureHandle* handle, const char* path, int* 
     if (height) *height = image_height;
     const auto format =
         image.depth <= 16 ? platform::TextureFormat::kA1R5G5B5 : platform::TextureFormat::kA8R8G8B8;
+    // The image is converted straight into the texels as RGBA bytes, then each texel is
+    // turned into ARGB where it lies: large sheets need no second buffer.
     CreateTexture(handle, image_width, image_height, format, [&](uint32_t* texels, int pitch) {
-        std::vector<uint8_t> rgba(static_cast<size_t>(image_width) * image_height * 4);
-        if (!CopyImageToTexture(static_cast<uint32_t>(image_width) * 4, image, rgba.data())) {
-            return false;
-        }
+        const size_t row_bytes = static_cast<size_t>(pitch) * sizeof(uint32_t);
+        uint8_t* bytes = reinterpret_cast<uint8_t*>(texels);
+        if (!CopyImageToTexture(static_cast<uint32_t>(row_bytes), image, bytes)) return false;
         for (int y = 0; y < image_height; ++y) {
-            const uint8_t* source = rgba.data() + static_cast<size_t>(y) * image_width * 4;
+            const uint8_t* source = bytes + static_cast<size_t>(y) * row_bytes;
             uint32_t* row = texels + static_cast<size_t>(y) * pitch;
             for (int x = 0; x < image_width; ++x, source += 4) {
                 row[x] = uint32_t{source[3]} << 24 | uint32_t{source[0]} << 16 |

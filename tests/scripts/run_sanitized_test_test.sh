@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests scripts/run_sanitized_test.sh: a crash of the leak checker itself gets one more
 # run without TLS roots, a real failure or leak report does not, and the exit status is
-# the program's.
+# the program's. Then scripts/run_sanitized_tool.sh, which repeats a tool run of the tool
+# tests after such a crash with the same options and passes on only the last run's output.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 wrapper="$root/scripts/run_sanitized_test.sh"
@@ -27,7 +28,7 @@ SCRIPT
 
 expect() {
     local name=$1 status=$2 runs=$3
-    bash "$wrapper" "$work/$name" >/dev/null 2>&1
+    bash "${4:-$wrapper}" "$work/$name" >/dev/null 2>&1
     local got=$? count
     count=$(wc -l <"$work/$name.count")
     if [[ $got -ne $status || $count -ne $runs ]]; then
@@ -50,6 +51,31 @@ expect leaks 23 1
 expect tracer_crash_once 0 2
 expect tracer_crash_always 1 2
 expect second_run_leaves_out_tls 0 2
+
+tool_wrapper="$root/scripts/run_sanitized_tool.sh"
+for name in passes fails leaks tracer_crash_once tracer_crash_always second_run_leaves_out_tls; do
+    rm -f "$work/$name.count" "$work/$name.plan"
+done
+fake passes 'exit 0'
+fake fails 'echo "usage" >&2; exit 2'
+fake leaks 'echo "ERROR: LeakSanitizer: detected memory leaks" >&2; exit 23'
+fake tracer_crash_once "echo first; $crash" 'echo second; echo said >&2; exit 0'
+fake tracer_crash_always "$crash"
+fake second_run_leaves_out_tls "$crash" '[[ $LSAN_OPTIONS == *use_tls=0* && $LSAN_OPTIONS == *suppressions=* ]]'
+expect passes 0 1 "$tool_wrapper"
+expect fails 2 1 "$tool_wrapper"
+expect leaks 23 1 "$tool_wrapper"
+expect tracer_crash_always 1 2 "$tool_wrapper"
+expect second_run_leaves_out_tls 0 2 "$tool_wrapper"
+# The repeated run's output alone, its streams apart; the first run's error on descriptor 3.
+rm -f "$work/tracer_crash_once.count"
+bash "$tool_wrapper" "$work/tracer_crash_once" >"$work/out" 2>"$work/err" 3>"$work/note"
+status=$?
+if [[ $status -ne 0 || $(cat "$work/out") != second || $(cat "$work/err") != said ]] ||
+    ! grep -q "fatal error" "$work/note"; then
+    echo "FAIL tool wrapper: status $status, output '$(cat "$work/out")', error '$(cat "$work/err")'"
+    failures=$((failures + 1))
+fi
 
 [[ $failures -eq 0 ]] && echo "run_sanitized_test: all cases passed"
 exit $((failures > 0))

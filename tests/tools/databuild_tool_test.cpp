@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace fs = std::filesystem;
 
@@ -88,8 +89,8 @@ class DatabuildTool : public ::testing::Test {
     ToolRun Run(const std::string& environment = "", const std::string& steps = "") const {
         if (!steps.empty()) return Run(environment + "VELMORA_DATABUILD_STEPS=" + steps + " ");
         const std::string err_file = dir_.File("stderr.txt");
-        const std::string command = environment + "./velmora-databuild " + dir_.File("data") + " " +
-                                    dir_.File("out") + " 2>" + err_file;
+        const std::string command = environment + ToolCommand("velmora-databuild") + " " +
+                                    dir_.File("data") + " " + dir_.File("out") + " 2>" + err_file;
         const int status = std::system(command.c_str());
         ToolRun run;
         run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -344,8 +345,10 @@ TEST(DatabuildDeterminismCheck, FailsOnOneChangedByte) {
     for (const char* archive : {"a", "b"})
         dir.Write(std::string("built/zk482") + archive + ".dat", "x");
     const std::string archive_c = dir.File("built/zk482c.dat");
-    ASSERT_EQ(std::system(("./velmora-pack pack " + dir.File("data/c") + " " + archive_c).c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((ToolCommand("velmora-pack") + " pack " + dir.File("data/c") + " " + archive_c)
+                        .c_str()),
+        0);
     const auto check = [&dir]() {
         const std::string command =
             "cmake -DDATABUILD=" + dir.File("copy.sh") +

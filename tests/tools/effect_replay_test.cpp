@@ -7,12 +7,14 @@
 #include <sstream>
 #include <string>
 
+#include "tools/tool_command.h"
+
 namespace {
 
 // Runs velmora-effect-replay (built beside the tests' working folder) in a fresh process.
 std::string Replay(const std::string& args) {
     std::string output;
-    FILE* pipe = popen(("./velmora-effect-replay " + args).c_str(), "r");
+    FILE* pipe = popen((ToolCommand("velmora-effect-replay") + " " + args).c_str(), "r");
     if (!pipe) return output;
     char buffer[128];
     while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
@@ -44,8 +46,8 @@ TEST(EffectReplay, RefusesNegativeAndOversizedNumbers) {
     for (const char* args :
          {"-1 10", "5 -1", "5 10 -3", "4294967296 1", "1 +5", "1 99999999999999"}) {
         SCOPED_TRACE(args);
-        FILE* pipe =
-            popen((std::string("./velmora-effect-replay ") + args + " 2>/dev/null").c_str(), "r");
+        FILE* pipe = popen(
+            (ToolCommand("velmora-effect-replay") + " " + args + " 2>/dev/null").c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char buffer[128];
         std::string output;

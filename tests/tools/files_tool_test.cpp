@@ -14,6 +14,7 @@
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ struct FilesRun {
 
 // Runs velmora-files (built in the tests' working folder) inside the temporary folder.
 FilesRun RunFiles(const TempDir& dir, const std::string& arguments) {
-    const std::string tool = (fs::current_path() / "velmora-files").string();
-    const std::string command =
-        "cd '" + dir.Path() + "' && '" + tool + "' " + arguments + " >/dev/null 2>stderr.txt";
+    const std::string command = "cd '" + dir.Path() + "' && " + ToolCommand("velmora-files") + " " +
+                                arguments + " >/dev/null 2>stderr.txt";
     FilesRun run;
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

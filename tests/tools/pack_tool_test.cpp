@@ -14,6 +14,7 @@
 #include "engine/io/text_loader.h"
 #include "engine/sound/wave_file.h"
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace fs = std::filesystem;
 
@@ -31,8 +32,9 @@ ToolRun RunPack(const TempDir& dir, const std::string& arguments,
                 const std::string& environment = "") {
     const std::string err_file = dir.File("stderr.txt");
     ToolRun run;
-    FILE* pipe =
-        popen((environment + "./velmora-pack " + arguments + " 2>" + err_file).c_str(), "r");
+    FILE* pipe = popen(
+        (environment + ToolCommand("velmora-pack") + " " + arguments + " 2>" + err_file).c_str(),
+        "r");
     if (!pipe) return run;
     char buffer[512];
     while (std::fgets(buffer, sizeof(buffer), pipe)) run.out += buffer;

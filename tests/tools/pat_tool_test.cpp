@@ -13,6 +13,7 @@
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct ToolResult {
 // its standard error goes through a file in `dir`.
 ToolResult RunTool(const std::filesystem::path& dir, const std::string& args) {
     std::filesystem::path errFile = dir / "stderr.txt";
-    std::string command = "./velmora-pat " + args + " 2>" + errFile.string();
+    std::string command = ToolCommand("velmora-pat") + " " + args + " 2>" + errFile.string();
     ToolResult result{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

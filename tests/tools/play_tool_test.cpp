@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ PlayRun RunPlay(const TempDir& dir, const std::string& script, const std::string
     dir.Write("script.play", script);
     const std::string out_file = dir.File("stdout.txt");
     const std::string err_file = dir.File("stderr.txt");
-    const std::string command = "./velmora-play '" + dir.File("script.play") + "' " + args + " >'" +
-                                out_file + "' 2>'" + err_file + "'";
+    const std::string command = ToolCommand("velmora-play") + " '" + dir.File("script.play") +
+                                "' " + args + " >'" + out_file + "' 2>'" + err_file + "'";
     PlayRun run;
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

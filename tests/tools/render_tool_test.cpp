@@ -12,6 +12,7 @@
 #include "engine/image/bmp_image.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ToolResult {
 // a file in the folder.
 ToolResult RunTool(const TempDir& dir, const std::string& args) {
     std::string err_file = dir.File("stderr.txt");
-    std::string command = "./velmora-render " + args + " 2>" + err_file;
+    std::string command = ToolCommand("velmora-render") + " " + args + " 2>" + err_file;
     ToolResult result;
     int status = std::system(command.c_str());
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

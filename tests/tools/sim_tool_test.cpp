@@ -17,6 +17,7 @@
 #include "frontend/playerdata/replay_file.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct SimResult {
 // Starts velmora-sim (built beside the tests' working folder) in a fresh process; `streams`
 // chooses what the output holds.
 FILE* StartSim(const std::string& args, const char* streams) {
-    return popen(("./velmora-sim " + args + streams).c_str(), "r");
+    return popen((ToolCommand("velmora-sim") + " " + args + streams).c_str(), "r");
 }
 
 // The output and exit code of a started run, once it has ended.

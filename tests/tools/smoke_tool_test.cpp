@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/temp_dir.h"
+#include "tools/tool_command.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ TEST(SmokeTool, AnUnwritablePictureFailsBeforeTheRun) {
         const std::string err_file = dir.File("stderr.txt");
         // No archives in the folder: a run that got past the check would fail later
         // with a different line.
-        const int status = std::system(
-            ("./velmora-smoke " + dir.File("empty") + " --frames 1 --png " + png + " 2>" + err_file)
-                .c_str());
+        const int status = std::system((ToolCommand("velmora-smoke") + " " + dir.File("empty") +
+                                        " --frames 1 --png " + png + " 2>" + err_file)
+                                           .c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::vector<uint8_t> bytes = ReadFileBytes(err_file);

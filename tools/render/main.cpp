@@ -110,12 +110,6 @@ void ShowEverything(CDesignBase* layout, int* number_value, int* gauge_value) {
 
 bool DrawLayout(RenderDevice* device, const std::string& name, std::vector<uint32_t>* pixels,
                 std::string* error) {
-    CDataFile file;
-    if (!file.Open(name)) {
-        *error = "cannot read the layout " + name;
-        return false;
-    }
-    file.Close();
     CDesignBase layout;
     if (!layout.Load(name.c_str())) {
         error->clear();  // the loader has said what was wrong with the file
@@ -149,6 +143,10 @@ int RenderLayout(const char* file, const std::string& out_path) {
     std::filesystem::current_path(folder, ec);
     if (ec) return Fail(std::string("cannot open the folder of ") + file);
     std::string name = path.filename().string();
+    // A layout that cannot be read fails before the drawing device is made.
+    CDataFile source;
+    if (!source.Open(name)) return Fail("cannot read the layout " + name);
+    source.Close();
 
     RenderDevice device;
     std::string error;
