@@ -162,9 +162,10 @@ function(velmora_test_suite name label dir)
       add_test(NAME ${entry} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
       set_tests_properties(${entry} PROPERTIES LABELS ${label} TIMEOUT 600)
       if(shards GREATER 1)
-        # The shares are the longest entries: a fresh clone has no timings of an earlier
-        # run, so they are told to start first and the short ones fill in beside them.
-        set_tests_properties(${entry} PROPERTIES COST 10
+        # The shares are the longest entries, the more of them the longer: a fresh clone
+        # has no timings of an earlier run, so they are told to start first, longest
+        # first, and the short ones fill in beside them.
+        set_tests_properties(${entry} PROPERTIES COST ${shards}
           ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
       endif()
     endforeach()
