@@ -23,7 +23,7 @@ constexpr std::int16_t kFirstCrouchGuard = 154;
 constexpr std::int16_t kLastGroundGuard = 157;
 constexpr std::int16_t kAirGuard = 158;
 
-constexpr std::int32_t kEffectCardUsed = 71;
+constexpr std::int32_t kCardUsedEffect = 71;
 constexpr std::int32_t kEffectSkillLevelBase = 130;  // + the new level
 
 constexpr int kButtonRotate = 4;  // button 5
@@ -96,7 +96,7 @@ void CharacterEx::LevelSkill(int slot, int variant, int slotCount, int variantCo
         }
     }
     const std::uint8_t level = skillLevels[static_cast<std::size_t>(slot + slotCount * variant)];
-    CreateEffect(kEffectCardUsed, x, y + 100.0f, facing, 1);
+    CreateEffect(kCardUsedEffect, x, y + 100.0f, facing, 1);
     CreateEffect(kEffectSkillLevelBase + level, x, y, 1, 1);
     UseCard(0, 0, kCardNameFrames);
     ApplyCardWeather();
@@ -121,7 +121,7 @@ void CharacterEx::UseSystemCard(std::int16_t id, bool showEffect) {
     StartMovement(id);
     UseCard(0, 0, kCardNameFrames);
     ApplyCardWeather();
-    if (showEffect) CreateEffect(kEffectCardUsed, x, y + 100.0f, facing, 1);
+    if (showEffect) CreateEffect(kCardUsedEffect, x, y + 100.0f, facing, 1);
 }
 
 bool CharacterEx::TryUseCommonCard(std::int32_t cancelLevel) {
@@ -163,7 +163,7 @@ bool CharacterEx::TryUseCommonCard(std::int32_t cancelLevel) {
         ConsumeSpirit(kDashCardSpirit, kDashCardDelay);
         UseCard(0, 0, kCardNameFrames);
         ApplyCardWeather();
-        CreateEffect(kEffectCardUsed, x, y + 100.0f, facing, 1);
+        CreateEffect(kCardUsedEffect, x, y + 100.0f, facing, 1);
         cardDashFlag = 1;
         return true;
     }
@@ -189,7 +189,7 @@ bool CharacterEx::TryUseCommonCard(std::int32_t cancelLevel) {
         pushGuardForce = kPushGuardForce;
         pushGuardUsed = 1;
         const bool crouching = action >= kFirstCrouchGuard && action <= kLastGroundGuard;
-        CreateEffect(kEffectCardUsed, x, y + (crouching ? 50.0f : 100.0f), facing, 1);
+        CreateEffect(kCardUsedEffect, x, y + (crouching ? 50.0f : 100.0f), facing, 1);
         return true;
     }
     if (card == kCardModule && LevelAllows(kActionModuleCard, cancelLevel, false)) {

@@ -22,7 +22,7 @@ constexpr std::int16_t kComboGuardFrames = 20;
 constexpr float kNoStaggerPush = 15.0f;
 constexpr std::uint8_t kComboBonusCounter = 0x20;
 
-Character& Credited(AttackObject& a) {
+Character& HitCredited(AttackObject& a) {
     return *(a.comboOwner ? a.comboOwner : a.owner);
 }
 
@@ -63,7 +63,7 @@ void ContactResolver::ResetCombo(Character& c, Character& d) {
 void ContactResolver::ApplyHit(AttackObject& a, Character& d) {
     const CharacterFrameData& frame = *a.boxFrame;
     const std::uint32_t f = frame.attackFlags;
-    Character& c = Credited(a);
+    Character& c = HitCredited(a);
     const bool wasInHitStun = d.IsInHitStun();
 
     // 1. A fresh combo.
@@ -213,7 +213,7 @@ void ContactResolver::ApplyHit(AttackObject& a, Character& d) {
 
 void ContactResolver::DealDirectDamage(AttackObject& a, Character& d, std::int32_t damage,
                                        std::int32_t rate, std::int32_t hits, bool scale) {
-    Character& c = Credited(a);
+    Character& c = HitCredited(a);
     if (!d.IsInHitStun() && d.staggerGrace == 0) ResetCombo(c, d);
     if (scale) damage = Scaled(damage, a.GetDamageScale());
     if (c.cardDrainFactor == 0.0f) d.AddCardGauge(damage / 20);

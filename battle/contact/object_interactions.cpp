@@ -8,7 +8,7 @@
 
 namespace {
 
-std::uint32_t AttackFlags(const AttackObject& a) {
+std::uint32_t InteractionAttackFlags(const AttackObject& a) {
     return a.boxFrame ? a.boxFrame->attackFlags : 0;
 }
 
@@ -22,7 +22,7 @@ void ContactResolver::ObjectInteractions(Character& fighter1, Character& fighter
             for (AttackObject* b : lists_.hurt[side ^ 1]) {
                 if (!TryReflect(*a, *b)) TryObjectHit(*a, *b);
             }
-            if (!(AttackFlags(*a) & attack_flag::kHitsOwnSide)) continue;
+            if (!(InteractionAttackFlags(*a) & attack_flag::kHitsOwnSide)) continue;
             for (AttackObject* b : lists_.hurt[side]) {
                 if (b != a && !TryReflect(*a, *b)) TryObjectHit(*a, *b);
             }
@@ -34,7 +34,7 @@ bool ContactResolver::TryReflect(AttackObject& a, AttackObject& b) {
     if (b.characterFrame && (b.characterFrame->attackFlags & attack_flag::kUnreflectable)) {
         return false;
     }
-    if (b.unreflectable || !(AttackFlags(b) & attack_flag::kProjectile)) return false;
+    if (b.unreflectable || !(InteractionAttackFlags(b) & attack_flag::kProjectile)) return false;
     if (ReflectOnce(a, b)) return true;
     for (AttackObject* linked : a.linkedObjects) {
         if (ReflectOnce(*linked, b)) return true;

@@ -17,7 +17,7 @@ CBattleManagerBase* currentManager = nullptr;
 
 constexpr int kPauseSound = 41;
 constexpr std::int32_t kSpellDarkening = -10;
-constexpr std::int32_t kPracticeMode = 8;
+constexpr std::int32_t kBasePracticeMode = 8;
 constexpr std::int32_t kNetworkHostMode = 4;
 constexpr std::int32_t kNetworkClientMode = 5;
 constexpr std::int32_t kReplayPlayback = 2;
@@ -111,7 +111,7 @@ bool CBattleManagerBase::HandleEsc(std::int32_t& exit) {
         exit = kBattleToTitle;
         return true;
     }
-    host.PushPauseMenu(*this, host.GetGameMode() == kPracticeMode);
+    host.PushPauseMenu(*this, host.GetGameMode() == kBasePracticeMode);
     exit = kBattleContinue;
     return true;
 }

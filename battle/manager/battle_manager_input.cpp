@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr std::int32_t kPracticeMode = 8;
-constexpr int kPauseSound = 41;
+constexpr std::int32_t kInputPracticeMode = 8;
+constexpr int kInputPauseSound = 41;
 constexpr int kPauseButton = 6;  // button 7
 
 }  // namespace
@@ -32,7 +32,7 @@ void CBattleManager::CheckPauseButtons() {
     for (const Character* fighter : {fighter1, fighter2}) {
         if (!fighter || !fighter->binding || !fighter->binding->manager) continue;
         if (fighter->binding->manager->GetButton(kPauseButton) != 1) continue;
-        host.PlaySoundEffect(kPauseSound);
-        host.PushPauseMenu(*this, host.GetGameMode() == kPracticeMode);
+        host.PlaySoundEffect(kInputPauseSound);
+        host.PushPauseMenu(*this, host.GetGameMode() == kInputPracticeMode);
     }
 }

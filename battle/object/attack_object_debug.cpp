@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kPushBoxColor = 0xff00ffff;
 constexpr std::uint32_t kHurtBoxColor = 0xff0000ff;
 constexpr std::uint32_t kAttackBoxColor = 0xffff0000;
-constexpr int kSoundTableSize = 256;
+constexpr int kDebugSoundTableSize = 256;
 
 struct ScreenPoint {
     float x;
@@ -47,7 +47,7 @@ void DrawBox(CRenderer& renderer, const BattleCamera& camera, const WorldBox& bo
 }  // namespace
 
 void AttackObject::PlayCharacterSound(int index) {
-    if (index < 0 || index >= kSoundTableSize || !soundTable) return;
+    if (index < 0 || index >= kDebugSoundTableSize || !soundTable) return;
     GetSEManager().PlaySound(soundTable[index]);
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::int32_t kRandomWeather = 19;
+constexpr std::int32_t kCycleRandomWeather = 19;
 constexpr std::uint32_t kForecastChoices = 20;  // 0 to 19; the cycle never forecasts 20
 constexpr std::uint32_t kRandomChoices = 19;    // 19 draws 0 to 18
 constexpr std::int16_t kActivationTime = 999;
@@ -68,7 +68,7 @@ void ActivateWeather(std::int32_t weather, bool show) {
     WeatherGlobals& state = GetWeatherGlobals();
     state.ForecastWeather = weather;
     state.ActiveWeather = weather;
-    if (weather == kRandomWeather) {
+    if (weather == kCycleRandomWeather) {
         state.ActiveWeather = static_cast<std::int32_t>(RandomInt(kRandomChoices));
     }
 }

@@ -12,12 +12,12 @@ namespace {
 
 // The weathers of the stage-5 set (see Belongs).
 constexpr std::int32_t kStageFiveSet = -1;
-constexpr std::int32_t kRandomWeather = 19;
+constexpr std::int32_t kEffectRandomWeather = 19;
 constexpr std::int32_t kEventWeather = 20;
 constexpr std::int32_t kNone = 21;
 constexpr std::int8_t kStageFive = 5;
 
-float Random(std::uint32_t n) {
+float EffectRandom(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
 
@@ -41,7 +41,7 @@ bool Belongs(const WeatherEffectObject& effect, const WeatherProgram& program) {
     const std::int32_t shown = GetAtmosphereState().weather;
     const auto stage = static_cast<std::int8_t>(GetCurrentStageId());
     if (program.weather == kStageFiveSet) {
-        const bool setShows = shown == kRandomWeather ||
+        const bool setShows = shown == kEffectRandomWeather ||
                               (stage == kStageFive && shown != kEventWeather && shown != kNone);
         if (effect.action == 151) return setShows && shown == effect.spawnWeather;
         return setShows;
@@ -73,7 +73,7 @@ void InvisibleTilted(WeatherEffectObject& effect) {
     effect.rotationZ = 10.0f;
 }
 void RainDrop(WeatherEffectObject& effect, float speed) {
-    effect.rotationZ = 80.0f - Random(25);
+    effect.rotationZ = 80.0f - EffectRandom(25);
     effect.vx = CosDeg(effect.rotationZ) * speed;
     effect.vy = -SinDeg(effect.rotationZ) * speed;
 }
@@ -83,31 +83,31 @@ void EnterFog(WeatherEffectObject& effect) {
 }
 void EnterCloud(WeatherEffectObject& effect) {
     effect.SetAlpha(0);
-    effect.scaleX = 1.0f + 0.01f * Random(100);
-    effect.scaleY = 1.0f + 0.01f * Random(100);
+    effect.scaleX = 1.0f + 0.01f * EffectRandom(100);
+    effect.scaleY = 1.0f + 0.01f * EffectRandom(100);
 }
 void EnterPetal(WeatherEffectObject& effect, float fall, std::uint32_t fallRange, float size,
                 std::uint32_t sizeRange) {
     effect.SetAlpha(0);
-    effect.vx = 0.1f * Random(40) - 2.0f;
-    effect.vy = fall - 0.01f * Random(fallRange);
-    effect.scaleX = effect.scaleY = size + 0.01f * Random(sizeRange);
+    effect.vx = 0.1f * EffectRandom(40) - 2.0f;
+    effect.vy = fall - 0.01f * EffectRandom(fallRange);
+    effect.scaleX = effect.scaleY = size + 0.01f * EffectRandom(sizeRange);
 }
 void EnterStreak(WeatherEffectObject& effect) {
     effect.SetAlpha(0);
-    effect.rotationZ = 95.0f - Random(10);
-    effect.scaleX = effect.scaleY = 1.0f + 0.01f * Random(100);
+    effect.rotationZ = 95.0f - EffectRandom(10);
+    effect.scaleX = effect.scaleY = 1.0f + 0.01f * EffectRandom(100);
 }
 void EnterWideBand(WeatherEffectObject& effect) {
     effect.scaleX = 1.5f;
     effect.SetAlpha(0);
 }
 void EnterSlantedStreak(WeatherEffectObject& effect) {
-    effect.rotationZ = 30.0f + Random(15);
+    effect.rotationZ = 30.0f + EffectRandom(15);
     effect.SetAlpha(0);
 }
 void EnterGust(WeatherEffectObject& effect) {
-    effect.scaleX = effect.scaleY = 1.0f + 0.01f * Random(100);
+    effect.scaleX = effect.scaleY = 1.0f + 0.01f * EffectRandom(100);
     effect.rotationZ = -10.0f;
 }
 void EnterStageFiveVeil(WeatherEffectObject& effect) {
@@ -118,13 +118,13 @@ void EnterStageFiveVeil(WeatherEffectObject& effect) {
 void EnterStageFiveFlake(WeatherEffectObject& effect) {
     effect.rotationZ = static_cast<float>(static_cast<std::int32_t>(RandomInt(50)) - 25);
     effect.SetAlpha(0);
-    effect.rate = 0.01f * Random(10);
+    effect.rate = 0.01f * EffectRandom(10);
 }
 void EnterShard(WeatherEffectObject& effect) {
     effect.SetAlpha(0);
-    effect.vx = -12.5f - 0.1f * Random(50);
-    effect.vy = 0.1f * Random(100) - 5.0f;
-    effect.scaleX = effect.scaleY = 0.5f + 0.1f * Random(10);
+    effect.vx = -12.5f - 0.1f * EffectRandom(50);
+    effect.vy = 0.1f * EffectRandom(100) - 5.0f;
+    effect.scaleX = effect.scaleY = 0.5f + 0.1f * EffectRandom(10);
 }
 void EnterNothing(WeatherEffectObject&) {}
 
