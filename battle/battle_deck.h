@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 
 // One card of the card tables. The fighter framework reads the first four fields; the
 // front end's card lists, awards, banners and editors read the rest.

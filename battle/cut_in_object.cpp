@@ -4,6 +4,7 @@
 
 #include "battle/frontend_services.h"
 #include "engine/core/cos_table.h"
+#include "engine/render/texture_manager.h"
 
 CutInObject::~CutInObject() {
     if (texture != 0 && GetTextureManager()) GetTextureManager()->ReleaseTexture(texture);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 
 // The fighter's large portrait that slides in from its side of the screen and fades out

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "effects/frame_data.h"
-#include "effects/pattern_store.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/effect_sprite.h"
 
 class EffectObject;

@@ -7,6 +7,7 @@
 #include "effects/battle_camera.h"
 #include "effects/frame_data.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite_vertex.h"
 
 class AnimationObject;

@@ -1,5 +1,7 @@
 #include "script/texture_list.h"
 
+#include "engine/render/texture_manager.h"
+
 void TextureList::Add(TextureHandle texture, const CSpriteEx& sprite) {
     textures.push_back(texture);
     sprites.push_back(sprite);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite_ex.h"
 
 // The frames of one timeline layer: the textures it owns and one sprite per frame (handle 0

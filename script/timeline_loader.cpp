@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/render/texture_manager.h"
 #include "script/script_commands.h"
 #include "script/timeline_animation.h"
 #include "script/timeline_properties.h"

@@ -9,6 +9,7 @@
 #include "battle/frontend_services.h"
 #include "battle/pattern/character_pattern_reader.h"
 #include "battle/pattern/common_pattern_set.h"
+#include "engine/render/texture_manager.h"
 #include "engine/sound/se_manager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "battle/pattern/character_sequence.h"
 #include "battle/player_settings.h"
 #include "effects/fighter_state.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 
 class CharacterObject;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/pattern/character_frame_data.h"
-#include "effects/pattern_store.h"
+#include "engine/render/texture_handle.h"
 
 // One part of a fighter action: a run of frames. The parts of an action form a ring through
 // `next`; `prev` is null on the first part only.

@@ -4,6 +4,7 @@
 
 #include "engine/render/draw_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 
 namespace {
 

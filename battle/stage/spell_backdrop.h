@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/render/base_effect.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 
 // A screen vertex with two texture coordinate pairs (stage 0, then stage 1).
 struct BackdropVertex {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/render/restore.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "platform/graphics_device.h"
 
 // A vertex the renderer draws itself: pre-transformed screen position and ARGB colour.

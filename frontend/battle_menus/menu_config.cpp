@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/layout/design_object_base.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
 #include "frontend/menus/menu_input.h"
 #include "frontend/menus/menu_kit.h"

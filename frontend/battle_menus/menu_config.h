@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/layout/design_base.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"

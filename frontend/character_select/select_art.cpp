@@ -2,6 +2,7 @@
 
 #include "engine/core/cos_table.h"
 #include "engine/layout/design_base.h"
+#include "engine/render/texture_manager.h"
 #include "engine/sprite/sprite.h"
 
 TextureHandle LoadSprite(CSprite* sprite, const char* path, Pivot pivot) {

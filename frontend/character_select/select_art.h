@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 
 class CDesignBase;
 class CDesignObjectBase;

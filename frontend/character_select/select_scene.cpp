@@ -8,6 +8,7 @@
 #include "engine/image/palette.h"
 #include "engine/image/palette_file.h"
 #include "engine/input/input_manager.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/character_select/select_art.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/character_folder_name.h"

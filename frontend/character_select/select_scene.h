@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "effects/effect_manager.h"
 #include "effects/select_object.h"
 #include "engine/input/input_manager_cluster.h"
 #include "engine/layout/design_base.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/character_select/select_lists.h"
 #include "frontend/menus/guide_bar.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 
 // A button-guide strip along the bottom 16 pixels of the screen ("data/guide/NN.bmp"),

@@ -5,6 +5,7 @@
 #include "engine/input/ime_input.h"
 #include "engine/input/ime_line.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "engine/text/text_renderer.h"
 
 namespace {

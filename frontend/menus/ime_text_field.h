@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/tile.h"
 
 class CTextRenderer;

@@ -1,6 +1,7 @@
 #include "frontend/menus/message_window.h"
 
 #include "engine/layout/design_sprite.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu_input.h"
 #include "frontend/system/system_sound.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/layout/design_base.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/menus/menu_cursor.h"
 

@@ -4,6 +4,7 @@
 
 #include "battle/battle_deck.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/common_cards.h"
 

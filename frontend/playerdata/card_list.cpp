@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/csv_table.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
 

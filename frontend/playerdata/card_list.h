@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/battle_deck.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 
 // Names rendered into one name texture: 16 rows of 16 pixels.
 constexpr int kCardNamesPerTexture = 16;

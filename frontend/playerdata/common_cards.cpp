@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/render/texture_manager.h"
 #include "engine/text/text_renderer.h"
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/menu_text_style.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/render/texture_manager.h"
 #include "engine/text/text_renderer.h"
 #include "frontend/playerdata/menu_text_style.h"
 #include "frontend/playerdata/shift_jis_cut.h"

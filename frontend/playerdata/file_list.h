@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/tile.h"
 
 // The base of the menus' scrolling name lists: the entries of a folder that match a

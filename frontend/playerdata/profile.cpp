@@ -5,6 +5,7 @@
 #include "engine/io/byte_reader.h"
 #include "engine/io/byte_writer.h"
 #include "engine/io/csv_table.h"
+#include "engine/render/texture_manager.h"
 #include "engine/text/text_renderer.h"
 #include "frontend/playerdata/menu_text_style.h"
 #include "frontend/playerdata/player_file.h"

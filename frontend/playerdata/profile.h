@@ -9,7 +9,7 @@
 #include "battle/player_settings.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/input/key_config.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/playerdata/character_folder_name.h"
 

@@ -5,6 +5,7 @@
 #include "battle/manager/battle_manager_base.h"
 #include "battle/session/battle_session.h"
 #include "engine/layout/design_object_base.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu_input.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/practice/practice_options.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/layout/design_base.h"
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/tile.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"

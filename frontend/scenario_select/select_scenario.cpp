@@ -6,6 +6,7 @@
 #include "battle/match_settings.h"
 #include "engine/input/input_manager.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"

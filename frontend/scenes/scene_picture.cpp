@@ -1,5 +1,7 @@
 #include "frontend/scenes/scene_picture.h"
 
+#include "engine/render/texture_manager.h"
+
 bool ScenePicture::Load(const char* path, float pivot_x, float pivot_y) {
     Release();
     GetTextureManager()->LoadTexture(&texture, path, &width, &height);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture_manager.h"
+#include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 
 // One picture a scene loads and the sprite that shows it whole. A missing picture draws

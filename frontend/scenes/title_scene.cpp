@@ -2,6 +2,7 @@
 
 #include "battle/replay/replay_recorder.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_input.h"
 #include "frontend/menus/menu_stack.h"

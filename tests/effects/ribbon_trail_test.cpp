@@ -10,6 +10,7 @@
 #include "effects/effect_test_support.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "support/offscreen_renderer.h"
 
 namespace {

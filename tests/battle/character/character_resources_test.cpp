@@ -7,6 +7,7 @@
 #include "battle/pattern/common_pattern_set.h"
 #include "devtools/battle/character_pattern_writer.h"
 #include "engine/image/bmp_image.h"
+#include "engine/render/texture_manager.h"
 #include "engine/sound/se_manager.h"
 #include "engine/sound/wave_file.h"
 #include "support/fake_front_end.h"

@@ -9,6 +9,7 @@
 
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
 #include "support/offscreen_renderer.h"

@@ -12,6 +12,7 @@
 #include "engine/image/png_writer.h"
 #include "engine/io/file_writer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/playerdata/safe_file_name.h"
 #include "le_bytes.h"
 #include "support/offscreen_renderer.h"
