@@ -10,7 +10,7 @@
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/lsan_tls_rerun.sh"
 
 "$@" 2>&1 | tee "$work/log"
 status=${PIPESTATUS[0]}
@@ -19,8 +19,4 @@ if [[ $status -eq 0 ]] || ! grep -q "LeakSanitizer has encountered a fatal error
 fi
 
 echo "run_sanitized_test: the leak checker itself crashed; running again without TLS roots" >&2
-{
-    cat "$root/tests/lsan.supp"
-    echo "leak:ld-linux-x86-64.so.2"
-} >"$work/lsan.supp"
-LSAN_OPTIONS="${LSAN_OPTIONS:-}:use_tls=0:suppressions=$work/lsan.supp" "$@"
+rerun_without_tls_roots "$work" "$@"

@@ -8,13 +8,13 @@
 # run crashes again. The tool then exits 1 although its run was good, and its leaks were
 # never checked; such a run is repeated with TLS left out of the leak check's roots, as
 # run_sanitized_test.sh does for the test programs: that can only add reports, never hide
-# one, and the dynamic loader's own lists, held only through TLS, are suppressed for that
-# run alone. Standard output and error stay apart and come from the run that counts only;
-# the first run's error goes to descriptor 3 (the test's own standard error).
+# one (scripts/lsan_tls_rerun.sh). Standard output and error stay apart and come from the
+# run that counts only; the first run's error goes to descriptor 3 (the test's own
+# standard error).
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/lsan_tls_rerun.sh"
 
 "$@" >"$work/out" 2>"$work/err"
 status=$?
@@ -23,11 +23,7 @@ if [[ $status -ne 0 ]] && grep -q "LeakSanitizer has encountered a fatal error" 
         echo "run_sanitized_tool: the leak checker itself crashed in $*; running it again without TLS roots:"
         cat "$work/err"
     } 2>/dev/null >&3 || true
-    {
-        cat "$root/tests/lsan.supp"
-        echo "leak:ld-linux-x86-64.so.2"
-    } >"$work/lsan.supp"
-    LSAN_OPTIONS="${LSAN_OPTIONS:-}:use_tls=0:suppressions=$work/lsan.supp" "$@" >"$work/out" 2>"$work/err"
+    rerun_without_tls_roots "$work" "$@" >"$work/out" 2>"$work/err"
     status=$?
 fi
 cat "$work/out"
