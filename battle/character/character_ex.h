@@ -4,13 +4,16 @@
 
 #include "battle/character/character.h"
 
-// Words of `storyAiVars` that the shared CPU and story programs read and write.
+// Words of `storyAiVars` that the shared CPU and story programs read and write. The CPU
+// programs call them follow-up roll, plan, plan timer, plan roll, idle roll and spirit draw;
+// the story programs story words 1 and 2, story timer, story step, story choice and frame
+// roll. One index each, whatever a module calls it.
 constexpr int kStoryAiFollowUpRoll = 0;
 constexpr int kStoryAiState = 1;  // AI state or plan
 constexpr int kStoryAiTimer = 2;
-constexpr int kStoryAiStep = 3;  // step, or the plan roll
-constexpr int kStoryAiIdleRoll = 4;
-constexpr int kStoryAiFrameRoll = 5;
+constexpr int kStoryAiStep = 3;       // step, or the plan roll
+constexpr int kStoryAiIdleRoll = 4;   // idle roll, or the story choice
+constexpr int kStoryAiFrameRoll = 5;  // frame roll, or the spirit draw
 
 // Words the fighter modules keep as they like.
 struct ModuleScratch {
@@ -97,6 +100,13 @@ class CharacterEx : public Character {
     std::uint8_t& holdFlag() { return actionFlags[0]; }
     std::uint8_t& guardSparkFlag() { return actionFlags[1]; }
     std::uint8_t& limitFlashFlag() { return actionFlags[3]; }
+    // The words of `storyAiVars` by what the shared CPU and story programs keep in them.
+    std::int16_t& aiFollowUpRoll() { return storyAiVars[kStoryAiFollowUpRoll]; }
+    std::int16_t& aiState() { return storyAiVars[kStoryAiState]; }
+    std::int16_t& aiTimer() { return storyAiVars[kStoryAiTimer]; }
+    std::int16_t& aiStep() { return storyAiVars[kStoryAiStep]; }
+    std::int16_t& aiIdleRoll() { return storyAiVars[kStoryAiIdleRoll]; }
+    std::int16_t& aiFrameRoll() { return storyAiVars[kStoryAiFrameRoll]; }
 
     // Fields, in declaration order.
     std::int16_t actionCounters[5] = {};
