@@ -37,11 +37,15 @@ run() {
 runs=("--seed 20261213 --frames 600 --every --script $work/script.txt"
     "--seed 7 --frames 600 --every --cpu 2"
     "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt")
-# The Tavren scripts of sim_scripts/ with their arguments (the tools tests read the same list).
-while read -r line; do
-    case $line in '' | '#'*) continue ;; esac
-    runs+=("--p1 0 --p2 0 --every ${line/--script /--script $here/sim_scripts/}")
-done <"$here/sim_scripts/tavren_runs.txt"
+# Each fighter module's scripts of sim_scripts/ with their arguments, from the run list its
+# descriptor names (the tools tests read the same lists).
+while read -r id _ list; do
+    [ "$list" != "-" ] || continue
+    while read -r line; do
+        case $line in '' | '#'*) continue ;; esac
+        runs+=("--p1 $id --p2 $id --every ${line/--script /--script $here/sim_scripts/}")
+    done <"$here/sim_scripts/$list"
+done < <(cd "$1" && ./velmora-sim --fighters)
 runs+=("--p1 0 --p2 0 --seed 36 --every --cpu 3")
 for args in "${runs[@]}"; do
     # The two trees side by side; a failed run fails the check.

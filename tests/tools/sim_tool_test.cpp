@@ -13,7 +13,9 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "fighters/fighter_descriptor.h"
 #include "fighters/tavren/tavren.h"
+#include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
@@ -175,47 +177,83 @@ TEST_F(SimTool, ActionsListsWhatEachSideDidWithoutChangingTheHashes) {
     EXPECT_EQ(std::find(side2.begin(), side2.end(), 6), side2.end());
 }
 
-// Every skill, spell and system-card action of Tavren's action table is entered by one of
-// the scripts of scripts/sim_scripts/tavren_runs.txt (the list sim_crosscheck.sh compares
-// between builds). None of them is left out as unreachable: each starts from some input.
-TEST_F(SimTool, TheTavrenScriptsTogetherEnterEverySkillAndSpell) {
-    std::set<int> expected;
-    for (const auto& group :
-         {tavren::SkillSlot0Actions(), tavren::SkillSlot1Actions(), tavren::SkillSlot2Actions(),
-          tavren::SkillSlot3Actions(), tavren::ShotSpellActions(), tavren::FieldSpellActions(),
-          tavren::BodySpellActions(), tavren::ChainSpellActions(), tavren::SystemCardActions()}) {
-        for (const Tavren::Entry& entry : group) {
-            for (int id = entry.first; id <= entry.last; ++id) expected.insert(id);
-        }
-    }
-    // The finisher and the system cards' actions are among them.
-    for (int id : {669, 695, 696, 697, 698}) EXPECT_EQ(expected.count(id), 1u) << id;
-
+// Each fighter module's velmora-sim runs (its descriptor's list in scripts/sim_scripts/, the
+// list sim_crosscheck.sh compares between builds) together enter every action the module
+// names for them: for Tavren every skill, spell and system-card action. None of them is left
+// out as unreachable: each starts from some input.
+TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
     const std::string folder = VELMORA_SIM_SCRIPTS;
-    std::ifstream runs(folder + "/tavren_runs.txt");
-    ASSERT_TRUE(runs) << folder;
-    // The runs side by side, each in its own process.
-    std::vector<std::string> lines;
-    std::vector<FILE*> started;
-    for (std::string line; std::getline(runs, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::string scriptOption = "--script ";
-        const std::size_t at = line.find(scriptOption);
-        ASSERT_NE(at, std::string::npos) << line;
-        line.insert(at + scriptOption.size(), folder + "/");
-        lines.push_back(line);
-        started.push_back(StartSim("--p1 0 --p2 0 --actions " + line, " 2>/dev/null"));
-    }
-    EXPECT_GE(lines.size(), 4u);
-    std::set<int> entered;
-    for (std::size_t i = 0; i < started.size(); ++i) {
-        const SimResult run = FinishSim(started[i]);
-        EXPECT_EQ(run.status, 0) << lines[i];
-        for (int side : {1, 2}) {
-            for (int id : ActionIds(run.output, side)) entered.insert(id);
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        if (descriptor->simRuns[0] == '\0') continue;
+        SCOPED_TRACE(descriptor->folder);
+        std::set<int> expected;
+        if (descriptor->scriptedActions) {
+            for (const ActionIdRange& range : descriptor->scriptedActions()) {
+                for (int id = range.first; id <= range.last; ++id) expected.insert(id);
+            }
+        }
+        std::ifstream runs(folder + "/" + descriptor->simRuns);
+        ASSERT_TRUE(runs) << folder << "/" << descriptor->simRuns;
+        const std::string fighter = std::to_string(descriptor->characterId);
+        // The runs side by side, each in its own process.
+        std::vector<std::string> lines;
+        std::vector<FILE*> started;
+        for (std::string line; std::getline(runs, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            const std::string scriptOption = "--script ";
+            const std::size_t at = line.find(scriptOption);
+            ASSERT_NE(at, std::string::npos) << line;
+            line.insert(at + scriptOption.size(), folder + "/");
+            lines.push_back(line);
+            started.push_back(StartSim(
+                "--p1 " + fighter + " --p2 " + fighter + " --actions " + line, " 2>/dev/null"));
+        }
+        EXPECT_FALSE(lines.empty());
+        std::set<int> entered;
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            const SimResult run = FinishSim(started[i]);
+            EXPECT_EQ(run.status, 0) << lines[i];
+            for (int side : {1, 2}) {
+                for (int id : ActionIds(run.output, side)) entered.insert(id);
+            }
+        }
+        for (int id : expected) {
+            EXPECT_EQ(entered.count(id), 1u) << "action " << id << " never entered";
         }
     }
-    for (int id : expected) EXPECT_EQ(entered.count(id), 1u) << "action " << id << " never entered";
+}
+
+// --fighters lists the built modules; a fighter not built yet is refused in one line.
+TEST_F(SimTool, FightersListsTheBuiltModulesAndAMissingOneIsSaidInOneLine) {
+    std::string expected;
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        expected += std::to_string(descriptor->characterId) + " " + descriptor->folder + " " +
+                    (descriptor->simRuns[0] ? descriptor->simRuns : "-") + "\n";
+    }
+    const SimResult listed = Sim("--fighters");
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.output, expected);
+    EXPECT_EQ(Sim("--fighters --every").status, 2);
+
+    for (std::uint32_t id = 0; id < kPlayableCharacterCount; ++id) {
+        if (FindFighterDescriptor(id)) continue;
+        const SimResult run = SimErrors("--frames 5 --p2 " + std::to_string(id));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output,
+                  "velmora-sim: character " + std::to_string(id) + " has no fighter module\n");
+    }
+}
+
+// Tavren's list holds its finisher and the system cards' actions.
+TEST_F(SimTool, TavrenNamesItsFinisherAndSystemCardActionsForItsScripts) {
+    const FighterDescriptor* tavren = FindFighterDescriptor(Tavren::kCharacterId);
+    ASSERT_NE(tavren, nullptr);
+    ASSERT_NE(tavren->scriptedActions, nullptr);
+    std::set<int> expected;
+    for (const ActionIdRange& range : tavren->scriptedActions()) {
+        for (int id = range.first; id <= range.last; ++id) expected.insert(id);
+    }
+    for (int id : {669, 695, 696, 697, 698}) EXPECT_EQ(expected.count(id), 1u) << id;
 }
 
 // The test fighter's files are all found: a good run, driven by the script or by the CPU,

@@ -24,6 +24,8 @@
 // --frames asks for more. A run that draws has the stage's backgrounds and weather, which a
 // run without a picture leaves out, so its hashes may differ. A battle that ends before FRAME
 // is an error (exit 1).
+// velmora-sim --fighters prints one line "ID FOLDER RUNS" per built fighter module (RUNS: its
+// run list in scripts/sim_scripts/, or "-") and ends; the cross-check reads it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,7 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "fighters/fighter_descriptor.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
                  "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
-                 "[--record FILE | --replay FILE] [--png FRAME OUT.png]\n");
+                 "[--record FILE | --replay FILE] [--png FRAME OUT.png] | --fighters\n");
     return 2;
 }
 
@@ -82,6 +85,14 @@ bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
     return !out->empty();
 }
 
+int ListFighters() {
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        std::printf("%u %s %s\n", static_cast<unsigned>(descriptor->characterId),
+                    descriptor->folder, descriptor->simRuns[0] ? descriptor->simRuns : "-");
+    }
+    return 0;
+}
+
 std::string ProgramFolder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -94,6 +105,7 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.dataDir = ProgramFolder();
     bool framesGiven = false;
+    if (argc == 2 && std::string(argv[1]) == "--fighters") return ListFighters();
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--every") {
