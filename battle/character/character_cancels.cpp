@@ -37,8 +37,6 @@ constexpr std::uint8_t kComboSpellCancel = 0x10;
 constexpr float kAirMoveHeight = 100.0f;
 constexpr std::int32_t kNoGuardCancelWeather = 0;
 
-constexpr int kButtonDash = 3;  // button 4
-
 }  // namespace
 
 bool CharacterEx::CanCancel() const {
@@ -62,7 +60,7 @@ void CharacterEx::StartMovement(std::int16_t id) {
 }
 
 bool CharacterEx::TryHighJump(std::int32_t cancelLevel, bool force) {
-    const bool dashHeld = heldCounts[kButtonDash] > 0;
+    const bool dashHeld = heldCounts[kButtonD] > 0;
     const bool up = stickY < 0;
     const std::int32_t along = stickX * facing;
     const bool stickJump = cancelLevel >= kHighJumpStickLevel;
@@ -97,7 +95,7 @@ bool CharacterEx::TryJumpCancel() {
 }
 
 std::int16_t CharacterEx::StartDash(std::int32_t cancelLevel, bool force) {
-    const bool dashHeld = heldCounts[kButtonDash] > 0 && stickY == 0;
+    const bool dashHeld = heldCounts[kButtonD] > 0 && stickY == 0;
     const std::int32_t along = stickX * facing;
     const bool dashToRight = (movementFlags & kMoveDashRight) != 0;
     const bool dashToLeft = (movementFlags & kMoveDashLeft) != 0;
@@ -162,7 +160,7 @@ float FlightAngle(std::int32_t along, std::int32_t stickY) {
 }  // namespace
 
 bool CharacterEx::TryFlight(std::int32_t cancelLevel, bool force, std::int32_t maxAirMoves) {
-    if (airActionCount >= maxAirMoves || heldCounts[kButtonDash] <= 0) return false;
+    if (airActionCount >= maxAirMoves || heldCounts[kButtonD] <= 0) return false;
     if (stickX == 0 && stickY == 0) return false;
     if (vy > 0.0f && y <= kAirMoveHeight) return false;
     if (!LevelAllows(kActionFlight, cancelLevel, force) || !CanCancel()) return false;

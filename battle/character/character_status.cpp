@@ -29,7 +29,6 @@ constexpr std::int16_t kRegenPerFrame = 4;
 constexpr std::int16_t kWeatherRushStep = 3;
 constexpr std::int16_t kFullLimit = 100;
 constexpr float kLimitFlashHeight = 100.0f;
-constexpr int kButtonCard = 5;  // button 6
 constexpr std::int16_t kSpiritBoostPerFrame = 10;
 constexpr float kWalkWeatherFactor = 1.4f;
 constexpr std::int32_t kWalkWeather = 10;

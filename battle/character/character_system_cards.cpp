@@ -26,7 +26,6 @@ constexpr std::int16_t kAirGuard = 158;
 constexpr std::int32_t kCardUsedEffect = 71;
 constexpr std::int32_t kEffectSkillLevelBase = 130;  // + the new level
 
-constexpr int kButtonRotate = 4;  // button 5
 // A press used up: the held count no longer reads as pressed this frame.
 constexpr std::int32_t kPressUsedCount = 4;
 constexpr std::int32_t kCardNameFrames = 60;

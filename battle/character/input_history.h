@@ -15,6 +15,14 @@ constexpr InputHistoryEntry kHistoryButton1 = 0x10;  // button n: 0x10 << (n - 1
 constexpr InputHistoryEntry kHistoryButtons1To4 = 0xF0;
 
 constexpr int kButtonCount = 6;
+// Indices of the buttons in `heldCounts` (buttons 1 to 6): three attacks, the dash and
+// flight button, the hand rotation and the card.
+constexpr int kButtonA = 0;
+constexpr int kButtonB = 1;
+constexpr int kButtonC = 2;
+constexpr int kButtonD = 3;
+constexpr int kButtonRotate = 4;
+constexpr int kButtonCard = 5;
 // The last 90 entries, oldest first; one is appended and the oldest dropped each frame.
 constexpr int kInputHistoryLength = 90;
 using InputHistory = std::deque<InputHistoryEntry>;

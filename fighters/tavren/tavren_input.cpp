@@ -12,10 +12,6 @@ namespace {
 
 using namespace tavren;
 
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kButtonC = 2;
-constexpr int kButtonCard = 5;
 constexpr std::int32_t kRushWeather = 10;  // one more air move
 constexpr std::int16_t kNone = -1;
 

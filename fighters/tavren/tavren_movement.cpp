@@ -14,7 +14,6 @@ using namespace tavren;
 
 constexpr float kWalkSpeed = 4.5f;
 constexpr float kStandBrake = 0.5f;
-constexpr int kButtonD = 3;                // held counts index of button 4
 constexpr std::int32_t kClearWeather = 0;  // the weather that speeds flight up
 constexpr float kFlightCeiling = 680.0f;
 

@@ -10,7 +10,6 @@ namespace common_action {
 
 namespace {
 
-constexpr int kButtonHighJump = 3;  // button 4
 constexpr float kGuardCancelEffectHeight = 100.0f;
 
 void ClearCounters(CharacterEx& f, int count) {
@@ -30,8 +29,8 @@ void EnterStand(CharacterEx& f) {
 void EnterJump(CharacterEx& f, MovementFlags command, int direction, std::int16_t highJump) {
     const int stickAlong = f.stickX * f.facing;
     const int stickDirection = stickAlong > 0 ? 1 : (stickAlong < 0 ? -1 : 0);
-    const bool held = f.heldCounts[kButtonHighJump] > 0 && f.stickY < 0 &&
-                      stickDirection == direction && (direction != 0 || f.stickX == 0);
+    const bool held = f.heldCounts[kButtonD] > 0 && f.stickY < 0 && stickDirection == direction &&
+                      (direction != 0 || f.stickX == 0);
     if ((f.movementFlags & command) || held) {
         f.SetAction(highJump);
         return;
