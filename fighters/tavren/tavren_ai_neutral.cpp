@@ -19,7 +19,7 @@ bool DashIn(CpuFrame& c) {
     return true;
 }
 
-bool Do(CpuFrame& c, const Press& press) {
+bool Do(CpuFrame& c, const CpuPress& press) {
     c.Apply(press);
     return true;
 }
@@ -66,7 +66,7 @@ bool Air2A(CpuFrame& c, std::int32_t lowHeight, std::int32_t fallingHeight) {
 }
 
 // The ranged air attacks, each tried in turn (a later press overwrites an earlier one).
-void AirShots(CpuFrame& c, const Press& lowC) {
+void AirShots(CpuFrame& c, const CpuPress& lowC) {
     if ((c.dy < 200 ? c.dx > 300 : c.dx > 120) && c.Rnd() < 50) c.Apply(kBAimed29);
     if (c.dx > 250 && c.dy < 200 && c.Rnd() < 20) c.Apply(kC);
     if (c.dx < 300 && c.dy > 200 && c.OpponentLower() && c.Rnd() < 25) c.Apply(lowC);
