@@ -154,11 +154,9 @@ class ActionLog {
     std::set<std::int16_t> seen_[2];
 };
 
-// The screen of a run that draws a picture: the device, the sprite effect and the stage's
-// scenery (backgrounds and weather), which a run without pictures leaves out.
+// The screen of a run that draws a picture: the device and the sprite effect.
 struct SimScreen {
     ~SimScreen() {
-        SetBattleScenery(nullptr);
         if (effects) ReleaseEffects();
     }
     bool Open() {
@@ -172,7 +170,6 @@ struct SimScreen {
             std::fprintf(stderr, "velmora-sim: cannot build the sprite effect\n");
             return false;
         }
-        SetBattleScenery(&scenery);
         return true;
     }
     // Draws the battle as the game shows it and writes the picture.
@@ -192,8 +189,15 @@ struct SimScreen {
     }
 
     RenderDevice device;
-    BattleStageScenery scenery;
     bool effects = false;
+};
+
+// The stage's backgrounds and weather, run in every battle as the game runs them; a picture
+// only draws them.
+struct SimScenery {
+    SimScenery() { SetBattleScenery(&scenery); }
+    ~SimScenery() { SetBattleScenery(nullptr); }
+    BattleStageScenery scenery;
 };
 
 // Everything the run set up, undone in reverse whatever way it ends.
@@ -220,6 +224,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         screen = std::make_unique<SimScreen>();
         if (!screen->Open()) return 1;
     }
+    SimScenery scenery;
     SimSession session;
     if (!MountArchives(options.dataDir)) return 1;
 
@@ -297,6 +302,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         hash = HashBattleState(GetBattleGlobals(), manager);
         last = frame;
         if (options.actions) actions.Add(*manager);
+        if (options.afterFrame) options.afterFrame(frame);
         if (options.every) PrintHash("", frame, hash);
         if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct SimOptions {
     // writes the picture to `pngPath`; -1 draws nothing.
     std::int64_t pngFrame = -1;
     std::string pngPath;
+    // Called after each frame's update, while the battle's state is live (for checks that
+    // look at more than the hash).
+    std::function<void(std::int64_t frame)> afterFrame;
 };
 
 // Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the

@@ -13,6 +13,7 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "effects/weather_globals.h"
 #include "fighters/fighter_descriptor.h"
 #include "fighters/tavren/tavren.h"
 #include "frontend/playerdata/character_folder_name.h"
@@ -314,6 +315,57 @@ TEST_F(SimTool, PngWritesTheBattleFrameWithItsHud) {
     std::set<std::uint32_t> top;
     for (std::uint32_t x = 0; x < picture.width; x += 2) top.insert(picture.At(x, 24));
     EXPECT_GE(top.size(), 4u);
+}
+
+// Drawing adds a picture and changes no state: a run with --png prints the same hash on
+// every frame, before the picture and after it, as the same run without one.
+TEST_F(SimTool, APictureChangesNoHash) {
+    std::vector<std::string> runs;
+    for (const char* seed : {"1", "42", "20261214"}) {
+        runs.push_back(std::string("--p1 0 --p2 0 --cpu 3 --frames 2600 --every --seed ") + seed);
+    }
+    runs.push_back("--seed 3 --frames 400 --every --script " + script_);
+    std::vector<FILE*> started;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        started.push_back(StartSim(runs[i], " 2>/dev/null"));
+        const std::string picture = dir_.File("frame" + std::to_string(i) + ".png");
+        started.push_back(StartSim(runs[i] + " --png 250 " + picture, " 2>/dev/null"));
+    }
+    std::vector<SimResult> results;
+    for (FILE* pipe : started) results.push_back(FinishSim(pipe));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i]);
+        const SimResult& plain = results[2 * i];
+        const SimResult& drawn = results[2 * i + 1];
+        ASSERT_EQ(plain.status, 0);
+        ASSERT_EQ(drawn.status, 0);
+        EXPECT_EQ(drawn.output, plain.output);
+    }
+}
+
+// A headless battle runs the weather cycle as the game does: over a long CPU match the
+// timer moves and weathers come and go.
+TEST_F(SimTool, TheWeatherChangesDuringALongHeadlessRun) {
+    SimOptions options;
+    options.dataDir = std::filesystem::current_path().string();
+    options.fighters[0] = options.fighters[1] = SimFighter{false, 0};
+    options.cpuLevel = 3;
+    options.seed = 7;
+    options.frames = 12000;
+    std::set<std::int32_t> weathers;
+    std::int16_t highestTimer = 0;
+    options.afterFrame = [&](std::int64_t) {
+        const WeatherGlobals& weather = GetWeatherGlobals();
+        weathers.insert(weather.ActiveWeather);
+        highestTimer = std::max(highestTimer, weather.WeatherTimer);
+    };
+    testing::internal::CaptureStdout();
+    const int status = RunSimulation(options, SimScript());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(status, 0);
+    EXPECT_GT(highestTimer, 0);
+    weathers.erase(kNoWeather);
+    EXPECT_FALSE(weathers.empty()) << "no weather came during the run";
 }
 
 TEST_F(SimTool, BadPngArgumentsAreRefused) {

@@ -21,9 +21,9 @@
 // run; without it the fighters hold no cards.
 // --png FRAME OUT.png draws the battle as the game shows it (stage, fighters and HUD) offscreen
 // after frame FRAME's update and writes the 640x480 picture; the run then ends there unless
-// --frames asks for more. A run that draws has the stage's backgrounds and weather, which a
-// run without a picture leaves out, so its hashes may differ. A battle that ends before FRAME
-// is an error (exit 1).
+// --frames asks for more. Every run has the stage's backgrounds and the weather cycle; the
+// picture changes no state, so the hashes are those of the run without it. A battle that
+// ends before FRAME is an error (exit 1).
 // velmora-sim --fighters prints one line "ID FOLDER RUNS" per built fighter module (RUNS: its
 // run list in scripts/sim_scripts/, or "-") and ends; the cross-check reads it.
 #include <algorithm>
