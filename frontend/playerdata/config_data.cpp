@@ -53,11 +53,16 @@ class ConfigDecoder {
         if (!Fixed(&next_.port, 0xFFFF, "the port")) return;
         uint32_t count = 0;
         if (!in_.U32(&count)) return Truncated("the history count");
-        if (count > kConfigHistoryCap) return Refused("history count " + std::to_string(count));
+        // A longer history than the writer makes is read through, its first entries kept, so
+        // the settings after it still load. Every entry takes bytes: the loop ends with the file.
+        if (count > kConfigHistoryCap) {
+            Note("history count " + std::to_string(count) + " is over its limit; the first " +
+                 std::to_string(kConfigHistoryCap) + " entries are kept");
+        }
         for (uint32_t i = 0; i < count; ++i) {
             std::string entry;
             if (!Text(kConfigHistoryEntryCap, "a history entry", &entry)) return;
-            if (!entry.empty()) next_.connectionHistory.push_back(entry);
+            if (!entry.empty() && i < kConfigHistoryCap) next_.connectionHistory.push_back(entry);
         }
         for (uint8_t& byte : next_.reservedBytes) {
             if (!Fixed(&byte, 0xFF, "a reserved byte")) return;

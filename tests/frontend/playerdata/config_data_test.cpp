@@ -172,7 +172,7 @@ TEST(ConfigDataTest, EveryTruncationKeepsTheFieldsAfterTheCut) {
     }
 }
 
-// Lengths and counts over their caps, or far beyond the file, refuse it whole.
+// Lengths over their caps, or far beyond the file, refuse it whole.
 TEST(ConfigDataTest, OversizeLengthsAndCountsRefuseTheFile) {
     struct Case {
         const char* what;
@@ -190,8 +190,6 @@ TEST(ConfigDataTest, OversizeLengthsAndCountsRefuseTheFile) {
         {"name 261", join({LeBytes().U32(210).U32(261).data, std::vector<uint8_t>(261, 'x')})},
         {"name 2^32-1", LeBytes().U32(210).U32(0xFFFFFFFF).data},
         {"second name 1000", LeBytes().U32(210).Text("a").U32(1000).data},
-        {"history 11", join({head, LeBytes().U32(11).data})},
-        {"history 2^31", join({head, LeBytes().U32(0x80000000).data})},
         {"entry 1025",
          join({head, LeBytes().U32(1).U32(1025).data, std::vector<uint8_t>(1025, 'e')})},
     };
@@ -205,6 +203,47 @@ TEST(ConfigDataTest, OversizeLengthsAndCountsRefuseTheFile) {
         EXPECT_EQ(read.profileFile[0], "Profile1P.dat");
         EXPECT_EQ(read.difficulty, 2u);
     }
+}
+
+// A history longer than the writer makes is read through: its first entries are kept and
+// the settings after it load; a count far beyond the file reads what is there.
+TEST(ConfigDataTest, AHistoryOverItsCapKeepsItsFirstEntriesAndTheLaterSettings) {
+    const std::vector<uint8_t> head =
+        LeBytes().U32(210).Text("a").Text("b").U32(1).U16(2).U16(3).U16(4).U16(5).U32(6).data;
+    const std::vector<uint8_t> tail =
+        LeBytes().U8(1).U8(2).U8(3).U32(7).U32(3).U32(55).U32(40).U8(1).U8(0).U8(1).U8(2).data;
+    for (uint32_t count : {11u, 12u, 300u}) {
+        SCOPED_TRACE(count);
+        std::vector<uint8_t> file = head;
+        LeBytes entries;
+        entries.U32(count);
+        for (uint32_t i = 0; i < count; ++i) entries.Text("host" + std::to_string(i) + ":1");
+        file.insert(file.end(), entries.data.begin(), entries.data.end());
+        file.insert(file.end(), tail.begin(), tail.end());
+        ConfigData read;
+        const ConfigDecodeResult result = DecodeConfigData(file.data(), file.size(), &read);
+        EXPECT_TRUE(result.accepted);
+        EXPECT_NE(result.problem.find("history count"), std::string::npos) << result.problem;
+        ASSERT_EQ(read.connectionHistory.size(), 10u);
+        EXPECT_EQ(read.connectionHistory.front(), "host0:1");
+        EXPECT_EQ(read.connectionHistory.back(), "host9:1");
+        EXPECT_EQ(read.profileFile[1], "b");
+        EXPECT_EQ(read.difficulty, 3u);
+        EXPECT_EQ(read.soundVolume, 40u);
+        EXPECT_EQ(read.replaySaving, 2);
+    }
+
+    // 2^31 entries announced, two present: they are read and the file ends in the history.
+    std::vector<uint8_t> file = head;
+    const std::vector<uint8_t> entries = LeBytes().U32(0x80000000).Text("x:1").Text("y:2").data;
+    file.insert(file.end(), entries.begin(), entries.end());
+    ConfigData read;
+    read.difficulty = 2;
+    const ConfigDecodeResult result = DecodeConfigData(file.data(), file.size(), &read);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(read.connectionHistory, (ConnectionHistory{"x:1", "y:2"}));
+    EXPECT_EQ(read.profileFile[0], "a");
+    EXPECT_EQ(read.difficulty, 2u);
 }
 
 TEST(ConfigDataTest, FieldsOutOfRangeKeepTheirValues) {
