@@ -4,12 +4,12 @@
 
 #include "engine/io/file_buffer.h"
 #include "engine/io/text_loader.h"
-#include "engine/text/shift_jis_lead_byte.h"
 
 namespace {
 
 // Where the command name of a line ends and its arguments start: the first colon and the
-// first blank before it, stepping over two-byte characters.
+// first blank before it. Shift-JIS second bytes are never a colon or a blank, so the bytes are
+// scanned one by one and a stray lead byte hides no separator.
 struct LineSplit {
     size_t colon = std::string_view::npos;
     size_t blank = std::string_view::npos;
@@ -17,16 +17,12 @@ struct LineSplit {
 
 LineSplit SplitLine(std::string_view line) {
     LineSplit split;
-    size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ':') {
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ':') {
             split.colon = i;
             break;
         }
-        if (c == ' ' && split.blank == std::string_view::npos) split.blank = i;
-        const bool two_bytes = IsShiftJisLeadByte(static_cast<uint8_t>(c)) && i + 1 < line.size();
-        i += two_bytes ? 2 : 1;
+        if (line[i] == ' ' && split.blank == std::string_view::npos) split.blank = i;
     }
     return split;
 }

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/clamped_int.h"
-#include "engine/text/shift_jis_lead_byte.h"
 
 namespace {
 
@@ -34,8 +33,7 @@ ScriptFields::ScriptFields(std::string_view text) {
             continue;
         }
         if (start == std::string_view::npos) start = i;
-        const bool two_bytes = IsShiftJisLeadByte(static_cast<uint8_t>(c)) && i + 1 < text.size();
-        i += two_bytes ? 2 : 1;
+        ++i;
     }
     if (start != std::string_view::npos) fields_.push_back(text.substr(start));
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The comma-separated fields of a command's argument text. Runs of commas count as one
-// separator and leading commas are skipped, so no field is empty. The text is Shift-JIS:
-// the second byte of a two-byte character is never a separator.
+// separator and leading commas are skipped, so no field is empty. The text is Shift-JIS, whose
+// second bytes are never a comma, so every comma byte separates (a stray lead byte included).
 class ScriptFields {
   public:
     explicit ScriptFields(std::string_view text);

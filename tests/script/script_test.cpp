@@ -213,7 +213,7 @@ TEST_F(ScriptLine, CharacterColourReadsHexDigitsAndJunkAsZero) {
     EXPECT_EQ(absent.red + absent.green + absent.blue, 0);
 }
 
-TEST_F(ScriptLine, TwoByteCharactersNeverSplit) {
+TEST_F(ScriptLine, TwoByteCharactersPassWholeAndSeparatorsAlwaysSplit) {
     // Names and arguments whose second bytes are 0x5C and 0x40 pass through whole.
     const auto& kana = ParseAs<FaceCommand>(std::string(kKanaName) + ":\x95\x5C,\x81\x40x", kKana);
     EXPECT_EQ(kana.arg0, "\x95\x5C");
@@ -221,15 +221,14 @@ TEST_F(ScriptLine, TwoByteCharactersNeverSplit) {
     const auto& named = ParseAs<FaceCommand>(std::string(kKanaName) + " \x8E\xA6:a", kKana);
     EXPECT_EQ(named.arg0, "a");
 
-    // In broken text a comma, colon or blank right after a lead byte is that character's
-    // second byte, not a separator.
+    // Every ASCII comma and the first colon separate, even right after a lead byte: a stray
+    // lead byte never swallows a separator and merges two fields.
     const auto& comma = ParseAs<FaceCommand>("Face:\x83,b,c", kFace);
-    EXPECT_EQ(comma.arg0, "\x83,b");
-    EXPECT_EQ(comma.arg1, "c");
-    const auto& colon = ParseAs<TextCommand>("Face\x83:a", kText);  // no colon: a text line
-    EXPECT_EQ(colon.arg0, "Face\x83:a");
-    const auto& blank = ParseAs<TextCommand>("Face\x83 x:a", kText);  // name "Face\x83 x"
-    EXPECT_EQ(blank.arg0, "Face\x83 x:a");
+    EXPECT_EQ(comma.arg0, "\x83");
+    EXPECT_EQ(comma.arg1, "b");
+    const auto& colon = ParseAs<FaceCommand>("Face x\x83:a,b", kFace);
+    EXPECT_EQ(colon.arg0, "a");
+    EXPECT_EQ(colon.arg1, "b");
     // A lead byte at the very end keeps its byte and reads nothing beyond.
     const auto& last = ParseAs<FaceCommand>("Face:a,b\x83", kFace);
     EXPECT_EQ(last.arg1, "b\x83");
