@@ -21,6 +21,7 @@
 
 namespace {
 
+std::atomic<int> gBuilt{0};
 std::atomic<int> gDestroyed{0};
 std::atomic<bool> gBuiltOffMainThread{false};
 std::thread::id gMainThread;
@@ -60,6 +61,7 @@ class RecordingObjects : public ICharacterObjectManager {
 class CountedFighter : public DummyFighter {
   public:
     explicit CountedFighter(const PlayerSettings& settings) : DummyFighter(settings) {
+        ++gBuilt;
         if (std::this_thread::get_id() != gMainThread) gBuiltOffMainThread = true;
     }
     ~CountedFighter() override { ++gDestroyed; }
@@ -100,6 +102,7 @@ class CharacterManagerTest : public testing::Test {
   protected:
     CharacterManagerTest() {
         gMainThread = std::this_thread::get_id();
+        gBuilt = 0;
         gDestroyed = 0;
         gBuiltOffMainThread = false;
         frontEnd_.folders[0] = kDummyFighterFolder;
@@ -432,7 +435,9 @@ TEST_F(CharacterManagerTest, RequestReleaseStressFromTwoThreads) {
     second.join();
     manager_->ReleaseAllCharacters();
     manager_.reset();  // joins both threads and deletes what is left
-    SUCCEED();
+    // Every fighter built was destroyed exactly once: none left alive, none deleted twice.
+    EXPECT_GT(gBuilt.load(), 0);
+    EXPECT_EQ(gDestroyed.load(), gBuilt.load());
 }
 
 }  // namespace
