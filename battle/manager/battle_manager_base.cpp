@@ -283,7 +283,7 @@ void CBattleManagerBase::DrawLayers() {
     if (characters) {
         characters->DrawObjectLayer(-2);
         characters->DrawCutIns();
-        // Afterimages are drawn here once their drawing exists (the list keeps the copies).
+        characters->DrawAfterimages();
     }
     if (effects) effects->DrawLayer(-1);
     if (characters) {
