@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,34 +19,20 @@
 #include "frontend/playerdata/replay_file.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
-#include "tools/tool_command.h"
+#include "tools/tool_process.h"
 
 namespace {
 
-struct SimResult {
-    std::string output;
-    int status = -1;  // exit code
-};
+using SimResult = ToolOutput;
 
 // Starts velmora-sim (built beside the tests' working folder) in a fresh process; `streams`
 // chooses what the output holds.
 FILE* StartSim(const std::string& args, const char* streams) {
-    return popen((ToolCommand("velmora-sim") + " " + args + streams).c_str(), "r");
-}
-
-// The output and exit code of a started run, once it has ended.
-SimResult FinishSim(FILE* pipe) {
-    SimResult run;
-    if (!pipe) return run;
-    char buffer[128];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return StartTool("velmora-sim", args, streams);
 }
 
 SimResult RunSim(const std::string& args, const char* streams) {
-    return FinishSim(StartSim(args, streams));
+    return FinishTool(StartSim(args, streams));
 }
 
 // The standard output of a run.
@@ -118,7 +103,7 @@ TEST_F(SimTool, ATavrenCpuMatchRunsToItsEndAtEveryDifficulty) {
     std::vector<FILE*> started;
     for (const std::string& args : runs) started.push_back(StartSim(args, " 2>/dev/null"));
     std::vector<SimResult> results;
-    for (FILE* pipe : started) results.push_back(FinishSim(pipe));
+    for (FILE* pipe : started) results.push_back(FinishTool(pipe));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(runs[i]);
         ASSERT_EQ(results[i].status, 0);
@@ -212,7 +197,7 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
         EXPECT_FALSE(lines.empty());
         std::set<int> entered;
         for (std::size_t i = 0; i < started.size(); ++i) {
-            const SimResult run = FinishSim(started[i]);
+            const SimResult run = FinishTool(started[i]);
             EXPECT_EQ(run.status, 0) << lines[i];
             for (int side : {1, 2}) {
                 for (int id : ActionIds(run.output, side)) entered.insert(id);
