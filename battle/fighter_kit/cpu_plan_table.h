@@ -72,17 +72,16 @@ bool ChoosePlanFromTables(CpuFrame& c, const CpuPlanTables& tables);
 constexpr CpuPlanRow WaitRow(CpuBand band, std::int16_t range) {
     return {band, 0, 99, CpuMove::kWait, 0, range};
 }
-constexpr CpuPlanRow JumpRow(CpuBand band, std::int16_t low, std::int16_t high,
-                             std::int16_t plan, CpuPlanCondition when = {}) {
+constexpr CpuPlanRow JumpRow(CpuBand band, std::int16_t low, std::int16_t high, std::int16_t plan,
+                             CpuPlanCondition when = {}) {
     return {band, low, high, CpuMove::kJump, plan, 0, 0, when};
 }
 constexpr CpuPlanRow MoveRow(CpuBand band, std::int16_t low, std::int16_t high, CpuMove move,
                              std::int16_t range, std::int16_t add, CpuPlanCondition when = {}) {
     return {band, low, high, move, 0, range, add, when};
 }
-constexpr CpuPlanRow PlanRow(CpuBand band, std::int16_t low, std::int16_t high,
-                             std::int16_t plan, std::int16_t range, std::int16_t add,
-                             CpuPlanCondition when = {}) {
+constexpr CpuPlanRow PlanRow(CpuBand band, std::int16_t low, std::int16_t high, std::int16_t plan,
+                             std::int16_t range, std::int16_t add, CpuPlanCondition when = {}) {
     return {band, low, high, CpuMove::kPlan, plan, range, add, when};
 }
 

@@ -171,8 +171,8 @@ constexpr CpuPlanRow kGroundRows[] = {
     WaitRow(kCpuVeryFar, 1),
 };
 constexpr CpuPlanTables kTables = {
-    kGroundRows,  kGroundRows,  kGroundRows, kGroundRows, {90, 240, 519}, 240.0f, 1040.0f,
-    kWalkRight,   kWalkLeft,    kDashForward, kDashBack,
+    kGroundRows, kGroundRows, kGroundRows, kGroundRows,  {90, 240, 519}, 240.0f,
+    1040.0f,     kWalkRight,  kWalkLeft,   kDashForward, kDashBack,
 };
 
 TEST_F(CpuKitTest, PlanRowsByBandFacingAndWall) {
@@ -183,12 +183,12 @@ TEST_F(CpuKitTest, PlanRowsByBandFacingAndWall) {
         std::int16_t timer;
     };
     const Case cases[] = {
-        {500.0f, 590.0f, true, kWalkLeft, 5},     // near, facing right: back is left
-        {700.0f, 610.0f, true, kWalkRight, 5},    // near, facing left
-        {500.0f, 591.0f, true, 4, 0},             // mid: a jump keeps the timer
-        {500.0f, 1019.0f, true, kDashForward, 0}, // far
-        {700.0f, 181.0f, true, kDashBack, 0},     // far facing left: right is back
-        {200.0f, 719.0f, false, kCpuPlanNone, 0}, // back to the wall: the wait row
+        {500.0f, 590.0f, true, kWalkLeft, 5},      // near, facing right: back is left
+        {700.0f, 610.0f, true, kWalkRight, 5},     // near, facing left
+        {500.0f, 591.0f, true, 4, 0},              // mid: a jump keeps the timer
+        {500.0f, 1019.0f, true, kDashForward, 0},  // far
+        {700.0f, 181.0f, true, kDashBack, 0},      // far facing left: right is back
+        {200.0f, 719.0f, false, kCpuPlanNone, 0},  // back to the wall: the wait row
         {500.0f, 1020.0f, false, kCpuPlanNone, 0},
     };
     for (const Case& k : cases) {

@@ -1,0 +1,170 @@
+// Golden hashes: every frame's state hash of a set of fixed runs, pinned in
+// tests/golden/hashes.txt as one digest per run. Any change to what the battle or the
+// effects compute shows up here, in both compilers' trees; a change meant to alter the
+// simulation re-pins with scripts/repin_golden.sh and says why in its commit.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fighters/fighter_descriptor.h"
+#include "tools/tool_process.h"
+
+namespace {
+
+constexpr const char* kPinFile = VELMORA_GOLDEN "/hashes.txt";
+constexpr const char* kScriptFolder = VELMORA_SIM_SCRIPTS;
+
+// One pinned run: the tool and its arguments as the pin file names them (a sim script by its
+// file name in scripts/sim_scripts/).
+struct GoldenRun {
+    std::string tool;
+    std::string args;
+
+    std::string Key() const { return tool + " " + args; }
+};
+
+// The fixed runs beside the fighters' scripted runs: CPU matches of fixed seeds and levels, the
+// test fighter under the CPU, and a minute of effect traffic.
+const char* const kFixedSimRuns[] = {
+    "--p1 0 --p2 0 --seed 36 --cpu 3",
+    "--p1 0 --p2 0 --seed 1 --cpu 3",
+    "--p1 0 --p2 0 --seed 2 --cpu 1",
+    "--seed 7 --frames 600 --cpu 2",
+};
+
+// Every pinned run. The scripted runs come from each fighter module's run list, the lists
+// sim_crosscheck.sh also reads.
+std::vector<GoldenRun> GoldenRuns() {
+    std::vector<GoldenRun> runs;
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        if (descriptor->simRuns[0] == '\0') continue;
+        std::ifstream list(std::string(kScriptFolder) + "/" + descriptor->simRuns);
+        EXPECT_TRUE(list) << kScriptFolder << "/" << descriptor->simRuns;
+        const std::string fighter = std::to_string(descriptor->characterId);
+        for (std::string line; std::getline(list, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            runs.push_back({"velmora-sim", "--p1 " + fighter + " --p2 " + fighter + " " + line});
+        }
+    }
+    for (const char* args : kFixedSimRuns) runs.push_back({"velmora-sim", args});
+    runs.push_back({"velmora-effect-replay", "20261213 3600"});
+    return runs;
+}
+
+// The command-line arguments of a run: every frame's hash, the script found in its folder.
+std::string CommandArgs(const GoldenRun& run) {
+    if (run.tool != "velmora-sim") return run.args;
+    std::string args = run.args + " --every";
+    const std::string scriptOption = "--script ";
+    const std::size_t at = args.find(scriptOption);
+    if (at != std::string::npos)
+        args.insert(at + scriptOption.size(), std::string(kScriptFolder) + "/");
+    return args;
+}
+
+// What is pinned of a run's output: its line count and a 64-bit FNV-1a digest of all of it.
+struct Pin {
+    std::size_t lines = 0;
+    std::string digest;
+
+    bool operator==(const Pin&) const = default;
+};
+
+Pin PinOf(const std::string& output) {
+    std::uint64_t digest = 14695981039346656037ull;
+    Pin pin;
+    for (const char c : output) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        if (c == '\n') ++pin.lines;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, digest);
+    pin.digest = text;
+    return pin;
+}
+
+// The pin file: "DIGEST LINES TOOL ARGS..." per run, "#" lines are comments.
+std::map<std::string, Pin> ReadPins() {
+    std::map<std::string, Pin> pins;
+    std::ifstream file(kPinFile);
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        Pin pin;
+        words >> pin.digest >> pin.lines >> std::ws;
+        std::string key;
+        std::getline(words, key);
+        pins[key] = pin;
+    }
+    return pins;
+}
+
+std::string LastLine(const std::string& output) {
+    const std::string text = output.substr(0, output.find_last_not_of('\n') + 1);
+    const std::size_t start = text.rfind('\n');
+    return start == std::string::npos ? text : text.substr(start + 1);
+}
+
+void WritePins(const std::vector<GoldenRun>& runs, const std::vector<Pin>& pins) {
+    std::ofstream file(kPinFile);
+    file << "# Golden hashes: per run, a 64-bit FNV-1a digest of the tool's whole output (with\n"
+            "# velmora-sim's --every: every frame's state hash), its line count, the tool and its\n"
+            "# arguments (a script by its name in scripts/sim_scripts/). Checked by\n"
+            "# GoldenHashes.EveryFrameOfThePinnedRunsIsUnchanged in both build trees. Written by\n"
+            "# scripts/repin_golden.sh only: a commit that re-pins says why the runs changed.\n";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        file << pins[i].digest << ' ' << pins[i].lines << ' ' << runs[i].Key() << '\n';
+    }
+}
+
+TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
+    const std::vector<GoldenRun> runs = GoldenRuns();
+    ASSERT_FALSE(runs.empty());
+    // The runs side by side, each in its own process.
+    std::vector<FILE*> started;
+    for (const GoldenRun& run : runs)
+        started.push_back(StartTool(run.tool, CommandArgs(run), " 2>/dev/null"));
+    std::vector<ToolOutput> results;
+    for (FILE* pipe : started) results.push_back(FinishTool(pipe));
+    std::vector<Pin> now;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        ASSERT_EQ(results[i].status, 0) << runs[i].Key() << " failed";
+        now.push_back(PinOf(results[i].output));
+    }
+
+    if (std::getenv("VELMORA_REPIN_GOLDEN")) {
+        WritePins(runs, now);
+        std::printf("re-pinned %zu runs in %s\n", runs.size(), kPinFile);
+        return;
+    }
+    const std::map<std::string, Pin> pins = ReadPins();
+    const std::string repin =
+        "\nIf the change is meant, re-pin with `bash scripts/repin_golden.sh` "
+        "and give the reason in the commit.";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto pinned = pins.find(runs[i].Key());
+        if (pinned == pins.end()) {
+            ADD_FAILURE() << runs[i].Key() << " has no pin in " << kPinFile << repin;
+            continue;
+        }
+        if (now[i] == pinned->second) continue;
+        ADD_FAILURE() << runs[i].Key() << " differs from its pin: pinned " << pinned->second.lines
+                      << " lines with digest " << pinned->second.digest << ", now " << now[i].lines
+                      << " lines with digest " << now[i].digest << ", ending \""
+                      << LastLine(results[i].output)
+                      << "\". Its --every output beside that of a build of main shows the "
+                         "first frame that differs."
+                      << repin;
+    }
+    EXPECT_EQ(pins.size(), runs.size()) << kPinFile << " pins runs that are no longer run" << repin;
+}
+
+}  // namespace
