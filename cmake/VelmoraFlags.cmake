@@ -8,7 +8,7 @@ endif()
 
 # Replays and network play run one simulation on two machines: floats must round the
 # same everywhere (no fused multiply-add, honour the rounding mode set at run time).
-add_compile_options(-ffp-contract=off -frounding-math -Wall -Wextra)
+add_compile_options(-ffp-contract=off -frounding-math -Wall -Wextra -Wshadow)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
   add_compile_options(-msse2 -mfpmath=sse)
 endif()

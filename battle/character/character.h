@@ -137,7 +137,7 @@ class Character : public AttackObject, public IFighterState {
 
     // Queries.
     bool IsOnGround() const;
-    std::uint32_t TestFrameFlags(std::uint32_t mask) const;
+    std::uint32_t TestFrameFlags(std::uint32_t flagMask) const;
     bool IsInNeutralState() const { return action < 50; }
     bool IsInHitStun() const { return action >= 50 && action <= 149; }
     bool IsGuarding() const { return action >= 150 && action <= 167; }

@@ -30,8 +30,8 @@ bool Character::IsOnGround() const {
     return IsOnFloorAt(x, y) && noFloor == 0;
 }
 
-std::uint32_t Character::TestFrameFlags(std::uint32_t mask) const {
-    return characterFrame ? characterFrame->frameFlags & mask : 0;
+std::uint32_t Character::TestFrameFlags(std::uint32_t flagMask) const {
+    return characterFrame ? characterFrame->frameFlags & flagMask : 0;
 }
 
 bool Character::CanAirRecover() const {

@@ -49,14 +49,14 @@ void DummyProjectile::UpdateAction() {
 DummyFighter::DummyFighter(const PlayerSettings& settings) : CharacterEx(settings) {
     // The common actions, plus one generated part for the projectile.
     generatedMap_ = *sequenceMap;
-    CharacterSequence& part = generatedParts_.emplace_back();
-    CharacterFrameData& frame = part.frames.emplace_back();
-    frame.duration = 1;
-    frame.frameFlags = kProjectileFrameFlags;
-    frame.attackBoxes.push_back(
+    CharacterSequence& projectilePart = generatedParts_.emplace_back();
+    CharacterFrameData& projectileFrame = projectilePart.frames.emplace_back();
+    projectileFrame.duration = 1;
+    projectileFrame.frameFlags = kProjectileFrameFlags;
+    projectileFrame.attackBoxes.push_back(
         {-kProjectileBoxSize, -kProjectileBoxSize, kProjectileBoxSize, kProjectileBoxSize});
-    frame.hurtBoxes = frame.attackBoxes;
-    generatedMap_[kProjectileAction] = &part;
+    projectileFrame.hurtBoxes = projectileFrame.attackBoxes;
+    generatedMap_[kProjectileAction] = &projectilePart;
     sequenceMap = &generatedMap_;
     objects = new CharacterObjectManager<DummyFighter, DummyProjectile>(this);
 }

@@ -13,9 +13,9 @@ constexpr fighter_kit::CpuFrameRules kCpuFrameRules = {11, 200};
 void Tavren::UpdateAI() {
     if (!target) return;
     using namespace tavren::ai;
-    CpuFrame frame(*this);
-    if (!fighter_kit::StartCpuFrame(frame, kCpuFrameRules)) return;
-    RunReactions(frame);
-    RunNeutral(frame);
-    RunPlanStep(frame);
+    CpuFrame cpu(*this);
+    if (!fighter_kit::StartCpuFrame(cpu, kCpuFrameRules)) return;
+    RunReactions(cpu);
+    RunNeutral(cpu);
+    RunPlanStep(cpu);
 }

@@ -121,7 +121,7 @@ constexpr Special kSpecials[] = {
 // Table 4: normal attacks, tried row by row for A, then B, then C.
 using InputCondition = bool (*)(const Tavren& t);
 enum class LevelTest : std::uint8_t {
-    kNone,
+    kNoTest,
     kLevel,           // L(action)
     kLevelOrRunning,  // L(action), or the action already runs
 };
@@ -200,9 +200,9 @@ constexpr NormalRow kNormals[] = {
     {kButtonA, false, 303, ContactDown, LevelTest::kLevel},
     {kButtonA, false, 302, ContactNeutralForward, LevelTest::kLevel},
     {kButtonA, false, 330, ContactBack, LevelTest::kLevelOrRunning},
-    {kButtonA, false, 322, ChainFrom321, LevelTest::kNone},
-    {kButtonA, false, 321, ChainFrom320, LevelTest::kNone},
-    {kButtonA, false, 320, ChainFrom300, LevelTest::kNone},
+    {kButtonA, false, 322, ChainFrom321, LevelTest::kNoTest},
+    {kButtonA, false, 321, ChainFrom320, LevelTest::kNoTest},
+    {kButtonA, false, 320, ChainFrom300, LevelTest::kNoTest},
     {kButtonA, false, 301, Far, LevelTest::kLevel},
     {kButtonA, false, 300, ContactOnly, LevelTest::kLevel},
     {kButtonA, true, 309, ContactUpNeutral, LevelTest::kLevel},
@@ -268,7 +268,7 @@ class InputStep {
     bool StartNormal(std::int16_t id);
     bool LevelAllows(const NormalRow& row) const {
         switch (row.level) {
-            case LevelTest::kNone:
+            case LevelTest::kNoTest:
                 return HasAction(row.action);
             case LevelTest::kLevel:
                 return Level(row.action);

@@ -14,12 +14,12 @@ bool Repeats(int32_t held) {
 
 }  // namespace
 
-void MenuCursor::InitHorizontal(const CInputManager* input, int count, int visibleRows) {
-    InitCounter(input ? input->GetHorizontalCounter() : nullptr, count, visibleRows);
+void MenuCursor::InitHorizontal(const CInputManager* input, int entries, int rows) {
+    InitCounter(input ? input->GetHorizontalCounter() : nullptr, entries, rows);
 }
 
-void MenuCursor::InitVertical(const CInputManager* input, int count, int visibleRows) {
-    InitCounter(input ? input->GetVerticalCounter() : nullptr, count, visibleRows);
+void MenuCursor::InitVertical(const CInputManager* input, int entries, int rows) {
+    InitCounter(input ? input->GetVerticalCounter() : nullptr, entries, rows);
 }
 
 void MenuCursor::InitCounter(const int32_t* bound, int entries, int rows) {

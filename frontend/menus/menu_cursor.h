@@ -12,8 +12,8 @@ class MenuCursor {
   public:
     // Bind the horizontal (negative left) or the vertical (negative up) hold counter of the
     // manager, none for null; index and top 0.
-    void InitHorizontal(const CInputManager* input, int count, int visibleRows);
-    void InitVertical(const CInputManager* input, int count, int visibleRows);
+    void InitHorizontal(const CInputManager* input, int entries, int rows);
+    void InitVertical(const CInputManager* input, int entries, int rows);
     // The same with any hold counter (null: none).
     void InitCounter(const int32_t* counter, int count, int visibleRows);
 

@@ -104,8 +104,8 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
     block_textures_.clear();
     labels_ = 0;
     std::string picture;
-    int width = 0;
-    int height = 0;
+    int picture_width = 0;
+    int picture_height = 0;
     for (const SourceTable::Row& row : description.Rows()) {
         SourceRow cells(description, row);
         std::string kind;
@@ -113,11 +113,12 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
         if (kind == "picture") {
             int hue = 0;
             cells.Expect(5).Text("the picture name", &picture);
-            cells.Int("the width", 10 * kDigitWidth, 1024, &width);
-            cells.Int("the height", kDigitHeight + kBoxHeight, 1024, &height);
+            cells.Int("the width", 10 * kDigitWidth, 1024, &picture_width);
+            cells.Int("the height", kDigitHeight + kBoxHeight, 1024, &picture_height);
             cells.Int("the hue", 0, 359, &hue);
             if (!cells.Done(error)) return false;
-            out->push_back({folder + picture, DrawLayoutPicture(width, height, hue).ToBmp(true)});
+            out->push_back({folder + picture,
+                            DrawLayoutPicture(picture_width, picture_height, hue).ToBmp(true)});
             continue;
         }
         if (kind == "block" || kind == "gauge") {
@@ -171,8 +172,8 @@ bool LayoutSource::Build(const SourceTable& description, const std::string& fold
         cells.Expect(5).Int("the id", 0, 99999, &id);
         cells.Int("x", -4096, 4096, &x).Int("y", -4096, 4096, &y);
         if (kind == "sprite") {
-            const int per_row = width / kBoxWidth;
-            const int boxes = per_row * ((height - kDigitHeight) / kBoxHeight);
+            const int per_row = picture_width / kBoxWidth;
+            const int boxes = per_row * ((picture_height - kDigitHeight) / kBoxHeight);
             int box = 0;
             cells.Int("the box", 0, boxes - 1, &box);
             if (!cells.Done(error)) return false;

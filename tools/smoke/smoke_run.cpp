@@ -244,9 +244,9 @@ void SmokeRun::DrawFrame(bool picture) {
     renderer->SetClearColor(0xFF202838);
     renderer->Clear();
     for (size_t i = 0; i < pools.weather_pictures.size(); ++i) {
-        CSprite picture;
-        picture.SetupTopLeft(pools.weather_pictures[i], 0, 0, 128, 64);
-        picture.DrawRect(
+        CSprite weatherPicture;
+        weatherPicture.SetupTopLeft(pools.weather_pictures[i], 0, 0, 128, 64);
+        weatherPicture.DrawRect(
             static_cast<float>(i % 11) * 58.0f + 2.0f, static_cast<float>(416 + i / 11 * 32),
             static_cast<float>(i % 11) * 58.0f + 58.0f, static_cast<float>(446 + i / 11 * 32));
     }

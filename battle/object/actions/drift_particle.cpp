@@ -50,9 +50,9 @@ void CharacterObjectExBase::InitDriftParticle() {
     if (part == kEmitterPart) {
         values[0] = DrawF(360);
         values[1] = 2.0f + DrawF(10) * 0.01f;
-        const CharacterEx& owner = Owner(*this);
-        counters[0] = ClampWide<std::int16_t>(TruncWide(x - owner.x));
-        counters[1] = ClampWide<std::int16_t>(TruncWide(y - owner.y));
+        const CharacterEx& fighter = Owner(*this);
+        counters[0] = ClampWide<std::int16_t>(TruncWide(x - fighter.x));
+        counters[1] = ClampWide<std::int16_t>(TruncWide(y - fighter.y));
     } else if (part == kParticlePart) {
         SetVelocityPolar(Param(0), Param(1));
         vy = 1.0f;

@@ -83,10 +83,10 @@ bool CharacterObjectExBase::CheckOwnerHit(std::int32_t mode, std::int32_t a, std
 }
 
 void CharacterObjectExBase::FollowOwner(std::int32_t dx, std::int32_t dy) {
-    const CharacterEx& owner = Owner(*this);
-    facing = owner.facing;
-    x = owner.x + (vx + static_cast<float>(dx)) * static_cast<float>(owner.facing);
-    y = owner.y + static_cast<float>(dy) + vy;
+    const CharacterEx& fighter = Owner(*this);
+    facing = fighter.facing;
+    x = fighter.x + (vx + static_cast<float>(dx)) * static_cast<float>(fighter.facing);
+    y = fighter.y + static_cast<float>(dy) + vy;
 }
 
 bool CharacterObjectExBase::IsLanding() const {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HumanCase{"AirGuardableInTheAir", -1, 0, kAirOk, true, 0, kGuardAir},
                     HumanCase{"NotAirGuardable", -1, 0, kHigh, true, 0, kGuardNone},
                     HumanCase{"Unguardable", -1, 0, kUnguardable | kHigh, false, 0, kGuardNone}),
-    [](const testing::TestParamInfo<HumanCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HumanCase>& testCase) { return testCase.param.name; });
 
 TEST_F(GuardTest, FrameAndArmourDecideBeforeTheStick) {
     TestFighter& f = Human(-1, 0);

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"HighJumpFromAnyDown", "5 1 8", 1, 0, kMoveHighJumpUp},
         CommandCase{"HighJumpBackFacingLeft", "5 3 9", -1, 0, kMoveHighJumpBack},
         CommandCase{"ButtonFourTwice", "D 5 D", 1, 0, kMoveDoubleD}),
-    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CommandCase>& testCase) { return testCase.param.name; });
 
 TEST(MatchCommand, SingleButtonMustBeTheOnePressed) {
     EXPECT_EQ(MatchCommand(Typed("2 6A"), "26A", 3, 15, 1), 1);
