@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The battle must give the same per-frame hashes whatever compiler and optimisation built
 # it: runs velmora-sim of two build trees on one seed and one script (and once under CPU
-# control, and a Tavren CPU match to its end) and fails on the first differing line.
+# control, a Tavren CPU match and a Tavren story stage to their ends) and fails on the first
+# differing line.
 # Usage: sim_crosscheck.sh TREE_A TREE_B
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: sim_crosscheck.sh TREE_A TREE_B" >&2; exit 2; }
@@ -47,6 +48,8 @@ while read -r id _ list; do
     done <"$here/sim_scripts/$list"
 done < <(cd "$1" && ./velmora-sim --fighters)
 runs+=("--p1 0 --p2 0 --seed 36 --every --cpu 3")
+# A Tavren story stage to its end: the story opponent's patterns against the CPU.
+runs+=("--p1 0 --p2 0 --every --story-hand 3,7,11,15 --difficulty 3 --cpu 3")
 for args in "${runs[@]}"; do
     # The two trees side by side; a failed run fails the check.
     # shellcheck disable=SC2086

@@ -28,6 +28,7 @@
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
 #include "fighters/fighter_modules.h"
+#include "frontend/playerdata/battle_deck.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
 
@@ -39,8 +40,8 @@ constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 class SimFrontEnd : public IFrontEndServices {
   public:
     SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
-                const std::vector<std::uint16_t>& hand)
-        : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand) {}
+                const std::vector<std::uint16_t>& hand, bool story)
+        : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand), story_(story) {}
     // The test fighter has no folder in the game's tables; its pattern is served from memory.
     // The fighter modules load their own data folders.
     std::string GetCharacterFolderName(std::uint32_t id) override {
@@ -50,6 +51,8 @@ class SimFrontEnd : public IFrontEndServices {
     }
     std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
         if (!hand_.empty()) return std::make_unique<SimDeck>(hand_);
+        // A story opponent's pattern cards come from its story card table, as in the game.
+        if (story_) return std::make_unique<BattleDeck>();
         return standIn_.CreateBattleDeck();
     }
     void GetCardPictureSize(int* width, int* height) override {
@@ -65,22 +68,27 @@ class SimFrontEnd : public IFrontEndServices {
     IFrontEndServices& standIn_;
     std::uint32_t cpuLevel_;
     std::vector<std::uint16_t> hand_;
+    bool story_;
 };
 
 // The game mode a recorded run is stored under: versus a second player.
 constexpr std::int32_t kRecordedGameMode = 3;
+// The game mode of a single story stage.
+constexpr std::int32_t kStoryStageGameMode = 7;
 
 // The battle's questions about replays: the run's replay mode, and whether the played-back
 // words are used up. Everything else as the stand-in answers.
 class SimHost : public IBattleHost {
   public:
-    explicit SimHost(std::int32_t replayMode) : replayMode_(replayMode) {}
-    std::int32_t GetGameMode() override { return kRecordedGameMode; }
+    SimHost(std::int32_t replayMode, std::int32_t gameMode)
+        : replayMode_(replayMode), gameMode_(gameMode) {}
+    std::int32_t GetGameMode() override { return gameMode_; }
     std::int32_t GetReplayMode() override { return replayMode_; }
     bool IsPlaybackFinished() override { return GetReplayRecorder()->IsPlaybackFinished(); }
 
   private:
     std::int32_t replayMode_;
+    std::int32_t gameMode_;
 };
 
 // Loads the replay into the recorder; false with one line when it cannot be played.
@@ -232,8 +240,10 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     ServeDummyFighterPattern();
     RegisterFighterModules();
     const bool replaying = !options.replayPath.empty();
-    std::uint32_t cpuLevel =
-        options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel);
+    const bool story = !options.storyHand.empty();
+    std::uint32_t cpuLevel = story ? static_cast<std::uint32_t>(options.storyDifficulty)
+                             : options.cpuLevel < 0 ? 0u
+                                                    : static_cast<std::uint32_t>(options.cpuLevel);
     std::uint32_t characters[2] = {CharacterIdOf(options.fighters[0]),
                                    CharacterIdOf(options.fighters[1])};
     if (replaying) {
@@ -249,15 +259,20 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         }
     }
     IFrontEndServices& standIn = GetFrontEndServices();
-    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand);
+    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand, story);
     SetFrontEndServices(&frontEnd);
     SimHost host(replaying                     ? kReplayModePlayback
                  : !options.recordPath.empty() ? kReplayModeRecording
-                                               : 0);
+                                               : 0,
+                 story ? kStoryStageGameMode : kRecordedGameMode);
     SetBattleHost(&host);
 
     BattleSystemInit();
-    CreateVersusBattleObjects();
+    if (story) {
+        CreateStoryStageBattleObjects();
+    } else {
+        CreateVersusBattleObjects();
+    }
     CBattleManagerBase* manager = GetBattleManager();
 
     CInputManagerEx inputs[2];
@@ -265,14 +280,19 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     MatchSettings settings;
     settings.seed = options.seed;
     settings.stage = static_cast<std::int8_t>(options.stage);
-    settings.difficulty = options.cpuLevel < 0 ? 0u : static_cast<std::uint32_t>(options.cpuLevel);
+    settings.difficulty = story                  ? cpuLevel
+                          : options.cpuLevel < 0 ? 0u
+                                                 : static_cast<std::uint32_t>(options.cpuLevel);
     for (int side = 0; side < 2; ++side) {
         PlayerSettings& player = settings.players[side];
         player.character = CharacterIdOf(options.fighters[side]);
         player.side = static_cast<std::uint8_t>(side);
         // As on the selection screen, a mirror match's second player wears the next palette.
         if (side == 1 && settings.players[0].character == player.character) player.palette = 1;
-        if (options.cpuLevel >= 0) {
+        if (story && side == 1) {
+            player.control = kControllerStory;
+            player.deck.assign(options.storyHand.begin(), options.storyHand.end());
+        } else if (options.cpuLevel >= 0) {
             player.control = kControllerCpu;
         } else {
             inputs[side].SetExternalFeed(true);

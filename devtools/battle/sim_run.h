@@ -24,6 +24,11 @@ struct SimOptions {
     // Card ids both fighters' hands are kept full from, in this order over and over (each
     // costs one card); empty: the fighters hold no cards.
     std::vector<std::uint16_t> hand;
+    // A single story stage: side 2 is the story opponent holding these pattern cards (the
+    // front card first) under the story battle manager, at `storyDifficulty` (0-3); side 1
+    // as `cpuLevel` or the script say. Empty: a versus battle.
+    std::vector<std::uint16_t> storyHand;
+    int storyDifficulty = 0;
     bool every = false;
     // Prints, before the final line, the sorted ids of the actions each side was in at the
     // end of any frame ("side N actions ID ID ...").

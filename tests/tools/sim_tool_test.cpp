@@ -163,6 +163,51 @@ TEST_F(SimTool, ActionsListsWhatEachSideDidWithoutChangingTheHashes) {
     EXPECT_EQ(std::find(side2.begin(), side2.end(), 6), side2.end());
 }
 
+// --story-hand: a Tavren story stage against Tavren under the CPU, at the hardest difficulty
+// with its four hardest patterns, runs to its end (before the cap) with the same hash on
+// every frame in two processes; the opponent declares its patterns, one of them breaks, and
+// it plays its story actions, which a versus run never enters.
+TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
+    const std::string args = "--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 3 --cpu 3";
+    FILE* first = StartSim(args + " --every", " 2>/dev/null");
+    FILE* second = StartSim(args + " --every", " 2>/dev/null");
+    FILE* listed = StartSim(args + " --actions", " 2>/dev/null");
+    const SimResult runs[] = {FinishSim(first), FinishSim(second)};
+    const SimResult actions = FinishSim(listed);
+    ASSERT_EQ(runs[0].status, 0);
+    EXPECT_EQ(runs[1].output, runs[0].output) << "a second process";
+    const std::size_t finalAt = runs[0].output.rfind("final frame ");
+    ASSERT_NE(finalAt, std::string::npos);
+    const long frames = std::stol(runs[0].output.substr(finalAt + 12));
+    EXPECT_GT(frames, 600);
+    EXPECT_LT(frames, 359999) << "the stage never ended";
+
+    ASSERT_EQ(actions.status, 0);
+    EXPECT_EQ(actions.output.substr(actions.output.rfind("final ")), runs[0].output.substr(finalAt))
+        << "listing the actions changed the run";
+    const std::vector<int> story = ActionIds(actions.output, 2);
+    for (int id : {149, 700, 710, 720, 730, 770}) {
+        EXPECT_NE(std::find(story.begin(), story.end(), id), story.end()) << "action " << id;
+    }
+    // The difficulty reaches the story programs: another one plays another stage.
+    EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2").output,
+              runs[0].output.substr(finalAt));
+}
+
+// The story stage takes its own cards and one difficulty, and is not recorded.
+TEST_F(SimTool, StoryHandArgumentsThatCannotGoTogetherAreRefused) {
+    for (const char* args :
+         {"--difficulty 1", "--story-hand 1 --difficulty 4", "--story-hand 1 --difficulty x",
+          "--story-hand", "--story-hand 1,,2", "--story-hand 300", "--story-hand 1 --hand 100",
+          "--story-hand 1 --difficulty 3 --cpu 2", "--story-hand 1 --record out.rep",
+          "--story-hand 1 --replay in.rep"}) {
+        SCOPED_TRACE(args);
+        const SimResult run = Sim(std::string("--p2 0 ") + args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output, "");
+    }
+}
+
 // Each fighter module's velmora-sim runs (its descriptor's list in scripts/sim_scripts/, the
 // list sim_crosscheck.sh compares between builds) together enter every action the module
 // names for them: for Tavren every skill, spell and system-card action. None of them is left

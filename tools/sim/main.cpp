@@ -3,6 +3,7 @@
 //   velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] [--stage N]
 //               [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions]
 //               [--record FILE | --replay FILE] [--png FRAME OUT.png]
+//               [--story-hand IDS --difficulty D]
 // ID is a character id 0-21 or "test" (the test fighter, the default for both). --cpu LEVEL
 // (0-3) lets the CPU drive both sides (without --frames the run goes on until the match ends,
 // for at most 360000 frames); otherwise the script drives them: lines
@@ -24,6 +25,11 @@
 // --frames asks for more. Every run has the stage's backgrounds and the weather cycle; the
 // picture changes no state, so the hashes are those of the run without it. A battle that
 // ends before FRAME is an error (exit 1).
+// --story-hand IDS (pattern card ids 0-299 separated by commas) fights one story stage under the
+// story battle manager: side 2 is the story opponent holding those cards, front card first,
+// their health and time from its story card table, at difficulty D (0-3, default 0); side 1
+// plays as the script or --cpu say (--cpu then must name D too). Without --frames the stage
+// runs to its end, as a CPU match does. It takes neither --hand nor --record or --replay.
 // velmora-sim --fighters prints one line "ID FOLDER RUNS" per built fighter module (RUNS: its
 // run list in scripts/sim_scripts/, or "-") and ends; the cross-check reads it.
 #include <algorithm>
@@ -46,7 +52,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
                  "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
-                 "[--record FILE | --replay FILE] [--png FRAME OUT.png] | --fighters\n");
+                 "[--record FILE | --replay FILE] [--png FRAME OUT.png] "
+                 "[--story-hand IDS [--difficulty D]] | --fighters\n");
     return 2;
 }
 
@@ -105,6 +112,7 @@ int main(int argc, char** argv) {
     SimOptions options;
     options.dataDir = ProgramFolder();
     bool framesGiven = false;
+    bool difficultyGiven = false;
     if (argc == 2 && std::string(argv[1]) == "--fighters") return ListFighters();
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
@@ -147,6 +155,11 @@ int main(int argc, char** argv) {
             options.cpuLevel = static_cast<int>(number);
         } else if (option == "--hand") {
             if (!ParseHand(value, &options.hand)) return Usage();
+        } else if (option == "--story-hand") {
+            if (!ParseHand(value, &options.storyHand)) return Usage();
+        } else if (option == "--difficulty" && ParseNumber(value, 0, 3, &number)) {
+            options.storyDifficulty = static_cast<int>(number);
+            difficultyGiven = true;
         } else if (option == "--script" && !value.empty()) {
             options.scriptPath = value;
         } else if (option == "--record" && !value.empty()) {
@@ -158,6 +171,16 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.recordPath.empty() && !options.replayPath.empty()) return Usage();
+    if (!options.storyHand.empty()) {
+        // One story stage: its own cards, no recording, and one difficulty for the match.
+        if (!options.hand.empty() || !options.recordPath.empty() || !options.replayPath.empty())
+            return Usage();
+        if (options.cpuLevel >= 0 && options.cpuLevel != options.storyDifficulty) return Usage();
+        // The stage runs to its end unless told otherwise.
+        if (!framesGiven) options.frames = kMaxCpuFrames;
+    } else if (difficultyGiven) {
+        return Usage();
+    }
     // A replay runs until its words are used up unless told otherwise.
     if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;
     // A CPU match likewise runs to its end.
