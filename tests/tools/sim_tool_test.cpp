@@ -172,8 +172,8 @@ TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
     FILE* first = StartSim(args + " --every", " 2>/dev/null");
     FILE* second = StartSim(args + " --every", " 2>/dev/null");
     FILE* listed = StartSim(args + " --actions", " 2>/dev/null");
-    const SimResult runs[] = {FinishSim(first), FinishSim(second)};
-    const SimResult actions = FinishSim(listed);
+    const SimResult runs[] = {FinishTool(first), FinishTool(second)};
+    const SimResult actions = FinishTool(listed);
     ASSERT_EQ(runs[0].status, 0);
     EXPECT_EQ(runs[1].output, runs[0].output) << "a second process";
     const std::size_t finalAt = runs[0].output.rfind("final frame ");
@@ -362,7 +362,7 @@ TEST_F(SimTool, APictureChangesNoHash) {
         started.push_back(StartSim(runs[i] + " --png 250 " + picture, " 2>/dev/null"));
     }
     std::vector<SimResult> results;
-    for (FILE* pipe : started) results.push_back(FinishSim(pipe));
+    for (FILE* pipe : started) results.push_back(FinishTool(pipe));
     for (std::size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(runs[i]);
         const SimResult& plain = results[2 * i];
