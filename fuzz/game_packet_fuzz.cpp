@@ -35,11 +35,9 @@ Bytes Serialized(const IPacket& packet) {
 
 void CheckParsed(const IPacket& packet) {
     if (const auto* info = dynamic_cast<const CDPP_ACK_INFO*>(&packet)) {
+        // A count is one byte on the wire.
         for (const auto& deck : info->deck) {
-            if (deck.size() != 0 && deck.size() != CDPP_ACK_INFO::kDeckSize) std::abort();
-            for (uint16_t card : deck) {
-                if (!IsCardId(card)) std::abort();
-            }
+            if (deck.size() > 0xFF) std::abort();
         }
     }
     if (const auto* input = dynamic_cast<const CDPP_INPUT*>(&packet)) {
@@ -85,9 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!kinds[i]->Parse(data, size)) continue;
         CheckParsed(*kinds[i]);
         const Bytes written = Serialized(*kinds[i]);
-        // A replay whose words do not compress into one packet is not sent.
+        // A replay whose words do not compress into one packet is not sent, nor are
+        // settings larger than the send buffer.
         if (written.empty()) {
-            if (dynamic_cast<CDPP_REPLAY*>(kinds[i].get())) continue;
+            if (dynamic_cast<CDPP_REPLAY*>(kinds[i].get()) || size > kPacketSendBufferSize)
+                continue;
             std::abort();
         }
         if (!again[i]->Parse(written.data(), written.size())) std::abort();

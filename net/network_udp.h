@@ -10,6 +10,7 @@
 #include "engine/core/critical_section.h"
 #include "engine/core/iclock.h"
 #include "engine/core/thread.h"
+#include "net/address_rate_limiter.h"
 #include "net/join_identifier.h"
 #include "net/network_udp_event_proc.h"
 #include "net/relay_rate_limiter.h"
@@ -53,6 +54,8 @@ class CNetworkUDP : public CNetworkWinsock {
     static constexpr int kPassesPerCandidate = 34;
     static constexpr int kMaxJoinRequests = 102;
     static constexpr uint32_t kMissedKeepaliveLimit = 10;
+    static constexpr uint32_t kJoinAnswerBurst = 16;
+    static constexpr uint32_t kJoinAnswersPerSecond = 20;
 
     // Lifetimes, the keepalive period and the probe passes run on the clock.
     explicit CNetworkUDP(IClock* clock = GetSystemClock());
@@ -88,6 +91,8 @@ class CNetworkUDP : public CNetworkWinsock {
                  uint16_t payloadLength);
 
     uint16_t GetBoundPort() const { return boundPort_; }
+    // Datagrams queued and not yet taken by the send thread.
+    size_t GetSendBacklog() { return sendQueue_.Size(); }
     int GetPeerCount();
     SocketAddress GetHostAddress();
 
@@ -162,5 +167,8 @@ class CNetworkUDP : public CNetworkWinsock {
     UdpSendQueue sendQueue_;
     platform::AutoResetEvent sendEvent_;
     RelayRateLimiter relayLimiter_;  // receive thread only
+    // Answers to join requests per source address (receive thread only): a joiner asks
+    // every 128 ms, two joiners behind one address stay inside.
+    AddressRateLimiter joinAnswerLimiter_{kJoinAnswerBurst, kJoinAnswersPerSecond};
     std::array<std::atomic<bool>, 256> reported_{};
 };

@@ -127,16 +127,17 @@ void CNetworkUDP::HandlePunchProbe(const SocketAddress& from, const uint8_t* dat
     SocketAddress prober = from;
     prober.port =
         probe.portHint < 1024 ? static_cast<uint16_t>(from.port + probe.portHint) : probe.portHint;
-    if (prober.port == 0 || !relayLimiter_.Allow(probe.target.address, clock_->NowMs())) return;
+    if (prober.port == 0 ||
+        !relayLimiter_.Allow(from.address, probe.target.address, clock_->NowMs()))
+        return;
     uint8_t relay[kUdpPunchRelaySize];
     SendRaw(probe.target, relay, WritePunchRelay(relay, prober));
 }
 
 void CNetworkUDP::HandlePunchRelay(const SocketAddress& from, const uint8_t* data, size_t size) {
-    (void)from;
     SocketAddress prober;
     if (!ReadPunchRelay(data, size, &prober)) return ReportDropped(data[0]);
-    if (!relayLimiter_.Allow(prober.address, clock_->NowMs())) return;
+    if (!relayLimiter_.Allow(from.address, prober.address, clock_->NowMs())) return;
     uint8_t reachable[kUdpSignalSize];
     SendRaw(prober, reachable, WriteSignal(reachable, kUdpReachable));
 }
@@ -162,6 +163,10 @@ void CNetworkUDP::HandleJoinRequest(const SocketAddress& from, const uint8_t* da
         !CompareJoinIdentifier(secondary_, request.identifier)) {
         return;
     }
+    // Every answer (an accept, a repeated accept, a refusal, a redirect larger than the
+    // request) is bounded per source, so the public identifier cannot turn this node into
+    // a flood of anyone's choosing.
+    if (!joinAnswerLimiter_.Allow(from.address, clock_->NowMs())) return;
     const int known = FindPeer(from);
     if (known >= 0) {
         // The accept was lost: repeat it without asking the sink again.

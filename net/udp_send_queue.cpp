@@ -39,11 +39,18 @@ uint32_t UdpSendQueue::PopFront() {
     return handle;
 }
 
+uint32_t UdpSendQueue::Age(uint32_t now, uint32_t queuedTime) {
+    // `now` is read once per drain, so a packet queued while the drain runs carries a
+    // later time; its age is 0, not a wrapped-around difference of 4 billion ms.
+    const uint32_t age = now - queuedTime;
+    return static_cast<int32_t>(age) < 0 ? 0 : age;
+}
+
 void UdpSendQueue::Drain(uint32_t now, const SendFunction& send) {
     while (uint32_t handle = PopFront()) {
         // Nothing else holds a popped handle, so its buffer is ours until it is freed.
         const NET_PACKET_UDP_BUFFER* buffer = pool_.Get(handle);
-        if (buffer && (buffer->lifetime == 0 || now - buffer->queuedTime < buffer->lifetime)) {
+        if (buffer && (buffer->lifetime == 0 || Age(now, buffer->queuedTime) < buffer->lifetime)) {
             send(buffer->destination, buffer->datagram, buffer->length);
         }
         pool_.Free(handle);

@@ -39,6 +39,9 @@ class UdpSendQueue {
     void Clear();
     size_t Size();
 
+    // Milliseconds since the packet was queued; never negative.
+    static uint32_t Age(uint32_t now, uint32_t queuedTime);
+
   private:
     uint32_t PopFront();
 

@@ -1,5 +1,6 @@
 #include "devtools/net/net_soak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -79,11 +80,18 @@ std::string SoakResult::Summary() const {
     return line;
 }
 
+bool SoakResult::LostMoreThanInjected() const {
+    if (expectedDelivery < 0) return false;
+    const double floor = static_cast<double>(sent) * expectedDelivery * 0.9 - 30;
+    return static_cast<double>(received) < floor;
+}
+
 SoakResult RunSoak(const SoakOptions& options) {
     CrashCounter crashCounter;
     g_crashes = 0;
     SoakResult result;
     result.nodes = 1 + options.spectators;
+    result.expectedDelivery = 1.0 - options.faults.loss;
     SoakCounts counts;
     FaultRelay relay(options.faults);
     std::vector<std::unique_ptr<SoakNode>> nodes;
@@ -128,6 +136,9 @@ SoakResult RunSoak(const SoakOptions& options) {
         // A node that lost its link no longer counts as joined.
         for (size_t i = 1; i < nodes.size(); ++i) {
             if (!nodes[i]->IsLinked()) --result.joined;
+        }
+        for (auto& node : nodes) {
+            result.backlog = std::max<uint64_t>(result.backlog, node->Transport().GetSendBacklog());
         }
     }
     // Spectators leave first, then the player, then the host.

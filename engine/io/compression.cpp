@@ -43,3 +43,26 @@ size_t UncompressBuffer(const void* source, size_t source_length, void* destinat
     if (inflateEnd(&stream) != Z_OK || result != Z_STREAM_END) return 0;
     return written;
 }
+
+struct ZlibDeflater::Stream {
+    z_stream z{};
+    bool ready = false;
+};
+
+ZlibDeflater::ZlibDeflater() : stream_(new Stream) {
+    stream_->ready = deflateInit(&stream_->z, Z_DEFAULT_COMPRESSION) == Z_OK;
+}
+
+ZlibDeflater::~ZlibDeflater() {
+    if (stream_->ready) deflateEnd(&stream_->z);
+    delete stream_;
+}
+
+size_t ZlibDeflater::Compress(const void* source, size_t source_length, void* destination,
+                              size_t destination_capacity) {
+    if (!stream_->ready || !FitsZlib(source_length) || !FitsZlib(destination_capacity)) return 0;
+    if (deflateReset(&stream_->z) != Z_OK) return 0;
+    PrepareStream(&stream_->z, source, source_length, destination, destination_capacity);
+    const int result = deflate(&stream_->z, Z_FINISH);
+    return result == Z_STREAM_END ? destination_capacity - stream_->z.avail_out : 0;
+}

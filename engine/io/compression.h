@@ -11,3 +11,21 @@ size_t CompressBuffer(const void* source, size_t source_length, void* destinatio
 // part decompressed so far (replay data from the network passes through here).
 size_t UncompressBuffer(const void* source, size_t source_length, void* destination,
                         size_t destination_capacity);
+
+// A deflate stream kept for many one-shot compressions: the same output as CompressBuffer
+// without setting up (and zeroing) the stream's quarter megabyte every time. One object
+// per thread.
+class ZlibDeflater {
+  public:
+    ZlibDeflater();
+    ~ZlibDeflater();
+    ZlibDeflater(const ZlibDeflater&) = delete;
+    ZlibDeflater& operator=(const ZlibDeflater&) = delete;
+
+    size_t Compress(const void* source, size_t source_length, void* destination,
+                    size_t destination_capacity);
+
+  private:
+    struct Stream;
+    Stream* stream_;
+};

@@ -20,6 +20,18 @@ bool IsCardId(unsigned card) {
     return card <= 20 || (card >= 100 && card <= 115) || (card >= 200 && card <= 219);
 }
 
+const char* FindMatchSettingsProblem(const CDPP_ACK_INFO& info) {
+    for (int player = 0; player < 2; ++player) {
+        if (!IsNetworkCharacterId(info.character[player])) return "an unknown character";
+        if (info.palette[player] >= kPalettes) return "an unknown palette";
+        if (info.deckSlot[player] >= kDeckSlots) return "an unknown deck slot";
+        for (uint16_t card : info.deck[player]) {
+            if (!IsCardId(card)) return "an unknown card";
+        }
+    }
+    return nullptr;
+}
+
 int CDPP_ACK_INFO::Serialize(uint8_t* buffer, size_t capacity) const {
     PacketWriter out(buffer, capacity);
     out.U8(kPacketAckInfo);
@@ -50,19 +62,13 @@ bool CDPP_ACK_INFO::Parse(const uint8_t* buffer, size_t length) {
         uint8_t count = 0;
         in.Bytes(read[player], 3);
         in.U8(&count);
-        if (count != 0 && count != kDeckSize) return false;
         if (in.Remaining() < 2u * count) return false;
         for (int i = 0; i < count; ++i) {
             uint16_t card = 0;
             in.U16(&card);
-            if (!IsCardId(card)) return false;
             cards[player].push_back(card);
         }
         in.U8(&bindings[player]);
-        if (!IsNetworkCharacterId(read[player][0]) || read[player][1] >= kPalettes ||
-            read[player][2] >= kDeckSlots) {
-            return false;
-        }
     }
     uint8_t readStage = 0, readMusic = 0, readMatch = 0;
     uint32_t readSeed = 0;

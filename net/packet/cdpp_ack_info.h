@@ -9,13 +9,12 @@
 // battle's random seed and the match id.
 class CDPP_ACK_INFO : public IPacket {
   public:
-    // A deck travels whole or not at all (the side that does not fill it sends none).
-    static constexpr size_t kDeckSize = 20;
     static constexpr size_t kFixedSize = 18;
 
     int Serialize(uint8_t* buffer, size_t capacity) const override;
-    // Also refuses a deck of another size than 0 or 20 and any character, palette, deck
-    // slot or card id outside its range, so nothing bad reaches the match settings.
+    // Reads any deck size and any values the layout holds (a profile's deck need not be
+    // legal: the battle decides); only a packet whose length does not match its counts is
+    // malformed. FindMatchSettingsProblem tells whether the values can be played.
     bool Parse(const uint8_t* buffer, size_t length) override;
 
     uint8_t character[2] = {};
@@ -28,6 +27,10 @@ class CDPP_ACK_INFO : public IPacket {
     uint32_t seed = 0;
     uint8_t matchId = 0;
 };
+
+// Why the settings cannot be played (a character, palette, deck slot or card this game
+// does not have), or null when they can.
+const char* FindMatchSettingsProblem(const CDPP_ACK_INFO& info);
 
 // The ranges a match setting may take on the wire.
 bool IsNetworkCharacterId(unsigned character);

@@ -21,8 +21,11 @@ int CDPP_REPLAY::Serialize(uint8_t* buffer, size_t capacity) const {
     record.U8(matchId);
     record.U8(static_cast<uint8_t>(inputs.size()));
     for (uint16_t word : inputs) record.U16(word);
-    const size_t compressed = CompressBuffer(plain, static_cast<size_t>(record.Result()),
-                                             buffer + 2, std::min(kMaxCompressed, capacity - 2));
+    // Answers to spectators are compressed on the receive thread many times a second: each
+    // thread keeps one stream.
+    thread_local ZlibDeflater deflater;
+    const size_t compressed = deflater.Compress(plain, static_cast<size_t>(record.Result()),
+                                                buffer + 2, std::min(kMaxCompressed, capacity - 2));
     if (compressed == 0) return 0;
     buffer[0] = kPacketReplay;
     buffer[1] = static_cast<uint8_t>(compressed);

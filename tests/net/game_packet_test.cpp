@@ -293,17 +293,7 @@ TEST(GamePackets, MalformedAndShortBuffersAreDropped) {
         {"input more words than counted", Make<CDPP_INPUT>(), {3, 0, 0, 0, 0, 0, 1, 1, 0, 2, 0}},
         {"input odd byte", Make<CDPP_INPUT>(), {3, 0, 0, 0, 0, 0, 1, 1, 0, 2}},
         {"input no-words count with words", Make<CDPP_INPUT>(), {3, 0, 0, 0, 0, 0, 100, 1, 0}},
-        {"settings deck of 19", Make<CDPP_ACK_INFO>(), WithByte(shortDeck, 4, 19)},
         {"settings deck short of its count", Make<CDPP_ACK_INFO>(), shortDeck},
-        {"settings deck of 21", Make<CDPP_ACK_INFO>(), Plus(Plus(WithByte(settings, 4, 21), 0), 0)},
-        {"settings card 116", Make<CDPP_ACK_INFO>(), WithByte(settings, 5, 116)},
-        {"settings card 220", Make<CDPP_ACK_INFO>(), WithByte(settings, 51, 220)},
-        {"settings card 21", Make<CDPP_ACK_INFO>(), WithByte(settings, 5, 21)},
-        {"settings card high byte", Make<CDPP_ACK_INFO>(), WithByte(settings, 6, 1)},
-        {"settings character 20", Make<CDPP_ACK_INFO>(), WithByte(settings, 1, 20)},
-        {"settings character 255", Make<CDPP_ACK_INFO>(), WithByte(settings, 46, 255)},
-        {"settings palette 8", Make<CDPP_ACK_INFO>(), WithByte(settings, 2, 8)},
-        {"settings deck slot 4", Make<CDPP_ACK_INFO>(), WithByte(settings, 48, 4)},
         {"settings truncated", Make<CDPP_ACK_INFO>(), Cut(settings, 97)},
         {"settings overlong", Make<CDPP_ACK_INFO>(), Plus(settings, 0)},
         {"settings header only", Make<CDPP_ACK_INFO>(), Cut(settings, 17)},
@@ -318,6 +308,50 @@ TEST(GamePackets, MalformedAndShortBuffersAreDropped) {
         std::unique_ptr<IPacket> packet = test.make();
         EXPECT_FALSE(packet->Parse(test.bytes.data(), test.bytes.size())) << test.name;
     }
+}
+
+CDPP_ACK_INFO TwentyOneCards() {
+    CDPP_ACK_INFO info = FullSettings();
+    info.deck[1].push_back(201);
+    return info;
+}
+
+TEST(GamePackets, SettingsOfAnySizeParseAndUnplayableValuesAreNamed) {
+    // Parsing takes what the layout holds; whether the values can be played is a separate
+    // question, answered with a reason the exchange can report.
+    const Bytes settings = FullSettingsBytes();
+    Bytes shortDeck = settings;
+    shortDeck.erase(shortDeck.begin() + 5, shortDeck.begin() + 7);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"as sent", settings, true},
+        {"deck of 19", WithByte(shortDeck, 4, 19), true},
+        {"deck of 21", Serialized(TwentyOneCards()), true},
+        {"card 116", WithByte(settings, 5, 116), false},
+        {"card 220", WithByte(settings, 51, 220), false},
+        {"card high byte", WithByte(settings, 6, 1), false},
+        {"character 20", WithByte(settings, 1, 20), false},
+        {"character 255", WithByte(settings, 46, 255), false},
+        {"palette 8", WithByte(settings, 2, 8), false},
+        {"deck slot 4", WithByte(settings, 48, 4), false},
+    };
+    for (const Case& test : cases) {
+        CDPP_ACK_INFO parsed;
+        ASSERT_TRUE(parsed.Parse(test.bytes.data(), test.bytes.size())) << test.name;
+        EXPECT_EQ(FindMatchSettingsProblem(parsed) == nullptr, test.playable) << test.name;
+    }
+    // A deck of 15 cards goes out and comes back as it was.
+    CDPP_ACK_INFO fifteen = FullSettings();
+    fifteen.deck[0].resize(15);
+    const Bytes bytes = Serialized(fifteen);
+    EXPECT_EQ(bytes.size(), 18u + 2u * (15 + 20));
+    CDPP_ACK_INFO parsed;
+    ASSERT_TRUE(parsed.Parse(bytes.data(), bytes.size()));
+    EXPECT_EQ(parsed.deck[0], fifteen.deck[0]);
 }
 
 }  // namespace

@@ -561,6 +561,25 @@ TEST(NetworkUdp, RelayedProbesCannotFloodAThirdParty) {
     EXPECT_EQ(reached, static_cast<int>(RelayRateLimiter::kBurstPerAddress));
 }
 
+TEST(NetworkUdp, JoinAnswersToOneSourceAreRateLimited) {
+    // A full host redirects; a stranger repeating the public identifier must not get a
+    // redirect (larger than its request) for every datagram it sends.
+    ClockedNode clocked;
+    ASSERT_TRUE(clocked.Open());
+    Node& host = *clocked.node;
+    host.transport.SetMaxPeers(1);
+    RawNode peer;
+    ASSERT_FALSE(JoinAsRawPeer(host, peer).empty());
+    peer.Send(KeepaliveBytes(4), host.Address());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the keepalive is in
+    RawNode stranger;
+    for (int i = 0; i < 100; ++i) stranger.Send(JoinRequestBytes(kIdentifier), host.Address());
+    int redirects = 0;
+    while (!stranger.Receive(kUdpRedirect, 200).empty()) ++redirects;
+    // The test clock stands still: one burst for 127.0.0.1, of which the peer's join took one.
+    EXPECT_EQ(redirects, static_cast<int>(CNetworkUDP::kJoinAnswerBurst) - 1);
+}
+
 TEST(NetworkUdp, DataFromStrangersIsIgnoredAndOversizedDatagramsDropped) {
     Node host;
     ASSERT_TRUE(host.Open());

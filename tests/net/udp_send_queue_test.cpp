@@ -97,3 +97,25 @@ TEST(UdpSendQueue, EmptyAndOversizedPacketsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UdpSendQueue, PacketQueuedAfterTheDrainReadTheClockIsSent) {
+    // The send thread reads the clock once, then drains; a packet queued a moment later
+    // carries a later time than the drain's and must still go out.
+    struct Case {
+        uint32_t drainAt;
+        uint32_t queuedAt;
+    };
+    const Case cases[] = {{1000, 1001}, {1000, 1079}, {0xFFFFFFFFu, 0}};
+    for (const Case& test : cases) {
+        UdpSendQueue queue;
+        queue.Enqueue(13, kPeer, kFirst, sizeof(kFirst), 80, test.queuedAt, nullptr);
+        EXPECT_EQ(DrainAt(queue, test.drainAt).size(), 1u)
+            << "queued at " << test.queuedAt << ", drained at " << test.drainAt;
+    }
+    EXPECT_EQ(UdpSendQueue::Age(1000, 1001), 0u);
+    EXPECT_EQ(UdpSendQueue::Age(1080, 1000), 80u);
+}
+
+}  // namespace

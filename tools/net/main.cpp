@@ -76,5 +76,13 @@ int main(int argc, char** argv) {
                     result.Summary().c_str());
     }
     if (result.stalled) std::fprintf(stderr, "velmora-net: a link stopped carrying packets\n");
+    if (result.LostMoreThanInjected()) {
+        std::fprintf(stderr, "velmora-net: more packets were lost than the %.0f %% injected\n",
+                     100 * (1 - result.expectedDelivery));
+    }
+    if (result.BackedUp()) {
+        std::fprintf(stderr, "velmora-net: %llu datagrams still waited to be sent\n",
+                     static_cast<unsigned long long>(result.backlog));
+    }
     return result.Passed() ? 0 : 1;
 }

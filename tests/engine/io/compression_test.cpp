@@ -71,4 +71,17 @@ TEST(Compression, TruncatedOrCorruptInputGivesZero) {
     }
 }
 
+TEST(Compression, AReusedDeflaterWritesWhatCompressBufferWrites) {
+    // One stream serves every call, even after a call that did not fit its destination.
+    ZlibDeflater deflater;
+    for (size_t size : {size_t{1}, size_t{30}, size_t{5000}, size_t{210}, size_t{5000}}) {
+        const auto plain = SampleBytes(size);
+        std::vector<unsigned char> packed(size + 1024);
+        packed.resize(deflater.Compress(plain.data(), plain.size(), packed.data(), packed.size()));
+        EXPECT_EQ(packed, Compressed(plain)) << size;
+        std::vector<unsigned char> small(8);
+        EXPECT_EQ(deflater.Compress(plain.data(), plain.size(), small.data(), small.size()), 0u);
+    }
+}
+
 }  // namespace
