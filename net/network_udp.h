@@ -12,22 +12,13 @@
 #include "engine/core/thread.h"
 #include "net/address_rate_limiter.h"
 #include "net/join_identifier.h"
+#include "net/network_link.h"
 #include "net/network_udp_event_proc.h"
 #include "net/relay_rate_limiter.h"
 #include "net/socket_address.h"
 #include "net/udp_send_queue.h"
 #include "platform/auto_reset_event.h"
 #include "platform/udp_socket.h"
-
-// The state of this node's link to a host. A host, which has no link, stays idle.
-enum UdpLinkState : int32_t {
-    kUdpLinkConnected = 0,
-    kUdpLinkIdle = 1,
-    kUdpLinkPunching = 2,
-    kUdpLinkJoining = 3,
-    kUdpLinkFailed = 6,
-    kUdpLinkRejected = 9,
-};
 
 // One slot of the peer table: a node that joined this one.
 struct UdpPeer {
@@ -47,7 +38,7 @@ class CNetworkWinsock {
 // The datagram transport of network play: one socket, a table of joined peers and a link
 // to at most one host, keepalives on every link, a send queue with lifetimes and per-kind
 // replacement, and joining with hole punching and redirects. Events go to one sink.
-class CNetworkUDP : public CNetworkWinsock {
+class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
   public:
     static constexpr int kMaxPeerSlots = 16;
     static constexpr uint32_t kProbePassMs = 128;
@@ -69,20 +60,21 @@ class CNetworkUDP : public CNetworkWinsock {
     // and keepalive threads. Both identifiers become `primary`; 16 peers may join.
     bool Open(const JoinIdentifier& primary, uint16_t port);
     void Close();
-    void SetMaxPeers(uint32_t maxPeers) { maxPeers_ = maxPeers; }
+    void SetMaxPeers(uint32_t maxPeers) override { maxPeers_ = maxPeers; }
     void SetSecondaryIdentifier(const JoinIdentifier& identifier);
 
     void DisconnectAll();
-    void DisconnectPeer(int peer);
-    bool IsPeerLost(int peer);
-    void SetEventProc(INetworkUDPEventProc* sink);
-    UdpLinkState GetState() const { return static_cast<UdpLinkState>(state_.load()); }
+    void DisconnectPeer(int peer) override;
+    bool IsPeerLost(int peer) override;
+    void SetEventProc(INetworkUDPEventProc* sink) override;
+    UdpLinkState GetState() const override { return static_cast<UdpLinkState>(state_.load()); }
 
     // Queue one game packet for the host or a joined peer. With a handle slot, the packet
     // replaces the previous one of that slot while it still waits.
-    void SendToHost(const uint8_t* packet, uint32_t length, uint32_t lifetimeMs, uint32_t* handle);
+    void SendToHost(const uint8_t* packet, uint32_t length, uint32_t lifetimeMs,
+                    uint32_t* handle) override;
     void SendToPeer(int peer, const uint8_t* packet, uint32_t length, uint32_t lifetimeMs,
-                    uint32_t* handle);
+                    uint32_t* handle) override;
 
     // Starts joining the host (a dotted address or a name; null reuses the last one) with
     // the join payload (length 0xFFFF keeps the stored one). False when the name does not
