@@ -21,7 +21,7 @@ class MemoryLink : public INetworkLink {
     };
 
     void SetEventProc(INetworkUDPEventProc* sink) override { sink_ = sink; }
-    void SetMaxPeers(uint32_t maxPeers) override { this->maxPeers = maxPeers; }
+    void SetMaxPeers(uint32_t peers) override { maxPeers = peers; }
     void SendToHost(const uint8_t* packet, uint32_t length, uint32_t lifetimeMs,
                     uint32_t* handle) override;
     void SendToPeer(int peer, const uint8_t* packet, uint32_t length, uint32_t lifetimeMs,
