@@ -18,6 +18,7 @@
 #include "battle/replay/replay_recorder.h"
 #include "battle/stage/battle_stage_scenery.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/sim_battle.h"
 #include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
 #include "devtools/render/render_device.h"
@@ -33,63 +34,6 @@
 #include "frontend/playerdata/replay_file.h"
 
 namespace {
-
-constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
-
-// The front end's answers as the stand-in gives them, with the CPU level of the run.
-class SimFrontEnd : public IFrontEndServices {
-  public:
-    SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
-                const std::vector<std::uint16_t>& hand, bool story)
-        : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand), story_(story) {}
-    // The test fighter has no folder in the game's tables; its pattern is served from memory.
-    // The fighter modules load their own data folders.
-    std::string GetCharacterFolderName(std::uint32_t id) override {
-        if (id == kTestFighterId) return kDummyFighterFolder;
-        if (id < kCharacterIdCount) return ::GetCharacterFolderName(static_cast<int>(id));
-        return standIn_.GetCharacterFolderName(id);
-    }
-    std::unique_ptr<IBattleDeck> CreateBattleDeck() override {
-        if (!hand_.empty()) return std::make_unique<SimDeck>(hand_);
-        // A story opponent's pattern cards come from its story card table, as in the game.
-        if (story_) return std::make_unique<BattleDeck>();
-        return standIn_.CreateBattleDeck();
-    }
-    void GetCardPictureSize(int* width, int* height) override {
-        standIn_.GetCardPictureSize(width, height);
-    }
-    std::uint32_t GetCpuDifficulty() override { return cpuLevel_; }
-    PracticeDummyOptions GetPracticeOptions() override { return standIn_.GetPracticeOptions(); }
-    void UnlockCharacter(std::uint32_t) override {}
-    void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
-    void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
-
-  private:
-    IFrontEndServices& standIn_;
-    std::uint32_t cpuLevel_;
-    std::vector<std::uint16_t> hand_;
-    bool story_;
-};
-
-// The game mode a recorded run is stored under: versus a second player.
-constexpr std::int32_t kRecordedGameMode = 3;
-// The game mode of a single story stage.
-constexpr std::int32_t kStoryStageGameMode = 7;
-
-// The battle's questions about replays: the run's replay mode, and whether the played-back
-// words are used up. Everything else as the stand-in answers.
-class SimHost : public IBattleHost {
-  public:
-    SimHost(std::int32_t replayMode, std::int32_t gameMode)
-        : replayMode_(replayMode), gameMode_(gameMode) {}
-    std::int32_t GetGameMode() override { return gameMode_; }
-    std::int32_t GetReplayMode() override { return replayMode_; }
-    bool IsPlaybackFinished() override { return GetReplayRecorder()->IsPlaybackFinished(); }
-
-  private:
-    std::int32_t replayMode_;
-    std::int32_t gameMode_;
-};
 
 // Loads the replay into the recorder; false with one line when it cannot be played.
 bool LoadReplay(const std::string& path) {
@@ -121,18 +65,6 @@ bool SaveRecording(const std::string& path) {
     }
     std::fprintf(stderr, "velmora-sim: %s: the replay cannot be written\n", path.c_str());
     return false;
-}
-
-bool MountArchives(const std::string& folder) {
-    SetPackedDataEnabled(true);
-    for (const char* archive : kArchives) {
-        const std::string path = folder + "/" + archive;
-        if (!MountArchive(path)) {
-            std::fprintf(stderr, "velmora-sim: cannot mount %s\n", path.c_str());
-            return false;
-        }
-    }
-    return true;
 }
 
 std::uint32_t CharacterIdOf(const SimFighter& fighter) {
@@ -200,27 +132,6 @@ struct SimScreen {
     bool effects = false;
 };
 
-// The stage's backgrounds and weather, run in every battle as the game runs them; a picture
-// only draws them.
-struct SimScenery {
-    SimScenery() { SetBattleScenery(&scenery); }
-    ~SimScenery() { SetBattleScenery(nullptr); }
-    BattleStageScenery scenery;
-};
-
-// Everything the run set up, undone in reverse whatever way it ends.
-struct SimSession {
-    ~SimSession() {
-        BattleSystemShutdown();
-        SetBattleHost(nullptr);
-        SetFrontEndServices(nullptr);
-        RegisterCharacterFactory(kTestFighterId, nullptr);
-        ResetPatternResources();
-        ResetPackageManager();
-        std::fesetround(FE_TONEAREST);
-    }
-};
-
 }  // namespace
 
 int RunSimulation(const SimOptions& options, const SimScript& script) {
@@ -234,7 +145,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     }
     SimScenery scenery;
     SimSession session;
-    if (!MountArchives(options.dataDir)) return 1;
+    if (!MountSimArchives(options.dataDir, "velmora-sim")) return 1;
 
     RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
     ServeDummyFighterPattern();
