@@ -111,14 +111,10 @@ constexpr PlanRow kUnderFar[] = {
     To(90, 99, kDashB, 10, 0),
 };
 constexpr PlanRow kUnderVeryFar[] = {
-    Jump(0, 9, kStateJumpUp),
-    Jump(10, 19, kStateHighJumpUp),
-    Jump(20, 24, kStateJumpRight),
-    Jump(25, 29, kStateHighJumpBack),
-    Jump(30, 39, kStateJumpForward),
-    Jump(40, 49, kStateHighJumpForward),
-    Go(50, 54, kWalkF, 30, 15),
-    To(55, 95, kDashF, 30, 45),
+    Jump(0, 9, kStateJumpUp),        Jump(10, 19, kStateHighJumpUp),
+    Jump(20, 24, kStateJumpRight),   Jump(25, 29, kStateHighJumpBack),
+    Jump(30, 39, kStateJumpForward), Jump(40, 49, kStateHighJumpForward),
+    Go(50, 54, kWalkF, 30, 15),      To(55, 95, kDashF, 30, 45),
 };
 
 // Airborne over a grounded opponent.
@@ -207,8 +203,8 @@ constexpr PlanBand kBothAirborne[] = {
     {kAnyDistance, kAirVeryFar, 30},
 };
 
-constexpr PlannerTables kTables = {kBothGrounded, kGroundedUnderAirborne,
-                                   kAirborneOverGrounded, kBothAirborne};
+constexpr PlannerTables kTables = {kBothGrounded, kGroundedUnderAirborne, kAirborneOverGrounded,
+                                   kBothAirborne};
 
 // Every plan but a walk ends with the roll that always passes.
 constexpr PlanEndRolls kEndRolls = {.jumps = true, .dashesAndFlights = true};

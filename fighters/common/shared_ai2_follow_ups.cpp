@@ -40,19 +40,14 @@ constexpr Row k302[] = {
     {95, 100, kUseCard, {.cards = {205, 206, 207, 211}}},
 };
 constexpr Row k303[] = {
-    {30, 35, Btn(kButtonA, 1, 0)},
-    {35, 60, Btn(kButtonA, 1, 1)},
-    {65, 75, Btn(kButtonB, 0, 0), S(400)},
-    {75, 95, Btn(kButtonB, 0, 1), GroundedOpponent(400)},
+    {30, 35, Btn(kButtonA, 1, 0)},         {35, 60, Btn(kButtonA, 1, 1)},
+    {65, 75, Btn(kButtonB, 0, 0), S(400)}, {75, 95, Btn(kButtonB, 0, 1), GroundedOpponent(400)},
     {95, 100, kUseCard, CardsOnHit(205)},
 };
 constexpr Row k304[] = {
-    {30, 55, Btn(kButtonB, 0, 0), S(400)},
-    {55, 65, Btn(kButtonB, 0, 1), GroundedOpponent(400)},
-    {65, 75, Cmd(k236B), S(400)},
-    {75, 80, Cmd(k214B), S(400)},
-    {80, 85, Cmd(k2N2B), S(400)},
-    {95, 100, kUseCard, {.cards = {205, 206, 208, 211}}},
+    {30, 55, Btn(kButtonB, 0, 0), S(400)}, {55, 65, Btn(kButtonB, 0, 1), GroundedOpponent(400)},
+    {65, 75, Cmd(k236B), S(400)},          {75, 80, Cmd(k214B), S(400)},
+    {80, 85, Cmd(k2N2B), S(400)},          {95, 100, kUseCard, {.cards = {205, 206, 208, 211}}},
 };
 constexpr Row k305[] = {
     {30, 65, Cmd(k623C), {.spirit = 400, .contact = Contact::kHit, .dxBelow = 90}},
@@ -69,10 +64,8 @@ constexpr Row k306[] = {
     {95, 100, kUseCard, CardsOnHit(205)},
 };
 constexpr Row k307[] = {
-    {0, 15, Aimed(kButtonB, 30), S(300)},
-    {15, 40, Btn(kButtonC, 1, 0), S(400)},
-    {40, 50, Cmd(k236B), S(400)},
-    {50, 65, Cmd(k214B), S(400)},
+    {0, 15, Aimed(kButtonB, 30), S(300)}, {15, 40, Btn(kButtonC, 1, 0), S(400)},
+    {40, 50, Cmd(k236B), S(400)},         {50, 65, Cmd(k214B), S(400)},
     {95, 100, kUseCard, CardsOnHit(205)},
 };
 constexpr Row k308[] = {
@@ -81,12 +74,9 @@ constexpr Row k308[] = {
 };
 constexpr Row k320[] = {{0, 90, Btn(kButtonA, 0, 0)}};
 constexpr Row k321[] = {
-    {0, 50, Btn(kButtonA, 0, 0)},
-    {50, 55, Btn(kButtonA, 1, 0)},
-    {55, 70, Btn(kButtonA, 1, 1)},
-    {70, 75, Btn(kButtonC, 0, 0), S(800)},
-    {75, 80, Btn(kButtonA, 0, 0), S(600)},
-    {80, 85, Btn(kButtonA, 0, 1), GroundedOpponent(400)},
+    {0, 50, Btn(kButtonA, 0, 0)},          {50, 55, Btn(kButtonA, 1, 0)},
+    {55, 70, Btn(kButtonA, 1, 1)},         {70, 75, Btn(kButtonC, 0, 0), S(800)},
+    {75, 80, Btn(kButtonA, 0, 0), S(600)}, {80, 85, Btn(kButtonA, 0, 1), GroundedOpponent(400)},
 };
 constexpr Row k322[] = {
     {50, 75, Cmd(k236B), S(600)},
@@ -101,12 +91,9 @@ constexpr Row k400[] = {
     {95, 100, kUseCard, {.cards = {200, 205, 208, 211}}},
 };
 constexpr Row k402[] = {
-    {0, 10, Btn(kButtonC, 0, 0), S(400)},
-    {10, 15, Btn(kButtonC, 0, 1), S(600)},
-    {15, 20, Btn(kButtonC, 1, 0), S(600)},
-    {20, 30, Cmd(k236B), S(400)},
-    {30, 35, Cmd(k214B), S(600)},
-    {35, 40, Cmd(k2N2B), S(600)},
+    {0, 10, Btn(kButtonC, 0, 0), S(400)},  {10, 15, Btn(kButtonC, 0, 1), S(600)},
+    {15, 20, Btn(kButtonC, 1, 0), S(600)}, {20, 30, Cmd(k236B), S(400)},
+    {30, 35, Cmd(k214B), S(600)},          {35, 40, Cmd(k2N2B), S(600)},
 };
 constexpr Row k404[] = {
     {0, 15, Btn(kButtonC, 0, 1), S(400)},

@@ -110,14 +110,10 @@ constexpr PlanRow kUnderFar[] = {
     Go(90, 99, kDashL, 10, 0),
 };
 constexpr PlanRow kUnderVeryFar[] = {
-    Jump(0, 9, kStateJumpUp),
-    Jump(10, 19, kStateHighJumpUp),
-    Jump(20, 24, kStateJumpRight),
-    Jump(25, 29, kStateHighJumpBack),
-    Jump(30, 39, kStateJumpForward),
-    Jump(40, 49, kStateHighJumpForward),
-    Go(50, 54, kWalkF, 30, 15),
-    Go(55, 95, kDashR, 30, 45),
+    Jump(0, 9, kStateJumpUp),        Jump(10, 19, kStateHighJumpUp),
+    Jump(20, 24, kStateJumpRight),   Jump(25, 29, kStateHighJumpBack),
+    Jump(30, 39, kStateJumpForward), Jump(40, 49, kStateHighJumpForward),
+    Go(50, 54, kWalkF, 30, 15),      Go(55, 95, kDashR, 30, 45),
 };
 
 // Airborne over a grounded opponent.
@@ -133,10 +129,8 @@ constexpr PlanRow kOverMid[] = {
     Go(55, 64, kDashL, 30, 0),
 };
 constexpr PlanRow kOverFar[] = {
-    Go(0, 9, kDashR, 15, 15),
-    To(10, 19, kStateFlyForwardUp, 30, 30),
-    To(20, 24, kStateFlyUp, 30, 20),
-    Go(45, 54, kDashR, 30, 0),
+    Go(0, 9, kDashR, 15, 15),        To(10, 19, kStateFlyForwardUp, 30, 30),
+    To(20, 24, kStateFlyUp, 30, 20), Go(45, 54, kDashR, 30, 0),
     Go(55, 64, kDashL, 20, 15),
 };
 constexpr PlanRow kOverVeryFar[] = {
@@ -183,24 +177,36 @@ constexpr std::int32_t kAnyDistance = 0x7FFFFFFF;
 constexpr PlanBand kStop = {kStopBandEnd, {}, 0, true};
 
 constexpr PlanBand kBothGrounded[] = {
-    {80, kGroundNear, 10},           {150, kGroundMid, 10}, kStop,
-    {kFar, kGroundFar, 10},          {kAnyDistance, kGroundVeryFar, 10},
+    {80, kGroundNear, 10},
+    {150, kGroundMid, 10},
+    kStop,
+    {kFar, kGroundFar, 10},
+    {kAnyDistance, kGroundVeryFar, 10},
 };
 constexpr PlanBand kGroundedUnderAirborne[] = {
-    {90, kUnderNear, 10},            {180, kUnderMid, 10}, kStop,
-    {kFar, kUnderFar, 10},           {kAnyDistance, kUnderVeryFar, 10},
+    {90, kUnderNear, 10},
+    {180, kUnderMid, 10},
+    kStop,
+    {kFar, kUnderFar, 10},
+    {kAnyDistance, kUnderVeryFar, 10},
 };
 constexpr PlanBand kAirborneOverGrounded[] = {
-    {120, kOverNear, 60},            {240, kOverMid, 40}, kStop,
-    {kFar, kOverFar, 10},            {kAnyDistance, kOverVeryFar, 10},
+    {120, kOverNear, 60},
+    {240, kOverMid, 40},
+    kStop,
+    {kFar, kOverFar, 10},
+    {kAnyDistance, kOverVeryFar, 10},
 };
 constexpr PlanBand kBothAirborne[] = {
-    {100, kAirNear, 60},             {240, kAirMid, 60}, kStop,
-    {kFar, kAirFar, 40},             {kAnyDistance, kAirVeryFar, 30},
+    {100, kAirNear, 60},
+    {240, kAirMid, 60},
+    kStop,
+    {kFar, kAirFar, 40},
+    {kAnyDistance, kAirVeryFar, 30},
 };
 
-constexpr PlannerTables kTables = {kBothGrounded, kGroundedUnderAirborne,
-                                   kAirborneOverGrounded, kBothAirborne};
+constexpr PlannerTables kTables = {kBothGrounded, kGroundedUnderAirborne, kAirborneOverGrounded,
+                                   kBothAirborne};
 
 // Only the jumps end with the roll that always passes.
 constexpr PlanEndRolls kEndRolls = {.jumps = true, .dashesAndFlights = false};

@@ -202,7 +202,8 @@ void RunPlanner(AiFrame& c, const PlannerTables& tables) {
     for (const PlanRow& row : band->rows) {
         if (!RowHolds(c, row, p)) continue;
         c.state() = StateOf(c, row);
-        if (row.timerRange > 0) c.timer() = static_cast<std::int16_t>(c.R(row.timerRange) + row.timerAdd);
+        if (row.timerRange > 0)
+            c.timer() = static_cast<std::int16_t>(c.R(row.timerRange) + row.timerAdd);
         return;
     }
     c.timer() = static_cast<std::int16_t>(c.R(band->waitRange));

@@ -50,7 +50,7 @@ enum class Move : std::uint8_t {
     kState,        // the state; the timer as the row sets it (or kept when no range)
     kWalkForward,  // 1 facing right, 2 facing left
     kWalkBack,
-    kDashRight,    // 9 facing right, 10 facing left
+    kDashRight,  // 9 facing right, 10 facing left
     kDashLeft,
 };
 enum class Wall : std::uint8_t { kAny, kCornered, kRoomBehind };

@@ -26,7 +26,8 @@ bool Holds(AiFrame& c, const When& w) {
     if (w.cards[0] != 0) {
         if (!c.self.hasCard) return false;
         bool listed = false;
-        for (std::uint16_t card : w.cards) listed = listed || (card != 0 && card == c.self.frontCard);
+        for (std::uint16_t card : w.cards)
+            listed = listed || (card != 0 && card == c.self.frontCard);
         if (!listed) return false;
     }
     return true;

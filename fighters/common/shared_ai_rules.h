@@ -23,7 +23,7 @@ struct RowPress {
     std::int8_t button = 0;
     std::int8_t count = kPressed;
     std::int8_t along = 0;
-    std::int8_t y = 0;               // kAimed: the angle
+    std::int8_t y = 0;  // kAimed: the angle
     CommandFlags command = 0;
 };
 
@@ -51,9 +51,9 @@ struct When {
     Contact contact = Contact::kAny;
     Height height = Height::kAny;
     bool opponentGrounded = false;
-    std::int16_t dxBelow = 0;  // 0: no test
-    std::int16_t dyBelow = 0;  // 0: no test
-    std::int16_t dyAbove = 0;  // 0: no test
+    std::int16_t dxBelow = 0;         // 0: no test
+    std::int16_t dyBelow = 0;         // 0: no test
+    std::int16_t dyAbove = 0;         // 0: no test
     std::int16_t opponentYBelow = 0;  // 0: no test
     // Not 0: the wall ahead, past this x facing right (wallLeft facing left).
     std::int16_t wallRight = 0;
