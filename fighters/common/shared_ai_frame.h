@@ -37,11 +37,6 @@ struct CpuInput {
     bool operator==(const CpuInput&) const = default;
 };
 
-inline constexpr int kButtonA = 0;
-inline constexpr int kButtonB = 1;
-inline constexpr int kButtonC = 2;
-inline constexpr int kButtonD = 3;
-inline constexpr int kButtonCard = 5;
 inline constexpr std::int32_t kPressed = 2;  // a press; 1 is a tap or a hold
 
 // The command words the programs write.

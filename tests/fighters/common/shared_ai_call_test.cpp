@@ -92,8 +92,8 @@ TEST_F(SharedAiCall, FirstProgramDrawsInThePartsOrder) {
     IdleRoll() = 0;
     Timer() = 1;
     Call1({500, 40, 7, 999, 999, 999, 999, 999, 999, 999, 60, 7});
-    EXPECT_EQ(draws.log, (Log{"R1000", "R100", "R100", "R1000", "R1000", "R1000", "R1000",
-                              "R1000", "R1000", "R1000", "R100", "R30"}));
+    EXPECT_EQ(draws.log, (Log{"R1000", "R100", "R100", "R1000", "R1000", "R1000", "R1000", "R1000",
+                              "R1000", "R1000", "R100", "R30"}));
     EXPECT_EQ(input, Button(kButtonC));
     EXPECT_EQ(Roll(), 40);
     EXPECT_EQ(IdleRoll(), 7);

@@ -54,8 +54,7 @@ TEST_F(SharedAiPlanner, FirstProgramPicksByRollBandAndSituation) {
         {"241 walk forward", 500, 0, 741, 0, 40, kStateWalkRight, 15, RollAnd("R30")},
         {"519 dash", 300, 0, 819, 0, 55, kStateDashForward, 5, RollAnd("R30")},
         {"520 long dash", 300, 0, 820, 0, 55, kStateDashForward, 65, RollAnd("R30")},
-        {"dash forward facing left is 9", 900, 0, 600, 0, 60, kStateDashForward, 5,
-         RollAnd("R30")},
+        {"dash forward facing left is 9", 900, 0, 600, 0, 60, kStateDashForward, 5, RollAnd("R30")},
         {"roll 100 waits", 500, 0, 700, 0, 100, 0, 5, RollAnd("R10")},
         {"roll 100 waits far", 100, 0, 900, 0, 100, 0, 5, RollAnd("R10")},
         // Grounded under an airborne opponent.
@@ -95,8 +94,7 @@ TEST_F(SharedAiPlanner, SecondProgramHasItsOwnBandsStopBandsAndScreenDirectionDa
         {"over: 120 flight from the corner", 200, 300, 320, 0, 30, kStateFlyForwardUp, 20,
          RollAnd("R30")},
         {"over: 250 only rolls", 500, 300, 750, 0, 30, 0, 0, kRollOnly},
-        {"both airborne: 0-5 dash left", 500, 100, 600, 200, 5, kStateDashBack, 5,
-         RollAnd("R30")},
+        {"both airborne: 0-5 dash left", 500, 100, 600, 200, 5, kStateDashBack, 5, RollAnd("R30")},
         {"roll 100 waits", 500, 0, 590, 0, 100, 0, 5, RollAnd("R10")},
     };
     for (const Case& k : cases) Check(k, RunPlanStep2);
@@ -154,9 +152,9 @@ TEST_F(SharedAiPlans, DashesAndFlightsRunWhileTheirActionRunsAndEndWithTheProgra
         {kStateFlyBackDown, kActionFlight, 1, 0, -1, 1, 1},
     };
     for (const DashCase& k : cases) {
-        using Step = void (*)(AiFrame&);
-        for (auto [step, endLog] : {std::pair<Step, Log>{RunPlanStep1, Log{"R100", "R60"}},
-                                    std::pair<Step, Log>{RunPlanStep2, Log{"R60"}}}) {
+        using PlanStep = void (*)(AiFrame&);
+        for (auto [step, endLog] : {std::pair<PlanStep, Log>{RunPlanStep1, Log{"R100", "R60"}},
+                                    std::pair<PlanStep, Log>{RunPlanStep2, Log{"R60"}}}) {
             SCOPED_TRACE(k.state);
             self.facing = k.facing;
             self.action = k.action;
