@@ -1,10 +1,12 @@
-// Tavren's answers to the scenario's numbered events: camera pans and locks, placements,
-// entrances and the scene actions 780-798. Each answer is false when the event is done and
-// true while the script should wait on it; a kind not in the table is the framework's
-// (done), so a script never waits forever on a kind this fighter does not know.
+// Tavren's answers to the scenario's numbered events: entrances and the scene actions
+// 780-798; the camera, placement and carrier events are the shared ones. Each answer is
+// false when the event is done and true while the script should wait on it; a kind known
+// to neither is the framework's (done), so a script never waits forever on it.
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "battle/character/common_script_events.h"
 #include "battle/character/script_event_services.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
@@ -17,21 +19,10 @@ namespace {
 
 using namespace tavren;
 
-constexpr float kCameraX = 640.0f;
-constexpr float kCameraTop = 640.0f;
-constexpr std::int16_t kPanStep = 5;
-constexpr std::int16_t kPanHold = 60;
 constexpr std::int32_t kAuraFrames = 180;
 constexpr std::int32_t kEventsClearWeather = 0;
 constexpr float kDropShake = 10.0f;
 constexpr int kVoiceDebris = 25;
-constexpr std::int16_t kCarrierFlightPart = 0;
-
-void LockCamera(float y) {
-    LockCameraX(true, kCameraX);
-    LockCameraY(true, y);
-    LockCameraZoom(true, 1.0f);
-}
 
 void ShowClearWeather() {
     if (IScriptEventServices* services = GetScriptEventServices()) {
@@ -49,71 +40,8 @@ void StartAt(Tavren& t, std::int16_t id, std::int16_t part) {
     t.GotoPart(part);
 }
 
-// Each kind's answer.
-bool PanStart(Tavren& t) {
-    t.actionCounter() = static_cast<std::int16_t>(kCameraTop);
-    t.actionTimer() = 0;
-    LockCamera(kCameraTop);
-    GetBattleCamera().Snap();
-    return false;
-}
-
-// The camera pans down from 640 to 0, 5 a frame, then holds for 60 frames.
-bool PanDown(Tavren& t) {
-    LockCamera(t.actionCounter());
-    t.actionCounter() = static_cast<std::int16_t>(t.actionCounter() - kPanStep);
-    if (t.actionCounter() > 0) return true;
-    t.actionCounter() = 0;
-    ++t.actionTimer();
-    return t.actionTimer() < kPanHold;
-}
-
-bool ReleaseCamera(Tavren&) {
-    LockCameraX(false, kCameraX);
-    LockCameraY(false, 0.0f);
-    LockCameraZoom(false, 1.0f);
-    return false;
-}
-
-bool LockCameraLow(Tavren&) {
-    LockCamera(0.0f);
-    return false;
-}
-
-bool LockCameraLowAndSnap(Tavren&) {
-    LockCamera(0.0f);
-    GetBattleCamera().Snap();
-    return false;
-}
-
-bool StandAtOrigin(Tavren& t) {
-    Place(t, 0.0f, 0.0f);
-    t.StopMotion();
-    t.SetAction(kStand);
-    return false;
-}
-
-bool EnterFromAbove(Tavren& t) {
-    StartAt(t, kStoryEntranceFromAbove, 2);
-    Place(t, 480.0f, 800.0f);
-    t.vx = t.vy = 0.0f;
-    t.gravity = 0.25f;
-    return false;
-}
-
-bool WaitForStand(Tavren& t) {
-    return t.action != kStand;
-}
-
 bool WaitForStoryStand(Tavren& t) {
     return t.action != kStoryStand;
-}
-
-bool BoardCarrier(Tavren& t) {
-    t.SetAction(kCarried);
-    const float params[3] = {0.0f, 0.0f, static_cast<float>(kCarrierFlightPart)};
-    t.CreateObject(kObjectCarrier, t.x, t.y, 1, kLayerFront, params, 3);
-    return false;
 }
 
 bool JumpInFromLeft(Tavren& t) {
@@ -237,45 +165,27 @@ struct EventAnswer {
 };
 
 constexpr EventAnswer kEvents[] = {
-    {1, PanStart},
-    {2, PanDown},
-    {3, ReleaseCamera},
-    {4, LockCameraLow},
-    {5, StandAtOrigin},
-    {6, EnterFromAbove},
-    {7, WaitForStand},
-    {8, BoardCarrier},
-    {9, JumpInFromLeft},
-    {11, LockCameraLowAndSnap},
-    {101, LandFromRight},
-    {102, WaitForStoryStand},
-    {103, ClearSkyWithAura},
-    {105, DropBehindOpponent},
-    {106, WaitForStoryStand},
-    {110, JumpToTheRight},
-    {111, WaitForStoryStand},
-    {113, ClearSky},
-    {120, JumpInToTheRight},
-    {121, WaitForStoryStand},
-    {400, DropFromTheSky},
-    {401, WaitForDropPart7},
-    {402, DropToPart8},
-    {403, WaitWhileDropping},
-    {404, StartDebrisScene},
-    {405, DebrisToPart2},
-    {406, WaitForDebrisPart3},
-    {407, DebrisToPart4},
-    {408, DropToPart6},
-    {409, DebrisFromPart6},
-    {410, DebrisFromPart7},
-    {411, DebrisFromPart9},
+    {9, JumpInFromLeft},     {101, LandFromRight},      {102, WaitForStoryStand},
+    {103, ClearSkyWithAura}, {105, DropBehindOpponent}, {106, WaitForStoryStand},
+    {110, JumpToTheRight},   {111, WaitForStoryStand},  {113, ClearSky},
+    {120, JumpInToTheRight}, {121, WaitForStoryStand},  {400, DropFromTheSky},
+    {401, WaitForDropPart7}, {402, DropToPart8},        {403, WaitWhileDropping},
+    {404, StartDebrisScene}, {405, DebrisToPart2},      {406, WaitForDebrisPart3},
+    {407, DebrisToPart4},    {408, DropToPart6},        {409, DebrisFromPart6},
+    {410, DebrisFromPart7},  {411, DebrisFromPart9},
 };
+
+// The camera pans down for the scene; event 1 leaves the fighter where it is.
+constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, false};
 
 }  // namespace
 
 bool Tavren::OnCharacterEvent(std::uint32_t kind) {
     const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
                                     [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found == std::end(kEvents)) return CharacterEx::OnCharacterEvent(kind);
-    return found->answer(*this);
+    if (found != std::end(kEvents)) return found->answer(*this);
+    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
+        return *busy;
+    }
+    return CharacterEx::OnCharacterEvent(kind);
 }
