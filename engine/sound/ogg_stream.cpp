@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/round_to_nearest.h"
 #include "engine/io/data_file.h"
 
 static_assert(OggStream::kHole == OV_HOLE);
@@ -80,8 +81,13 @@ OggStream::~OggStream() {
     Close();
 }
 
+// Every call into the decoder runs in the rounding mode "to nearest": its transforms turn
+// floats into table indices and, under the game thread's upward rounding (which the loader
+// thread inherits), decode noise and read past their tables.
+
 bool OggStream::Open(const std::string& path) {
     Close();
+    const ScopedRoundToNearest rounding;
     OggFileSource& source = decoder_->source;
     if (!source.file.Open(path)) return false;
     source.size = source.file.GetReader()->GetSize();
@@ -120,14 +126,17 @@ long OggStream::GetRate() const {
 
 long OggStream::Read(void* buffer, int bytes) {
     if (!IsOpen()) return OV_EINVAL;
+    const ScopedRoundToNearest rounding;
     int section = 0;
     return ov_read(&decoder_->vorbis, static_cast<char*>(buffer), bytes, 0, 2, 1, &section);
 }
 
 double OggStream::TimeTell() {
+    const ScopedRoundToNearest rounding;
     return IsOpen() ? ov_time_tell(&decoder_->vorbis) : 0.0;
 }
 
 bool OggStream::TimeSeek(double seconds) {
+    const ScopedRoundToNearest rounding;
     return IsOpen() && ov_time_seek(&decoder_->vorbis, seconds) == 0;
 }
