@@ -61,6 +61,7 @@ class FrontEndBattleHost : public IBattleHost {
     void StartLoaderJob(std::int32_t job) override { ::StartLoaderJob(job); }
     bool IsLoaderBusy() override { return ::IsLoaderBusy() != 0; }
     bool IsScreenFadingIn() override { return ::IsScreenFadingIn(); }
+    void LoadMusic(const char* path) override { ::LoadMusic(path); }
     void StartMusicAsync(const char* path) override { ::StartMusicAsync(path); }
     void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) override {
         ::StopMusic(durationMs, delayMs);

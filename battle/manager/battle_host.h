@@ -60,6 +60,9 @@ class IBattleHost {
     virtual bool IsLoaderBusy() { return false; }
     // The screen fade is still moving toward its colour.
     virtual bool IsScreenFadingIn() { return false; }
+    // The music of a path opened on the calling thread (the loader's at a battle start) and
+    // prepared without starting; StartMusicAsync(nullptr) then starts it at once.
+    virtual void LoadMusic(const char* path) { (void)path; }
     // The music of a path opened in the background and started; faded out and stopped.
     virtual void StartMusicAsync(const char* path) { (void)path; }
     virtual void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) {
@@ -73,8 +76,7 @@ class IBattleHost {
     // menu), and saving the replay being recorded.
     virtual std::int32_t GetReplaySaving() { return 0; }
     virtual void SaveReplayIfRecording() {}
-    // The NameHash of the path of the music that plays (0 for none). The battle starts its
-    // music only through StartMusicAsync: opening it on the loader thread raced the stream.
+    // The NameHash of the path of the music that plays (0 for none).
     virtual std::uint32_t GetCurrentMusicHash() { return 0; }
     // The dialogue player of the win quotes; null plays none (the quote ends at once).
     virtual std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer();

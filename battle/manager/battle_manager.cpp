@@ -79,11 +79,10 @@ void CBattleManager::Start(MatchSettings* settings) {
 }
 
 void CBattleManager::SetMatchMusic(int music) {
-    // The match's music opens when the intro ends, on the game thread: opened here, on the
-    // loader thread, its decoder met the music stream thread's (a crash in the decoder).
+    // Prepared now (on the loader thread at a battle start), started as the intro ends.
     char path[32];
     std::snprintf(path, sizeof(path), "data/bgm/st%02d.ogg", music);
-    musicPath_ = path;
+    GetBattleHost().LoadMusic(path);
 }
 
 void CBattleManager::Unload() {
@@ -101,7 +100,7 @@ std::int32_t CBattleManager::UpdateIntro() {
     StepCounters();
     FinishFrame();
     if (phaseFrameCounter > kIntroFrames) {
-        GetBattleHost().StartMusicAsync(musicPath_.c_str());
+        GetBattleHost().StartMusicAsync(nullptr);
         SetPhase(kPhaseRoundCall);
     }
     return kBattleContinue;

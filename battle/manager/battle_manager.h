@@ -65,9 +65,6 @@ class CBattleManager : public CBattleManagerBase {
     void CheckPauseButtons();
     // The slow-motion frame of round over and match over.
     void SlowMotionFrame(std::uint32_t slowFrames, bool clearAllInput);
-    // The music of the match, "data/bgm/stNN.ogg", which the intro starts when it ends.
+    // Prepares the music of the match, "data/bgm/stNN.ogg", which the intro starts as it ends.
     void SetMatchMusic(int music);
-
-  private:
-    std::string musicPath_;
 };

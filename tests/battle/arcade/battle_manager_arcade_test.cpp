@@ -77,8 +77,9 @@ class ArcadeHost : public IBattleHost, public IScriptEventServices {
     void ScreenFadeOut(std::uint32_t, std::int32_t frames) override {
         log.push_back("fade out " + std::to_string(frames));
     }
+    void LoadMusic(const char* path) override { log.push_back(std::string("load music ") + path); }
     void StartMusicAsync(const char* path) override {
-        log.push_back(std::string("music ") + (path ? path : ""));
+        log.push_back(std::string("music ") + (path ? path : "prepared"));
     }
     void ShowWeather(std::int32_t) override {}
     std::int32_t CurrentStage() override { return 0; }
@@ -141,8 +142,8 @@ class ArcadeManagerTest : public testing::Test {
         for (int tick = 0; tick < 200 && manager_->phase == kPhaseIntro; ++tick) manager_->Update();
         EXPECT_NE(manager_->phase, kPhaseIntro);
     }
-    static std::string MusicEntry(int music) {
-        return "music data/bgm/st" + std::to_string(music) + ".ogg";
+    static std::string PreparedMusic(int music) {
+        return "load music data/bgm/st" + std::to_string(music) + ".ogg";
     }
     bool Logged(const std::string& entry) const {
         return std::find(host_.log.begin(), host_.log.end(), entry) != host_.log.end();
@@ -170,10 +171,11 @@ TEST_F(ArcadeManagerTest, TheRouteComesFromTheMatchSeedWhateverTheGeneratorHeldB
     EXPECT_EQ(first.music, 40 + static_cast<int>(first.players[1].character));
     EXPECT_EQ(first.players[1].deck,
               (std::deque<std::uint16_t>{static_cast<std::uint16_t>(first.players[1].character)}));
-    // Its music starts when the intro ends.
-    EXPECT_FALSE(Logged(MusicEntry(first.music)));
+    // Its music is prepared with the match and starts when the intro ends.
+    EXPECT_TRUE(Logged(PreparedMusic(first.music)));
+    EXPECT_FALSE(Logged("music prepared"));
     RunIntro();
-    EXPECT_TRUE(Logged(MusicEntry(first.music)));
+    EXPECT_EQ(host_.log.back(), "music prepared");
 
     SeedRandom(99);
     RandomU32();
@@ -271,9 +273,10 @@ TEST_F(ArcadeManagerTest, TheNextOpponentComesInBehindAFadeToBlack) {
     EXPECT_EQ(host_.log.back(), "fade out 60");
     EXPECT_EQ(GetBattleGlobals().fighters[1], manager_->fighter2);
     EXPECT_EQ(manager_->fighter1->target, manager_->fighter2);
-    // The next match's intro starts the new opponent's music.
+    // The next match prepares the new opponent's music and its intro starts it.
+    EXPECT_EQ(host_.log[host_.log.size() - 2], PreparedMusic(settings_.music));
     RunIntro();
-    EXPECT_EQ(host_.log.back(), MusicEntry(settings_.music));
+    EXPECT_EQ(host_.log.back(), "music prepared");
     EXPECT_EQ(settings_.music, 40 + static_cast<int>(next));
 }
 

@@ -70,6 +70,7 @@ class VersusHost : public IBattleHost {
     }
     void PushEndMenu(CBattleManagerBase&) override { ++endMenus; }
     std::uint32_t GetCurrentMusicHash() override { return musicHash; }
+    void LoadMusic(const char* path) override { musicLoaded.push_back(path); }
     void StartMusicAsync(const char* path) override { musicStarted.push_back(path ? path : ""); }
     std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer() override {
         return std::make_unique<FakeWinQuotePlayer>(&winQuote);
@@ -81,6 +82,8 @@ class VersusHost : public IBattleHost {
     std::int32_t gameMode = 3;
     std::int32_t replayMode = 0;
     std::uint32_t musicHash = 0;
+    std::vector<std::string> musicLoaded;
+    // The paths StartMusicAsync was given; "" starts the prepared music.
     std::vector<std::string> musicStarted;
     std::vector<int> sounds;
     std::vector<bool> pauseMenus;

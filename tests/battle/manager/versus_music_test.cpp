@@ -1,4 +1,5 @@
-// The versus match's music: opened on the game thread as the intro ends, the one way it starts.
+// The versus match's music: prepared while the match is set up (on the loader thread in the
+// game) and started at once as the intro ends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,14 +7,16 @@
 
 #include "versus_match_fixture.h"
 
-TEST_F(VersusMatchTest, TheMusicStartsOnceAsTheIntroEnds) {
+TEST_F(VersusMatchTest, TheMusicIsPreparedAtLoadAndStartsOnceAsTheIntroEnds) {
     StartMatch();
-    // Nothing opens while the match is set up (on the loader thread in the game).
+    EXPECT_EQ(host_.musicLoaded, std::vector<std::string>{"data/bgm/st00.ogg"});
     EXPECT_TRUE(host_.musicStarted.empty());
     ASSERT_EQ(manager_->phase, kPhaseIntro);
     ASSERT_GT(TicksUntilPhaseChanges(), 0);
     ASSERT_EQ(manager_->phase, kPhaseRoundCall);
-    EXPECT_EQ(host_.musicStarted, std::vector<std::string>{"data/bgm/st00.ogg"});
+    // The prepared music starts: no path, so nothing is opened again.
+    EXPECT_EQ(host_.musicStarted, std::vector<std::string>{""});
     TicksUntilPhaseChanges();
     EXPECT_EQ(host_.musicStarted.size(), 1u);
+    EXPECT_EQ(host_.musicLoaded.size(), 1u);
 }
