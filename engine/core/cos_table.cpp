@@ -1,15 +1,15 @@
 #include "engine/core/cos_table.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
+
+#include "engine/core/round_to_nearest.h"
 
 namespace {
 
 std::array<float, kCosTableSize> BuildCosTable() {
     // The game thread computes rounding upward; the table must not depend on who builds it.
-    const int saved_rounding = std::fegetround();
-    std::fesetround(FE_TONEAREST);
+    const ScopedRoundToNearest rounding;
     std::array<float, kCosTableSize> table{};
     for (int i = 0; i < kCosTableSize; ++i) {
         table[i] = static_cast<float>(std::cos(i / 10.0 * 3.1415926535 / 180.0));
@@ -18,7 +18,6 @@ std::array<float, kCosTableSize> BuildCosTable() {
     table[900] = 0.0f;
     table[1800] = -1.0f;
     table[2700] = 0.0f;
-    std::fesetround(saved_rounding);
     return table;
 }
 
