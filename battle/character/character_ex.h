@@ -100,6 +100,18 @@ class CharacterEx : public Character {
     std::uint8_t& holdFlag() { return actionFlags[0]; }
     std::uint8_t& guardSparkFlag() { return actionFlags[1]; }
     std::uint8_t& limitFlashFlag() { return actionFlags[3]; }
+    // The other scratch slots under the names the action programs use.
+    std::int16_t& actionCounter() { return actionCounters[0]; }
+    std::int16_t& actionTimer() { return actionCounters[1]; }
+    std::int16_t& actionStep() { return actionCounters[2]; }
+    std::int16_t& actionFrames() { return actionCounters[3]; }
+    // The charge level of charged skills (shares the slot with actionFrames).
+    std::int16_t& actionStage() { return actionCounters[3]; }
+    std::int16_t& actionFlag() { return actionCounters[4]; }
+    float& actionParam() { return actionValues[0]; }
+    float& actionParam2() { return actionValues[2]; }
+    float& actionParam3() { return actionValues[3]; }
+    float& actionParam4() { return actionValues[4]; }
     // The words of `storyAiVars` by what the shared CPU and story programs keep in them.
     std::int16_t& aiFollowUpRoll() { return storyAiVars[kStoryAiFollowUpRoll]; }
     std::int16_t& aiState() { return storyAiVars[kStoryAiState]; }

@@ -41,19 +41,6 @@ class Tavren : public CharacterEx {
     std::int16_t hitChainLatch = 0;
     std::uint8_t airSkillSpent = 0;
 
-    // Scratch slots under the names the module's programs use.
-    std::int16_t& actionCounter() { return actionCounters[0]; }
-    std::int16_t& actionTimer() { return actionCounters[1]; }
-    std::int16_t& actionStep() { return actionCounters[2]; }
-    std::int16_t& actionFrames() { return actionCounters[3]; }
-    // The charge level of the slot-0 skills (shares the slot with actionFrames).
-    std::int16_t& actionStage() { return actionCounters[3]; }
-    std::int16_t& actionFlag() { return actionCounters[4]; }
-    float& actionParam() { return actionValues[0]; }
-    float& actionParam2() { return actionValues[2]; }
-    float& actionParam3() { return actionValues[3]; }
-    float& actionParam4() { return actionValues[4]; }
-
   private:
     void RunFrameDuties();
     void StartGuardEffect();
