@@ -1,14 +1,16 @@
 // Hit reactions: the common programs, plus the knock-down effect 951 that follows the
 // fallen fighter and the few landings and shakes where Tavren differs.
 #include "battle/character/actions/common_action_steps.h"
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int16_t kKnockedDown = 97;
 constexpr std::int16_t kGroundBounce = 89;

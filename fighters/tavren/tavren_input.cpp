@@ -3,14 +3,16 @@
 // What each input starts is in the four tables below.
 #include <cmath>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/pattern/character_frame_data.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int32_t kRushWeather = 10;  // one more air move
 constexpr std::int16_t kNone = -1;

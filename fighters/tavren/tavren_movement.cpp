@@ -2,15 +2,17 @@
 // (197-199), dashes, high jumps, flight and guard cancels (200-226).
 #include <cmath>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr float kWalkSpeed = 4.5f;
 constexpr float kStandBrake = 0.5f;
@@ -165,10 +167,6 @@ void UpdateGetUp(Tavren& t) {
         return;
     }
     if (FrameStarted(t, 2, 2)) FaceByPosition(t);
-}
-
-bool EveryFifthTick(const Tavren& t) {
-    return t.partTicks % 5 == 0;
 }
 
 // 200 and 223: the run of part 1 ends in 204 after `release` counted frames without

@@ -1,11 +1,13 @@
 // The A attacks 300-330: close strikes on the ground and in the air.
+#include "battle/fighter_kit/action_steps.h"
 #include "effects/common_sound.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr int kNormalsButtonA = 0;
 constexpr float kMaxSlide = 14.0f;

@@ -3,14 +3,16 @@
 // contact from its first shot on.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr int kRangedButtonB = 1;
 constexpr int kRangedButtonC = 2;

@@ -1,9 +1,12 @@
 #include "fighters/tavren/tavren_skill_frame.h"
 
+#include "battle/fighter_kit/action_steps.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace tavren {
+
+using namespace fighter_kit;
 
 namespace {
 

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/fighter_kit/action_steps.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_skill_frame.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int16_t kObjectChargingOrb = 810;
 constexpr std::int16_t kObjectNeedle = 811;

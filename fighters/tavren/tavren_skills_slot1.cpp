@@ -2,14 +2,16 @@
 // opponent (525-528) and the mine laid or sent along the ground (530, 531).
 #include <cmath>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_skill_frame.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int16_t kObjectSeal = 815;
 constexpr std::int16_t kObjectWave = 816;

@@ -4,18 +4,20 @@
 #include <algorithm>
 
 #include "battle/collision/hit_result.h"
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_skill_frame.h"
 #include "fighters/tavren/tavren_skill_ids_slot23.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 using object_kit::Alpha;
 using object_kit::SetAlpha;
 

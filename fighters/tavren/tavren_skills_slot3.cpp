@@ -1,15 +1,17 @@
 // The skills of slot 3 (cards 103, 107, 111), attacks of the fighter's own body that each
 // make an object: the rising attack 560 and 561, the hop 565 and 566 with its pressed
 // follow-up kicks, and the rising rush 570-573 that leaves a barrier.
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_skill_frame.h"
 #include "fighters/tavren/tavren_skill_ids_slot23.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int8_t kCardRising = 3;
 constexpr std::int8_t kCardHop = 7;

@@ -1,12 +1,15 @@
 #include "fighters/tavren/tavren_spell_frame.h"
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "effects/common_sound.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 
 namespace tavren {
+
+using namespace fighter_kit;
 
 namespace {
 

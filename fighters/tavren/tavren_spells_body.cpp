@@ -1,13 +1,15 @@
 // Spell card 214 (614): three short jumping attacks of the fighter's own body, then a high
 // finishing jump; each jump leaves the body-bound hit effect 825.
+#include "battle/fighter_kit/action_steps.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_spell_frame.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr DeclarePoint kAheadShoulder = {24.0f, 144.0f};
 constexpr std::int16_t kRestarts = 2;

@@ -1,19 +1,21 @@
 // Spell card 219 (619) opens the hit chain: seven orbs 869 ring the fighter and light up one
 // by one as its attacks hit; the seventh hit starts the finisher 669 (Tavren::RunHitChain),
 // which spins the orbs up and fires rings of shots for 180 frames.
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_spell_frame.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr DeclarePoint kChest = {0.0f, 120.0f};
 constexpr int kChainOrbs = 7;

@@ -1,14 +1,16 @@
 // The spell cards that stand their ground: the large barrier of card 204 (604), the timed
 // field of card 206 (606), the held barrier of card 209 (609) and the slow giant orb of card
 // 210 (610). The last two declare themselves as they begin.
+#include "battle/fighter_kit/action_steps.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_spell_frame.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr DeclarePoint kAboveHead = {7.0f, 226.0f};
 constexpr DeclarePoint kFieldsAheadShoulder = {24.0f, 144.0f};

@@ -1,15 +1,17 @@
 // The spell cards that fire projectiles, on the ground and in the air: the orb pairs of card
 // 200 (600/650), the orb ring of card 201 (601/651), the wandering orbs with beams of card
 // 207 (607/657) and the bouncing balls of card 208 (608/658).
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/cos_table.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_spell_frame.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr DeclarePoint kBehindChest = {-2.0f, 120.0f};
 constexpr DeclarePoint kShotsAheadShoulder = {24.0f, 144.0f};

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/frontend_services.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 
 namespace tavren {
+
+using namespace fighter_kit;
 
 int StoryDifficulty() {
     const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();

@@ -8,16 +8,18 @@
 
 #include "battle/character/common_script_events.h"
 #include "battle/character/script_event_services.h"
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
 #include "effects/battle_camera.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_story.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr std::int32_t kAuraFrames = 180;
 constexpr std::int32_t kEventsClearWeather = 0;

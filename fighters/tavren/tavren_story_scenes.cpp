@@ -1,16 +1,18 @@
 // The scene actions the scenario events start: the drop from the sky 780, the scene with
 // debris 788 and the entrances 795, 797 and 798. They end in the story stand 700, which the
 // scenario's wait events look for.
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_story.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 // 780: falls (sequence 0), lands hard and bounces at half its landing speed (2-3), lands
 // again (4) and plays the scene until sequence 10.

@@ -3,14 +3,16 @@
 // beam orbs 920 and a scatter of shots 922; it repeats pass after pass until hit.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/random.h"
+#include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_moves.h"
 #include "fighters/tavren/tavren_story.h"
 
 namespace {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 constexpr int kVoiceThrow = 23;
 constexpr float kTopSpeed = 60.0f;

@@ -1,0 +1,104 @@
+#include "battle/fighter_kit/action_steps.h"
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/floor_table.h"
+#include "effects/common_sound.h"
+#include "engine/core/random.h"
+
+namespace fighter_kit {
+
+namespace {
+
+constexpr std::int32_t kEffectPuff = 125;
+constexpr std::int32_t kEffectPuffRing = 126;
+constexpr int kSoundDash = 31;
+constexpr std::int8_t kFrontLayer = common_action::kLayerFront;
+
+}  // namespace
+
+bool FrameStarted(const CharacterEx& t, int s, int n) {
+    return t.part == s && t.frame == n && t.frameTimer == 0;
+}
+
+bool Forward(const CharacterEx& t) {
+    return t.facing * t.stickX > 0 || t.facing * t.pressBuffer.stickX > 0;
+}
+bool Back(const CharacterEx& t) {
+    return t.facing * t.stickX < 0 || t.facing * t.pressBuffer.stickX < 0;
+}
+bool Down(const CharacterEx& t) {
+    return t.stickY > 0 || t.pressBuffer.stickY > 0;
+}
+bool Up(const CharacterEx& t) {
+    return t.stickY < 0 || t.pressBuffer.stickY < 0;
+}
+bool HoldingForward(const CharacterEx& t) {
+    return t.facing * t.stickX > 0;
+}
+bool OpponentBehind(const CharacterEx& t) {
+    return t.target && (t.target->x - t.x) * t.facing < 0.0f;
+}
+bool EveryFifthTick(const CharacterEx& t) {
+    return t.partTicks % 5 == 0;
+}
+
+void Effect(CharacterEx& t, std::int32_t id, float x, float y, std::int8_t facing,
+            std::int8_t layer) {
+    t.CreateEffect(id, x, y, facing, static_cast<std::uint8_t>(layer));
+}
+void Effect(CharacterEx& t, std::int32_t id, float x, float y) {
+    Effect(t, id, x, y, t.facing, kFrontLayer);
+}
+
+void Spawn(CharacterEx& t, std::int16_t id, float x, float y, std::int8_t layer,
+           std::initializer_list<float> params) {
+    t.CreateObject(id, x, y, t.facing, layer, params.size() ? params.begin() : nullptr,
+                   static_cast<std::int32_t>(params.size()));
+}
+
+void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing) {
+    const std::uint32_t a = RandomU32();
+    const std::uint32_t b = RandomU32();
+    Effect(t, id, t.x + 50.0f - static_cast<float>(b % 100), t.y + static_cast<float>(a % 200),
+           facing, kFrontLayer);
+}
+
+void LaunchPuff(CharacterEx& t, std::int8_t facing, float x125, float y125, float x126,
+                float y126) {
+    Effect(t, kEffectPuff, x125, y125, facing, kFrontLayer);
+    Effect(t, kEffectPuffRing, x126, y126, facing, kFrontLayer);
+    PlayCommonSound(kSoundDash);
+}
+
+void PutOnFloor(CharacterEx& t) {
+    t.y = FloorHeightAt(t.x);
+}
+
+void Land(CharacterEx& t) {
+    PutOnFloor(t);
+    t.StopMotion();
+    t.SetAction(common_action::kLanding);
+}
+
+void BrakeForward(CharacterEx& t, float step) {
+    if (t.vx <= 0.0f) return;
+    t.vx -= step;
+    if (t.vx < 0.0f) t.vx = 0.0f;
+}
+
+void BrakeMomentum(CharacterEx& t, float step) {
+    if (!t.momentumFlag) return;
+    t.vx -= step;
+    if (t.vx < 0.0f) {
+        t.vx = 0.0f;
+        t.momentumFlag = 0;
+    }
+}
+
+void FaceByPosition(CharacterEx& t) {
+    if (!t.target) return;
+    if (t.target->x < t.x) t.facing = -1;
+    if (t.target->x > t.x) t.facing = 1;
+}
+
+}  // namespace fighter_kit

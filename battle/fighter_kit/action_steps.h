@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "battle/character/actions/common_action_steps.h"
+#include "battle/character/character_ex.h"
+
+// The small steps every fighter module's action programs share: timing tests, the stick,
+// effects and objects, dust, landing and brakes.
+namespace fighter_kit {
+
+// Part `n` has just begun (tested after the animation step: the animation entered it).
+using common_action::PartStarted;
+// Frame `n` of part `s` on its first tick.
+bool FrameStarted(const CharacterEx& t, int s, int n);
+// The live stick or the buffered one points forward / back / down / up.
+bool Forward(const CharacterEx& t);
+bool Back(const CharacterEx& t);
+bool Down(const CharacterEx& t);
+bool Up(const CharacterEx& t);
+// The live stick forward along the facing.
+bool HoldingForward(const CharacterEx& t);
+// The opponent stands behind the fighter.
+bool OpponentBehind(const CharacterEx& t);
+// Every fifth tick of the part (the dust of runs and dashes).
+bool EveryFifthTick(const CharacterEx& t);
+
+// A battle effect at (x, y), layer 1 unless given, with the fighter's facing unless given.
+void Effect(CharacterEx& t, std::int32_t id, float x, float y);
+void Effect(CharacterEx& t, std::int32_t id, float x, float y, std::int8_t facing,
+            std::int8_t layer);
+// An object of the fighter with up to four parameters.
+void Spawn(CharacterEx& t, std::int16_t id, float x, float y, std::int8_t layer,
+           std::initializer_list<float> params);
+// Dust `id` near the feet, from two draws of the shared generator (the first for height).
+void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing);
+// The launch puff of dashes: effects 125 and 126 and shared sound 31.
+void LaunchPuff(CharacterEx& t, std::int8_t facing, float x125, float y125, float x126, float y126);
+// On the floor, stopped, in the landing action 10.
+void Land(CharacterEx& t);
+// y on the floor under the fighter.
+void PutOnFloor(CharacterEx& t);
+// vx falls by `step` toward 0 from above, stopping at 0.
+void BrakeForward(CharacterEx& t, float step);
+// With momentum, vx falls by `step` and momentum ends once it would go below 0.
+void BrakeMomentum(CharacterEx& t, float step);
+// Turns to the opponent by position (kept when level).
+void FaceByPosition(CharacterEx& t);
+
+}  // namespace fighter_kit
