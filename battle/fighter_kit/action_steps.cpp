@@ -9,9 +9,9 @@ namespace fighter_kit {
 
 namespace {
 
-constexpr std::int32_t kEffectPuff = 125;
-constexpr std::int32_t kEffectPuffRing = 126;
-constexpr int kSoundDash = 31;
+using common_action::kEffectPuff;
+using common_action::kEffectPuffRing;
+using common_action::kSoundDash;
 constexpr std::int8_t kFrontLayer = common_action::kLayerFront;
 
 }  // namespace
@@ -72,6 +72,19 @@ void LaunchPuff(CharacterEx& t, std::int8_t facing, float x125, float y125, floa
 
 void PutOnFloor(CharacterEx& t) {
     t.y = FloorHeightAt(t.x);
+}
+
+bool LandIn(CharacterEx& t, int part) {
+    if (!t.IsLanding()) return false;
+    t.StopMotion();
+    PutOnFloor(t);
+    t.GotoPart(static_cast<std::int16_t>(part));
+    return true;
+}
+
+bool FallAndLand(CharacterEx& t, int part) {
+    t.vy -= t.gravity;
+    return LandIn(t, part);
 }
 
 void Land(CharacterEx& t) {

@@ -41,6 +41,11 @@ void LaunchPuff(CharacterEx& t, std::int8_t facing, float x125, float y125, floa
 void Land(CharacterEx& t);
 // y on the floor under the fighter.
 void PutOnFloor(CharacterEx& t);
+// Falling onto the floor: stopped on the floor in part `part`; true when it landed (the
+// frame's program does nothing else).
+bool LandIn(CharacterEx& t, int part);
+// vy -= gravity, then LandIn.
+bool FallAndLand(CharacterEx& t, int part);
 // vx falls by `step` toward 0 from above, stopping at 0.
 void BrakeForward(CharacterEx& t, float step);
 // With momentum, vx falls by `step` and momentum ends once it would go below 0.

@@ -1,8 +1,6 @@
 #include "fighters/tavren/tavren.h"
 
-#include "battle/character/script_event_services.h"
-#include "battle/character/story_armour.h"
-#include "battle/floor_table.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "battle/manager/character_object_manager.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_object.h"

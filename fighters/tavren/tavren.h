@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/character/character_ex.h"
-#include "battle/character/module_action_table.h"
+#include "battle/fighter_kit/fighter_kit.h"
 
 // Character id 0. The module holds its action programs and tables; everything else is the
 // framework's (CharacterEx).

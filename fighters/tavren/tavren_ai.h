@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/fighter_kit/cpu_plans.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 
 // Tavren's computer opponent. It only writes input (stick, held counts, command and

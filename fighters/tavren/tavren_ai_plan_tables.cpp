@@ -2,7 +2,7 @@
 // choice reads them).
 #include <span>
 
-#include "battle/fighter_kit/cpu_plan_table.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_ai.h"
 
 namespace tavren::ai {

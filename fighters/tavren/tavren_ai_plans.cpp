@@ -1,6 +1,6 @@
 // The CPU's movement plans: the common ones of the framework, the eight flights and the dash
 // that attacks once in reach.
-#include "battle/fighter_kit/cpu_plans.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_ai.h"
 
 namespace tavren::ai {

@@ -1,6 +1,6 @@
 // The CPU's follow-ups during its own actions: the rules by action (the framework's rule
 // matcher reads them), and the ground dash's attack once in reach.
-#include "battle/fighter_kit/cpu_reactions.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren_ai.h"
 

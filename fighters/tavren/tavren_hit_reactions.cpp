@@ -1,9 +1,7 @@
 // Hit reactions: the common programs, plus the knock-down effect 951 that follows the
 // fallen fighter and the few landings and shakes where Tavren differs.
 #include "battle/character/actions/common_action_steps.h"
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
-#include "battle/stage_services.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 

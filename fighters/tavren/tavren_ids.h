@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/fighter_kit/fighter_kit.h"
+
 // Action ids, object ids, effects and sounds that more than one of Tavren's files use.
 namespace tavren {
 
@@ -37,8 +39,8 @@ inline constexpr std::int32_t kEffectCharge = 62;
 inline constexpr std::int32_t kEffectHighJump = 63;
 inline constexpr std::int32_t kEffectDust = 124;
 inline constexpr std::int32_t kEffectHighJumpDust = 123;
-inline constexpr std::int32_t kEffectPuff = 125;
-inline constexpr std::int32_t kEffectPuffRing = 126;
+using common_action::kEffectPuff;
+using common_action::kEffectPuffRing;
 inline constexpr std::int32_t kEffectImpactSpark = 201;
 inline constexpr std::int32_t kEffectGroundDust = 58;
 
@@ -46,7 +48,7 @@ inline constexpr std::int32_t kEffectGroundDust = 58;
 inline constexpr int kSoundSwing = 27;
 inline constexpr int kSoundHeavySwing = 28;
 inline constexpr int kSoundStrike = 29;
-inline constexpr int kSoundDash = 31;
+using common_action::kSoundDash;
 
 // Character sounds ("data/se/tavren/%03d.wav").
 inline constexpr int kVoiceVolley = 0;

@@ -3,9 +3,7 @@
 // What each input starts is in the four tables below.
 #include <cmath>
 
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
-#include "battle/pattern/character_frame_data.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 

@@ -2,8 +2,7 @@
 // (197-199), dashes, high jumps, flight and guard cancels (200-226).
 #include <cmath>
 
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"

@@ -2,8 +2,7 @@
 // 801 of the C attacks, the discs 807 and columns 808 of the low B and C attacks, and the
 // close-attack effects 848.
 #include "battle/character/clamp_wide.h"
-#include "battle/floor_table.h"
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_object.h"

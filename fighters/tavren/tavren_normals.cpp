@@ -1,5 +1,5 @@
 // The A attacks 300-330: close strikes on the ground and in the air.
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

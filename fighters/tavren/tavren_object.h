@@ -2,8 +2,7 @@
 
 #include <span>
 
-#include "battle/character/module_action_table.h"
-#include "battle/object/character_object_ex.h"
+#include "battle/fighter_kit/fighter_kit.h"
 
 class Tavren;
 

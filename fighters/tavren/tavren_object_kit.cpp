@@ -1,6 +1,6 @@
 #include "fighters/tavren/tavren_object_kit.h"
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 
 namespace tavren {
 

@@ -3,7 +3,7 @@
 // contact from its first shot on.
 #include <algorithm>
 
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"

@@ -1,6 +1,6 @@
 #include "fighters/tavren/tavren_skill_objects.h"
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 
 using namespace object_kit;

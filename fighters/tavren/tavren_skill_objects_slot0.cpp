@@ -4,8 +4,7 @@
 // with the owner's levels of cards 100, 104 and 108.
 #include <algorithm>
 
-#include "battle/collision/hit_result.h"
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/collision/hit_result.h"
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

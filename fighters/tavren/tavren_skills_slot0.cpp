@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_skill_frame.h"
@@ -186,7 +186,7 @@ void Update(Tavren& t) {
             t.gravity = kFallGravity;
             t.vy -= kFallGravity;
         }
-        if (LandSkill(t, kLandingPart)) return;
+        if (LandIn(t, kLandingPart)) return;
     }
     if (FrameStarted(t, kChargeFiringPart, s.firingFrame)) FireChargeVolley(t, s);
     if (StepSkill(t)) return;

@@ -2,7 +2,7 @@
 // opponent (525-528) and the mine laid or sent along the ground (530, 531).
 #include <cmath>
 
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
@@ -81,7 +81,7 @@ void UpdateFan(Tavren& t) {
             t.gravity = kSlot1FallGravity;
             t.vy -= kSlot1FallGravity;
         }
-        if (LandSkill(t, kFanLandingPart)) return;
+        if (LandIn(t, kFanLandingPart)) return;
     }
     if (t.part == kFanFiringPart && t.partTicks == 0) {
         FireFan(t, SkillButton(t.action) == kSkillButtonC);
@@ -139,7 +139,7 @@ void UpdateWaves(Tavren& t) {
     const bool air = IsAirForm(t.action);
     if (!air || t.part == kWaveLandingPart) {
         t.FollowFloor();
-    } else if (FallSkill(t, kWaveLandingPart)) {
+    } else if (FallAndLand(t, kWaveLandingPart)) {
         return;
     }
     t.skillSlot = 5;

@@ -3,10 +3,7 @@
 // and the counter stance 550 and 551 that answers a clash with a ring and a star of orbs.
 #include <algorithm>
 
-#include "battle/collision/hit_result.h"
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"
@@ -189,7 +186,7 @@ void Update545(Tavren& t) {
     BeginSkillUpdate(t, t.part == 6, kCardJump);
     FadeOutVanish(t);
     if (t.part == 2 && t.frame < 5) FadeInVanish(t);
-    if (t.part >= 2 && t.part <= 5 && FallSkill(t, 6)) return;
+    if (t.part >= 2 && t.part <= 5 && FallAndLand(t, 6)) return;
     const int level = SkillLevel(t, kCardJump);
     if (t.part == 3) {
         if (t.partTicks >= 8) {

@@ -1,8 +1,7 @@
 // The skills of slot 3 (cards 103, 107, 111), attacks of the fighter's own body that each
 // make an object: the rising attack 560 and 561, the hop 565 and 566 with its pressed
 // follow-up kicks, and the rising rush 570-573 that leaves a barrier.
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_skill_frame.h"
@@ -41,7 +40,7 @@ void Update560(Tavren& t) {
     BeginSkillUpdate(t, t.part == 0 || t.part == 3, kCardRising);
     if (t.part == 0 && CrouchGuarded(t)) t.strikeInvulTimer = 2;
     if (t.part == 1 || t.part == 2) t.vy -= t.gravity;
-    if (t.part <= 2 && LandSkill(t, 3)) return;
+    if (t.part <= 2 && LandIn(t, 3)) return;
     if (StepSkill(t)) return;
     if (FrameStarted(t, 0, 3)) {
         Spawn(t, kObjectBoundHit, t.x, t.y, kLayerFront, {0.0f, 12.0f, 0.0f});
@@ -201,7 +200,7 @@ void Update570(Tavren& t) {
     const Rush rush = RushOf(t.action);
     const bool grounded = t.part == 5 || (!rush.air && t.part == 0);
     BeginSkillUpdate(t, grounded, kCardRush);
-    if (!grounded && FallSkill(t, 5)) return;
+    if (!grounded && FallAndLand(t, 5)) return;
     if (t.part == 1) BrakeTo(t, 0.1f, 2.0f);
     if (t.part == 2) {
         BrakeTo(t, 0.25f, 1.0f);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/fighter_kit/fighter_kit.h"
+
 // Ids of Tavren's spell cards, their objects, sounds and effects.
 namespace tavren {
 
@@ -42,13 +44,13 @@ inline constexpr std::int16_t kTrailFirst = 993;
 inline constexpr std::int16_t kTrailBall = 992;
 
 // Battle effects.
-inline constexpr std::int32_t kEffectDeclare = 115;
+using common_action::kEffectDeclare;
 inline constexpr std::int32_t kEffectModuleCardGlow = 140;
 inline constexpr std::int32_t kEffectModuleCardBack = 141;
 inline constexpr std::int32_t kEffectModuleCardFloor = 142;
 
 // Shared sounds.
-inline constexpr int kSoundDeclare = 23;
+using common_action::kSoundDeclare;
 inline constexpr int kSoundModuleCard = 55;
 
 // Character sounds ("data/se/tavren/%03d.wav").

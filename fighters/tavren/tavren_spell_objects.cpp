@@ -1,6 +1,6 @@
 #include "fighters/tavren/tavren_spell_objects.h"
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 
 namespace tavren {
 

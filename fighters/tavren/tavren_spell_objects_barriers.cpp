@@ -2,7 +2,7 @@
 // 854 of card 204, the timed field 856 of card 206 and the slow giant orb 859 of card 210.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

@@ -2,7 +2,7 @@
 // circling the fighter, 1 the glow of a lit orb, 2 a flash, 3 a shot, 4 a ring, 5 a swirl.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"

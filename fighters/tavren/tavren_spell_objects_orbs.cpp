@@ -3,8 +3,7 @@
 // colour variants, chosen by its part.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
-#include "battle/stage_services.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"

@@ -2,7 +2,7 @@
 // makes the same), and the bouncing ball 858 of card 208 with its flashes (parts 1 and 2).
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

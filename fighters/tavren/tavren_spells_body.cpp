@@ -1,6 +1,6 @@
 // Spell card 214 (614): three short jumping attacks of the fighter's own body, then a high
 // finishing jump; each jump leaves the body-bound hit effect 825.
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_spell_frame.h"
@@ -48,12 +48,12 @@ void RestartJump(Tavren& t) {
 void Update614(Tavren& t) {
     const bool grounded = t.part == 0 || t.part == 3 || t.part == 4 || t.part == 7;
     if (grounded && t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     t.vy -= t.gravity;
     if (t.part <= 2 && LandIn(t, 3)) return;
     if (t.part >= 4 && t.part <= 6 && LandIn(t, 7)) return;
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FrameStarted(t, 0, 1)) DeclareSpell(t, kAheadShoulder, DeclareOrder::kCardFirst);

@@ -1,9 +1,7 @@
 // Spell card 219 (619) opens the hit chain: seven orbs 869 ring the fighter and light up one
 // by one as its attacks hit; the seventh hit starts the finisher 669 (Tavren::RunHitChain),
 // which spins the orbs up and fires rings of shots for 180 frames.
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
-#include "battle/stage_services.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -58,10 +56,10 @@ void RingTheOrbs(Tavren& t) {
 
 void Update619(Tavren& t) {
     if (t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldReached(t, 1, 20)) return;
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FrameStarted(t, 0, 3)) DeclareSpell(t, kChest, DeclareOrder::kCardFirst);
@@ -93,7 +91,7 @@ void FinisherSpawns(Tavren& t) {
 }
 
 void Update669(Tavren& t) {
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldReached(t, 1, kFinisherHold)) {
         t.gravity = 0.2f;
         return;
@@ -101,7 +99,7 @@ void Update669(Tavren& t) {
     if ((t.part == 2 || t.part == 3) && FallAndLand(t, 4)) return;
     FinisherSpawns(t);
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FrameStarted(t, 0, 2)) {

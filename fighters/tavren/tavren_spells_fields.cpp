@@ -1,7 +1,7 @@
 // The spell cards that stand their ground: the large barrier of card 204 (604), the timed
 // field of card 206 (606), the held barrier of card 209 (609) and the slow giant orb of card
 // 210 (610). The last two declare themselves as they begin.
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_spell_frame.h"
@@ -35,14 +35,14 @@ void EnterHeldBarrierSpell(Tavren& t) {
 // The grounded step's start: floor, backdrop. True when the fighter started to fall.
 bool GroundFrame(Tavren& t) {
     if (t.FollowFloor()) return true;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     return false;
 }
 
 // The last part ran out: the fighter stands; true then.
 bool Ended(Tavren& t, std::int16_t linger) {
     if (!t.StepAnimation()) return false;
-    EndSpell(t, linger);
+    EndSpell(t, kSpellBackdrop, linger);
     return true;
 }
 

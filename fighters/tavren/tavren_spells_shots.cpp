@@ -1,7 +1,7 @@
 // The spell cards that fire projectiles, on the ground and in the air: the orb pairs of card
 // 200 (600/650), the orb ring of card 201 (601/651), the wandering orbs with beams of card
 // 207 (607/657) and the bouncing balls of card 208 (608/658).
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
@@ -40,7 +40,7 @@ void EnterBalls(Tavren& t) {
 // 2-3. True when the frame ends here.
 bool AirFrame(Tavren& t, std::int32_t hold) {
     if (t.part == kAirLandPart && t.FollowFloor()) return true;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, hold)) return true;
     return (t.part == 2 || t.part == 3) && FallAndLand(t, kAirLandPart);
 }
@@ -65,11 +65,11 @@ void FireOrbPair(Tavren& t) {
 
 void Update600(Tavren& t) {
     if (t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, 30)) return;
     FireOrbPair(t);
     if (t.StepAnimation()) {
-        EndSpell(t, 30);
+        EndSpell(t, kSpellBackdrop, 30);
         return;
     }
     if (FrameStarted(t, 0, 2)) DeclareSpell(t, kBehindChest, DeclareOrder::kFreezeFirst);
@@ -79,7 +79,7 @@ void Update650(Tavren& t) {
     if (AirFrame(t, 60)) return;
     FireOrbPair(t);
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FallIfAirborneAt(t, kAirLandPart)) return;
@@ -101,11 +101,11 @@ void FireOrbRing(Tavren& t, float step) {
 
 void Update601(Tavren& t) {
     if (t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, 60)) return;
     FireOrbRing(t, -36.0f);
     if (t.StepAnimation()) {
-        EndSpell(t, 60);
+        EndSpell(t, kSpellBackdrop, 60);
         return;
     }
     if (FrameStarted(t, 0, 2)) DeclareSpell(t, kBehindChest, DeclareOrder::kFreezeFirst);
@@ -115,7 +115,7 @@ void Update651(Tavren& t) {
     if (AirFrame(t, 60)) return;
     FireOrbRing(t, -45.0f);
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FallIfAirborneAt(t, kAirLandPart)) return;
@@ -136,11 +136,11 @@ void FireBeams(Tavren& t) {
 
 void Update607(Tavren& t) {
     if (t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, 100)) return;
     FireBeams(t);
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FrameStarted(t, 0, 5)) DeclareSpell(t, kBehindChest, DeclareOrder::kFreezeFirst);
@@ -148,7 +148,7 @@ void Update607(Tavren& t) {
 
 void Update657(Tavren& t) {
     if (t.part == kAirLandPart && t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, 100)) {
         t.gravity = 0.5f;
         return;
@@ -156,7 +156,7 @@ void Update657(Tavren& t) {
     if (t.part != kAirLandPart && FallAndLand(t, kAirLandPart)) return;
     FireBeams(t);
     if (t.StepAnimation()) {
-        EndSpell(t, 0);
+        EndSpell(t, kSpellBackdrop, 0);
         return;
     }
     if (FrameStarted(t, 0, 5)) DeclareSpell(t, kBehindChest, DeclareOrder::kFreezeFirst);
@@ -181,12 +181,12 @@ void FireBalls(Tavren& t) {
 void UpdateBalls(Tavren& t, bool air) {
     const bool grounded = t.part == kBallLandPart || (!air && t.part == 0 && t.frame <= 3);
     if (grounded && t.FollowFloor()) return;
-    ShowSpellBackdrop(t);
+    ShowSpellBackdrop(t, kSpellBackdrop);
     if (HoldExceeded(t, 1, 20)) return;
     if (air || t.part < kBallLandPart) t.vy -= t.gravity;
     if (t.part < kBallLandPart && LandIn(t, kBallLandPart)) return;
     if (t.StepAnimation()) {
-        EndSpell(t, air ? 0 : 60);
+        EndSpell(t, kSpellBackdrop, air ? 0 : 60);
         return;
     }
     if (PartStarted(t, kBallLandPart)) {

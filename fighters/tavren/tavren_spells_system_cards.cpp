@@ -1,7 +1,7 @@
 // Tavren's side of the system cards: the display of card 0 (695) and the dash out of a
 // ground guard of card 13 (696). The set-ups, and all of 697 and 698, are the framework's;
 // every one of them first rearms the hit chain's count.
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

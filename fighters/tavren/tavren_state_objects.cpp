@@ -1,8 +1,6 @@
 // Objects that follow the fighter's own states: the knock-down effect 951, the drift
 // particle 980 (the framework's programs) and the guard effect 998. None of them hits.
-#include "battle/floor_table.h"
-#include "battle/object/actions/object_program_kit.h"
-#include "battle/object/common_object_ids.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "battle/frontend_services.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"

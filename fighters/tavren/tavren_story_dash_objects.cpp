@@ -2,7 +2,7 @@
 // beam, a little different), the fading trail 921 of the dash and the scattered shots 922.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_spell_objects.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 

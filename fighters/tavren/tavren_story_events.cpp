@@ -6,11 +6,7 @@
 #include <iterator>
 #include <optional>
 
-#include "battle/character/common_script_events.h"
-#include "battle/character/script_event_services.h"
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/floor_table.h"
-#include "battle/stage_services.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/battle_camera.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

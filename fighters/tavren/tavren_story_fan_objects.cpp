@@ -2,7 +2,7 @@
 // stops (with its glow, puffs and ring), and the spreading chain 901 of the leap.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 
 using namespace object_kit;

@@ -2,8 +2,7 @@
 // the drifting barrage 720 (4-7) and the declaration 770 of every pattern; the wrapping
 // dash 730 and the orbiting volleys 740 live in files of their own. The difficulty of the
 // match scales holds, shot counts and lengths.
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/object/common_object_ids.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren.h"

@@ -6,7 +6,7 @@
 // volley's rings, 15-17 its shots; each group of three holds the colour variants.
 #include <algorithm>
 
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/tavren/tavren_spell_ids.h"
 #include "fighters/tavren/tavren_spell_objects.h"

@@ -2,7 +2,7 @@
 // 999 of scenario event 8, which carries the fighter off (sequences 0-3), or drops in,
 // tells the script it landed (`scriptLanded`), waits for the script's go (`scriptResume`)
 // and flies off again (4-8).
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;

@@ -1,8 +1,7 @@
 // The scene actions the scenario events start: the drop from the sky 780, the scene with
 // debris 788 and the entrances 795, 797 and 798. They end in the story stand 700, which the
 // scenario's wait events look for.
-#include "battle/fighter_kit/action_steps.h"
-#include "battle/stage_services.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"

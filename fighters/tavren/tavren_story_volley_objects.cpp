@@ -1,7 +1,7 @@
 // Objects of the orbiting volleys 740: the anchored orbs 930 held at the fighter's hand and
 // fired at the opponent (with side shots at the higher difficulties), the great orbs
 // 931-933, and the charge particles 970 that gather at the hand (720 sprays them too).
-#include "battle/object/actions/object_program_kit.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;

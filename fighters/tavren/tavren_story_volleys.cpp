@@ -2,7 +2,7 @@
 // charge particles gather at its hand; each cycle holds orbs 930 there and fires them at
 // the opponent, and when the story AI's timer has run out a great orb 931-933 instead.
 // The action runs until the fighter is hit.
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

@@ -3,7 +3,7 @@
 // beam orbs 920 and a scatter of shots 922; it repeats pass after pass until hit.
 #include <algorithm>
 
-#include "battle/fighter_kit/action_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"

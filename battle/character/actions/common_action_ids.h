@@ -33,8 +33,10 @@ inline constexpr std::int16_t kStoryWait = 789;
 
 // Shared sounds.
 inline constexpr int kSoundImpact = 22;
+inline constexpr int kSoundDeclare = 23;  // a spell card declared
 inline constexpr int kSoundStrike = 29;
 inline constexpr int kSoundLanding = 30;
+inline constexpr int kSoundDash = 31;
 inline constexpr int kSoundCardResource = 56;
 inline constexpr int kSoundCardRush = 72;
 inline constexpr int kSoundTimeStop = 73;
@@ -49,6 +51,9 @@ inline constexpr std::int32_t kEffectGuardCancel = 69;
 inline constexpr std::int32_t kEffectWeatherCard = 70;
 inline constexpr std::int32_t kEffectCardUsed = 71;
 inline constexpr std::int32_t kEffectLimitFlash = 112;
+inline constexpr std::int32_t kEffectDeclare = 115;
+inline constexpr std::int32_t kEffectPuff = 125;           // the launch puff of dashes
+inline constexpr std::int32_t kEffectPuffRing = 126;       // and its ring
 inline constexpr std::int32_t kEffectCardLevelBase = 130;  // + the new level
 inline constexpr std::int32_t kEffectInvulnerableGlow = 135;
 inline constexpr std::int32_t kEffectInvulnerableSparks = 136;

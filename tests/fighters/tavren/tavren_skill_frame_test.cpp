@@ -9,6 +9,7 @@ namespace {
 namespace tavren_skill_frame_test_local {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 using TavrenSkillFrame = TavrenFixture;
 
@@ -82,10 +83,10 @@ TEST_F(TavrenSkillFrame, AirFormLandsOnTheFloorInItsLandingPart) {
     fighter->vx = 2.0f;
     fighter->vy = -1.0f;
     fighter->gravity = 0.6f;
-    EXPECT_FALSE(FallSkill(*fighter, 8));  // vy -1.6, still 3 above the floor
+    EXPECT_FALSE(FallAndLand(*fighter, 8));  // vy -1.6, still 3 above the floor
     EXPECT_FLOAT_EQ(fighter->vy, -1.6f);
     fighter->y = -0.5f;
-    ASSERT_TRUE(FallSkill(*fighter, 8));
+    ASSERT_TRUE(FallAndLand(*fighter, 8));
     EXPECT_EQ(fighter->part, 8);
     EXPECT_FLOAT_EQ(fighter->y, 0.0f);
     EXPECT_FLOAT_EQ(fighter->vx, 0.0f);
@@ -98,7 +99,7 @@ TEST_F(TavrenSkillFrame, RisingFighterBelowTheFloorLineDoesNotLand) {
     fighter->y = 0.0f;
     fighter->vy = 2.0f;
     fighter->gravity = 0.0f;
-    EXPECT_FALSE(FallSkill(*fighter, 8));
+    EXPECT_FALSE(FallAndLand(*fighter, 8));
     EXPECT_EQ(fighter->part, 0);
 }
 

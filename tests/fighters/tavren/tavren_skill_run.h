@@ -25,7 +25,7 @@ class TavrenSkillRun : public TavrenFixture {
     // Starts `action` on the fighter; its button is held for the first `heldUpdates`.
     void Start(std::int16_t action, int heldUpdates) {
         fighter->SetAction(action);
-        button_ = tavren::SkillButton(action);
+        button_ = fighter_kit::SkillButton(action);
         held_ = heldUpdates;
         update_ = 0;
         spawned.clear();
@@ -86,7 +86,7 @@ class TavrenSkillRun : public TavrenFixture {
     }
     void MarkSeen() { seen_ = fighter->objects->GetObjectList(); }
 
-    int button_ = tavren::kSkillButtonB;
+    int button_ = fighter_kit::kSkillButtonB;
     int held_ = 0;
     int update_ = 0;
     std::vector<CharacterObject*> seen_;

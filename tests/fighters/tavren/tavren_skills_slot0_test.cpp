@@ -8,6 +8,7 @@ namespace {
 namespace tavren_skills_slot0_test_local {
 
 using namespace tavren;
+using namespace fighter_kit;
 
 // The data's wind-up: part 1 (the charge) begins on the ninth update.
 constexpr int kChargeBegins = 9;

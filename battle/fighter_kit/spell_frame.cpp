@@ -1,0 +1,76 @@
+#include "battle/fighter_kit/spell_frame.h"
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/collision/hit_result.h"
+#include "battle/fighter_kit/action_steps.h"
+#include "battle/floor_table.h"
+#include "effects/common_sound.h"
+
+namespace fighter_kit {
+
+namespace {
+
+constexpr std::int16_t kDeclareFreeze = 40;
+constexpr std::int32_t kCardNameFrames = 60;
+using common_action::kEffectDeclare;
+using common_action::kSoundDeclare;
+
+void SpendCard(CharacterEx& t) {
+    t.UseCard(0, 0, kCardNameFrames);
+    t.ApplyCardWeather();
+    t.AdvanceWeatherForecast();
+}
+
+void Announce(CharacterEx& t, DeclarePoint at) {
+    t.FreezeOpponent(kDeclareFreeze);
+    PlayCommonSound(kSoundDeclare);
+    Effect(t, kEffectDeclare, t.x + at.ahead * t.facing, t.y + at.up);
+}
+
+}  // namespace
+
+void EnterSpellFrame(CharacterEx& t) {
+    t.actionCounter() = 0;
+    t.actionTimer() = 0;
+    t.hitResult = kHitStaggered;
+    t.StopMotion();
+}
+
+void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop) {
+    t.ShowSpellBackground(backdrop.picture, backdrop.frames);
+}
+
+void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order) {
+    if (order == DeclareOrder::kCardFirst) {
+        SpendCard(t);
+        Announce(t, at);
+    } else {
+        Announce(t, at);
+        SpendCard(t);
+    }
+}
+
+bool HoldExceeded(CharacterEx& t, int part, std::int32_t limit) {
+    if (t.part != part || t.partTicks <= limit) return false;
+    t.NextPart();
+    return true;
+}
+
+bool HoldReached(CharacterEx& t, int part, std::int32_t limit) {
+    if (t.part != part || t.partTicks < limit) return false;
+    t.NextPart();
+    return true;
+}
+
+void EndSpell(CharacterEx& t, const SpellBackdrop& backdrop, std::int16_t linger) {
+    t.SetAction(common_action::kStand);
+    if (linger > 0) t.ShowSpellBackground(backdrop.picture, linger);
+}
+
+bool FallIfAirborneAt(CharacterEx& t, int part) {
+    if (!PartStarted(t, part) || FloorHeightAt(t.x) >= t.y) return false;
+    t.SetAction(common_action::kFall);
+    return true;
+}
+
+}  // namespace fighter_kit

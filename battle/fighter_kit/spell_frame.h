@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/character_ex.h"
+
+// The frame every spell card of a fighter module shares: the backdrop renewed each frame,
+// the declaration that spends the card, the holds that end a part after so many ticks, and
+// the end that may leave the backdrop lingering.
+namespace fighter_kit {
+
+// A fighter's spell backdrop: which of its pictures, and the frames each renewal keeps it up.
+struct SpellBackdrop {
+    int picture;
+    std::int16_t frames;
+};
+
+// The declaration's point (where effect 115 shows): ahead along the facing and up.
+struct DeclarePoint {
+    float ahead;
+    float up;
+};
+
+// The two orders in which spells make the declaration's calls (the outcome is the same).
+enum class DeclareOrder {
+    kFreezeFirst,  // freeze, sound, effect, card, weather, forecast
+    kCardFirst,    // card, weather, forecast, freeze, sound, effect
+};
+
+// The set-up most spells share: spawn counter and timer 0, counted as contact already (so
+// that nothing cancels into them), stopped.
+void EnterSpellFrame(CharacterEx& t);
+// The fighter's backdrop for its frames; every spell step starts with it.
+void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop);
+// Spends the front card at its own cost (its name shown 60 frames), tells the weather,
+// freezes the opponent 40 frames, plays shared sound 23 and shows effect 115.
+void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order);
+// Holds: in part `part`, once the part tick exceeds `limit` (HoldExceeded) or reaches it
+// (HoldReached) the next part starts; true then, and nothing else runs this frame.
+bool HoldExceeded(CharacterEx& t, int part, std::int32_t limit);
+bool HoldReached(CharacterEx& t, int part, std::int32_t limit);
+// The spell's last part ended: the fighter stands, the backdrop lingering `linger` frames.
+void EndSpell(CharacterEx& t, const SpellBackdrop& backdrop, std::int16_t linger);
+// The animation reached part `part` by itself while the fighter is still in the air: the
+// common fall takes over. True when it did.
+bool FallIfAirborneAt(CharacterEx& t, int part);
+
+}  // namespace fighter_kit
