@@ -4,6 +4,7 @@
 
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager_base.h"
+#include "battle/manager/win_quote_player.h"
 #include "battle/replay/replay_recorder.h"
 #include "battle/story/battle_manager_story.h"
 #include "engine/input/input_manager.h"
@@ -75,6 +76,9 @@ class FrontEndBattleHost : public IBattleHost {
     std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
     void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
     std::uint32_t GetCurrentMusicHash() override { return ::GetCurrentMusicHash(); }
+    // Still a stand-in (docs/stand-ins.md): the front end has no dialogue player for the
+    // win quotes yet, so each quote ends at once.
+    std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer() override { return nullptr; }
     const CSprite* GetSessionPlayerName(int side, std::string* name) override {
         INetworkSession* session = GetNetworkSession();
         if (!session) return nullptr;

@@ -27,8 +27,8 @@ class IFrontEndServices {
     virtual std::string GetCharacterFolderName(std::uint32_t characterId) = 0;
     // A new, empty deck for one fighter.
     virtual std::unique_ptr<IBattleDeck> CreateBattleDeck() = 0;
-    // A card-name banner for one side of the battle HUD; by default one that shows nothing.
-    virtual std::unique_ptr<ICardBanner> CreateCardBanner();
+    // A card-name banner for one side of the battle HUD.
+    virtual std::unique_ptr<ICardBanner> CreateCardBanner() = 0;
     // Width and height of the card pictures.
     virtual void GetCardPictureSize(int* width, int* height) = 0;
     // The CPU difficulty of the match, 0 to 3.
@@ -41,50 +41,29 @@ class IFrontEndServices {
     virtual void CountCardCleared(std::uint32_t playerCharacter, std::uint32_t cardOwner,
                                   std::uint16_t card, std::int32_t time) = 0;
     // Card awards, queued as pending cards that the end menu adds to the collection. They
-    // draw from the progress record's own generator, never the battle's. By default
-    // nothing is awarded.
-    virtual void ClearPendingCards() {}
-    virtual bool AwardRandomCard() { return false; }
+    // draw from the progress record's own generator, never the battle's.
+    virtual void ClearPendingCards() = 0;
+    virtual bool AwardRandomCard() = 0;
     // The common card whose defeat key is the character.
-    virtual bool AwardCharacterCard(std::uint32_t characterId) {
-        (void)characterId;
-        return false;
-    }
+    virtual bool AwardCharacterCard(std::uint32_t characterId) = 0;
     // The generous award for a local human player's used cards.
     virtual void AwardCardsFromList(std::uint32_t characterId,
-                                    const std::deque<std::uint16_t>& usedCards) {
-        (void)characterId;
-        (void)usedCards;
-    }
+                                    const std::deque<std::uint16_t>& usedCards) = 0;
     // The sparse award for the other side's used cards.
     virtual void AwardCardCopies(std::uint32_t characterId,
-                                 const std::deque<std::uint16_t>& usedCards) {
-        (void)characterId;
-        (void)usedCards;
-    }
+                                 const std::deque<std::uint16_t>& usedCards) = 0;
     // Progress: a stage has been fought on.
-    virtual void UnlockStage(std::int32_t stage) { (void)stage; }
+    virtual void UnlockStage(std::int32_t stage) = 0;
     // The character table: a fighter's home stage and music number, and its default deck.
-    // By default stage 0, music 0 and an empty deck.
-    virtual std::uint8_t GetCharacterStage(std::uint32_t characterId) {
-        (void)characterId;
-        return 0;
-    }
-    virtual std::uint8_t GetCharacterMusic(std::uint32_t characterId) {
-        (void)characterId;
-        return 0;
-    }
-    virtual void LoadDefaultDeck(std::deque<std::uint16_t>* out, std::uint32_t characterId) {
-        (void)characterId;
-        if (out) out->clear();
-    }
+    virtual std::uint8_t GetCharacterStage(std::uint32_t characterId) = 0;
+    virtual std::uint8_t GetCharacterMusic(std::uint32_t characterId) = 0;
+    virtual void LoadDefaultDeck(std::deque<std::uint16_t>* out, std::uint32_t characterId) = 0;
     // Only this game's data is present (the predecessor's archives are not): fewer
-    // opponents are offered. By default the full data is present.
-    virtual bool IsLimitedDataMode() { return false; }
+    // opponents are offered.
+    virtual bool IsLimitedDataMode() = 0;
 };
 
-// Null until the front end installs its services; the accessor then returns a stand-in
-// that knows no folders, gives decks without cards and banners that show nothing,
-// difficulty 0 and default options, and records and awards nothing.
+// Null restores the stand-in: until the front end installs its services the accessor
+// returns a NullFrontEndServices (null_frontend_services.h).
 void SetFrontEndServices(IFrontEndServices* services);
 IFrontEndServices& GetFrontEndServices();

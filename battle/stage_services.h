@@ -12,10 +12,7 @@ class IStageServices {
     // CWeatherManager::UpdateSky.
     virtual void UpdateSky(int stage) = 0;
     // The spell backdrop shown for a side (0 or 1); 0 shows none.
-    virtual void SetBackdropTexture(int side, std::uint32_t texture) {
-        (void)side;
-        (void)texture;
-    }
+    virtual void SetBackdropTexture(int side, std::uint32_t texture) = 0;
 };
 
 // Held by the current BattleGlobals: null (the default) until the stage managers install

@@ -11,10 +11,10 @@
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/icharacter_object_manager.h"
-#include "battle/frontend_services.h"
 #include "battle/manager/battle_manager.h"
 #include "battle/manager/character_manager.h"
 #include "battle/match_settings.h"
+#include "battle/null_frontend_services.h"
 #include "battle/pattern/common_pattern_set.h"
 #include "devtools/effects/effect_soak.h"
 #include "engine/core/random.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr std::int16_t kVolley = 400;
 
 // The stand-in front end with the real fighter folders.
-class BenchFrontEnd : public IFrontEndServices {
+class BenchFrontEnd : public NullFrontEndServices {
   public:
     explicit BenchFrontEnd(IFrontEndServices& standIn) : standIn_(standIn) {}
     std::string GetCharacterFolderName(std::uint32_t id) override {

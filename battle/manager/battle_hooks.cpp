@@ -1,5 +1,5 @@
-#include "battle/manager/battle_host.h"
-#include "battle/manager/battle_scenery.h"
+#include "battle/manager/null_battle_host.h"
+#include "battle/manager/null_battle_scenery.h"
 #include "battle/manager/win_quote_player.h"
 
 namespace {
@@ -9,7 +9,7 @@ IBattleScenery* installedScenery = nullptr;
 
 }  // namespace
 
-std::unique_ptr<IWinQuotePlayer> IBattleHost::CreateWinQuotePlayer() {
+std::unique_ptr<IWinQuotePlayer> NullBattleHost::CreateWinQuotePlayer() {
     return nullptr;
 }
 
@@ -18,7 +18,7 @@ void SetBattleHost(IBattleHost* host) {
 }
 
 IBattleHost& GetBattleHost() {
-    static IBattleHost standIn;
+    static NullBattleHost standIn;
     return installedHost ? *installedHost : standIn;
 }
 
@@ -27,6 +27,6 @@ void SetBattleScenery(IBattleScenery* scenery) {
 }
 
 IBattleScenery& GetBattleScenery() {
-    static IBattleScenery standIn;
+    static NullBattleScenery standIn;
     return installedScenery ? *installedScenery : standIn;
 }

@@ -4,30 +4,30 @@
 
 // The stage backgrounds and the weather as the battle manager drives them (the background
 // manager and the weather manager). Their owner implements this and installs it
-// (SetBattleScenery); until then the stand-in does nothing, so a battle runs on a bare stage
-// without weather changes.
+// (SetBattleScenery); until then the battle runs against NullBattleScenery
+// (null_battle_scenery.h): a bare stage without weather changes.
 class IBattleScenery {
   public:
     virtual ~IBattleScenery() = default;
     // Battle-system start-up and shutdown: the managers are made and the weather loaded, or
     // released.
-    virtual void Create() {}
-    virtual void Destroy() {}
+    virtual void Create() = 0;
+    virtual void Destroy() = 0;
     // Match start: CWeatherManager::Reset, weather timer 0, ActivateWeather(21, shown).
-    virtual void ResetWeather() {}
+    virtual void ResetWeather() = 0;
     // The weather cycle of a versus frame (run by PostUpdate before the common steps).
-    virtual void StepWeatherCycle(bool fightPhase) { (void)fightPhase; }
+    virtual void StepWeatherCycle(bool fightPhase) = 0;
     // The darkening step of this frame (-10 while a spell backdrop shows).
-    virtual void RequestDarkening(std::int32_t step) { (void)step; }
+    virtual void RequestDarkening(std::int32_t step) = 0;
     // CBackgroundManager::Update and the three drawing layers.
-    virtual void Update() {}
-    virtual void DrawBack() {}
-    virtual void DrawMiddle() {}
-    virtual void DrawFront() {}
+    virtual void Update() = 0;
+    virtual void DrawBack() = 0;
+    virtual void DrawMiddle() = 0;
+    virtual void DrawFront() = 0;
     // Battle data released (loader job 5): CBackgroundManager::Clear.
-    virtual void Clear() {}
+    virtual void Clear() = 0;
 };
 
-// Null restores the stand-in.
+// Null restores the stand-in, NullBattleScenery.
 void SetBattleScenery(IBattleScenery* scenery);
 IBattleScenery& GetBattleScenery();

@@ -45,7 +45,7 @@ class IStorySequence {
 
     // The ending after a cleared story: marks the story cleared for the player's character
     // and difficulty and starts the character's ending scenario, which Update then plays.
-    virtual void StartEnding() {}
+    virtual void StartEnding() = 0;
     // Set by the ending scenario to ask for the staff roll.
     std::uint8_t staffRollRequested = 0;
     // Set while the ending scenario waits for the staff roll's next cue; the ending scene

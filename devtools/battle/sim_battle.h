@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/frontend_services.h"
-#include "battle/manager/battle_host.h"
+#include "battle/manager/null_battle_host.h"
+#include "battle/null_frontend_services.h"
 #include "battle/stage/battle_stage_scenery.h"
 
 // What every headless battle of the tools shares (velmora-sim, the network duel): the front
@@ -13,7 +13,7 @@
 // teardown. Runs that share these give the same hashes for the same inputs.
 
 // The front end's answers as the stand-in gives them, with the CPU level of the run.
-class SimFrontEnd : public IFrontEndServices {
+class SimFrontEnd : public NullFrontEndServices {
   public:
     SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
                 const std::vector<std::uint16_t>& hand, bool story);
@@ -44,7 +44,7 @@ constexpr std::int32_t kStoryStageGameMode = 7;
 
 // The battle's questions about replays: the run's replay mode, and whether the played-back
 // words are used up. Everything else as the stand-in answers.
-class SimHost : public IBattleHost {
+class SimHost : public NullBattleHost {
   public:
     SimHost(std::int32_t replayMode, std::int32_t gameMode)
         : replayMode_(replayMode), gameMode_(gameMode) {}

@@ -77,6 +77,10 @@ void StubStorySequence::ClearScenario() {
 
 void StubStorySequence::Draw() {}
 
+void StubStorySequence::StartEnding() {
+    log.push_back("ending");
+}
+
 void StubStorySequence::AddResultScores(std::int32_t score, std::int32_t expiredTimers,
                                         std::int32_t missedCaptures) {
     log.push_back("scores " + std::to_string(score) + " " + std::to_string(expiredTimers) + " " +

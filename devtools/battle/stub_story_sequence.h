@@ -32,6 +32,7 @@ class StubStorySequence : public IStorySequence {
     void Draw() override;
     void AddResultScores(std::int32_t score, std::int32_t expiredTimers,
                          std::int32_t missedCaptures) override;
+    void StartEnding() override;
 
     std::vector<Stage> stages;
     // Labels that GotoLabel finds; every other label is missing.

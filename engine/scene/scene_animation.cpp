@@ -4,7 +4,8 @@
 
 namespace {
 
-class EmptyAnimation : public ISceneAnimation {
+// What the scenes play while no maker is installed: it loads nothing and ends at once.
+class NullSceneAnimation : public ISceneAnimation {
   public:
     bool Load(const char* /*path*/) override { return false; }
     bool Update() override { return false; }
@@ -38,5 +39,5 @@ std::unique_ptr<ISceneAnimation> MakeSceneAnimation() {
         maker = Maker();
     }
     std::unique_ptr<ISceneAnimation> animation = maker ? maker() : nullptr;
-    return animation ? std::move(animation) : std::make_unique<EmptyAnimation>();
+    return animation ? std::move(animation) : std::make_unique<NullSceneAnimation>();
 }

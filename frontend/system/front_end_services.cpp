@@ -63,6 +63,10 @@ void SystemFrontEndServices::CountCardCleared(std::uint32_t playerCharacter,
                                      card, time);
 }
 
+void SystemFrontEndServices::UnlockStage(std::int32_t stage) {
+    GetScoreData()->UnlockStage(stage);
+}
+
 void SystemFrontEndServices::ClearPendingCards() {
     GetScoreData()->ClearPendingCards();
 }

@@ -24,6 +24,7 @@ class SystemFrontEndServices : public IFrontEndServices {
                             const std::deque<std::uint16_t>& usedCards) override;
     void AwardCardCopies(std::uint32_t characterId,
                          const std::deque<std::uint16_t>& usedCards) override;
+    void UnlockStage(std::int32_t stage) override;
     std::uint8_t GetCharacterStage(std::uint32_t characterId) override;
     std::uint8_t GetCharacterMusic(std::uint32_t characterId) override;
     void LoadDefaultDeck(std::deque<std::uint16_t>* out, std::uint32_t characterId) override;

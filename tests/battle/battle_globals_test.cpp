@@ -15,6 +15,7 @@ class NullStage : public IStageServices {
   public:
     void SetStage(int, int, bool) override {}
     void UpdateSky(int) override {}
+    void SetBackdropTexture(int, std::uint32_t) override {}
 };
 
 class NullHud : public CInfoManagerBase {

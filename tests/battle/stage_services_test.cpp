@@ -16,6 +16,7 @@ class RecordingStage : public IStageServices {
                         (asynchronous ? " async" : " sync"));
     }
     void UpdateSky(int stage) override { calls.push_back("sky " + std::to_string(stage)); }
+    void SetBackdropTexture(int, std::uint32_t) override {}
     std::vector<std::string> calls;
 };
 

@@ -9,7 +9,7 @@
 
 #include "battle/battle_deck.h"
 #include "battle/card_banner.h"
-#include "battle/frontend_services.h"
+#include "battle/null_frontend_services.h"
 
 // The bodies live in fake_front_end.cpp: this header reaches most battle and fighter tests,
 // and its deque and string work would otherwise be compiled again in every one of them.
@@ -64,7 +64,7 @@ class FakeCardBanner : public ICardBanner {
 // Front-end services for tests: a folder table, a card table shared by every deck it makes,
 // settable difficulty and practice options, and a log of the progress, award and banner
 // calls. Installs itself for its lifetime.
-class FakeFrontEnd : public IFrontEndServices {
+class FakeFrontEnd : public NullFrontEndServices {
   public:
     FakeFrontEnd();
     ~FakeFrontEnd() override;

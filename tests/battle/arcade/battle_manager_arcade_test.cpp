@@ -14,10 +14,10 @@
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/script_event_services.h"
-#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
+#include "battle/manager/null_battle_host.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "engine/core/random.h"
 #include "support/built_common_pattern.h"
@@ -45,7 +45,7 @@ class ArcadeFrontEnd : public FakeFrontEnd {
 
 // The front end between two arcade matches: the loader job builds the prepared opponent
 // into slot 2 at once, the fade and the music are logged.
-class ArcadeHost : public IBattleHost, public IScriptEventServices {
+class ArcadeHost : public NullBattleHost, public IScriptEventServices {
   public:
     ArcadeHost() {
         SetBattleHost(this);

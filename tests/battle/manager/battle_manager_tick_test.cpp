@@ -4,15 +4,15 @@
 
 #include "battle/battle_globals.h"
 #include "battle/info_manager_base.h"
-#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_system.h"
+#include "battle/manager/null_battle_host.h"
 #include "devtools/battle/stub_story_sequence.h"
 
 namespace {
 
 // A front end whose menu, keys, modes and playback buttons a test sets.
-class FakeHost : public IBattleHost {
+class FakeHost : public NullBattleHost {
   public:
     FakeHost() { SetBattleHost(this); }
     ~FakeHost() override { SetBattleHost(nullptr); }

@@ -9,10 +9,10 @@
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/info_manager_base.h"
-#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
+#include "battle/manager/null_battle_host.h"
 #include "battle/manager/win_quote_player.h"
 #include "battle/match_settings.h"
 #include "devtools/battle/dummy_fighter.h"
@@ -58,7 +58,7 @@ class FakeWinQuotePlayer : public IWinQuotePlayer {
 
 // The front end's side of the tick for a versus match: a game mode, sounds, menus pushed and
 // the win-quote player.
-class VersusHost : public IBattleHost {
+class VersusHost : public NullBattleHost {
   public:
     VersusHost() { SetBattleHost(this); }
     ~VersusHost() override { SetBattleHost(nullptr); }

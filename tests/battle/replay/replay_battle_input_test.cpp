@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/battle_globals.h"
-#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager.h"
+#include "battle/manager/null_battle_host.h"
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "support/fake_front_end.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class ReplayModeHost : public IBattleHost {
+class ReplayModeHost : public NullBattleHost {
   public:
     ReplayModeHost() { SetBattleHost(this); }
     ~ReplayModeHost() override { SetBattleHost(nullptr); }

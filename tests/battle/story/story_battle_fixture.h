@@ -9,10 +9,10 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
-#include "battle/manager/battle_host.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
+#include "battle/manager/null_battle_host.h"
 #include "battle/replay/replay_recorder.h"
 #include "battle/story/battle_manager_story.h"
 #include "battle/story/info_manager_story.h"
@@ -24,7 +24,7 @@
 
 // The front end of a story run: modes, the match settings, loader job 4 run at once, and a
 // log of music, menus and saved replays.
-class StoryHost : public IBattleHost {
+class StoryHost : public NullBattleHost {
   public:
     StoryHost() { SetBattleHost(this); }
     ~StoryHost() override { SetBattleHost(nullptr); }
