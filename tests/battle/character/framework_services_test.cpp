@@ -28,8 +28,8 @@ TEST_F(FrameworkServices, AJumpCancelTakesTheHighJumpTheStickPointsTo) {
         std::int32_t stickY;
         std::int16_t started;  // -1: none
     };
-    const Case cases[] = {{1, 1, -1, 209},  {1, -1, -1, 210}, {1, 0, -1, 208}, {-1, 1, -1, 210},
-                          {-1, -1, -1, 209}, {1, 1, 0, -1},   {1, 0, 1, -1}};
+    const Case cases[] = {{1, 1, -1, 209},   {1, -1, -1, 210}, {1, 0, -1, 208}, {-1, 1, -1, 210},
+                          {-1, -1, -1, 209}, {1, 1, 0, -1},    {1, 0, 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int{c.facing} << " " << c.stickX << " " << c.stickY);
         fighter->SetAction(0);
@@ -50,8 +50,8 @@ TEST_F(FrameworkServices, ASkillStartsWithAnOrbOfSpiritOutOfNeutralOrAfterContac
         std::int32_t hitResult;
         bool allowed;
     };
-    const Case cases[] = {{200, 0, 0, true},    {199, 0, 0, false},   {200, 300, 0, false},
-                          {200, 300, 1, true},  {200, 300, 2, true},  {200, 300, 3, false},
+    const Case cases[] = {{200, 0, 0, true},    {199, 0, 0, false},  {200, 300, 0, false},
+                          {200, 300, 1, true},  {200, 300, 2, true}, {200, 300, 3, false},
                           {1000, 500, 6, true}, {199, 300, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spirit << " " << c.action << " " << c.hitResult);
