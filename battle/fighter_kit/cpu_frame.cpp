@@ -16,19 +16,27 @@ std::int32_t Distance(float a, float b) {
     return std::abs(static_cast<std::int32_t>(a - b));
 }
 
+class MatchDraws final : public CpuDraws {
+  public:
+    std::uint32_t Int(std::uint32_t n) override { return RandomInt(n); }
+    std::uint32_t Word() override { return RandomU32(); }
+};
+
 }  // namespace
 
-CpuFrame::CpuFrame(CharacterEx& fighter)
+CpuDraws& MatchCpuDraws() {
+    static MatchDraws draws;
+    return draws;
+}
+
+CpuFrame::CpuFrame(CharacterEx& fighter, CpuDraws& source)
     : t(fighter),
       opponent(*fighter.target),
+      draws(source),
       dx(Distance(fighter.target->x, fighter.x)),
       dy(Distance(fighter.target->y, fighter.y)),
       f(fighter.facing),
       s(fighter.spirit) {}
-
-std::int32_t CpuFrame::Rnd() {
-    return static_cast<std::int32_t>(RandomInt(1000));
-}
 
 bool CpuFrame::Ahead() const {
     return f > 0 ? opponent.x > t.x : opponent.x < t.x;
@@ -102,16 +110,16 @@ bool StartCpuFrame(CpuFrame& c, const CpuFrameRules& rules) {
         c.plan() = kCpuPlanNone;
         c.timer() = 0;
         c.roll() = 0;
-        if (RandomU32() % 100 < rules.recoveryChance) {
+        if (c.draws.Word() % 100 < rules.recoveryChance) {
             t.heldCounts[kButtonA] = 1;
-            t.stickX = static_cast<std::int32_t>(RandomInt(3)) - 1;
+            t.stickX = c.R(3) - 1;
         }
     }
     if (t.action < rules.firstOwnAction) {
         c.spareRoll() = 0;
         c.roll() = 0;
     }
-    c.spiritDraw() = static_cast<std::int16_t>(RandomInt(1000));
+    c.spiritDraw() = static_cast<std::int16_t>(c.Rnd());
     return c.opponent.hp >= 1;
 }
 

@@ -54,6 +54,19 @@ constexpr CpuPress PressCommand(Motion motion, int button) {
     return {CpuPressKind::kCommand, static_cast<std::int8_t>(button), motion};
 }
 
+// Where a CPU's random numbers come from: the match generator in the game, a script in
+// tests. Every draw of the machinery goes through the frame's source, in rule order.
+class CpuDraws {
+  public:
+    virtual ~CpuDraws() = default;
+    // A number below n (a script may also give n).
+    virtual std::uint32_t Int(std::uint32_t n) = 0;
+    // One raw word.
+    virtual std::uint32_t Word() = 0;
+};
+// The match generator (RandomInt, RandomU32).
+CpuDraws& MatchCpuDraws();
+
 // The word of `storyAiVars` that says no movement plan runs.
 inline constexpr std::int16_t kCpuPlanNone = 0;
 
@@ -61,10 +74,11 @@ inline constexpr std::int16_t kCpuPlanNone = 0;
 class CpuFrame {
   public:
     // The fighter must have a target.
-    explicit CpuFrame(CharacterEx& fighter);
+    explicit CpuFrame(CharacterEx& fighter, CpuDraws& source = MatchCpuDraws());
 
     CharacterEx& t;
     const Character& opponent;
+    CpuDraws& draws;
     // Whole-number distances: truncated differences, then made positive.
     std::int32_t dx = 0;
     std::int32_t dy = 0;
@@ -80,7 +94,9 @@ class CpuFrame {
     std::int16_t& spiritDraw() { return t.storyAiVars[kStoryAiFrameRoll]; }
 
     // random(1000), drawn where a rule names it.
-    std::int32_t Rnd();
+    std::int32_t Rnd() { return R(1000); }
+    // random(n) from the frame's source.
+    std::int32_t R(std::uint32_t n) { return static_cast<std::int32_t>(draws.Int(n)); }
 
     bool Airborne() const { return t.y != 0.0f; }
     bool OpponentAirborne() const { return opponent.y != 0.0f; }

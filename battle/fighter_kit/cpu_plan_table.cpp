@@ -1,7 +1,5 @@
 #include "battle/fighter_kit/cpu_plan_table.h"
 
-#include "engine/core/random.h"
-
 namespace fighter_kit {
 
 namespace {
@@ -60,7 +58,7 @@ std::span<const CpuPlanRow> TableOf(const CpuFrame& c, const CpuPlanTables& tabl
 
 bool ChoosePlanFromTables(CpuFrame& c, const CpuPlanTables& tables) {
     if (c.timer() > 0) return false;
-    const std::int16_t roll = static_cast<std::int16_t>(RandomInt(100));
+    const std::int16_t roll = static_cast<std::int16_t>(c.R(100));
     c.planRoll() = roll;
     const CpuBand band = BandOf(tables, c.dx);
     for (const CpuPlanRow& row : TableOf(c, tables)) {
@@ -69,9 +67,8 @@ bool ChoosePlanFromTables(CpuFrame& c, const CpuPlanTables& tables) {
         }
         c.plan() = PlanOf(c, tables, row);
         if (row.move != CpuMove::kJump) {
-            c.timer() =
-                static_cast<std::int16_t>(RandomInt(static_cast<std::uint32_t>(row.timerRange)) +
-                                          static_cast<std::uint32_t>(row.timerAdd));
+            c.timer() = static_cast<std::int16_t>(c.R(static_cast<std::uint32_t>(row.timerRange)) +
+                                                  row.timerAdd);
         }
         return c.plan() != kCpuPlanNone;
     }

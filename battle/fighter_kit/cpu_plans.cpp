@@ -1,7 +1,5 @@
 #include "battle/fighter_kit/cpu_plans.h"
 
-#include "engine/core/random.h"
-
 namespace fighter_kit {
 
 namespace {
@@ -17,9 +15,7 @@ const CpuPlanEntry* FindPlan(std::span<const CpuPlanEntry> plans, std::int16_t p
 
 void PausePlan(CpuFrame& c, std::int32_t chance) {
     c.plan() = kCpuPlanNone;
-    if (static_cast<std::int32_t>(RandomInt(100)) <= chance) {
-        c.timer() = static_cast<std::int16_t>(RandomInt(60));
-    }
+    if (c.R(100) <= chance) c.timer() = static_cast<std::int16_t>(c.R(60));
 }
 
 void RunPlanStep(CpuFrame& c, std::span<const CpuPlanEntry> plans, bool (*choose)(CpuFrame&)) {

@@ -1,7 +1,6 @@
 #include "battle/fighter_kit/cpu_reactions.h"
 
 #include "battle/collision/hit_result.h"
-#include "engine/core/random.h"
 
 namespace fighter_kit {
 
@@ -17,8 +16,13 @@ bool CpuWhenHolds(const CpuFrame& c, const CpuWhen& w) {
     }
     if (w.opponentGrounded && c.opponent.y != 0.0f) return false;
     if (w.opponentHigher && !c.OpponentHigher()) return false;
+    if (w.opponentLower && !c.OpponentLower()) return false;
     if (w.dxBelow != 0 && c.dx >= w.dxBelow) return false;
     if (w.dyBelow != 0 && c.dy >= w.dyBelow) return false;
+    if (w.dyAbove != 0 && c.dy <= w.dyAbove) return false;
+    if (w.opponentYBelow != 0 && c.opponent.y >= static_cast<float>(w.opponentYBelow)) {
+        return false;
+    }
     if (w.cards[0] != 0) {
         if (!c.HasCard()) return false;
         bool listed = false;
@@ -32,7 +36,7 @@ void UpdateContactRoll(CpuFrame& c) {
     if (c.t.hitResult == kHitNone) {
         c.roll() = 0;
     } else if (c.t.hitResult != kHitClashed && c.roll() == 0) {
-        c.roll() = static_cast<std::int16_t>(RandomInt(100));
+        c.roll() = static_cast<std::int16_t>(c.R(100));
     }
 }
 

@@ -32,8 +32,11 @@ struct CpuWhen {
     std::int16_t levelMax = 0;
     bool opponentGrounded = false;
     bool opponentHigher = false;
-    std::int16_t dxBelow = 0;  // 0: no test
-    std::int16_t dyBelow = 0;  // 0: no test
+    bool opponentLower = false;
+    std::int16_t dxBelow = 0;         // 0: no test
+    std::int16_t dyBelow = 0;         // 0: no test
+    std::int16_t dyAbove = 0;         // 0: no test
+    std::int16_t opponentYBelow = 0;  // 0: no test
     // Not empty: a card in hand, and the front card is one of these.
     std::array<std::uint16_t, 9> cards{};
 };
