@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fighters/common/shared_ai_frame.h"
+#include "fighters/common/shared_ai_kit.h"
 
 class CharacterEx;
 
@@ -14,23 +14,23 @@ class SharedAi1Steps {
   public:
     virtual ~SharedAi1Steps() = default;
     // Grounded under an airborne opponent, after the 214C anti-air.
-    virtual bool AfterAntiAir(AiFrame&) const { return false; }
+    virtual bool AfterAntiAir(CpuFrame&) const { return false; }
     // Both grounded, after the 236B from range and before the spirit-gated shots.
-    virtual bool AfterGroundCommands(AiFrame&) const { return false; }
+    virtual bool AfterGroundCommands(CpuFrame&) const { return false; }
 };
 
-// The program over a view of the two fighters.
-void RunSharedAi1(AiFrame& frame, const SharedAi1Steps& steps);
-void RunSharedAi1(AiFrame& frame);
+// The program over one frame of the fighter and its target.
+void RunSharedAi1(CpuFrame& frame, const SharedAi1Steps& steps);
+extern const SharedAi1Steps kNoExtraSteps;
 
 // The parts, in the order a call runs them (for tests).
-void RunAttackFollowUps1(AiFrame& frame);
-void RunReactions1(AiFrame& frame, const SharedAi1Steps& steps);
-void RunPlanStep1(AiFrame& frame);
+void RunAttackFollowUps1(CpuFrame& frame);
+void RunReactions1(CpuFrame& frame, const SharedAi1Steps& steps);
+void RunPlanStep1(CpuFrame& frame);
 
 }  // namespace shared_ai
 
 // The fighter's UpdateAI: reads the fighter and its target, draws from the match generator
-// and writes the fighter's virtual input and its AI words.
+// and writes the fighter's virtual input and its AI words. Nothing without a target.
 void UpdateSharedAI1(CharacterEx& fighter);
 void UpdateSharedAI1(CharacterEx& fighter, const shared_ai::SharedAi1Steps& steps);

@@ -212,9 +212,9 @@ constexpr PlanEndRolls kEndRolls = {.jumps = true, .dashesAndFlights = true};
 }  // namespace planner1
 }  // namespace
 
-void RunPlanStep1(AiFrame& c) {
+void RunPlanStep1(CpuFrame& c) {
     using namespace planner1;
-    if (c.state() == kStateChoose) return RunPlanner(c, kTables);
+    if (c.plan() == kStateChoose) return RunPlanner(c, kTables);
     RunPlanTick(c, kEndRolls);
 }
 

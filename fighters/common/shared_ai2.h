@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fighters/common/shared_ai_frame.h"
+#include "fighters/common/shared_ai_kit.h"
 
 class CharacterEx;
 
@@ -8,16 +8,16 @@ class CharacterEx;
 // fighter's own action, the neutral decision (with no plan running) and the state program.
 namespace shared_ai {
 
-// The program over a view of the two fighters.
-void RunSharedAi2(AiFrame& frame);
+// The program over one frame of the fighter and its target.
+void RunSharedAi2(CpuFrame& frame);
 
 // The parts, in the order a call runs them (for tests).
-void RunAttackFollowUps2(AiFrame& frame);
-void RunNeutral2(AiFrame& frame);
-void RunPlanStep2(AiFrame& frame);
+void RunAttackFollowUps2(CpuFrame& frame);
+void RunNeutral2(CpuFrame& frame);
+void RunPlanStep2(CpuFrame& frame);
 
 }  // namespace shared_ai
 
 // The fighter's UpdateAI: reads the fighter and its target, draws from the match generator
-// and writes the fighter's virtual input and its AI words.
+// and writes the fighter's virtual input and its AI words. Nothing without a target.
 void UpdateSharedAI2(CharacterEx& fighter);

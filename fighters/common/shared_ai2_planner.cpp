@@ -214,9 +214,9 @@ constexpr PlanEndRolls kEndRolls = {.jumps = true, .dashesAndFlights = false};
 }  // namespace planner2
 }  // namespace
 
-void RunPlanStep2(AiFrame& c) {
+void RunPlanStep2(CpuFrame& c) {
     using namespace planner2;
-    if (c.state() == kStateChoose) return RunPlanner(c, kTables);
+    if (c.plan() == kStateChoose) return RunPlanner(c, kTables);
     RunPlanTick(c, kEndRolls);
 }
 

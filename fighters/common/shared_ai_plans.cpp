@@ -3,111 +3,64 @@
 // planner gave it becomes a wait.
 #include "fighters/common/shared_ai_plans.h"
 
+#include "battle/fighter_kit/cpu_plans.h"
+
 namespace shared_ai {
 
 namespace {
 
 constexpr std::int32_t kDashInReach = 220;
 constexpr std::int32_t kWalkPauseChance = 10;
+constexpr std::int32_t kAlwaysPasses = 100;
 constexpr std::uint32_t kPauseRange = 60;
 
-enum class PlanEnd : std::uint8_t { kRunning, kStop, kPause };
 enum class EndRoll : std::uint8_t { kWalk, kJump, kDash };
 
-void DashCommand(AiFrame& c, std::int32_t along) {
-    c.Stick(along, 0);
-    c.in.movement = along * c.f > 0 ? kMoveDashRight : kMoveDashLeft;
-}
-
-void WriteWalkRight(AiFrame& c) {
-    c.in.stickX = 1;
-}
-void WriteWalkLeft(AiFrame& c) {
-    c.in.stickX = -1;
-}
-void WriteJumpForward(AiFrame& c) {
-    c.Stick(1, -1);
-}
-void WriteJumpUp(AiFrame& c) {
-    c.Stick(0, -1);
-}
-void WriteJumpRight(AiFrame& c) {
-    c.in.stickX = 1;
-    c.in.stickY = -1;
-}
-void WriteHighJumpForward(AiFrame& c) {
-    c.in.movement = kMoveHighJumpForward;
-}
-void WriteHighJumpUp(AiFrame& c) {
-    c.in.movement = kMoveHighJumpUp;
-}
-void WriteHighJumpBack(AiFrame& c) {
-    c.in.movement = kMoveHighJumpBack;
-}
-void WriteDashForward(AiFrame& c) {
-    DashCommand(c, 1);
-}
-void WriteDashBack(AiFrame& c) {
-    DashCommand(c, -1);
-}
-// Flights: D held with the stick (along, y).
-template <std::int32_t Along, std::int32_t Y>
-void WriteFlight(AiFrame& c) {
-    c.Stick(Along, Y);
-    c.in.held[kButtonD] = 1;
-}
-void WriteDashIn(AiFrame& c) {
-    DashCommand(c, 1);
-    for (int button = kButtonA; button <= kButtonD; ++button) c.in.held[button] = 0;
-    if (c.timer() > 0 && c.self.action == kActionDash && c.dx < kDashInReach) {
-        c.in.held[kButtonA] = kPressed;
+void WriteDashIn(CpuFrame& c) {
+    fighter_kit::DashCommand(c, 1);
+    for (int button = kButtonA; button <= kButtonD; ++button) c.t.heldCounts[button] = 0;
+    if (c.timer() > 0 && c.t.action == kActionDash && c.dx < kDashInReach) {
+        c.t.heldCounts[kButtonA] = kPressed;
     }
 }
 
-PlanEnd WhileTimerRuns(AiFrame& c) {
-    return c.timer() > 0 ? PlanEnd::kRunning : PlanEnd::kPause;
-}
-PlanEnd UntilAirborne(AiFrame& c) {
-    return c.self.y > 0.0f ? PlanEnd::kPause : PlanEnd::kRunning;
-}
-// A plan whose action is not running ends at once; else it runs out its timer.
-template <std::int16_t First, std::int16_t Second>
-PlanEnd WhileInAction(AiFrame& c) {
-    if (c.self.action != First && c.self.action != Second) return PlanEnd::kStop;
-    return c.timer() > 0 ? PlanEnd::kRunning : PlanEnd::kPause;
-}
+using fighter_kit::CpuPlanEnd;
 
 struct PlanEntry {
     std::int16_t state;
-    void (*write)(AiFrame&);
-    PlanEnd (*end)(AiFrame&);
+    void (*write)(CpuFrame&);
+    CpuPlanEnd (*end)(CpuFrame&);
     EndRoll endRoll;
 };
 
-constexpr auto kInDash = WhileInAction<kActionDash, kActionAirDash>;
-constexpr auto kInBackDash = WhileInAction<kActionBackDash, kActionAirBackDash>;
-constexpr auto kInFlight = WhileInAction<kActionFlight, kActionFlight>;
+constexpr auto kInDash = fighter_kit::WhileInAction<kActionDash, kActionAirDash>;
+constexpr auto kInBackDash = fighter_kit::WhileInAction<kActionBackDash, kActionAirBackDash>;
+constexpr auto kInFlight = fighter_kit::WhileInAction<kActionFlight, kActionFlight>;
+constexpr auto kWhileTimer = fighter_kit::WhileTimerRuns;
+constexpr auto kUntilAirborne = fighter_kit::UntilAirborne;
+template <std::int32_t Along, std::int32_t Y>
+constexpr auto kFly = fighter_kit::PlanFlight<Along, Y>;
 
 constexpr PlanEntry kPlans[] = {
-    {kStateWalkRight, WriteWalkRight, WhileTimerRuns, EndRoll::kWalk},
-    {kStateWalkLeft, WriteWalkLeft, WhileTimerRuns, EndRoll::kWalk},
-    {kStateJumpForward, WriteJumpForward, UntilAirborne, EndRoll::kJump},
-    {kStateJumpUp, WriteJumpUp, UntilAirborne, EndRoll::kJump},
-    {kStateJumpRight, WriteJumpRight, UntilAirborne, EndRoll::kJump},
-    {kStateHighJumpForward, WriteHighJumpForward, UntilAirborne, EndRoll::kJump},
-    {kStateHighJumpUp, WriteHighJumpUp, UntilAirborne, EndRoll::kJump},
-    {kStateHighJumpBack, WriteHighJumpBack, UntilAirborne, EndRoll::kJump},
-    {kStateDashForward, WriteDashForward, kInDash, EndRoll::kDash},
-    {kStateDashBack, WriteDashBack, kInBackDash, EndRoll::kDash},
-    {11, WriteFlight<1, -1>, kInFlight, EndRoll::kDash},
-    {12, WriteFlight<0, -1>, kInFlight, EndRoll::kDash},
-    {13, WriteFlight<-1, -1>, kInFlight, EndRoll::kDash},
-    {14, WriteFlight<1, 0>, kInFlight, EndRoll::kDash},
-    {15, WriteFlight<-1, 0>, kInFlight, EndRoll::kDash},
-    {16, WriteFlight<1, 1>, kInFlight, EndRoll::kDash},
-    {17, WriteFlight<0, 1>, kInFlight, EndRoll::kDash},
-    {18, WriteFlight<-1, 1>, kInFlight, EndRoll::kDash},
-    {kStateDashIn, WriteDashIn, WhileTimerRuns, EndRoll::kDash},
+    {kStateWalkRight, fighter_kit::PlanWalkRight, kWhileTimer, EndRoll::kWalk},
+    {kStateWalkLeft, fighter_kit::PlanWalkLeft, kWhileTimer, EndRoll::kWalk},
+    {kStateJumpForward, fighter_kit::PlanJumpForward, kUntilAirborne, EndRoll::kJump},
+    {kStateJumpUp, fighter_kit::PlanJumpUp, kUntilAirborne, EndRoll::kJump},
+    {kStateJumpRight, fighter_kit::PlanJumpRight, kUntilAirborne, EndRoll::kJump},
+    {kStateHighJumpForward, fighter_kit::PlanHighJumpForward, kUntilAirborne, EndRoll::kJump},
+    {kStateHighJumpUp, fighter_kit::PlanHighJumpUp, kUntilAirborne, EndRoll::kJump},
+    {kStateHighJumpBack, fighter_kit::PlanHighJumpBack, kUntilAirborne, EndRoll::kJump},
+    {kStateDashForward, fighter_kit::PlanDashForward, kInDash, EndRoll::kDash},
+    {kStateDashBack, fighter_kit::PlanDashBack, kInBackDash, EndRoll::kDash},
+    {11, kFly<1, -1>, kInFlight, EndRoll::kDash},
+    {12, kFly<0, -1>, kInFlight, EndRoll::kDash},
+    {13, kFly<-1, -1>, kInFlight, EndRoll::kDash},
+    {14, kFly<1, 0>, kInFlight, EndRoll::kDash},
+    {15, kFly<-1, 0>, kInFlight, EndRoll::kDash},
+    {16, kFly<1, 1>, kInFlight, EndRoll::kDash},
+    {17, kFly<0, 1>, kInFlight, EndRoll::kDash},
+    {18, kFly<-1, 1>, kInFlight, EndRoll::kDash},
+    {kStateDashIn, WriteDashIn, kWhileTimer, EndRoll::kDash},
 };
 
 const PlanEntry* FindPlan(std::int16_t state) {
@@ -119,15 +72,13 @@ const PlanEntry* FindPlan(std::int16_t state) {
 
 // Back to choosing; a walk pauses only on a roll of at most 10, the others always (with or
 // without the roll that always passes).
-void Pause(AiFrame& c, EndRoll kind, const PlanEndRolls& rolls) {
-    c.state() = kStateChoose;
-    bool pause = true;
-    if (kind == EndRoll::kWalk) {
-        pause = c.R(100) <= kWalkPauseChance;
-    } else if (kind == EndRoll::kJump ? rolls.jumps : rolls.dashesAndFlights) {
-        c.R(100);
+void Pause(CpuFrame& c, EndRoll kind, const PlanEndRolls& rolls) {
+    if (kind == EndRoll::kWalk) return fighter_kit::PausePlan(c, kWalkPauseChance);
+    if (kind == EndRoll::kJump ? rolls.jumps : rolls.dashesAndFlights) {
+        return fighter_kit::PausePlan(c, kAlwaysPasses);
     }
-    if (pause) c.timer() = static_cast<std::int16_t>(c.R(kPauseRange));
+    c.plan() = kStateChoose;
+    c.timer() = static_cast<std::int16_t>(c.R(kPauseRange));
 }
 
 const PlanBand* FindBand(std::span<const PlanBand> bands, std::int32_t dx) {
@@ -137,17 +88,17 @@ const PlanBand* FindBand(std::span<const PlanBand> bands, std::int32_t dx) {
     return bands.empty() ? nullptr : &bands.back();
 }
 
-bool RowHolds(AiFrame& c, const PlanRow& row, std::int32_t p) {
+bool RowHolds(CpuFrame& c, const PlanRow& row, std::int32_t p) {
     if (p < row.low || p > row.high) return false;
     const PlanWhen& w = row.when;
-    if (w.wall == Wall::kCornered && !c.Cornered()) return false;
-    if (w.wall == Wall::kRoomBehind && c.Cornered()) return false;
+    if (w.wall == Wall::kCornered && !WallBehind(c)) return false;
+    if (w.wall == Wall::kRoomBehind && WallBehind(c)) return false;
     if (w.opponent == Above::kOpponentHigher && !c.OpponentHigher()) return false;
     if (w.opponent == Above::kOpponentLower && !c.OpponentLower()) return false;
     return c.dy >= w.dyMin;
 }
 
-std::int16_t StateOf(AiFrame& c, const PlanRow& row) {
+std::int16_t StateOf(CpuFrame& c, const PlanRow& row) {
     const bool right = c.f > 0;
     switch (row.move) {
         case Move::kState:
@@ -166,31 +117,31 @@ std::int16_t StateOf(AiFrame& c, const PlanRow& row) {
 
 }  // namespace
 
-void StartDashIn(AiFrame& c) {
-    c.state() = kStateDashIn;
+void StartDashIn(CpuFrame& c) {
+    c.plan() = kStateDashIn;
     c.timer() = static_cast<std::int16_t>(c.R(20) + 10);
 }
 
-void RunPlanTick(AiFrame& c, const PlanEndRolls& endRolls) {
-    const PlanEntry* entry = FindPlan(c.state());
+void RunPlanTick(CpuFrame& c, const PlanEndRolls& endRolls) {
+    const PlanEntry* entry = FindPlan(c.plan());
     if (!entry) return;  // a word of the story programs: no plan
     entry->write(c);
     switch (entry->end(c)) {
-        case PlanEnd::kRunning:
+        case CpuPlanEnd::kRunning:
             return;
-        case PlanEnd::kStop:
-            c.state() = kStateChoose;
+        case CpuPlanEnd::kStop:
+            c.plan() = kStateChoose;
             return;
-        case PlanEnd::kPause:
+        case CpuPlanEnd::kPause:
             Pause(c, entry->endRoll, endRolls);
             return;
     }
 }
 
-void RunPlanner(AiFrame& c, const PlannerTables& tables) {
+void RunPlanner(CpuFrame& c, const PlannerTables& tables) {
     if (c.timer() > 0) return;
     const std::int32_t p = c.R(100);
-    c.step() = static_cast<std::int16_t>(p);
+    c.planRoll() = static_cast<std::int16_t>(p);
     std::span<const PlanBand> bands;
     if (c.Airborne()) {
         bands = c.OpponentAirborne() ? tables.bothAirborne : tables.airborneOverGrounded;
@@ -201,7 +152,7 @@ void RunPlanner(AiFrame& c, const PlannerTables& tables) {
     if (!band || band->stop) return;
     for (const PlanRow& row : band->rows) {
         if (!RowHolds(c, row, p)) continue;
-        c.state() = StateOf(c, row);
+        c.plan() = StateOf(c, row);
         if (row.timerRange > 0)
             c.timer() = static_cast<std::int16_t>(c.R(row.timerRange) + row.timerAdd);
         return;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "fighters/common/shared_ai_frame.h"
+#include "fighters/common/shared_ai_kit.h"
 
 // The movement plans of the shared CPU programs (the AI state words) and the planner that
 // picks one from a roll of random(100), by who is airborne and by distance band.
@@ -41,9 +41,9 @@ struct PlanEndRolls {
 };
 
 // The reaction lists' dash-in: state 100 for random(20) + 10 ticks.
-void StartDashIn(AiFrame& frame);
+void StartDashIn(CpuFrame& frame);
 // One tick of the running plan (state 1-18 or 100): its input, then its end.
-void RunPlanTick(AiFrame& frame, const PlanEndRolls& endRolls);
+void RunPlanTick(CpuFrame& frame, const PlanEndRolls& endRolls);
 
 // The planner's tables.
 enum class Move : std::uint8_t {
@@ -90,7 +90,7 @@ struct PlannerTables {
 
 // The plan step in state 0: a wait while the timer runs; otherwise the plan roll (kept in
 // the step word) and the row it picks.
-void RunPlanner(AiFrame& frame, const PlannerTables& tables);
+void RunPlanner(CpuFrame& frame, const PlannerTables& tables);
 
 // The row helpers the tables are written with.
 constexpr PlanRow Jump(std::int16_t low, std::int16_t high, std::int16_t state,

@@ -2,18 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <deque>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "battle/character/test_fighter.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/common/shared_ai2.h"
-#include "fighters/common/shared_ai_frame.h"
 #include "fighters/common/shared_ai_plans.h"
+#include "support/fake_front_end.h"
 
 namespace shared_ai {
+
+// What a test sets of one fighter before a call.
+struct FighterView {
+    float x = 0.0f;
+    float y = 0.0f;
+    float vx = 0.0f;
+    float vy = 0.0f;
+    std::int8_t facing = 1;
+    std::int16_t action = 0;
+    std::int32_t hitResult = 0;
+    std::int16_t spirit = 0;
+    std::int16_t hp = 1;
+    bool hasCard = false;
+    std::uint16_t frontCard = 0;
+    std::array<std::uint8_t, kSkillSlotCount> skillLevels{};
+};
+
+// The virtual input a call leaves on the fighter.
+struct CpuInput {
+    std::int32_t stickX = 0;
+    std::int32_t stickY = 0;
+    std::array<std::int32_t, kButtonCount> held{};
+    MovementFlags movement = 0;
+    CommandFlags commands = 0;
+    bool operator==(const CpuInput&) const = default;
+};
 
 inline std::ostream& operator<<(std::ostream& out, const CpuInput& in) {
     out << "stick (" << in.stickX << ", " << in.stickY << ") held";
@@ -25,7 +56,7 @@ inline std::ostream& operator<<(std::ostream& out, const CpuInput& in) {
 // A generator that gives the values a test scripts, in order, and logs every draw ("R100"
 // for random(100), "U" for a raw word). Past the script it gives the highest value, which
 // fires no rule.
-class ScriptedDraws final : public AiDraws {
+class ScriptedDraws final : public fighter_kit::CpuDraws {
   public:
     void Script(std::initializer_list<std::uint32_t> values) { script_.assign(values); }
     std::uint32_t Int(std::uint32_t n) override {
@@ -52,12 +83,20 @@ class ScriptedDraws final : public AiDraws {
 
 using Log = std::vector<std::string>;
 
-// The two fighters as the programs see them: both standing 200 apart, the fighter (facing
-// right) at 500 with full spirit, its idle roll drawn and a wait running, so that nothing
-// draws unless a test asks for it.
+// Two fighters without moves of their own, as the programs see them: both standing 200
+// apart, the fighter (facing right) at 500 with full spirit, its idle roll drawn and a wait
+// running, so that nothing draws unless a test asks for it. A test sets `self`, `opponent`,
+// `words` and `input`; each run copies them onto the fighters and the results back.
 class SharedAiTest : public ::testing::Test {
   protected:
     SharedAiTest() {
+        PlayerSettings two;
+        two.side = 1;
+        cpu_ = std::make_unique<TestFighter>(PlayerSettings{}, &pattern_);
+        other_ = std::make_unique<TestFighter>(two, &pattern_);
+        for (TestFighter* f : {cpu_.get(), other_.get()}) f->ResetForRound();
+        cpu_->SetOpponent(other_.get());
+        other_->SetOpponent(cpu_.get());
         Place(500.0f, 0.0f, 700.0f, 0.0f);
         self.spirit = 1000;
         opponent.hp = 1000;
@@ -84,14 +123,28 @@ class SharedAiTest : public ::testing::Test {
     void Run(Part&& part, std::initializer_list<std::uint32_t> script = {}) {
         draws.log.clear();
         draws.Script(script);
-        AiFrame frame(self, opponent, words, input, draws);
+        Put(self, *cpu_);
+        Put(opponent, *other_);
+        std::copy(std::begin(words), std::end(words), std::begin(cpu_->storyAiVars));
+        cpu_->stickX = input.stickX;
+        cpu_->stickY = input.stickY;
+        std::copy(input.held.begin(), input.held.end(), std::begin(cpu_->heldCounts));
+        cpu_->movementFlags = input.movement;
+        cpu_->commandFlags = input.commands;
+        CpuFrame frame(*cpu_, draws);
         part(frame);
+        std::copy(std::begin(cpu_->storyAiVars), std::end(cpu_->storyAiVars), std::begin(words));
+        input.stickX = cpu_->stickX;
+        input.stickY = cpu_->stickY;
+        std::copy(std::begin(cpu_->heldCounts), std::end(cpu_->heldCounts), input.held.begin());
+        input.movement = cpu_->movementFlags;
+        input.commands = cpu_->commandFlags;
     }
     void Call1(std::initializer_list<std::uint32_t> script = {}) {
-        Run([](AiFrame& c) { RunSharedAi1(c); }, script);
+        Run([](CpuFrame& c) { RunSharedAi1(c, kNoExtraSteps); }, script);
     }
     void Call2(std::initializer_list<std::uint32_t> script = {}) {
-        Run([](AiFrame& c) { RunSharedAi2(c); }, script);
+        Run([](CpuFrame& c) { RunSharedAi2(c); }, script);
     }
 
     std::int16_t& Roll() { return words[kStoryAiFollowUpRoll]; }
@@ -106,6 +159,27 @@ class SharedAiTest : public ::testing::Test {
     std::int16_t words[6] = {};
     CpuInput input;
     ScriptedDraws draws;
+
+  private:
+    static void Put(const FighterView& view, Character& fighter) {
+        fighter.x = view.x;
+        fighter.y = view.y;
+        fighter.vx = view.vx;
+        fighter.vy = view.vy;
+        fighter.facing = view.facing;
+        fighter.action = view.action;
+        fighter.hitResult = view.hitResult;
+        fighter.spirit = view.spirit;
+        fighter.hp = view.hp;
+        fighter.hand.clear();
+        if (view.hasCard) fighter.hand.push_back({view.frontCard, 1, {}});
+        fighter.effectiveSkillLevels = view.skillLevels;
+    }
+
+    FakeFrontEnd frontEnd_;
+    TestPattern pattern_ = TestPattern::Standard();
+    std::unique_ptr<TestFighter> cpu_;
+    std::unique_ptr<TestFighter> other_;
 };
 
 // The input a press leaves with the stick at rest before.

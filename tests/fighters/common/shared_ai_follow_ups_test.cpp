@@ -27,7 +27,7 @@ struct Case {
 
 class SharedAiFollowUps : public SharedAiTest {
   protected:
-    void Check(const Case& k, void (*part)(AiFrame&)) {
+    void Check(const Case& k, void (*part)(CpuFrame&)) {
         SCOPED_TRACE(k.name);
         self = FighterView{};
         Place(k.x, k.y, k.opponentX, k.opponentY);
@@ -171,7 +171,7 @@ TEST_F(SharedAiFollowUps, TheRollIsDrawnOnceAtTheFirstContactThatIsNotAClash) {
 // The forward dash, table of the reach rows: (program, dx, dy, script) -> button and log.
 struct DashCase {
     const char* name;
-    void (*part)(AiFrame&);
+    void (*part)(CpuFrame&);
     float opponentX;
     float opponentY;
     std::initializer_list<std::uint32_t> script;

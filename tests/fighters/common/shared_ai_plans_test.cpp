@@ -26,7 +26,7 @@ Log RollAnd(const char* timerDraw) {
 
 class SharedAiPlanner : public SharedAiTest {
   protected:
-    void Check(const Case& k, void (*step)(AiFrame&)) {
+    void Check(const Case& k, void (*step)(CpuFrame&)) {
         SCOPED_TRACE(k.name);
         Place(k.x, k.y, k.opponentX, k.opponentY);
         State() = kStateChoose;
@@ -152,7 +152,7 @@ TEST_F(SharedAiPlans, DashesAndFlightsRunWhileTheirActionRunsAndEndWithTheProgra
         {kStateFlyBackDown, kActionFlight, 1, 0, -1, 1, 1},
     };
     for (const DashCase& k : cases) {
-        using PlanStep = void (*)(AiFrame&);
+        using PlanStep = void (*)(CpuFrame&);
         for (auto [step, endLog] : {std::pair<PlanStep, Log>{RunPlanStep1, Log{"R100", "R60"}},
                                     std::pair<PlanStep, Log>{RunPlanStep2, Log{"R60"}}}) {
             SCOPED_TRACE(k.state);

@@ -57,7 +57,7 @@ class SharedAiReactions : public SharedAiTest {
 };
 
 const SharedAi1Steps kNoSteps;
-void Reactions1(AiFrame& c) {
+void Reactions1(CpuFrame& c) {
     RunReactions1(c, kNoSteps);
 }
 
@@ -310,11 +310,11 @@ TEST_F(SharedAiReactions, NothingButTheIdleRollWhenNotFacingOrTheOpponentIsDown)
 // Records where the extra steps run and may end the list.
 class RecordingSteps : public SharedAi1Steps {
   public:
-    bool AfterAntiAir(AiFrame& c) const override {
+    bool AfterAntiAir(CpuFrame& c) const override {
         antiAirAt.push_back(c.draws.Int(1000));
         return ends;
     }
-    bool AfterGroundCommands(AiFrame& c) const override {
+    bool AfterGroundCommands(CpuFrame& c) const override {
         groundAt.push_back(c.draws.Int(1000));
         return ends;
     }
@@ -325,7 +325,7 @@ class RecordingSteps : public SharedAi1Steps {
 
 TEST_F(SharedAiReactions, ExtraStepsRunBetweenTheirOptionsAndMayEndTheList) {
     RecordingSteps steps;
-    auto withSteps = [&steps](AiFrame& c) { RunReactions1(c, steps); };
+    auto withSteps = [&steps](CpuFrame& c) { RunReactions1(c, steps); };
     // Both grounded from 700: the dash-in and the 236B draw, then the step (its own draw).
     Place(500.0f, 0.0f, 1200.0f, 0.0f);
     Run(withSteps, {75, 16, 123});
