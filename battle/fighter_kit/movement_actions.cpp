@@ -1,0 +1,546 @@
+// The movement programs below action 300: standing, crouching, walking, jumps and landing
+// (0-10), rolls (197-199), dashes, high jumps, flight and guard cancels (200-226), each
+// reading the fighter's movement numbers.
+#include "battle/fighter_kit/movement_actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/fighter_kit/action_steps.h"
+#include "effects/common_sound.h"
+#include "engine/core/cos_table.h"
+
+namespace fighter_kit {
+
+namespace {
+
+using Numbers = MovementNumbers;
+
+constexpr std::int16_t kStand = common_action::kStand;
+constexpr std::int16_t kCrouchDown = 1;
+constexpr std::int16_t kCrouch = common_action::kCrouch;
+constexpr std::int16_t kFall = common_action::kFall;
+constexpr std::int16_t kLanding = common_action::kLanding;
+constexpr std::int16_t kDashStop = 204;
+constexpr std::int16_t kDashJumpUp = 211;
+constexpr std::int16_t kDashJumpForward = 212;
+constexpr std::int16_t kFlightLanding = 215;
+constexpr std::int16_t kStoryStand = common_action::kStoryStand;
+constexpr std::int32_t kEffectDust = 124;
+constexpr std::int32_t kEffectHighJumpDust = 123;
+constexpr std::int32_t kEffectHighJump = 63;
+constexpr std::int32_t kClearWeather = 0;  // the weather that speeds flight up
+constexpr float kPuffAhead = 80.0f;
+constexpr float kFlightPuffReach = 100.0f;
+constexpr std::int16_t kStoryRollInvulnerability = 3;
+
+std::int8_t Behind(const CharacterEx& t) {
+    return static_cast<std::int8_t>(-t.facing);
+}
+
+// Standing, crouching: brake any momentum toward 0, else stand still.
+void Settle(CharacterEx& t, const Numbers& n, bool clearWhenStill) {
+    if (clearWhenStill && t.vx == 0.0f) t.momentumFlag = 0;
+    if (!t.momentumFlag) {
+        t.StopMotion();
+        return;
+    }
+    const float before = t.vx;
+    t.vx += before > 0.0f ? -n.standBrake : n.standBrake;
+    if ((before > 0.0f && t.vx < 0.0f) || (before < 0.0f && t.vx > 0.0f)) {
+        t.StopMotion();
+        t.momentumFlag = 0;
+    }
+}
+
+void UpdateStand(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    Settle(t, n, true);
+    t.StepAnimation();
+}
+
+// 1 crouch down, 2 crouching, 3 stand up: `next` follows the end (-1 loops).
+void UpdateCrouchPart(CharacterEx& t, const Numbers& n, std::int16_t next) {
+    if (t.FollowFloor()) return;
+    Settle(t, n, false);
+    if (t.StepAnimation() && next >= 0) t.SetAction(next);
+}
+void UpdateCrouchDown(CharacterEx& t, const Numbers& n) {
+    UpdateCrouchPart(t, n, kCrouch);
+}
+void UpdateCrouching(CharacterEx& t, const Numbers& n) {
+    UpdateCrouchPart(t, n, -1);
+}
+void UpdateStandUp(CharacterEx& t, const Numbers& n) {
+    UpdateCrouchPart(t, n, kStand);
+}
+
+void EnterWalkForward(CharacterEx& t, const Numbers& n) {
+    t.vx = n.walkForward;
+}
+void EnterWalkBack(CharacterEx& t, const Numbers& n) {
+    t.vx = n.walkBack;
+}
+void UpdateWalkForward(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    t.SetWalkVelocity(n.walkForward);
+    t.StepAnimation();
+}
+void UpdateWalkBack(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    t.SetWalkVelocity(n.walkBack);
+    t.StepAnimation();
+}
+
+// 6, 7, 8: take-off in part 0, then flight until landing.
+void UpdateJump(CharacterEx& t, const Numbers& n, float speed) {
+    if (t.part == 0) {
+        if (t.FollowFloor()) return;
+        if (!t.momentumFlag) t.StopMotion();
+    } else {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            Land(t);
+            return;
+        }
+    }
+    t.StepAnimation();
+    if (PartStarted(t, 1)) {
+        t.SetWalkVelocity(speed);
+        t.vy = n.jump.vy;
+        t.gravity = n.jump.gravity;
+        t.momentumFlag = 0;
+    }
+}
+void UpdateJumpUp(CharacterEx& t, const Numbers& n) {
+    UpdateJump(t, n, n.jump.speedUp);
+}
+void UpdateJumpForward(CharacterEx& t, const Numbers& n) {
+    UpdateJump(t, n, n.jump.speedForward);
+}
+void UpdateJumpBack(CharacterEx& t, const Numbers& n) {
+    UpdateJump(t, n, n.jump.speedBack);
+}
+
+void UpdateFall(CharacterEx& t, const Numbers& n) {
+    if (t.gravity == 0.0f) t.gravity = n.fallGravity;
+    t.vy -= t.gravity;
+    if (t.IsLanding()) {
+        Land(t);
+        return;
+    }
+    t.StepAnimation();
+}
+
+void UpdateLanding(CharacterEx& t, const Numbers&) {
+    if (t.FollowFloor()) return;
+    t.StopMotion();
+    if (t.StepAnimation()) t.SetAction(t.stickY != 0 ? kCrouch : kStand);
+}
+
+// The end of a roll or get-up.
+void EndRoll(CharacterEx& t) {
+    if (t.IsStoryOpponent()) {
+        t.SetAction(kStoryStand);
+        t.strikeInvulTimer = kStoryRollInvulnerability;
+        t.projectileInvulTimer = kStoryRollInvulnerability;
+        return;
+    }
+    t.SetAction(kStand);
+    if (t.stickY > 0) t.SetAction(kCrouchDown);
+}
+
+void UpdateRoll(CharacterEx& t, const RollNumbers& roll, float speed) {
+    if ((t.part == 0 && t.frame <= roll.groundedUntilFrame) || t.part == 2) {
+        if (t.FollowFloor()) return;
+    }
+    if (t.part == 0 || t.part == 1) {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            PutOnFloor(t);
+            t.StopMotion();
+            t.GotoPart(2);
+        }
+    }
+    if (t.StepAnimation()) {
+        EndRoll(t);
+        return;
+    }
+    if (FrameStarted(t, 2, roll.faceFrame)) FaceByPosition(t);
+    if (FrameStarted(t, 0, roll.launchFrame)) {
+        t.vy = roll.vy;
+        t.vx = speed;
+        t.gravity = roll.gravity;
+    }
+}
+void UpdateRollForward(CharacterEx& t, const Numbers& n) {
+    UpdateRoll(t, n.rollForward, n.rollForward.speed);
+}
+void UpdateRollBack(CharacterEx& t, const Numbers& n) {
+    UpdateRoll(t, n.rollBack, -n.rollBack.speed);
+}
+void UpdateGetUp(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    if (t.StepAnimation()) {
+        EndRoll(t);
+        return;
+    }
+    if (FrameStarted(t, 2, n.getUpFaceFrame)) FaceByPosition(t);
+}
+
+// 200 and 223: the run of part 1 ends in 204.
+bool RunEnds(CharacterEx& t, const DashNumbers& dash) {
+    const std::int16_t count = t.actionCounter();
+    if ((count > dash.releaseFrames && !HoldingForward(t)) || count > dash.maxFrames) {
+        t.SetAction(kDashStop);
+        return true;
+    }
+    return false;
+}
+
+void DashPuff(CharacterEx& t) {
+    LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + kPuffAhead, t.x, t.y + kPuffAhead);
+}
+
+void UpdateDash(CharacterEx& t, const Numbers& n) {
+    const DashNumbers& dash = n.dash;
+    if (t.FollowFloor()) return;
+    t.momentumFlag = 1;
+    if (t.vx > dash.cap) t.vx = std::max(dash.cap, t.vx - dash.capDecay);
+    t.StepAnimation();
+    if (t.part == 1) {
+        if (EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+        if (t.stickY < 0) {
+            t.SetAction(HoldingForward(t) ? kDashJumpForward : kDashJumpUp);
+            return;
+        }
+        ++t.actionCounter();
+        if (RunEnds(t, dash)) return;
+    }
+    if (FrameStarted(t, 0, dash.launchFrame)) {
+        t.SetWalkVelocity(dash.speed);
+        DashPuff(t);
+    }
+}
+
+// 201 and 224: hop back, land into part 3 and slide to a stop.
+void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCancel) {
+    if (t.part == 0 || t.part == 3) {
+        if (t.FollowFloor()) return;
+    }
+    if (t.part == 1 || t.part == 2) {
+        t.vy -= step.fall;
+        if (EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    }
+    if (t.part == 3) t.vx = std::min(0.0f, t.vx + step.slideBrake);
+    if (t.part < 3 && t.IsLanding()) {
+        t.vy = 0.0f;
+        if (!guardCancel) {
+            t.gravity = 0.0f;
+            PutOnFloor(t);
+        }
+        t.GotoPart(3);
+    }
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        t.vx = 0.0f;
+        return;
+    }
+    if (PartStarted(t, 1) && (!guardCancel || t.actionCounter() == 0)) {
+        if (guardCancel) t.actionCounter() = 1;
+        t.SetWalkVelocity(step.speed);
+        t.vy = step.vy;
+        LaunchPuff(t, Behind(t), t.x, t.y + step.puffHeight, t.x, t.y + step.puffHeight);
+    }
+}
+void UpdateBackDash(CharacterEx& t, const Numbers& n) {
+    UpdateBackStep(t, n.backDash, false);
+}
+void UpdateGuardCancelBackStep(CharacterEx& t, const Numbers& n) {
+    UpdateBackStep(t, n.guardCancelBackStep, true);
+}
+
+// Falling during an air move; true when it landed (the frame ends).
+bool AirFall(CharacterEx& t) {
+    t.vy -= t.gravity;
+    if (!t.IsLanding()) return false;
+    t.StopMotion();
+    Land(t);
+    return true;
+}
+
+void ForwardLaunch(CharacterEx& t, const AirDashNumbers& dash) {
+    t.SetWalkVelocity(dash.speed);
+    t.actionCounter() = 0;
+    t.vy = dash.vy;
+    t.gravity = dash.gravity;
+    LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + dash.puffHeight, t.x,
+               t.y + dash.puffHeight);
+}
+
+void BackLaunch(CharacterEx& t, const AirDashNumbers& dash) {
+    t.SetWalkVelocity(dash.speed);
+    t.vy = dash.vy;
+    t.gravity = dash.gravity;
+    LaunchPuff(t, Behind(t), t.x, t.y + dash.puffHeight, t.x, t.y + dash.puffHeight);
+}
+
+void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
+    if (AirFall(t)) return;
+    if (t.part == 1 && EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+    t.StepAnimation();
+    if (FrameStarted(t, 0, n.airDashLaunchFrame)) ForwardLaunch(t, n.airDashForward);
+    if (PartStarted(t, 2)) t.FaceOpponent();
+}
+
+void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
+    if (PartStarted(t, 0)) BackLaunch(t, n.airDashBack);
+    if (AirFall(t)) return;
+    if (t.part == 1 && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    t.StepAnimation();
+    if (PartStarted(t, 2)) t.FaceOpponent();
+}
+
+void UpdateDashStop(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    t.vx -= n.dashStopBrake;
+    if (t.vx < 0.0f) {
+        t.vx = 0.0f;
+        t.momentumFlag = 0;
+    }
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        t.momentumFlag = 0;
+    }
+}
+
+void UpdateHighJump(CharacterEx& t, const Numbers& n, const HighJumpNumbers& jump) {
+    if (t.part == 0 && t.FollowFloor()) return;
+    if (t.IsLanding()) {
+        Land(t);
+        return;
+    }
+    if (t.IsOnGround() || t.vy > 0.0f) t.grazeTimer = 2;
+    if (t.part >= 1) t.vy = std::max(n.highJumpMaxFall, t.vy - t.gravity);
+    if (t.part == 1 && jump.dust && EveryFifthTick(t)) Dust(t, kEffectHighJumpDust, t.facing);
+    if (t.part == 1 && jump.peakPart && t.vy < n.highJumpPeakVy) t.GotoPart(2);
+    t.StepAnimation();
+    if (PartStarted(t, 1)) {
+        t.SetWalkVelocity(jump.speed);
+        t.vy = jump.vy;
+        t.gravity = n.highJumpGravity;
+        t.momentumFlag = 0;
+        Effect(t, kEffectHighJump, t.x, t.y);
+    }
+}
+
+template <int kIndex>
+void UpdateHighJumpOf(CharacterEx& t, const Numbers& n) {
+    UpdateHighJump(t, n, n.highJumps[kIndex]);
+}
+
+void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
+    const DashNumbers& dash = n.guardCancelDash;
+    if (t.FollowFloor()) return;
+    t.momentumFlag = 1;
+    t.StepAnimation();
+    if (t.part == 1) {
+        if (EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+        ++t.actionCounter();
+        if (RunEnds(t, dash)) return;
+    }
+    if (FrameStarted(t, 0, dash.launchFrame)) {
+        t.SetWalkVelocity(dash.speed);
+        ++t.actionCounter();
+        DashPuff(t);
+    }
+}
+
+void UpdateAirGuardCancelBack(CharacterEx& t, const Numbers& n) {
+    if (t.part >= 1 && AirFall(t)) return;
+    if (t.part == 2 && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    if (t.StepAnimation()) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (PartStarted(t, 1)) BackLaunch(t, n.airDashBack);
+}
+
+void UpdateAirGuardCancelForward(CharacterEx& t, const Numbers& n) {
+    if (AirFall(t)) return;
+    if (t.part == 2 && EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+    if (t.StepAnimation()) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (PartStarted(t, 1)) ForwardLaunch(t, n.airDashForward);
+    if (PartStarted(t, 3)) t.FaceOpponent();
+}
+
+// Flight 214 and homing flight 217.
+void EnterFlight(CharacterEx& t, const Numbers& n) {
+    t.vx = t.vy = 0.0f;
+    t.actionFrames() = 0;
+    t.gravity = n.flightGravity;
+    t.pivotX = 0.0f;
+    t.pivotY = n.flightPivotY;
+    t.actionParam() = n.flightSpeed;
+    t.actionParam4() = 0.0f;
+}
+void EnterHomingFlight(CharacterEx& t, const Numbers& n) {
+    t.ResetDrawParams();
+    EnterFlight(t, n);
+}
+
+// The target angle the stick points at (along the facing); the previous one at rest.
+void StickTarget(CharacterEx& t) {
+    const int along = t.facing * t.stickX;
+    const int side = along > 0 ? 0 : (along < 0 ? 2 : 1);  // forward, neutral, back
+    if (t.stickY > 0) {
+        static constexpr std::int16_t kDown[3] = {-45, -90, -135};
+        t.actionTimer() = kDown[side];
+    } else if (t.stickY < 0) {
+        static constexpr std::int16_t kUp[3] = {45, 90, 135};
+        t.actionTimer() = kUp[side];
+    } else if (side != 1) {
+        t.actionTimer() = side == 0 ? 0 : 180;
+    }
+}
+
+// Ends the flight into the fall of part 5 (facing the way it flew) or 6.
+void EndFlight(CharacterEx& t) {
+    t.ResetDrawParams();
+    const bool facingForward = t.part == 1 || t.part == 2;
+    const bool behind = OpponentBehind(t);
+    if (behind) {
+        t.facing = Behind(t);
+        t.vx = -t.vx;
+    }
+    t.GotoPart(facingForward == behind ? 6 : 5);
+}
+
+// Steps 2-9 of a flying frame; true when the flight ended.
+bool Fly(CharacterEx& t, const Numbers& n, const FlightNumbers& rules) {
+    ++t.actionFrames();
+    const bool clear = t.weather == kClearWeather;
+    std::int32_t turn = t.actionTimer() - static_cast<std::int32_t>(t.flightAngle());
+    while (turn > 180) turn -= 360;
+    while (turn <= -180) turn += 360;  // exactly opposite turns upward
+    t.actionStep() = static_cast<std::int16_t>(turn);
+    const float step = clear ? rules.turnClear : rules.turn;
+    const float wanted = static_cast<float>(turn);
+    t.flightAngle() += wanted > 0.0f ? std::min(step, wanted) : std::max(-step, wanted);
+    t.vx = CosDeg(t.flightAngle()) * t.actionParam();
+    t.vy = SinDeg(t.flightAngle()) * t.actionParam();
+    if (t.y > n.flightCeiling && t.vy > 0.0f) t.vy = 0.0f;
+    t.actionParam() = std::min(n.flightSpeed, t.actionParam() + n.flightAcceleration);
+    if (clear) {
+        t.ConsumeSpirit(n.flightSpiritClear, n.flightSpiritDelayClear);
+    } else {
+        t.ConsumeSpirit(rules.spirit, rules.spiritDelay);
+    }
+    t.rotationZ = t.vx < 0.0f ? 180.0f - t.flightAngle() : -t.flightAngle();
+    if (t.vx < 0.0f && (t.part == 1 || t.part == 2))
+        t.GotoPart(static_cast<std::int16_t>(t.part + 2));
+    if (t.vx > 0.0f && (t.part == 3 || t.part == 4))
+        t.GotoPart(static_cast<std::int16_t>(t.part - 2));
+    if (t.partTicks % 5 == 1) {
+        Effect(t, common_action::kEffectPuff,
+               t.x + kFlightPuffReach * t.facing * CosDeg(t.flightAngle()),
+               t.y + kFlightPuffReach + kFlightPuffReach * SinDeg(t.flightAngle()));
+    }
+    if ((t.heldCounts[kButtonD] == 0 && t.actionFrames() > rules.releaseFrames) || t.spirit <= 0) {
+        EndFlight(t);
+        return true;
+    }
+    return false;
+}
+
+void UpdateFlightWith(CharacterEx& t, const Numbers& n, const FlightNumbers& rules, bool homing) {
+    if (t.StepAnimation() || PartStarted(t, 6)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (PartStarted(t, 1)) PlayCommonSound(common_action::kSoundDash);
+    if (homing) {
+        if (t.target) {
+            t.actionTimer() = static_cast<std::int16_t>(
+                Atan2Deg(t.target->y + 100.0f - t.y, t.facing * (t.target->x - t.x)));
+        }
+    } else {
+        StickTarget(t);
+    }
+    if (t.part == 5 || t.part == 6) t.vy -= t.gravity;
+    if (t.part >= 1 && t.part <= 4 && Fly(t, n, rules)) return;
+    if (!t.IsLanding()) return;
+    PutOnFloor(t);
+    t.vy = 0.0f;
+    if (homing) t.gravity = 0.0f;
+    if (t.part < 5) {
+        t.ResetDrawParams();
+        t.SetAction(kFlightLanding);
+    } else {
+        t.SetAction(kLanding);
+        t.StopMotion();
+    }
+}
+void UpdateFlight(CharacterEx& t, const Numbers& n) {
+    UpdateFlightWith(t, n, n.flight, false);
+}
+void UpdateHomingFlight(CharacterEx& t, const Numbers& n) {
+    UpdateFlightWith(t, n, n.homingFlight, true);
+}
+
+void UpdateFlightLanding(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    if (t.vx > 0.0f) t.vx = std::max(0.0f, t.vx - n.flightLandingBrake);
+    if (t.vx < 0.0f) t.vx = std::min(0.0f, t.vx + n.flightLandingBrake);
+    if (t.StepAnimation()) t.SetAction(kStand);
+}
+
+constexpr MovementProgramEntry kPrograms[] = {
+    {0, 0, nullptr, UpdateStand},
+    {1, 1, nullptr, UpdateCrouchDown},
+    {2, 2, nullptr, UpdateCrouching},
+    {3, 3, nullptr, UpdateStandUp},
+    {4, 4, EnterWalkForward, UpdateWalkForward},
+    {5, 5, EnterWalkBack, UpdateWalkBack},
+    {6, 6, nullptr, UpdateJumpUp},
+    {7, 7, nullptr, UpdateJumpForward},
+    {8, 8, nullptr, UpdateJumpBack},
+    {9, 9, nullptr, UpdateFall},
+    {10, 10, nullptr, UpdateLanding},
+    {197, 197, nullptr, UpdateRollForward},
+    {198, 198, nullptr, UpdateRollBack},
+    {199, 199, nullptr, UpdateGetUp},
+    {200, 200, nullptr, UpdateDash},
+    {201, 201, nullptr, UpdateBackDash},
+    {202, 202, nullptr, UpdateAirDashForward},
+    {203, 203, nullptr, UpdateAirDashBack},
+    {204, 204, nullptr, UpdateDashStop},
+    {208, 208, nullptr, UpdateHighJumpOf<0>},
+    {209, 209, nullptr, UpdateHighJumpOf<1>},
+    {210, 210, nullptr, UpdateHighJumpOf<2>},
+    {211, 211, nullptr, UpdateHighJumpOf<3>},
+    {212, 212, nullptr, UpdateHighJumpOf<4>},
+    {214, 214, EnterFlight, UpdateFlight},
+    {215, 215, nullptr, UpdateFlightLanding},
+    {217, 217, EnterHomingFlight, UpdateHomingFlight},
+    {220, 220, nullptr, UpdateHighJumpOf<5>},
+    {221, 221, nullptr, UpdateHighJumpOf<6>},
+    {222, 222, nullptr, UpdateHighJumpOf<7>},
+    {223, 223, nullptr, UpdateGuardCancelDash},
+    {224, 224, nullptr, UpdateGuardCancelBackStep},
+    {225, 225, nullptr, UpdateAirGuardCancelBack},
+    {226, 226, nullptr, UpdateAirGuardCancelForward},
+};
+static_assert(std::size(kPrograms) == kMovementProgramCount);
+
+}  // namespace
+
+const MovementProgramEntry& MovementProgram(std::size_t index) {
+    return kPrograms[index];
+}
+
+}  // namespace fighter_kit

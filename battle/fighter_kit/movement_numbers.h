@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+
+// The numbers in which fighters' movement actions (0-226) differ: one constant table per
+// fighter module, read by the framework's movement programs (movement_actions.h).
+namespace fighter_kit {
+
+// 6, 7, 8: the take-off of part 1.
+struct JumpNumbers {
+    float speedUp;
+    float speedForward;
+    float speedBack;
+    float vy;
+    float gravity;
+};
+
+// 197, 198: grounded until `groundedUntilFrame` of part 0 (and in part 2), launched on frame
+// `launchFrame` of part 0, turned to the opponent on frame `faceFrame` of part 2.
+struct RollNumbers {
+    std::int16_t groundedUntilFrame;
+    std::int16_t launchFrame;
+    float speed;  // along the facing; the back roll negates it
+    float vy;
+    float gravity;
+    std::int16_t faceFrame;
+};
+
+// 200 and 223: the run; part 1 ends in 204 after `releaseFrames` counted frames without
+// forward held, or after `maxFrames`.
+struct DashNumbers {
+    float cap;       // 200: a faster vx loses `capDecay` a frame down to this
+    float capDecay;  // 0: no cap
+    std::int16_t launchFrame;
+    float speed;
+    std::int16_t releaseFrames;
+    std::int16_t maxFrames;
+};
+
+// 201 and 224: the hop back of part 1 and the slide of part 3.
+struct BackStepNumbers {
+    float fall;  // vy lost per frame in parts 1-2
+    float speed;
+    float vy;
+    float slideBrake;
+    float puffHeight;
+};
+
+// 202, 203, 225, 226: the air dashes' launch.
+struct AirDashNumbers {
+    float speed;
+    float vy;
+    float gravity;
+    float puffHeight;
+};
+
+// 208-212 and 220-222: the take-off of part 1; `dust` raises dust in part 1, `peakPart`
+// gives way to part 2 once vy drops below `peakVy`.
+struct HighJumpNumbers {
+    float speed;
+    float vy;
+    bool dust;
+    bool peakPart;
+};
+
+// 214 and 217.
+struct FlightNumbers {
+    float turn;       // degrees per frame
+    float turnClear;  // under the clear weather 0
+    std::int32_t spirit;
+    std::int16_t spiritDelay;
+    std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
+};
+
+// Members left out of a table are 0.
+struct MovementNumbers {
+    float walkForward{};
+    float walkBack{};
+    float standBrake{};  // momentum lost per frame standing or crouching
+    JumpNumbers jump{};
+    float fallGravity{};  // the fall 9 starting with no gravity
+    RollNumbers rollForward{};
+    RollNumbers rollBack{};
+    std::int16_t getUpFaceFrame{};  // 199: turned to the opponent on this frame of part 2
+    DashNumbers dash{};
+    DashNumbers guardCancelDash{};
+    BackStepNumbers backDash{};
+    BackStepNumbers guardCancelBackStep{};
+    std::int16_t airDashLaunchFrame{};  // 202: the frame of part 0 it launches on
+    AirDashNumbers airDashForward{};
+    AirDashNumbers airDashBack{};
+    float dashStopBrake{};
+    float highJumpGravity{};
+    float highJumpMaxFall{};
+    float highJumpPeakVy{};
+    // 208, 209, 210, 211, 212, 220, 221, 222.
+    HighJumpNumbers highJumps[8]{};
+    float flightGravity{};
+    float flightPivotY{};
+    float flightSpeed{};  // the speed a flight starts with and grows back to
+    float flightAcceleration{};
+    float flightCeiling{};
+    std::int32_t flightSpiritClear{};  // the cost under the clear weather
+    std::int16_t flightSpiritDelayClear{};
+    FlightNumbers flight{};
+    FlightNumbers homingFlight{};
+    float flightLandingBrake{};
+};
+
+}  // namespace fighter_kit
