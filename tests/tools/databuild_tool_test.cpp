@@ -200,6 +200,8 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"effect/effect.csv", "texture,e.bmp,0\nseq,1,3,2y4,0\n",
          "effect/effect.csv:2: the frames"},
         {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
+        {"infoEffect/effect.csv", "texture,e.bmp,0\nseq,1,3,2x4,0,left\n",
+         "infoEffect/effect.csv:2: the anchor must be"},
         {"background/stages.csv", "0,round,0,1,2,3,4,5,6,0\n",
          "background/stages.csv:1: unknown form \"round\""},
         {"background/stages.csv", "0,flat,0,1,2,3,4,5,6,0\n0,whole,0,1,2,3,4,5,6,0\n",

@@ -85,9 +85,14 @@ bool PatternSource::Build(const SourceTable& description, const std::string& fol
             int first = 0, last = 0, loop = 0;
             std::string frames_text;
             std::vector<FrameGroup> groups;
-            cells.Expect(5).Int("the first id", 0, kMaxSequenceId, &first);
+            std::string anchor = "centre";
+            const bool anchored = cells.CellCount() == 6;
+            cells.Expect(anchored ? 6 : 5).Int("the first id", 0, kMaxSequenceId, &first);
             cells.Int("the last id", first, kMaxSequenceId, &last);
             cells.Text("the frames", &frames_text).Int("the loop flag", 0, 1, &loop);
+            if (anchored) cells.Text("the anchor", &anchor);
+            cells.Check(anchor == "centre" || anchor == "right",
+                        "the anchor must be \"centre\" or \"right\"");
             cells.Check(ParseFrameGroups(frames_text, &groups),
                         "the frames must be groups COUNTxTICKS with ticks 1 to 32767");
             cells.Check(has_texture, "the texture row must come first");
@@ -105,7 +110,8 @@ bool PatternSource::Build(const SourceTable& description, const std::string& fol
                         frame.rectX = static_cast<int16_t>((cell % kCellsPerRow) * kCellSize);
                         frame.rectY = static_cast<int16_t>((cell / kCellsPerRow) * kCellSize);
                         frame.rectWidth = frame.rectHeight = kCellSize;
-                        frame.offsetX = frame.offsetY = kCellSize / 2;
+                        frame.offsetX = anchor == "right" ? kCellSize : kCellSize / 2;
+                        frame.offsetY = kCellSize / 2;
                         frame.duration = static_cast<int16_t>(group.ticks);
                         writer.AddFrame(frame);
                     }

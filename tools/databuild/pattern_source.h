@@ -12,9 +12,12 @@
 // The description is a CSV table ("#" starts a comment line):
 //   texture,NAME,HUE           the picture: 64 numbered cells of 64 x 64 in an 8 x 8 grid,
 //                              coloured round the hue wheel from HUE degrees
-//   seq,FIRST,LAST,FRAMES,LOOP one sequence for every id FIRST to LAST; FRAMES lists
+//   seq,FIRST,LAST,FRAMES,LOOP[,ANCHOR]
+//                              one sequence for every id FIRST to LAST; FRAMES lists
 //                              groups "COUNTxTICKS" separated by spaces (frame k of id i
-//                              shows cell (i + k) mod 64); LOOP 1 makes the part repeat
+//                              shows cell (i + k) mod 64); LOOP 1 makes the part repeat;
+//                              ANCHOR "right" puts the cell's right edge (middle height)
+//                              at the object's position, "centre" (the default) its centre
 class PatternSource {
   public:
     static constexpr int kCellSize = 64;

@@ -2,6 +2,7 @@
 // fight, the slide with the HUD, the weather banners and the music banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "battle/manager/versus_match_fixture.h"
 #include "effects/weather_globals.h"
 #include "engine/io/name_hash.h"
+#include "support/recording_draw_backend.h"
 
 namespace {
 
@@ -137,6 +139,18 @@ TEST_F(InfoEffectTest, TheMusicBannerOfTheTrackSlidesInFromTheRight) {
     // The slide ends with its 30th frame (sin 87 degrees), within a pixel of 640.
     for (int i = 0; i < 35; ++i) hud_->effects.UpdateAll();
     EXPECT_NEAR(banner->x, 640.0f, 1.0f);
+    // There its picture lies wholly on the screen, its right edge at the screen's.
+    RecordingDrawBackend backend;
+    hud_->effects.DrawLayer(banner->layer);
+    ASSERT_EQ(backend.quads.size(), 1u);
+    float left = 640.0f, right = 0.0f;
+    for (const SpriteVertex& corner : backend.quads[0].vertices) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+    }
+    EXPECT_GE(left, 0.0f);
+    EXPECT_LT(left, 600.0f);
+    EXPECT_NEAR(right, 640.0f, 1.0f);
     // Past its 150th frame tick it fades by 5 a frame.
     while (banner->frameTimer <= 151) hud_->effects.UpdateAll();
     EXPECT_LT(banner->Alpha(), 255u);
