@@ -152,6 +152,39 @@ TEST_F(SelectScreenDataTest, TheStageCaptionKeepsClearOfTheWheelsPictures) {
     panel.Clear();
 }
 
+// Each player's standing figure, its feet on its anchor, shows whole below the plates of
+// its side: player 2's, seated high, stays clear of its name and palette plates.
+TEST_F(SelectScreenDataTest, TheStandingFiguresKeepClearOfTheirPlates) {
+    CDesignBase layout;
+    ASSERT_TRUE(layout.Load(kCharacterLayoutPath));
+    CEffectManager<CSelectObject> stands;
+    stands.Load(Format(kStandPattern, GetCharacterFolderName(0)), 1);
+    struct Side {
+        int figure;
+        std::vector<int> plates;
+    };
+    for (const Side& side : {Side{kFigureAnchors[0], {kPlateObjects[0]}},
+                             Side{kFigureAnchors[1], {kPlateObjects[1], 311}}}) {
+        SCOPED_TRACE(side.figure);
+        const CDesignObjectBase* anchor = FindObject(layout, side.figure);
+        ASSERT_NE(anchor, nullptr);
+        CSelectObject* stand =
+            stands.Create(0, anchor->position_x, anchor->position_y, 1, 0, nullptr);
+        ASSERT_NE(stand, nullptr);
+        ASSERT_NE(stand->currentFrame, nullptr);
+        const float top = stand->y - stand->currentFrame->offsetY;
+        for (int id : side.plates) {
+            const auto* plate = dynamic_cast<const CDesignSprite*>(FindObject(layout, id));
+            ASSERT_NE(plate, nullptr) << id;
+            float left = 0.0f, plateTop = 0.0f;
+            ASSERT_NO_FATAL_FAILURE(ScreenCorner(plate, &left, &plateTop));
+            EXPECT_GE(top, plateTop + plate->sprite.height) << "under plate " << id;
+        }
+    }
+    stands.Unload();
+    layout.Clear();
+}
+
 TEST_F(SelectScreenDataTest, TheStandFigureStandsThenGetsReadyOnceAndHoldsThePose) {
     CEffectManager<CSelectObject> stands;
     stands.Load(Format(kStandPattern, GetCharacterFolderName(0)), 1);
