@@ -83,9 +83,8 @@ TEST_F(SelectScreenDataTest, EveryStageAndTrackOfTheWheelHasItsPictures) {
         ExpectEntry(Packed(Format(kStagePicture, stage)));
         ExpectEntry(Packed(Format(kStageNamePicture, stage)));
     }
-    for (int track : lists.music) {
-        if (track != kRandomStage) ExpectEntry(Packed(Format(kMusicNamePicture, track)));
-    }
+    // The random entry (99) of both wheels has a name too.
+    for (int track : lists.music) ExpectEntry(Packed(Format(kMusicNamePicture, track)));
 }
 
 TEST_F(SelectScreenDataTest, LayoutsHoldTheObjectsTheScreenUses) {

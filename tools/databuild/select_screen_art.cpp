@@ -294,6 +294,17 @@ std::vector<uint8_t> StagePicture(int stage, int hue) {
     return picture.ToBmp(false);
 }
 
+// "data/infoeffect/stNN.bmp": a music name as the stage panel shows it (right-aligned: the
+// game puts its top-right corner on the anchor).
+bool AddMusicName(int number, const std::string& title, std::vector<BuiltFile>* out,
+                  std::string* error) {
+    std::vector<uint8_t> name;
+    if (!TextPicture(title, kMusicNameWidth, kMusicNameHeight, 14, 0xC0FFC0, true, &name, error))
+        return false;
+    out->push_back({Printf("data/infoeffect/st%02d.bmp", number), std::move(name)});
+    return true;
+}
+
 }  // namespace
 
 bool DataSetBuilder::BuildSelectScreens(std::vector<BuiltFile>* out, std::string* error) const {
@@ -316,6 +327,17 @@ bool DataSetBuilder::BuildSelectScreens(std::vector<BuiltFile>* out, std::string
                 return false;
             }
             music = true;
+            continue;
+        }
+        if (kind == "musicname") {
+            int id = 0;
+            std::string title;
+            cells.Expect(3).Int("the id", 0, kRandomStage, &id).Text("the name", &title);
+            if (!cells.Done(error)) return false;
+            if (!AddMusicName(id, title, out, error)) {
+                *error = table.Complaint(row, *error);
+                return false;
+            }
             continue;
         }
         if (kind != "character" && kind != "stage") {
@@ -370,7 +392,7 @@ bool DataSetBuilder::BuildSelectScreens(std::vector<BuiltFile>* out, std::string
 }
 
 // "data/infoeffect/stNN.bmp": the title of every tune of the music table, as the stage
-// panel shows it (right-aligned: the game puts its top-right corner on the anchor).
+// panel shows it.
 bool DataSetBuilder::BuildMusicNames(std::vector<BuiltFile>* out, std::string* error) const {
     std::string text;
     if (!ReadSource(kMusicTable, &text, error)) return false;
@@ -382,13 +404,10 @@ bool DataSetBuilder::BuildMusicNames(std::vector<BuiltFile>* out, std::string* e
         table.ReadString(&title);
         int number = -1;
         if (file.empty() || std::sscanf(file.c_str(), "data/bgm/st%d.ogg", &number) != 1) continue;
-        std::vector<uint8_t> name;
-        if (!TextPicture(title.empty() ? file : title, kMusicNameWidth, kMusicNameHeight, 14,
-                         0xC0FFC0, true, &name, error)) {
+        if (!AddMusicName(number, title.empty() ? file : title, out, error)) {
             *error = std::string(kMusicTable) + ": " + *error;
             return false;
         }
-        out->push_back({Printf("data/infoeffect/st%02d.bmp", number), std::move(name)});
     } while (table.NextRow());
     return true;
 }
