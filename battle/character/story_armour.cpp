@@ -19,8 +19,7 @@ constexpr std::int16_t kBreakFrames = 300;
 constexpr std::int16_t kNoGuardFrames = 2;
 constexpr std::uint16_t kAirRecoveryLock = 6000;
 constexpr std::int16_t kLimitFull = 100;
-constexpr std::uint16_t kPatternCardCount = 16;
-constexpr float kArmouredDefense = 0.25f;
+constexpr int kCardsPerGroup = 4;
 constexpr std::int16_t kActionPhaseBreak = 149;
 constexpr std::int32_t kEffectPhaseBreak = 53;
 constexpr float kBreakEffectHeight = 100.0f;
@@ -28,51 +27,57 @@ constexpr float kGaugeX = 180.0f;
 constexpr float kGaugeY = 130.0f;
 constexpr std::int8_t kLayerAboveField = 2;
 
-// The front card's pattern group, or -1 (no card, or not a pattern card 0-15).
-int PatternGroup(const CharacterEx& fighter) {
-    if (fighter.hand.empty() || fighter.hand.front().cardId >= kPatternCardCount) return -1;
-    return fighter.hand.front().cardId / 4;
+// The front card's pattern group, or -1 (no card, or not one of the table's pattern cards).
+int PatternGroup(const CharacterEx& fighter, const StoryArmourTable& table) {
+    if (fighter.hand.empty()) return -1;
+    const int group = fighter.hand.front().cardId / kCardsPerGroup;
+    const int groups = std::clamp(table.groupCount, 0, StoryArmourTable::kMaxGroups);
+    return group < groups ? group : -1;
 }
 
-void ApplyGroupSettings(CharacterEx& fighter, const StoryArmourTable& table, int group) {
+void ApplyGroupSettings(CharacterEx& fighter, const StoryArmourGroup& group) {
     fighter.armourTimer = kNoGuardFrames;
-    fighter.defenseFactor = kArmouredDefense;
+    fighter.defenseFactor = group.defenseFactor;
     fighter.staggerFactor = 0.0f;
     fighter.moduleCounter = kShowRunning;
     const std::int16_t word = fighter.characterFrame ? fighter.characterFrame->frameParams[2] : 0;
-    const int column = std::clamp<int>(word, 0, StoryArmourTable::kPhaseWordCount - 1);
-    fighter.damageTakenFactor = table.breakWeights[group][column];
-    if (word == 1 || word == 2) fighter.moduleCounter = kShowMarkedFrame;
+    const int column = std::clamp<int>(word, 0, StoryArmourGroup::kPhaseWordCount - 1);
+    fighter.damageTakenFactor = group.breakWeights[column];
+    if (group.marksPhaseWordFrames && (word == 1 || word == 2)) {
+        fighter.moduleCounter = kShowMarkedFrame;
+    }
 }
 
-void StartPhaseBreak(CharacterEx& fighter) {
+void StartPhaseBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     fighter.moduleCounter = kShowBroken;
     fighter.downCounters[0] = kPhaseBroken;
     fighter.FaceOpponent();
     fighter.SetAction(kActionPhaseBreak);
     fighter.CreateEffect(kEffectPhaseBreak, fighter.x, fighter.y + kBreakEffectHeight,
                          fighter.facing, 1);
-    if (PatternGroup(fighter) >= 0) {
+    if (PatternGroup(fighter, table) >= 0) {
         fighter.downCounters[1] = kBreakFrames;
         fighter.downCounters[2] = kBreakFrames;
     }
 }
 
-void EndBreak(CharacterEx& fighter) {
+void EndBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     fighter.armourTimer = 0;
     fighter.downCounters[1] = 0;
     fighter.hitStun = 0;
     fighter.damageTaken = 0;
-    std::fill(std::begin(fighter.storyAiVars), std::end(fighter.storyAiVars), 0);
-    fighter.storyAiVars[kStoryAiStep] = 1;
+    for (int word = 0; word < 6; ++word) {
+        if (table.clearedAiWords & (1u << word)) fighter.storyAiVars[word] = 0;
+    }
+    fighter.aiStep() = 1;
     fighter.downCounters[0] = kPhaseRunning;
-    if (fighter.hp > 0) {
+    if (fighter.hp > 0 && table.gaugeAfterBreak) {
         const float params[3] = {0.0f, 0.0f, 0.0f};
         fighter.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, params, 3);
     }
 }
 
-void CountDownBreak(CharacterEx& fighter) {
+void CountDownBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     if (fighter.limit >= 1 && fighter.limit < kLimitFull) fighter.limit = 0;
     if (fighter.downCounters[1] != 1 && fighter.hp > 0) {
         fighter.moduleCounter = kShowBroken;
@@ -83,21 +88,21 @@ void CountDownBreak(CharacterEx& fighter) {
         fighter.hitStun = kAirRecoveryLock;
         return;
     }
-    EndBreak(fighter);
+    EndBreak(fighter, table);
 }
 
 }  // namespace
 
 void UpdateStoryArmour(CharacterEx& fighter, const StoryArmourTable& table) {
     if (!fighter.IsStoryOpponent()) return;
-    const int group = PatternGroup(fighter);
-    if (group >= 0) ApplyGroupSettings(fighter, table, group);
+    const int group = PatternGroup(fighter, table);
+    if (group >= 0) ApplyGroupSettings(fighter, table.groups[group]);
     if (fighter.downCounters[0] == kPhaseRunning) {
         if (fighter.damageTaken >= fighter.maxHp && fighter.knockOutState == kNotKnockedOut) {
-            StartPhaseBreak(fighter);
+            StartPhaseBreak(fighter, table);
         }
         if (fighter.hp <= 0) fighter.downCounters[0] = kPhaseBroken;
     }
-    if (fighter.downCounters[1] > 0) CountDownBreak(fighter);
+    if (fighter.downCounters[1] > 0) CountDownBreak(fighter, table);
     if (fighter.hp <= 0) fighter.moduleCounter = kShowKnockedOut;
 }

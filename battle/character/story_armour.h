@@ -4,13 +4,30 @@
 
 class CharacterEx;
 
-// What one fighter module gives the story opponent's armour: the weight of the damage into
-// the break total by pattern group (front card id / 4 for cards 0-15) and by the phase word
-// of the frame shown (frameParams[2], 0-2).
-struct StoryArmourTable {
-    static constexpr int kGroupCount = 4;
+// One pattern group of a story opponent's armour (four pattern cards each: group = card / 4).
+struct StoryArmourGroup {
     static constexpr int kPhaseWordCount = 3;
-    float breakWeights[kGroupCount][kPhaseWordCount];
+    // The weight of the damage into the break total by the phase word of the frame shown
+    // (frameParams[2], 0-2).
+    float breakWeights[kPhaseWordCount] = {1.0f, 1.0f, 1.0f};
+    float defenseFactor = 0.25f;
+    // Frames with phase word 1 or 2 show as marked (display state 3).
+    bool marksPhaseWordFrames = true;
+};
+
+// The storyAiVars words a break's end clears: all six, or all but the frame roll.
+inline constexpr std::uint8_t kAllStoryAiWords = 0x3f;
+inline constexpr std::uint8_t kStoryAiWordsBesideFrameRoll = 0x1f;
+
+// What one fighter module gives the story opponent's armour: its pattern groups (pattern
+// cards 0 to 4 × groupCount − 1), what the end of a break clears, and whether the break
+// gauge 1201 comes back after it.
+struct StoryArmourTable {
+    static constexpr int kMaxGroups = 5;
+    StoryArmourGroup groups[kMaxGroups] = {};
+    int groupCount = 0;
+    std::uint8_t clearedAiWords = kStoryAiWordsBesideFrameRoll;
+    bool gaugeAfterBreak = true;
 };
 
 // The story opponent's armour for one frame (only for a story-driven fighter): the pattern

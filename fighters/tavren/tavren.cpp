@@ -9,13 +9,16 @@ namespace {
 
 using namespace tavren;
 
-// The story opponent's break weights by pattern group and frame phase word.
-constexpr StoryArmourTable kStoryArmour = {{
-    {2.0f, 3.0f, 8.0f},
-    {1.0f, 6.0f, 6.0f},
-    {1.0f, 3.0f, 12.0f},
-    {1.0f, 3.0f, 6.0f},
-}};
+// The story opponent's break weights by pattern group and frame phase word; a break's end
+// restarts every story word.
+constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 3.0f, 8.0f}},
+               {{1.0f, 6.0f, 6.0f}},
+               {{1.0f, 3.0f, 12.0f}},
+               {{1.0f, 3.0f, 6.0f}}},
+    .groupCount = 4,
+    .clearedAiWords = kAllStoryAiWords,
+};
 
 constexpr float kShadowOffset = -6.0f;
 constexpr float kGuardEffectAhead = 57.0f;
