@@ -7,6 +7,7 @@
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/common_script_events.h"
+#include "battle/character/guard_spark.h"
 #include "battle/character/module_action_table.h"
 #include "battle/character/script_event_services.h"
 #include "battle/character/story_armour.h"

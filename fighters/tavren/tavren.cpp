@@ -21,22 +21,12 @@ constexpr StoryArmourTable kStoryArmour = {
 };
 
 constexpr float kShadowOffset = -6.0f;
-constexpr float kGuardEffectAhead = 57.0f;
+// The guard spark 57 ahead, at heights 94, 60 and 100 by stance.
+constexpr GuardSparkPlacement kGuardSpark{};
 constexpr std::int16_t kHitChainLength = 7;
 constexpr std::int16_t kHitChainMusicHit = 6;  // the count before the seventh hit
 constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
 constexpr std::uint32_t kFrameFlagAirborne = 0x4;
-
-// The guard effect's height for a guard action 150-158.
-float GuardEffectHeight(std::int16_t action) {
-    if (action >= 154 && action <= 157) return 60.0f;
-    if (action == 158) return 100.0f;
-    return 94.0f;
-}
-
-bool IsGuardAction(std::int16_t action) {
-    return action >= 150 && action <= 158;
-}
 
 }  // namespace
 
@@ -57,10 +47,7 @@ void Tavren::ResetForRound() {
 }
 
 void Tavren::StartGuardEffect() {
-    if (!IsGuardAction(action) || guardSparkFlag()) return;
-    guardSparkFlag() = 1;
-    CreateObject(kObjectGuardEffect, x + kGuardEffectAhead * facing, y + GuardEffectHeight(action),
-                 facing, kLayerFront, nullptr, 0);
+    StartGuardSpark(*this, kGuardSpark);
 }
 
 void Tavren::ClearAirSkillFlag() {
