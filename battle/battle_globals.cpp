@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/battle_hud.h"
+
 namespace {
 
 BattleGlobals* current = nullptr;
@@ -25,6 +27,10 @@ const bool programGlobalsInstalled = [] {
 
 }  // namespace
 
+IBattleHud* GetBattleHud() {
+    return GetBattleGlobals().hud;
+}
+
 BattleGlobals& GetBattleGlobals() {
     if (!current) MakeCurrent(&ProgramGlobals());
     return *current;
@@ -34,12 +40,14 @@ void ResetBattleGlobals() {
     BattleGlobals& globals = GetBattleGlobals();
     auto effects = std::move(globals.effects);
     IStageServices* stage = globals.stageServices;
-    CInfoManagerBase* hud = globals.hud;
+    IBattleHud* hud = globals.hud;
+    IWeatherSky* weatherSky = globals.weatherSky;
     globals = BattleGlobals{};
     if (effects) effects->ClearObjects();
     globals.effects = std::move(effects);
     globals.stageServices = stage;
     globals.hud = hud;
+    globals.weatherSky = weatherSky;
 }
 
 ScopedBattleGlobals::ScopedBattleGlobals() : previous_(&GetBattleGlobals()) {

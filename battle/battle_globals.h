@@ -3,13 +3,14 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/atmosphere_state.h"
 #include "battle/collision/push_separation.h"
 #include "battle/floor_table.h"
 #include "battle/stage_services.h"
-#include "battle/weather/weather_atmosphere.h"
 #include "effects/battle_effect_globals.h"
 
-class CInfoManagerBase;
+class IBattleHud;
+class IWeatherSky;
 class Character;
 
 // Everything a battle keeps beyond its fighters and managers, in one object: the camera, the
@@ -34,7 +35,9 @@ class BattleGlobals : public BattleEffectGlobals {
     // Fighter 1 (side 0) and fighter 2 (side 1), bound by the match reset; null outside one.
     std::array<Character*, 2> fighters{};
     // The battle's HUD, installed by the per-mode set-up; null without one.
-    CInfoManagerBase* hud = nullptr;
+    IBattleHud* hud = nullptr;
+    // The weather manager while it exists (it installs itself); null otherwise.
+    IWeatherSky* weatherSky = nullptr;
     // Which fighter holds each wall; a new battle starts with both walls free.
     WallHolder walls;
     // The weather the atmosphere program last ran for and the frames since it began.

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "battle/stage/background_manager.h"
-#include "battle/weather/weather_cycle.h"
 #include "battle/weather/weather_manager.h"
+#include "battle/weather_cycle.h"
 #include "bench/bench_device.h"
 #include "effects/battle_camera.h"
 #include "engine/io/package_manager.h"

@@ -6,6 +6,10 @@
 # Only platform/ includes SDL, GL, FreeType, socket or POSIX file headers (files on disk go
 # through platform/file_system.h); the Vorbis and Ogg headers
 # stay in platform/ and the engine's .cpp files, never in a header above platform/.
+# Inside battle/, the core (the files directly in battle/ and the folders pattern, object,
+# character, collision, contact, cards, fighter_kit, and any folder not named below) never
+# includes the match layer above it (manager, hud, stage, weather, story, arcade, replay,
+# session): where the core must reach the match, it declares an interface (battle_hud.h).
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
@@ -30,6 +34,8 @@ BEGIN {
     allowed["app"] = "app fighters frontend net script battle effects engine platform"
     split("platform engine effects battle fighters frontend net script app devtools tools tests bench fuzz", ours, " ")
     for (i in ours) known[ours[i]] = 1
+    split("manager hud stage weather story arcade replay session", matchFolders, " ")
+    for (i in matchFolders) battleMatch[matchFolders[i]] = 1
     failures = 0
 }
 # Resolves "a/b/../c" style paths; returns "" when the path climbs out of the repository.
@@ -44,6 +50,11 @@ function normalise(path,    parts, n, i, out, depth, stack) {
     out = ""
     for (i = 1; i <= depth; ++i) out = out (i > 1 ? "/" : "") stack[i]
     return out
+}
+# "match" for a path below one of the match-layer folders of battle/, "core" for any other.
+function battlePart(path,    parts) {
+    split(path, parts, "/")
+    return (parts[3] != "" && parts[2] in battleMatch) ? "match" : "core"
 }
 function fail(where, message) {
     print where ": " message
@@ -73,12 +84,18 @@ function fail(where, message) {
     # include path; any other is relative to the including file.
     first = target; sub(/\/.*/, "", first)
     if (angle && !(first in known)) next
+    reached = target
     if (!angle && !(first in known && index(target, "/") > 0)) {
         dir = file; sub(/\/[^\/]*$/, "", dir)
         resolved = normalise(dir "/" target)
         if (resolved == "") { fail(where, "includes \"" target "\": the path leaves the repository"); next }
+        reached = resolved
         first = resolved; sub(/\/.*/, "", first)
         if (index(resolved, "/") == 0) first = ""
+    }
+    if (layer == "battle" && first == "battle" && battlePart(file) == "core" && battlePart(reached) == "match") {
+        fail(where, "includes \"" target "\" of battle\047s match layer from its core (the core may not include manager, hud, stage, weather, story, arcade, replay or session)")
+        next
     }
     if (first == "" || first == layer) next
     if (index(" " allowed[layer] " ", " " first " ") == 0) {

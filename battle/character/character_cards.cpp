@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "battle/battle_deck.h"
+#include "battle/battle_hud.h"
 #include "battle/cards/card_rules.h"
 #include "battle/character/character.h"
 #include "battle/frontend_services.h"
-#include "battle/info_manager_base.h"
 #include "effects/weather_globals.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr std::int32_t kEffectCardBurnt = 160;
 constexpr std::int32_t kWeatherBurnShortens = 7;
 
 void ShowCardBanner(std::uint8_t side, std::uint16_t card, std::int32_t frames) {
-    if (CInfoManagerBase* hud = GetInfoManager()) hud->ShowCardBanner(side, card, frames);
+    if (IBattleHud* hud = GetBattleHud()) hud->ShowCardBanner(side, card, frames);
 }
 
 }  // namespace

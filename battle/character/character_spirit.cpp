@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "battle/battle_globals.h"
+#include "battle/battle_hud.h"
 #include "battle/character/character.h"
 #include "battle/character/spirit_rules.h"
-#include "battle/info_manager_base.h"
 
 namespace {
 
 void ShowOrbEffect(std::int32_t effect, std::uint8_t side, std::int16_t spiritMax) {
-    if (CInfoManagerBase* hud = GetInfoManager()) {
+    if (IBattleHud* hud = GetBattleHud()) {
         hud->ShowPlayerEffect(effect, side, spiritMax / kSpiritPerOrb);
     }
 }

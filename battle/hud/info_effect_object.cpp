@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_manager_base.h"
 #include "effects/common_sound.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "battle/hud/gauge_set.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 
 // The HUD of versus, arcade, practice and network battles: both sides' gauge sets, faces,
 // player names, combo counters and card banners, the weather timer, and the information

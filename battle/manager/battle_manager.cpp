@@ -5,7 +5,7 @@
 #include "battle/character/character.h"
 #include "battle/frontend_services.h"
 #include "battle/hud/info_effect_object.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_scenery.h"
 #include "battle/manager/character_manager.h"

@@ -4,7 +4,7 @@
 #include "battle/character/character.h"
 #include "battle/collision/push_separation.h"
 #include "battle/contact/collision_pass.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_scenery.h"
 #include "battle/manager/character_manager.h"

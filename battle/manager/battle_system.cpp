@@ -5,7 +5,7 @@
 #include "battle/arcade/battle_manager_arcade.h"
 #include "battle/battle_globals.h"
 #include "battle/hud/info_manager.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_manager.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_scenery.h"

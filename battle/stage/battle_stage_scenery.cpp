@@ -1,6 +1,6 @@
 #include "battle/stage/battle_stage_scenery.h"
 
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 #include "effects/weather_globals.h"
 
 void BattleStageScenery::Create() {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "battle/hud/gauge_set.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/story/story_gauge_set.h"
 
 // The HUD of story battles: the player's full gauges (side 0), and the story opponent's

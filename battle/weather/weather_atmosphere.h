@@ -2,16 +2,12 @@
 
 #include <cstdint>
 
+#include "battle/atmosphere_state.h"
+
 // The weather's presence on the stage: once per battle frame it sets the atmosphere targets
 // of the weather manager, plays the weather's sound when it begins, and spawns weather
 // effect objects on a fixed schedule (by the stage's atmosphere class).
 
-// The weather the program last ran for (21 after a reset) and the frames since it began;
-// part of the battle's state (BattleGlobals).
-struct AtmosphereState {
-    std::int32_t weather = 21;
-    std::uint32_t frames = 0;
-};
 AtmosphereState& GetAtmosphereState();
 void ResetAtmosphereState();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "battle/battle_globals.h"
 #include "battle/stage/current_stage_id.h"
 #include "battle/weather/weather_atmosphere.h"
 #include "effects/battle_camera.h"
@@ -12,8 +13,6 @@
 #include "engine/render/renderer.h"
 
 namespace {
-
-CWeatherManager* weatherManager = nullptr;
 
 constexpr char kEffectPattern[] = "data/weather/effect/effect.pat";
 constexpr char kSkyTable[] = "data/csv/background/sky.csv";
@@ -26,16 +25,17 @@ constexpr float kSkyLift = -100.0f;
 }  // namespace
 
 CWeatherManager* GetWeatherManager() {
-    return weatherManager;
+    return static_cast<CWeatherManager*>(GetBattleGlobals().weatherSky);
 }
 
 CWeatherManager::CWeatherManager() {
-    weatherManager = this;
+    GetBattleGlobals().weatherSky = this;
 }
 
 CWeatherManager::~CWeatherManager() {
     Release();
-    if (weatherManager == this) weatherManager = nullptr;
+    IWeatherSky*& current = GetBattleGlobals().weatherSky;
+    if (current == this) current = nullptr;
 }
 
 void CWeatherManager::LoadWeather() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/weather/weather_effect_object.h"
+#include "battle/weather_sky.h"
 #include "effects/effect_manager.h"
 #include "engine/sprite/effect_sprite.h"
 
@@ -15,7 +16,7 @@
 // the scenery with a crossfade whenever the shown weather or the stage changes, the pool of
 // weather effect objects, and the atmosphere targets that the background manager eases its
 // mask colour toward. It shows the displayed weather, not necessarily the one in force.
-class CWeatherManager {
+class CWeatherManager : public IWeatherSky {
   public:
     static constexpr int kPictureCount = 22;
     using SkyRow = std::array<std::int8_t, kPictureCount>;
@@ -26,9 +27,9 @@ class CWeatherManager {
         CEffectSprite* sprite;
     };
 
-    // Registers itself as the battle's weather manager.
+    // Registers itself as the current battle world's weather manager.
     CWeatherManager();
-    ~CWeatherManager();
+    ~CWeatherManager() override;
     CWeatherManager(const CWeatherManager&) = delete;
     CWeatherManager& operator=(const CWeatherManager&) = delete;
 
@@ -36,7 +37,7 @@ class CWeatherManager {
     void LoadWeather();
     void Release();
     void Reset();
-    void SetWeather(std::int32_t weather);
+    void SetWeather(std::int32_t weather) override;
     void UpdateSky(std::int32_t stage);
     void StepSkyFade();
     void DrawSky();
@@ -66,4 +67,6 @@ class CWeatherManager {
 };
 
 // The battle's weather manager, or null before it exists.
+// The weather manager of the current battle world (BattleGlobals::weatherSky, which only the
+// weather manager writes); null without one.
 CWeatherManager* GetWeatherManager();

@@ -1,7 +1,7 @@
 // The function keys of the practice and versus options, and the practice dummy's recorder.
 #include "battle/battle_deck.h"
 #include "battle/character/character.h"
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 #include "effects/weather_globals.h"
 #include "engine/input/input_manager_ex.h"
 #include "frontend/practice/practice_options.h"

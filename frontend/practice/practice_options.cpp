@@ -4,7 +4,7 @@
 
 #include "battle/character/character.h"
 #include "battle/manager/battle_manager_base.h"
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 #include "effects/weather_globals.h"
 #include "engine/input/input_manager_ex.h"
 #include "frontend/playerdata/profile.h"

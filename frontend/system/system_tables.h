@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/match_settings.h"
-#include "battle/weather/weather_cycle.h"  // GetWeatherBannerEffect
+#include "battle/weather_cycle.h"  // GetWeatherBannerEffect
 
 // The read-only lookup tables of the game system: characters (folder name, home stage,
 // theme music) and the quieter music (the weather banners are the battle's). Built once at

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "battle/floor_table.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/stage_services.h"
 #include "effects/battle_effects.h"
 

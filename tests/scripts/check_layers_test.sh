@@ -11,13 +11,16 @@ failures=0
 # A tree that keeps the rule: each layer includes itself and the layers below it.
 make_good_tree() {
     local tree=$1
-    mkdir -p "$tree"/{platform,engine/core,engine/sound,effects,battle,fighters/alpha,frontend/scenes,net,script,app,devtools/io}
+    mkdir -p "$tree"/{platform,engine/core,engine/sound,effects,battle/character,battle/manager,fighters/alpha,frontend/scenes,net,script,app,devtools/io}
     printf '#include <SDL2/SDL.h>\n#include <unistd.h>\n' >"$tree/platform/window.h"
     printf '#include "platform/window.h"\n#include "clock.h"\n#include <vector>\n' >"$tree/engine/core/random.h"
     echo '' >"$tree/engine/core/clock.h"
     printf '#include <vorbis/vorbisfile.h>\n#include "../core/random.h"\n' >"$tree/engine/sound/ogg.cpp"
     echo '#include "engine/core/random.h"' >"$tree/effects/effect.h"
     echo '#include "effects/effect.h"' >"$tree/battle/battle.h"
+    # battle/: the match layer (manager/) includes the core (character/, top-level files).
+    echo '#include "battle/battle.h"' >"$tree/battle/character/fighter.h"
+    printf '#include "battle/character/fighter.h"\n#include "../battle.h"\n' >"$tree/battle/manager/match.h"
     echo '#include "battle/battle.h"' >"$tree/fighters/alpha/alpha.cpp"
     echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
     echo '#include "battle/battle.h"' >"$tree/net/session.h"
@@ -71,6 +74,9 @@ expect_failure file_calls_above_platform engine/io/reader.cpp '#include <fcntl.h
 expect_failure unistd_above_platform frontend/scenes/title.cpp '#  include <unistd.h>' 'POSIX file headers'
 expect_failure stat_above_platform app/app.cpp '#include <sys/stat.h>' 'POSIX file headers'
 expect_failure vorbis_in_engine_header engine/sound/ogg.h '#include <vorbis/vorbisfile.h>' 'Vorbis'
+expect_failure battle_core_includes_match battle/character/fighter.cpp '#include "battle/manager/match.h"' "match layer from its core"
+expect_failure battle_top_includes_match battle/battle.cpp '#include "manager/match.h"' "match layer from its core"
+expect_failure battle_core_relative_match battle/character/fighter.h '#include "../manager/match.h"' "match layer from its core"
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
 if [ "$failures" -ne 0 ]; then

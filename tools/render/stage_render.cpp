@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "battle/stage/background_manager.h"
-#include "battle/weather/weather_cycle.h"
 #include "battle/weather/weather_manager.h"
+#include "battle/weather_cycle.h"
 #include "effects/battle_camera.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/base_effect.h"

@@ -1,6 +1,6 @@
 #include "battle/character/actions/weather_start.h"
 
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 
 namespace common_action {
 

@@ -1,9 +1,9 @@
 // The two-digit screen counter of a fighter module (1203) showing the owner's
 // `displayNumber`: its frame (part 0), the tens digit (parts 1 and 2, transparent in 2), the
 // units digit (parts 3 and 4, moved to the middle in 4) and two fade-outs (parts 5 and 6).
+#include "battle/battle_hud.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/clamp_wide.h"
-#include "battle/info_manager_base.h"
 #include "battle/object/actions/common_object_programs.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "battle/object/common_object_ids.h"
@@ -23,8 +23,8 @@ constexpr std::int16_t kCounterBurstPart = 6;
 constexpr float kCentreShift = 17.0f;
 
 bool HudSlidOut() {
-    const CInfoManagerBase* hud = GetInfoManager();
-    return hud && hud->slideOut != 0;
+    const IBattleHud* hud = GetBattleHud();
+    return hud && hud->IsSlidOut();
 }
 
 std::int16_t Tens(std::int16_t n) {

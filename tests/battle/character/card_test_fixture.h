@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/character/test_fighter.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "support/fake_front_end.h"
 
 // A HUD that records the card banners shown.

@@ -5,7 +5,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/test_fighter.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "support/fake_front_end.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/battle_globals.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/null_battle_host.h"

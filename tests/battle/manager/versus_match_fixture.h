@@ -8,7 +8,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_manager.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"

@@ -9,7 +9,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/character_ex.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"

@@ -1,4 +1,4 @@
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/card_test_fixture.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
 #include "effects/common_sound.h"
 #include "effects/weather_globals.h"

@@ -1,4 +1,4 @@
-#include "battle/battle_state_hash.h"
+#include "battle/manager/battle_state_hash.h"
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"

@@ -1,4 +1,4 @@
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 
 #include "battle/battle_globals.h"
 #include "battle/frontend_services.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr float kBannerX = 320.0f;
 constexpr float kBannerY = 240.0f;
 constexpr float kMusicBannerX = 2000.0f;
-constexpr float kSlideDistance = 200.0f;
+constexpr float kHudSlideDistance = 200.0f;
 constexpr float kScreenWidth = 640.0f;
 
 }  // namespace
@@ -23,7 +23,7 @@ void SetInfoManager(CInfoManagerBase* hud) {
 }
 
 CInfoManagerBase* GetInfoManager() {
-    return GetBattleGlobals().hud;
+    return static_cast<CInfoManagerBase*>(GetBattleGlobals().hud);
 }
 
 CInfoManagerBase::CInfoManagerBase() {
@@ -58,6 +58,10 @@ void CInfoManagerBase::ShowCardBanner(std::int32_t side, std::uint16_t card, std
     cardBanners[side]->Show(card, frames);
 }
 
+void CInfoManagerBase::ShowEffectAt(std::int32_t effect, float x, float y) {
+    CreateEffect(effect, x, y, 1, 1);
+}
+
 InfoEffectObject* CInfoManagerBase::CreateEffect(std::int32_t effect, float x, float y,
                                                  std::int8_t facing, std::int8_t layer) {
     return effects.Create(effect, x, y, facing, layer, nullptr);
@@ -75,7 +79,7 @@ InfoEffectObject* CInfoManagerBase::ShowMusicBanner(float y) {
 }
 
 float CInfoManagerBase::SlideOffset() const {
-    return kSlideDistance * (1.0f - CosDegInt(3 * slideOut));
+    return kHudSlideDistance * (1.0f - CosDegInt(3 * slideOut));
 }
 
 float CInfoManagerBase::BeginDraw() {

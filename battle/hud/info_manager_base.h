@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "battle/battle_hud.h"
 #include "battle/card_banner.h"
 #include "battle/hud/combo_counter.h"
 #include "battle/hud/info_effect_object.h"
@@ -19,7 +20,7 @@ class Character;
 // lower layouts, the combo counters and their layout, the card-name banners, the faces, the
 // weather timer numbers and the slide-out. The versus HUD (CInfoManager) and the story HUD
 // derive from it; the battle system reaches the current one through GetInfoManager.
-class CInfoManagerBase : public Environment {
+class CInfoManagerBase : public Environment, public IBattleHud {
   public:
     static constexpr std::int32_t kMaxSlideOut = 30;
     static constexpr const char* kEffectPattern = "data/infoEffect/effect.pat";
@@ -41,13 +42,11 @@ class CInfoManagerBase : public Environment {
     }
     virtual void Update() {}
     virtual void Draw() {}
-    // Shows HUD effect `effect` for a side at layout element `element` (orbs: 0 to 4
-    // present, 5 to 9 broken).
-    virtual void ShowPlayerEffect(std::int32_t effect, std::int32_t side, std::int32_t element) = 0;
     // A new combo of a side starts: its counter hides and slides in again.
     virtual void ResetComboCounter(std::uint8_t side);
-    // The card-name banner of a side shows a card for `frames`; 0 hides it.
-    virtual void ShowCardBanner(std::int32_t side, std::uint16_t card, std::int32_t frames);
+    void ShowCardBanner(std::int32_t side, std::uint16_t card, std::int32_t frames) override;
+    void ShowEffectAt(std::int32_t effect, float x, float y) override;
+    bool IsSlidOut() const override { return slideOut != 0; }
     // An information effect at a screen position, without a parent (null when the pool is
     // full).
     virtual InfoEffectObject* CreateEffect(std::int32_t effect, float x, float y,
@@ -83,9 +82,6 @@ class CInfoManagerBase : public Environment {
     void DrawCardBanners();
 };
 
-// HUD effect ids that fighters show on their spirit orbs.
-constexpr std::int32_t kHudEffectOrbBroken = 1;
-constexpr std::int32_t kHudEffectOrbRestored = 2;
-
+// The current battle's HUD (BattleGlobals::hud, which only SetInfoManager writes).
 void SetInfoManager(CInfoManagerBase* hud);
 CInfoManagerBase* GetInfoManager();

@@ -1,8 +1,8 @@
-#include "battle/weather/weather_cycle.h"
+#include "battle/weather_cycle.h"
 
 #include "battle/battle_globals.h"
-#include "battle/info_manager_base.h"
-#include "battle/weather/weather_manager.h"
+#include "battle/battle_hud.h"
+#include "battle/weather_sky.h"
 #include "effects/common_sound.h"
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
@@ -22,7 +22,7 @@ constexpr std::int32_t kActivationBanner = 2;
 constexpr std::int32_t kForecastBanner = 4;
 
 void CreateBanner(std::int32_t effect, float y) {
-    if (CInfoManagerBase* hud = GetInfoManager()) hud->CreateEffect(effect, kBannerX, y, 1, 1);
+    if (IBattleHud* hud = GetBattleHud()) hud->ShowEffectAt(effect, kBannerX, y);
 }
 
 // How long a weather lasts, as its factor on the activation timer.
@@ -56,7 +56,7 @@ void ShowWeatherForecast(std::int32_t weather) {
 void ShowWeather(std::int32_t weather) {
     GetWeatherGlobals().DisplayedWeather = weather;
     CreateBanner(GetWeatherBannerEffect(weather), kNameBannerY);
-    if (CWeatherManager* manager = GetWeatherManager()) manager->SetWeather(weather);
+    if (IWeatherSky* sky = GetBattleGlobals().weatherSky) sky->SetWeather(weather);
 }
 
 void ActivateWeather(std::int32_t weather, bool show) {
