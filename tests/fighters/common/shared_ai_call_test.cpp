@@ -137,6 +137,30 @@ TEST_F(SharedAiCall, ADashInFromTheReactionsRunsInTheSameCall) {
     }
 }
 
+TEST_F(SharedAiCall, TheDashInUndoesTheDashFollowUpsPressesAndKeepsOnlyItsOwnA) {
+    for (int program : {1, 2}) {
+        for (float opponentX : {780.0f, 700.0f}) {
+            SCOPED_TRACE(opponentX);
+            Place(500.0f, 0.0f, opponentX, 0.0f);
+            self.action = kActionDash;
+            State() = kStateDashIn;
+            Timer() = 9;
+            Roll() = 100;
+            input = {};
+            // The frame roll, then the dash follow-up's B (after A's failed draw at 200).
+            CallBoth(program, opponentX > 750.0f
+                                  ? std::initializer_list<std::uint32_t>{500, 0}
+                                  : std::initializer_list<std::uint32_t>{500, 99, 0});
+            EXPECT_EQ(draws.Left(), 0u) << "the follow-up reached its B";
+            EXPECT_EQ(input.held[kButtonB], 0);
+            EXPECT_EQ(input.held[kButtonA], opponentX < 750.0f ? kPressed : 0)
+                << "the dash-in's own A below 220";
+            EXPECT_EQ(input.movement, kMoveDashRight);
+            EXPECT_EQ(State(), kStateDashIn);
+        }
+    }
+}
+
 TEST_F(SharedAiCall, NotFacingTheOpponentSkipsTheReactionsButNotTheFollowUpsAndThePlanner) {
     for (int program : {1, 2}) {
         Place(500.0f, 0.0f, 600.0f, 0.0f);
