@@ -26,6 +26,7 @@
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
 #include "frontend/system/system_step.h"
+#include "script/scenario/scenario_win_quote.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ class FrontEndBattleHost : public IBattleHost {
     std::int32_t GetReplaySaving() override { return GetConfigData()->replaySaving; }
     void SaveReplayIfRecording() override { ::SaveReplayIfRecording(); }
     std::uint32_t GetCurrentMusicHash() override { return ::GetCurrentMusicHash(); }
-    // Still a stand-in (docs/stand-ins.md): the front end has no dialogue player for the
-    // win quotes yet, so each quote ends at once.
-    std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer() override { return nullptr; }
+    std::unique_ptr<IWinQuotePlayer> CreateWinQuotePlayer() override {
+        return std::make_unique<ScenarioWinQuotePlayer>();
+    }
     const CSprite* GetSessionPlayerName(int side, std::string* name) override {
         INetworkSession* session = GetNetworkSession();
         if (!session) return nullptr;

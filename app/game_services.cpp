@@ -13,6 +13,7 @@
 #include "battle/session/battle_system_session.h"
 #include "battle/stage/battle_stage_scenery.h"
 #include "effects/common_sound.h"
+#include "engine/input/input_manager_cluster.h"
 #include "engine/render/direct3d.h"
 #include "engine/scene/scene_animation.h"
 #include "fighters/fighter_modules.h"
@@ -21,10 +22,13 @@
 #include "frontend/system/front_end_services.h"
 #include "frontend/system/replay_services.h"
 #include "frontend/system/script_event_bridge.h"
+#include "frontend/system/system_input.h"
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
+#include "frontend/system/system_tables.h"
 #include "frontend/system/window_mode.h"
 #include "script/music_services.h"
+#include "script/scenario/scenario_services.h"
 #include "script/timeline_scene_animation.h"
 
 namespace {
@@ -44,6 +48,22 @@ class SystemMusicServices : public IMusicServices {
     void StartMusicAsync(const char* path) override { ::StartMusicAsync(path); }
 };
 
+// The scenario player's calls into the front end.
+class SystemScenarioServices : public IScenarioServices {
+  public:
+    std::uint32_t FindCharacterId(const std::string& folder) override {
+        return ::FindCharacterId(folder);
+    }
+    CInputManager* GetMenuInput() override { return ::GetMenuInput(); }
+    void PauseMusic() override { ::PauseMusic(); }
+    void FadeMusicVolume(std::uint32_t durationMs, std::int32_t percent) override {
+        ::FadeMusicVolume(durationMs, percent);
+    }
+    void CrossFadeMusic(const char* path, std::uint32_t durationMs, bool synchronous) override {
+        ::CrossFadeMusic(path, durationMs, synchronous);
+    }
+};
+
 // The battle system as the front end drives it.
 std::unique_ptr<IBattleSession>& BattleSession() {
     static std::unique_ptr<IBattleSession> session;
@@ -52,6 +72,7 @@ std::unique_ptr<IBattleSession>& BattleSession() {
 
 ApplicationWindowMode windowMode;
 SystemMusicServices musicServices;
+SystemScenarioServices scenarioServices;
 SystemFrontEndServices frontEndServices;
 SystemScriptEventServices scriptEventServices;
 BattleStageScenery stageScenery;
@@ -68,6 +89,7 @@ void ConnectGameServices(IFade* fade) {
     SetGameFpsSource([] { return GetApplication()->GetGameFps(); });
     SetSceneFade(fade);
     SetMusicServices(&musicServices);
+    SetScenarioServices(&scenarioServices);
     SetSceneAnimationMaker([] { return std::make_unique<TimelineSceneAnimation>(); });
     SetReplayServices(GetSystemReplayServices());
     SetFrontEndServices(&frontEndServices);
@@ -81,6 +103,7 @@ void DisconnectGameServices() {
     SetFrontEndServices(nullptr);
     SetBattleScenery(nullptr);
     SetReplayServices(nullptr);
+    SetScenarioServices(nullptr);
     SetMusicServices(nullptr);
     SetSceneAnimationMaker(nullptr);
     SetSceneFade(nullptr);

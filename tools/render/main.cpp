@@ -17,6 +17,9 @@
 //   velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]
 //                                        a timeline script drawn at the given times (see
 //                                        timeline_render.h)
+//   velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N]
+//                                        a scenario script played over a battle, a picture
+//                                        at every advance (see scenario_render.h)
 // All run headless: without a video driver set, the off-screen one is used.
 #include <algorithm>
 #include <cstdio>
@@ -40,6 +43,7 @@
 #include "tools/render/decor_render.h"
 #include "tools/render/menu_render.h"
 #include "tools/render/render_device.h"
+#include "tools/render/scenario_render.h"
 #include "tools/render/stage_render.h"
 #include "tools/render/timeline_render.h"
 
@@ -165,6 +169,7 @@ int RenderLayout(const char* file, const std::string& out_path) {
 int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
     if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
+    if (argc >= 2 && std::string_view(argv[1]) == "scenario") return RenderScenario(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "stage") return RenderStage(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "menu") return RenderMenu(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "trail") return RenderTrail(argc, argv);

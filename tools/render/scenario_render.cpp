@@ -1,0 +1,229 @@
+#include "tools/render/scenario_render.h"
+
+#include <cfenv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/frontend_services.h"
+#include "battle/info_manager_base.h"
+#include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_scenery.h"
+#include "battle/manager/battle_system.h"
+#include "battle/manager/character_factory.h"
+#include "battle/match_settings.h"
+#include "battle/stage/battle_stage_scenery.h"
+#include "engine/image/png_writer.h"
+#include "engine/input/input_manager.h"
+#include "engine/render/base_effect.h"
+#include "fighters/fighter_modules.h"
+#include "frontend/playerdata/character_folder_name.h"
+#include "script/scenario/scenario_data.h"
+#include "tools/render/render_device.h"
+
+namespace {
+
+constexpr const char* kScenarioUsage =
+    "usage: velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N]";
+constexpr std::uintmax_t kMaxScenarioSize = 16u << 20;
+constexpr long kDefaultScenarioFrames = 600;
+constexpr long kMaxScenarioFrames = 100000;
+constexpr long kDefaultAdvanceEvery = 30;
+constexpr std::uint32_t kFighterCharacter = 0;  // Tavren
+// The intro's frames: both fighters in place, before the round is called.
+constexpr std::uint32_t kBattleIntroFrames = 60;
+// The win quote's portrait places and text colour, as the versus battle takes them.
+constexpr std::int32_t kQuoteX = 160;
+constexpr std::uint8_t kQuoteRed = 160;
+constexpr std::uint8_t kQuoteGreen = 160;
+constexpr std::uint8_t kQuoteBlue = 255;
+
+// The front end's answers as the stand-in gives them, with the game's folder names.
+class RenderFrontEnd : public IFrontEndServices {
+  public:
+    explicit RenderFrontEnd(IFrontEndServices& standIn) : standIn_(standIn) {}
+    std::string GetCharacterFolderName(std::uint32_t id) override {
+        if (id < kCharacterIdCount) return ::GetCharacterFolderName(static_cast<int>(id));
+        return standIn_.GetCharacterFolderName(id);
+    }
+    std::unique_ptr<IBattleDeck> CreateBattleDeck() override { return standIn_.CreateBattleDeck(); }
+    void GetCardPictureSize(int* width, int* height) override {
+        standIn_.GetCardPictureSize(width, height);
+    }
+    std::uint32_t GetCpuDifficulty() override { return 0; }
+    PracticeDummyOptions GetPracticeOptions() override { return standIn_.GetPracticeOptions(); }
+    void UnlockCharacter(std::uint32_t) override {}
+    void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
+    void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
+
+  private:
+    IFrontEndServices& standIn_;
+};
+
+// An input whose button 1 the tool presses.
+class AdvanceInput : public CInputManager {
+  public:
+    void Update() override {}
+    void Press(bool pressed) { buttons_[0] = pressed ? 1 : 0; }
+};
+
+// The screen and the battle behind the scenario, undone in reverse whatever way the run
+// ends.
+struct ScenarioStageSession {
+    ~ScenarioStageSession() {
+        BattleSystemShutdown();
+        SetFrontEndServices(nullptr);
+        SetBattleScenery(nullptr);
+        if (effects) ReleaseEffects();
+        std::fesetround(FE_TONEAREST);
+    }
+    RenderDevice device;
+    BattleStageScenery scenery;
+    bool effects = false;
+};
+
+bool ParseScenarioCount(const char* text, long low, long high, long* value) {
+    char* end = nullptr;
+    *value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && *value >= low && *value <= high;
+}
+
+bool ReadScenario(const std::string& path, std::string* text, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        *error = "cannot read the scenario " + path;
+        return false;
+    }
+    if (std::filesystem::file_size(path, ec) > kMaxScenarioSize || ec) {
+        *error = "the scenario " + path + " is too large";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        *error = "cannot read the scenario " + path;
+        return false;
+    }
+    return true;
+}
+
+// Two Tavrens on stage 0, run through the battle's intro so both stand in place.
+CBattleManagerBase* StartBattle() {
+    RegisterFighterModules();
+    BattleSystemInit();
+    CreateVersusBattleObjects();
+    CBattleManagerBase* manager = GetBattleManager();
+    if (!manager) return nullptr;
+    MatchSettings settings;
+    for (int side = 0; side < 2; ++side) {
+        PlayerSettings& player = settings.players[side];
+        player.character = kFighterCharacter;
+        player.side = static_cast<std::uint8_t>(side);
+        player.palette = static_cast<std::uint8_t>(side);
+        player.control = kControllerCpu;
+    }
+    manager->Start(&settings);
+    if (!manager->fighter1 || !manager->fighter2) return nullptr;
+    while (manager->phaseFrameCounter < kBattleIntroFrames) manager->Update();
+    // The HUD slid out, as during a win quote.
+    if (CInfoManagerBase* hud = GetInfoManager()) hud->slideOut = CInfoManagerBase::kMaxSlideOut;
+    return manager;
+}
+
+bool WriteFrame(RenderDevice* device, CBattleManagerBase* manager, CScenarioData* scenario,
+                const std::string& path) {
+    std::vector<uint32_t> pixels;
+    const bool drawn = device->DrawFrame(
+        [&] {
+            manager->Draw();
+            scenario->Draw();
+        },
+        &pixels);
+    std::string error;
+    if (!drawn) {
+        std::fprintf(stderr, "velmora-render: drawing failed\n");
+        return false;
+    }
+    if (!WritePng(path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                  RenderDevice::kWidth, &error)) {
+        std::fprintf(stderr, "velmora-render: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
+                 const std::string& stem, long frames, long advanceEvery) {
+    std::fesetround(FE_UPWARD);
+    ScenarioStageSession session;
+    std::string error;
+    if (!session.device.Open(&error)) return Fail(error);
+    session.effects = CreateEffects();
+    if (!session.effects) return Fail("cannot build the sprite effect");
+    SetBattleScenery(&session.scenery);
+    RenderFrontEnd frontEnd(GetFrontEndServices());
+    SetFrontEndServices(&frontEnd);
+    CBattleManagerBase* manager = StartBattle();
+    if (!manager) return Fail("the battle behind the scenario cannot be set up");
+
+    AdvanceInput input;
+    auto scenario = std::make_unique<CScenarioData>();
+    scenario->Init(&input);
+    scenario->LoadScriptText(text);
+    const std::string folder = GetCharacterFolderName(static_cast<int>(kFighterCharacter));
+    scenario->AddCharacter("win", folder, 0, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
+    scenario->AddCharacter("lose", folder, 1, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
+    for (long frame = 1; frame <= frames; ++frame) {
+        const bool press = frame % advanceEvery == 0;
+        if (press) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "_%06ld.png", frame);
+            if (!WriteFrame(&session.device, manager, scenario.get(),
+                            (out_dir / (stem + name)).string())) {
+                return 1;
+            }
+        }
+        input.Press(press);
+        if (scenario->ScenarioStep() == kScenarioEnded) break;
+    }
+    // Its textures go while the device still exists.
+    scenario.reset();
+    return 0;
+}
+
+}  // namespace
+
+int RenderScenario(int argc, char** argv) {
+    if (argc < 4 || argc % 2 != 0) return Fail(kScenarioUsage);
+    long frames = kDefaultScenarioFrames;
+    long advanceEvery = kDefaultAdvanceEvery;
+    for (int i = 4; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--frames" && ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &frames)) continue;
+        if (option == "--advance-every" &&
+            ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &advanceEvery)) {
+            continue;
+        }
+        return Fail("bad option " + std::string(option) + " " + argv[i + 1] + "; " +
+                    kScenarioUsage);
+    }
+    const std::string file = argv[2];
+    std::string text;
+    std::string error;
+    if (!ReadScenario(file, &text, &error)) return Fail(error);
+    const std::filesystem::path out_dir = std::filesystem::absolute(argv[3]);
+    std::error_code ec;
+    std::filesystem::create_directories(out_dir, ec);
+    if (!std::filesystem::is_directory(out_dir, ec)) {
+        return Fail("cannot make the folder " + out_dir.string());
+    }
+    if (!MountBuiltArchives(&error)) return Fail(error);
+    const std::string stem = std::filesystem::path(file).stem().string();
+    return PlayScenario(text, out_dir, stem.empty() ? "scenario" : stem, frames, advanceEvery);
+}
