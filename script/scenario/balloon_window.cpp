@@ -90,8 +90,8 @@ void BalloonWindow::AddBalloon(const std::string& text, CTextRenderer* renderer,
     Balloon& balloon = balloons.emplace_back();
     int w = 0;
     int h = 0;
-    GetTextureManager()->CreateTextTexture(&balloon.texture, text.c_str(), renderer,
-                                           kMaxTextWidth, kMaxTextHeight, &w, &h);
+    GetTextureManager()->CreateTextTexture(&balloon.texture, text.c_str(), renderer, kMaxTextWidth,
+                                           kMaxTextHeight, &w, &h);
     if (balloon.texture == 0) w = h = 0;
     balloon.sprite.SetupTopLeft(balloon.texture, 0, 0, w + kTextMargin, h + kTextMargin);
     balloon.sprite.SetColor(0);
@@ -164,9 +164,9 @@ void BalloonWindow::DrawBalloon(Balloon& balloon) {
         } else {
             left = std::clamp(anchorX - total / 2.0f, static_cast<float>(kScreenMargin), rightmost);
         }
-        anchorX = std::clamp(anchorX, static_cast<float>(kTailMargin),
-                             static_cast<float>(kScreenWidth - kTailMargin) -
-                                 static_cast<float>(tailWidth));
+        anchorX = std::clamp(
+            anchorX, static_cast<float>(kTailMargin),
+            static_cast<float>(kScreenWidth - kTailMargin) - static_cast<float>(tailWidth));
         bottom = camera.zoom * (balloon.yOffset - fighter->y + camera.viewY);
         textTop = bottom - height;
     } else {

@@ -65,10 +65,9 @@ void ScenarioCharacter::Draw() {
     if (!visible) return;
     sprite.SetColor(speaking ? kSpeakingColour : kSilentColour);
     const float c = CosDegInt(kSlideDegreesPerFrame * slideCounter);
-    const float drawX =
-        static_cast<float>(x) - ((1.0f - c) * static_cast<float>(slideDistance) +
-                                 static_cast<float>(highlightOffset)) *
-                                    static_cast<float>(facing);
-    const float drawY = static_cast<float>(y + highlightOffset);
+    const float drawX = static_cast<float>(x) - ((1.0f - c) * static_cast<float>(slideDistance) +
+                                                 static_cast<float>(highlightOffset)) *
+                                                    static_cast<float>(facing);
+    const float drawY = static_cast<float>(y) + static_cast<float>(highlightOffset);
     sprite.Draw(drawX, drawY);
 }

@@ -7,6 +7,7 @@
 #include "battle/manager/battle_host.h"
 #include "battle/manager/character_manager.h"
 #include "battle/stage_services.h"
+#include "engine/core/saturating.h"
 #include "engine/render/texture_manager.h"
 #include "engine/text/shift_jis_lead_byte.h"
 #include "script/music_services.h"
@@ -128,8 +129,8 @@ bool CScenarioData::RunLabel(CCommandBase* command) {
 
 bool CScenarioData::RunCharacter(CCommandBase* command) {
     const auto& c = As<CComCharacter>(command);
-    AddCharacter(c.name, c.name, static_cast<std::int8_t>(c.fighterSlot), c.x, c.y, c.red,
-                 c.green, c.blue);
+    AddCharacter(c.name, c.name, static_cast<std::int8_t>(c.fighterSlot), c.x, c.y, c.red, c.green,
+                 c.blue);
     return true;
 }
 
@@ -148,12 +149,12 @@ void CScenarioData::AddCharacter(const std::string& scriptName, const std::strin
             character.x = x;
             character.facing = 1;
         } else {
-            character.x = kScreenWidthPixels - x;
+            character.x = SaturatingSubtract(kScreenWidthPixels, x);
             character.facing = -1;
             character.sprite.scale_x = -1.0f;
             character.sprite.scale_y = 1.0f;
         }
-        character.y = y + kScreenHeightPixels;
+        character.y = SaturatingAdd(y, kScreenHeightPixels);
     }
     // The text colour follows the last character added, even one whose name was taken.
     SetTextGradient(red, green, blue);
@@ -221,6 +222,7 @@ bool CScenarioData::RunAction(CCommandBase* command) {
             EndEvent(*character);
             return true;
         }
+        character->actionFrames = 1;
     }
     return false;
 }
@@ -267,7 +269,8 @@ bool CScenarioData::RunCg(CCommandBase* command) {
         int height = 0;
         GetTextureManager()->LoadTexture(&entry.texture, c.arg0.c_str(), &width, &height);
         if (entry.texture == 0) width = height = 0;
-        entry.sprite.Setup(entry.texture, 0, 0, width, height, -c.arg1, -c.arg2);
+        entry.sprite.Setup(entry.texture, 0, 0, width, height, SaturatingNegate(c.arg1),
+                           SaturatingNegate(c.arg2));
         entry.sprite.SetColor(0x00FFFFFFu);
         entry.step = step;
     }

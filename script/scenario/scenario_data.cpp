@@ -155,7 +155,7 @@ std::uint8_t CScenarioData::ScenarioStep() {
     do {
         CCommandBase* command = script.NextCommand();
         if (!command) return kScenarioEnded;
-        if (!Execute(command)) return kScenarioRunning;
+        if (!Execute(command)) return ended ? kScenarioExiting : kScenarioRunning;
     } while (!waiting);
     return kScenarioRunning;
 }

@@ -45,7 +45,8 @@ void RecordFrame() {
 bool CScenarioData::CheckAdvance() {
     if (GetBattleHost().GetReplayMode() == kReplayPlayback) return TakeRecordedFrame();
     if (!input) return false;
-    const bool advance = input->GetButton(kAdvanceButton) == 1 || input->GetButton(kSkipButton) != 0;
+    const bool advance =
+        input->GetButton(kAdvanceButton) == 1 || input->GetButton(kSkipButton) != 0;
     if (advance) RecordFrame();
     return advance;
 }
@@ -75,8 +76,9 @@ bool CScenarioData::HandlePendingEvent() {
         if (!failed) RecordFrame();
     }
     if (failed) {
-        std::fprintf(stderr, "velmora: scenario: the fighter of slot %d could not be loaded; "
-                             "event %d skipped\n",
+        std::fprintf(stderr,
+                     "velmora: scenario: the fighter of slot %d could not be loaded; "
+                     "event %d skipped\n",
                      slot, character.actionEvent);
         EndEvent(character);
         return true;

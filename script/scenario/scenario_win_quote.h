@@ -16,8 +16,7 @@ class ScenarioWinQuotePlayer : public IWinQuotePlayer {
     void AddCharacter(const std::string& slot, const std::string& folder, std::uint8_t side,
                       float x, float y, std::uint8_t r, std::uint8_t g, std::uint8_t b) override {
         scenario_.AddCharacter(slot, folder, static_cast<std::int8_t>(side),
-                               static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), r, g,
-                               b);
+                               static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), r, g, b);
     }
     bool GotoLabel(const std::string& label) override { return scenario_.GotoLabel(label); }
     // The manager reads 255 (End ran) as a signed byte: the quote is over once End runs.

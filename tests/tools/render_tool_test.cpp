@@ -240,3 +240,52 @@ TEST(RenderTool, AMenuIsDrawnOverTheStageAsItsDoorsSlideIn) {
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
     }
 }
+
+namespace {
+
+// The scenario command plays a script over a battle and writes the frame before each press.
+TEST(RenderTool, ScenarioIsDrawnAtEveryAdvance) {
+    TempDir dir;
+    dir.Write("quote.txt", std::string("Sleep:40\nWindowColor:255,0,0,255\nHello@\nEnd:\n"));
+    const ToolResult result =
+        RunTool(dir, "scenario " + dir.File("quote.txt") + " " + dir.File("out") +
+                         " --frames 200 --advance-every 30");
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    PngPicture sleeping, page;
+    ASSERT_TRUE(ReadPng(dir.File("out/quote_000030.png"), &sleeping));
+    ASSERT_TRUE(ReadPng(dir.File("out/quote_000060.png"), &page));
+    // The press on frame 60 ends the script.
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out/quote_000090.png")));
+    ASSERT_EQ(page.width, 640u);
+    // The window: (8, 392) to (632, 472) in the colour the script gave it.
+    EXPECT_NE(sleeping.At(620, 470), 0xFF0000FFu);
+    EXPECT_EQ(page.At(620, 470), 0xFF0000FFu);
+    EXPECT_NE(page.At(620, 474), 0xFF0000FFu);
+    // The page's text starts at x 32.
+    bool text = false;
+    for (uint32_t y = 400; y < 440; ++y) {
+        for (uint32_t x = 32; x < 100; ++x) text |= page.At(x, y) != 0xFF0000FFu;
+    }
+    EXPECT_TRUE(text);
+}
+
+TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
+    TempDir dir;
+    dir.Write("ok.txt", std::string("Hello@\n"));
+    const std::string out = dir.File("out");
+    const std::string ok = dir.File("ok.txt");
+    for (const std::string& args :
+         {std::string("scenario"), "scenario " + ok,
+          "scenario " + dir.File("missing.txt") + " " + out,
+          "scenario " + ok + " " + out + " --frames 0", "scenario " + ok + " " + out + " --frames",
+          "scenario " + ok + " " + out + " --advance-every x",
+          "scenario " + ok + " " + out + " --at 1"}) {
+        SCOPED_TRACE(args);
+        const ToolResult result = RunTool(dir, args);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(CountLines(result.err), 1) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+}  // namespace

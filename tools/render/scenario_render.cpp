@@ -205,7 +205,8 @@ int RenderScenario(int argc, char** argv) {
     long advanceEvery = kDefaultAdvanceEvery;
     for (int i = 4; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
-        if (option == "--frames" && ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &frames)) continue;
+        if (option == "--frames" && ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &frames))
+            continue;
         if (option == "--advance-every" &&
             ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &advanceEvery)) {
             continue;
