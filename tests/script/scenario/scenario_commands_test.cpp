@@ -193,7 +193,7 @@ TEST_P(ScenarioCommandTest, OneStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ScenarioCommandTest, ::testing::ValuesIn(kCommandCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScenarioTest, MusicAndSoundCommandsReachTheFrontEnd) {
     Load("Bgm:data/bgm/a.ogg\nPlayBgm:data/bgm/b.ogg\nStopBgm:\nFadeBgm:500,40\n"
