@@ -196,11 +196,12 @@ INSTANTIATE_TEST_SUITE_P(Commands, ScenarioCommandTest, ::testing::ValuesIn(kCom
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScenarioTest, MusicAndSoundCommandsReachTheFrontEnd) {
-    Load("Bgm:data/bgm/a.ogg\nPlayBgm:data/bgm/b.ogg\nStopBgm:\nFadeBgm:500,40\n"
-         "CrossFadeBgm:data/bgm/c.ogg,2000,1\nPlaySE:nobody,41\nStaffRoll:\n");
+    Load(
+        "Bgm:data/bgm/a.ogg\nPlayBgm:data/bgm/b.ogg\nStopBgm:\nFadeBgm:500,40\n"
+        "CrossFadeBgm:data/bgm/c.ogg,2000,1\nPlaySE:nobody,41\nStaffRoll:\n");
     Step();
-    EXPECT_EQ(host_.music, (std::vector<std::string>{"data/bgm/a.ogg", "data/bgm/b.ogg",
-                                                     "stop 5000 1000"}));
+    EXPECT_EQ(host_.music,
+              (std::vector<std::string>{"data/bgm/a.ogg", "data/bgm/b.ogg", "stop 5000 1000"}));
     EXPECT_EQ(services_.music,
               (std::vector<std::string>{"pause", "fade 500 40", "cross data/bgm/c.ogg 2000 1"}));
     EXPECT_EQ(host_.sounds, std::vector<int>{41});

@@ -117,8 +117,9 @@ TEST_F(ScenarioTest, TheFirstCharacterOfANameStaysButTheTextColourFollowsTheSeco
 }
 
 TEST_F(ScenarioTest, PortraitsSlideOutWhenHiddenAndBackWhenShown) {
-    Load("Character:kel,0,0,0,000000\nFace:kel,x\nSleep:40\nFace:kel,\nSleep:40\nFace:kel,y\n"
-         "Sleep:40\n");
+    Load(
+        "Character:kel,0,0,0,000000\nFace:kel,x\nSleep:40\nFace:kel,\nSleep:40\nFace:kel,y\n"
+        "Sleep:40\n");
     Step();
     const ScenarioCharacter& kel = scenario_->characters.at("kel");
     Steps(30);
@@ -160,8 +161,9 @@ TEST_F(ScenarioTest, AReplacedBackgroundCrossfadesOver51Frames) {
 }
 
 TEST_F(ScenarioTest, TheSameSpeakersNextBalloonResizesAndANewSpeakerPopsIn) {
-    Load("Character:a,0,0,5,000000\nCharacter:b,0,0,6,000000\nBalloon:a,1,0,0\nOne\\\n"
-         "Two\\\nBalloon:b,2,0,0\nThree\\\n");
+    Load(
+        "Character:a,0,0,5,000000\nCharacter:b,0,0,6,000000\nBalloon:a,1,0,0\nOne\\\n"
+        "Two\\\nBalloon:b,2,0,0\nThree\\\n");
     Step();
     const BalloonWindow& window = scenario_->balloonWindow;
     EXPECT_EQ(window.balloons.back().popInDelay, BalloonWindow::kPopInFrames);
