@@ -18,6 +18,7 @@
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
+#include "battle/null_frontend_services.h"
 #include "battle/stage/battle_stage_scenery.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager.h"
@@ -45,25 +46,11 @@ constexpr std::uint8_t kQuoteGreen = 160;
 constexpr std::uint8_t kQuoteBlue = 255;
 
 // The front end's answers as the stand-in gives them, with the game's folder names.
-class RenderFrontEnd : public IFrontEndServices {
+class RenderFrontEnd : public NullFrontEndServices {
   public:
-    explicit RenderFrontEnd(IFrontEndServices& standIn) : standIn_(standIn) {}
     std::string GetCharacterFolderName(std::uint32_t id) override {
-        if (id < kCharacterIdCount) return ::GetCharacterFolderName(static_cast<int>(id));
-        return standIn_.GetCharacterFolderName(id);
+        return id < kCharacterIdCount ? ::GetCharacterFolderName(static_cast<int>(id)) : "";
     }
-    std::unique_ptr<IBattleDeck> CreateBattleDeck() override { return standIn_.CreateBattleDeck(); }
-    void GetCardPictureSize(int* width, int* height) override {
-        standIn_.GetCardPictureSize(width, height);
-    }
-    std::uint32_t GetCpuDifficulty() override { return 0; }
-    PracticeDummyOptions GetPracticeOptions() override { return standIn_.GetPracticeOptions(); }
-    void UnlockCharacter(std::uint32_t) override {}
-    void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
-    void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
-
-  private:
-    IFrontEndServices& standIn_;
 };
 
 // An input whose button 1 the tool presses.
@@ -167,7 +154,7 @@ int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
     session.effects = CreateEffects();
     if (!session.effects) return Fail("cannot build the sprite effect");
     SetBattleScenery(&session.scenery);
-    RenderFrontEnd frontEnd(GetFrontEndServices());
+    RenderFrontEnd frontEnd;
     SetFrontEndServices(&frontEnd);
     CBattleManagerBase* manager = StartBattle();
     if (!manager) return Fail("the battle behind the scenario cannot be set up");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/battle_globals.h"
-#include "battle/manager/battle_host.h"
+#include "battle/manager/null_battle_host.h"
 #include "engine/input/input_manager.h"
 #include "script/scenario/scenario_data.h"
 #include "script/scenario/scenario_services.h"
@@ -21,7 +21,7 @@ class TestScenarioInput : public CInputManager {
 
 // The battle host's answers a scenario asks for: the replay mode and the sounds and music
 // it starts.
-class ScenarioTestHost : public IBattleHost {
+class ScenarioTestHost : public NullBattleHost {
   public:
     ScenarioTestHost() { SetBattleHost(this); }
     ~ScenarioTestHost() override { SetBattleHost(nullptr); }
