@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/character/actions/common_action_ids.h"
 
 // Action ids, object ids, effects and sounds that more than one of Tavren's files use.
 namespace tavren {
@@ -32,7 +32,12 @@ inline constexpr std::int16_t kObjectColumn = 808;
 inline constexpr std::int16_t kObjectCloseEffect = 848;
 inline constexpr std::int16_t kObjectKnockDownEffect = 951;
 inline constexpr std::int16_t kObjectGuardEffect = 998;
-inline constexpr std::int16_t kObjectTrail = 993;  // a sequence only: the shot's ribbon
+// The body-bound hit of the leaps (spell 614) and the rush skills.
+inline constexpr std::int16_t kObjectBodyHit = 825;
+// Sequences only, the textures of ribbon trails: 993 for the shot (and 993 - variant for the
+// orbs), 992 for the sparks, the hovering orbs and the ball.
+inline constexpr std::int16_t kObjectTrail = 993;
+inline constexpr std::int16_t kObjectSparkTrail = 992;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

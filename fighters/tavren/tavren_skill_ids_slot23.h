@@ -9,11 +9,8 @@ namespace tavren {
 inline constexpr std::int16_t kObjectGrappleEffect = 820;
 inline constexpr std::int16_t kObjectArcingShot = 821;
 inline constexpr std::int16_t kObjectHoveringOrb = 822;
-inline constexpr std::int16_t kObjectBoundHit = 825;
 inline constexpr std::int16_t kObjectBoundEffect = 826;
 inline constexpr std::int16_t kObjectBoundBarrier = 827;
-// A sequence only: the texture of the hovering orbs' ribbon trails.
-inline constexpr std::int16_t kObjectOrbTrail = 992;
 
 // Character sounds.
 inline constexpr int kVoiceVanish = 6;

@@ -21,7 +21,6 @@ using namespace tavren;
 constexpr std::int16_t kSeal = 815;
 constexpr std::int16_t kWave = 816;
 constexpr std::int16_t kMineObject = 817;
-constexpr std::int16_t kSparkTrail = 992;
 constexpr int kVoiceSealStands = 5;
 constexpr int kVoiceMineBlast = 16;
 
@@ -373,7 +372,7 @@ bool BurnOut(TavrenObject& o, std::int32_t step) {
 }
 
 bool LightningSpark(TavrenObject& o) {
-    if (o.partTicks == 0) o.AttachRibbonTrail(kSparkTrail, 4.0f, 60, 1, 2);
+    if (o.partTicks == 0) o.AttachRibbonTrail(kObjectSparkTrail, 4.0f, 60, 1, 2);
     o.params[0] += DrawF(360) - 180.0f;
     o.params[1] = DrawF(60) + 40.0f;
     o.SetVelocityPolar(o.params[0], o.params[1]);

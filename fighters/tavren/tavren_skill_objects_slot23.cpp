@@ -251,7 +251,7 @@ bool Hover(TavrenObject& o) {
 
 // Frame 1 of part 0; true when the orb ended.
 bool Launched(TavrenObject& o) {
-    if (o.frameTimer == 0) o.AttachRibbonTrail(kObjectOrbTrail, 10.0f, 10, 1, 2);
+    if (o.frameTimer == 0) o.AttachRibbonTrail(kObjectSparkTrail, 10.0f, 10, 1, 2);
     if (o.hitResult != kHitNone) {
         OrbFlashes(o);
         Die(o);
@@ -447,7 +447,7 @@ constexpr TavrenObject::Entry kSkillObjectsSlot23Entries[] = {
     {kObjectGrappleEffect, kObjectGrappleEffect, EnterGrappleEffect, UpdateGrappleEffect},
     {kObjectArcingShot, kObjectArcingShot, EnterArcingShot, UpdateArcingShot},
     {kObjectHoveringOrb, kObjectHoveringOrb, EnterHoveringOrb, UpdateHoveringOrb},
-    {kObjectBoundHit, kObjectBoundHit, EnterBoundHit, UpdateBoundHit},
+    {kObjectBodyHit, kObjectBodyHit, EnterBoundHit, UpdateBoundHit},
     {kObjectBoundEffect, kObjectBoundEffect, EnterBoundEffect, UpdateBoundEffect},
     {kObjectBoundBarrier, kObjectBoundBarrier, EnterBoundBarrier, UpdateBoundBarrier},
 };

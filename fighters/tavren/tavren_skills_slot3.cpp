@@ -43,7 +43,7 @@ void Update560(Tavren& t) {
     if (t.part <= 2 && LandIn(t, 3)) return;
     if (StepSkill(t)) return;
     if (FrameStarted(t, 0, 3)) {
-        Spawn(t, kObjectBoundHit, t.x, t.y, kLayerFront, {0.0f, 12.0f, 0.0f});
+        Spawn(t, kObjectBodyHit, t.x, t.y, kLayerFront, {0.0f, 12.0f, 0.0f});
         t.PlayCharacterSound(kVoiceStomp);
     }
     if (PartStarted(t, 1)) {
@@ -154,12 +154,12 @@ void Update565(Tavren& t) {
     }
     if (FrameStarted(t, 7, 1)) {
         const SkillPoint ahead = Ahead(t, 85.0f, 117.0f);
-        Spawn(t, kObjectBoundHit, ahead.x, ahead.y, kLayerFront, {-75.0f, 12.0f, 1.0f});
+        Spawn(t, kObjectBodyHit, ahead.x, ahead.y, kLayerFront, {-75.0f, 12.0f, 1.0f});
         t.PlayCharacterSound(kVoiceSecondKick);
     }
     if (PartStarted(t, 4)) {
         Kick(t);
-        Spawn(t, kObjectBoundHit, t.x, t.y, kLayerFront, {0.0f, 12.0f, 0.0f});
+        Spawn(t, kObjectBodyHit, t.x, t.y, kLayerFront, {0.0f, 12.0f, 0.0f});
         t.PlayCharacterSound(kVoiceStomp);
     }
     if (PartStarted(t, 7)) {

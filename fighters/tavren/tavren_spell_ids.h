@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/character/actions/common_action_ids.h"
 
 // Ids of Tavren's spell cards, their objects, sounds and effects.
 namespace tavren {
@@ -37,11 +37,6 @@ inline constexpr std::int16_t kObjectGiantOrb = 859;
 inline constexpr std::int16_t kObjectChainOrb = 869;
 inline constexpr std::int16_t kObjectExplosionFlash = 890;
 inline constexpr std::int16_t kObjectExplosionSpark = 891;
-// The body-bound hit effect of the leaps (spell 614) and the rush skills.
-inline constexpr std::int16_t kObjectBodyHit = 825;
-// Ribbon trail textures: 993 - variant for the orbs, 992 for the ball.
-inline constexpr std::int16_t kTrailFirst = 993;
-inline constexpr std::int16_t kTrailBall = 992;
 
 // Battle effects.
 using common_action::kEffectDeclare;

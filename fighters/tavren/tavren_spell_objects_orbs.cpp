@@ -185,7 +185,7 @@ bool FlyHomingOrb(TavrenObject& o, HomingOrb kind) {
     o.CheckGrazed(0);
     if (o.frame == 1 && o.frameTimer == 0) {
         o.hitResult = 0;
-        o.AttachRibbonTrail(static_cast<std::int16_t>(kTrailFirst - o.part), 40.0f, 15, 1, 2);
+        o.AttachRibbonTrail(static_cast<std::int16_t>(kObjectTrail - o.part), 40.0f, 15, 1, 2);
     }
     if (o.frame == 0 || o.frame == 1) {
         if (satellite && o.Owner().IsInHitStun()) {

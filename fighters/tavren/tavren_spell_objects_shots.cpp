@@ -96,7 +96,7 @@ void UpdateWanderOrb(TavrenObject& o) {
 // 858: falls and bounces (part 0: frame 0 dangerous, frame 1 fading after its second
 // landing or its hits); parts 1 and 2 are flashes.
 void AttachBallTrail(TavrenObject& o) {
-    o.AttachRibbonTrail(kTrailBall, 60.0f, 20, 1, 2);
+    o.AttachRibbonTrail(kObjectSparkTrail, 60.0f, 20, 1, 2);
 }
 
 void EnterBall(TavrenObject& o) {
