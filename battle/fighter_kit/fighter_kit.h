@@ -17,6 +17,7 @@
 #include "battle/fighter_kit/cpu_plan_table.h"
 #include "battle/fighter_kit/cpu_plans.h"
 #include "battle/fighter_kit/cpu_reactions.h"
+#include "battle/fighter_kit/input_step.h"
 #include "battle/fighter_kit/skill_frame.h"
 #include "battle/fighter_kit/spell_frame.h"
 #include "battle/floor_table.h"

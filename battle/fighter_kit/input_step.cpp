@@ -1,0 +1,209 @@
+#include "battle/fighter_kit/input_step.h"
+
+#include "battle/floor_table.h"
+#include "battle/pattern/character_frame_data.h"
+
+namespace fighter_kit {
+
+namespace {
+
+constexpr std::int32_t kRushWeather = 10;  // one more air move
+
+// The input as this frame's rules read it.
+class InputStep {
+  public:
+    InputStep(CharacterEx& t, const InputTables& tables, std::uint8_t& airSkillSpent)
+        : t_(t),
+          tables_(tables),
+          airSkillSpent_(airSkillSpent),
+          cancelLevel_(t.currentSequence ? static_cast<std::int16_t>(t.currentSequence->cancelLevel)
+                                         : std::int16_t{0}) {}
+
+    void Run();
+
+  private:
+    bool Triggers(int button) const {
+        return t_.releasedCounts[button] == 1 || t_.releasedCounts[button] == 2 ||
+               t_.heldCounts[button] == 2 || t_.pressBuffer.pressed[button] != 0;
+    }
+    bool CardTriggers() const {
+        return t_.heldCounts[kButtonCard] == 1 || t_.heldCounts[kButtonCard] == 2 ||
+               t_.pressBuffer.pressed[kButtonCard] != 0;
+    }
+    // L(n): the action exists and its level reaches the cancel level.
+    bool Level(std::int16_t id) const {
+        return HasAction(id) && t_.GetActionLevel(id) >= cancelLevel_;
+    }
+    // Actions of later parts of the module start only once their sequences exist.
+    bool HasAction(std::int16_t id) const {
+        return t_.sequenceMap && t_.sequenceMap->count(id) != 0;
+    }
+    bool Chain(int slot) const {
+        return t_.action >= 500 && t_.action <= 599 && t_.skillSlotFlags[slot] == 0;
+    }
+    int SkillLevel(std::uint16_t card) const { return t_.effectiveSkillLevels[card - 100]; }
+    std::uint16_t FrontCard() const { return t_.hand.empty() ? 0 : t_.hand.front().cardId; }
+    std::int32_t MaxAirMoves() const { return t_.weather == kRushWeather ? 3 : 2; }
+
+    bool MovementCancels(bool jumpWindow);
+    bool CardsAndSpecials(bool ground);
+    bool UseSkillCard(bool ground);
+    bool UseSpellCard(bool ground);
+    bool Specials(bool ground);
+    bool RowAllows(const SpecialRow& row, int slot) const;
+    void StartSkill(std::int16_t id, int slot, bool fromCard, bool spendAirSkill);
+    bool Normals();
+    bool StartNormal(std::int16_t id);
+    bool LevelAllows(const NormalRow& row) const {
+        switch (row.level) {
+            case NormalLevelTest::kNoTest:
+                return HasAction(row.action);
+            case NormalLevelTest::kLevel:
+                return Level(row.action);
+            case NormalLevelTest::kLevelOrRunning:
+                return Level(row.action) || t_.action == row.action;
+        }
+        return false;
+    }
+
+    CharacterEx& t_;
+    const InputTables& tables_;
+    std::uint8_t& airSkillSpent_;
+    std::int16_t cancelLevel_;
+};
+
+void InputStep::Run() {
+    if (t_.TryRotateHand()) return;
+    const bool cancelWindow = t_.TestFrameFlags(frame_flag::kCancelWindow) != 0;
+    const bool jumpWindow = t_.TestFrameFlags(frame_flag::kSecondCancelWindow) != 0;
+    if ((cancelWindow || jumpWindow) && MovementCancels(jumpWindow)) return;
+    if (t_.timeStopTimer != 0 || !cancelWindow) return;
+    if (t_.lockTimer == 0 && CardsAndSpecials(t_.IsOnGround())) return;
+    Normals();
+}
+
+bool InputStep::MovementCancels(bool jumpWindow) {
+    const CommandFlags ordered = t_.commandFlags;
+    if (ordered >= 700 && ordered <= 799) {
+        t_.SetAction(static_cast<std::int16_t>(ordered));
+        t_.FlushInputHistory();
+        return true;
+    }
+    if (IsOnFloorAt(t_.x, t_.y) && !t_.noFloor) {
+        if (jumpWindow && cancelLevel_ >= 10 && t_.TryJumpCancel()) return true;
+        return t_.TryGuardCancel() || t_.TryHighJump(cancelLevel_, jumpWindow) ||
+               t_.TryDash(cancelLevel_, jumpWindow);
+    }
+    const std::int32_t moves = MaxAirMoves();
+    return t_.TryAirGuardCancel() || t_.TryAirDashForward(cancelLevel_, jumpWindow, moves, 2) ||
+           t_.TryAirDashBack(cancelLevel_, jumpWindow, moves, 2) ||
+           t_.TryFlight(cancelLevel_, jumpWindow, moves);
+}
+
+bool InputStep::CardsAndSpecials(bool ground) {
+    if (CardTriggers() && t_.CanUseCard(0) && !t_.cardDashFlag) {
+        if (ground && t_.TryUseCommonCard(cancelLevel_)) return true;
+        if (UseSkillCard(ground) || UseSpellCard(ground)) return true;
+    }
+    return t_.CanStartSkill() && Specials(ground);
+}
+
+bool InputStep::UseSkillCard(bool ground) {
+    const std::uint16_t card = FrontCard();
+    if (card < 100 || card > 199 || cancelLevel_ > 50 || !t_.CanCancel()) return false;
+    for (const SkillCardRow& entry : tables_.skillCards) {
+        if (entry.card != card) continue;
+        const std::int16_t id = ground ? entry.ground : entry.air;
+        if (id == kNoAction || !HasAction(id)) return false;
+        if (entry.spendsAirSkill && airSkillSpent_) return false;
+        StartSkill(id, (card - 100) % tables_.skillSlotCount, true, entry.spendsAirSkill);
+        return true;
+    }
+    return false;
+}
+
+bool InputStep::UseSpellCard(bool ground) {
+    const std::uint16_t card = FrontCard();
+    if (cancelLevel_ > 100 || card < 200 || card > 299 || t_.stickX != 0 || !t_.CanCancel()) {
+        return false;
+    }
+    if (ground) t_.FlushInputHistory();
+    for (const SpellCardRow& entry : tables_.spellCards) {
+        if (entry.card != card) continue;
+        const std::int16_t id = ground ? entry.ground : entry.air;
+        if (id == kNoAction || !HasAction(id)) return false;
+        t_.StartSpellCardAction(id, cancelLevel_);
+        return true;
+    }
+    return false;
+}
+
+bool InputStep::RowAllows(const SpecialRow& row, int slot) const {
+    switch (row.needs) {
+        case SpecialNeeds::kNothing:
+            break;
+        case SpecialNeeds::kCard:
+            if (SkillLevel(row.card) == 0) return false;
+            break;
+        case SpecialNeeds::kNeither:
+            if (SkillLevel(row.card) != 0 || SkillLevel(row.other) != 0) return false;
+            break;
+        case SpecialNeeds::kAirSkill:
+            if (airSkillSpent_ || SkillLevel(row.card) == 0) return false;
+            break;
+    }
+    return HasAction(row.action) && (Level(row.levelOf) || Chain(slot));
+}
+
+bool InputStep::Specials(bool ground) {
+    for (const SpecialCommand& special : tables_.specials) {
+        if (!(t_.commandFlags & special.command)) continue;
+        for (const SpecialRow& row : ground ? special.ground : special.air) {
+            if (row.action == kNoAction || !RowAllows(row, special.slot)) continue;
+            StartSkill(row.action, special.slot, false, false);
+            if (row.needs == SpecialNeeds::kAirSkill) airSkillSpent_ = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void InputStep::StartSkill(std::int16_t id, int slot, bool fromCard, bool spendAirSkill) {
+    if (t_.skillSlotFlags[slot] == 0) {
+        ++t_.skillRepeatCount;
+        t_.skillSlotFlags[slot] = 1;
+    }
+    t_.ApplySkillCardWeather();
+    if (fromCard) {
+        if (spendAirSkill) airSkillSpent_ = 1;
+        t_.UseSkillCard();
+    }
+    t_.StartSkillAction(id, cancelLevel_);
+}
+
+bool InputStep::StartNormal(std::int16_t id) {
+    t_.rotationZ = 0.0f;
+    t_.SetAction(id);
+    t_.ClearBufferedInput();
+    return true;
+}
+
+bool InputStep::Normals() {
+    const bool air = !t_.IsOnGround();
+    for (int button : {kButtonA, kButtonB, kButtonC}) {
+        if (!Triggers(button)) continue;
+        for (const NormalRow& row : tables_.normals) {
+            if (row.button != button || row.air != air) continue;
+            if (row.when(t_) && LevelAllows(row)) return StartNormal(row.action);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void RunInputStep(CharacterEx& t, const InputTables& tables, std::uint8_t& airSkillSpent) {
+    InputStep(t, tables, airSkillSpent).Run();
+}
+
+}  // namespace fighter_kit

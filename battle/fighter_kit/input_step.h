@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/character/character_ex.h"
+#include "battle/character/input_history.h"
+
+// A fighter's input step (its HandleInput): from the frame's cancel windows, movement
+// cancels, cards, special moves and normal attacks, in that order; the first that starts an
+// action ends the frame. The module gives the four tables of what each input starts.
+namespace fighter_kit {
+
+inline constexpr std::int16_t kNoAction = -1;
+
+// Table 1: skill cards to their ground and air actions (kNoAction: none there); a card
+// that `spendsAirSkill` also spends the air skill until the fighter lands.
+struct SkillCardRow {
+    std::uint16_t card;
+    std::int16_t ground;
+    std::int16_t air;
+    bool spendsAirSkill;
+};
+
+// Table 2: spell cards to their ground and air actions.
+struct SpellCardRow {
+    std::uint16_t card;
+    std::int16_t ground;
+    std::int16_t air;
+};
+
+// Table 3: special moves. A row starts its action when its condition holds and either the
+// level of `levelOf` reaches the cancel level or the chain rule of the command's slot holds.
+enum class SpecialNeeds : std::uint8_t {
+    kNothing,
+    kCard,      // lvl(card) > 0
+    kNeither,   // lvl(card) = 0 and lvl(other) = 0
+    kAirSkill,  // the air skill not yet spent and lvl(card) > 0; spends it
+};
+struct SpecialRow {
+    std::int16_t action;
+    std::int16_t levelOf;
+    SpecialNeeds needs;
+    std::uint16_t card;
+    std::uint16_t other;
+};
+inline constexpr SpecialRow kNoSpecialRow = {kNoAction, kNoAction, SpecialNeeds::kNothing, 0, 0};
+struct SpecialCommand {
+    CommandFlags command;
+    int slot;
+    SpecialRow ground[3];
+    SpecialRow air[3];
+};
+
+// Table 4: normal attacks, tried row by row for A, then B, then C.
+using InputCondition = bool (*)(const CharacterEx& t);
+enum class NormalLevelTest : std::uint8_t {
+    kNoTest,
+    kLevel,           // L(action)
+    kLevelOrRunning,  // L(action), or the action already runs
+};
+struct NormalRow {
+    int button;
+    bool air;
+    std::int16_t action;
+    InputCondition when;
+    NormalLevelTest level;
+};
+
+struct InputTables {
+    std::span<const SkillCardRow> skillCards;
+    std::span<const SpellCardRow> spellCards;
+    std::span<const SpecialCommand> specials;
+    std::span<const NormalRow> normals;
+    int skillSlotCount = 4;  // a skill card's slot is (card - 100) mod this
+};
+
+// One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once
+// in the air (the rows that need it test and set it).
+void RunInputStep(CharacterEx& t, const InputTables& tables, std::uint8_t& airSkillSpent);
+
+}  // namespace fighter_kit

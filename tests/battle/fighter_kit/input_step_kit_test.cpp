@@ -1,0 +1,90 @@
+// The framework's input step over a fighter's tables: normal attacks by button order and
+// row order with their level tests, and the once-per-air skill of a special row.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/character/test_fighter.h"
+#include "battle/fighter_kit/input_step.h"
+#include "battle/pattern/character_frame_data.h"
+#include "support/fake_front_end.h"
+
+namespace {
+
+using namespace fighter_kit;
+
+bool Always(const CharacterEx&) {
+    return true;
+}
+bool StickDown(const CharacterEx& t) {
+    return t.stickY > 0;
+}
+
+constexpr NormalRow kStepNormals[] = {
+    {kButtonA, false, 303, StickDown, NormalLevelTest::kLevel},
+    {kButtonA, false, 300, Always, NormalLevelTest::kLevel},
+    {kButtonB, false, 400, Always, NormalLevelTest::kLevel},
+    {kButtonA, true, 306, Always, NormalLevelTest::kLevel},
+};
+constexpr SpecialCommand kStepSpecials[] = {
+    {CommandFlag(Motion::k214, 2),
+     0,
+     {kNoSpecialRow, kNoSpecialRow, kNoSpecialRow},
+     {{545, 545, SpecialNeeds::kAirSkill, 106, 0}, kNoSpecialRow, kNoSpecialRow}},
+};
+constexpr InputTables kStepTables = {{}, {}, kStepSpecials, kStepNormals};
+
+class InputStepKitTest : public testing::Test {
+  protected:
+    InputStepKitTest() {
+        // Every action cancellable at level 0, the normals and the air skill present.
+        for (std::int32_t id : {303, 306, 400, 545}) pattern_.Add({id, 0, 1});
+        pattern_.SetFlags(0, frame_flag::kCancelWindow);
+        pattern_.SetFlags(9, frame_flag::kCancelWindow);
+        pattern_.Add({300, 0, 1});
+        PlayerSettings two;
+        two.side = 1;
+        fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, &pattern_);
+        other_ = std::make_unique<TestFighter>(two, &pattern_);
+        for (TestFighter* f : {fighter_.get(), other_.get()}) f->ResetForRound();
+        fighter_->SetOpponent(other_.get());
+        other_->SetOpponent(fighter_.get());
+        fighter_->SetAction(0);
+    }
+    void Press(int button) { fighter_->heldCounts[button] = 2; }
+
+    FakeFrontEnd frontEnd_;
+    TestPattern pattern_ = TestPattern::Standard();
+    std::unique_ptr<TestFighter> fighter_;
+    std::unique_ptr<TestFighter> other_;
+    std::uint8_t airSkillSpent_ = 0;
+};
+
+TEST_F(InputStepKitTest, NormalsFollowTheButtonAndRowOrder) {
+    Press(kButtonB);
+    Press(kButtonA);
+    fighter_->stickY = 1;
+    RunInputStep(*fighter_, kStepTables, airSkillSpent_);
+    EXPECT_EQ(fighter_->action, 303);  // A before B, the first row that holds
+
+    fighter_->SetAction(0);
+    fighter_->stickY = 0;
+    RunInputStep(*fighter_, kStepTables, airSkillSpent_);
+    EXPECT_EQ(fighter_->action, 300);
+}
+
+TEST_F(InputStepKitTest, TheAirSkillIsSpentUntilCleared) {
+    fighter_->effectiveSkillLevels[6] = 1;  // card 106
+    fighter_->y = 200.0f;
+    fighter_->SetAction(9);
+    fighter_->commandFlags = CommandFlag(Motion::k214, 2);
+    RunInputStep(*fighter_, kStepTables, airSkillSpent_);
+    EXPECT_EQ(fighter_->action, 545);
+    EXPECT_EQ(airSkillSpent_, 1);
+
+    fighter_->SetAction(9);
+    RunInputStep(*fighter_, kStepTables, airSkillSpent_);
+    EXPECT_EQ(fighter_->action, 9);
+}
+
+}  // namespace
