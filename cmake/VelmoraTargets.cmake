@@ -20,7 +20,8 @@ set(VELMORA_UNITY_SOLO
   "^tests/frontend/scenes/select_scenario_test.cpp$" "^tests/frontend/scenes/simple_scenes_test.cpp$"
   "^tests/frontend/scenes/title_scene_test.cpp$" "^tests/data/pattern_shape_test.cpp$"
   "^tests/frontend/menus/profile_list_menu_test.cpp$" "^tests/tools/pack_tool_test.cpp$"
-  "^tests/tools/render_tool_test.cpp$" "^tests/data/select_screen_data_test.cpp$")
+  "^tests/tools/render_tool_test.cpp$" "^tests/data/select_screen_data_test.cpp$"
+  "^devtools/net/duel_identifier.cpp$")
 function(velmora_unity_sources out target)
   set(sources ${ARGN})
   if(NOT VELMORA_UNITY)

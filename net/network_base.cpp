@@ -131,6 +131,16 @@ std::deque<uint16_t> CNetworkBase::CopyInputLog() {
     return inputLog_;
 }
 
+size_t CNetworkBase::GetInputLogSize() {
+    SectionGuard input(inputLock_);
+    return inputLog_.size();
+}
+
+uint32_t CNetworkBase::GetTotalInputWords() {
+    SectionGuard input(inputLock_);
+    return total_;
+}
+
 bool CNetworkBase::SyncSceneShared(uint8_t scene) {
     SectionGuard packet(packetLock_);
     ownScene_.scene = scene;

@@ -109,6 +109,9 @@ class CNetworkBase {
     uint64_t GetDroppedPackets() const { return droppedPackets_; }
     // A copy of the input log, for tests and tools.
     std::deque<uint16_t> CopyInputLog();
+    size_t GetInputLogSize();
+    // The words of the finished match (0 while it runs).
+    uint32_t GetTotalInputWords();
 
   protected:
     // Steps 1 to 3 of scene synchronisation; true once both sides are in the scene.

@@ -36,6 +36,8 @@ CNetworkClient::~CNetworkClient() {
 
 void CNetworkClient::Reset() {
     CNetworkBase::Reset();
+    SectionGuard info(matchInfoLock_);
+    tookSettings_ = 0;
 }
 
 void CNetworkClient::SetMatchSettings(const MatchSettings& settings) {
@@ -52,6 +54,7 @@ bool CNetworkClient::TakeMatchSettings(MatchSettings* out) {
         SectionGuard info(matchInfoLock_);
         if (!peerInfoReceived_) return false;
         if (!spectator_) matchId_ = matchId_ == 255 ? 1 : static_cast<uint8_t>(matchId_ + 1);
+        tookSettings_ = 1;
     }
     ClearLogForNewMatch();
     {
@@ -64,7 +67,9 @@ bool CNetworkClient::TakeMatchSettings(MatchSettings* out) {
 
 void CNetworkClient::SendAckInfo() {
     SectionGuard info(matchInfoLock_);
-    if (spectator_ || !ownInfoSet_ || !peerInfoReceived_) return;
+    // Also once this side took the settings: the host may ask only after that, and would
+    // otherwise wait for ever.
+    if (spectator_ || !ownInfoSet_ || !(peerInfoReceived_ || tookSettings_)) return;
     CDPP_ACK_INFO packet;
     FillAckInfo(&packet, false, true);
     SendPacket(-1, packet, kAckInfoLifetimeMs, false);

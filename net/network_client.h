@@ -64,5 +64,6 @@ class CNetworkClient : public CNetworkBase, public INetworkUDPEventProc {
 
     std::atomic<uint32_t> spectator_ = 0;
     uint32_t requestCounter_ = 0;
+    uint8_t tookSettings_ = 0;  // this scene's settings were taken (MatchInfoLock)
     uint8_t replyBlock_[kJoinReplyBlockSize] = {};
 };

@@ -195,6 +195,11 @@ void CNetworkUDP::SendToPeer(int peer, const uint8_t* packet, uint32_t length, u
 
 void CNetworkUDP::SendRaw(const SocketAddress& to, const uint8_t* data, size_t size) {
     if (IsUnset(to)) return;
+    if (sendHook_) return sendHook_(to, data, size);
+    socket_.SendTo(data, size, to);
+}
+
+void CNetworkUDP::SendDirect(const SocketAddress& to, const uint8_t* data, size_t size) {
     socket_.SendTo(data, size, to);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -53,6 +54,13 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     ~CNetworkUDP() override;
     CNetworkUDP(const CNetworkUDP&) = delete;
     CNetworkUDP& operator=(const CNetworkUDP&) = delete;
+
+    // Tools put a fault layer between the transport and its socket: with a hook set (before
+    // Open), every datagram the transport sends goes to it, and it sends what it keeps
+    // through SendDirect.
+    using SendHook = std::function<void(const SocketAddress&, const uint8_t*, size_t)>;
+    void SetSendHook(SendHook hook) { sendHook_ = std::move(hook); }
+    void SendDirect(const SocketAddress& to, const uint8_t* data, size_t size);
 
     // The address the sockets bind to (any address unless set before Open).
     void SetBindAddress(uint32_t address) { bindAddress_ = address; }
@@ -124,6 +132,7 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     void SendRedirect(const SocketAddress& to);
 
     IClock* clock_;
+    SendHook sendHook_;
     uint32_t bindAddress_ = platform::kIpv4Any;
     JoinIdentifier primary_{};
     JoinIdentifier secondary_{};

@@ -34,6 +34,14 @@ bool ParseWord(const std::string& text, std::uint16_t* out) {
 }  // namespace
 
 bool SimScript::Load(const std::string& path, std::string* error) {
+    return Read(path, error, false);
+}
+
+bool SimScript::LoadOneSide(const std::string& path, std::string* error) {
+    return Read(path, error, true);
+}
+
+bool SimScript::Read(const std::string& path, std::string* error, bool oneSide) {
     std::ifstream file(path);
     if (!file) {
         *error = "cannot read " + path;
@@ -46,12 +54,15 @@ bool SimScript::Load(const std::string& path, std::string* error) {
         std::string frameText, sideText, wordText, extra;
         if (!(fields >> frameText) || frameText[0] == '#') continue;
         std::int64_t frame = 0;
-        std::int64_t side = 0;
+        std::int64_t side = 1;
         std::uint16_t word = 0;
-        if (!(fields >> sideText >> wordText) || (fields >> extra) ||
-            !ParseDecimal(frameText, 100000000, &frame) || !ParseDecimal(sideText, 2, &side) ||
-            side < 1 || !ParseWord(wordText, &word)) {
-            *error = path + ":" + std::to_string(number) + ": expected FRAME SIDE WORD";
+        const bool read = oneSide ? static_cast<bool>(fields >> wordText)
+                                  : (fields >> sideText >> wordText) &&
+                                        ParseDecimal(sideText, 2, &side) && side >= 1;
+        if (!read || (fields >> extra) || !ParseDecimal(frameText, 100000000, &frame) ||
+            !ParseWord(wordText, &word)) {
+            *error = path + ":" + std::to_string(number) +
+                     (oneSide ? ": expected FRAME WORD" : ": expected FRAME SIDE WORD");
             return false;
         }
         changes_[side - 1][frame] = word;

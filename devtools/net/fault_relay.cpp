@@ -6,10 +6,7 @@ constexpr size_t kLargestDatagram = 2048;
 
 }  // namespace
 
-FaultRelay::FaultRelay(const FaultSettings& settings)
-    : settings_(settings), random_(settings.seed) {
-    deliverer_ = std::thread([this] { Deliver(); });
-}
+FaultRelay::FaultRelay(const FaultSettings& settings) : line_(settings) {}
 
 FaultRelay::~FaultRelay() {
     Stop();
@@ -40,8 +37,8 @@ void FaultRelay::Stop() {
         std::lock_guard<std::mutex> guard(mutex_);
         for (auto& entry : gateways_) entry.second->socket.Interrupt();
     }
-    changed_.notify_all();
-    if (deliverer_.joinable()) deliverer_.join();
+    // Nothing is delivered through a gateway once the line has stopped.
+    line_.Stop();
     // No gateway is added once running is clear, so the table is stable here.
     for (auto& entry : gateways_) {
         if (entry.second->receiver.joinable()) entry.second->receiver.join();
@@ -50,8 +47,7 @@ void FaultRelay::Stop() {
 }
 
 FaultRelay::Counts FaultRelay::GetCounts() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return counts_;
+    return line_.GetCounts();
 }
 
 void FaultRelay::Receive(Gateway* gateway) {
@@ -61,54 +57,16 @@ void FaultRelay::Receive(Gateway* gateway) {
         const int size = gateway->socket.Receive(buffer, sizeof(buffer), &from);
         if (size < 0) break;
         if (size == 0 || from.address != platform::kIpv4Loopback) continue;
-        std::lock_guard<std::mutex> guard(mutex_);
-        Gateway* sender = GatewayFor(from.port);
+        Gateway* sender = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            sender = GatewayFor(from.port);
+        }
         if (!sender) continue;
-        std::uniform_real_distribution<double> chance(0.0, 1.0);
-        if (chance(random_) < settings_.loss) {
-            ++counts_.dropped;
-            continue;
-        }
-        int copies = 1;
-        if (chance(random_) < settings_.duplicate) {
-            copies = 2;
-            ++counts_.duplicated;
-        }
-        for (int copy = 0; copy < copies; ++copy) {
-            uint32_t delay = settings_.delayMs;
-            if (chance(random_) < settings_.reorder) {
-                // Held back long enough for datagrams sent after it to arrive first.
-                delay += 1 + random_() % (settings_.delayMs + 20);
-                ++counts_.delayed;
-            }
-            Pending pending;
-            pending.due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
-            pending.order = order_++;
-            pending.from = sender;
-            pending.toPort = gateway->realPort;
-            pending.datagram.assign(buffer, buffer + size);
-            pending_.push(std::move(pending));
-        }
-        changed_.notify_all();
-    }
-}
-
-void FaultRelay::Deliver() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (running_) {
-        if (pending_.empty()) {
-            changed_.wait(lock);
-            continue;
-        }
-        const auto due = pending_.top().due;
-        if (std::chrono::steady_clock::now() < due) {
-            changed_.wait_until(lock, due);
-            continue;
-        }
-        Pending next = pending_.top();
-        pending_.pop();
-        ++counts_.forwarded;
-        next.from->socket.SendTo(next.datagram.data(), next.datagram.size(),
-                                 {platform::kIpv4Loopback, next.toPort});
+        const uint16_t toPort = gateway->realPort;
+        line_.Submit([sender, toPort, datagram = std::vector<uint8_t>(buffer, buffer + size)] {
+            sender->socket.SendTo(datagram.data(), datagram.size(),
+                                  {platform::kIpv4Loopback, toPort});
+        });
     }
 }

@@ -11,16 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "devtools/net/fault_line.h"
 #include "platform/udp_socket.h"
-
-// How the relay mistreats the datagrams it forwards.
-struct FaultSettings {
-    double loss = 0;       // probability a datagram is dropped
-    double duplicate = 0;  // probability it is delivered twice
-    double reorder = 0;    // probability it is held back so later datagrams overtake it
-    uint32_t delayMs = 0;  // added to every datagram
-    uint32_t seed = 1;
-};
 
 // A stand-in for the network between nodes on 127.0.0.1, acting like an address
 // translator: every node gets a public address on the relay, and nodes reach each other
@@ -30,12 +22,7 @@ struct FaultSettings {
 // first use.
 class FaultRelay {
   public:
-    struct Counts {
-        uint64_t forwarded = 0;
-        uint64_t dropped = 0;
-        uint64_t duplicated = 0;
-        uint64_t delayed = 0;
-    };
+    using Counts = FaultLine::Counts;
 
     explicit FaultRelay(const FaultSettings& settings);
     ~FaultRelay();
@@ -54,29 +41,11 @@ class FaultRelay {
         platform::UdpSocket socket;
         std::thread receiver;
     };
-    struct Pending {
-        std::chrono::steady_clock::time_point due;
-        uint64_t order = 0;
-        Gateway* from = nullptr;
-        uint16_t toPort = 0;
-        std::vector<uint8_t> datagram;
-        bool operator>(const Pending& other) const {
-            return due != other.due ? due > other.due : order > other.order;
-        }
-    };
-
     Gateway* GatewayFor(uint16_t realPort);  // under mutex_
     void Receive(Gateway* gateway);
-    void Deliver();
 
-    FaultSettings settings_;
+    FaultLine line_;
     std::mutex mutex_;
-    std::condition_variable changed_;
     std::map<uint16_t, std::unique_ptr<Gateway>> gateways_;  // by real port
-    std::priority_queue<Pending, std::vector<Pending>, std::greater<Pending>> pending_;
-    std::mt19937 random_;
-    uint64_t order_ = 0;
-    Counts counts_;
     std::atomic<bool> running_ = true;
-    std::thread deliverer_;
 };

@@ -109,6 +109,35 @@ TEST(NetworkSession, SettingsExchangeAgreesAndAdvancesTheMatchId) {
     EXPECT_EQ(match.client.GetMatchId(), 1);
 }
 
+TEST(NetworkSession, TheHostGetsTheClientsDeckEvenWhenItAsksAfterTheClientTookTheSettings) {
+    NetMatch match;
+    match.Join();
+    ASSERT_TRUE(match.EnterScene(kNetSceneSelect));
+    PlayFrames(match, 30, nullptr, nullptr);
+    match.host.SetMatchSettings(HostSelection());
+    match.client.SetMatchSettings(MatchSettings{});
+    // The terminate handshake, then the client asks first and takes the host's settings.
+    for (int frame = 0; frame < 20 && !match.host.FinishInputPhase(); ++frame) {
+        match.client.FinishInputPhase();
+        match.wire.Pump();
+    }
+    ASSERT_TRUE(match.client.FinishInputPhase());
+    MatchSettings clientOut;
+    match.client.SendReqInfo();
+    match.wire.Pump();
+    match.wire.Pump();
+    ASSERT_TRUE(match.client.TakeMatchSettings(&clientOut));
+    // Only now does the host ask.
+    MatchSettings hostOut;
+    bool taken = false;
+    for (int frame = 0; frame < 10 && !taken; ++frame) {
+        match.host.SendReqInfo();
+        match.wire.Pump();
+        taken = match.host.TakeMatchSettings(&hostOut);
+    }
+    EXPECT_TRUE(taken);
+}
+
 TEST(NetworkSession, UnplayableSettingsFailTheExchangeWithAReason) {
     NetMatch match;
     match.Join();

@@ -1,14 +1,22 @@
 // velmora-net soak [--seconds S] [--loss P] [--dup P] [--reorder P] [--delay MS] [--seed N]
 //                  [--spectators K]
 // velmora-net fuzz-peer --seconds S --seed N
+// velmora-net duel --host PORT [--p1 ID] [--p2 ID] [--seed N] [--stage N] [--frames N]
+//                  [--cpu LEVEL | --script FILE] [--every] [--loss P --dup P --reorder P --delay
+//                  MS]
+// velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] [--every] [faults as above]
+// velmora-net duel --watch HOST:PORT [--every] [faults as above]
 // Runs nodes of network play on 127.0.0.1 and prints
 // "joined N/N sent S received R malformed M crashes C"; exits 1 when a node failed to
 // join or lost its link, or a packet arrived changed. Probabilities are 0 to 1.
+// duel plays one network match headless (devtools/net/duel.h says what it prints).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
 
 namespace {
@@ -17,7 +25,13 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-net soak [--seconds S] [--loss P] [--dup P] [--reorder P] "
                  "[--delay MS] [--seed N] [--spectators K]\n"
-                 "       velmora-net fuzz-peer --seconds S --seed N\n");
+                 "       velmora-net fuzz-peer --seconds S --seed N\n"
+                 "       velmora-net duel --host PORT [--p1 ID] [--p2 ID] [--seed N] [--stage N] "
+                 "[--frames N] [--cpu LEVEL | --script FILE] [--every] [--loss P --dup P "
+                 "--reorder P --delay MS]\n"
+                 "       velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] "
+                 "[--every] [faults as above]\n"
+                 "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n");
     return 2;
 }
 
@@ -27,11 +41,126 @@ bool ParseNumber(const char* text, double low, double high, double* value) {
     return *text != '\0' && *end == '\0' && *value >= low && *value <= high;
 }
 
+std::string ProgramFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+// "HOST:PORT" with a port from 1 to 65535.
+bool ParseHostPort(const std::string& text, std::string* host, uint16_t* port) {
+    const size_t colon = text.rfind(':');
+    double value = 0;
+    if (colon == std::string::npos || colon == 0) return false;
+    if (!ParseNumber(text.c_str() + colon + 1, 1, 65535, &value) ||
+        value != static_cast<int>(value)) {
+        return false;
+    }
+    *host = text.substr(0, colon);
+    *port = static_cast<uint16_t>(value);
+    return true;
+}
+
+bool ParseWhole(const char* text, double low, double high, double* value) {
+    return ParseNumber(text, low, high, value) &&
+           *value == static_cast<double>(static_cast<int64_t>(*value));
+}
+
+// Fighter ids a network match may carry.
+constexpr double kLastNetworkCharacter = 19;
+
+int Duel(int argc, char** argv) {
+    DuelOptions options;
+    options.dataDir = ProgramFolder();
+    bool roleGiven = false;
+    bool hostOnly = false;  // an option only the host may give
+    bool inputGiven = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--every") {
+            options.every = true;
+            continue;
+        }
+        if (i + 1 >= argc) return Usage();
+        const char* text = argv[++i];
+        double value = 0;
+        bool ok = true;
+        if (name == "--host" || name == "--join" || name == "--watch") {
+            ok = !roleGiven;
+            roleGiven = true;
+            if (name == "--host") {
+                options.role = DuelRole::kHost;
+                ok = ok && ParseWhole(text, 1, 65535, &value);
+                options.port = static_cast<uint16_t>(value);
+            } else {
+                options.role = name == "--join" ? DuelRole::kJoin : DuelRole::kWatch;
+                ok = ok && ParseHostPort(text, &options.hostName, &options.port);
+            }
+        } else if (name == "--p1" || name == "--p2") {
+            hostOnly = true;
+            ok = ParseWhole(text, 0, kLastNetworkCharacter, &value);
+            options.characters[name == "--p1" ? 0 : 1] = static_cast<uint32_t>(value);
+        } else if (name == "--seed") {
+            hostOnly = true;
+            ok = ParseWhole(text, 0, 4294967295.0, &value);
+            options.seed = static_cast<uint32_t>(value);
+        } else if (name == "--stage") {
+            hostOnly = true;
+            ok = ParseWhole(text, 0, 127, &value);
+            options.stage = static_cast<int>(value);
+        } else if (name == "--frames") {
+            hostOnly = true;
+            ok = ParseWhole(text, 1, 100000000, &value);
+            options.frames = static_cast<int64_t>(value);
+        } else if (name == "--cpu") {
+            ok = !inputGiven && ParseWhole(text, 0, 3, &value);
+            inputGiven = true;
+            options.cpuLevel = static_cast<int>(value);
+        } else if (name == "--script") {
+            ok = !inputGiven && *text != '\0';
+            inputGiven = true;
+            options.scriptPath = text;
+        } else if (name == "--loss") {
+            ok = ParseNumber(text, 0, 0.9, &options.faultSettings.loss);
+            options.faults = true;
+        } else if (name == "--dup") {
+            ok = ParseNumber(text, 0, 1, &options.faultSettings.duplicate);
+            options.faults = true;
+        } else if (name == "--reorder") {
+            ok = ParseNumber(text, 0, 1, &options.faultSettings.reorder);
+            options.faults = true;
+        } else if (name == "--delay") {
+            ok = ParseWhole(text, 0, 2000, &value);
+            options.faultSettings.delayMs = static_cast<uint32_t>(value);
+            options.faults = true;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "velmora-net: bad value \"%s\" for %s\n", text, name.c_str());
+            return Usage();
+        }
+    }
+    if (!roleGiven) return Usage();
+    if (hostOnly && options.role != DuelRole::kHost) {
+        std::fprintf(stderr,
+                     "velmora-net: the host chooses the fighters, stage, seed and frames\n");
+        return Usage();
+    }
+    if (inputGiven && options.role == DuelRole::kWatch) {
+        std::fprintf(stderr, "velmora-net: a spectator sends no input\n");
+        return Usage();
+    }
+    options.faultSettings.seed = options.seed + static_cast<uint32_t>(options.role) + 1;
+    return RunDuel(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "duel") return Duel(argc, argv);
     if (command != "soak" && command != "fuzz-peer") return Usage();
     const bool soak = command == "soak";
     SoakOptions options;

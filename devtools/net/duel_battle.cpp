@@ -1,0 +1,85 @@
+#include "devtools/net/duel_battle.h"
+
+#include <cfenv>
+#include <cinttypes>
+#include <cstdio>
+
+#include "battle/battle_globals.h"
+#include "battle/battle_state_hash.h"
+#include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_system.h"
+#include "battle/manager/character_factory.h"
+#include "battle/match_settings.h"
+#include "battle/replay/replay_recorder.h"
+#include "devtools/battle/dummy_fighter.h"
+#include "fighters/fighter_modules.h"
+
+namespace {
+
+// A spectator's words arrive while it plays: its queue running dry ends nothing.
+class SpectatorHost : public SimHost {
+  public:
+    SpectatorHost() : SimHost(kReplayModePlayback, kRecordedGameMode) {}
+    bool IsPlaybackFinished() override { return false; }
+};
+
+}  // namespace
+
+DuelBattle::DuelBattle() = default;
+
+DuelBattle::~DuelBattle() = default;
+
+bool DuelBattle::Open(const std::string& dataDir) {
+    // The game thread's rounding: part of what makes two runs agree.
+    std::fesetround(FE_UPWARD);
+    if (!MountSimArchives(dataDir, "velmora-net")) return false;
+    RegisterCharacterFactory(kTestFighterId, &DummyFighter::Create);
+    ServeDummyFighterPattern();
+    RegisterFighterModules();
+    return true;
+}
+
+bool DuelBattle::Start(MatchSettings* settings, bool spectating) {
+    for (const PlayerSettings& player : settings->players) {
+        if (!HasCharacterFactory(player.character)) {
+            std::fprintf(stderr, "velmora-net: character %u has no fighter module\n",
+                         player.character);
+            return false;
+        }
+    }
+    frontEnd_ = std::make_unique<SimFrontEnd>(GetFrontEndServices(), settings->difficulty,
+                                              std::vector<std::uint16_t>{}, false);
+    SetFrontEndServices(frontEnd_.get());
+    if (spectating) {
+        host_ = std::make_unique<SpectatorHost>();
+    } else {
+        host_ = std::make_unique<SimHost>(kReplayModeRecording, kRecordedGameMode);
+    }
+    SetBattleHost(host_.get());
+    BattleSystemInit();
+    CreateVersusBattleObjects();
+    manager_ = GetBattleManager();
+    manager_->Start(settings);
+    if (!manager_->fighter1 || !manager_->fighter2) {
+        std::fprintf(stderr, "velmora-net: the fighters could not be built\n");
+        return false;
+    }
+    hash_ = HashBattleState(GetBattleGlobals(), manager_);
+    return true;
+}
+
+bool DuelBattle::Step(bool every) {
+    const std::int32_t exit = manager_->Update();
+    hash_ = HashBattleState(GetBattleGlobals(), manager_);
+    if (every) {
+        std::printf("frame %lld hash %016" PRIx64 "\n", static_cast<long long>(frames_), hash_);
+    }
+    ++frames_;
+    return exit == kBattleContinue;
+}
+
+void DuelBattle::PrintFinal() const {
+    std::printf("final frame %lld hash %016" PRIx64 "\n", static_cast<long long>(frames_ - 1),
+                hash_);
+    std::fflush(stdout);
+}
