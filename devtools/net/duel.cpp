@@ -26,6 +26,7 @@ constexpr uint32_t kDuelFrameMs = 16;
 constexpr int kSelectFrames = 20;
 // After its match a node stays while nodes below it still fetch the inputs.
 constexpr uint32_t kLingerMs = 60000;
+constexpr uint32_t kRetryMs = 250;
 constexpr int kHostSide = 0;
 constexpr int kClientSide = 1;
 
@@ -144,10 +145,14 @@ bool DuelNode::WaitForPeer() {
         } else {
             const UdpLinkState state = transport_.GetState();
             if (state == kUdpLinkConnected) return true;
-            if (state == kUdpLinkRejected) {
+            // A spectator that came before the match began asks again.
+            const bool early = options_.role == DuelRole::kWatch &&
+                               net_->GetCode() == CNetworkServer::kRefuseNoMatchYet;
+            if (state == kUdpLinkRejected && !early) {
                 return Fail("the host refused to take this node (code " +
                             std::to_string(net_->GetCode()) + ")");
             }
+            if (state == kUdpLinkRejected) platform::SleepMs(kRetryMs);
             // A join whose probes or requests were all lost is tried again.
             if (state != kUdpLinkPunching && state != kUdpLinkJoining &&
                 !transport_.Connect(options_.hostName.c_str(), options_.port, payload.data(),
