@@ -273,8 +273,9 @@ bool DuelNode::Play() {
 bool DuelNode::ReturnToSelection() {
     // Both sides meet on the selection again, as after every match; a side that has already
     // left is no failure.
+    // Both are there once each has heard the other in it; neither plays a frame of it.
     Progress();
-    while (!net_->SyncScene(kNetSceneSelect)) {
+    while (!net_->SyncScene(kNetSceneSelect) && net_->GetPeerScene() != kNetSceneSelect) {
         if (net_->IsDisconnected()) return true;
         if (Silent()) return Fail("the peer went silent after the match");
         platform::SleepMs(kDuelFrameMs);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/player_settings.h"
+#include "devtools/net/memory_link.h"
 #include "engine/input/input_manager_ex.h"
-#include "memory_link.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "support/fake_clock.h"

@@ -8,7 +8,7 @@
 #include <numeric>
 
 #include "battle/replay/replay_recorder.h"
-#include "memory_link.h"
+#include "devtools/net/memory_link.h"
 #include "net_match_harness.h"
 
 namespace {

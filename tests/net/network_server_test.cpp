@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "memory_link.h"
+#include "devtools/net/memory_link.h"
 #include "net_match_harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "battle/replay/replay_recorder.h"
-#include "memory_link.h"
+#include "devtools/net/memory_link.h"
 #include "net_match_harness.h"
 #include "support/fake_replay_services.h"
 

@@ -37,9 +37,15 @@ std::vector<Bytes> EveryPacket() {
     replay.endIndex = 2;
     replay.inputs = {1, 2};
     CDPP_REQ_REPLAY request;
-    return {Serialized(scene),          Serialized(ack),        Serialized(input),
-            Serialized(info),           Serialized(CDPP_REQ_INFO()), Serialized(delay),
-            Serialized(CDPP_TERMINATE()), Serialized(replay),   Serialized(request)};
+    return {Serialized(scene),
+            Serialized(ack),
+            Serialized(input),
+            Serialized(info),
+            Serialized(CDPP_REQ_INFO()),
+            Serialized(delay),
+            Serialized(CDPP_TERMINATE()),
+            Serialized(replay),
+            Serialized(request)};
 }
 
 Bytes Wrapped(uint8_t type, const Bytes& packet) {
@@ -73,7 +79,8 @@ TEST(StrangerDatagrams, ChangeNoMatchState) {
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    for (CNetworkBase* node : {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
+    for (CNetworkBase* node :
+         {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
         EXPECT_EQ(node->GetPeerScene(), kNetSceneNone);
         EXPECT_EQ(node->GetMatchId(), 0);
         EXPECT_EQ(node->GetInputLogSize(), 0u);

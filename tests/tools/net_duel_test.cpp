@@ -58,12 +58,12 @@ TEST(NetDuel, FourNodesOnAFaultyLinkPlayOneMatchAndTheSpectatorsReplayItTheSame)
     FILE* host = StartIn(cwd, "velmora-net",
                          "duel --host " + std::to_string(port) + " --frames 240 --cpu 2" + faults,
                          " 2>/dev/null");
-    FILE* client = StartIn(cwd, "velmora-net", "duel --join " + address + " --cpu 1" + faults,
-                           " 2>/dev/null");
-    FILE* first = StartIn(dir.File("a"), "velmora-net", "duel --watch " + address + faults,
-                          " 2>/dev/null");
-    FILE* second = StartIn(dir.File("b"), "velmora-net", "duel --watch " + address + faults,
-                           " 2>/dev/null");
+    FILE* client =
+        StartIn(cwd, "velmora-net", "duel --join " + address + " --cpu 1" + faults, " 2>/dev/null");
+    FILE* first =
+        StartIn(dir.File("a"), "velmora-net", "duel --watch " + address + faults, " 2>/dev/null");
+    FILE* second =
+        StartIn(dir.File("b"), "velmora-net", "duel --watch " + address + faults, " 2>/dev/null");
     const ToolOutput runs[] = {FinishTool(host), FinishTool(client), FinishTool(first),
                                FinishTool(second)};
     const char* names[] = {"host", "client", "first spectator", "second spectator"};
@@ -100,8 +100,8 @@ TEST(NetDuel, APeerThatNeverComesEndsTheRunWithExit1AfterTenSeconds) {
     const std::string cwd = std::filesystem::current_path().string();
     // Nobody joins the host; nobody hosts at the port the joiner asks.
     FILE* host = StartIn(cwd, "velmora-net", "duel --host " + std::to_string(port), " 2>&1");
-    FILE* joiner = StartIn(cwd, "velmora-net",
-                           "duel --join 127.0.0.1:" + std::to_string(FreePort()), " 2>&1");
+    FILE* joiner =
+        StartIn(cwd, "velmora-net", "duel --join 127.0.0.1:" + std::to_string(FreePort()), " 2>&1");
     for (const ToolOutput& run : {FinishTool(host), FinishTool(joiner)}) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "velmora-net: the peer never came\n");

@@ -1,4 +1,4 @@
-#include "memory_link.h"
+#include "devtools/net/memory_link.h"
 
 #include <algorithm>
 
