@@ -51,7 +51,8 @@ class NetplayBench {
         host.net.Setup(&host.input, &host.binding);
         client.net.Setup(&client.input, &client.binding);
         for (int round = 0; round < 20; ++round) {
-            const bool in = host.net.SyncScene(kNetSceneBattle) & client.net.SyncScene(kNetSceneBattle);
+            const bool in =
+                host.net.SyncScene(kNetSceneBattle) & client.net.SyncScene(kNetSceneBattle);
             Pump();
             if (in) break;
         }
@@ -128,7 +129,8 @@ class NetplayBench {
     static void Carry(HostNode& above, ClientNode& below) {
         for (const MemoryLink::Datagram& datagram : above.link.Take()) {
             above.bytes += datagram.bytes.size() + 1;
-            below.net.OnServerData(datagram.bytes.data(), static_cast<uint32_t>(datagram.bytes.size()));
+            below.net.OnServerData(datagram.bytes.data(),
+                                   static_cast<uint32_t>(datagram.bytes.size()));
         }
     }
     void Pump() {
@@ -154,7 +156,8 @@ class NetplayBench {
         }
         for (const MemoryLink::Datagram& datagram : second.link.Take()) {
             second.bytes += datagram.bytes.size() + 1;
-            first.net.OnPeerData(0, datagram.bytes.data(), static_cast<uint32_t>(datagram.bytes.size()));
+            first.net.OnPeerData(0, datagram.bytes.data(),
+                                 static_cast<uint32_t>(datagram.bytes.size()));
         }
     }
 
@@ -182,7 +185,8 @@ void BM_NetplayFrameWithTwoSpectators(benchmark::State& state) {
     state.counters["host_bytes_per_s"] = static_cast<double>(bench.host.bytes) * toPerSecond;
     state.counters["client_bytes_per_s"] = static_cast<double>(bench.client.bytes) * toPerSecond;
     state.counters["spectator1_bytes_per_s"] = static_cast<double>(bench.first.bytes) * toPerSecond;
-    state.counters["spectator2_bytes_per_s"] = static_cast<double>(bench.second.bytes) * toPerSecond;
+    state.counters["spectator2_bytes_per_s"] =
+        static_cast<double>(bench.second.bytes) * toPerSecond;
 }
 BENCHMARK(BM_NetplayFrameWithTwoSpectators)->UseManualTime()->Iterations(20000);
 
