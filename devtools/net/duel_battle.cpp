@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "battle/battle_globals.h"
-#include "battle/battle_state_hash.h"
 #include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_state_hash.h"
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
