@@ -144,6 +144,49 @@ TEST_F(CpuKitTest, TheFirstRuleThatHoldsPresses) {
     EXPECT_FALSE(RunReactionRules(c, kFollowUpTable));
 }
 
+TEST_F(CpuKitTest, HeightConditionsReadWhereTheOpponentIs) {
+    struct Case {
+        float cpuY;
+        float otherY;
+        CpuWhen when;
+        bool holds;
+    };
+    const Case cases[] = {
+        {100.0f, 0.0f, {.opponentLower = true}, true},
+        {0.0f, 100.0f, {.opponentLower = true}, false},
+        {0.0f, 0.0f, {.opponentLower = true}, false},
+        {0.0f, 101.0f, {.dyAbove = 100}, true},
+        {0.0f, 100.0f, {.dyAbove = 100}, false},
+        {200.0f, 49.0f, {.opponentYBelow = 50}, true},
+        {200.0f, 50.0f, {.opponentYBelow = 50}, false},
+    };
+    for (const Case& k : cases) {
+        cpu_->y = k.cpuY;
+        other_->y = k.otherY;
+        CpuFrame c(*cpu_);
+        EXPECT_EQ(CpuWhenHolds(c, k.when), k.holds) << k.cpuY << " over " << k.otherY;
+    }
+}
+
+// Gives each draw's n back, so a test sees which draws the kit made through it.
+class EchoDraws final : public CpuDraws {
+  public:
+    std::uint32_t Int(std::uint32_t n) override { return n; }
+    std::uint32_t Word() override { return 7; }
+};
+
+TEST_F(CpuKitTest, AFrameDrawsThroughItsSourceAndLeavesTheMatchGeneratorAlone) {
+    EchoDraws echo;
+    cpu_->action = 60;
+    CpuFrame c(*cpu_, echo);
+    const std::uint32_t before = GetMersenneTwister().Next();
+    SeedRandom(5);
+    ASSERT_TRUE(StartCpuFrame(c, {100, 200}));
+    EXPECT_EQ(cpu_->stickX, 2) << "the recovery's random(3) - 1 from the source";
+    EXPECT_EQ(c.spiritDraw(), 1000);
+    EXPECT_EQ(GetMersenneTwister().Next(), before) << "nothing drawn from the match generator";
+}
+
 TEST_F(CpuKitTest, ContactRollIsDrawnOnceAndNotForAClash) {
     CpuFrame c(*cpu_);
     cpu_->hitResult = kHitClashed;
