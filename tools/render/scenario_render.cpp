@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/frontend_services.h"
-#include "battle/info_manager_base.h"
+#include "battle/hud/info_manager_base.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_scenery.h"
 #include "battle/manager/battle_system.h"
