@@ -28,7 +28,7 @@ const bool programGlobalsInstalled = [] {
 }  // namespace
 
 IBattleHud* GetBattleHud() {
-    return GetBattleGlobals().hud;
+    return GetBattleGlobals().installed.hud;
 }
 
 BattleGlobals& GetBattleGlobals() {
@@ -39,15 +39,11 @@ BattleGlobals& GetBattleGlobals() {
 void ResetBattleGlobals() {
     BattleGlobals& globals = GetBattleGlobals();
     auto effects = std::move(globals.effects);
-    IStageServices* stage = globals.stageServices;
-    IBattleHud* hud = globals.hud;
-    IWeatherSky* weatherSky = globals.weatherSky;
+    BattleInstalled installed = std::move(globals.installed);
     globals = BattleGlobals{};
     if (effects) effects->ClearObjects();
     globals.effects = std::move(effects);
-    globals.stageServices = stage;
-    globals.hud = hud;
-    globals.weatherSky = weatherSky;
+    globals.installed = std::move(installed);
 }
 
 ScopedBattleGlobals::ScopedBattleGlobals() : previous_(&GetBattleGlobals()) {
@@ -55,5 +51,7 @@ ScopedBattleGlobals::ScopedBattleGlobals() : previous_(&GetBattleGlobals()) {
 }
 
 ScopedBattleGlobals::~ScopedBattleGlobals() {
+    // The system's managers unregister themselves from the world that is current.
+    globals_.installed.system.reset();
     MakeCurrent(previous_);
 }

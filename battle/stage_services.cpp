@@ -3,11 +3,11 @@
 #include "battle/battle_globals.h"
 
 void SetStageServices(IStageServices* services) {
-    GetBattleGlobals().stageServices = services;
+    GetBattleGlobals().installed.stageServices = services;
 }
 
 IStageServices* GetStageServices() {
-    return GetBattleGlobals().stageServices;
+    return GetBattleGlobals().installed.stageServices;
 }
 
 void ChangeStage(int stage, int fadeFrames) {

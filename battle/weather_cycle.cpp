@@ -56,7 +56,7 @@ void ShowWeatherForecast(std::int32_t weather) {
 void ShowWeather(std::int32_t weather) {
     GetWeatherGlobals().DisplayedWeather = weather;
     CreateBanner(GetWeatherBannerEffect(weather), kNameBannerY);
-    if (IWeatherSky* sky = GetBattleGlobals().weatherSky) sky->SetWeather(weather);
+    if (IWeatherSky* sky = GetBattleGlobals().installed.weatherSky) sky->SetWeather(weather);
 }
 
 void ActivateWeather(std::int32_t weather, bool show) {

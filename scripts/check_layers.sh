@@ -10,9 +10,12 @@
 # character, collision, contact, cards, fighter_kit, and any folder not named below) never
 # includes the match layer above it (manager, hud, stage, weather, story, arcade, replay,
 # session): where the core must reach the match, it declares an interface (battle_hud.h).
+# Battle state lives in the battle world (BattleGlobals): no other variable in battle/ or
+# fighters/ is mutable at file scope or static, except the program-wide ones listed below.
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
-root=${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=${1:-$(cd "$scripts/.." && pwd)}
 cd "$root"
 
 layers=(platform engine effects battle fighters frontend net script app)
@@ -109,4 +112,39 @@ END {
         exit 1
     }
 }
-'
+' || status=1
+
+# Battle state lives in the battle world (BattleGlobals) and nowhere else in battle/ and
+# fighters/. What may stay outside it is program-wide, never state of a battle:
+program_wide=(
+    # The world itself: the current one and the program's own.
+    "battle/battle_globals.cpp current" "battle/battle_globals.cpp globals"
+    # What the application wires once at start-up (the interfaces a lower layer declares).
+    "battle/manager/battle_hooks.cpp installedHost" "battle/manager/battle_hooks.cpp installedScenery"
+    "battle/frontend_services.cpp frontEndServices" "battle/replay/replay_services.cpp installedServices"
+    "battle/character/character_script_events.cpp scriptServices"
+    "battle/session/battle_session.cpp battleSession"
+    # The stand-ins answering while nothing is wired, and the CPU's draws from the shared
+    # generator: objects without state.
+    "battle/manager/battle_hooks.cpp standIn" "battle/frontend_services.cpp standIn"
+    "battle/replay/replay_services.cpp standIn" "battle/fighter_kit/cpu_frame.cpp draws"
+    # The fighter modules registered once per process.
+    "battle/manager/character_factory.cpp table"
+    # Data loaded once and only read by battles: the common pattern of every fighter.
+    "battle/pattern/common_pattern_set.cpp set"
+    # The replay being recorded or played, which the front end saves and loads around
+    # battles, and the one a test puts in its place.
+    "battle/replay/replay_recorder.cpp recorder" "battle/replay/replay_recorder.cpp replacementRecorder"
+    # Diagnostics: each missing layout object or attack table entry is reported once.
+    "battle/hud/layout_objects.cpp lock" "battle/hud/layout_objects.cpp reported"
+    "battle/object/attack_object.cpp reported"
+)
+state_dirs=()
+for dir in battle fighters; do [ -d "$dir" ] && state_dirs+=("$dir"); done
+if [ ${#state_dirs[@]} -gt 0 ]; then
+    allowed_list=$(printf '%s;' "${program_wide[@]}")
+    find "${state_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
+        xargs -r awk -v allowedList="$allowed_list" -f "$scripts/check_world_state.awk" ||
+        status=1
+fi
+exit "${status:-0}"

@@ -19,11 +19,11 @@ constexpr float kScreenWidth = 640.0f;
 }  // namespace
 
 void SetInfoManager(CInfoManagerBase* hud) {
-    GetBattleGlobals().hud = hud;
+    GetBattleGlobals().installed.hud = hud;
 }
 
 CInfoManagerBase* GetInfoManager() {
-    return static_cast<CInfoManagerBase*>(GetBattleGlobals().hud);
+    return static_cast<CInfoManagerBase*>(GetBattleGlobals().installed.hud);
 }
 
 CInfoManagerBase::CInfoManagerBase() {

@@ -13,8 +13,6 @@
 
 namespace {
 
-CBattleManagerBase* currentManager = nullptr;
-
 constexpr int kPauseSound = 41;
 constexpr std::int32_t kSpellDarkening = -10;
 constexpr std::int32_t kBasePracticeMode = 8;
@@ -32,16 +30,17 @@ bool Hittable(const AttackObject& object) {
 }  // namespace
 
 CBattleManagerBase* GetBattleManager() {
-    return currentManager;
+    return GetBattleGlobals().installed.battleManager;
 }
 
 CBattleManagerBase::CBattleManagerBase() : events_(*this), contact_(hitRegion, lists, events_) {
     contact_.SetHittableTest(Hittable);
-    currentManager = this;
+    GetBattleGlobals().installed.battleManager = this;
 }
 
 CBattleManagerBase::~CBattleManagerBase() {
-    if (currentManager == this) currentManager = nullptr;
+    CBattleManagerBase*& current = GetBattleGlobals().installed.battleManager;
+    if (current == this) current = nullptr;
 }
 
 void CBattleManagerBase::ContactEvents::PlaySoundEffect(int id) {

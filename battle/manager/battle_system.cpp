@@ -15,14 +15,7 @@
 #include "battle/story/info_manager_story.h"
 #include "engine/io/name_hash.h"
 
-namespace {
-
-constexpr std::int32_t kBattleEffectPool = 256;
-constexpr const char* kBattleEffectPattern = "data/effect/effect.pat";
-constexpr std::int16_t kMusicBannerFirst = 900;
-constexpr int kStoryMusic[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                               19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43};
-
+// What BattleSystemInit made and the per-mode set-up's objects; held by the battle world.
 struct BattleSystem {
     BattleObjectFactories factories;
     bool initialised = false;
@@ -33,9 +26,18 @@ struct BattleSystem {
     std::map<std::uint32_t, std::int16_t> musicBanners;
 };
 
+namespace {
+
+constexpr std::int32_t kBattleEffectPool = 256;
+constexpr const char* kBattleEffectPattern = "data/effect/effect.pat";
+constexpr std::int16_t kMusicBannerFirst = 900;
+constexpr int kStoryMusic[] = {0,  1,  2,  3,  4,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                               19, 20, 21, 22, 30, 31, 32, 33, 34, 35, 40, 41, 42, 43};
+
 BattleSystem& System() {
-    static BattleSystem system;
-    return system;
+    std::shared_ptr<BattleSystem>& system = GetBattleGlobals().installed.system;
+    if (!system) system = std::make_shared<BattleSystem>();
+    return *system;
 }
 
 void FillMusicBannerMap(std::map<std::uint32_t, std::int16_t>& map) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/frontend_services.h"
@@ -12,10 +13,6 @@
 #include "platform/graphics_device.h"
 
 namespace {
-
-CCharacterManager* gCharacterManager = nullptr;
-// Which of the first two active fighters is drawn on top; kept across battles.
-int gTopFighter = 0;
 
 constexpr std::int16_t kFirstAttackAction = 300;
 
@@ -26,7 +23,7 @@ bool IsAttacking(const Character* fighter) {
 }  // namespace
 
 CCharacterManager* GetCharacterManager() {
-    return gCharacterManager;
+    return GetBattleGlobals().installed.characterManager;
 }
 
 CCharacterManager::CCharacterManager()
@@ -34,7 +31,7 @@ CCharacterManager::CCharacterManager()
               ThreadPriority::kNormal, WorkerShutdown::kDropQueued),
       deleter_([](Character*& fighter) { delete fighter; }, ThreadPriority::kIdle,
                WorkerShutdown::kFinishQueued) {
-    gCharacterManager = this;
+    GetBattleGlobals().installed.characterManager = this;
 }
 
 CCharacterManager::~CCharacterManager() {
@@ -42,7 +39,8 @@ CCharacterManager::~CCharacterManager() {
     loader_.Stop();
     deleter_.Stop();
     for (Character* fighter : slots_) delete fighter;
-    if (gCharacterManager == this) gCharacterManager = nullptr;
+    CCharacterManager*& current = GetBattleGlobals().installed.characterManager;
+    if (current == this) current = nullptr;
 }
 
 int CCharacterManager::SlotOfGenerationLocked(std::uint32_t generation) const {
@@ -236,7 +234,7 @@ void CCharacterManager::UpdateCounters() {
 }
 
 int CCharacterManager::TopFighter() {
-    return gTopFighter;
+    return GetBattleGlobals().installed.topFighter;
 }
 
 void CCharacterManager::DrawCharacters() {
@@ -245,16 +243,16 @@ void CCharacterManager::DrawCharacters() {
     if (active_.size() >= 2) {
         Character* pair[2] = {active_[0], active_[1]};
         if (pair[1]->characterId == kStoryBossId) {
-            gTopFighter = 0;
+            GetBattleGlobals().installed.topFighter = 0;
         } else if (IsAttacking(pair[0]) != IsAttacking(pair[1])) {
-            gTopFighter = IsAttacking(pair[0]) ? 0 : 1;
+            GetBattleGlobals().installed.topFighter = IsAttacking(pair[0]) ? 0 : 1;
         }
         if (renderer) {
             renderer->SetZMode(true, true);
             renderer->SetZFunc(platform::compare::kAlways);
         }
-        pair[1 - gTopFighter]->Draw();
-        pair[gTopFighter]->Draw();
+        pair[1 - GetBattleGlobals().installed.topFighter]->Draw();
+        pair[GetBattleGlobals().installed.topFighter]->Draw();
         if (renderer) renderer->SetZMode(false, false);
         first = 2;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "battle/battle_globals.h"
 #include "battle/frontend_services.h"
 #include "battle/stage/current_stage_id.h"
 #include "battle/stage/stage_background_table.h"
@@ -11,8 +12,6 @@
 #include "effects/weather_globals.h"
 
 namespace {
-
-CBackgroundManager* backgroundManager = nullptr;
 
 // Old scenery always fades out over 100 frames, whatever the new stage's fade.
 constexpr float kRetireFadeStep = -0.01f;
@@ -29,7 +28,7 @@ float EaseToward(float value, float target) {
 }  // namespace
 
 CBackgroundManager* GetBackgroundManager() {
-    return backgroundManager;
+    return GetBattleGlobals().installed.backgroundManager;
 }
 
 CBackgroundManager::CBackgroundManager()
@@ -41,7 +40,7 @@ CBackgroundManager::CBackgroundManager()
       deleter_([](BackgroundBase*& background) { delete background; }, ThreadPriority::kIdle,
                WorkerShutdown::kFinishQueued) {
     backdrop_.Create();
-    backgroundManager = this;
+    GetBattleGlobals().installed.backgroundManager = this;
     SetStageServices(this);
     SetShadowStyle(this);
 }
@@ -49,7 +48,8 @@ CBackgroundManager::CBackgroundManager()
 CBackgroundManager::~CBackgroundManager() {
     if (GetStageServices() == this) SetStageServices(nullptr);
     SetShadowStyle(nullptr);
-    if (backgroundManager == this) backgroundManager = nullptr;
+    CBackgroundManager*& current = GetBattleGlobals().installed.backgroundManager;
+    if (current == this) current = nullptr;
     loader_.Stop();
     deleter_.Stop();
     for (BackgroundBase* background : live_) delete background;

@@ -1,15 +1,11 @@
 #include "battle/stage/current_stage_id.h"
 
-namespace {
-
-std::uint8_t currentStageId = 0;
-
-}  // namespace
+#include "battle/battle_globals.h"
 
 std::uint8_t GetCurrentStageId() {
-    return currentStageId;
+    return GetBattleGlobals().installed.stageId;
 }
 
 void SetCurrentStageId(std::uint8_t stage) {
-    currentStageId = stage;
+    GetBattleGlobals().installed.stageId = stage;
 }

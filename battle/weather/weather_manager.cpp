@@ -25,16 +25,16 @@ constexpr float kSkyLift = -100.0f;
 }  // namespace
 
 CWeatherManager* GetWeatherManager() {
-    return static_cast<CWeatherManager*>(GetBattleGlobals().weatherSky);
+    return static_cast<CWeatherManager*>(GetBattleGlobals().installed.weatherSky);
 }
 
 CWeatherManager::CWeatherManager() {
-    GetBattleGlobals().weatherSky = this;
+    GetBattleGlobals().installed.weatherSky = this;
 }
 
 CWeatherManager::~CWeatherManager() {
     Release();
-    IWeatherSky*& current = GetBattleGlobals().weatherSky;
+    IWeatherSky*& current = GetBattleGlobals().installed.weatherSky;
     if (current == this) current = nullptr;
 }
 

@@ -19,7 +19,8 @@ make_good_tree() {
     echo '#include "engine/core/random.h"' >"$tree/effects/effect.h"
     echo '#include "effects/effect.h"' >"$tree/battle/battle.h"
     # battle/: the match layer (manager/) includes the core (character/, top-level files).
-    echo '#include "battle/battle.h"' >"$tree/battle/character/fighter.h"
+    printf '#include "battle/battle.h"\nconstexpr int kLimit = 3;\nconst char* const kName = "a;b";\nint Limit();\n' >"$tree/battle/character/fighter.h"
+    printf 'namespace {\nconst int kTable[] = {1, 2};\n}\nint Twice(int v) {\n    static constexpr int kTwo = 2;\n    int local = v;\n    return local * kTwo;\n}\n' >"$tree/battle/character/fighter.cpp"
     printf '#include "battle/character/fighter.h"\n#include "../battle.h"\n' >"$tree/battle/manager/match.h"
     echo '#include "battle/battle.h"' >"$tree/fighters/alpha/alpha.cpp"
     echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
@@ -77,6 +78,10 @@ expect_failure vorbis_in_engine_header engine/sound/ogg.h '#include <vorbis/vorb
 expect_failure battle_core_includes_match battle/character/fighter.cpp '#include "battle/manager/match.h"' "match layer from its core"
 expect_failure battle_top_includes_match battle/battle.cpp '#include "manager/match.h"' "match layer from its core"
 expect_failure battle_core_relative_match battle/character/fighter.h '#include "../manager/match.h"' "match layer from its core"
+expect_failure file_scope_state battle/character/fighter.cpp 'int hits = 0;' "battle state belongs to BattleGlobals"
+expect_failure anonymous_namespace_state fighters/alpha/alpha.cpp 'namespace { std::vector<int> queue{1, 2}; }' "battle state belongs to BattleGlobals"
+expect_failure function_static_state battle/manager/match.cpp 'int Count() { static int calls; return ++calls; }' "battle state belongs to BattleGlobals"
+expect_failure static_member_state battle/manager/match.h 'struct Match { static Match* current; };' "battle state belongs to BattleGlobals"
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
 if [ "$failures" -ne 0 ]; then
