@@ -6,6 +6,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
+#include "battle/character/fighter_frame.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/frontend_services.h"
 #include "battle/manager/character_factory.h"
@@ -216,21 +217,11 @@ void CCharacterManager::FlushUnlocks() {
 
 void CCharacterManager::UpdateCharacters() {
     FlushUnlocks();
-    for (Character* fighter : active_) fighter->UpdateStatus();
-    for (Character* fighter : active_) {
-        if (fighter->objects) fighter->objects->UpdateAllStatus();
-    }
-    for (Character* fighter : active_) fighter->UpdateAction();
-    for (Character* fighter : active_) fighter->UpdateControl();
-    for (Character* fighter : active_) {
-        if (fighter->objects) fighter->objects->UpdateAll();
-    }
+    UpdateFighters(active_);
 }
 
 void CCharacterManager::UpdateCounters() {
-    for (Character* fighter : active_) fighter->ApplyVelocity();
-    for (Character* fighter : active_) fighter->UpdateCounters();
-    for (Character* fighter : active_) fighter->UpdateTimers();
+    UpdateFighterCounters(active_);
 }
 
 int CCharacterManager::TopFighter() {

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_globals.h"
+#include "battle/character/fighter_frame.h"
+#include "battle/character/icharacter_object_manager.h"
+#include "battle/object/character_object.h"
+#include "battle/player_settings.h"
+#include "effects/weather_globals.h"
+#include "engine/core/random.h"
+#include "engine/input/input_manager_ex.h"
+#include "support/built_common_pattern.h"
+#include "support/fake_front_end.h"
+
+// One frame of one fighter as the trace keeps it: where its action stands and the objects
+// it created in that frame with their parameters.
+struct TracedObject {
+    std::int16_t action = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::int8_t facing = 0;
+    std::int8_t layer = 0;
+    std::vector<float> params;
+};
+struct TracedFrame {
+    std::int16_t action = 0;
+    std::int16_t part = 0;
+    std::int16_t frame = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    std::vector<TracedObject> created;
+};
+
+// Two fighters of a module on the built data set (the archives beside the tests), run frame
+// by frame in the character manager's own order (UpdateFighters, UpdateFighterCounters): the
+// fighter at x 480 facing right, the opponent at 800 facing left, both standing. A test may
+// seed the shared generator, script either side's input words by frame, and trace what the
+// fighters do frame by frame.
+template <typename Fighter>
+class FighterTestBench : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltCommonPattern()); }
+    static void TearDownTestSuite() { UnloadBuiltCommonPattern(); }
+
+    FighterTestBench(std::uint32_t characterId, const char* folder) : characterId_(characterId) {
+        frontEnd.folders[characterId] = folder;
+        for (CInputManagerEx& input : inputs_) input.SetExternalFeed(true);
+        for (int side = 0; side < 2; ++side) bindings_[side].manager = &inputs_[side];
+        Reset();
+    }
+
+    // Two fresh fighters in their starting places (table-driven tests start each case here).
+    void Reset() {
+        fighter = Make(0);
+        opponent = Make(1);
+        fighter->SetOpponent(opponent.get());
+        opponent->SetOpponent(fighter.get());
+        for (Fighter* f : {fighter.get(), opponent.get()}) {
+            f->x = f == fighter.get() ? 480.0f : 800.0f;
+            f->facing = static_cast<std::int8_t>(f == fighter.get() ? 1 : -1);
+            f->SetAction(0);
+            f->weather = kNoWeather;
+        }
+        for (auto& script : scripts_) script.clear();
+        for (auto& trace : traces_) trace.clear();
+        frameNumber_ = 0;
+    }
+
+    std::unique_ptr<Fighter> Make(std::uint8_t side) {
+        PlayerSettings settings;
+        settings.character = characterId_;
+        settings.side = side;
+        auto made = std::make_unique<Fighter>(settings);
+        made->LoadResources();
+        made->ResetForRound();
+        return made;
+    }
+
+    // The shared generator from `seed` (the runs of a test then repeat exactly).
+    void Seed(std::uint32_t seed) { SeedRandom(seed); }
+
+    // From frame `from` of the bench (0 is the next frame run after Reset) side `side` reads
+    // `word` through its input device, as a human player's fighter does, until a later word.
+    void Script(int side, int from, InputWord word) {
+        Fighter* f = side == 0 ? fighter.get() : opponent.get();
+        f->binding = &bindings_[side];
+        scripts_[side][from] = word;
+    }
+
+    // Keeps a TracedFrame of both fighters for every frame run from now on.
+    void StartTrace() { tracing_ = true; }
+    const std::vector<TracedFrame>& Trace(int side) const { return traces_[side]; }
+
+    // One fight frame of both fighters, as the character manager runs it.
+    void RunFrame() {
+        Character* both[] = {fighter.get(), opponent.get()};
+        ReadScriptedInput();
+        if (tracing_) MarkSeen();
+        UpdateFighters(both, [this] { AfterActions(); });
+        UpdateFighterCounters(both);
+        ++GetBattleGlobals().BattleFrameCounter;
+        if (tracing_) RecordTrace();
+        ++frameNumber_;
+    }
+    // Called in every frame after both fighters' actions ran, before their control steps.
+    virtual void AfterActions() {}
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) RunFrame();
+    }
+    // Frames until the fighter's action is `id` (at most `limit`), or -1.
+    int RunUntilAction(std::int16_t id, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            RunFrame();
+            if (fighter->action == id) return frame;
+        }
+        return -1;
+    }
+
+    // The live objects of a fighter with one action id.
+    static std::vector<CharacterObject*> Objects(Fighter& owner, std::int16_t id) {
+        std::vector<CharacterObject*> found;
+        for (CharacterObject* object : owner.objects->GetObjectList()) {
+            if (object->action == id && object->alive) found.push_back(object);
+        }
+        return found;
+    }
+
+    ScopedBattleGlobals battle;  // constructed first, restored last
+    FakeFrontEnd frontEnd;
+    std::unique_ptr<Fighter> fighter;
+    std::unique_ptr<Fighter> opponent;
+
+  private:
+    void ReadScriptedInput() {
+        Fighter* both[] = {fighter.get(), opponent.get()};
+        for (int side = 0; side < 2; ++side) {
+            const auto& script = scripts_[side];
+            if (script.empty()) continue;
+            auto next = script.upper_bound(frameNumber_);
+            const InputWord word = next == script.begin() ? 0 : std::prev(next)->second;
+            inputs_[side].SetExternalWord(word);
+            both[side]->ReadBattleInput();
+        }
+    }
+    void MarkSeen() {
+        seen_[0] = fighter->objects->GetObjectList();
+        seen_[1] = opponent->objects->GetObjectList();
+    }
+    void RecordTrace() {
+        Fighter* both[] = {fighter.get(), opponent.get()};
+        for (int side = 0; side < 2; ++side) {
+            const Fighter& f = *both[side];
+            TracedFrame traced{f.action, f.part, f.frame, f.x, f.y, {}};
+            for (CharacterObject* object : f.objects->GetObjectList()) {
+                const auto& seen = seen_[side];
+                if (!object->alive || std::find(seen.begin(), seen.end(), object) != seen.end()) {
+                    continue;
+                }
+                traced.created.push_back({object->action, object->x, object->y, object->facing,
+                                          object->layer, object->params});
+            }
+            traces_[side].push_back(std::move(traced));
+        }
+    }
+
+    std::uint32_t characterId_;
+    CInputManagerEx inputs_[2];
+    InputBinding bindings_[2];
+    std::map<int, InputWord> scripts_[2];
+    bool tracing_ = false;
+    std::vector<TracedFrame> traces_[2];
+    std::vector<CharacterObject*> seen_[2];
+    int frameNumber_ = 0;
+};
