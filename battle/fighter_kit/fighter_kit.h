@@ -6,6 +6,7 @@
 // (battle/manager/character_object_manager.h) is included only where it is made.
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
+#include "battle/character/charge_particles.h"
 #include "battle/character/common_script_events.h"
 #include "battle/character/guard_spark.h"
 #include "battle/character/module_action_table.h"
@@ -24,5 +25,6 @@
 #include "battle/object/actions/object_program_kit.h"
 #include "battle/object/character_object_ex.h"
 #include "battle/object/common_object_ids.h"
+#include "battle/object/frame_point_position.h"
 #include "battle/pattern/character_frame_data.h"
 #include "battle/stage_services.h"

@@ -6,6 +6,8 @@
 // itself, and the objects that CharacterObjectExBase::EnterCommonAction and
 // UpdateCommonAction run for ids the module does not handle.
 inline constexpr std::int16_t kObjectDriftParticle = 980;
+// The particle that gathers while a story spell charges (each module's own object program).
+inline constexpr std::int16_t kObjectStoryChargeParticle = 970;
 // The guard spark of every fighter's guard (each module's own object program).
 inline constexpr std::int16_t kObjectGuardSpark = 998;
 // The carrier a fighter boards in scenario event 8 (each module's own object program).

@@ -13,16 +13,17 @@ namespace tavren {
 
 using namespace fighter_kit;
 
+// The charge particles take one of three looks at random.
+constexpr ChargeParticleStyle kChargeParticles{ChargeLook::kRandom, 3};
+
 int StoryDifficulty() {
     const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
     return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
 }
 
 Point EmissionPoint(const Tavren& t) {
-    if (!t.characterFrame) return {t.x, t.y};
-    const FramePoint& point = t.characterFrame->framePoints[2];
-    return {t.x + static_cast<float>(t.facing) * static_cast<float>(point.x),
-            t.y - static_cast<float>(point.y)};
+    const WorldPoint at = FramePointPosition(t, kEffectPoint);
+    return {at.x, at.y};
 }
 
 bool IsStoryIdle(const Tavren& t) {
@@ -44,13 +45,7 @@ void DriftToCentre(Tavren& t) {
 }
 
 void SprayChargeParticles(Tavren& t, std::int32_t until) {
-    if (t.partTicks % 2 != 0 || t.partTicks > until) return;
-    const float a = Roll(360);
-    const float r = Roll(400) + 200.0f;
-    const float k = Roll(3);
-    const Point e = EmissionPoint(t);
-    Spawn(t, kObjectChargeParticle, e.x + t.facing * r * CosDeg(-a), e.y + r * SinDeg(-a),
-          kLayerFront, {a, r, k});
+    ::SprayChargeParticles(t, until, kChargeParticles);
 }
 
 }  // namespace tavren
