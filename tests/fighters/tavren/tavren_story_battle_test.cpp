@@ -33,6 +33,8 @@ class TavrenStoryBattle : public StoryBattleTest {
     ~TavrenStoryBattle() override { RegisterCharacterFactory(Tavren::kCharacterId, nullptr); }
 
     void StartStage(std::uint16_t pattern = kPattern) {
+        // No key held over from an earlier stage: the player's first press is a fresh one.
+        input_.SetExternalWord(0);
         host_.gameMode = 7;
         CreateStoryStageBattleObjects();
         manager_ = static_cast<CBattleManagerStory*>(GetBattleManager());
