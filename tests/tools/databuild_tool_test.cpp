@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,51 @@ TEST_F(DatabuildTool, AFighterDescriptionSplitIntoPartsBuildsAsOneFile) {
         << run.err;
 }
 
+// Tavren's own description builds; with one hit left at a value no attack may have (a jab
+// that would never stagger) the build stops at that row of its file.
+TEST_F(DatabuildTool, ATavrenHitThatWouldNeverStaggerIsRefusedAtItsRow) {
+    const fs::path tavren = fs::path(VELMORA_DATA_SOURCES) / "character" / "tavren";
+    std::vector<std::string> lines;
+    for (const auto& entry : fs::directory_iterator(tavren)) {
+        const std::vector<uint8_t> bytes = ReadFileBytes(entry.path().string());
+        const std::string text(bytes.begin(), bytes.end());
+        dir_.Write("data/character/tavren/" + entry.path().filename().string(),
+                   std::string_view(text));
+        if (entry.path().filename() == "tavren.csv") {
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+        }
+    }
+    ToolRun run = Run("", "fighters");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    // The near jab's stagger (the tenth cell of its hit row) set to 0.
+    const auto jab = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("hit,hitNear,", 0) == 0;
+    });
+    ASSERT_NE(jab, lines.end());
+    std::vector<std::string> cells;
+    std::istringstream row(*jab);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 16u);
+    cells[9] = "0";
+    std::string damaged;
+    for (const std::string& cell : cells) damaged += (damaged.empty() ? "" : ",") + cell;
+    *jab = damaged;
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    dir_.Write("data/character/tavren/tavren.csv", std::string_view(text));
+    fs::remove_all(dir_.File("out"));
+    run = Run("", "fighters");
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string row_number = std::to_string(jab - lines.begin() + 1);
+    EXPECT_NE(run.err.find("character/tavren/tavren.csv:" + row_number +
+                           ": the stagger 0 is outside 1 to 1000"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
     dir_.Write("out/notes.txt", std::string_view("mine"));
     const ToolRun run = Run();
@@ -244,6 +290,32 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,-,-,-,-\nseq,1,1,0,f:1x1\n"
          "seq,1,1,0,f:2x2L\n",
          "character/common/common.csv:5: action 1 twice"},
+        // Every frame that attacks needs its hit, with values a hit may have.
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0x400000,150,-,-,-4 -4 4 4,-\n"
+         "seq,1,1,0,f:1x1\n",
+         "character/common/common.csv:3: frame f attacks (attack boxes, attack flags or damage) "
+         "but has no hit row"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,150,-,-,-,-\n"
+         "hit,f,10,2,200,0,920,0,3\nseq,1,1,0,f:1x1\n",
+         "character/common/common.csv:4: 16 cells expected, 9 found"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,150,-,-,-,-\n"
+         "hit,f,10,2,200,0,920,0,3,100,5,30,40,0,5,13\nseq,1,1,0,f:1x1\n",
+         "character/common/common.csv:4: the ground reaction must be 0 or a common hit reaction"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,150,-,-,-,-\n"
+         "hit,f,10,2,200,0,920,0,3,100,5,30,0,50,5,13\nseq,1,1,0,f:1x1\n",
+         "character/common/common.csv:4: the air reaction must be 0 or a common air reaction"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,150,-,-,-,-\n"
+         "hit,f,10,2,200,0,920,0,3,100,5,30,0,0,0,13\nseq,1,1,0,f:1x1\n",
+         "character/common/common.csv:4: the hit effect must be a hit burst 1-8"},
+        {"character/common/common.csv",
+         "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,150,-,-,-,-\n"
+         "hit,f,10,2,200,0,920,0,3,100,0,30,0,0,5,13\nseq,1,1,0,f:1x1\n",
+         "character/common/common.csv:4: the limit 0 is outside 1 to 100"},
         {"scene/select/select.csv", SelectScreenSource(20),
          "scene/select/select.csv: character 21 has no row"},
         {"scene/select/select.csv", SelectScreenSource() + "character,3,Again,0\n",

@@ -168,7 +168,9 @@ TEST_F(SimTool, ActionsListsWhatEachSideDidWithoutChangingTheHashes) {
 // every frame in two processes; the opponent declares its patterns, one of them breaks, and
 // it plays its story actions, which a versus run never enters.
 TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
-    const std::string args = "--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 3 --cpu 3";
+    // A seed whose stage plays every one of the patterns' story actions (the opponent picks
+    // among them at random).
+    const std::string args = "--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 3 --cpu 3 --seed 4";
     FILE* first = StartSim(args + " --every", " 2>/dev/null");
     FILE* second = StartSim(args + " --every", " 2>/dev/null");
     FILE* listed = StartSim(args + " --actions", " 2>/dev/null");
@@ -190,7 +192,7 @@ TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
         EXPECT_NE(std::find(story.begin(), story.end(), id), story.end()) << "action " << id;
     }
     // The difficulty reaches the story programs: another one plays another stage.
-    EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2").output,
+    EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2 --seed 4").output,
               runs[0].output.substr(finalAt));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
 #include "engine/image/palette.h"
+#include "tools/databuild/attack_hit_rules.h"
 #include "tools/databuild/picture_canvas.h"
 
 namespace {
@@ -249,6 +250,34 @@ struct FrameTemplate {
     std::string shape;
     Frame frame;
     FramePoint shift;  // where the picture is drawn from its shape's place (x right, y down)
+    bool hit = false;  // a hit row gave its hit data
+};
+
+// The hit data of one attack frame as a hit row gives it.
+struct HitRow {
+    int stun = 0, stop = 0, knockX = 0, knockY = 0, proration = 0, level = 0, card = 0;
+    int stagger = 0, limit = 0, guardSpirit = 0, groundAction = 0, airAction = 0;
+    int effect = 0, sound = 0;
+
+    // Guards stop both sides as long as hits do, and gain half the card gauge.
+    void WriteInto(Frame* frame) const {
+        frame->hitStunFrames = static_cast<int16_t>(stun);
+        frame->hitStopAttacker = frame->hitStopDefender = static_cast<int16_t>(stop);
+        frame->guardStopAttacker = frame->guardStopDefender = static_cast<int16_t>(stop);
+        frame->knockbackXPercent = static_cast<int16_t>(knockX);
+        frame->knockbackYPercent = static_cast<int16_t>(knockY);
+        frame->proration = static_cast<int16_t>(proration);
+        frame->hitLevel = static_cast<int8_t>(level);
+        frame->cardGainHit = static_cast<int16_t>(card);
+        frame->cardGainGuard = static_cast<int16_t>(card / 2);
+        frame->staggerValue = static_cast<int16_t>(stagger);
+        frame->limitValue = static_cast<int16_t>(limit);
+        frame->guardSpiritDamage = static_cast<int16_t>(guardSpirit);
+        frame->hitActionGround = static_cast<int16_t>(groundAction);
+        frame->hitActionAir = static_cast<int16_t>(airAction);
+        frame->hitEffect = static_cast<uint16_t>(effect);
+        frame->hitSound = static_cast<uint16_t>(sound);
+    }
 };
 
 // "x y", or "-" for none.
@@ -428,25 +457,35 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             paletted = true;
         } else if (kind == "hit") {
             std::string name;
-            int stun = 0, stop = 0, knock_x = 0, knock_y = 0, proration = 0, level = 0, card = 0;
-            cells.Expect(9).Text("the frame name", &name);
-            cells.Int("the hit-stun", 0, 600, &stun).Int("the hit-stop", 0, 60, &stop);
-            cells.Int("the knockback x", -10000, 10000, &knock_x);
-            cells.Int("the knockback y", -10000, 10000, &knock_y);
-            cells.Int("the proration", 0, 1000, &proration).Int("the hit level", 0, 3, &level);
-            cells.Int("the card gain", 0, 1000, &card);
+            HitRow hit;
+            cells.Expect(16).Text("the frame name", &name);
+            // Every value a hit can take; 0 where a hit would silently do less (no hit-stun,
+            // no stagger, no limit, no spirit from a guard, a combo rate cut to nothing) is
+            // refused.
+            cells.Int("the hit-stun", 1, 600, &hit.stun).Int("the hit-stop", 0, 60, &hit.stop);
+            cells.Int("the knockback x", -10000, 10000, &hit.knockX);
+            cells.Int("the knockback y", -10000, 10000, &hit.knockY);
+            cells.Int("the proration", 1, 1000, &hit.proration);
+            cells.Int("the hit level", 0, 3, &hit.level).Int("the card gain", 0, 1000, &hit.card);
+            cells.Int("the stagger", 1, 1000, &hit.stagger).Int("the limit", 1, 100, &hit.limit);
+            cells.Int("the guard spirit damage", 1, 1000, &hit.guardSpirit);
+            cells.Int("the ground reaction", 0, kMaxActionId, &hit.groundAction);
+            cells.Int("the air reaction", 0, kMaxActionId, &hit.airAction);
+            cells.Int("the hit effect", 0, 65535, &hit.effect);
+            cells.Int("the hit sound", 0, 127, &hit.sound);
             cells.Check(frames.count(name) != 0, "unknown frame \"" + name + "\"");
+            cells.Check(IsGroundHitReaction(hit.groundAction),
+                        "the ground reaction must be 0 or a common hit reaction (50-67, 70-78, "
+                        "88, 89, 140, 143-145, 149)");
+            cells.Check(IsAirHitReaction(hit.airAction),
+                        "the air reaction must be 0 or a common air reaction (70-78, 88, 89, 145, "
+                        "149)");
+            cells.Check(IsHitBurst(hit.effect), "the hit effect must be a hit burst 1-8");
+            cells.Check(cells.Ok() && !frames.at(name).hit, "frame " + name + " has two hit rows");
             if (!cells.Done(error)) return false;
-            Frame& frame = frames.at(name).frame;
-            frame.hitStunFrames = static_cast<int16_t>(stun);
-            frame.hitStopAttacker = frame.hitStopDefender = static_cast<int16_t>(stop);
-            frame.guardStopAttacker = frame.guardStopDefender = static_cast<int16_t>(stop);
-            frame.knockbackXPercent = static_cast<int16_t>(knock_x);
-            frame.knockbackYPercent = static_cast<int16_t>(knock_y);
-            frame.proration = static_cast<int16_t>(proration);
-            frame.hitLevel = static_cast<int8_t>(level);
-            frame.cardGainHit = static_cast<int16_t>(card);
-            frame.cardGainGuard = static_cast<int16_t>(card / 2);
+            FrameTemplate& made = frames.at(name);
+            hit.WriteInto(&made.frame);
+            made.hit = true;
         } else if (kind == "seq") {
             int first = 0, last = 0, level = 0;
             std::string parts_text;
@@ -510,6 +549,17 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
     if (ids.empty()) {
         *error = description.File() + ": no seq row";
         return false;
+    }
+    // An attack frame without its hit row would hit with no stagger, limit or hit-stun.
+    for (const SourceTable::Row& row : description.Rows()) {
+        if (row.cells.size() < 2 || row.cells[0] != "frame") continue;
+        const FrameTemplate& made = frames.at(row.cells[1]);
+        if (IsAttackFrame(made.frame) && !made.hit) {
+            *error = description.Complaint(row, "frame " + row.cells[1] +
+                                                    " attacks (attack boxes, attack flags or "
+                                                    "damage) but has no hit row");
+            return false;
+        }
     }
     for (PictureSheet& sheet : sheets) {
         PictureCanvas canvas(kPictureWidth, std::max(1, sheet.Height()));

@@ -31,11 +31,18 @@
 //   paletted                     (before the pictures) the pictures are 8-bit over the
 //                                fighter's palettes: a shape's HUE is then a palette index
 //                                and its dark parts use the index 8 below
-//   hit,NAME,STUN,STOP,KNOCKX,KNOCKY,PRORATION,LEVEL,CARD
-//                                the hit of frame template NAME: hit-stun frames, hit-stop
-//                                of both sides (guard-stop alike), knockback in hundredths,
-//                                proration per mille, hit level 0-3 and card gauge per hit
-//                                (half per guard)
+//   hit,NAME,STUN,STOP,KNOCKX,KNOCKY,PRORATION,LEVEL,CARD,STAGGER,LIMIT,GUARD,GROUND,AIR,
+//       EFFECT,SOUND
+//                                the hit of frame template NAME: hit-stun frames (1-600),
+//                                hit-stop of both sides (guard-stop alike), knockback in
+//                                hundredths, proration per mille (1-1000), hit level 0-3,
+//                                card gauge per hit (half per guard), the stagger (1-1000; 100
+//                                staggers a fresh defender) and limit (1-100) it adds, the
+//                                spirit a guard of it costs (1-1000), the reactions of a
+//                                grounded and of an airborne defender (0: the default by
+//                                level), the hit burst effect 1-8 and the shared sound 0-127.
+//                                Every frame that attacks (attack boxes, attack flags or
+//                                damage) needs one, and chip damage is a tenth of the damage
 //   seq,FIRST,LAST,LEVEL,PARTS   one action for every id FIRST to LAST; PARTS lists one
 //                                word per part, FRAME:COUNTxTICKS, several joined by "+"
 //                                (the frames of one part in order), with an L at the end
