@@ -8,6 +8,7 @@
 #include "battle/frontend_services.h"
 #include "battle/manager/battle_host.h"
 #include "battle/manager/battle_scenery.h"
+#include "battle/manager/battle_system.h"
 #include "battle/replay/replay_services.h"
 #include "battle/session/battle_session.h"
 #include "battle/session/battle_system_session.h"
@@ -17,9 +18,12 @@
 #include "engine/render/direct3d.h"
 #include "engine/scene/scene_animation.h"
 #include "fighters/fighter_modules.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_base.h"
 #include "frontend/system/fps_display.h"
 #include "frontend/system/front_end_services.h"
+#include "frontend/system/loader_jobs.h"
 #include "frontend/system/replay_services.h"
 #include "frontend/system/script_event_bridge.h"
 #include "frontend/system/system_input.h"
@@ -29,6 +33,7 @@
 #include "frontend/system/window_mode.h"
 #include "script/music_services.h"
 #include "script/scenario/scenario_services.h"
+#include "script/story/story_sequence.h"
 #include "script/timeline_scene_animation.h"
 
 namespace {
@@ -55,6 +60,10 @@ class SystemScenarioServices : public IScenarioServices {
         return ::FindCharacterId(folder);
     }
     CInputManager* GetMenuInput() override { return ::GetMenuInput(); }
+    void SetStoryCleared(std::uint32_t character, std::uint32_t difficulty) override {
+        GetScoreData()->SetStoryCleared(static_cast<int>(character), static_cast<int>(difficulty));
+    }
+    void DrawMenuGears(std::uint8_t alpha) override { ::DrawMenuGears(alpha); }
     void PauseMusic() override { ::PauseMusic(); }
     void FadeMusicVolume(std::uint32_t durationMs, std::int32_t percent) override {
         ::FadeMusicVolume(durationMs, percent);
@@ -90,6 +99,14 @@ void ConnectGameServices(IFade* fade) {
     SetSceneFade(fade);
     SetMusicServices(&musicServices);
     SetScenarioServices(&scenarioServices);
+    // Story battles play their stages through the script layer's story sequence.
+    BattleObjectFactories factories;
+    factories.storySequence = [] { return std::make_unique<StorySequence>(); };
+    SetBattleObjectFactories(std::move(factories));
+    SetNextStoryStageReader([](PlayerSettings* player2) {
+        IStorySequence* story = GetStorySequence();
+        return story && story->ReadNextStage(player2);
+    });
     SetSceneAnimationMaker([] { return std::make_unique<TimelineSceneAnimation>(); });
     SetReplayServices(GetSystemReplayServices());
     SetFrontEndServices(&frontEndServices);
@@ -103,6 +120,8 @@ void DisconnectGameServices() {
     SetFrontEndServices(nullptr);
     SetBattleScenery(nullptr);
     SetReplayServices(nullptr);
+    SetNextStoryStageReader(nullptr);
+    SetBattleObjectFactories({});
     SetScenarioServices(nullptr);
     SetMusicServices(nullptr);
     SetSceneAnimationMaker(nullptr);

@@ -190,13 +190,21 @@ TEST_F(ScenarioTest, ResetKeepsTheWindowColourAndFontForTheNextScript) {
     EXPECT_STREQ(scenario_->textStyle.face, "Face");
 }
 
-TEST_F(ScenarioTest, TheResultScreenWaitsForAnAdvance) {
+TEST_F(ScenarioTest, TheResultScreenHoldsTheScriptUntilDismissedAndClosed) {
     Load("Result:\nAfter@\n");
     Step();
-    Steps(5);
-    EXPECT_EQ(scenario_->resultScreen.active, 1);
+    Press();  // while the rows come in: ignored
+    Steps(120);
+    ASSERT_EQ(scenario_->resultScreen.phase, 2);
+    EXPECT_EQ(scenario_->pageText, "");
     Press();
-    EXPECT_EQ(scenario_->resultScreen.active, 0);
+    EXPECT_EQ(scenario_->resultScreen.phase, 3);
+    int frames = 0;
+    while (scenario_->resultScreen.active && frames < 200) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(scenario_->pageText, "");
     Step();
     EXPECT_EQ(scenario_->pageText, "After<br>");
 }
