@@ -1,0 +1,89 @@
+// The fighter kit's timing steps on a synthetic pattern: a part and a frame are "started"
+// exactly on their first tick, and landing in a part stops the fighter on the floor there.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/character/test_fighter.h"
+#include "battle/fighter_kit/action_steps.h"
+#include "support/fake_front_end.h"
+#include "support/synthetic_pattern.h"
+
+namespace {
+
+using namespace fighter_kit;
+
+constexpr std::int16_t kTestMove = 300;
+
+class ActionStepsKitTest : public testing::Test {
+  protected:
+    ActionStepsKitTest() {
+        // Part 0: frames of 2 and 1 ticks; part 1: one frame of 3 ticks, looping.
+        pattern_.Action(0).Frame(1);
+        pattern_.Action(10).Frame(1);
+        pattern_.Action(kTestMove).Level(1).Frame(2).Frame(1).Part().Loop().Frame(3);
+        fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, nullptr);
+        fighter_->sequenceMap = &pattern_.map;
+        fighter_->ResetForRound();
+        fighter_->SetAction(kTestMove);
+    }
+
+    FakeFrontEnd frontEnd_;
+    SyntheticPattern pattern_;
+    std::unique_ptr<TestFighter> fighter_;
+};
+
+TEST_F(ActionStepsKitTest, PartsAndFramesStartOnTheirFirstTickOnly) {
+    // Ticks after SetAction: part 0 frame 0 (2 ticks), frame 1 (1 tick), then part 1.
+    struct Expected {
+        bool frame01;
+        bool part1;
+    };
+    const Expected ticks[] = {
+        {false, false}, {true, false}, {false, true}, {false, false}, {false, false}};
+    EXPECT_TRUE(PartStarted(*fighter_, 0));
+    for (const Expected& expected : ticks) {
+        fighter_->StepAnimation();
+        EXPECT_EQ(FrameStarted(*fighter_, 0, 1), expected.frame01)
+            << fighter_->part << "/" << fighter_->frame << "/" << fighter_->frameTimer;
+        EXPECT_EQ(PartStarted(*fighter_, 1), expected.part1)
+            << fighter_->part << "/" << fighter_->frame << "/" << fighter_->partTicks;
+    }
+}
+
+TEST_F(ActionStepsKitTest, LandingInAPartStopsOnTheFloor) {
+    fighter_->y = -3.0f;  // the last move took it through the floor
+    fighter_->vx = 3.0f;
+    fighter_->vy = -2.0f;
+    fighter_->gravity = 4.0f;
+    EXPECT_TRUE(FallAndLand(*fighter_, 1));
+    EXPECT_EQ(fighter_->part, 1);
+    EXPECT_EQ(fighter_->y, 0.0f);
+    EXPECT_EQ(fighter_->vx, 0.0f);
+    EXPECT_EQ(fighter_->vy, 0.0f);
+
+    fighter_->y = 100.0f;
+    fighter_->vy = -2.0f;
+    fighter_->gravity = 0.5f;
+    EXPECT_FALSE(FallAndLand(*fighter_, 0));  // still above the floor
+    EXPECT_FLOAT_EQ(fighter_->vy, -2.5f);
+}
+
+TEST_F(ActionStepsKitTest, BrakesStopAtZero) {
+    fighter_->vx = 1.0f;
+    BrakeForward(*fighter_, 0.75f);
+    EXPECT_FLOAT_EQ(fighter_->vx, 0.25f);
+    BrakeForward(*fighter_, 0.75f);
+    EXPECT_EQ(fighter_->vx, 0.0f);
+
+    fighter_->vx = 0.5f;
+    fighter_->momentumFlag = 1;
+    BrakeMomentum(*fighter_, 0.75f);
+    EXPECT_EQ(fighter_->vx, 0.0f);
+    EXPECT_EQ(fighter_->momentumFlag, 0);
+    fighter_->vx = 2.0f;
+    BrakeMomentum(*fighter_, 0.75f);  // no momentum: untouched
+    EXPECT_EQ(fighter_->vx, 2.0f);
+}
+
+}  // namespace
