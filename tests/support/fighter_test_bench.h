@@ -20,15 +20,18 @@
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
 
-// One frame of one fighter as the trace keeps it: where its action stands and the objects
-// it created in that frame with their parameters.
+// One frame of one fighter as the trace keeps it: where its action stands at the end of the
+// frame, and the objects created in that frame as they were created (those of the fighters'
+// actions before any object ran, then those made later in the frame).
 struct TracedObject {
     std::int16_t action = 0;
+    std::int16_t part = 0;
     float x = 0.0f;
     float y = 0.0f;
     std::int8_t facing = 0;
     std::int8_t layer = 0;
     std::vector<float> params;
+    bool byAction = false;  // made by the fighter's action (else by its objects or control)
 };
 struct TracedFrame {
     std::int16_t action = 0;
@@ -103,11 +106,14 @@ class FighterTestBench : public ::testing::Test {
     void RunFrame() {
         Character* both[] = {fighter.get(), opponent.get()};
         ReadScriptedInput();
-        if (tracing_) MarkSeen();
-        UpdateFighters(both, [this] { AfterActions(); });
+        if (tracing_) StartTraceFrame();
+        UpdateFighters(both, [this] {
+            if (tracing_) CollectCreated(true);
+            AfterActions();
+        });
         UpdateFighterCounters(both);
         ++GetBattleGlobals().BattleFrameCounter;
-        if (tracing_) RecordTrace();
+        if (tracing_) EndTraceFrame();
         ++frameNumber_;
     }
     // Called in every frame after both fighters' actions ran, before their control steps.
@@ -150,24 +156,34 @@ class FighterTestBench : public ::testing::Test {
             both[side]->ReadBattleInput();
         }
     }
-    void MarkSeen() {
-        seen_[0] = fighter->objects->GetObjectList();
-        seen_[1] = opponent->objects->GetObjectList();
-    }
-    void RecordTrace() {
+    void StartTraceFrame() {
         Fighter* both[] = {fighter.get(), opponent.get()};
         for (int side = 0; side < 2; ++side) {
-            const Fighter& f = *both[side];
-            TracedFrame traced{f.action, f.part, f.frame, f.x, f.y, {}};
-            for (CharacterObject* object : f.objects->GetObjectList()) {
-                const auto& seen = seen_[side];
+            seen_[side] = both[side]->objects->GetObjectList();
+            created_[side].clear();
+        }
+    }
+    // The live objects of each fighter not seen before, as they are now.
+    void CollectCreated(bool byAction) {
+        Fighter* both[] = {fighter.get(), opponent.get()};
+        for (int side = 0; side < 2; ++side) {
+            auto& seen = seen_[side];
+            for (CharacterObject* object : both[side]->objects->GetObjectList()) {
                 if (!object->alive || std::find(seen.begin(), seen.end(), object) != seen.end()) {
                     continue;
                 }
-                traced.created.push_back({object->action, object->x, object->y, object->facing,
-                                          object->layer, object->params});
+                seen.push_back(object);
+                created_[side].push_back({object->action, object->part, object->x, object->y,
+                                          object->facing, object->layer, object->params, byAction});
             }
-            traces_[side].push_back(std::move(traced));
+        }
+    }
+    void EndTraceFrame() {
+        CollectCreated(false);
+        Fighter* both[] = {fighter.get(), opponent.get()};
+        for (int side = 0; side < 2; ++side) {
+            const Fighter& f = *both[side];
+            traces_[side].push_back({f.action, f.part, f.frame, f.x, f.y, created_[side]});
         }
     }
 
@@ -178,5 +194,6 @@ class FighterTestBench : public ::testing::Test {
     bool tracing_ = false;
     std::vector<TracedFrame> traces_[2];
     std::vector<CharacterObject*> seen_[2];
+    std::vector<TracedObject> created_[2];
     int frameNumber_ = 0;
 };

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "fighters/tavren/tavren_fixture.h"
 #include "fighters/tavren/tavren_object.h"
 #include "fighters/tavren/tavren_skill_frame.h"
 
-// A skill of the fighter run frame by frame with its button held for a while, recording
-// every object the fighter's action creates as it was created, and the update on which the
+// A skill of the fighter run frame by frame with its button held for a while, with the
+// bench's trace of the objects created as they were created, and the update on which the
 // fighter's part changed.
 class TavrenSkillRun : public TavrenFixture {
   protected:
-    struct Spawned {
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-        std::int8_t layer;
-        std::vector<float> params;
+    // A traced object and the update of the run it was created on.
+    struct Spawned : TracedObject {
         int update;
     };
 
@@ -28,8 +22,9 @@ class TavrenSkillRun : public TavrenFixture {
         button_ = fighter_kit::SkillButton(action);
         held_ = heldUpdates;
         update_ = 0;
-        spawned.clear();
         partEntered.clear();
+        StartTrace();
+        traceStart_ = Trace(0).size();
     }
     // One frame; false once the fighter has left the skill it started in.
     bool Step() {
@@ -37,7 +32,6 @@ class TavrenSkillRun : public TavrenFixture {
         const std::int16_t part = fighter->part;
         fighter->heldCounts[button_] = update_ < held_ ? update_ + 1 : 0;
         ++update_;
-        MarkSeen();
         RunFrame();
         if (fighter->action == action && fighter->part != part) {
             partEntered.emplace_back(fighter->part, update_);
@@ -58,11 +52,16 @@ class TavrenSkillRun : public TavrenFixture {
         }
         return -1;
     }
-    // The recorded objects of one action id (and part, when given), in creation order.
+    // The objects of one action id (and part, when given) that the fighter's action created,
+    // in creation order.
     std::vector<Spawned> Spawns(std::int16_t action, int part = -1) const {
         std::vector<Spawned> found;
-        for (const Spawned& s : spawned) {
-            if (s.action == action && (part < 0 || s.part == part)) found.push_back(s);
+        const std::vector<TracedFrame>& trace = Trace(0);
+        for (std::size_t i = traceStart_; i < trace.size(); ++i) {
+            for (const TracedObject& s : trace[i].created) {
+                if (!s.byAction || s.action != action || (part >= 0 && s.part != part)) continue;
+                found.push_back({s, static_cast<int>(i - traceStart_) + 1});
+            }
         }
         return found;
     }
@@ -72,22 +71,13 @@ class TavrenSkillRun : public TavrenFixture {
     // framework's control step could move it on).
     std::int16_t actionAfterUpdate = 0;
 
-    std::vector<Spawned> spawned;
     std::vector<std::pair<std::int16_t, int>> partEntered;
 
   private:
-    void AfterActions() override {
-        actionAfterUpdate = fighter->action;
-        for (CharacterObject* object : fighter->objects->GetObjectList()) {
-            if (std::find(seen_.begin(), seen_.end(), object) != seen_.end()) continue;
-            spawned.push_back({object->action, object->part, object->x, object->y, object->facing,
-                               object->layer, object->params, update_});
-        }
-    }
-    void MarkSeen() { seen_ = fighter->objects->GetObjectList(); }
+    void AfterActions() override { actionAfterUpdate = fighter->action; }
 
     int button_ = fighter_kit::kSkillButtonB;
     int held_ = 0;
     int update_ = 0;
-    std::vector<CharacterObject*> seen_;
+    std::size_t traceStart_ = 0;
 };
