@@ -5,6 +5,9 @@
 // Font, colours, outline, wrap and spacing of a text, handed to CTextRenderer::SetStyle
 // before a text texture is made. Equal top and bottom colours give one flat colour;
 // otherwise each pixel row of the font cell takes its step of a vertical gradient.
+// The interface font's face name in Shift-JIS ("ＭＳ ゴシック").
+constexpr char kInterfaceFontFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
+
 struct TextStyle {
     char face[256] = {};  // Shift-JIS face name
     uint8_t red_top = 0;

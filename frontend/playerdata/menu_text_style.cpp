@@ -2,16 +2,9 @@
 
 #include <cstring>
 
-namespace {
-
-// The interface font's face name in Shift-JIS.
-constexpr char kInterfaceFace[] = "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
-
-}  // namespace
-
 TextStyle MakeMenuTextStyle(int height, uint8_t r, uint8_t g, uint8_t b) {
     TextStyle style;
-    std::memcpy(style.face, kInterfaceFace, sizeof(kInterfaceFace));
+    std::memcpy(style.face, kInterfaceFontFace, sizeof(kInterfaceFontFace));
     style.red_top = style.green_top = style.blue_top = 255;
     style.red_bottom = r;
     style.green_bottom = g;
