@@ -47,7 +47,9 @@ CNetworkBase::CNetworkBase(INetworkLink* link, IClock* clock)
     replyMode_ = dataMode_;
 }
 
-CNetworkBase::~CNetworkBase() = default;
+CNetworkBase::~CNetworkBase() {
+    ReleaseNameSprites();
+}
 
 void CNetworkBase::Setup(CInputManager* localDevice, InputBinding* localBinding) {
     localDevice_ = localDevice;
@@ -67,10 +69,13 @@ void CNetworkBase::Setup(CInputManager* localDevice, InputBinding* localBinding)
         matchId_ = 0;
     }
     Reset();
-    SectionGuard input(inputLock_);
-    nextWanted_ = 0xFFFFFFFFu;
-    fastForwardFrames_ = 0;
-    total_ = 0;
+    {
+        SectionGuard input(inputLock_);
+        nextWanted_ = 0xFFFFFFFFu;
+        fastForwardFrames_ = 0;
+        total_ = 0;
+    }
+    CreateNameSprites();
 }
 
 void CNetworkBase::Reset() {

@@ -13,6 +13,8 @@
 #include "engine/core/critical_section.h"
 #include "engine/core/iclock.h"
 #include "engine/input/input_manager_ex.h"
+#include "engine/render/texture_handle.h"
+#include "engine/sprite/sprite.h"
 #include "net/address_rate_limiter.h"
 #include "net/network_link.h"
 #include "net/packet/cdpp_ack_info.h"
@@ -90,6 +92,11 @@ class CNetworkBase {
     void AnswerReplayRequest(int peer, const CDPP_REQ_REPLAY& request);
     // The spectator's replay of the match it watched; false when nothing was written.
     bool SaveReplayFromInputLog();
+    // Renders the two players' names into their textures and sprites (none without a
+    // drawing device); ReleaseNameSprites frees them.
+    void CreateNameSprites();
+    void ReleaseNameSprites();
+    CSprite* GetNameSprite(int player) { return &nameSprites_[player]; }
     // The replay-saving setting (0 or 2 save a spectator's replay); 0 until set.
     void SetReplaySaving(int setting) { replaySaving_ = setting; }
 
@@ -173,6 +180,8 @@ class CNetworkBase {
     CInputManager* localDevice_ = nullptr;
     CInputManager* localInputSource_ = nullptr;
 
+    std::array<TextureHandle, 2> nameTextures_{};
+    std::array<CSprite, 2> nameSprites_;
     MatchSettings matchSettings_;
     CCriticalSection matchInfoLock_;
     std::string settingsProblem_;
