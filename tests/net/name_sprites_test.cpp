@@ -27,7 +27,8 @@ Lit FindLit(const std::vector<uint32_t>& pixels, int x, int y) {
         uint32_t brightest = 0;
         int brightness = 0;
         for (int column = x; column < x + 128; ++column) {
-            const uint32_t colour = pixels[static_cast<size_t>(row) * 640 + static_cast<size_t>(column)];
+            const uint32_t colour =
+                pixels[static_cast<size_t>(row) * 640 + static_cast<size_t>(column)];
             const int sum = ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF);
             if (sum > brightness) {
                 brightness = sum;
