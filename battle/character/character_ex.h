@@ -15,6 +15,15 @@ constexpr int kStoryAiStep = 3;       // step, or the plan roll
 constexpr int kStoryAiIdleRoll = 4;   // idle roll, or the story choice
 constexpr int kStoryAiFrameRoll = 5;  // frame roll, or the spirit draw
 
+// A story opponent's break states: its phase (`storyPhase()`, `downCounters[0]`) and what the
+// marker 1202 above it shows (`moduleCounter`).
+constexpr std::int16_t kStoryPhaseRunning = 1;
+constexpr std::int16_t kStoryPhaseBroken = 2;
+constexpr std::int16_t kStoryShowsKnockedOut = 0;
+constexpr std::int16_t kStoryShowsRunning = 1;
+constexpr std::int16_t kStoryShowsBroken = 2;
+constexpr std::int16_t kStoryShowsMarkedFrame = 3;
+
 // Words the fighter modules keep as they like.
 struct ModuleScratch {
     std::int32_t words[4] = {};
@@ -119,6 +128,10 @@ class CharacterEx : public Character {
     std::int16_t& aiStep() { return storyAiVars[kStoryAiStep]; }
     std::int16_t& aiIdleRoll() { return storyAiVars[kStoryAiIdleRoll]; }
     std::int16_t& aiFrameRoll() { return storyAiVars[kStoryAiFrameRoll]; }
+    // A story opponent's break: its phase, the frames left of a break and the break's length.
+    std::int16_t& storyPhase() { return downCounters[0]; }
+    std::int16_t& breakCountdown() { return downCounters[1]; }
+    std::int16_t& breakLength() { return downCounters[2]; }
 
     // Fields, in declaration order.
     std::int16_t actionCounters[5] = {};

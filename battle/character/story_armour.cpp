@@ -7,14 +7,6 @@
 
 namespace {
 
-// Display states read by the shared marker objects (`moduleCounter`).
-constexpr std::int16_t kShowKnockedOut = 0;
-constexpr std::int16_t kShowRunning = 1;
-constexpr std::int16_t kShowBroken = 2;
-constexpr std::int16_t kShowMarkedFrame = 3;
-// Phases (`downCounters[0]`) and the break countdown and its length.
-constexpr std::int16_t kPhaseRunning = 1;
-constexpr std::int16_t kPhaseBroken = 2;
 constexpr std::int16_t kBreakFrames = 300;
 constexpr std::int16_t kNoGuardFrames = 2;
 constexpr std::uint16_t kAirRecoveryLock = 6000;
@@ -39,38 +31,38 @@ void ApplyGroupSettings(CharacterEx& fighter, const StoryArmourGroup& group) {
     fighter.armourTimer = kNoGuardFrames;
     fighter.defenseFactor = group.defenseFactor;
     fighter.staggerFactor = 0.0f;
-    fighter.moduleCounter = kShowRunning;
+    fighter.moduleCounter = kStoryShowsRunning;
     const std::int16_t word = fighter.characterFrame ? fighter.characterFrame->frameParams[2] : 0;
     const int column = std::clamp<int>(word, 0, StoryArmourGroup::kPhaseWordCount - 1);
     fighter.damageTakenFactor = group.breakWeights[column];
     if (group.marksPhaseWordFrames && (word == 1 || word == 2)) {
-        fighter.moduleCounter = kShowMarkedFrame;
+        fighter.moduleCounter = kStoryShowsMarkedFrame;
     }
 }
 
 void StartPhaseBreak(CharacterEx& fighter, const StoryArmourTable& table) {
-    fighter.moduleCounter = kShowBroken;
-    fighter.downCounters[0] = kPhaseBroken;
+    fighter.moduleCounter = kStoryShowsBroken;
+    fighter.storyPhase() = kStoryPhaseBroken;
     fighter.FaceOpponent();
     fighter.SetAction(kActionPhaseBreak);
     fighter.CreateEffect(kEffectPhaseBreak, fighter.x, fighter.y + kBreakEffectHeight,
                          fighter.facing, 1);
     if (PatternGroup(fighter, table) >= 0) {
-        fighter.downCounters[1] = kBreakFrames;
-        fighter.downCounters[2] = kBreakFrames;
+        fighter.breakCountdown() = kBreakFrames;
+        fighter.breakLength() = kBreakFrames;
     }
 }
 
 void EndBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     fighter.armourTimer = 0;
-    fighter.downCounters[1] = 0;
+    fighter.breakCountdown() = 0;
     fighter.hitStun = 0;
     fighter.damageTaken = 0;
     for (int word = 0; word < 6; ++word) {
         if (table.clearedAiWords & (1u << word)) fighter.storyAiVars[word] = 0;
     }
     fighter.aiStep() = 1;
-    fighter.downCounters[0] = kPhaseRunning;
+    fighter.storyPhase() = kStoryPhaseRunning;
     if (fighter.hp > 0 && table.gaugeAfterBreak) {
         const float params[3] = {0.0f, 0.0f, 0.0f};
         fighter.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, params, 3);
@@ -79,12 +71,12 @@ void EndBreak(CharacterEx& fighter, const StoryArmourTable& table) {
 
 void CountDownBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     if (fighter.limit >= 1 && fighter.limit < kLimitFull) fighter.limit = 0;
-    if (fighter.downCounters[1] != 1 && fighter.hp > 0) {
-        fighter.moduleCounter = kShowBroken;
+    if (fighter.breakCountdown() != 1 && fighter.hp > 0) {
+        fighter.moduleCounter = kStoryShowsBroken;
         fighter.armourTimer = kNoGuardFrames;
         fighter.defenseFactor = 1.0f;
         fighter.staggerFactor = 1.0f;
-        --fighter.downCounters[1];
+        --fighter.breakCountdown();
         fighter.hitStun = kAirRecoveryLock;
         return;
     }
@@ -97,12 +89,12 @@ void UpdateStoryArmour(CharacterEx& fighter, const StoryArmourTable& table) {
     if (!fighter.IsStoryOpponent()) return;
     const int group = PatternGroup(fighter, table);
     if (group >= 0) ApplyGroupSettings(fighter, table.groups[group]);
-    if (fighter.downCounters[0] == kPhaseRunning) {
+    if (fighter.storyPhase() == kStoryPhaseRunning) {
         if (fighter.damageTaken >= fighter.maxHp && fighter.knockOutState == kNotKnockedOut) {
             StartPhaseBreak(fighter, table);
         }
-        if (fighter.hp <= 0) fighter.downCounters[0] = kPhaseBroken;
+        if (fighter.hp <= 0) fighter.storyPhase() = kStoryPhaseBroken;
     }
-    if (fighter.downCounters[1] > 0) CountDownBreak(fighter, table);
-    if (fighter.hp <= 0) fighter.moduleCounter = kShowKnockedOut;
+    if (fighter.breakCountdown() > 0) CountDownBreak(fighter, table);
+    if (fighter.hp <= 0) fighter.moduleCounter = kStoryShowsKnockedOut;
 }

@@ -218,8 +218,8 @@ void DeclarePattern(Tavren& t) {
     AiPlan(t) = 0;
     AiSpareRoll(t) = 0;
     PlayCommonSound(kSoundStoryDeclare);
-    t.downCounters[0] = 1;  // the phase runs
-    t.moduleCounter = 1;    // shown running
+    t.storyPhase() = kStoryPhaseRunning;
+    t.moduleCounter = kStoryShowsRunning;
     const float gauge[3] = {0.0f, 0.0f, 0.0f};
     t.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, gauge, 3);
     Spawn(t, kObjectMarker, t.x, t.y + kMarkerHeight, kLayerBack, {0.0f, 0.0f, 1.0f});

@@ -21,7 +21,6 @@ constexpr std::int16_t kFlashPart = 2;
 constexpr std::int16_t kEndPart = 3;
 constexpr float kBarWidth = 266.0f;
 constexpr float kBarHeight = 8.0f;
-constexpr std::int16_t kBreakMode = 2;  // `downCounters`[0] while the break gauge shows
 
 // The share of health left; an owner without maximum health shows an empty bar.
 float HealthShare(const CharacterEx& owner) {
@@ -31,13 +30,13 @@ float HealthShare(const CharacterEx& owner) {
 
 // The share of the break length not yet used; empty when there is no length.
 float BreakShare(const CharacterEx& owner) {
-    const std::int16_t length = owner.downCounters[2];
+    const std::int16_t length = owner.downCounters[2];  // the break's length
     if (length == 0) return 0.0f;
     return static_cast<float>(length - owner.downCounters[1]) / static_cast<float>(length);
 }
 
 bool InBreakMode(const CharacterObjectExBase& object) {
-    return Owner(object).downCounters[0] == kBreakMode;
+    return Owner(object).storyPhase() == kStoryPhaseBroken;
 }
 
 bool OwnerDown(const CharacterObjectExBase& object) {
