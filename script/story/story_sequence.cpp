@@ -89,6 +89,9 @@ std::int8_t StorySequence::Update() {
 }
 
 bool StorySequence::GotoLabel(const char* name) {
+    // A scene that ended with End would end the next one at once: the battle leaves a scene
+    // on End's first answer, before the player has reset itself.
+    if (player.ended) player.Reset();
     return player.GotoLabel(name ? name : "");
 }
 

@@ -153,6 +153,18 @@ TEST_F(StorySequenceTest, StageScriptsAreNumberedInTheOrderStartedAndRunToTheirF
     EXPECT_EQ(story_.stageCounter, 2);
 }
 
+// The battle leaves the opening on End's first answer; the closing scene still plays.
+TEST_F(StorySequenceTest, ASceneAfterOneThatEndedPlays) {
+    WriteTable(kTwoStages);
+    WriteScript("000.txt", "Label:Start\nEnd:\nLabel:Win\nWon\\\n");
+    Start(0);
+    story_.StartNextStageScript();
+    EXPECT_LT(story_.Update(), 0);
+    ASSERT_TRUE(story_.GotoLabel("Win"));
+    EXPECT_EQ(story_.Update(), 1);
+    EXPECT_EQ(story_.player.pageText, "Won");
+}
+
 TEST_F(StorySequenceTest, TheEndingRecordsTheClearAndAsksForTheStaffRoll) {
     WriteTable(kTwoStages);
     frontEnd_.folders[7] = "kel";
