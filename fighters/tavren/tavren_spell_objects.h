@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "fighters/tavren/tavren_object.h"
-#include "fighters/tavren/tavren_object_kit.h"
 
 // Small steps the spell objects share.
 namespace tavren {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "fighters/tavren/tavren_object.h"
-#include "fighters/tavren/tavren_object_kit.h"
 #include "fighters/tavren/tavren_story.h"
 
 // The steps Tavren's story objects share.

@@ -59,6 +59,27 @@ bool StepOrDie(CharacterObjectExBase& object) {
     return true;
 }
 
+bool StepAndRelease(CharacterObjectExBase& object, std::int16_t until) {
+    if (StepOrDie(object)) return true;
+    if (until >= 0 && PartJustBegun(object, until)) {
+        Die(object);
+        return true;
+    }
+    return false;
+}
+
+bool ReArm(CharacterObjectExBase& object, std::int32_t after, std::int16_t& counter) {
+    if (object.hitResult == 0) return false;
+    if (++counter <= after) return false;
+    counter = 0;
+    object.hitResult = 0;
+    return true;
+}
+
+void EnsureParams(CharacterObjectExBase& object, std::size_t count) {
+    if (object.params.size() < count) object.params.resize(count, 0.0f);
+}
+
 bool PartJustBegun(const AnimationObject& object, std::int16_t n) {
     return object.part == n && object.partTicks == 0 && object.frame == 0 && object.frameTimer == 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "battle/object/character_object.h"
@@ -54,6 +55,15 @@ inline void Move(AnimationObjectBase& object) {
 }
 // One animation step; true when it ended the sequence and the object died.
 bool StepOrDie(CharacterObjectExBase& object);
+// One animation step: released when the action ran out or when the animation itself moved
+// into part `until` (-1: none). True when released.
+bool StepAndRelease(CharacterObjectExBase& object, std::int16_t until = -1);
+// Re-arm after `after`: while a contact result stands, `counter` counts frames; once it
+// passes `after` the result and the counter are cleared (true then) and the object may hit
+// again.
+bool ReArm(CharacterObjectExBase& object, std::int32_t after, std::int16_t& counter);
+// At least `count` parameters (missing ones 0), so that the programs may write them.
+void EnsureParams(CharacterObjectExBase& object, std::size_t count);
 // After a step: part `n` has just begun.
 bool PartJustBegun(const AnimationObject& object, std::int16_t n);
 // `GotoPart` with the third parameter (the part the shared actions start in).
