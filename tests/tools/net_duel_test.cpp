@@ -121,6 +121,8 @@ TEST(NetDuel, BadArgumentsAreRefusedWithTheUsage) {
         "duel --host 5000 --p1 20",
         "duel --host 5000 --loss 0.95",
         "duel --host 5000 --join 127.0.0.1:5000",
+        "duel --host 5000 --seed 1e30",
+        "soak --delay 1e30",
     };
     for (const char* args : cases) {
         const ToolOutput run = FinishTool(StartTool("velmora-net", args, " 2>&1"));

@@ -91,7 +91,7 @@ int Duel(int argc, char** argv) {
             if (name == "--host") {
                 options.role = DuelRole::kHost;
                 ok = ok && ParseWhole(text, 1, 65535, &value);
-                options.port = static_cast<uint16_t>(value);
+                if (ok) options.port = static_cast<uint16_t>(value);
             } else {
                 options.role = name == "--join" ? DuelRole::kJoin : DuelRole::kWatch;
                 ok = ok && ParseHostPort(text, &options.hostName, &options.port);
@@ -99,23 +99,23 @@ int Duel(int argc, char** argv) {
         } else if (name == "--p1" || name == "--p2") {
             hostOnly = true;
             ok = ParseWhole(text, 0, kLastNetworkCharacter, &value);
-            options.characters[name == "--p1" ? 0 : 1] = static_cast<uint32_t>(value);
+            if (ok) options.characters[name == "--p1" ? 0 : 1] = static_cast<uint32_t>(value);
         } else if (name == "--seed") {
             hostOnly = true;
             ok = ParseWhole(text, 0, 4294967295.0, &value);
-            options.seed = static_cast<uint32_t>(value);
+            if (ok) options.seed = static_cast<uint32_t>(value);
         } else if (name == "--stage") {
             hostOnly = true;
             ok = ParseWhole(text, 0, 127, &value);
-            options.stage = static_cast<int>(value);
+            if (ok) options.stage = static_cast<int>(value);
         } else if (name == "--frames") {
             hostOnly = true;
             ok = ParseWhole(text, 1, 100000000, &value);
-            options.frames = static_cast<int64_t>(value);
+            if (ok) options.frames = static_cast<int64_t>(value);
         } else if (name == "--cpu") {
             ok = !inputGiven && ParseWhole(text, 0, 3, &value);
             inputGiven = true;
-            options.cpuLevel = static_cast<int>(value);
+            if (ok) options.cpuLevel = static_cast<int>(value);
         } else if (name == "--script") {
             ok = !inputGiven && *text != '\0';
             inputGiven = true;
@@ -131,7 +131,7 @@ int Duel(int argc, char** argv) {
             options.faults = true;
         } else if (name == "--delay") {
             ok = ParseWhole(text, 0, 2000, &value);
-            options.faultSettings.delayMs = static_cast<uint32_t>(value);
+            if (ok) options.faultSettings.delayMs = static_cast<uint32_t>(value);
             options.faults = true;
         } else {
             ok = false;
@@ -183,10 +183,10 @@ int main(int argc, char** argv) {
             ok = ParseNumber(text, 0, 1, &options.faults.reorder);
         } else if (soak && name == "--delay") {
             ok = ParseNumber(text, 0, 2000, &value);
-            options.faults.delayMs = static_cast<uint32_t>(value);
+            if (ok) options.faults.delayMs = static_cast<uint32_t>(value);
         } else if (soak && name == "--spectators") {
             ok = ParseNumber(text, 0, 8, &value);
-            options.spectators = static_cast<int>(value);
+            if (ok) options.spectators = static_cast<int>(value);
         } else {
             ok = false;
         }
