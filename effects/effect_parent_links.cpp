@@ -9,8 +9,9 @@
 
 namespace {
 
-// Managers are made on loader threads and objects end on the game thread. Both live to the
-// very end of the process, since managers held by other statics unlist themselves at exit.
+// Managers are made on loader threads and objects end on the game thread (an object ended
+// elsewhere is detached first, on the game thread). The list and its lock live to the very
+// end of the process, since managers held by other statics unlist themselves at exit.
 std::recursive_mutex& ManagersLock() {
     static auto* lock = new std::recursive_mutex;
     return *lock;
@@ -40,4 +41,10 @@ void EffectParentLinks::MarkParent(AnimationObject* parent) {
 void EffectParentLinks::ParentEnded(AnimationObject* parent) {
     std::lock_guard guard(ManagersLock());
     for (IEffectManager* manager : Managers()) manager->DetachParent(parent);
+}
+
+void EffectParentLinks::DetachChildren(AnimationObject* parent) {
+    if (!parent->hasEffectChildren_) return;
+    ParentEnded(parent);
+    parent->hasEffectChildren_ = false;
 }

@@ -14,4 +14,8 @@ class EffectParentLinks {
     static void MarkParent(AnimationObject* parent);
     // Clears `parent` from every live effect of every listed manager.
     static void ParentEnded(AnimationObject* parent);
+    // Clears `parent` from every effect now, on the calling thread, when it has effect
+    // children; its destruction then walks no manager. For objects destroyed on another
+    // thread than the one that runs the effects (fighters go to a deleter thread).
+    static void DetachChildren(AnimationObject* parent);
 };

@@ -10,6 +10,8 @@
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/frontend_services.h"
 #include "battle/manager/character_factory.h"
+#include "battle/object/character_object.h"
+#include "effects/effect_parent_links.h"
 #include "engine/render/renderer.h"
 #include "platform/graphics_device.h"
 
@@ -121,6 +123,14 @@ void CCharacterManager::RetireLocked(Character* fighter) {
         if (other->comboOwner == fighter) other->comboOwner = other;
         if (other->objects) other->objects->ForgetCharacter(fighter);
     }
+    // The effects let go of the fighter and its objects here, on the releasing thread: their
+    // destructors on the deleter thread would otherwise walk the effect managers while the
+    // game thread updates them.
+    if (fighter->objects) {
+        for (CharacterObject* object : fighter->objects->GetObjectList())
+            EffectParentLinks::DetachChildren(object);
+    }
+    EffectParentLinks::DetachChildren(fighter);
     deleter_.Push(fighter);
 }
 

@@ -14,6 +14,8 @@
 #include "battle/manager/character_factory.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "effects/battle_camera.h"
+#include "effects/effect_manager.h"
+#include "effects/effect_object.h"
 #include "effects/pattern_resources.h"
 #include "engine/render/renderer.h"
 #include "support/fake_front_end.h"
@@ -168,6 +170,32 @@ TEST_F(CharacterManagerTest, LoaderThreadBuildsTheRegisteredFighter) {
     EXPECT_FALSE(manager_->IsCharacterActive(0));
     EXPECT_TRUE(manager_->ActiveCharacters().empty());
     ASSERT_TRUE(WaitActive(0, &failed));
+    WaitDeleted();
+    EXPECT_EQ(gDestroyed, 1);
+}
+
+// Fighters are destroyed on the deleter thread while the game thread runs the effects: an
+// effect that follows a released fighter or one of its objects lets go before the release
+// returns, and the deleter never walks the effect managers the game thread is stepping.
+TEST_F(CharacterManagerTest, EffectsLetGoOfAReleasedFighterOnTheReleasingThread) {
+    CEffectManager<EffectObject> effects;
+    ASSERT_TRUE(manager_->CreateCharacter(0, Settings(0)));
+    Character* fighter = manager_->GetCharacter(0);
+    ASSERT_NE(fighter, nullptr);
+    CharacterObject* object =
+        fighter->objects->CreateObject(nullptr, fighter, 0, 0.0f, 0.0f, 1, 0, nullptr, 0);
+    EffectObjectBase* onFighter = effects.Create(1, 0.0f, 0.0f, 1, 0, fighter);
+    EffectObjectBase* onObject = effects.Create(1, 0.0f, 0.0f, 1, 0, object);
+    ASSERT_NE(onFighter, nullptr);
+    ASSERT_NE(onObject, nullptr);
+    manager_->ReleaseCharacter(0);
+    EXPECT_EQ(onFighter->parent, nullptr);
+    EXPECT_EQ(onObject->parent, nullptr);
+    // The game thread goes on making and ending effects while the deleter works.
+    for (int i = 0; i < 300; ++i) {
+        effects.Create(1, 0.0f, 0.0f, 1, 0, nullptr);
+        effects.UpdateAll();
+    }
     WaitDeleted();
     EXPECT_EQ(gDestroyed, 1);
 }
