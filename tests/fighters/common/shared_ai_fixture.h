@@ -16,6 +16,7 @@
 #include "fighters/common/shared_ai1.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/common/shared_ai_plans.h"
+#include "support/cpu_input.h"
 #include "support/fake_front_end.h"
 
 namespace shared_ai {
@@ -35,23 +36,6 @@ struct FighterView {
     std::uint16_t frontCard = 0;
     std::array<std::uint8_t, kSkillSlotCount> skillLevels{};
 };
-
-// The virtual input a call leaves on the fighter.
-struct CpuInput {
-    std::int32_t stickX = 0;
-    std::int32_t stickY = 0;
-    std::array<std::int32_t, kButtonCount> held{};
-    MovementFlags movement = 0;
-    CommandFlags commands = 0;
-    bool operator==(const CpuInput&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const CpuInput& in) {
-    out << "stick (" << in.stickX << ", " << in.stickY << ") held";
-    for (std::int32_t h : in.held) out << ' ' << h;
-    return out << " commands 0x" << std::hex << in.commands << " movement 0x" << in.movement
-               << std::dec;
-}
 
 // A generator that gives the values a test scripts, in order, and logs every draw ("R100"
 // for random(100), "U" for a raw word). Past the script it gives the highest value, which
@@ -134,11 +118,7 @@ class SharedAiTest : public ::testing::Test {
         CpuFrame frame(*cpu_, draws);
         part(frame);
         std::copy(std::begin(cpu_->storyAiVars), std::end(cpu_->storyAiVars), std::begin(words));
-        input.stickX = cpu_->stickX;
-        input.stickY = cpu_->stickY;
-        std::copy(std::begin(cpu_->heldCounts), std::end(cpu_->heldCounts), input.held.begin());
-        input.movement = cpu_->movementFlags;
-        input.commands = cpu_->commandFlags;
+        input = CpuInputOf(*cpu_);
     }
     void Call1(std::initializer_list<std::uint32_t> script = {}) {
         Run([](CpuFrame& c) { RunSharedAi1(c, kNoExtraSteps); }, script);

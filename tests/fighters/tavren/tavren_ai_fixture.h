@@ -7,22 +7,7 @@
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren_ai.h"
 #include "fighters/tavren/tavren_fixture.h"
-
-// The input a CPU frame leaves on the fighter.
-struct CpuInput {
-    std::int32_t stickX = 0;
-    std::int32_t stickY = 0;
-    std::array<std::int32_t, kButtonCount> held{};
-    CommandFlags commands = 0;
-    MovementFlags movement = 0;
-    bool operator==(const CpuInput&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& out, const CpuInput& in) {
-    out << "stick (" << in.stickX << ", " << in.stickY << ") held";
-    for (std::int32_t h : in.held) out << ' ' << h;
-    return out << " commands 0x" << std::hex << in.commands << " movement 0x" << in.movement
-               << std::dec;
-}
+#include "support/cpu_input.h"
 
 // The generator's words from now on, without drawing them from the game's generator.
 class PredictedDraws {
@@ -63,15 +48,7 @@ class TavrenAiFixture : public TavrenFixture {
         opponent->facing = static_cast<std::int8_t>(-fighter->facing);
     }
 
-    CpuInput Input() const {
-        CpuInput in;
-        in.stickX = fighter->stickX;
-        in.stickY = fighter->stickY;
-        for (int i = 0; i < kButtonCount; ++i) in.held[i] = fighter->heldCounts[i];
-        in.commands = fighter->commandFlags;
-        in.movement = fighter->movementFlags;
-        return in;
-    }
+    CpuInput Input() const { return CpuInputOf(*fighter); }
     // Clears the input as the start of a CPU frame does (the stick at rest here).
     void ClearInput() {
         fighter->stickX = fighter->stickY = 0;
