@@ -16,6 +16,7 @@ class Character;
 class CBackgroundManager;
 class CBattleManagerBase;
 class CCharacterManager;
+class ContactResolver;
 struct BattleSystem;
 
 // What the battle system and its managers install in the world for their whole life. The
@@ -37,6 +38,9 @@ struct BattleInstalled {
     // each exists (each installs itself).
     CCharacterManager* characterManager = nullptr;
     CBattleManagerBase* battleManager = nullptr;
+    // The current battle manager's contact resolver, through which fighters deal direct
+    // damage; null without a manager.
+    ContactResolver* contact = nullptr;
     CBackgroundManager* backgroundManager = nullptr;
     // Which of the first two active fighters is drawn on top; kept across battles.
     int topFighter = 0;

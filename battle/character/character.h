@@ -157,6 +157,11 @@ class Character : public AttackObject, public IFighterState {
                                   std::int32_t count);
     void SetOpponent(Character* opponent);
     void RestoreFullHealth();
+    // Damages the opponent outside the collision pass, as the battle's contact rules settle a
+    // hit's damage (combo, card gauge, drain, knock-out): `rate` per mille of the combo rate
+    // is kept, `hits` join the combo, and with `scale` the damage takes this fighter's damage
+    // factor. Nothing without an opponent or outside a battle.
+    void DealDirectDamage(std::int32_t damage, std::int32_t rate, std::int32_t hits, bool scale);
     void RestoreSpirit();
     void BreakSpiritOrbs(int count);
     // Spends spirit (less for a repeated skill) and holds regeneration for at least `delay`.

@@ -3,9 +3,11 @@
 #include <limits>
 
 #include "battle/battle_deck.h"
+#include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/clamp_wide.h"
 #include "battle/character/icharacter_object_manager.h"
+#include "battle/contact/contact_resolver.h"
 #include "battle/floor_table.h"
 #include "battle/frontend_services.h"
 #include "battle/stage_services.h"
@@ -69,6 +71,13 @@ CharacterObject* Character::CreateObject(std::int16_t newAction, float atX, floa
 
 void Character::RestoreFullHealth() {
     hp = maxHp;
+}
+
+void Character::DealDirectDamage(std::int32_t damage, std::int32_t rate, std::int32_t hits,
+                                 bool scale) {
+    ContactResolver* contact = GetBattleGlobals().installed.contact;
+    if (!contact || !target) return;
+    contact->DealDirectDamage(*this, *target, damage, rate, hits, scale);
 }
 
 void Character::AddHp(std::int32_t amount) {

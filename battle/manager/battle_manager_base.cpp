@@ -36,11 +36,13 @@ CBattleManagerBase* GetBattleManager() {
 CBattleManagerBase::CBattleManagerBase() : events_(*this), contact_(hitRegion, lists, events_) {
     contact_.SetHittableTest(Hittable);
     GetBattleGlobals().installed.battleManager = this;
+    GetBattleGlobals().installed.contact = &contact_;
 }
 
 CBattleManagerBase::~CBattleManagerBase() {
-    CBattleManagerBase*& current = GetBattleGlobals().installed.battleManager;
-    if (current == this) current = nullptr;
+    BattleInstalled& installed = GetBattleGlobals().installed;
+    if (installed.battleManager == this) installed.battleManager = nullptr;
+    if (installed.contact == &contact_) installed.contact = nullptr;
 }
 
 void CBattleManagerBase::ContactEvents::PlaySoundEffect(int id) {
