@@ -38,6 +38,7 @@ class InputStep {
     bool HasAction(std::int16_t id) const {
         return t_.sequenceMap && t_.sequenceMap->count(id) != 0;
     }
+    bool SlotOpen(int slot) const { return !tables_.slotOpen || tables_.slotOpen(t_, slot); }
     bool Chain(int slot) const {
         return t_.action >= 500 && t_.action <= 599 && t_.skillSlotFlags[slot] == 0;
     }
@@ -116,7 +117,9 @@ bool InputStep::UseSkillCard(bool ground) {
         const std::int16_t id = ground ? entry.ground : entry.air;
         if (id == kNoAction || !HasAction(id)) return false;
         if (entry.spendsAirSkill && airSkillSpent_) return false;
-        StartSkill(id, (card - 100) % tables_.skillSlotCount, true, entry.spendsAirSkill);
+        const int slot = (card - 100) % tables_.skillSlotCount;
+        if (!SlotOpen(slot)) return false;
+        StartSkill(id, slot, true, entry.spendsAirSkill);
         return true;
     }
     return false;
@@ -157,7 +160,7 @@ bool InputStep::RowAllows(const SpecialRow& row, int slot) const {
 
 bool InputStep::Specials(bool ground) {
     for (const SpecialCommand& special : tables_.specials) {
-        if (!(t_.commandFlags & special.command)) continue;
+        if (!(t_.commandFlags & special.command) || !SlotOpen(special.slot)) continue;
         for (const SpecialRow& row : ground ? special.ground : special.air) {
             if (row.action == kNoAction || !RowAllows(row, special.slot)) continue;
             StartSkill(row.action, special.slot, false, false);

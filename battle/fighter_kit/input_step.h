@@ -73,6 +73,9 @@ struct InputTables {
     std::span<const SpecialCommand> specials;
     std::span<const NormalRow> normals;
     int skillSlotCount = 4;  // a skill card's slot is (card - 100) mod this
+    // When given, a slot it calls closed (a skill cooling down) starts nothing by card or
+    // by command.
+    bool (*slotOpen)(const CharacterEx& t, int slot) = nullptr;
 };
 
 // One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once

@@ -1,5 +1,6 @@
 // The framework's input step over a fighter's tables: normal attacks by button order and
-// row order with their level tests, and the once-per-air skill of a special row.
+// row order with their level tests, the once-per-air skill of a special row, and a skill
+// slot the module closes (a cooldown) for cards and commands alike.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,11 +35,25 @@ constexpr SpecialCommand kStepSpecials[] = {
 };
 constexpr InputTables kStepTables = {{}, {}, kStepSpecials, kStepNormals};
 
+// Slot 2 starts 540 by card 102 and by the 623 command, and is closed while `slotClosed`.
+bool slotClosed = false;
+bool SlotOpen(const CharacterEx&, int slot) {
+    return slot != 2 || !slotClosed;
+}
+constexpr SkillCardRow kGateCards[] = {{102, 540, kNoAction, false}};
+constexpr SpecialCommand kGateSpecials[] = {
+    {CommandFlag(Motion::k623, 1),
+     2,
+     {{540, 540, SpecialNeeds::kNothing, 0, 0}, kNoSpecialRow, kNoSpecialRow},
+     {kNoSpecialRow, kNoSpecialRow, kNoSpecialRow}},
+};
+constexpr InputTables kGateTables = {kGateCards, {}, kGateSpecials, {}, 4, &SlotOpen};
+
 class InputStepKitTest : public testing::Test {
   protected:
     InputStepKitTest() {
         // Every action cancellable at level 0, the normals and the air skill present.
-        for (std::int32_t id : {303, 306, 400, 545}) pattern_.Add({id, 0, 1});
+        for (std::int32_t id : {303, 306, 400, 545, 540}) pattern_.Add({id, 0, 1});
         pattern_.SetFlags(0, frame_flag::kCancelWindow);
         pattern_.SetFlags(9, frame_flag::kCancelWindow);
         pattern_.Add({300, 0, 1});
@@ -85,6 +100,29 @@ TEST_F(InputStepKitTest, TheAirSkillIsSpentUntilCleared) {
     fighter_->SetAction(9);
     RunInputStep(*fighter_, kStepTables, airSkillSpent_);
     EXPECT_EQ(fighter_->action, 9);
+}
+
+TEST_F(InputStepKitTest, AClosedSlotStartsNeitherByCardNorByCommand) {
+    struct Case {
+        bool closed;
+        bool byCard;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {true, true, 0}, {true, false, 0}, {false, true, 540}, {false, false, 540}};
+    for (const Case& c : cases) {
+        slotClosed = c.closed;
+        fighter_->SetAction(0);
+        fighter_->spirit = 1000;
+        fighter_->hand.clear();
+        fighter_->hand.push_back({102, 1, {}});
+        fighter_->handCount = 1;
+        fighter_->heldCounts[kButtonCard] = c.byCard ? 1 : 0;
+        fighter_->commandFlags = c.byCard ? 0 : CommandFlag(Motion::k623, 1);
+        RunInputStep(*fighter_, kGateTables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << "closed " << c.closed << " card " << c.byCard;
+    }
+    slotClosed = false;
 }
 
 }  // namespace
