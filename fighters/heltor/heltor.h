@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 15. Flight and the back dash leave a drift that the frame applies beside the
+// velocity; the third and fourth skills cool down between uses, shown by gauges on the HUD.
+class Heltor : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 15;
+
+    explicit Heltor(const PlayerSettings& settings);
+    ~Heltor() override;
+
+    // The character factory's entry for id 15.
+    static Character* Create(const PlayerSettings& settings) { return new Heltor(settings); }
+
+    // The frame duties (story armour, drift, cooldowns, guard sparks), then the action's
+    // program; nothing runs during hit-stop or the opponent's freeze.
+    void UpdateAction() override;
+    void EnterAction() override;
+    // Own fields cleared, then the common reset, then the six cooldown gauge pieces.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    using ActionTable = ModuleActionTable<Heltor, 0, 800>;
+    using Entry = ModuleActionEntry<Heltor>;
+
+    // Heltor's own fields, after CharacterEx's.
+    float driftSpeed = 0.0f;
+    float driftAngle = 0.0f;  // degrees: 0 forward, 90 up
+    std::int8_t driftDirection = 0;
+    std::int32_t thirdSkillCooldown = 0;
+    std::int32_t fourthSkillCooldown = 0;
+    std::int32_t thirdSkillCooldownLength = 0;
+    std::int32_t fourthSkillCooldownLength = 0;
+    std::uint8_t attackFlag1 = 0;  // a B shot released its bullets
+    std::uint8_t attackFlag2 = 0;  // 412 or 416 released its object
+    std::uint8_t eventFlag = 0;
+
+  private:
+    void RunFrameDuties();
+    void ApplyDrift();
+    void CountDown();
+    void StartGuardSparks();
+    void CreateCooldownGauges();
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace heltor {
+
+// The groups of the action table, each in its own file.
+std::span<const Heltor::Entry> MovementActions();
+
+const Heltor::ActionTable& Actions();
+
+}  // namespace heltor

@@ -1,0 +1,203 @@
+// Heltor::HandleInput: the framework's input step over Heltor's four tables. The third and
+// fourth skills close while they cool down, by card and by command, and so do the forward
+// and back C attacks.
+#include <cmath>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/heltor/heltor.h"
+#include "fighters/heltor/heltor_ids.h"
+
+namespace {
+
+using namespace heltor;
+using namespace fighter_kit;
+
+constexpr std::int16_t kNone = kNoAction;
+constexpr int kThirdSlot = 2;
+constexpr int kFourthSlot = 3;
+
+const Heltor& Self(const CharacterEx& t) {
+    return static_cast<const Heltor&>(t);
+}
+bool ThirdSkillReady(const CharacterEx& t) {
+    return Self(t).thirdSkillCooldown <= 0;
+}
+bool FourthSkillReady(const CharacterEx& t) {
+    return Self(t).fourthSkillCooldown <= 0;
+}
+bool SlotOpen(const CharacterEx& t, int slot) {
+    if (slot == kThirdSlot) return ThirdSkillReady(t);
+    if (slot == kFourthSlot) return FourthSkillReady(t);
+    return true;
+}
+
+// Table 1: skill cards 100-111; half the variants have no air action.
+constexpr SkillCardRow kSkillCards[] = {
+    {100, 500, kNone, false}, {101, 520, kNone, false}, {102, 540, 542, false},
+    {103, 560, 562, false},   {104, 505, kNone, false}, {105, 525, 527, false},
+    {106, 545, 547, false},   {107, 565, kNone, false}, {108, 510, 512, false},
+    {109, 530, kNone, false}, {110, 550, 552, false},   {111, 570, kNone, false},
+};
+
+// Table 2: spell card 200 + n starts 600 + n on the ground; only card 201 has an air action.
+constexpr SpellCardRow kSpellCards[] = {
+    {200, 600, kNone}, {201, 601, 651},   {202, 602, kNone}, {203, 603, kNone}, {204, 604, kNone},
+    {205, 605, kNone}, {206, 606, kNone}, {207, 607, kNone}, {208, 608, kNone}, {209, 609, kNone},
+    {210, 610, kNone}, {211, 611, kNone}, {212, 612, kNone}, {213, 613, kNone}, {214, 614, kNone},
+    {215, 615, kNone}, {216, 616, kNone}, {217, 617, kNone}, {218, 618, kNone}, {219, 619, kNone},
+};
+
+// Table 3: special moves. On the ground the fourth skill's commands come before the
+// first's, in the air after them: each order has rows of its own where they differ.
+constexpr SpecialRow kEnd = kNoSpecialRow;
+constexpr CommandFlags k236B = 0x2;
+constexpr CommandFlags k236C = 0x4;
+constexpr CommandFlags k214B = 0x20;
+constexpr CommandFlags k214C = 0x40;
+constexpr CommandFlags k623B = 0x200;
+constexpr CommandFlags k623C = 0x400;
+constexpr CommandFlags k2N2B = 0x20000000;
+constexpr CommandFlags k2N2C = 0x40000000;
+
+constexpr SpecialRow Card(std::int16_t action, std::uint16_t card) {
+    return {action, action, SpecialNeeds::kCard, card, 0};
+}
+constexpr SpecialRow Plain(std::int16_t action) {
+    return {action, action, SpecialNeeds::kNothing, 0, 0};
+}
+constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
+    return {action, action, SpecialNeeds::kNeither, card, other};
+}
+
+constexpr SpecialCommand kSpecials[] = {
+    {k623C,
+     kThirdSlot,
+     {Card(551, 110), Card(546, 106), Plain(541)},
+     {Card(553, 110), Card(548, 106), Neither(543, 106, 110)}},
+    {k623B,
+     kThirdSlot,
+     {Card(550, 110), Card(545, 106), Plain(540)},
+     {Card(552, 110), Card(547, 106), Neither(542, 106, 110)}},
+    {k214C, kFourthSlot, {Card(571, 111), Card(566, 107), Plain(561)}, {kEnd, kEnd, kEnd}},
+    {k214B, kFourthSlot, {Card(570, 111), Card(565, 107), Plain(560)}, {kEnd, kEnd, kEnd}},
+    {k236C, 0, {Card(511, 108), Card(506, 104), Plain(501)}, {Card(513, 108), kEnd, kEnd}},
+    {k236B, 0, {Card(510, 108), Card(505, 104), Plain(500)}, {Card(512, 108), kEnd, kEnd}},
+    {k214C, kFourthSlot, {kEnd, kEnd, kEnd}, {Neither(563, 107, 111), kEnd, kEnd}},
+    {k214B, kFourthSlot, {kEnd, kEnd, kEnd}, {Neither(562, 107, 111), kEnd, kEnd}},
+    {k2N2C, 1, {Card(531, 109), Card(526, 105), Plain(521)}, {Card(528, 105), kEnd, kEnd}},
+    {k2N2B, 1, {Card(530, 109), Card(525, 105), Plain(520)}, {Card(527, 105), kEnd, kEnd}},
+};
+
+// Table 4: normal attacks, and the conditions of their rows.
+constexpr float kFarDistance = 120.0f;
+constexpr std::int32_t kShotSpirit = 200;
+
+bool Contact(const CharacterEx& t) {
+    return t.CanCancel();
+}
+bool Spirit(const CharacterEx& t) {
+    return t.spirit >= kShotSpirit;
+}
+bool NeutralY(const CharacterEx& t) {
+    return t.stickY == 0;
+}
+bool DashForward(const CharacterEx& t) {
+    return t.action == kDash && NeutralY(t) && Forward(t);
+}
+bool DownForward(const CharacterEx& t) {
+    return Contact(t) && Down(t) && Forward(t);
+}
+bool DownOnly(const CharacterEx& t) {
+    return Contact(t) && Down(t);
+}
+bool NeutralForward(const CharacterEx& t) {
+    return Contact(t) && NeutralY(t) && Forward(t);
+}
+bool BackNotUp(const CharacterEx& t) {
+    return Contact(t) && t.stickY >= 0 && Back(t);
+}
+bool ChainedFrom(const CharacterEx& t, std::int16_t from) {
+    return t.action == from && t.hitResult != 0 && t.hitResult != 3;
+}
+bool ChainFrom321(const CharacterEx& t) {
+    return ChainedFrom(t, 321);
+}
+bool ChainFrom320(const CharacterEx& t) {
+    return ChainedFrom(t, 320);
+}
+bool ChainFrom300(const CharacterEx& t) {
+    return ChainedFrom(t, 300);
+}
+bool Far(const CharacterEx& t) {
+    return Contact(t) && t.target && std::abs(t.target->x - t.x) > kFarDistance;
+}
+bool UpStill(const CharacterEx& t) {
+    return Contact(t) && Up(t) && t.stickX == 0;
+}
+bool ShotDown(const CharacterEx& t) {
+    return Spirit(t) && DownOnly(t);
+}
+bool ShotForward(const CharacterEx& t) {
+    return Spirit(t) && NeutralForward(t);
+}
+bool Shot(const CharacterEx& t) {
+    return Spirit(t) && Contact(t);
+}
+bool ShotForwardThirdReady(const CharacterEx& t) {
+    return ShotForward(t) && ThirdSkillReady(t);
+}
+bool ShotBackFourthReady(const CharacterEx& t) {
+    return Spirit(t) && Contact(t) && NeutralY(t) && Back(t) && FourthSkillReady(t);
+}
+bool AirShotForwardThirdReady(const CharacterEx& t) {
+    return Spirit(t) && Contact(t) && t.stickY <= 0 && Forward(t) && ThirdSkillReady(t);
+}
+bool AirShotBackFourthReady(const CharacterEx& t) {
+    return Spirit(t) && Contact(t) && t.stickY == 0 && Back(t) && FourthSkillReady(t);
+}
+bool AirShotDown(const CharacterEx& t) {
+    return Spirit(t) && Contact(t) && t.stickY > 0;
+}
+
+constexpr NormalRow kNormals[] = {
+    {kButtonA, false, 305, DashForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 304, DownForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 303, DownOnly, NormalLevelTest::kLevel},
+    {kButtonA, false, 302, NeutralForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 330, BackNotUp, NormalLevelTest::kLevelOrRunning},
+    {kButtonA, false, 322, ChainFrom321, NormalLevelTest::kNoTest},
+    {kButtonA, false, 321, ChainFrom320, NormalLevelTest::kNoTest},
+    {kButtonA, false, 320, ChainFrom300, NormalLevelTest::kNoTest},
+    {kButtonA, false, 301, Far, NormalLevelTest::kLevel},
+    {kButtonA, false, 300, Contact, NormalLevelTest::kLevel},
+    {kButtonA, true, 309, UpStill, NormalLevelTest::kLevel},
+    {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
+    {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
+    {kButtonA, true, 306, Contact, NormalLevelTest::kLevel},
+    {kButtonB, false, 408, DashForward, NormalLevelTest::kNoTest},
+    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
+    {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
+    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
+    {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
+    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel},
+    {kButtonC, false, 411, ShotForwardThirdReady, NormalLevelTest::kLevel},
+    {kButtonC, false, 413, ShotBackFourthReady, NormalLevelTest::kLevel},
+    {kButtonC, false, 410, Shot, NormalLevelTest::kLevel},
+    {kButtonC, true, 415, AirShotForwardThirdReady, NormalLevelTest::kLevel},
+    {kButtonC, true, 417, AirShotBackFourthReady, NormalLevelTest::kLevel},
+    {kButtonC, true, 416, AirShotDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
+};
+
+constexpr InputTables kInputTables = {
+    kSkillCards, kSpellCards, kSpecials, kNormals, 4, &SlotOpen,
+};
+
+}  // namespace
+
+void Heltor::HandleInput() {
+    std::uint8_t noAirSkill = 0;  // no skill of Heltor's is spent until landing
+    RunInputStep(*this, kInputTables, noAirSkill);
+}

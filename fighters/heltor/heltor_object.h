@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Heltor;
+
+// Heltor's pooled objects (ids 800-999): every projectile, summon and indicator it spawns.
+class HeltorObject : public CharacterObjectEx<Heltor, HeltorObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<HeltorObject, 800, 200>;
+    using Entry = ModuleActionEntry<HeltorObject>;
+
+    // The owning fighter as Heltor.
+    Heltor& Owner() const { return *fighter; }
+};
+
+namespace heltor {
+
+// The groups of the object table, each in its own file.
+std::span<const HeltorObject::Entry> StateObjects();
+
+const HeltorObject::ActionTable& ObjectActions();
+
+}  // namespace heltor
