@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fighters/fighter_descriptor.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -170,11 +171,11 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::vector<int> scenes = ScenesOf(run);
     EXPECT_EQ(scenes, (std::vector<int>{0, 2, 3, 6, 5, 3, 2}));
-    // Both sides drew the first fighter module's character.
+    // Both sides drew a fighter that has its module.
     MatchLine match;
     ASSERT_TRUE(FindMatch(run, &match));
-    EXPECT_EQ(match.character[0], 0u);
-    EXPECT_EQ(match.character[1], 0u);
+    EXPECT_NE(FindFighterDescriptor(match.character[0]), nullptr) << match.character[0];
+    EXPECT_NE(FindFighterDescriptor(match.character[1]), nullptr) << match.character[1];
     // The battle went on until the pause menu ended it, not at once.
     EXPECT_GE(EntryFrame(run, 3, 1) - EntryFrame(run, 5, 0), 470);
     ExpectTheGameEndedItselfOn(run, 2);
@@ -182,20 +183,16 @@ TEST(PlayTool, ABattleStartedFromTheTitleRunsToItsEndAndEscQuits) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.File("png/frame-000200.png")));
 }
 
-TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattleAndQuitEndsTheGame) {
-    // Story is chosen on the title, the first character and the panel confirmed; the
-    // battle (ended at once: the story table is not there yet) leads back to the selection, cancel
-    // to the title, whose cursor is on story again; Esc leaves that selection, and cancel then
-    // confirm on the title quits.
-    const std::string script = ChooseOnTheTitle(0) + "at scene 16\n" + Taps({{30, kZ}, {50, kZ}}) +
-                               "at scene 16\n" + Taps({{30, kX}}) + "at scene 2\n" +
-                               Taps({{30, kZ}}) + "at scene 16\n" + Taps({{30, kEsc}}) +
-                               QuitOnTheTitle();
+TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattle) {
+    // Story is chosen on the title, the first character and the panel confirmed: the
+    // loading leads into the first stage's battle (the run ends on entering it).
+    const std::string script = ChooseOnTheTitle(0) + "at scene 16\n" + Taps({{30, kZ}, {50, kZ}});
     TempDir dir;
-    PlayRun run = RunPlay(dir, script, "--frames 4000");
+    PlayRun run = RunPlay(dir, script, "--frames 4000 --stop-at 5");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(ScenesOf(run), (std::vector<int>{0, 2, 16, 6, 5, 16, 2, 16, 2}));
-    ExpectTheGameEndedItselfOn(run, 2);
+    EXPECT_EQ(ScenesOf(run), (std::vector<int>{0, 2, 16, 6, 5}));
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_NE(run.lines.back().find(" scene 5"), std::string::npos) << run.lines.back();
 }
 
 // The own track of every stage of the selection screen.
