@@ -21,7 +21,11 @@ SceneId CBattle::Update() {
     const int32_t result = session ? session->UpdateMatch() : kBattleToTitle;
     switch (result) {
         case kBattleToSelection:
-            if (GetReplayMode() == kReplayPlayback) return kSceneTitle;
+            // One story stage from the results menu has no selection: back to the title,
+            // where that menu comes back (a fighter without a module ends it at once).
+            if (GetReplayMode() == kReplayPlayback || GetGameMode() == kGameModeStoryStage) {
+                return kSceneTitle;
+            }
             if (GetGameMode() == kGameModeStory || GetGameMode() == kGameModeArcade) {
                 return kSceneSelectScenario;
             }

@@ -5,6 +5,9 @@
 #include "frontend/battle_menus/menu_config.h"
 #include "frontend/battle_menus/menu_end.h"
 #include "frontend/menus/menu.h"
+#include "frontend/title_menus/menu_music.h"
+#include "frontend/title_menus/menu_replay.h"
+#include "frontend/title_menus/menu_result.h"
 
 namespace {
 
@@ -15,6 +18,15 @@ MakerTable FrontEndMakers() {
     MakerTable makers;
     makers[static_cast<size_t>(SceneMenu::kSettings)] = [] {
         return std::make_unique<CMenuConfig>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kReplays)] = [] {
+        return std::make_unique<CMenuReplay>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kMusicRoom)] = [] {
+        return std::make_unique<CMenuMusic>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kResults)] = [] {
+        return std::make_unique<CMenuResult>();
     };
     // After the ending there is no battle to hand the answer to: the menu asks for the
     // title scene itself.

@@ -34,6 +34,8 @@ TEST(BattleScene, TheManagersResultPicksTheNextScene) {
         {kBattleToSelection, kGameModeArcade, kReplayRecording, kSceneSelectScenario},
         {kBattleToSelection, kGameModeArcade, kReplayPlayback, kSceneTitle},
         {kBattleToSelection, kGameModeVersusPlayer, kReplayPlayback, kSceneTitle},
+        // One story stage from the results menu has no selection to go back to.
+        {kBattleToSelection, kGameModeStoryStage, kReplayRecording, kSceneTitle},
         {kBattleToTitle, kGameModeStory, kReplayOff, kSceneTitle},
         {kBattleToEnding, kGameModeStory, kReplayOff, kSceneEnding},
     };

@@ -1,0 +1,16 @@
+#pragma once
+
+// The Shift-JIS texts of the title's menus (the UTF-8 text above each).
+
+// "削除しますか？"
+inline constexpr char kTextAskDelete[] = "\x8D\xED\x8F\x9C\x82\xB5\x82\xDC\x82\xB7\x82\xA9\x81H";
+
+// "削除しました"
+inline constexpr char kTextDeleted[] = "\x8D\xED\x8F\x9C\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+
+// "削除に失敗しました"
+inline constexpr char kTextDeleteFailed[] =
+    "\x8D\xED\x8F\x9C\x82\xC9\x8E\xB8\x94s\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+
+// "？": rows of what the player has not met yet show a grey run of these.
+inline constexpr char kTextUnknownMark[] = "\x81H";
