@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/battle_host.h"
+#include "app/network_session.h"
 #include "battle/character/script_event_services.h"
 #include "battle/frontend_services.h"
 #include "battle/manager/battle_host.h"
@@ -109,6 +110,7 @@ void ConnectGameServices(IFade* fade) {
     });
     SetSceneAnimationMaker([] { return std::make_unique<TimelineSceneAnimation>(); });
     SetReplayServices(GetSystemReplayServices());
+    InstallNetworkSessionFactory(true);
     SetFrontEndServices(&frontEndServices);
     SetScriptEventServices(&scriptEventServices);
     // The fighters the game can create; the factory keeps them until the process ends.
@@ -120,6 +122,7 @@ void DisconnectGameServices() {
     SetFrontEndServices(nullptr);
     SetBattleScenery(nullptr);
     SetReplayServices(nullptr);
+    InstallNetworkSessionFactory(false);
     SetNextStoryStageReader(nullptr);
     SetBattleObjectFactories({});
     SetScenarioServices(nullptr);

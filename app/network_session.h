@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "frontend/system/network_session.h"
+
+class CNetworkBase;
+class CNetworkUDP;
+
+// The front end's network session: the host's or the joining side's protocol object with
+// its UDP transport. The connect menu opens the transport; the netplay scenes reach the
+// protocol object itself. (The transport's headers stay out of this one: the front end has
+// a type of the same name as the transport's join identifier.)
+class NetworkSession : public INetworkSession {
+  public:
+    explicit NetworkSession(bool host);
+    ~NetworkSession() override;
+
+    void BindLocalPlayer(CInputManager* manager, InputBinding* profileBinding) override;
+    void SetCurrentLocalInput(CInputManager* manager) override;
+    CInputManagerEx* GetPlayerInput(int player) override;
+    InputBinding* GetPlayerBinding(int player) override;
+    int32_t GetDelay() const override;
+    std::string GetPlayerName(int player) const override;
+    CSprite* GetPlayerNameSprite(int player) override;
+    void Close() override;
+
+    CNetworkBase& Protocol() { return *protocol_; }
+    CNetworkUDP& Transport() { return *transport_; }
+
+  private:
+    std::unique_ptr<CNetworkUDP> transport_;
+    std::unique_ptr<CNetworkBase> protocol_;
+};
+
+// Installs the factory that makes these sessions; null uninstalls it.
+void InstallNetworkSessionFactory(bool install);
