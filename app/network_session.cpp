@@ -53,5 +53,6 @@ void NetworkSession::Close() {
 
 void InstallNetworkSessionFactory(bool install) {
     if (!install) return SetNetworkSessionFactory(nullptr);
-    SetNetworkSessionFactory([](bool host) -> INetworkSession* { return new NetworkSession(host); });
+    SetNetworkSessionFactory(
+        [](bool host) -> INetworkSession* { return new NetworkSession(host); });
 }
