@@ -167,6 +167,10 @@ std::int32_t CBattleManagerStory::SkipScriptedPhases() {
 
 std::int32_t CBattleManagerStory::Update() {
     if (!fighter1 || !fighter2) return kBattleToSelection;
+    // A story whose table has no stages (missing or damaged) has nothing to fight.
+    if (IStorySequence* story = Story(); story && story->GetStageCount() == 0) {
+        return kBattleToTitle;
+    }
     IBattleHost& host = GetBattleHost();
     if (host.IsMenuOpen()) return exitRequest;
     const bool playback = host.GetReplayMode() == kReplayModePlayback;

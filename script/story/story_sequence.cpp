@@ -28,9 +28,16 @@ void StorySequence::Start(std::uint32_t characterId, CInputManager* inputManager
     pendingStageValues.clear();
     const std::string path = "data/csv/" + folderName + "/story.csv";
     // A missing table reads as an empty one.
-    if (!stageTable.Load(path)) stageTable.Parse("");
+    const bool loaded = stageTable.Load(path);
+    if (!loaded) stageTable.Parse("");
     stageCount = static_cast<std::uint8_t>(stageTable.ReadInt());
     stageTable.NextRow();
+    // The battle leaves a story without stages for the title.
+    if (!loaded) {
+        std::fprintf(stderr, "velmora: story: %s cannot be read\n", path.c_str());
+    } else if (stageCount == 0) {
+        std::fprintf(stderr, "velmora: story: %s holds no stages\n", path.c_str());
+    }
     player.Init(input);
 }
 

@@ -306,4 +306,11 @@ TEST_F(StoryManagerTest, TheNextStageLeavesNothingPointingAtTheReleasedOpponent)
     EXPECT_EQ(Player()->target, Opponent());
 }
 
+// A missing or damaged story table gives no stages: the battle goes back to the title.
+TEST_F(StoryManagerTest, AStoryWithoutStagesLeavesForTheTitle) {
+    stages = {};
+    Start();
+    EXPECT_EQ(manager_->Update(), kBattleToTitle);
+}
+
 }  // namespace

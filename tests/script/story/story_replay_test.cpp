@@ -48,9 +48,9 @@ class StoryReplayTest : public StoryBattleTest {
     }
 
     struct Run {
-        std::map<std::uint32_t, std::uint64_t> hashes;             // by battle frame
-        std::map<std::uint32_t, std::string> pages;                 // page shown from frame
-        std::uint32_t roundCallFrame = 0;  // the opening scene is over
+        std::map<std::uint32_t, std::uint64_t> hashes;  // by battle frame
+        std::map<std::uint32_t, std::string> pages;     // page shown from frame
+        std::uint32_t roundCallFrame = 0;               // the opening scene is over
         std::uint32_t lastFrame = 0;
     };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -124,7 +125,11 @@ TEST_F(StorySequenceTest, TablesWithoutUsableStagesGiveEmptyStages) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(dir_.File("data/csv/hero/story.csv"));
         if (c.table) WriteTable(c.table);
+        testing::internal::CaptureStderr();
         Start(1);
+        const std::string message = testing::internal::GetCapturedStderr();
+        // One line says why a story has nothing to fight.
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), c.stages == 0 ? 1 : 0);
         EXPECT_EQ(story_.GetStageCount(), c.stages);
         PlayerSettings opponent;
         opponent.deck = {7, 7};
