@@ -4,6 +4,7 @@
 #include "battle/battle_hud.h"
 #include "battle/weather_sky.h"
 #include "effects/common_sound.h"
+#include "effects/effect_sounds.h"
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
 
@@ -13,7 +14,6 @@ constexpr std::int32_t kCycleRandomWeather = 19;
 constexpr std::uint32_t kForecastChoices = 20;  // 0 to 19; the cycle never forecasts 20
 constexpr std::uint32_t kRandomChoices = 19;    // 19 draws 0 to 18
 constexpr std::int16_t kActivationTime = 999;
-constexpr int kSoundWeatherBegins = 53;
 
 constexpr float kBannerX = 320.0f;
 constexpr float kBannerY = 32.0f;
@@ -62,7 +62,7 @@ void ShowWeather(std::int32_t weather) {
 void ActivateWeather(std::int32_t weather, bool show) {
     if (show) ShowWeather(weather);
     if (weather != kNoWeather) {
-        PlayCommonSound(kSoundWeatherBegins);
+        PlayCommonSound(effect_sound::kWeatherBegins);
         CreateBanner(GetWeatherBannerEffect(weather) + kActivationBanner, kBannerY);
     }
     WeatherGlobals& state = GetWeatherGlobals();

@@ -37,10 +37,83 @@ class EffectObject : public EffectObjectBase {
     void Bounce();
     void FeedWeather(std::int16_t step);
 
+    // One table entry per effect id (effect_programs.cpp): its set-up and per-frame program.
+    struct Program;
+    static const Program* FindProgram(std::int16_t id);
+
+    // Set-ups, named by what they set.
+    void EnterDoubleScale();
+    void EnterRandomTurnWord();
+    void EnterUpright();
+    void EnterTinyScale();
+    void EnterSpark();
+    void EnterStreak();
+    void EnterLimitAura();
+    void EnterSpinPuff();
+    void EnterTiltedGlow();
+    void EnterRisingSparks();
+    void EnterLimitRing();
+    void EnterCardRush();
+    void EnterBlastRing();
+    void EnterFadeIn();
+    void EnterCardBurnt();
+    void EnterEmber();
+    void EnterDebris();
+    void EnterRandomTurn();
+    void EnterSmallOrb();
+    void EnterFadeInTilted();
+    void EnterShot();
+    void EnterFadeInLeaning();
+
+    // Per-frame programs.
     void UpdateHitBurst();
-    void UpdateFlash();
+    void UpdateSmallTilt();
+    void UpdateBurstRing();
+    void UpdateBurstCentre();
+    void UpdateTurnOnce();
+    void UpdateSparksOnce();
+    void UpdateStreaksOnce();
+    void UpdateGraze();
+    void UpdateGuardCrush();
+    // The hit flashes 54 and 64-68: a sound (negative for none), the sparks and streaks of
+    // the first tick, then growing and fading.
+    void UpdateHitFlash(int sound, int sparks, int streakPairs);
+    void UpdateCounterHit();
+    void UpdateCardBroken();
+    void UpdateBrokenFlash();
+    void UpdateDust();
+    void UpdateAirRecovery();
+    void UpdateCharge();
+    void UpdateEntrance();
+    void UpdateWeatherFlash();
+    void UpdateCardUsed();
+    void UpdateCentreFlash();
+    void UpdateSparkFall();
+    void UpdateStreakFly();
+    void UpdateBigFlash();
+    void UpdateSmallFlash();
+    void UpdateGlowFlash();
     void UpdateAura();
+    void UpdateFlashRing();
+    void UpdateDeclare();
+    void UpdateSinking();
+    void UpdateSliding();
+    void UpdatePuff();
+    void UpdatePlayOnce();
+    void UpdateRising();
+    void UpdateInvulnerableGlow();
+    void UpdateInvulnerableSparks();
+    void UpdateBlastRing();
+    void UpdateShrinkingFlash();
+    void UpdateGroundFlash();
+    void UpdateFadeInRise();
+    void UpdateCardBurnt();
+    void UpdateEmber();
+    void UpdateDebris();
+    void UpdateTurningFlash();
     void UpdateOrb();
+    void UpdateSmallOrb();
+    void UpdateStep();
 };
 
 // Bits of `color` for the fades that also darken some channels.
