@@ -1,10 +1,10 @@
 // The set-ups of the common battle effects (their table is in effect_programs.cpp). Every
 // draw from the shared generator is its own statement, in the order the replays and network
 // play depend on.
+#include "effects/common_sound.h"
 #include "effects/effect_draws.h"
 #include "effects/effect_object.h"
 #include "effects/effect_sounds.h"
-#include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 
 using effect_draws::R;
