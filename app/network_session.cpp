@@ -56,3 +56,35 @@ void InstallNetworkSessionFactory(bool install) {
     SetNetworkSessionFactory(
         [](bool host) -> INetworkSession* { return new NetworkSession(host); });
 }
+
+bool NetworkSession::OpenHost(uint16_t port, const Identifier& primary, const Identifier* secondary,
+                              const std::string& name, bool spectatingAllowed) {
+    protocol_->SetOwnName(name.c_str(), spectatingAllowed);
+    if (!transport_->Open(primary, port)) return false;
+    if (secondary) transport_->SetSecondaryIdentifier(*secondary);
+    transport_->SetMaxPeers(1);
+    return true;
+}
+
+bool NetworkSession::OpenJoin(uint16_t localPort, const Identifier& primary,
+                              const Identifier* secondary, const std::string& host, uint16_t port,
+                              bool play, const std::string& name) {
+    if (!transport_->Open(primary, localPort)) return false;
+    if (secondary) transport_->SetSecondaryIdentifier(*secondary);
+    transport_->SetMaxPeers(1);
+    const auto payload = MakeJoinPayload(play, name.c_str());
+    return transport_->Connect(host.c_str(), port, payload.data(),
+                               static_cast<uint16_t>(payload.size()));
+}
+
+int32_t NetworkSession::GetLinkState() {
+    return transport_->GetState();
+}
+
+uint32_t NetworkSession::GetJoinCode() {
+    return protocol_->GetCode();
+}
+
+bool NetworkSession::IsPeerJoined() {
+    return protocol_->IsPeerJoined();
+}

@@ -24,6 +24,14 @@ class NetworkSession : public INetworkSession {
     std::string GetPlayerName(int player) const override;
     CSprite* GetPlayerNameSprite(int player) override;
     void Close() override;
+    bool OpenHost(uint16_t port, const Identifier& primary, const Identifier* secondary,
+                  const std::string& name, bool spectatingAllowed) override;
+    bool OpenJoin(uint16_t localPort, const Identifier& primary, const Identifier* secondary,
+                  const std::string& host, uint16_t port, bool play,
+                  const std::string& name) override;
+    int32_t GetLinkState() override;
+    uint32_t GetJoinCode() override;
+    bool IsPeerJoined() override;
 
     CNetworkBase& Protocol() { return *protocol_; }
     CNetworkUDP& Transport() { return *transport_; }

@@ -107,6 +107,8 @@ class CNetworkBase {
     uint32_t GetDataMode() const { return dataMode_; }
     uint8_t GetMatchId();
     uint32_t GetCode() const { return code_; }
+    // The host: a player has joined (it stays set for the life of the object).
+    bool IsPeerJoined() const { return peerJoined_ != 0; }
     // The client's and a spectator's deck comes from its profile: (character, deck slot).
     using DeckSource = std::function<std::deque<uint16_t>(uint32_t character, uint8_t slot)>;
     void SetDeckSource(DeckSource source) { deckSource_ = std::move(source); }
@@ -186,7 +188,7 @@ class CNetworkBase {
     CCriticalSection matchInfoLock_;
     std::string settingsProblem_;
 
-    uint8_t peerJoined_ = 0;
+    std::atomic<uint8_t> peerJoined_ = 0;  // written on the receive thread
     uint8_t peerInfoReceived_ = 0;
     uint8_t ownInfoSet_ = 0;
     uint8_t terminateSeen_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +36,32 @@ class INetworkSession {
     virtual CSprite* GetPlayerNameSprite(int /*player*/) { return nullptr; }
     // Closes the UDP transport and releases the two player-name textures.
     virtual void Close() = 0;
+
+    // The 16 bytes a joining node presents.
+    using Identifier = std::array<uint8_t, 16>;
+    // Hosting: the transport opens on the port, accepting the primary identifier and the
+    // secondary one too when given, for one player; the host's name and whether nodes may
+    // watch. False when the port cannot be opened.
+    virtual bool OpenHost(uint16_t port, const Identifier& primary, const Identifier* secondary,
+                          const std::string& name, bool spectatingAllowed) {
+        (void)port, (void)primary, (void)secondary, (void)name, (void)spectatingAllowed;
+        return false;
+    }
+    // Joining: the transport opens on the local port (0: any) and joins host:port to play
+    // (with the name) or to watch. False when it cannot open or the host does not resolve.
+    virtual bool OpenJoin(uint16_t localPort, const Identifier& primary,
+                          const Identifier* secondary, const std::string& host, uint16_t port,
+                          bool play, const std::string& name) {
+        (void)localPort, (void)primary, (void)secondary, (void)host, (void)port, (void)play,
+            (void)name;
+        return false;
+    }
+    // What the connect menu waits on: the joining side's link (0 connected, 1 idle,
+    // 2 punching, 3 joining, 6 failed, 9 rejected) and the host's or refusal's code, and
+    // on the host whether a player has joined.
+    virtual int32_t GetLinkState() { return 1; }
+    virtual uint32_t GetJoinCode() { return 0; }
+    virtual bool IsPeerJoined() { return false; }
 };
 
 // Builds a host (true) or client session; null when it cannot.

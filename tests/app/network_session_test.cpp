@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/input/input_manager_ex.h"
+#include "frontend/connect/connect_start.h"
+#include "frontend/system/limited_data_mode.h"
+#include "platform/udp_socket.h"
 
 namespace {
 
@@ -29,6 +36,62 @@ TEST(NetworkSessionFactory, MakesHostAndClientSessionsOverTheProtocolObjects) {
     }
     InstallNetworkSessionFactory(false);
     EXPECT_EQ(CreateNetworkServer(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Polls for up to 5 seconds.
+template <typename Condition>
+bool Eventually(Condition condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+uint16_t FreePort() {
+    platform::UdpSocket socket;
+    if (!socket.Open(platform::kIpv4Loopback, 0)) return 0;
+    const uint16_t port = socket.LocalPort();
+    socket.Close();
+    return port;
+}
+
+TEST(NetworkSessionFactory, AJoinerReachesAHostStartedFromTheConnectMenu) {
+    InstallNetworkSessionFactory(true);
+    const uint16_t port = FreePort();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(StartHosting(port, true));
+    INetworkSession* host = GetNetworkSession();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->IsPeerJoined());
+
+    // A watcher before any player is refused with "no match yet".
+    NetworkSession watcher(false);
+    NetworkSession player(false);
+    JoinIdentifier full{};
+    FullDataJoinIdentifier(&full);
+    INetworkSession::Identifier bytes{};
+    std::copy(full.bytes, full.bytes + 16, bytes.begin());
+    ASSERT_TRUE(watcher.OpenJoin(0, bytes, nullptr, "127.0.0.1", port, false, ""));
+    EXPECT_TRUE(Eventually([&] { return watcher.GetLinkState() == 9; }));
+    EXPECT_EQ(watcher.GetJoinCode(), 1u);
+
+    ASSERT_TRUE(player.OpenJoin(0, bytes, nullptr, "127.0.0.1", port, true, "kiri"));
+    EXPECT_TRUE(Eventually([&] { return player.GetLinkState() == 0; }));
+    EXPECT_TRUE(Eventually([&] { return host->IsPeerJoined(); }));
+    EXPECT_EQ(player.GetJoinCode(), 16u);
+    EXPECT_EQ(host->GetPlayerName(1), "kiri");
+    player.Close();
+    watcher.Close();
+    DeleteNetworkSession();
+    // A host name that does not resolve fails the join at once.
+    EXPECT_FALSE(StartJoining("no-such-host.invalid", 10800, true));
+    DeleteNetworkSession();
+    InstallNetworkSessionFactory(false);
 }
 
 }  // namespace
