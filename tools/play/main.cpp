@@ -1,6 +1,7 @@
 // velmora-play: runs the game headless with scripted keys, for tests and for looking at
 // screens.
 //   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
+//                [--hashes]
 // SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code) and
 // "at scene ID", after which frames count from the game's entry into that scene. It
 // prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
@@ -10,9 +11,12 @@
 // rasteriser's output discarded. Exit 0 when it ran N frames or the game ended cleanly, 1 on
 // a fatal error. --test-fighter enters the test fighter under a roster id (0 to 19) that has
 // no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
-// scene.
+// scene. --hashes prints "battle frame F hash H" after each frame of the battle scene that
+// advanced the battle (F its frame counter, H the battle state hash), so that a recording and
+// its playback can be compared.
 #include <stdlib.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,9 @@
 #include "app/application.h"
 #include "app/entry.h"
 #include "app/frame_observer.h"
+#include "battle/battle_globals.h"
+#include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_state_hash.h"
 #include "battle/manager/character_factory.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/render/rasterizer_discard.h"
@@ -47,13 +54,14 @@ struct Options {
     std::string png_dir;
     std::vector<uint32_t> test_fighters;
     SceneId stop_at = -1;
+    bool hashes = false;
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
-                 "[--test-fighter ID]... [--stop-at ID]\n");
+                 "[--test-fighter ID]... [--stop-at ID] [--hashes]\n");
     return 2;
 }
 
@@ -97,6 +105,7 @@ class PlayDriver : public IFrameObserver {
         frames_run_ = frame + 1;
         if (scene != scene_) {
             scene_ = scene;
+            last_battle_frame_ = kNoBattleFrame;
             // The next section starts with the frame after the game entered its scene.
             if (section_ + 1 < script_.SectionCount() &&
                 script_.SectionScene(section_ + 1) == scene) {
@@ -108,6 +117,7 @@ class PlayDriver : public IFrameObserver {
             std::fflush(stdout);
             if (scene == options_.stop_at) GetApplication()->EndGame();
         }
+        if (options_.hashes && scene == kSceneBattle) PrintBattleHash();
         if (IsPictureFrame(frame)) WritePicture(frame);
         if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
         clock_->FrameDone();
@@ -136,6 +146,17 @@ class PlayDriver : public IFrameObserver {
                     match.musicPickedAtRandom);
     }
 
+    // Once per battle frame: a paused or finished battle prints nothing new.
+    void PrintBattleHash() {
+        const CBattleManagerBase* manager = GetBattleManager();
+        if (!manager) return;
+        const BattleGlobals& globals = GetBattleGlobals();
+        if (globals.BattleFrameCounter == last_battle_frame_) return;
+        last_battle_frame_ = globals.BattleFrameCounter;
+        std::printf("battle frame %u hash %016" PRIx64 "\n", last_battle_frame_,
+                    HashBattleState(globals, manager));
+    }
+
     void WritePicture(int64_t frame) {
         std::vector<uint32_t> pixels;
         int width = 0, height = 0;
@@ -160,6 +181,8 @@ class PlayDriver : public IFrameObserver {
     size_t section_ = 0;
     int64_t section_start_ = 0;
     bool picture_failed_ = false;
+    static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
+    uint32_t last_battle_frame_ = kNoBattleFrame;
 };
 
 }  // namespace
@@ -182,6 +205,8 @@ int main(int argc, char** argv) {
             int64_t id = 0;
             if (!ParseCount(argv[++i], &id) || id >= kSceneCount) return Usage();
             options.stop_at = static_cast<SceneId>(id);
+        } else if (option == "--hashes") {
+            options.hashes = true;
         } else if (option == "--png-every" && i + 2 < argc) {
             if (!ParseCount(argv[++i], &options.png_every)) return Usage();
             options.png_dir = argv[++i];

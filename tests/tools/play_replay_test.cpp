@@ -1,0 +1,164 @@
+// The replay road through the game itself: a versus battle recorded with replay saving on,
+// then played back from the title's replay browser and deleted there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
+#include "support/temp_dir.h"
+#include "tools/tool_command.h"
+
+namespace {
+// The file's own helpers; the unity batch shares the anonymous namespace with the other
+// tool tests.
+namespace play_replay_test_local {
+
+namespace fs = std::filesystem;
+
+constexpr int kZ = 44;
+constexpr int kX = 45;
+constexpr int kA = 30;
+constexpr int kEsc = 1;
+constexpr int kLeft = 203;
+constexpr int kDown = 208;
+constexpr int kBattleScene = 5;
+
+// velmora-play and the archives in a folder of their own (the play tool runs in its own
+// folder), so the replays, settings and progress of the run are the test's alone.
+class PlayFolder {
+  public:
+    PlayFolder() {
+        const fs::path build = fs::current_path();
+        std::error_code error;
+        fs::create_hard_link(build / "velmora-play", dir_.File("velmora-play"), error);
+        if (error) fs::copy_file(build / "velmora-play", dir_.File("velmora-play"));
+        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+            fs::create_symlink(build / archive, dir_.File(archive));
+        }
+    }
+    const TempDir& dir() const { return dir_; }
+
+    // Runs the script; standard output's lines, and the exit code.
+    int Run(const std::string& script, std::vector<std::string>* lines) const {
+        dir_.Write("script.play", script);
+        ScopedCurrentDir here(dir_.Path());
+        const std::string command = ToolCommand("velmora-play") + " script.play --frames 20000 " +
+                                    "--hashes >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        const std::vector<uint8_t> out = ReadFileBytes(dir_.File("stdout.txt"));
+        std::string line;
+        for (uint8_t byte : out) {
+            if (byte != '\n') {
+                line += static_cast<char>(byte);
+                continue;
+            }
+            lines->push_back(line);
+            line.clear();
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Errors() const {
+        const std::vector<uint8_t> err = ReadFileBytes(dir_.File("stderr.txt"));
+        return std::string(err.begin(), err.end());
+    }
+    std::vector<std::string> Replays() const {
+        std::vector<std::string> files;
+        const fs::path folder = fs::path(dir_.Path()) / "replay";
+        if (!fs::exists(folder)) return files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".rep") files.push_back(entry.path().string());
+        }
+        return files;
+    }
+
+  private:
+    TempDir dir_;
+};
+
+std::string Taps(std::initializer_list<std::pair<int, int>> taps) {
+    std::string script;
+    for (const auto& [frame, key] : taps) {
+        script += std::to_string(frame) + " down " + std::to_string(key) + "\n" +
+                  std::to_string(frame + 3) + " up " + std::to_string(key) + "\n";
+    }
+    return script;
+}
+
+// The battle hashes of each visit to the battle scene, by battle frame.
+std::vector<std::map<unsigned, std::string>> BattleHashes(const std::vector<std::string>& lines) {
+    std::vector<std::map<unsigned, std::string>> battles;
+    for (const std::string& line : lines) {
+        long long frame = 0;
+        int scene = 0;
+        unsigned battleFrame = 0;
+        char hash[32] = {};
+        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &scene) == 2 &&
+            scene == kBattleScene) {
+            battles.emplace_back();
+        } else if (std::sscanf(line.c_str(), "battle frame %u hash %31s", &battleFrame, hash) ==
+                       2 &&
+                   !battles.empty()) {
+            battles.back()[battleFrame] = hash;
+        }
+    }
+    return battles;
+}
+
+TEST(PlayReplay, ARecordedBattlePlaysBackTheSameFromTheBrowserAndIsDeletedThere) {
+    PlayFolder game;
+    ConfigData settings;
+    settings.replaySaving = kReplaySaveAll;
+    // No predecessor archives beside the copy: the game runs with limited data.
+    ASSERT_TRUE(settings.WriteTo(game.dir().File("config482.dat"), kDataVersionLimited));
+
+    // Versus the computer with random fighters; the pause menu leaves the battle for the
+    // selection (the replay is saved at once) and Esc there goes to the title.
+    std::string script = "at scene 2\n" + Taps({{30, kZ}, {60, kDown}, {75, kDown}, {105, kZ}}) +
+                         "at scene 3\n" + Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 5\n" +
+                         Taps({{600, kEsc}, {630, kDown}, {650, kDown}, {670, kZ}}) +
+                         "at scene 3\n" + Taps({{30, kEsc}});
+    // On the title (cursor on versus) four steps down to the replays; play the one replay.
+    script +=
+        "at scene 2\n" +
+        Taps({{30, kDown}, {45, kDown}, {60, kDown}, {75, kDown}, {100, kZ}, {130, kZ}, {160, kZ}});
+    // Back from the playback the browser is up again: back to its items, delete the replay
+    // (yes), close the notice, Esc out of the browser, and quit the game.
+    script += "at scene 2\n" + Taps({{30, kX},
+                                     {50, kDown},
+                                     {70, kZ},
+                                     {90, kZ},
+                                     {110, kLeft},
+                                     {130, kZ},
+                                     {150, kZ},
+                                     {170, kEsc},
+                                     {200, kX},
+                                     {220, kZ}});
+    std::vector<std::string> lines;
+    ASSERT_EQ(game.Run(script, &lines), 0) << game.Errors();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
+    EXPECT_NE(lines.back().find(" scene 2"), std::string::npos) << lines.back();
+
+    const std::vector<std::map<unsigned, std::string>> battles = BattleHashes(lines);
+    ASSERT_EQ(battles.size(), 2u) << game.Errors();
+    const std::map<unsigned, std::string>& recording = battles[0];
+    const std::map<unsigned, std::string>& playback = battles[1];
+    ASSERT_GT(recording.size(), 300u);
+    // The playback runs every frame the recording ran, up to the last recorded input.
+    ASSERT_GE(playback.size() + 2, recording.size());
+    for (const auto& [frame, hash] : playback) {
+        const auto recorded = recording.find(frame);
+        ASSERT_NE(recorded, recording.end()) << "battle frame " << frame;
+        ASSERT_EQ(hash, recorded->second) << "battle frame " << frame;
+    }
+    EXPECT_TRUE(game.Replays().empty());
+}
+
+}  // namespace play_replay_test_local
+}  // namespace
