@@ -142,7 +142,7 @@ void Heltor::UpdateStoryAI() {}
 namespace heltor {
 
 const Heltor::ActionTable& Actions() {
-    static const Heltor::ActionTable table{MovementActions()};
+    static const Heltor::ActionTable table{MovementActions(), NormalAttackActions()};
     return table;
 }
 

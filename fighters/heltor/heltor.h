@@ -58,6 +58,8 @@ namespace heltor {
 
 // The groups of the action table, each in its own file.
 std::span<const Heltor::Entry> MovementActions();
+// The A attacks 300-330 (heltor_normals_a.cpp).
+std::span<const Heltor::Entry> NormalAttackActions();
 
 const Heltor::ActionTable& Actions();
 

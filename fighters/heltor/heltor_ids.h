@@ -20,7 +20,10 @@ inline constexpr std::int16_t kFlight = 214;
 inline constexpr std::int16_t kFlightLanding = 215;
 inline constexpr std::int16_t kSpellGrid = 610;
 
+inline constexpr std::int16_t kDashStop = 204;
+
 // Object actions.
+inline constexpr std::int16_t kObjectSpark = 848;
 inline constexpr std::int16_t kObjectStreak = 950;
 inline constexpr std::int16_t kObjectCooldownGauge = 996;
 
@@ -32,7 +35,21 @@ inline constexpr std::int32_t kEffectDust = 124;
 inline constexpr std::int32_t kEffectPuffAhead = 125;
 inline constexpr std::int32_t kEffectPuffBelow = 126;
 
+inline constexpr std::int32_t kEffectCharge = 62;
+
 // Shared sounds.
 using common_action::kSoundDash;
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+// Buttons as the attacks read them.
+inline constexpr int kHeltorButtonA = 0;
+inline constexpr int kHeltorButtonB = 1;
+inline constexpr int kHeltorButtonC = 2;
 
 }  // namespace heltor

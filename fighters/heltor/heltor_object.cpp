@@ -22,7 +22,7 @@ void HeltorObject::UpdateAction() {
 namespace heltor {
 
 const HeltorObject::ActionTable& ObjectActions() {
-    static const HeltorObject::ActionTable table{StateObjects()};
+    static const HeltorObject::ActionTable table{StateObjects(), SparkObjects()};
     return table;
 }
 

@@ -25,6 +25,8 @@ namespace heltor {
 
 // The groups of the object table, each in its own file.
 std::span<const HeltorObject::Entry> StateObjects();
+// The spark 848 (heltor_spark_objects.cpp).
+std::span<const HeltorObject::Entry> SparkObjects();
 
 const HeltorObject::ActionTable& ObjectActions();
 
