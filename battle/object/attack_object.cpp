@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "battle/floor_table.h"
 #include "effects/mask_sprite.h"
 
 namespace {
@@ -206,4 +207,12 @@ void AttackObject::CreateMaskSprite(std::int16_t maskAction) {
 void AttackObject::ReleaseMaskSprite() {
     delete mask;
     mask = nullptr;
+}
+
+float AttackObject::GetFloorHeight() const {
+    return FloorHeightAt(x);
+}
+
+bool AttackObject::IsOnFloor() const {
+    return IsOnFloorAt(x, y);
 }

@@ -88,6 +88,10 @@ class AttackObject : public AnimationObject {
     // The first part of `id`, or null (reported once per id) when the map lacks it; the
     // stepping operations then keep the current frame.
     CharacterSequence* FindSequence(std::int32_t id) const;
+    // The stage floor under the object's x, and whether the object stands on it (the floor
+    // at least its y).
+    float GetFloorHeight() const;
+    bool IsOnFloor() const;
 
     CharacterFrameData* characterFrame = nullptr;
     CharacterSequence* currentSequence = nullptr;

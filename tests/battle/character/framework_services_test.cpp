@@ -1,5 +1,6 @@
 // Framework services the fighter modules call that no other test reaches by name: the wall
 // test, starting skills and jump cancels, the level of an action.
+#include "battle/floor_table.h"
 #include "common_action_fixture.h"
 
 namespace {
@@ -79,6 +80,25 @@ TEST_F(FrameworkServices, FullHealthAndAClearedPressBufferStartAgainFromNothing)
     fighter->ClearBufferedInput();
     EXPECT_EQ(fighter->pressBufferTimer, 0);
     EXPECT_EQ(fighter->pressBuffer.pressed[0], 0);
+}
+
+// Fighters and their objects read the stage floor under their own x.
+TEST_F(FrameworkServices, TheFloorUnderAnObjectIsTheStagesAtItsX) {
+    SetFloorHeight(600.0f, 700.0f, 40.0f);
+    struct Case {
+        float x;
+        float y;
+        float floor;
+        bool onFloor;
+    };
+    for (const Case c : {Case{500.0f, 0.0f, 0.0f, true}, Case{500.0f, 1.0f, 0.0f, false},
+                         Case{650.0f, 40.0f, 40.0f, true}, Case{650.0f, 20.0f, 40.0f, true},
+                         Case{650.0f, 41.0f, 40.0f, false}}) {
+        fighter->x = c.x;
+        fighter->y = c.y;
+        EXPECT_FLOAT_EQ(fighter->GetFloorHeight(), c.floor) << c.x;
+        EXPECT_EQ(fighter->IsOnFloor(), c.onFloor) << c.x << " " << c.y;
+    }
 }
 
 }  // namespace framework_services_test_local
