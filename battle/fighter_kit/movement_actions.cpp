@@ -186,7 +186,7 @@ void UpdateGetUp(CharacterEx& t, const Numbers& n) {
         EndRoll(t);
         return;
     }
-    if (FrameStarted(t, 2, n.getUpFaceFrame)) FaceByPosition(t);
+    if (FrameStarted(t, n.getUpFacePart, n.getUpFaceFrame)) FaceByPosition(t);
 }
 
 // 200 and 223: the run of part 1 ends in 204.
@@ -286,9 +286,14 @@ void BackLaunch(CharacterEx& t, const AirDashNumbers& dash) {
     LaunchPuff(t, Behind(t), t.x, t.y + dash.puffHeight, t.x, t.y + dash.puffHeight);
 }
 
+// 202 and 203 raise dust in their dust parts.
+bool AirDashDust(const CharacterEx& t, const AirDashNumbers& dash) {
+    return t.part >= dash.dustFirstPart && t.part <= dash.dustLastPart && EveryFifthTick(t);
+}
+
 void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
     if (AirFall(t)) return;
-    if (t.part == 1 && EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+    if (AirDashDust(t, n.airDashForward)) Dust(t, kEffectDust, t.facing);
     t.StepAnimation();
     if (FrameStarted(t, 0, n.airDashLaunchFrame)) ForwardLaunch(t, n.airDashForward);
     if (PartStarted(t, 2)) t.FaceOpponent();
@@ -297,7 +302,7 @@ void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
 void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
     if (PartStarted(t, 0)) BackLaunch(t, n.airDashBack);
     if (AirFall(t)) return;
-    if (t.part == 1 && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    if (AirDashDust(t, n.airDashBack)) Dust(t, kEffectDust, Behind(t));
     t.StepAnimation();
     if (PartStarted(t, 2)) t.FaceOpponent();
 }
@@ -329,7 +334,7 @@ void UpdateHighJump(CharacterEx& t, const Numbers& n, const HighJumpNumbers& jum
     if (PartStarted(t, 1)) {
         t.SetWalkVelocity(jump.speed);
         t.vy = jump.vy;
-        t.gravity = n.highJumpGravity;
+        t.gravity = jump.gravity != 0.0f ? jump.gravity : n.highJumpGravity;
         t.momentumFlag = 0;
         Effect(t, kEffectHighJump, t.x, t.y);
     }
@@ -379,7 +384,7 @@ void UpdateAirGuardCancelForward(CharacterEx& t, const Numbers& n) {
 }
 
 // Flight 214 and homing flight 217.
-void EnterFlight(CharacterEx& t, const Numbers& n) {
+void EnterFlightFrame(CharacterEx& t, const Numbers& n) {
     t.vx = t.vy = 0.0f;
     t.actionFrames() = 0;
     t.gravity = n.flightGravity;
@@ -388,9 +393,13 @@ void EnterFlight(CharacterEx& t, const Numbers& n) {
     t.actionParam() = n.flightSpeed;
     t.actionParam4() = 0.0f;
 }
+void EnterFlight(CharacterEx& t, const Numbers& n) {
+    if (n.flightResetsDraw) t.ResetDrawParams();
+    EnterFlightFrame(t, n);
+}
 void EnterHomingFlight(CharacterEx& t, const Numbers& n) {
     t.ResetDrawParams();
-    EnterFlight(t, n);
+    EnterFlightFrame(t, n);
 }
 
 // The target angle the stick points at (along the facing); the previous one at rest.
@@ -430,13 +439,17 @@ bool Fly(CharacterEx& t, const Numbers& n, const FlightNumbers& rules) {
     t.actionStep() = static_cast<std::int16_t>(turn);
     const float step = clear ? rules.turnClear : rules.turn;
     const float wanted = static_cast<float>(turn);
-    t.flightAngle() += wanted > 0.0f ? std::min(step, wanted) : std::max(-step, wanted);
+    if (rules.clampTurn) {
+        t.flightAngle() += wanted > 0.0f ? std::min(step, wanted) : std::max(-step, wanted);
+    } else if (wanted != 0.0f) {
+        t.flightAngle() += wanted > 0.0f ? step : -step;
+    }
     t.vx = CosDeg(t.flightAngle()) * t.actionParam();
     t.vy = SinDeg(t.flightAngle()) * t.actionParam();
     if (t.y > n.flightCeiling && t.vy > 0.0f) t.vy = 0.0f;
     t.actionParam() = std::min(n.flightSpeed, t.actionParam() + n.flightAcceleration);
     if (clear) {
-        t.ConsumeSpirit(n.flightSpiritClear, n.flightSpiritDelayClear);
+        t.ConsumeSpirit(rules.spiritClear, rules.spiritDelayClear);
     } else {
         t.ConsumeSpirit(rules.spirit, rules.spiritDelay);
     }

@@ -46,29 +46,37 @@ struct BackStepNumbers {
     float puffHeight;
 };
 
-// 202, 203, 225, 226: the air dashes' launch.
+// 202, 203, 225, 226: the air dashes' launch; 202 and 203 raise dust in parts
+// `dustFirstPart` to `dustLastPart`.
 struct AirDashNumbers {
     float speed;
     float vy;
     float gravity;
     float puffHeight;
+    std::int16_t dustFirstPart = 1;
+    std::int16_t dustLastPart = 1;
 };
 
 // 208-212 and 220-222: the take-off of part 1; `dust` raises dust in part 1, `peakPart`
-// gives way to part 2 once vy drops below `peakVy`.
+// gives way to part 2 once vy drops below `peakVy`; `gravity` 0 takes the fighter's
+// `highJumpGravity`.
 struct HighJumpNumbers {
     float speed;
     float vy;
     bool dust;
     bool peakPart;
+    float gravity = 0.0f;
 };
 
 // 214 and 217.
 struct FlightNumbers {
-    float turn;       // degrees per frame
-    float turnClear;  // under the clear weather 0
+    float turn;             // degrees per frame
+    float turnClear;        // under the clear weather 0
+    bool clampTurn = true;  // the last turn stops at the target angle (else a full step)
     std::int32_t spirit;
     std::int16_t spiritDelay;
+    std::int32_t spiritClear;  // the cost under the clear weather
+    std::int16_t spiritDelayClear;
     std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
 };
 
@@ -81,7 +89,9 @@ struct MovementNumbers {
     float fallGravity{};  // the fall 9 starting with no gravity
     RollNumbers rollForward{};
     RollNumbers rollBack{};
-    std::int16_t getUpFaceFrame{};  // 199: turned to the opponent on this frame of part 2
+    // 199: turned to the opponent on this frame of this part.
+    std::int16_t getUpFacePart{2};
+    std::int16_t getUpFaceFrame{};
     DashNumbers dash{};
     DashNumbers guardCancelDash{};
     BackStepNumbers backDash{};
@@ -97,11 +107,10 @@ struct MovementNumbers {
     HighJumpNumbers highJumps[8]{};
     float flightGravity{};
     float flightPivotY{};
-    float flightSpeed{};  // the speed a flight starts with and grows back to
+    bool flightResetsDraw{};  // 214 also starts with the draw parameters reset (217 always)
+    float flightSpeed{};      // the speed a flight starts with and grows back to
     float flightAcceleration{};
     float flightCeiling{};
-    std::int32_t flightSpiritClear{};  // the cost under the clear weather
-    std::int16_t flightSpiritDelayClear{};
     FlightNumbers flight{};
     FlightNumbers homingFlight{};
     float flightLandingBrake{};

@@ -64,12 +64,20 @@ constexpr MovementNumbers kMovement = {
     .flightSpeed = 10.0f,
     .flightAcceleration = 0.3f,
     .flightCeiling = 680.0f,
-    .flightSpiritClear = 5,
-    .flightSpiritDelayClear = 1,
-    .flight =
-        {.turn = 1.0f, .turnClear = 3.0f, .spirit = 10, .spiritDelay = 1, .releaseFrames = 10},
-    .homingFlight =
-        {.turn = 0.7f, .turnClear = 2.8f, .spirit = 15, .spiritDelay = 60, .releaseFrames = 20},
+    .flight = {.turn = 1.0f,
+               .turnClear = 3.0f,
+               .spirit = 10,
+               .spiritDelay = 1,
+               .spiritClear = 5,
+               .spiritDelayClear = 1,
+               .releaseFrames = 10},
+    .homingFlight = {.turn = 0.7f,
+                     .turnClear = 2.8f,
+                     .spirit = 15,
+                     .spiritDelay = 60,
+                     .spiritClear = 5,
+                     .spiritDelayClear = 1,
+                     .releaseFrames = 20},
     .flightLandingBrake = 0.75f,
 };
 

@@ -20,6 +20,7 @@ constexpr MovementNumbers kNumbers = {
     .fallGravity = 0.75f,
     .flightGravity = 0.5f,
     .flightPivotY = 90.0f,
+    .flightResetsDraw = true,
     .flightSpeed = 12.0f,
 };
 
@@ -62,7 +63,9 @@ TEST_F(MovementKitTest, TheFightersNumbersReachThePrograms) {
     Find(5)->enter(*fighter_);
     EXPECT_FLOAT_EQ(fighter_->vx, -5.0f);
 
+    fighter_->scaleX = 2.0f;
     Find(214)->enter(*fighter_);
+    EXPECT_FLOAT_EQ(fighter_->scaleX, 1.0f);  // this fighter's flight starts drawn plain
     EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
     EXPECT_FLOAT_EQ(fighter_->pivotY, 90.0f);
     EXPECT_FLOAT_EQ(fighter_->actionParam(), 12.0f);
