@@ -1,5 +1,6 @@
 #include "app/network_session.h"
 
+#include "battle/replay/replay_recorder.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/network_udp.h"
@@ -20,6 +21,9 @@ NetworkSession::~NetworkSession() {
 
 void NetworkSession::BindLocalPlayer(CInputManager* manager, InputBinding* profileBinding) {
     protocol_->Setup(manager, profileBinding);
+    // The battle records into the program's recorder; the input log served to spectators
+    // is read from it.
+    protocol_->SetRecorder(GetReplayRecorder());
 }
 
 void NetworkSession::SetCurrentLocalInput(CInputManager* manager) {
