@@ -77,11 +77,15 @@ const EffectObject::Program* EffectObject::FindProgram(std::int16_t id) {
         {306, 309, &E::EnterFadeInTilted, nullptr},
     };
     constexpr std::size_t kIdCount = 310;
-    // Entry index + 1 of every id, 0 for an id without an entry.
+    // Entry index + 1 of every id, 0 for an id without an entry. An id in two entries, or
+    // past the index, stops the build (a throw is no constant expression).
     static constexpr auto kIndex = [] {
         std::array<std::uint8_t, kIdCount> index{};
         for (std::size_t i = 0; i < std::size(kPrograms); ++i) {
             for (int each = kPrograms[i].first; each <= kPrograms[i].last; ++each) {
+                if (index.at(static_cast<std::size_t>(each)) != 0) {
+                    throw "an effect id in two entries";
+                }
                 index[static_cast<std::size_t>(each)] = static_cast<std::uint8_t>(i + 1);
             }
         }

@@ -17,9 +17,9 @@ struct InputCase {
     int stickX;  // along the facing (+1 forward)
     int stickY;  // -1 up
     int button;
-    float distance;     // to the opponent in x
+    float distance;       // to the opponent in x
     std::int8_t contact;  // the hit result of the current attack
-    int want;           // the action started, or kNone
+    int want;             // the action started, or kNone
 };
 
 class HeltorInput : public HeltorFixture {

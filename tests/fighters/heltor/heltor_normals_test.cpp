@@ -5,8 +5,8 @@
 #include "battle/contact/collision_pass.h"
 #include "battle/contact/contact_resolver.h"
 #include "fighters/heltor/heltor_fixture.h"
-#include "support/silent_contact_events.h"
 #include "fighters/heltor/heltor_object.h"
+#include "support/silent_contact_events.h"
 
 namespace {
 namespace heltor_normals_test_local {
