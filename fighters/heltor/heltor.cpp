@@ -142,7 +142,8 @@ void Heltor::UpdateStoryAI() {}
 namespace heltor {
 
 const Heltor::ActionTable& Actions() {
-    static const Heltor::ActionTable table{MovementActions(), NormalAttackActions()};
+    static const Heltor::ActionTable table{MovementActions(), NormalAttackActions(),
+                                           ShotAttackActions()};
     return table;
 }
 

@@ -60,6 +60,8 @@ namespace heltor {
 std::span<const Heltor::Entry> MovementActions();
 // The A attacks 300-330 (heltor_normals_a.cpp).
 std::span<const Heltor::Entry> NormalAttackActions();
+// The B shots 400-406 (heltor_normals_b.cpp).
+std::span<const Heltor::Entry> ShotAttackActions();
 
 const Heltor::ActionTable& Actions();
 

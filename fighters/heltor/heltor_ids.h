@@ -23,7 +23,10 @@ inline constexpr std::int16_t kSpellGrid = 610;
 inline constexpr std::int16_t kDashStop = 204;
 
 // Object actions.
+inline constexpr std::int16_t kObjectReleaseShot = 800;
 inline constexpr std::int16_t kObjectSpark = 848;
+// Sequences only: the texture of the release shot's ribbon trail.
+inline constexpr std::int16_t kObjectShotTrail = 991;
 inline constexpr std::int16_t kObjectStreak = 950;
 inline constexpr std::int16_t kObjectCooldownGauge = 996;
 
@@ -42,6 +45,10 @@ using common_action::kSoundDash;
 inline constexpr int kSoundSwing = 27;
 inline constexpr int kSoundHeavySwing = 28;
 inline constexpr int kSoundStrike = 29;
+
+// Character sounds ("data/se/heltor/%03d.wav").
+inline constexpr int kVoiceShot = 0;
+inline constexpr int kVoiceRelease = 1;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

@@ -22,7 +22,8 @@ void HeltorObject::UpdateAction() {
 namespace heltor {
 
 const HeltorObject::ActionTable& ObjectActions() {
-    static const HeltorObject::ActionTable table{StateObjects(), SparkObjects()};
+    static const HeltorObject::ActionTable table{StateObjects(), NormalAttackObjects(),
+                                                 SparkObjects()};
     return table;
 }
 

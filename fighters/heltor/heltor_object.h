@@ -25,6 +25,8 @@ namespace heltor {
 
 // The groups of the object table, each in its own file.
 std::span<const HeltorObject::Entry> StateObjects();
+// The objects of the normal attacks (heltor_normal_objects.cpp).
+std::span<const HeltorObject::Entry> NormalAttackObjects();
 // The spark 848 (heltor_spark_objects.cpp).
 std::span<const HeltorObject::Entry> SparkObjects();
 
