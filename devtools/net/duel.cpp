@@ -27,6 +27,7 @@ constexpr int kSelectFrames = 20;
 // After its match a node stays while nodes below it still fetch the inputs.
 constexpr uint32_t kLingerMs = 60000;
 constexpr uint32_t kRetryMs = 250;
+constexpr uint32_t kMeetAfterMatchMs = 3000;
 constexpr int kHostSide = 0;
 constexpr int kClientSide = 1;
 
@@ -271,13 +272,13 @@ bool DuelNode::Play() {
 }
 
 bool DuelNode::ReturnToSelection() {
-    // Both sides meet on the selection again, as after every match; a side that has already
-    // left is no failure.
-    // Both are there once each has heard the other in it; neither plays a frame of it.
-    Progress();
+    // Both sides meet on the selection again, as after every match: both are there once
+    // each has heard the other in it, and neither plays a frame of it. The match is over for
+    // this node whatever happens here: a partner that has left, or never shows up on the
+    // selection, only ends the wait.
+    const uint32_t start = platform::GetTimeMs();
     while (!net_->SyncScene(kNetSceneSelect) && net_->GetPeerScene() != kNetSceneSelect) {
-        if (net_->IsDisconnected()) return true;
-        if (Silent()) return Fail("the peer went silent after the match");
+        if (net_->IsDisconnected() || platform::GetTimeMs() - start > kMeetAfterMatchMs) break;
         platform::SleepMs(kDuelFrameMs);
     }
     return true;
