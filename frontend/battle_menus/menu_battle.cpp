@@ -21,16 +21,7 @@ constexpr int kRowAnchorStep = 10;
 constexpr float kCursorDrop = 5.0f;
 constexpr float kCursorWidth = 256.0f;
 
-KeyConfigMenuMaker& KeyConfigMaker() {
-    static KeyConfigMenuMaker maker;
-    return maker;
-}
-
 }  // namespace
-
-void SetKeyConfigMenuMaker(KeyConfigMenuMaker maker) {
-    KeyConfigMaker() = std::move(maker);
-}
 
 const char* PauseLayoutPath(std::int32_t gameMode) {
     switch (gameMode) {
@@ -121,7 +112,9 @@ bool CMenuBattle::UpdateList() {
             case kKeyConfigPlayer1:
             case kKeyConfigPlayer2: {
                 const int player = action == kKeyConfigPlayer1 ? 0 : 1;
-                if (KeyConfigMaker()) PushMenu(KeyConfigMaker()(GetProfile(player), player));
+                if (auto editor = MakeKeyConfigMenu(GetProfile(player), player)) {
+                    PushMenu(std::move(editor));
+                }
                 return true;
             }
             default:

@@ -8,6 +8,7 @@
 #include "engine/layout/design_base.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
+#include "frontend/menus/profile_editors.h"
 
 class CBattleManagerBase;
 class CDesignObjectBase;
@@ -54,11 +55,6 @@ class CMenuBattle : public Menu {
     void Leave(int action);
     void RequestExit(int action);
 };
-
-// The key-configuration editor the pause menu opens over a player's profile (player index 0
-// or 1). Until one is installed the key rows do nothing.
-using KeyConfigMenuMaker = std::function<std::unique_ptr<Menu>(Profile* profile, int player)>;
-void SetKeyConfigMenuMaker(KeyConfigMenuMaker maker);
 
 // The pause layout and rows of a game mode.
 const char* PauseLayoutPath(std::int32_t gameMode);
