@@ -67,6 +67,7 @@ std::map<std::string, std::string> SmallDataSet() {
          "pieces,menu/p.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\npanel,0,0,0,8,8,506080\n"
          "list,menu/l.bmp,40,24,FFFFFF,なし|天候\npicture,menu/m.bmp,meter,20,4,50C070\n"},
         {"menu/title_menus.csv", "pieces,menu/r.dat\nanchor,100,0,0\n"},
+        {"menu/player_menus.csv", "pieces,menu/q.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\n"},
         {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
         {"scene/select/select.csv", SelectScreenSource()},
         {"scene/select/layouts.csv", "layout,scene/s.dat,s.bmp,64,64\nanchor,100,0,0\n"},
@@ -348,6 +349,7 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"menu/kit.csv", "layouts"},
         {"menu/battle_menus.csv", "layouts"},
         {"menu/title_menus.csv", "layouts"},
+        {"menu/player_menus.csv", "layouts"},
         {"scene/select/select.csv", "select"},
         {"scene/art.csv", "art"},
     };

@@ -400,7 +400,8 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
         }
     }
     // The menu kit, then the menus' own layouts and pictures.
-    for (const char* source : {"menu/kit.csv", "menu/battle_menus.csv", "menu/title_menus.csv"}) {
+    for (const char* source : {"menu/kit.csv", "menu/battle_menus.csv", "menu/title_menus.csv",
+                               "menu/player_menus.csv"}) {
         if (!ReadSource(source, &text, error)) return false;
         MenuKitSource menus;
         if (!menus.Build(SourceTable(source, text), out, error)) return false;
