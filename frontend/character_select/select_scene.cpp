@@ -16,12 +16,14 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/scenes/scene_menus.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/limited_data_mode.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_music.h"
+#include "frontend/system/system_sound.h"
 #include "platform/key_codes.h"
 
 namespace {
@@ -180,6 +182,7 @@ void CSelect::Leave(SceneId /*next*/) {
 
 SceneId CSelect::Update() {
     if (IsMenuOpen()) return GetSceneRequest()->scene == kSceneTitle ? kSceneTitle : kSceneSelect;
+    if (OpenSelectMenu()) return kSceneSelect;
     if (IsKeyJustPressed(platform::kKeyEscape, false, false, false)) return kSceneTitle;
     AssignInputs();
     cluster_.ClearMembers();
@@ -187,6 +190,19 @@ SceneId CSelect::Update() {
         if (player.input) cluster_.AddMember(player.input);
     }
     return Animate();
+}
+
+bool CSelect::OpenSelectMenu() {
+    constexpr int kMenuButton = 2;
+    for (const Player& player : players_) {
+        if (!player.input || player.input->GetButton(kMenuButton) != 1) continue;
+        std::unique_ptr<Menu> menu = MakeSceneMenu(SceneMenu::kSelect);
+        if (!menu) return false;
+        PlaySoundEffect(kSoundMenuConfirm);
+        PushMenu(std::move(menu));
+        return true;
+    }
+    return false;
 }
 
 void CSelect::AssignInputs() {

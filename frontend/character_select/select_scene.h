@@ -88,6 +88,8 @@ class CSelect : public CSceneBase {
     void ResolveSelection();
     void DrawStagePanel();
 
+    // A player's third button opens the selection menu, once it exists; true when it did.
+    bool OpenSelectMenu();
     // Binds each player's input for this frame and refills the scene cluster.
     void AssignInputs();
     void BindCursors(int player);

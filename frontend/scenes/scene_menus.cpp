@@ -5,6 +5,8 @@
 #include "frontend/battle_menus/menu_config.h"
 #include "frontend/battle_menus/menu_end.h"
 #include "frontend/menus/menu.h"
+#include "frontend/menus/menu_select.h"
+#include "frontend/menus/profile_menu.h"
 #include "frontend/title_menus/menu_music.h"
 #include "frontend/title_menus/menu_replay.h"
 #include "frontend/title_menus/menu_result.h"
@@ -27,6 +29,12 @@ MakerTable FrontEndMakers() {
     };
     makers[static_cast<size_t>(SceneMenu::kResults)] = [] {
         return std::make_unique<CMenuResult>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kProfiles)] = [] {
+        return std::make_unique<CProfileMenu>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kSelect)] = [] {
+        return std::make_unique<CMenuSelect>();
     };
     // After the ending there is no battle to hand the answer to: the menu asks for the
     // title scene itself.
