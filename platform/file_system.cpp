@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +105,24 @@ bool RemoveFile(const std::string& path) {
 
 long GetProcessId() {
     return static_cast<long>(::getpid());
+}
+
+bool IsProcessRunning(long id) {
+    if (id <= 0 || id > static_cast<long>(INT32_MAX)) return false;
+    // Signal 0 only checks; EPERM means the process exists under another user.
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* folder = ::opendir(path.empty() ? "." : path.c_str());
+    if (!folder) return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(folder);
+    return names;
 }
 
 }  // namespace platform

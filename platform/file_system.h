@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Files on disk for the engine's readers and writers. A file is a plain handle (the
 // system's descriptor); every call that fails leaves the system's error number in errno,
@@ -50,5 +51,11 @@ bool RemoveFile(const std::string& path);
 
 // This process's id, for names of temporary files.
 long GetProcessId();
+// False only when no process with this id exists, so a temporary file named after it is
+// left over from a writer that died.
+bool IsProcessRunning(long id);
+
+// The names in a folder (without "." and ".."); empty when it cannot be read.
+std::vector<std::string> ListFolder(const std::string& path);
 
 }  // namespace platform

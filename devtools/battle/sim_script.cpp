@@ -1,10 +1,16 @@
 #include "devtools/battle/sim_script.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "engine/io/file_reader.h"
 
 namespace {
+
+// Far above any script of inputs a person or a tool writes; a device or a runaway file is
+// refused before it is read.
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 
 bool ParseDecimal(const std::string& text, std::int64_t max, std::int64_t* out) {
     if (text.empty() || text.size() > 12) return false;
@@ -42,11 +48,9 @@ bool SimScript::LoadOneSide(const std::string& path, std::string* error) {
 }
 
 bool SimScript::Read(const std::string& path, std::string* error, bool oneSide) {
-    std::ifstream file(path);
-    if (!file) {
-        *error = "cannot read " + path;
-        return false;
-    }
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, &bytes, error, kMaxScriptBytes)) return false;
+    std::istringstream file(std::string(bytes.begin(), bytes.end()));
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

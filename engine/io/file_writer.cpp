@@ -35,7 +35,57 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     return folder + "." + name + suffix;
 }
 
+// Reads one decimal field that ends at end (exclusive) of text, moving end to the dot
+// before it. False when there is no such field.
+bool TakeNumberFromBack(const std::string& text, size_t* end, long* value) {
+    size_t begin = *end;
+    while (begin > 0 && text[begin - 1] >= '0' && text[begin - 1] <= '9') --begin;
+    if (begin == *end || *end - begin > 10 || begin == 0 || text[begin - 1] != '.') return false;
+    *value = std::stol(text.substr(begin, *end - begin));
+    *end = begin - 1;
+    return true;
+}
+
+// The folder part of path (with its slash), or "" for a bare name.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// A writer killed mid-write leaves its temporary file; the next write of the same target
+// removes those whose process has ended.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string name = target.substr(folder.size());
+    const std::string prefix = "." + name + ".";
+    for (const std::string& entry : platform::ListFolder(folder)) {
+        if (entry.compare(0, prefix.size(), prefix) != 0) continue;
+        if (StaleTemporaryTarget(entry) == name) platform::RemoveFile(folder + entry);
+    }
+}
+
 }  // namespace
+
+std::string StaleTemporaryTarget(const std::string& file_name) {
+    constexpr char kSuffix[] = ".tmp";
+    constexpr size_t kSuffixSize = sizeof kSuffix - 1;
+    if (file_name.size() <= kSuffixSize + 1 || file_name.front() != '.' ||
+        file_name.find('/') != std::string::npos ||
+        file_name.compare(file_name.size() - kSuffixSize, kSuffixSize, kSuffix) != 0) {
+        return "";
+    }
+    size_t end = file_name.size() - kSuffixSize;
+    long attempt = 0, counter = 0, process = 0;
+    if (!TakeNumberFromBack(file_name, &end, &attempt) ||
+        !TakeNumberFromBack(file_name, &end, &counter) ||
+        !TakeNumberFromBack(file_name, &end, &process) || end <= 1) {
+        return "";
+    }
+    // This process's own temporaries may belong to a write still under way on another
+    // thread; a live process's likewise.
+    if (process == platform::GetProcessId() || platform::IsProcessRunning(process)) return "";
+    return file_name.substr(1, end - 1);
+}
 
 CFileWriter::~CFileWriter() {
     Abandon();
@@ -56,10 +106,17 @@ bool CFileWriter::Create(const std::string& path) {
     written_ = 0;
     transferred_ = 0;
     // A folder in the way would only show at the rename, after the whole write.
-    if (path.empty() || path.back() == '/' ||
-        platform::GetFileStatus(path).kind == platform::FileKind::kFolder) {
+    const platform::FileKind kind = platform::GetFileStatus(path).kind;
+    if (path.empty() || path.back() == '/' || kind == platform::FileKind::kFolder) {
         return Fail("create", EISDIR);
     }
+    // The rename would put a regular file in place of a device, a pipe or a socket.
+    if (kind == platform::FileKind::kOther) {
+        error_ = "cannot create " + target_ + ": not a regular file";
+        failed_ = true;
+        return false;
+    }
+    RemoveStaleTemporaries(path);
     if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary_ = TemporaryName(path, attempt);

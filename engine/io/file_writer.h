@@ -66,6 +66,10 @@ bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std
 // no folder sits at path), tried without touching path. False with one line in *error.
 bool CheckWritablePath(const std::string& path, std::string* error);
 
+// For a name in a folder: the name of the target whose temporary file it is, when a
+// writer whose process has ended left it behind ("" for any other name).
+std::string StaleTemporaryTarget(const std::string& file_name);
+
 // The steps of a write that a test can make fail, as a full disk, a lost device or a
 // read-only folder would.
 enum class FileWriteStep { kCreate, kWrite, kSync, kClose, kRename };

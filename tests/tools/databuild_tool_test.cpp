@@ -224,6 +224,33 @@ TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stray.bmp")));
 }
 
+// A run killed mid-write leaves its writer's temporary files; the next run removes those
+// beside its own files and its list, and still refuses anyone else's.
+TEST_F(DatabuildTool, RemovesTheLeftoversOfAnInterruptedRun) {
+    ASSERT_EQ(Run("", "tables").exit_code, 0);
+    const std::vector<uint8_t> list = ReadFileBytes(dir_.File("out/.velmora-databuild"));
+    std::istringstream lines(std::string(list.begin(), list.end()));
+    std::string header, first;
+    ASSERT_TRUE(std::getline(lines, header) && std::getline(lines, first));
+    const fs::path ours(first);
+    const std::string ended = ".999999999.4.0.tmp";  // no process has this id
+    const std::string leftovers[] = {
+        "out/" + (ours.parent_path() / ("." + ours.filename().string() + ended)).string(),
+        "out/..velmora-databuild" + ended};  // the writer puts a dot before the name
+    for (const std::string& name : leftovers) dir_.Write(name, std::string_view("half"));
+
+    ToolRun run = Run("", "tables");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(dir_.File(name))) << name;
+
+    // A temporary beside a file the builder did not make is not its own.
+    dir_.Write("out/.notes.txt" + ended, std::string_view("mine"));
+    run = Run("", "tables");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(".notes.txt"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(dir_.File("out/.notes.txt" + ended)));
+}
+
 // Each damaged source names itself (and the line) in one line on stderr. A case runs only
 // the step of the build that reads the source.
 TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {

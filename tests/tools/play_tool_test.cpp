@@ -297,4 +297,27 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     EXPECT_EQ(run.exit_code, 2);
 }
 
+// A device or a runaway file in place of the script is refused before it is read, in one
+// line naming the tool, the file and the reason.
+TEST(PlayTool, AScriptThatIsNoFileOrTooLargeIsRefusedUnread) {
+    TempDir dir;
+    const std::string large = dir.File("large.play");
+    dir.Write("large.play", std::string_view("0 down 44\n"));
+    std::filesystem::resize_file(large, 17u << 20);  // a hole: nothing is written
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {{"/dev/zero", "/dev/zero: not a regular file"},
+                 {large, large + ": larger than 16777216 bytes"}};
+    for (const auto& test : cases) {
+        const std::string err_file = dir.File("stderr.txt");
+        const int status = std::system((ToolCommand("velmora-play") + " '" + test.path +
+                                        "' --frames 10 >/dev/null 2>'" + err_file + "'")
+                                           .c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << test.path;
+        const std::vector<uint8_t> err = ReadFileBytes(err_file);
+        EXPECT_EQ(std::string(err.begin(), err.end()), "velmora-play: " + test.reason + "\n");
+    }
+}
+
 }  // namespace

@@ -502,4 +502,21 @@ TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     EXPECT_EQ(Sim("--replay").status, 2);
 }
 
+// A device or a runaway file given as the script is refused before it is read.
+TEST_F(SimTool, AScriptThatIsNoFileOrTooLargeIsRefusedUnread) {
+    const std::string large = dir_.File("large.txt");
+    std::ofstream(large) << "0 1 8\n";
+    std::filesystem::resize_file(large, 17u << 20);  // a hole: nothing is written
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {{"/dev/zero", "/dev/zero: not a regular file"},
+                 {large, large + ": larger than 16777216 bytes"}};
+    for (const auto& test : cases) {
+        const SimResult run = SimErrors("--frames 5 --script " + test.path);
+        EXPECT_EQ(run.status, 1) << test.path;
+        EXPECT_EQ(run.output, "velmora-sim: " + test.reason + "\n");
+    }
+}
+
 }  // namespace

@@ -23,6 +23,16 @@ bool IsNameBelowFolder(const std::string& name) {
     return true;
 }
 
+// A temporary file that an interrupted run's writer left beside one of our files (or the
+// list) is ours to remove.
+bool IsOurLeftover(const std::string& name, const std::set<std::string>& ours) {
+    const fs::path path(name);
+    const std::string target = StaleTemporaryTarget(path.filename().string());
+    if (target.empty()) return false;
+    const std::string target_name = (path.parent_path() / target).generic_string();
+    return target_name == OutputFolder::kManifestName || ours.count(target_name) != 0;
+}
+
 }  // namespace
 
 bool OutputFolder::Claim(std::string* error) {
@@ -49,6 +59,11 @@ bool OutputFolder::Claim(std::string* error) {
          it.increment(code)) {
         if (it->is_directory(code)) continue;
         const std::string name = fs::relative(it->path(), path_).generic_string();
+        if (IsOurLeftover(name, ours)) {
+            fs::remove(it->path(), code);
+            if (code) break;
+            continue;
+        }
         if (name != kManifestName && !ours.count(name)) {
             *error = path_ + " holds " + name +
                      ", which velmora-databuild did not make; give it a new or empty folder";

@@ -1,11 +1,14 @@
 #include "tools/play/play_script.h"
 
-#include <fstream>
 #include <sstream>
+
+#include "engine/io/file_reader.h"
 
 namespace {
 
 constexpr int64_t kMaxFrame = 100000000;
+// Far above any script of key presses; a device or a runaway file is refused unread.
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 
 }  // namespace
 
@@ -49,14 +52,9 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
 }
 
 bool PlayScript::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        *error = "cannot read " + path;
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), error);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, &bytes, error, kMaxScriptBytes)) return false;
+    return Parse(std::string(bytes.begin(), bytes.end()), error);
 }
 
 const std::vector<KeyEvent>& PlayScript::EventsAt(size_t section, int64_t frame) const {

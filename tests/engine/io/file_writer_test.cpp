@@ -1,6 +1,7 @@
 #include "engine/io/file_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -141,6 +142,60 @@ TEST(FileWriter, WritesAnEmptyFileAndAPathWithoutAFolder) {
     ASSERT_TRUE(WriteWholeFile("plain.txt", nullptr, 0, &error)) << error;
     EXPECT_TRUE(fs::exists(dir.File("plain.txt")));
     EXPECT_EQ(fs::file_size(dir.File("plain.txt")), 0u);
+}
+
+// A process id that no system hands out (above every pid_max), so its writer has ended.
+constexpr long kEndedProcess = 999999999;
+
+TEST(FileWriter, TheNextWriteRemovesTheTemporariesOfEndedWriters) {
+    TempDir dir;
+    const std::string ended = ".save.dat." + std::to_string(kEndedProcess) + ".3.0.tmp";
+    // Kept: another target's leftover, a running process's (ours) and names of other shapes.
+    const std::string other = ".other.dat." + std::to_string(kEndedProcess) + ".3.0.tmp";
+    const std::string live = ".save.dat." + std::to_string(platform::GetProcessId()) + ".900.0.tmp";
+    const std::vector<std::string> unrelated = {".save.dat.x.1.0.tmp", ".save.dat.1.0.tmp",
+                                                ".save.dat.bak"};
+    for (const std::string& name : {ended, other, live}) dir.Write(name, std::string_view("x"));
+    for (const std::string& name : unrelated) dir.Write(name, std::string_view("x"));
+
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(dir.File("save.dat"), "new", 3, &error)) << error;
+
+    std::vector<std::string> expected = {other, live, "save.dat"};
+    expected.insert(expected.end(), unrelated.begin(), unrelated.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(dir.Path()), expected);
+}
+
+TEST(FileWriter, StaleTemporaryTargetReadsOnlyTheWritersPattern) {
+    const std::string pid = std::to_string(kEndedProcess);
+    const struct {
+        std::string name;
+        std::string target;
+    } cases[] = {
+        {".a.b.png." + pid + ".0.0.tmp", "a.b.png"},
+        {"." + pid + ".0.0.tmp", ""},   // no target name
+        {"a." + pid + ".0.0.tmp", ""},  // no leading dot
+        {".a." + pid + ".0.tmp", ""},   // one number short
+        {".a." + pid + ".0.0.tmp~", ""},
+        {".a." + pid + ".x.0.tmp", ""},
+        {"sub/.a." + pid + ".0.0.tmp", ""},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(StaleTemporaryTarget(test.name), test.target) << test.name;
+}
+
+TEST(FileWriter, RefusesATargetThatIsNoRegularFile) {
+    // A pipe stands for every node that is no regular file (a device, a socket): renaming
+    // over it would put a regular file in its place.
+    TempDir dir;
+    const std::string pipe = dir.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    CFileWriter writer;
+    EXPECT_FALSE(writer.Create(pipe));
+    EXPECT_EQ(writer.GetError(), "cannot create " + pipe + ": not a regular file");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace
