@@ -1,6 +1,9 @@
 #include "app/entry.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "app/app_init_params.h"
 #include "app/application.h"
@@ -35,6 +38,22 @@ void MountPredecessorArchives() {
     if (!MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309b.dat") ||
         !MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309a.dat")) {
         SetLimitedDataMode(true);
+    }
+}
+
+// The game's own archives. Without them the title would be black, so the ones that cannot
+// be opened are named in one line with the system's reason for the first.
+void MountOwnArchives(const std::string& folder) {
+    std::string missing;
+    int first_error = 0;
+    for (const char* name : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        if (MountArchive(name)) continue;
+        if (missing.empty()) first_error = errno;
+        missing += (missing.empty() ? "" : ", ") + std::string(name);
+    }
+    if (!missing.empty()) {
+        std::fprintf(stderr, "velmora: cannot open the game's archives %s in %s: %s\n",
+                     missing.c_str(), folder.c_str(), std::strerror(first_error));
     }
 }
 
@@ -74,9 +93,7 @@ int VelmoraMain(EntryOptions options) {
     params.wait_for_vsync = false;
 
     MountPredecessorArchives();
-    MountArchive("zk482a.dat");
-    MountArchive("zk482b.dat");
-    MountArchive("zk482c.dat");
+    MountOwnArchives(folder);
 
     CApplication* application = GetApplication();
     int exit_code = 0;

@@ -48,6 +48,13 @@ TEST_F(StartupFailure, AFailedInitialisationExitsNonZero) {
     EXPECT_EXIT(RunGameAndExit(), ::testing::ExitedWithCode(1), "初期化失敗");
 }
 
+TEST_F(StartupFailure, MissingArchivesAreSaidInOneLine) {
+    // The tests' folder holds no archives; the game still runs, its title empty.
+    EXPECT_EXIT(RunGameAndExit(), ::testing::ExitedWithCode(0),
+                "velmora: cannot open the game's archives zk482a.dat, zk482b.dat, zk482c.dat "
+                "in .*/tests: No such file or directory");
+}
+
 TEST_F(StartupFailure, ANormalRunStillEndsWithZero) {
     EXPECT_EXIT(RunGameAndExit(), ::testing::ExitedWithCode(0), "");
 }
