@@ -1,5 +1,6 @@
-// The replay road through the game itself: a versus battle recorded with replay saving on,
-// then played back from the title's replay browser and deleted there.
+// The title's menus through the game itself: a versus battle recorded with replay saving on,
+// played back from the replay browser and deleted there; a story card fought again from the
+// results menu.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,13 +12,14 @@
 
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/progress_file_writer.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
 namespace {
 // The file's own helpers; the unity batch shares the anonymous namespace with the other
 // tool tests.
-namespace play_replay_test_local {
+namespace play_title_menus_test_local {
 
 namespace fs = std::filesystem;
 
@@ -110,7 +112,7 @@ std::vector<std::map<unsigned, std::string>> BattleHashes(const std::vector<std:
     return battles;
 }
 
-TEST(PlayReplay, ARecordedBattlePlaysBackTheSameFromTheBrowserAndIsDeletedThere) {
+TEST(PlayTitleMenus, ARecordedBattlePlaysBackTheSameFromTheBrowserAndIsDeletedThere) {
     PlayFolder game;
     ConfigData settings;
     settings.replaySaving = kReplaySaveAll;
@@ -160,5 +162,50 @@ TEST(PlayReplay, ARecordedBattlePlaysBackTheSameFromTheBrowserAndIsDeletedThere)
     EXPECT_TRUE(game.Replays().empty());
 }
 
-}  // namespace play_replay_test_local
+// The scene ids of the "frame N scene ID" lines, in order.
+std::vector<int> Scenes(const std::vector<std::string>& lines) {
+    std::vector<int> scenes;
+    for (const std::string& line : lines) {
+        long long frame = 0;
+        int scene = 0;
+        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &scene) == 2) {
+            scenes.push_back(scene);
+        }
+    }
+    return scenes;
+}
+
+TEST(PlayTitleMenus, AStoryCardIsFoughtAgainFromTheResultsAndTheMenuComesBack) {
+    PlayFolder game;
+    // The first story character has faced one card of Tavren's (0) at difficulty 2.
+    ProgressFileSpec progress;
+    progress.storyCards[15] = {{0, 2, 4, 7, 1, 125}};
+    ASSERT_TRUE(WriteProgressFile(game.dir().File("score482.dat"), progress));
+    // The results entry is the ninth; its one row is fought. The pause menu of the stage
+    // leaves for the title (no replay kept), where confirm starts the card again: the
+    // results menu is back, its cursor on the card. The second stage is left the same way;
+    // then cancel closes the menu, and cancel and confirm on the title quit.
+    const std::string leaveTheStage =
+        "at scene 5\n" + Taps({{300, kEsc}, {330, kDown}, {350, kDown}, {370, kZ}, {400, kZ}});
+    std::string script = "at scene 2\n" + Taps({{30, kZ}});
+    for (int step = 0; step < 8; ++step) script += Taps({{60 + 15 * step, kDown}});
+    script += Taps({{200, kZ}, {240, kZ}}) + leaveTheStage + "at scene 2\n" + Taps({{100, kZ}}) +
+              leaveTheStage + "at scene 2\n" + Taps({{100, kX}, {140, kX}, {160, kZ}});
+    std::vector<std::string> lines;
+    ASSERT_EQ(game.Run(script, &lines), 0) << game.Errors();
+    EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2, 6, 5, 2, 6, 5, 2}));
+    // Player 1 the story character, player 2 the card's owner, both times.
+    int matches = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("match ", 0) != 0) continue;
+        ++matches;
+        EXPECT_NE(line.find(" player 15 0 0 player 0 0 0 "), std::string::npos) << line;
+    }
+    EXPECT_EQ(matches, 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
+    EXPECT_TRUE(game.Replays().empty());
+}
+
+}  // namespace play_title_menus_test_local
 }  // namespace
