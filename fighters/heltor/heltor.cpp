@@ -143,7 +143,7 @@ namespace heltor {
 
 const Heltor::ActionTable& Actions() {
     static const Heltor::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           ShotAttackActions()};
+                                           ShotAttackActions(), ColumnAttackActions()};
     return table;
 }
 

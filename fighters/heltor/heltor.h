@@ -62,6 +62,8 @@ std::span<const Heltor::Entry> MovementActions();
 std::span<const Heltor::Entry> NormalAttackActions();
 // The B shots 400-406 (heltor_normals_b.cpp).
 std::span<const Heltor::Entry> ShotAttackActions();
+// The dash attacks and the C attacks that raise the ring column (heltor_normals_c.cpp).
+std::span<const Heltor::Entry> ColumnAttackActions();
 
 const Heltor::ActionTable& Actions();
 

@@ -24,6 +24,7 @@ inline constexpr std::int16_t kDashStop = 204;
 
 // Object actions.
 inline constexpr std::int16_t kObjectReleaseShot = 800;
+inline constexpr std::int16_t kObjectRingColumn = 807;
 inline constexpr std::int16_t kObjectSpark = 848;
 // Sequences only: the texture of the release shot's ribbon trail.
 inline constexpr std::int16_t kObjectShotTrail = 991;
@@ -49,6 +50,7 @@ inline constexpr int kSoundStrike = 29;
 // Character sounds ("data/se/heltor/%03d.wav").
 inline constexpr int kVoiceShot = 0;
 inline constexpr int kVoiceRelease = 1;
+inline constexpr int kVoiceThrow = 2;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

@@ -27,6 +27,8 @@ namespace heltor {
 std::span<const HeltorObject::Entry> StateObjects();
 // The objects of the normal attacks (heltor_normal_objects.cpp).
 std::span<const HeltorObject::Entry> NormalAttackObjects();
+// The ring column 807 (heltor_column_objects.cpp).
+std::span<const HeltorObject::Entry> ColumnObjects();
 // The spark 848 (heltor_spark_objects.cpp).
 std::span<const HeltorObject::Entry> SparkObjects();
 

@@ -67,5 +67,40 @@ TEST_F(HeltorInput, ButtonARowsStartTheirAttack) {
     for (const InputCase& c : cases) Check(c);
 }
 
+TEST_F(HeltorInput, DashAttacksAndTheForwardCRows) {
+    const int B = kHeltorButtonB;
+    const int C = kHeltorButtonC;
+    const InputCase cases[] = {
+        {"dash B", kDash, 0, false, 1, 0, B, 300.0f, 0, 408},
+        {"dash C", kDash, 0, false, 1, 0, C, 300.0f, 0, 418},
+        {"forward C", 0, 0, false, 1, 0, C, 300.0f, 0, 411},
+        {"air forward C", kFall, 0, true, 1, 0, C, 300.0f, 0, 415},
+        {"air forward C with the stick up", kFall, 0, true, 1, -1, C, 300.0f, 0, 415},
+    };
+    for (const InputCase& c : cases) Check(c);
+}
+
+TEST_F(HeltorInput, TheThirdSkillsCooldownClosesTheForwardC) {
+    for (bool air : {false, true}) {
+        Reset();
+        fighter->thirdSkillCooldown = 1;
+        if (air) fighter->y = 200.0f;
+        fighter->SetAction(air ? kFall : kStand);
+        fighter->stickX = 1;
+        fighter->heldCounts[kHeltorButtonC] = 2;
+        fighter->HandleInput();
+        EXPECT_NE(fighter->action, air ? 415 : 411) << "air " << air;
+    }
+}
+
+TEST_F(HeltorInput, DashAttacksNeedNoSpirit) {
+    fighter->spirit = 0;
+    fighter->SetAction(kDash);
+    fighter->stickX = 1;
+    fighter->heldCounts[kHeltorButtonC] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, 418);
+}
+
 }  // namespace heltor_input_test_local
 }  // namespace
