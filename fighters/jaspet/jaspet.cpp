@@ -1,0 +1,117 @@
+#include "fighters/jaspet/jaspet.h"
+
+#include <cmath>
+
+#include "battle/character/module_round_reset.h"
+#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/manager/character_object_manager.h"
+#include "battle/object/actions/object_program_kit.h"
+#include "engine/core/cos_table.h"
+#include "fighters/common/shared_ai2.h"
+#include "fighters/jaspet/jaspet_ids.h"
+#include "fighters/jaspet/jaspet_object.h"
+
+namespace {
+
+using namespace jaspet;
+
+// The story opponent's break weights: pattern cards 0-3 and 4-7, by the frame's phase word.
+constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 4.0f, 7.5f}}, {{1.0f, 3.0f, 6.0f}}},
+    .groupCount = 2,
+    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
+};
+
+constexpr std::int16_t kBodyPivotY = 106;
+// The power spell's counter-hit count and above: every opening hit counts, twice as hard.
+constexpr std::int16_t kSpellCounterHits = 2;
+constexpr float kSpellDamageFactor = 2.0f;
+constexpr float kLevelDamageStep = 0.1f;
+// The glow swells from 0 to 128 and back every 45 frames.
+constexpr float kGlowStep = 8.0f;
+constexpr float kGlowHalf = 64.0f;
+constexpr std::uint32_t kTintMask = 3;
+
+}  // namespace
+
+Jaspet::Jaspet(const PlayerSettings& settings) : CharacterEx(settings) {
+    objects = new CharacterObjectManager<Jaspet, JaspetObject>(this);
+}
+
+Jaspet::~Jaspet() = default;
+
+void Jaspet::ResetForRound() {
+    ResetRoundWithOwnWord(*this, powerTimer);
+}
+
+bool Jaspet::Held() const {
+    return hitStop != 0 || (target && target->freezeTimer != 0);
+}
+
+void Jaspet::ShowPowerGlow() {
+    if (steadyTimer > 0 || superModeTimer > 0 || colorMode == 1) return;
+    if (colorMode == 0) colorMode = kTintMask;
+    moduleValue += kGlowStep;
+    const auto glow = static_cast<std::uint8_t>(kGlowHalf - kGlowHalf * CosDeg(moduleValue));
+    object_kit::SetTint(*this, glow, glow, static_cast<std::uint8_t>(tint & 0xFFu));
+}
+
+// The power-up: counts its timer down, spends a single counter hit on an attack that was
+// not a plain hit, raises the damage of the counter hits and glows while it lasts.
+void Jaspet::StepPowerUp() {
+    if (powerTimer <= 0) {
+        if (steadyTimer <= 0 && superModeTimer <= 0 && colorMode != 0 && colorMode != 1) {
+            colorMode = 0;
+        }
+        return;
+    }
+    --powerTimer;
+    if (hp < 1 || powerTimer < 1) {
+        forcedCounterHits = 0;
+    } else if (hitResult != 0 && hitResult != 1 && forcedCounterHits == 1) {
+        forcedCounterHits = 0;
+    }
+    if (forcedCounterHits == 1) {
+        const int level = effectiveSkillLevels[kPowerUpSkillIndex];
+        if (level >= 2) counterHitDamageFactor *= 1.0f + kLevelDamageStep * (level - 1);
+    }
+    if (forcedCounterHits >= kSpellCounterHits) {
+        cardGainFactor = 0.0f;
+        counterHitDamageFactor *= kSpellDamageFactor;
+    }
+    if (forcedCounterHits < 1) powerTimer = 0;
+    ShowPowerGlow();
+}
+
+void Jaspet::RunFrameDuties() {
+    bodyPivotX = 0;
+    bodyPivotY = kBodyPivotY;
+    UpdateStoryArmour(*this, kStoryArmour);
+    StartGuardSpark(*this, kGuardSparkPlacement);
+    StepPowerUp();
+}
+
+void Jaspet::UpdateAction() {
+    RunFrameDuties();
+    if (Held()) return;
+    if (!jaspet::Actions().Update(*this, action)) UpdateCommonAction();
+}
+
+void Jaspet::EnterAction() {
+    if (!jaspet::Actions().Enter(*this, action)) EnterCommonAction();
+}
+
+void Jaspet::UpdateAI() {
+    UpdateSharedAI2(*this);
+}
+
+void Jaspet::UpdateStoryAI() {}
+
+namespace jaspet {
+
+const Jaspet::ActionTable& Actions() {
+    static const Jaspet::ActionTable table{MovementActions()};
+    return table;
+}
+
+}  // namespace jaspet

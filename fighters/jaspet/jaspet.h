@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 17. Its one word of its own is the power timer: the power-up skill and the
+// power spell make the next opening hits counter hits with more damage while it runs.
+class Jaspet : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 17;
+
+    explicit Jaspet(const PlayerSettings& settings);
+    ~Jaspet() override;
+
+    // The character factory's entry for id 17.
+    static Character* Create(const PlayerSettings& settings) { return new Jaspet(settings); }
+
+    // The frame duties (story armour, guard spark, power-up), then the action's program;
+    // the program does not run during hit-stop or the opponent's freeze.
+    void UpdateAction() override;
+    void EnterAction() override;
+    // The power timer cleared, the shadow below the feet, then the common reset.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    using ActionTable = ModuleActionTable<Jaspet, 0, 800>;
+    using Entry = ModuleActionEntry<Jaspet>;
+
+    // Frames left of the power-up.
+    std::int32_t powerTimer = 0;
+
+  private:
+    void RunFrameDuties();
+    void StepPowerUp();
+    void ShowPowerGlow();
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace jaspet {
+
+// The groups of the action table, each in its own file.
+std::span<const Jaspet::Entry> MovementActions();
+
+const Jaspet::ActionTable& Actions();
+
+}  // namespace jaspet

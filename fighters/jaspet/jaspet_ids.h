@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/character/guard_spark.h"
+#include "battle/object/common_object_ids.h"
+
+// Action ids, object ids, effects and sounds that more than one of Jaspet's files use.
+namespace jaspet {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kDash = 200;
+inline constexpr std::int16_t kBackDash = 201;
+inline constexpr std::int16_t kDashStop = 204;
+inline constexpr std::int16_t kFlight = 214;
+
+// The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+
+// The power-up skill's index into the skill levels.
+inline constexpr int kPowerUpSkillIndex = 9;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+}  // namespace jaspet

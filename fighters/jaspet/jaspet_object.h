@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Jaspet;
+
+// Jaspet's pooled objects (ids 800-999): its shots, blasts and effects.
+class JaspetObject : public CharacterObjectEx<Jaspet, JaspetObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<JaspetObject, 800, 200>;
+    using Entry = ModuleActionEntry<JaspetObject>;
+
+    // The owning fighter as Jaspet.
+    Jaspet& Owner() const { return *fighter; }
+};
+
+namespace jaspet {
+
+// The groups of the object table, each in its own file.
+std::span<const JaspetObject::Entry> StateObjects();
+
+const JaspetObject::ActionTable& ObjectActions();
+
+}  // namespace jaspet
