@@ -17,8 +17,8 @@ TEST_F(JaspetFrame, PowerUpRaisesCounterHitDamageByTheCountAndLevel) {
         float cardGainFactor;
     };
     const Case cases[] = {
-        {1, 0, 1.0f, 1.0f},   {1, 1, 1.0f, 1.0f},   {1, 2, 1.1f, 1.0f},
-        {1, 4, 1.3f, 1.0f},   {256, 0, 2.0f, 0.0f}, {2, 4, 2.0f, 0.0f},
+        {1, 0, 1.0f, 1.0f}, {1, 1, 1.0f, 1.0f},   {1, 2, 1.1f, 1.0f},
+        {1, 4, 1.3f, 1.0f}, {256, 0, 2.0f, 0.0f}, {2, 4, 2.0f, 0.0f},
     };
     for (const Case& c : cases) {
         Reset();
@@ -44,13 +44,13 @@ TEST_F(JaspetFrame, PowerUpEndsWhenItsCountIsSpentOrItsTimeRunsOut) {
         std::int16_t countAfter;
     };
     const Case cases[] = {
-        {50, 1, 0, 1000, 49, 1},    // a plain frame: the power-up runs on
-        {50, 1, 1, 1000, 49, 1},    // a hit: the hit code spends the count
-        {50, 1, 2, 1000, 0, 0},     // guarded: the count of 1 is spent at once
+        {50, 1, 0, 1000, 49, 1},      // a plain frame: the power-up runs on
+        {50, 1, 1, 1000, 49, 1},      // a hit: the hit code spends the count
+        {50, 1, 2, 1000, 0, 0},       // guarded: the count of 1 is spent at once
         {50, 256, 2, 1000, 49, 256},  // the spell's count survives a guard
-        {1, 256, 0, 1000, 0, 0},    // time out
-        {50, 256, 0, 0, 0, 0},      // knocked out
-        {50, 0, 0, 1000, 0, 0},     // a count spent by the hit code ends the timer
+        {1, 256, 0, 1000, 0, 0},      // time out
+        {50, 256, 0, 0, 0, 0},        // knocked out
+        {50, 0, 0, 1000, 0, 0},       // a count spent by the hit code ends the timer
     };
     for (const Case& c : cases) {
         Reset();
