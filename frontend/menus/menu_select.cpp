@@ -38,7 +38,8 @@ constexpr NameColour kNameColours[2] = {{160, 160, 255}, {255, 128, 128}};
 CMenuSelect::CMenuSelect() {
     layout.Load(kLayoutPathSelect);
     for (int i = 0; i < kItemCount; ++i) {
-        if (layout.GetObject(&items[i], kFirstItemIdSelect + kItemIdStep * i)) items[i]->visible = 1;
+        if (layout.GetObject(&items[i], kFirstItemIdSelect + kItemIdStep * i))
+            items[i]->visible = 1;
     }
     itemCursor.InitVertical(&GetMenuInputCounters(), kItemCount, 0);
     OpenProfileList();
@@ -94,8 +95,8 @@ bool CMenuSelect::Choose(int item) {
             break;
         case kKeys2:
             // Only a second local player has an input of their own to bind again.
-            editor = MakeKeyConfigMenu(GetProfile(1),
-                                       GetGameMode() == kGameModeVersusPlayer ? 1 : -1);
+            editor =
+                MakeKeyConfigMenu(GetProfile(1), GetGameMode() == kGameModeVersusPlayer ? 1 : -1);
             break;
         case kToTitle:
             // The selection scene acts on the request and deals with the open menus.
@@ -136,7 +137,9 @@ void CMenuSelect::Draw() {
     } else {
         DrawProfileList(false);
         const CDesignObjectBase* item = items[itemCursor.index];
-        if (item) DrawMenuCursor(item->position_x, item->position_y + kCursorDropSelect, kCursorWidthSelect);
+        if (item)
+            DrawMenuCursor(item->position_x, item->position_y + kCursorDropSelect,
+                           kCursorWidthSelect);
     }
     layout.Draw();
     listGuide.Draw();

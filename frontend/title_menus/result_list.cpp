@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kResultDifficultyLetters[] = {"E", "N", "H", "L"};
+constexpr int kResultDifficultyCount = 4;
+constexpr const char* kResultDifficultyLetters[kResultDifficultyCount] = {"E", "N", "H", "L"};
 constexpr int kResultUnknownMarks = 16;
 constexpr int32_t kResultFramesPerSecond = 60;
 // After the name, padded to 46 bytes.
@@ -19,8 +20,9 @@ constexpr char kResultRowFormat[] = " %s  %03d/%03d  Time %02d.%02d";
 
 std::string FormatResultRow(const std::string& cardName, int difficulty, int32_t timesCleared,
                             int32_t timesFaced, int32_t bestTime) {
-    const char* letter =
-        difficulty >= 0 && difficulty < 4 ? kResultDifficultyLetters[difficulty] : "?";
+    const char* letter = difficulty >= 0 && difficulty < kResultDifficultyCount
+                             ? kResultDifficultyLetters[difficulty]
+                             : "?";
     // Widened before multiplying: a damaged record's time must not overflow.
     const int64_t hundredths = static_cast<int64_t>(bestTime) * 100 / kResultFramesPerSecond % 100;
     // A longer name pushes the rest of the row right; it is never cut.
@@ -57,6 +59,8 @@ void ResultList::Refresh() {
             }
             const auto found = cards.cards.find(record.cardId);
             if (found == cards.cards.end()) continue;
+            // A damaged record's difficulty would become the CPU level of the card's battle.
+            if (record.difficulty < 0 || record.difficulty >= kResultDifficultyCount) continue;
             std::string text;
             int16_t card = kNoCard;
             if (record.timesFaced > 0) {

@@ -8,7 +8,8 @@
 
 // The results menu's list of one story character: a row per story card of its opponents
 // that the character's records know, with the difficulty, times cleared, times faced and
-// best time, or grey question marks for a card never faced.
+// best time, or grey question marks for a card never faced. A record whose card is in no
+// table, or whose difficulty is not 0 to 3 (a damaged file), gives no row.
 class ResultList : public CFileList {
   public:
     // The card of a row never faced.

@@ -24,7 +24,7 @@ class ResultsMenuTest : public TitleMenuFixture {
     ResultsMenuTest() {
         Dir().Write(Table(0),
                     "150,Lantern Rain,255\n151,Quiet Moth,255\n152," + kLongName + ",255\n");
-        Dir().Write(Table(2), "160,Ash Wheel,255\n");
+        Dir().Write(Table(2), "160,Ash Wheel,255\n161,Bent Spoke,255\n");
     }
     ~ResultsMenuTest() override {
         JoinLoader();
@@ -34,12 +34,13 @@ class ResultsMenuTest : public TitleMenuFixture {
     static std::string Table(int character) {
         return std::string("data/csv/") + GetCharacterFolderName(character) + "/storySpell.csv";
     }
-    // Character 15's records, in stored order; card 999 is in no table.
+    // Character 15's records, in stored order; card 999 is in no table, and a difficulty of
+    // 9 is a damaged record.
     static ProgressFileSpec Records() {
         ProgressFileSpec spec;
         spec.storyCards[kFirstStoryCharacter] = {
             {0, 1, 150, 4, 2, 125}, {0, 2, 151, 0, 0, 0},    {0, 0, 999, 3, 3, 60},
-            {2, 3, 160, 12, 0, 0},  {0, 0, 152, 1, 1, 7260},
+            {2, 3, 160, 12, 0, 0},  {0, 0, 152, 1, 1, 7260}, {2, 9, 161, 1, 1, 60},
         };
         return spec;
     }
@@ -63,7 +64,7 @@ TEST_F(ResultsMenuTest, RowsShowEachFacedCardsRecordAndHideTheOthers) {
         // A long name is not cut: the rest of the row moves right.
         {kLongName + " E  001/001  Time 121.00", 0, 0, 152},
     };
-    ASSERT_EQ(list.GetRowCount(), 4);  // card 999 has no row
+    ASSERT_EQ(list.GetRowCount(), 4);  // neither card 999 nor the damaged record has a row
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(list.GetRowText(row), rows[row].text);
