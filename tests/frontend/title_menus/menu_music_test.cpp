@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/name_hash.h"
+#include "frontend/scenes/scene_menus.h"
 #include "frontend/scenes/title_music.h"
 #include "frontend/system/limited_data_mode.h"
 #include "frontend/title_menus/grey_unknown_row.h"
@@ -110,6 +111,20 @@ TEST_F(MusicRoomTest, ConfirmPlaysOnlyAHeardPieceAndLeavingRestartsTheTitleMusic
     EXPECT_EQ(GetCurrentMusicHash(), NameHashString(kTitleMusicPath));
     EXPECT_NE(GetCurrentMusicHandle(), before);
     EXPECT_TRUE(GetMenuStack()->menus.empty());
+}
+
+TEST_F(MusicRoomTest, TheThirdButtonOpensTheProfileMenu) {
+    constexpr int kThirdButtonKey = 46;  // C
+    Hear({});
+    CMenuMusic* room = Open(std::make_unique<CMenuMusic>());
+    SetSceneMenuMaker(SceneMenu::kProfiles, nullptr);
+    Press(kThirdButtonKey);  // without a profile menu the room stays on top
+    EXPECT_EQ(Top(), room);
+    SetSceneMenuMaker(SceneMenu::kProfiles, [] { return std::make_unique<CMenuMusic>(); });
+    Press(kThirdButtonKey);
+    ResetSceneMenuMakers();
+    ASSERT_EQ(GetMenuStack()->menus.size(), 2u);
+    EXPECT_NE(Top(), room);
 }
 
 }  // namespace
