@@ -25,7 +25,10 @@ inline constexpr std::int16_t kDashStop = 204;
 // Object actions.
 inline constexpr std::int16_t kObjectReleaseShot = 800;
 inline constexpr std::int16_t kObjectRingColumn = 807;
+inline constexpr std::int16_t kObjectRisingPillar = 808;
 inline constexpr std::int16_t kObjectSpark = 848;
+// Sequences only: the floor mask that hides the rising pillar below the ground.
+inline constexpr std::int16_t kObjectFloorMask = 995;
 // Sequences only: the texture of the release shot's ribbon trail.
 inline constexpr std::int16_t kObjectShotTrail = 991;
 inline constexpr std::int16_t kObjectStreak = 950;
@@ -51,6 +54,7 @@ inline constexpr int kSoundStrike = 29;
 inline constexpr int kVoiceShot = 0;
 inline constexpr int kVoiceRelease = 1;
 inline constexpr int kVoiceThrow = 2;
+inline constexpr int kVoiceRumble = 4;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

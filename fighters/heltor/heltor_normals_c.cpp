@@ -1,5 +1,6 @@
-// The dash attacks 408 and 418, and the forward C attacks 411 and 415, which raise the ring
-// column (807) that keeps the third skill cooling down while it stands.
+// The dash attacks 408 and 418; the forward C attacks 411 and 415, which raise the ring
+// column (807) that keeps the third skill cooling down while it stands; and the back C
+// attacks 413 and 417, whose rising pillar (808) does the same for the fourth skill.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/heltor/heltor.h"
@@ -109,11 +110,73 @@ void UpdateAirForwardC(Heltor& t) {
     if (FrameStarted(t, 2, 4)) t.gravity = 0.5f;
 }
 
+// The rising pillar comes up from below the floor ahead of the fighter.
+void RaisePillar(Heltor& t, float baseY) {
+    const float params[3] = {-65.0f, 20.0f, 0.0f};
+    t.CreateObject(kObjectRisingPillar, t.x + 60.0f * t.facing, baseY - 150.0f, t.facing,
+                   kLayerFront, params, 3);
+    t.hitResult = 1;
+    t.ConsumeSpirit(kColumnSpirit, kColumnSpiritDelay);
+    t.GainCardGauge(kColumnGauge);
+}
+
+void EnterBackC(Heltor& t) {
+    t.hitResult = 0;
+    t.StopMotion();
+    t.actionCounter() = 0;
+}
+// 413: a hop back while the pillar rises, landing into part 3.
+void UpdateBackC(Heltor& t) {
+    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    if (t.part == 0 || t.part == 3) {
+        if (t.FollowFloor()) return;
+    } else {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            PutOnFloor(t);
+            t.StopMotion();
+            t.GotoPart(3);
+        }
+    }
+    if (EndsIn(t, kStand)) return;
+    if (PartStarted(t, 1)) {
+        RaisePillar(t, t.y);
+        t.vx = 4.0f;
+        t.vy = 9.5f;
+        t.gravity = 0.35f;
+    }
+}
+
+void EnterAirBackC(Heltor& t) {
+    t.gravity = 0.05f;
+    t.hitResult = 0;
+    t.vx *= 0.1f;
+    t.vy *= 0.1f;
+}
+void UpdateAirBackC(Heltor& t) {
+    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    t.vy -= t.gravity;
+    if (t.IsLanding()) {
+        Land(t);
+        return;
+    }
+    if (t.StepAnimation() || PartStarted(t, 3)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (FrameStarted(t, 2, 2)) {
+        PlayCommonSound(kSoundStrike);
+        RaisePillar(t, t.GetFloorHeight());
+        t.vx = -3.0f;
+        t.vy = 5.0f;
+        t.gravity = 0.5f;
+    }
+}
+
 constexpr Heltor::Entry kNormalsCEntries[] = {
-    {408, 408, EnterDashB, UpdateDashB},
-    {411, 411, EnterForwardC, UpdateForwardC},
-    {415, 415, EnterAirForwardC, UpdateAirForwardC},
-    {418, 418, EnterDashC, UpdateDashC},
+    {408, 408, EnterDashB, UpdateDashB},       {411, 411, EnterForwardC, UpdateForwardC},
+    {413, 413, EnterBackC, UpdateBackC},       {415, 415, EnterAirForwardC, UpdateAirForwardC},
+    {417, 417, EnterAirBackC, UpdateAirBackC}, {418, 418, EnterDashC, UpdateDashC},
 };
 
 }  // namespace

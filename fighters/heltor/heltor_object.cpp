@@ -23,7 +23,7 @@ namespace heltor {
 
 const HeltorObject::ActionTable& ObjectActions() {
     static const HeltorObject::ActionTable table{StateObjects(), NormalAttackObjects(),
-                                                 SparkObjects(), ColumnObjects()};
+                                                 SparkObjects(), ColumnObjects(), PillarObjects()};
     return table;
 }
 

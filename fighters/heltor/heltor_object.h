@@ -29,6 +29,8 @@ std::span<const HeltorObject::Entry> StateObjects();
 std::span<const HeltorObject::Entry> NormalAttackObjects();
 // The ring column 807 (heltor_column_objects.cpp).
 std::span<const HeltorObject::Entry> ColumnObjects();
+// The rising pillar 808 (heltor_pillar_objects.cpp).
+std::span<const HeltorObject::Entry> PillarObjects();
 // The spark 848 (heltor_spark_objects.cpp).
 std::span<const HeltorObject::Entry> SparkObjects();
 

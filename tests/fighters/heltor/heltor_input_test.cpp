@@ -76,6 +76,8 @@ TEST_F(HeltorInput, DashAttacksAndTheForwardCRows) {
         {"forward C", 0, 0, false, 1, 0, C, 300.0f, 0, 411},
         {"air forward C", kFall, 0, true, 1, 0, C, 300.0f, 0, 415},
         {"air forward C with the stick up", kFall, 0, true, 1, -1, C, 300.0f, 0, 415},
+        {"back C", 0, 0, false, -1, 0, C, 300.0f, 0, 413},
+        {"air back C", kFall, 0, true, -1, 0, C, 300.0f, 0, 417},
     };
     for (const InputCase& c : cases) Check(c);
 }
@@ -90,6 +92,19 @@ TEST_F(HeltorInput, TheThirdSkillsCooldownClosesTheForwardC) {
         fighter->heldCounts[kHeltorButtonC] = 2;
         fighter->HandleInput();
         EXPECT_NE(fighter->action, air ? 415 : 411) << "air " << air;
+    }
+}
+
+TEST_F(HeltorInput, TheFourthSkillsCooldownClosesTheBackC) {
+    for (bool air : {false, true}) {
+        Reset();
+        fighter->fourthSkillCooldown = 1;
+        if (air) fighter->y = 200.0f;
+        fighter->SetAction(air ? kFall : kStand);
+        fighter->stickX = -1;
+        fighter->heldCounts[kHeltorButtonC] = 2;
+        fighter->HandleInput();
+        EXPECT_NE(fighter->action, air ? 417 : 413) << "air " << air;
     }
 }
 
