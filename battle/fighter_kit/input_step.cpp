@@ -116,6 +116,7 @@ bool InputStep::UseSkillCard(bool ground) {
         if (entry.card != card) continue;
         const std::int16_t id = ground ? entry.ground : entry.air;
         if (id == kNoAction || !HasAction(id)) return false;
+        if (!ground && entry.airNeedsLevel && SkillLevel(card) == 0) return false;
         if (entry.spendsAirSkill && airSkillSpent_) return false;
         const int slot = (card - 100) % tables_.skillSlotCount;
         if (!SlotOpen(slot)) return false;
@@ -136,6 +137,7 @@ bool InputStep::UseSpellCard(bool ground) {
         const std::int16_t id = ground ? entry.ground : entry.air;
         if (id == kNoAction || !HasAction(id)) return false;
         t_.StartSpellCardAction(id, cancelLevel_);
+        if (!ground && entry.airPart != 0 && t_.action == id) t_.GotoPart(entry.airPart);
         return true;
     }
     return false;
@@ -153,6 +155,9 @@ bool InputStep::RowAllows(const SpecialRow& row, int slot) const {
             break;
         case SpecialNeeds::kAirSkill:
             if (airSkillSpent_ || SkillLevel(row.card) == 0) return false;
+            break;
+        case SpecialNeeds::kCardTwice:
+            if (SkillLevel(row.card) < 2) return false;
             break;
     }
     return HasAction(row.action) && (Level(row.levelOf) || Chain(slot));

@@ -14,28 +14,33 @@ namespace fighter_kit {
 inline constexpr std::int16_t kNoAction = -1;
 
 // Table 1: skill cards to their ground and air actions (kNoAction: none there); a card
-// that `spendsAirSkill` also spends the air skill until the fighter lands.
+// that `spendsAirSkill` also spends the air skill until the fighter lands. With
+// `airNeedsLevel` the air action starts only once the card's skill is held (level above 0).
 struct SkillCardRow {
     std::uint16_t card;
     std::int16_t ground;
     std::int16_t air;
     bool spendsAirSkill;
+    bool airNeedsLevel = false;
 };
 
-// Table 2: spell cards to their ground and air actions.
+// Table 2: spell cards to their ground and air actions; the air action starts at part
+// `airPart` of its sequence chain.
 struct SpellCardRow {
     std::uint16_t card;
     std::int16_t ground;
     std::int16_t air;
+    std::int16_t airPart = 0;
 };
 
 // Table 3: special moves. A row starts its action when its condition holds and either the
 // level of `levelOf` reaches the cancel level or the chain rule of the command's slot holds.
 enum class SpecialNeeds : std::uint8_t {
     kNothing,
-    kCard,      // lvl(card) > 0
-    kNeither,   // lvl(card) = 0 and lvl(other) = 0
-    kAirSkill,  // the air skill not yet spent and lvl(card) > 0; spends it
+    kCard,       // lvl(card) > 0
+    kNeither,    // lvl(card) = 0 and lvl(other) = 0
+    kAirSkill,   // the air skill not yet spent and lvl(card) > 0; spends it
+    kCardTwice,  // lvl(card) >= 2
 };
 struct SpecialRow {
     std::int16_t action;

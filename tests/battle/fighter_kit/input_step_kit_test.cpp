@@ -49,11 +49,22 @@ constexpr SpecialCommand kGateSpecials[] = {
 };
 constexpr InputTables kGateTables = {kGateCards, {}, kGateSpecials, {}, 4, &SlotOpen};
 
+// Card 105 starts 527 in the air only once its skill is held; the 214 command starts 528 in
+// the air only at level 2 of card 105.
+constexpr SkillCardRow kLevelCards[] = {{105, 525, 527, false, true}};
+constexpr SpecialCommand kLevelSpecials[] = {
+    {CommandFlag(Motion::k214, 2),
+     1,
+     {kNoSpecialRow, kNoSpecialRow, kNoSpecialRow},
+     {{528, 528, SpecialNeeds::kCardTwice, 105, 0}, kNoSpecialRow, kNoSpecialRow}},
+};
+constexpr InputTables kLevelTables = {kLevelCards, {}, kLevelSpecials, {}};
+
 class InputStepKitTest : public testing::Test {
   protected:
     InputStepKitTest() {
         // Every action cancellable at level 0, the normals and the air skill present.
-        for (std::int32_t id : {303, 306, 400, 545, 540}) pattern_.Add({id, 0, 1});
+        for (std::int32_t id : {303, 306, 400, 545, 540, 527, 528}) pattern_.Add({id, 0, 1});
         pattern_.SetFlags(0, frame_flag::kCancelWindow);
         pattern_.SetFlags(9, frame_flag::kCancelWindow);
         pattern_.Add({300, 0, 1});
@@ -123,6 +134,34 @@ TEST_F(InputStepKitTest, AClosedSlotStartsNeitherByCardNorByCommand) {
         EXPECT_EQ(fighter_->action, c.want) << "closed " << c.closed << " card " << c.byCard;
     }
     slotClosed = false;
+}
+
+TEST_F(InputStepKitTest, AirRowsThatNeedTheirSkillHeldWaitForItsLevel) {
+    struct Case {
+        const char* name;
+        bool byCard;
+        std::uint8_t level;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {"card, skill not held", true, 0, 9},
+        {"card, skill held", true, 1, 527},
+        {"command at level 1", false, 1, 9},
+        {"command at level 2", false, 2, 528},
+    };
+    for (const Case& c : cases) {
+        fighter_->y = 200.0f;
+        fighter_->SetAction(9);
+        fighter_->spirit = 1000;
+        fighter_->effectiveSkillLevels[5] = c.level;  // card 105
+        fighter_->hand.clear();
+        fighter_->hand.push_back({105, 1, {}});
+        fighter_->handCount = 1;
+        fighter_->heldCounts[kButtonCard] = c.byCard ? 1 : 0;
+        fighter_->commandFlags = c.byCard ? 0 : CommandFlag(Motion::k214, 2);
+        RunInputStep(*fighter_, kLevelTables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << c.name;
+    }
 }
 
 }  // namespace
