@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 16. Its jumps glide (the fall is capped while the stick steers), and two of
+// its spell cards lock its own card gauge for a while.
+class Ostlin : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 16;
+
+    explicit Ostlin(const PlayerSettings& settings);
+    ~Ostlin() override;
+
+    // The character factory's entry for id 16.
+    static Character* Create(const PlayerSettings& settings) { return new Ostlin(settings); }
+
+    // The frame duties (story armour, the card-gain lock, guard spark), then the action's
+    // program; the program does not run during hit-stop or the opponent's freeze.
+    void UpdateAction() override;
+    void EnterAction() override;
+    // The card-gain lock cleared, then the common reset.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    // The glide of the jumps: holding down at or after the apex drops into the fast fall;
+    // otherwise the fall is capped at 1.5 a frame and the stick steers. True when it
+    // switched to the fast fall.
+    bool UpdateAirDrift();
+
+    using ActionTable = ModuleActionTable<Ostlin, 0, 800>;
+    using Entry = ModuleActionEntry<Ostlin>;
+
+    // Frames during which this fighter gains no card gauge.
+    std::int32_t cardGainLockTimer = 0;
+
+  private:
+    void RunFrameDuties();
+    void RunCardGainLock();
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace ostlin {
+
+// The groups of the action table, each in its own file.
+std::span<const Ostlin::Entry> MovementActions();
+
+const Ostlin::ActionTable& Actions();
+
+}  // namespace ostlin

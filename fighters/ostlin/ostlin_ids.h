@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/character/guard_spark.h"
+#include "battle/object/common_object_ids.h"
+
+// Action ids, object ids, effects and sounds that more than one of Ostlin's files use.
+namespace ostlin {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kWalkForward = 4;
+inline constexpr std::int16_t kWalkBack = 5;
+inline constexpr std::int16_t kJumpUp = 6;
+inline constexpr std::int16_t kJumpForward = 7;
+inline constexpr std::int16_t kJumpBack = 8;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kFastFall = 11;
+inline constexpr std::int16_t kDash = 200;
+inline constexpr std::int16_t kHighJumpUp = 208;
+inline constexpr std::int16_t kHighJumpBack = 210;
+inline constexpr std::int16_t kFlight = 214;
+
+// The spells that lock the card gauge; the other spell actions end the lock.
+inline constexpr std::int16_t kSpellLockingGround = 610;
+inline constexpr std::int16_t kSpellLockingAir = 660;
+inline constexpr std::int16_t kFirstSpellAction = 600;
+inline constexpr std::int16_t kLastSpellAction = 689;
+
+// The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+
+}  // namespace ostlin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Ostlin;
+
+// Ostlin's pooled objects (ids 800-999): every projectile, effect and indicator it spawns.
+class OstlinObject : public CharacterObjectEx<Ostlin, OstlinObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<OstlinObject, 800, 200>;
+    using Entry = ModuleActionEntry<OstlinObject>;
+
+    // The owning fighter as Ostlin.
+    Ostlin& Owner() const { return *fighter; }
+};
+
+namespace ostlin {
+
+// The groups of the object table, each in its own file.
+std::span<const OstlinObject::Entry> StateObjects();
+
+const OstlinObject::ActionTable& ObjectActions();
+
+}  // namespace ostlin
