@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "frontend/menus/menu.h"
+#include "frontend/menus/profile_key_config.h"
 
 namespace {
 
+std::unique_ptr<Menu> MakeProfileKeyConfig(Profile* profile, int player) {
+    return std::make_unique<CProfileKeyConfig>(profile, player);
+}
+
 KeyConfigMenuMaker& KeyConfigMaker() {
-    static KeyConfigMenuMaker maker;
+    static KeyConfigMenuMaker maker = MakeProfileKeyConfig;
     return maker;
 }
 
@@ -19,7 +24,7 @@ DeckEditorMenuMaker& DeckEditorMaker() {
 }  // namespace
 
 void SetKeyConfigMenuMaker(KeyConfigMenuMaker maker) {
-    KeyConfigMaker() = std::move(maker);
+    KeyConfigMaker() = maker ? std::move(maker) : KeyConfigMenuMaker(MakeProfileKeyConfig);
 }
 
 std::unique_ptr<Menu> MakeKeyConfigMenu(Profile* profile, int player) {

@@ -67,7 +67,9 @@ std::map<std::string, std::string> SmallDataSet() {
          "pieces,menu/p.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\npanel,0,0,0,8,8,506080\n"
          "list,menu/l.bmp,40,24,FFFFFF,なし|天候\npicture,menu/m.bmp,meter,20,4,50C070\n"},
         {"menu/title_menus.csv", "pieces,menu/r.dat\nanchor,100,0,0\n"},
-        {"menu/player_menus.csv", "pieces,menu/q.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\n"},
+        {"menu/player_menus.csv",
+         "pieces,menu/q.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\ngrid,menu/"
+         "g.bmp,2,16,8,FFFFFF,a|b|c\n"},
         {"background/stages.csv", "# stage,form,y,ground,scenery,style\n0,flat,0,1,2,3,4,5,6,0\n"},
         {"scene/select/select.csv", SelectScreenSource()},
         {"scene/select/layouts.csv", "layout,scene/s.dat,s.bmp,64,64\nanchor,100,0,0\n"},
@@ -301,6 +303,8 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "menu/battle_menus.csv:1: the cell height"},
         {"menu/battle_menus.csv", "pieces,menu/p.dat\nlabel,1,0,0,8,8,FFFFFF\n",
          "menu/battle_menus.csv:2:"},
+        {"menu/player_menus.csv", "grid,menu/g.bmp,0,16,8,FFFFFF,a\n",
+         "menu/player_menus.csv:1: the columns"},
         {"character/common/common.csv", "picture,c.bmp\nshape,s,blob,8,8,0\n",
          "character/common/common.csv:2: unknown form \"blob\""},
         {"character/common/common.csv",

@@ -148,6 +148,38 @@ std::string PieceName(const std::string& path, int piece) {
     return stem + number;
 }
 
+std::vector<std::string> SplitItems(const std::string& items) {
+    std::vector<std::string> texts;
+    for (size_t start = 0;;) {
+        const size_t bar = items.find('|', start);
+        texts.push_back(items.substr(start, bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return texts;
+}
+
+// Cells of one text each, columns to a row, left to right and then down.
+bool DrawCells(const SourceTable& description, const SourceTable::Row& row, const std::string& path,
+               int columns, int cell_width, int cell_height, uint32_t rgb, const std::string& items,
+               std::vector<BuiltFile>* out, std::string* error) {
+    const std::vector<std::string> texts = SplitItems(items);
+    const int rows = (static_cast<int>(texts.size()) + columns - 1) / columns;
+    PictureCanvas canvas(cell_width * columns, cell_height * rows);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const int column = static_cast<int>(i) % columns;
+        const int line = static_cast<int>(i) / columns;
+        const int top = cell_height * line + (cell_height - kCaptionHeight) / 2;
+        if (!texts[i].empty() && !DrawCanvasText(&canvas, texts[i], cell_width * column + 4, top,
+                                                 kCaptionHeight, rgb, error)) {
+            *error = description.Complaint(row, *error);
+            return false;
+        }
+    }
+    out->push_back({"data/" + path, canvas.ToBmp(true)});
+    return true;
+}
+
 // Cells of one text each, one below the other (a list the game cuts into rows).
 bool BuildList(const SourceTable& description, const SourceTable::Row& row,
                std::vector<BuiltFile>* out, std::string* error) {
@@ -160,24 +192,24 @@ bool BuildList(const SourceTable& description, const SourceTable::Row& row,
     cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
     cells.Text("the items", &items);
     if (!cells.Done(error)) return false;
-    std::vector<std::string> texts;
-    for (size_t start = 0;;) {
-        const size_t bar = items.find('|', start);
-        texts.push_back(items.substr(start, bar - start));
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    PictureCanvas canvas(width, cell_height * static_cast<int>(texts.size()));
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const int top = cell_height * static_cast<int>(i) + (cell_height - kCaptionHeight) / 2;
-        if (!texts[i].empty() &&
-            !DrawCanvasText(&canvas, texts[i], 4, top, kCaptionHeight, rgb, error)) {
-            *error = description.Complaint(row, *error);
-            return false;
-        }
-    }
-    out->push_back({"data/" + path, canvas.ToBmp(true)});
-    return true;
+    return DrawCells(description, row, path, 1, width, cell_height, rgb, items, out, error);
+}
+
+// A sheet of labelled cells that the game cuts into a grid (key names by key code).
+bool BuildGrid(const SourceTable& description, const SourceTable::Row& row,
+               std::vector<BuiltFile>* out, std::string* error) {
+    SourceRow cells(description, row);
+    std::string kind, path, colour, items;
+    int columns = 0, cell_width = 0, cell_height = 0;
+    uint32_t rgb = 0;
+    cells.Expect(7).Text("the row kind", &kind).Text("the path", &path);
+    cells.Int("the columns", 1, 64, &columns).Int("the cell width", 4, 512, &cell_width);
+    cells.Int("the cell height", 4, 256, &cell_height);
+    cells.Text("the colour", &colour).Check(ParseRgb(colour, &rgb), "bad colour");
+    cells.Text("the items", &items);
+    if (!cells.Done(error)) return false;
+    return DrawCells(description, row, path, columns, cell_width, cell_height, rgb, items, out,
+                     error);
 }
 
 std::string Folder(const std::string& path) {
@@ -217,6 +249,10 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
         }
         if (kind == "list") {
             if (!BuildList(description, row, out, error)) return false;
+            continue;
+        }
+        if (kind == "grid") {
+            if (!BuildGrid(description, row, out, error)) return false;
             continue;
         }
         if (kind == "picture") {

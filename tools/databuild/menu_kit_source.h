@@ -25,6 +25,8 @@
 //                                    top-left corner on the screen
 //   list,PATH,WIDTH,CELL,RGB,A|B|... "data/PATH": one text per cell, CELL pixels high, one
 //                                    below the other
+//   grid,PATH,COLUMNS,CELLWIDTH,CELLHEIGHT,RGB,A|B|...  "data/PATH": one text per cell,
+//                                    COLUMNS cells to a row, then the next row
 //   picture,PATH,KIND,WIDTH,HEIGHT,RGB    "data/PATH" on its own: KIND door_left,
 //                                    door_right, bar, gear, seat or meter
 //   guide,N,TEXT                     "data/guide/NN.bmp": a 640 x 16 strip with the text

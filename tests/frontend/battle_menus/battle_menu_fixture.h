@@ -32,7 +32,8 @@ constexpr int kDownKey = 208;
 // can write ("replay" folder, one stored match) and the settings restored afterwards.
 class BattleMenuFixture : public ::testing::Test {
   protected:
-    BattleMenuFixture() {
+    // Scripted joysticks of eight buttons each, besides the keyboard.
+    explicit BattleMenuFixture(int joysticks = 0) : input_(joysticks) {
         CDesignWriter writer;
         const uint32_t texture = writer.AddTexture("window.bmp", {0, 0, 16, 16});
         for (int32_t id : {21, 122, 123, 222, 223}) writer.AddSprite(id, texture, 160, 200);

@@ -8,6 +8,7 @@
 
 #include "battle_menu_fixture.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
+#include "frontend/menus/profile_key_config.h"
 
 namespace {
 
@@ -163,11 +164,15 @@ TEST_F(PauseMenuTest, ResumeCancelAndKeyConfiguration) {
     Press(kEscKey);
     EXPECT_EQ(Top(), nullptr) << "Esc closes";
 
-    // Without a key editor the key rows do nothing; with one they open it over the
-    // player's profile.
+    // The key rows open the game's key editor over the player's profile, or the one
+    // installed in its place.
     menu = OpenOnRow(2);
     Press(kConfirmKey);
-    EXPECT_EQ(Top(), menu);
+    const auto* editor = dynamic_cast<const CProfileKeyConfig*>(Top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->profile, GetProfile(1));
+    EXPECT_EQ(editor->player, 1);
+    PopMenu();
     std::vector<std::pair<Profile*, int>> opened;
     SetKeyConfigMenuMaker([&](Profile* profile, int player) {
         opened.emplace_back(profile, player);

@@ -26,7 +26,7 @@ class PlayerMenuFixture : public BattleMenuFixture {
         int player;  // -2 for the deck editor
     };
 
-    PlayerMenuFixture() {
+    explicit PlayerMenuFixture(int joysticks = 0) : BattleMenuFixture(joysticks) {
         for (int p = 0; p < 2; ++p) {
             savedProfiles_[p] = GetProfile(p)->Encode();
             savedNames_[p] = GetProfile(p)->fileName;
