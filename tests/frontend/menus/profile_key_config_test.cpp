@@ -18,7 +18,9 @@ constexpr int kElevenKeys[CProfileKeyConfig::kEntryCount] = {16, 17, 18, 19, 20,
 
 class KeyConfigTest : public PlayerMenuFixture {
   protected:
+    // The keyboard gave the last menu input, so the editor opens on the keyboard map.
     KeyConfigTest() : PlayerMenuFixture(1) {
+        input_.TapKey(kConfirmKey);
         EXPECT_TRUE(profile_.Load("alpha.pf"));
         fileBefore_ = FileBytes("alpha.pf");
     }
@@ -45,13 +47,12 @@ class KeyConfigTest : public PlayerMenuFixture {
 };
 
 TEST_F(KeyConfigTest, ElevenKeysInTurnThenConfirmSavesTheKeyboardMap) {
-    input_.TapKey(kConfirmKey);  // the keyboard gave the last menu input
     const KeyConfig padBefore = profile_.padMap;
     CProfileKeyConfig* editor = OpenEditor();
     EXPECT_EQ(editor->workingMap.device, kKeyConfigKeyboard);
     for (int i = 0; i < CProfileKeyConfig::kEntryCount; ++i) {
-        Press(148);              // never taken
-        Press(kElevenKeys[0]);   // taken once only
+        Press(148);             // never taken
+        Press(kElevenKeys[0]);  // taken once only
         if (i > 0) Press(kElevenKeys[i]);
         EXPECT_EQ(editor->captureIndex, i + 1) << i;
     }
@@ -144,6 +145,16 @@ TEST_F(KeyConfigTest, AFailedSaveIsReportedAndTheFileKept) {
     Press(kConfirmKey);
     Frame();
     EXPECT_EQ(Top(), nullptr);
+}
+
+TEST_F(KeyConfigTest, OpenedFromAPadItEditsThePadMap) {
+    input_.keys()->SetJoystickButton(0, 0, true);
+    Frame();
+    input_.keys()->SetJoystickButton(0, 0, false);
+    Frame();
+    CProfileKeyConfig* editor = OpenEditor();
+    EXPECT_EQ(editor->workingMap.device, 0);
+    EXPECT_EQ(editor->workingMap.buttons[0], profile_.padMap.buttons[0]);
 }
 
 }  // namespace
