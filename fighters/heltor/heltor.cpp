@@ -143,7 +143,8 @@ namespace heltor {
 
 const Heltor::ActionTable& Actions() {
     static const Heltor::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           ShotAttackActions(), ColumnAttackActions()};
+                                           ShotAttackActions(), ColumnAttackActions(),
+                                           ChargeAttackActions()};
     return table;
 }
 

@@ -64,6 +64,8 @@ std::span<const Heltor::Entry> NormalAttackActions();
 std::span<const Heltor::Entry> ShotAttackActions();
 // The dash attacks and the C attacks that raise the ring column (heltor_normals_c.cpp).
 std::span<const Heltor::Entry> ColumnAttackActions();
+// The charge shots 410 and 414 (heltor_normals_charge.cpp).
+std::span<const Heltor::Entry> ChargeAttackActions();
 
 const Heltor::ActionTable& Actions();
 

@@ -24,6 +24,7 @@ inline constexpr std::int16_t kDashStop = 204;
 
 // Object actions.
 inline constexpr std::int16_t kObjectReleaseShot = 800;
+inline constexpr std::int16_t kObjectChargeShot = 805;
 inline constexpr std::int16_t kObjectRingColumn = 807;
 inline constexpr std::int16_t kObjectRisingPillar = 808;
 inline constexpr std::int16_t kObjectSpark = 848;
@@ -54,6 +55,7 @@ inline constexpr int kSoundStrike = 29;
 inline constexpr int kVoiceShot = 0;
 inline constexpr int kVoiceRelease = 1;
 inline constexpr int kVoiceThrow = 2;
+inline constexpr int kVoiceGrow = 3;
 inline constexpr int kVoiceRumble = 4;
 
 // Layers.

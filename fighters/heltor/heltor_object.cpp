@@ -22,8 +22,9 @@ void HeltorObject::UpdateAction() {
 namespace heltor {
 
 const HeltorObject::ActionTable& ObjectActions() {
-    static const HeltorObject::ActionTable table{StateObjects(), NormalAttackObjects(),
-                                                 SparkObjects(), ColumnObjects(), PillarObjects()};
+    static const HeltorObject::ActionTable table{StateObjects(),  NormalAttackObjects(),
+                                                 SparkObjects(),  ColumnObjects(),
+                                                 PillarObjects(), ChargeObjects()};
     return table;
 }
 

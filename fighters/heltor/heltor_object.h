@@ -27,6 +27,8 @@ namespace heltor {
 std::span<const HeltorObject::Entry> StateObjects();
 // The objects of the normal attacks (heltor_normal_objects.cpp).
 std::span<const HeltorObject::Entry> NormalAttackObjects();
+// The charge shot 805 (heltor_charge_objects.cpp).
+std::span<const HeltorObject::Entry> ChargeObjects();
 // The ring column 807 (heltor_column_objects.cpp).
 std::span<const HeltorObject::Entry> ColumnObjects();
 // The rising pillar 808 (heltor_pillar_objects.cpp).
