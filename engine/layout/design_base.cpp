@@ -1,5 +1,7 @@
 #include "engine/layout/design_base.h"
 
+#include <algorithm>
+
 #include "engine/core/saturating.h"
 #include "engine/io/byte_reader.h"
 #include "engine/io/data_file.h"
@@ -99,13 +101,18 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
     textures_.assign(texture_count, 0);
     texture_paths_.assign(texture_count, std::string());
     std::vector<TextureRect> rects(texture_count);
+    // A layout may name one sheet once per piece cut from it (each record has its own
+    // rectangle); the sheet is loaded once and the records share its texture.
+    std::map<std::string, TextureHandle> loaded;
     for (uint32_t i = 0; i < texture_count; ++i) {
         uint32_t name_length = 0;
         if (!reader.U32(&name_length) || name_length >= kNameBufferSize) return false;
         char name[kNameBufferSize] = {};
         if (!reader.Bytes(name, name_length)) return false;
         std::string texture_path = folder + name;
-        textures_[i] = GetDrawBackend().LoadTexture(texture_path.c_str());
+        const auto [found, is_new] = loaded.try_emplace(texture_path, 0);
+        if (is_new) found->second = GetDrawBackend().LoadTexture(texture_path.c_str());
+        textures_[i] = found->second;
         texture_paths_[i] = texture_path;
         TextureRect& rect = rects[i];
         if (!ReadS32(reader, &rect.x) || !ReadS32(reader, &rect.y) ||
@@ -204,6 +211,9 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
 
 void CDesignBase::Clear() {
     objects_.clear();
+    // Records that share a sheet share its handle: each texture is released once.
+    std::sort(textures_.begin(), textures_.end());
+    textures_.erase(std::unique(textures_.begin(), textures_.end()), textures_.end());
     for (TextureHandle texture : textures_) {
         if (texture != 0) GetDrawBackend().ReleaseTexture(texture);
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,27 @@ TEST_F(DesignBaseTest, ColourOperationsReachEveryObject) {
     backend_.quads.clear();
     layout_.Draw();
     EXPECT_EQ(backend_.quads[1].vertices[3].color, 4u);
+}
+
+// The menu kit's gear layouts name their sheet once per gear, each with the gear's own
+// rectangle: the sheet is loaded and released once, and every gear keeps its rectangle.
+TEST_F(DesignBaseTest, ASheetNamedOncePerPieceIsLoadedOnce) {
+    CDesignWriter writer;
+    const uint32_t first = writer.AddTexture("a.bmp", {0, 0, 10, 10});
+    writer.AddTexture("b.bmp", {0, 0, 8, 8});
+    const uint32_t second = writer.AddTexture("a.bmp", {40, 20, 30, 10});
+    writer.AddSprite(0, first, 0, 0);
+    writer.AddSprite(0, second, 0, 0);
+    ASSERT_TRUE(Load(writer));
+    EXPECT_EQ(backend_.loaded_paths, (std::vector<std::string>{Path("a.bmp"), Path("b.bmp")}));
+    EXPECT_EQ(layout_.GetTextures(), (std::vector<TextureHandle>{kTextureA, kTextureB, kTextureA}));
+
+    layout_.Draw();
+    ASSERT_EQ(DrawnLefts(), (std::vector<float>{0.0f, 40.0f}));
+    layout_.Clear();
+    std::vector<TextureHandle> released = backend_.released;
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, (std::vector<TextureHandle>{kTextureA, kTextureB}));
 }
 
 TEST_F(DesignBaseTest, ClearReleasesTexturesAndAllowsReloading) {
