@@ -11,6 +11,8 @@ DeviceTexture::DeviceTexture(int width, int height, TextureFormat format)
 uint32_t* DeviceTexture::Lock(int* pitch) {
     mutex_.lock();
     if (pitch) *pitch = width_;
+    if (pixels_.empty())
+        pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
     return pixels_.data();
 }
 

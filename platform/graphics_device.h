@@ -123,7 +123,10 @@ enum class TextureFormat : uint32_t { kA8R8G8B8, kA1R5G5B5 };
 // A texture's pixels, kept as one ARGB word per texel whatever the format (the 16-bit
 // format only limits what values the texels hold). Any thread may create and fill one;
 // the device uploads the pixels on its own thread before the texture is first drawn, and
-// refills them after an Unlock, so a half-written texture is never drawn.
+// refills them after an Unlock, so a half-written texture is never drawn. Once uploaded
+// the pixels are dropped: nothing in the game reads a texture back, and a sheet kept twice
+// (here and in the driver) doubled the memory of every picture. A Lock after the upload
+// starts again from transparent black.
 class DeviceTexture {
   public:
     DeviceTexture(int width, int height, TextureFormat format);
@@ -147,6 +150,7 @@ class DeviceTexture {
         if (!changed_) return false;
         fn(pixels_.data());
         changed_ = false;
+        std::vector<uint32_t>().swap(pixels_);
         return true;
     }
 
