@@ -13,7 +13,8 @@
 // no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
 // scene. --hashes prints "battle frame F hash H" after each frame of the battle scene that
 // advanced the battle (F its frame counter, H the battle state hash), so that a recording and
-// its playback can be compared.
+// its playback can be compared. With VELMORA_PLAY_MEASURE=1 in the environment it ends
+// with "measure ..." lines: resident memory, exec to first frame and frame costs.
 #include <stdlib.h>
 
 #include <cinttypes>
@@ -43,6 +44,7 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "platform/auto_reset_event.h"
+#include "tools/play/frame_measure.h"
 #include "tools/play/play_script.h"
 
 namespace {
@@ -95,6 +97,7 @@ class PlayDriver : public IFrameObserver {
         : options_(options), script_(script), keys_(keys), clock_(clock) {}
 
     void BeforeFrame(int64_t frame) override {
+        if (measure_) measure_->BeforeFrame();
         if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
             keys_->SetKey(event.key, event.down);
@@ -102,6 +105,7 @@ class PlayDriver : public IFrameObserver {
     }
 
     void AfterFrame(int64_t frame, SceneId scene) override {
+        if (measure_) measure_->AfterFrame(scene);
         frames_run_ = frame + 1;
         if (scene != scene_) {
             scene_ = scene;
@@ -123,6 +127,8 @@ class PlayDriver : public IFrameObserver {
         clock_->FrameDone();
     }
 
+    // Frame figures are taken while a measure is set (VELMORA_PLAY_MEASURE).
+    void SetMeasure(FrameMeasure* measure) { measure_ = measure; }
     int64_t FramesRun() const { return frames_run_; }
     SceneId Scene() const { return scene_; }
     bool PictureFailed() const { return picture_failed_; }
@@ -176,6 +182,7 @@ class PlayDriver : public IFrameObserver {
     const PlayScript& script_;
     ScriptedInputSource* keys_;
     LockStepClock* clock_;
+    FrameMeasure* measure_ = nullptr;
     int64_t frames_run_ = 0;
     SceneId scene_ = -1;
     size_t section_ = 0;
@@ -252,6 +259,9 @@ int main(int argc, char** argv) {
     CFrameTimer frame_timer(&clock);
     GetApplication()->SetFrameTimer(&frame_timer);
     PlayDriver driver(options, script, keys, &clock);
+    FrameMeasure measure;
+    const char* measuring = getenv("VELMORA_PLAY_MEASURE");
+    if (measuring && std::string(measuring) == "1") driver.SetMeasure(&measure);
     EntryOptions entry;
     entry.frame_observer = &driver;
     entry.instance_lock_folder = lock_folder ? lock_folder : "";
@@ -262,6 +272,7 @@ int main(int argc, char** argv) {
     }
     std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
                 driver.Scene());
+    if (measuring && std::string(measuring) == "1") measure.Print(stdout);
     const bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
     GetApplication()->SetFrameTimer(nullptr);
     return failed ? 1 : 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "engine/scene/iscene.h"
+
+// Figures for comparing two builds side by side: resident memory at the title and in a
+// battle, the time from exec to the first frame, and what frames cost on the title and in
+// the battle. Called around each frame by velmora-play; printed once at the end.
+class FrameMeasure {
+  public:
+    void BeforeFrame();
+    void AfterFrame(SceneId scene);
+    void Print(std::FILE* out) const;
+
+  private:
+    struct SceneFigures {
+        std::vector<double> frame_ms;      // wall time of each frame, in order
+        std::vector<double> frame_cpu_ms;  // CPU of the whole process in each frame
+        uint64_t resident_kb = 0;          // at kResidentFrame of the first visit
+    };
+    void PrintScene(std::FILE* out, const char* name, const SceneFigures& figures) const;
+
+    // The frame of a scene's first visit at which its resident memory is read: the scene
+    // has loaded and drawn everything it shows by then.
+    static constexpr size_t kResidentFrame = 120;
+
+    double first_frame_ms_ = -1.0;  // since exec
+    double first_frame_cpu_ms_ = 0.0;
+    double frame_start_ms_ = 0.0;
+    double frame_start_cpu_ms_ = 0.0;
+    SceneId last_scene_ = -1;
+    bool battle_left_ = false;  // only the first battle and title visits are measured
+    bool title_left_ = false;
+    SceneFigures title_;
+    SceneFigures battle_;
+};
