@@ -12,6 +12,10 @@
 #include "battle/battle_globals.h"
 #include "battle/character/fighter_frame.h"
 #include "battle/character/icharacter_object_manager.h"
+#include "battle/collision/collision_lists.h"
+#include "battle/collision/hit_region.h"
+#include "battle/contact/collision_pass.h"
+#include "battle/contact/contact_resolver.h"
 #include "battle/object/character_object.h"
 #include "battle/player_settings.h"
 #include "effects/weather_globals.h"
@@ -19,6 +23,7 @@
 #include "engine/input/input_manager_ex.h"
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
+#include "support/silent_contact_events.h"
 
 // One frame of one fighter as the trace keeps it: where its action stands at the end of the
 // frame, and the objects created in that frame as they were created (those of the fighters'
@@ -115,6 +120,16 @@ class FighterTestBench : public ::testing::Test {
         ++GetBattleGlobals().BattleFrameCounter;
         if (tracing_) EndTraceFrame();
         ++frameNumber_;
+    }
+    // One frame, then the battle's collision pass between the two fighters (its events go
+    // nowhere).
+    void RunFrameAndCollide() {
+        RunFrame();
+        CollisionLists lists;
+        HitRegion region;
+        SilentContactEvents events;
+        ContactResolver resolver(region, lists, events);
+        RunCollisionPass(*fighter, *opponent, lists, region, resolver);
     }
     // Called in every frame after both fighters' actions ran, before their control steps.
     virtual void AfterActions() {}
