@@ -82,7 +82,7 @@ void Ostlin::UpdateStoryAI() {}
 namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
-    static const Ostlin::ActionTable table{MovementActions()};
+    static const Ostlin::ActionTable table{MovementActions(), NormalAttackActions()};
     return table;
 }
 

@@ -51,6 +51,8 @@ namespace ostlin {
 
 // The groups of the action table, each in its own file.
 std::span<const Ostlin::Entry> MovementActions();
+// The A attacks 300-330 (ostlin_normals_a.cpp).
+std::span<const Ostlin::Entry> NormalAttackActions();
 
 const Ostlin::ActionTable& Actions();
 

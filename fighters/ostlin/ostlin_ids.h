@@ -11,6 +11,7 @@ namespace ostlin {
 
 // Fighter actions.
 inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
 inline constexpr std::int16_t kWalkForward = 4;
 inline constexpr std::int16_t kWalkBack = 5;
 inline constexpr std::int16_t kJumpUp = 6;
@@ -29,6 +30,10 @@ inline constexpr std::int16_t kSpellLockingGround = 610;
 inline constexpr std::int16_t kSpellLockingAir = 660;
 inline constexpr std::int16_t kFirstSpellAction = 600;
 inline constexpr std::int16_t kLastSpellAction = 689;
+
+// Object actions: the mist and the glint of the normal attacks.
+inline constexpr std::int16_t kObjectMist = 848;
+inline constexpr std::int16_t kObjectGlint = 990;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};

@@ -15,7 +15,7 @@ void OstlinObject::UpdateAction() {
 namespace ostlin {
 
 const OstlinObject::ActionTable& ObjectActions() {
-    static const OstlinObject::ActionTable table{StateObjects()};
+    static const OstlinObject::ActionTable table{StateObjects(), AttackEffectObjects()};
     return table;
 }
 

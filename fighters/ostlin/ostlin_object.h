@@ -25,6 +25,8 @@ namespace ostlin {
 
 // The groups of the object table, each in its own file.
 std::span<const OstlinObject::Entry> StateObjects();
+// The mist 848 and the glint 990 of the normal attacks (ostlin_attack_effects.cpp).
+std::span<const OstlinObject::Entry> AttackEffectObjects();
 
 const OstlinObject::ActionTable& ObjectActions();
 
