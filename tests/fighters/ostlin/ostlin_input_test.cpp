@@ -14,8 +14,8 @@ struct InputCase {
     std::int16_t from;  // the action the fighter is in (its frame index `frame`)
     std::int16_t frame;
     bool air;
-    int stickX;  // along the facing (+1 forward)
-    int stickY;  // -1 up
+    int stickX;           // along the facing (+1 forward)
+    int stickY;           // -1 up
     float distance;       // to the opponent in x
     std::int8_t contact;  // the hit result of the current attack
     int want;             // the action started, or kNone
