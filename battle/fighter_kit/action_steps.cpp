@@ -108,6 +108,24 @@ void BrakeMomentum(CharacterEx& t, float step) {
     }
 }
 
+bool GroundAttackGoesOn(CharacterEx& t, std::int32_t reason) {
+    if (t.FollowFloor()) return false;
+    return !t.InterruptGroundAction(reason);
+}
+
+bool StepEndsIn(CharacterEx& t, std::int16_t next) {
+    if (!t.StepAnimation()) return false;
+    t.SetAction(next);
+    return true;
+}
+
+bool AirAttackLanded(CharacterEx& t) {
+    t.vy -= t.gravity;
+    if (!t.IsLanding()) return false;
+    Land(t);
+    return true;
+}
+
 void FaceByPosition(CharacterEx& t) {
     if (!t.target) return;
     if (t.target->x < t.x) t.facing = -1;

@@ -50,6 +50,13 @@ bool FallAndLand(CharacterEx& t, int part);
 void BrakeForward(CharacterEx& t, float step);
 // With momentum, vx falls by `step` and momentum ends once it would go below 0.
 void BrakeMomentum(CharacterEx& t, float step);
+// The start of a grounded attack's frame: follows the floor, then the interrupt hook with
+// `reason`; false when either took the fighter out of the attack (the frame stops).
+bool GroundAttackGoesOn(CharacterEx& t, std::int32_t reason);
+// Steps the animation; true, after starting `next`, when the action ended.
+bool StepEndsIn(CharacterEx& t, std::int16_t next);
+// An air attack's fall: vy -= gravity, and a landing into action 10; true when it landed.
+bool AirAttackLanded(CharacterEx& t);
 // Turns to the opponent by position (kept when level).
 void FaceByPosition(CharacterEx& t);
 

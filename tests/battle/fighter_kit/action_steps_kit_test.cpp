@@ -86,4 +86,23 @@ TEST_F(ActionStepsKitTest, BrakesStopAtZero) {
     EXPECT_EQ(fighter_->vx, 2.0f);
 }
 
+TEST_F(ActionStepsKitTest, AttackStepsEndIntoTheirNextActionAndLandIntoTen) {
+    // Part 0 (3 ticks) then the looping part 1: the step that leaves the chain ends it.
+    fighter_->SetAction(10);
+    int steps = 0;
+    while (!StepEndsIn(*fighter_, kTestMove) && steps < 10) ++steps;
+    EXPECT_EQ(fighter_->action, kTestMove);
+    EXPECT_LT(steps, 10);
+
+    fighter_->y = 50.0f;
+    fighter_->vy = 0.0f;
+    fighter_->gravity = 1.0f;
+    EXPECT_FALSE(AirAttackLanded(*fighter_));
+    EXPECT_FLOAT_EQ(fighter_->vy, -1.0f);
+    fighter_->y = -1.0f;
+    EXPECT_TRUE(AirAttackLanded(*fighter_));
+    EXPECT_EQ(fighter_->action, 10);
+    EXPECT_EQ(fighter_->y, 0.0f);
+}
+
 }  // namespace
