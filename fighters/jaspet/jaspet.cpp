@@ -110,7 +110,7 @@ void Jaspet::UpdateStoryAI() {}
 namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
-    static const Jaspet::ActionTable table{MovementActions()};
+    static const Jaspet::ActionTable table{MovementActions(), NormalAttackActions()};
     return table;
 }
 

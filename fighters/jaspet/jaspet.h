@@ -47,6 +47,8 @@ namespace jaspet {
 
 // The groups of the action table, each in its own file.
 std::span<const Jaspet::Entry> MovementActions();
+// The A attacks 300-330 (jaspet_normals_a.cpp).
+std::span<const Jaspet::Entry> NormalAttackActions();
 
 const Jaspet::ActionTable& Actions();
 

@@ -18,6 +18,29 @@ inline constexpr std::int16_t kDash = 200;
 inline constexpr std::int16_t kBackDash = 201;
 inline constexpr std::int16_t kDashStop = 204;
 inline constexpr std::int16_t kFlight = 214;
+inline constexpr std::int16_t kCrouchA = 303;
+inline constexpr std::int16_t kJumpDownA = 308;
+inline constexpr std::int16_t kComboFourthForward = 323;
+inline constexpr std::int16_t kDashC = 418;
+
+// Object actions.
+inline constexpr std::int16_t kObjectDust = 848;
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectImpact = 58;
+
+// Shared sounds.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+// Jaspet's own sounds.
+inline constexpr int kOwnSoundImpact = 15;
+
+// Buttons as the attacks read them.
+inline constexpr int kJaspetButtonA = 0;
+inline constexpr int kJaspetButtonB = 1;
+inline constexpr int kJaspetButtonC = 2;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};

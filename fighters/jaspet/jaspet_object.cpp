@@ -1,17 +1,10 @@
 #include "fighters/jaspet/jaspet_object.h"
 
+#include "fighters/common/module_object_entry.h"
 #include "fighters/jaspet/jaspet.h"
 
 void JaspetObject::EnterAction() {
-    vx = vy = 0.0f;
-    for (int i = 0; i < 5; ++i) {
-        values[i] = 0.0f;
-        counters[i] = 0;
-    }
-    grazedCount = clashCount = 0;
-    hitsLeft = 0;
-    counterHitDamageFactor = 1.0f;
-    forcedCounterHits = 0;
+    ClearModuleObjectEntry(*this);
     if (!jaspet::ObjectActions().Enter(*this, action)) EnterCommonAction();
 }
 
@@ -22,7 +15,7 @@ void JaspetObject::UpdateAction() {
 namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
-    static const JaspetObject::ActionTable table{StateObjects()};
+    static const JaspetObject::ActionTable table{StateObjects(), DustObjects()};
     return table;
 }
 

@@ -25,6 +25,8 @@ namespace jaspet {
 
 // The groups of the object table, each in its own file.
 std::span<const JaspetObject::Entry> StateObjects();
+// The dust and flashes 848 (jaspet_dust_objects.cpp).
+std::span<const JaspetObject::Entry> DustObjects();
 
 const JaspetObject::ActionTable& ObjectActions();
 

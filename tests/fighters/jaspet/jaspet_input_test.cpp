@@ -1,0 +1,72 @@
+// Jaspet's input mapping as a table: stick, button, where the fighter is and what it is
+// doing give the action the step starts (or none).
+#include "fighters/jaspet/jaspet_fixture.h"
+
+namespace {
+namespace jaspet_input_test_local {
+
+using namespace jaspet;
+
+constexpr int kNone = -1;
+
+struct InputCase {
+    const char* name;
+    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
+    std::int16_t frame;
+    bool air;
+    int stickX;           // along the facing (+1 forward)
+    int stickY;           // -1 up
+    float distance;       // to the opponent in x
+    std::int8_t contact;  // the hit result of the current attack
+    int want;             // the action started, or kNone
+};
+
+class JaspetInput : public JaspetFixture {
+  protected:
+    void CheckA(const InputCase& c) {
+        Reset();
+        opponent->x = fighter->x + c.distance;
+        if (c.air) fighter->y = 200.0f;
+        fighter->SetAction(c.from);
+        if (c.frame > 0) fighter->SetFrame(c.frame);
+        fighter->hitResult = c.contact;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[kJaspetButtonA] = 2;
+        fighter->HandleInput();
+        const int want = c.want == kNone ? c.from : c.want;
+        EXPECT_EQ(fighter->action, want) << c.name;
+    }
+};
+
+TEST_F(JaspetInput, ButtonARowsStartTheirAttack) {
+    const InputCase cases[] = {
+        {"near", 0, 0, false, 0, 0, 100.0f, 0, 300},
+        {"exactly 110 is near", 0, 0, false, 0, 0, 110.0f, 0, 300},
+        {"far", 0, 0, false, 0, 0, 111.0f, 0, 301},
+        {"down", 0, 0, false, 0, 1, 100.0f, 0, 303},
+        {"down forward", 0, 0, false, 1, 1, 100.0f, 0, 304},
+        {"forward", 0, 0, false, 1, 0, 100.0f, 0, 302},
+        {"back", 0, 0, false, -1, 0, 100.0f, 0, 330},
+        {"back with the stick up is the near A", 0, 0, false, -1, -1, 100.0f, 0, 300},
+        {"out of the dash", kDash, 0, false, 1, 0, 300.0f, 0, 305},
+        {"air", kFall, 0, true, 0, 0, 300.0f, 0, 306},
+        {"air forward", kFall, 0, true, 1, 0, 300.0f, 0, 307},
+        {"air down", kFall, 0, true, 0, 1, 300.0f, 0, 308},
+        {"air up", kFall, 0, true, 0, -1, 300.0f, 0, 309},
+        {"air up-forward is the forward A", kFall, 0, true, 1, -1, 300.0f, 0, 306},
+        // The chain needs contact and no level; without contact nothing starts.
+        {"chain 300 to 320", 300, 4, false, 0, 0, 100.0f, 1, 320},
+        {"chain 320 to 321", 320, 4, false, 0, 0, 100.0f, 1, 321},
+        {"chain 321 to 322", 321, 4, false, 0, 0, 100.0f, 1, 322},
+        {"chain 321 down is the sweep 324", 321, 4, false, 0, 1, 100.0f, 1, 324},
+        {"chain 321 forward is the impact 323", 321, 4, false, 1, 0, 100.0f, 1, 323},
+        {"no chain after a miss", 300, 4, false, 0, 0, 100.0f, 0, kNone},
+        {"no chain after a clash", 300, 4, false, 0, 0, 100.0f, 3, kNone},
+        {"the back A restarts itself", 330, 4, false, -1, 0, 100.0f, 1, 330},
+    };
+    for (const InputCase& c : cases) CheckA(c);
+}
+
+}  // namespace jaspet_input_test_local
+}  // namespace
