@@ -4,6 +4,7 @@
 
 #include "frontend/battle_menus/menu_config.h"
 #include "frontend/battle_menus/menu_end.h"
+#include "frontend/connect/connect_menu.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_select.h"
 #include "frontend/menus/profile_menu.h"
@@ -20,6 +21,9 @@ MakerTable FrontEndMakers() {
     MakerTable makers;
     makers[static_cast<size_t>(SceneMenu::kSettings)] = [] {
         return std::make_unique<CMenuConfig>();
+    };
+    makers[static_cast<size_t>(SceneMenu::kConnect)] = [] {
+        return std::make_unique<CMenuConnect>();
     };
     makers[static_cast<size_t>(SceneMenu::kReplays)] = [] {
         return std::make_unique<CMenuReplay>();

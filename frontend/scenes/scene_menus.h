@@ -5,9 +5,8 @@
 
 class Menu;
 
-// The menus the title and the selection screens open. Each is built by whoever owns it (the connect
-// menu lives in the netplay layer, which the front end cannot see): its maker is installed here,
-// and an entry whose menu has no maker does nothing.
+// The menus the title and the selection screens open. Each is built by whoever owns it: its
+// maker is installed here, and an entry whose menu has no maker does nothing.
 enum class SceneMenu : int {
     kNone = 0,
     kConnect,
