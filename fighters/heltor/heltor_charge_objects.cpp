@@ -13,16 +13,6 @@ namespace {
 using namespace heltor;
 using namespace object_kit;
 
-// Ends when the alpha is `step` or less, else fades by it; true when it ended.
-bool FadeInclusive(HeltorObject& o, std::int32_t step) {
-    if (Alpha(o) <= step) {
-        Die(o);
-        return true;
-    }
-    SetAlpha(o, Alpha(o) - step);
-    return false;
-}
-
 void Child(HeltorObject& o, float p0, float p1, float part) {
     const float params[3] = {p0, p1, part};
     o.CreateChildObject(kObjectChargeShot, o.x, o.y, o.facing, kLayerFront, params, 3);
@@ -166,21 +156,6 @@ bool RunGrowingShot(HeltorObject& o) {
     return true;
 }
 
-bool RunGlow(HeltorObject& o) {
-    const HeltorObject* parent = o.parent;
-    if (!parent) {
-        Die(o);
-        return false;
-    }
-    o.x = parent->x;
-    o.y = parent->y;
-    o.facing = parent->facing;
-    o.rotationZ = parent->rotationZ;
-    SetAlpha(o, Alpha(*parent));
-    SetScale(o, parent->scaleX);
-    return true;
-}
-
 void UpdateChargeShot(HeltorObject& o) {
     const bool hitting = o.part == 0 || o.part == 4 || o.part == 5 || o.part == 6;
     if (hitting && o.hitResult == 5) {
@@ -194,7 +169,7 @@ void UpdateChargeShot(HeltorObject& o) {
             goOn = RunSlowingShot(o);
             break;
         case 1:
-            goOn = RunGlow(o);
+            goOn = FollowParentGlow(o);
             break;
         case 2:
             o.scaleX += 0.2f;

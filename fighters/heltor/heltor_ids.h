@@ -25,6 +25,7 @@ inline constexpr std::int16_t kDashStop = 204;
 // Object actions.
 inline constexpr std::int16_t kObjectReleaseShot = 800;
 inline constexpr std::int16_t kObjectChargeShot = 805;
+inline constexpr std::int16_t kObjectSplitOrb = 806;
 inline constexpr std::int16_t kObjectRingColumn = 807;
 inline constexpr std::int16_t kObjectRisingPillar = 808;
 inline constexpr std::int16_t kObjectSpark = 848;

@@ -1,6 +1,8 @@
 // The C attacks 410 (ground) and 414 (air): a charge shot 805 from the hand; held, the
-// attack takes its second part and shoots the shot that opens into a ring instead.
+// attack takes its second part and shoots the shot that opens into a ring instead. The down
+// C attacks 412 and 416 hold a split orb 806 at the hand and split it into a fan of shots.
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/object/frame_point_position.h"
 #include "fighters/heltor/heltor.h"
 #include "fighters/heltor/heltor_ids.h"
 
@@ -84,9 +86,90 @@ void UpdateAirCharge(Heltor& t) {
     if (FrameStarted(t, t.part, 13) && t.part <= 1) t.gravity = 0.5f;
 }
 
+// 412 and 416: the split orb held at the hand from part 1, split by part 2 frame 1.
+void SplitOrbPart1(Heltor& t, float chargeX, float chargeY) {
+    if (t.part != 1) return;
+    if (t.partTicks == 10) {
+        if (!t.holdFlag()) {
+            t.NextPart();
+        } else {
+            t.actionCounter() = 1;
+            Effect(t, kEffectCharge, t.x + chargeX * t.facing, t.y + chargeY);
+        }
+    }
+    if (t.partTicks == 35) t.NextPart();
+}
+void SplitOrbEvents(Heltor& t) {
+    if (PartStarted(t, 1)) {
+        t.PlayCharacterSound(kVoiceThrow);
+        const WorldPoint hand = FramePointPosition(t, kEffectPoint);
+        Spawn(t, kObjectSplitOrb, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+    }
+    if (FrameStarted(t, 2, 1)) {
+        t.PlayCharacterSound(kVoiceGrow);
+        t.attackFlag2 = 1;
+        t.ConsumeSpirit(kChargeSpirit, kChargeSpiritDelay);
+        t.GainCardGauge(kChargeGauge);
+        t.hitResult = 1;
+    }
+}
+
+void EnterSplit(Heltor& t) {
+    t.hitResult = 0;
+    t.StopMotion();
+    t.attackFlag2 = 0;
+    t.holdFlag() = 0;
+    t.actionCounter() = 0;
+}
+void UpdateSplit(Heltor& t) {
+    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    if (t.FollowFloor() || t.InterruptGroundAction(1)) return;
+    SplitOrbPart1(t, -26.0f, 157.0f);
+    if (t.StepAnimation()) {
+        t.SetAction(kCrouch);
+        return;
+    }
+    SplitOrbEvents(t);
+}
+
+void EnterAirSplit(Heltor& t) {
+    t.gravity = 0.05f;
+    t.hitResult = 0;
+    t.attackFlag2 = 0;
+    t.holdFlag() = 0;
+    t.vx *= 0.1f;
+    t.vy *= 0.1f;
+}
+void UpdateAirSplit(Heltor& t) {
+    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    if (t.part == 3) {
+        if (t.FollowFloor()) return;
+    } else {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            t.StopMotion();
+            PutOnFloor(t);
+            t.GotoPart(3);
+        }
+    }
+    SplitOrbPart1(t, 23.0f, 133.0f);
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (PartStarted(t, 3)) {
+        t.SetAction(kFall);
+        return;
+    }
+    SplitOrbEvents(t);
+    if (FrameStarted(t, 2, 6)) t.gravity = 0.5f;
+}
+
 constexpr Heltor::Entry kNormalsChargeEntries[] = {
     {410, 410, EnterCharge, UpdateCharge},
+    {412, 412, EnterSplit, UpdateSplit},
     {414, 414, EnterAirCharge, UpdateAirCharge},
+    {416, 416, EnterAirSplit, UpdateAirSplit},
 };
 
 }  // namespace

@@ -21,10 +21,34 @@ void HeltorObject::UpdateAction() {
 
 namespace heltor {
 
+bool FadeInclusive(HeltorObject& o, std::int32_t step) {
+    if (object_kit::Alpha(o) <= step) {
+        object_kit::Die(o);
+        return true;
+    }
+    object_kit::SetAlpha(o, object_kit::Alpha(o) - step);
+    return false;
+}
+
+bool FollowParentGlow(HeltorObject& o) {
+    const HeltorObject* parent = o.parent;
+    if (!parent) {
+        object_kit::Die(o);
+        return false;
+    }
+    o.x = parent->x;
+    o.y = parent->y;
+    o.facing = parent->facing;
+    o.rotationZ = parent->rotationZ;
+    object_kit::SetAlpha(o, object_kit::Alpha(*parent));
+    object_kit::SetScale(o, parent->scaleX);
+    return true;
+}
+
 const HeltorObject::ActionTable& ObjectActions() {
-    static const HeltorObject::ActionTable table{StateObjects(),  NormalAttackObjects(),
-                                                 SparkObjects(),  ColumnObjects(),
-                                                 PillarObjects(), ChargeObjects()};
+    static const HeltorObject::ActionTable table{
+        StateObjects(),  NormalAttackObjects(), SparkObjects(), ColumnObjects(),
+        PillarObjects(), ChargeObjects(),       SplitObjects()};
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -23,12 +24,21 @@ class HeltorObject : public CharacterObjectEx<Heltor, HeltorObject> {
 
 namespace heltor {
 
+// Steps the programs share. Ends the object when its alpha is `step` or less, else fades it
+// by `step`; true when it ended.
+bool FadeInclusive(HeltorObject& o, std::int32_t step);
+// A glow that copies its parent's place, facing, turn, alpha and size; false (ended) when the
+// parent is gone.
+bool FollowParentGlow(HeltorObject& o);
+
 // The groups of the object table, each in its own file.
 std::span<const HeltorObject::Entry> StateObjects();
 // The objects of the normal attacks (heltor_normal_objects.cpp).
 std::span<const HeltorObject::Entry> NormalAttackObjects();
 // The charge shot 805 (heltor_charge_objects.cpp).
 std::span<const HeltorObject::Entry> ChargeObjects();
+// The split orb 806 (heltor_split_objects.cpp).
+std::span<const HeltorObject::Entry> SplitObjects();
 // The ring column 807 (heltor_column_objects.cpp).
 std::span<const HeltorObject::Entry> ColumnObjects();
 // The rising pillar 808 (heltor_pillar_objects.cpp).
