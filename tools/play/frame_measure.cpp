@@ -52,9 +52,13 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
-double Max(const std::vector<double>& values, size_t count) {
-    const auto end = values.begin() + static_cast<std::ptrdiff_t>(std::min(count, values.size()));
-    return values.empty() ? 0.0 : *std::max_element(values.begin(), end);
+// The largest of values[first, last) and its index (0, 0 when the range is empty).
+std::pair<double, size_t> Max(const std::vector<double>& values, size_t first, size_t last) {
+    last = std::min(last, values.size());
+    if (first >= last) return {0.0, 0};
+    const auto begin = values.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto found = std::max_element(begin, values.begin() + static_cast<std::ptrdiff_t>(last));
+    return {*found, static_cast<size_t>(found - values.begin())};
 }
 
 }  // namespace
@@ -86,13 +90,16 @@ void FrameMeasure::AfterFrame(SceneId scene) {
 }
 
 void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigures& figures) const {
+    // The first frame builds the scene; the frames after it are the scene's own.
+    const double entry = figures.frame_ms.empty() ? 0.0 : figures.frame_ms[0];
+    const auto slowest = Max(figures.frame_ms, 1, figures.frame_ms.size());
     std::fprintf(out,
-                 "measure %s frames %zu resident-kb %llu frame-ms median %.3f max %.3f "
-                 "max-of-first-120 %.3f cpu-ms median %.3f\n",
+                 "measure %s frames %zu resident-kb %llu entry-ms %.3f frame-ms median %.3f "
+                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f\n",
                  name, figures.frame_ms.size(),
-                 static_cast<unsigned long long>(figures.resident_kb), Median(figures.frame_ms),
-                 Max(figures.frame_ms, figures.frame_ms.size()), Max(figures.frame_ms, 120),
-                 Median(figures.frame_cpu_ms));
+                 static_cast<unsigned long long>(figures.resident_kb), entry,
+                 Median(figures.frame_ms), slowest.first, slowest.second,
+                 Max(figures.frame_ms, 1, 121).first, Median(figures.frame_cpu_ms));
 }
 
 void FrameMeasure::Print(std::FILE* out) const {
