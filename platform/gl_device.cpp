@@ -523,8 +523,14 @@ class GlEffect final : public DeviceEffect {
     }
     void OnLostDevice() override {}
     void OnResetDevice() override {}
+    // Compiles every pass now, while the scene that made the effect loads, so that no
+    // draw in the battle waits for a compiler. When another thread holds the context the
+    // passes are compiled at their first use instead.
+    void BuildPasses();
 
   private:
+    // With the context held: compiles the pass, once.
+    void BuildPass(size_t pass);
     int Find(const char* name, int components) const {
         if (!name) return -1;
         for (size_t i = 0; i < source_.parameters.size(); ++i) {
@@ -544,15 +550,32 @@ class GlEffect final : public DeviceEffect {
     bool in_pass_ = false;
 };
 
+void GlEffect::BuildPasses() {
+    std::lock_guard<std::recursive_mutex> guard(device_->mutex());
+    if (!device_->AcquireContext()) return;
+    for (size_t pass = 0; pass < source_.passes.size(); ++pass) {
+        if (source_.passes[pass].defined) BuildPass(pass);
+    }
+    device_->ReleaseContext();
+}
+
+void GlEffect::BuildPass(size_t pass) {
+    if (built_[pass]) return;
+    built_[pass] = true;
+    device_->BuildProgram(source_, source_.passes[pass].vertex_block,
+                          source_.passes[pass].fragment_block, &programs_[pass]);
+}
+
 bool GlEffect::BeginPass(unsigned pass) {
     if (!begun_ || pass >= source_.passes.size() || !source_.passes[pass].defined) return false;
     std::lock_guard<std::recursive_mutex> guard(device_->mutex());
     Program& program = programs_[pass];
     if (!built_[pass]) {
-        built_[pass] = true;
-        if (!device_->AcquireContext()) return false;
-        device_->BuildProgram(source_, source_.passes[pass].vertex_block,
-                              source_.passes[pass].fragment_block, &program);
+        if (!device_->AcquireContext()) {
+            built_[pass] = true;  // as before: a pass that could not be built stays off
+            return false;
+        }
+        BuildPass(pass);
         device_->ReleaseContext();
     }
     if (program.name == 0) return false;
@@ -1316,7 +1339,9 @@ std::unique_ptr<DeviceEffect> GlDevice::CreateEffect(const char* source, size_t 
         if (error) *error = reason;
         return nullptr;
     }
-    return std::make_unique<GlEffect>(this, std::move(parsed));
+    auto effect = std::make_unique<GlEffect>(this, std::move(parsed));
+    effect->BuildPasses();
+    return effect;
 }
 
 }  // namespace

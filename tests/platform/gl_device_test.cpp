@@ -118,4 +118,22 @@ TEST_F(GlDeviceTest, BatchesOfOneTextureAndOfSeveralKeepEachSquaresColour) {
     EXPECT_EQ(lit, 3 * 70 * 70 + 6 * 8 * 8);
 }
 
+// An effect's passes are compiled when it is made (while a scene loads), not at their
+// first draw: a pass that does not compile says so at once.
+TEST_F(GlDeviceTest, AnEffectCompilesEveryPassWhenItIsMade) {
+    const std::string text =
+        "@fragment plain\nvec4 ShadePixel() { return v_color; }\n"
+        "@fragment broken\nvec4 ShadePixel() { return no_such_name; }\n"
+        "@pass 0 - plain\n@pass 1 - broken\n";
+    testing::internal::CaptureStderr();
+    std::string error;
+    std::unique_ptr<DeviceEffect> effect = device_->CreateEffect(text.data(), text.size(), &error);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(effect) << error;
+    EXPECT_NE(said.find("graphics: a shader does not compile"), std::string::npos) << said;
+    EXPECT_EQ(said.find("graphics: a shader does not compile"),
+              said.rfind("graphics: a shader does not compile"))
+        << said;
+}
+
 }  // namespace
