@@ -7,6 +7,7 @@
 
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
+#include "frontend/menus/profile_menu_texts.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/safe_file_name.h"
 #include "platform/file_system.h"
@@ -68,18 +69,18 @@ bool IsAcceptableProfileName(const std::string& typedName) {
 }
 
 ProfileFileResult CreateProfileFile(const std::string& typedName, const std::string& replacedFile) {
-    const std::string failed = typedName + " の作成に失敗しました";
+    const std::string failed = typedName + kProfileTextCreateFailedSuffix;
     if (!IsAcceptableProfileName(typedName)) return Result(false, failed);
     const std::string newFile = typedName + kProfileFileExtension;
     Profile profile;
     profile.SetDefaults();
     if (!profile.Save(newFile.c_str())) return Result(false, failed);
     RemoveReplaced(newFile, replacedFile);
-    return Result(true, typedName + " を作成しました");
+    return Result(true, typedName + kProfileTextCreatedSuffix);
 }
 
 ProfileFileResult CopyProfileFile(const std::string& fileName, const std::string& displayName) {
-    const ProfileFileResult failed = Result(false, "コピーに失敗しました");
+    const ProfileFileResult failed = Result(false, kProfileTextCopyFailed);
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(PathOf(fileName), &bytes, &error, kProfileFileMaxSize)) return failed;
@@ -88,7 +89,7 @@ ProfileFileResult CopyProfileFile(const std::string& fileName, const std::string
         const std::string target = base + kProfileFileExtension;
         if (!Exists(target)) {
             if (!WriteWholeFile(target, bytes.data(), bytes.size(), &error)) return failed;
-            return Result(true, "コピーしました");
+            return Result(true, kProfileTextCopied);
         }
         base += "_";
     }
@@ -96,13 +97,13 @@ ProfileFileResult CopyProfileFile(const std::string& fileName, const std::string
 }
 
 ProfileFileResult DeleteProfileFile(const std::string& fileName) {
-    if (!platform::RemoveFile(PathOf(fileName))) return Result(false, "削除に失敗しました");
-    return Result(true, "削除しました");
+    if (!platform::RemoveFile(PathOf(fileName))) return Result(false, kProfileTextDeleteFailed);
+    return Result(true, kProfileTextDeleted);
 }
 
 ProfileFileResult RenameProfileFile(const std::string& fileName, const std::string& typedName,
                                     const std::string& replacedFile) {
-    const ProfileFileResult failed = Result(false, "名前の変更に失敗しました");
+    const ProfileFileResult failed = Result(false, kProfileTextRenameFailed);
     if (!IsAcceptableProfileName(typedName)) return failed;
     const std::string newFile = typedName + kProfileFileExtension;
     const std::string source = PathOf(fileName);
@@ -111,5 +112,5 @@ ProfileFileResult RenameProfileFile(const std::string& fileName, const std::stri
     // The rename replaces an existing target in one step: no moment without either file.
     if (!platform::RenameFile(source, target)) return failed;
     RemoveReplaced(newFile, replacedFile);
-    return Result(true, "名前を変更しました");
+    return Result(true, kProfileTextRenamed);
 }

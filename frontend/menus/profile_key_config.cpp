@@ -6,6 +6,7 @@
 #include "frontend/menus/menu_input.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/menus/message_window.h"
+#include "frontend/menus/profile_menu_texts.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_sound.h"
@@ -206,7 +207,7 @@ void CProfileKeyConfig::Save() {
     if (!profile->Save(nullptr)) {
         // Nothing was written: the player is told rather than left thinking it was.
         saveFailed = 1;
-        GetMessageWindow()->ShowInfo("キー設定を保存できませんでした");
+        GetMessageWindow()->ShowInfo(kProfileTextKeySaveFailed);
     }
     if (player == 0 || player == 1) {
         UnbindPlayerInput(player);

@@ -12,6 +12,7 @@
 #include "frontend/menus/message_window.h"
 #include "frontend/menus/profile_editors.h"
 #include "frontend/menus/profile_files.h"
+#include "frontend/menus/profile_menu_texts.h"
 #include "frontend/playerdata/profile_list.h"
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_sound.h"
@@ -173,7 +174,7 @@ void CProfileMenu::UpdateNew() {
                 return;
             }
             if (FindClash()) {
-                Ask(typedName + " に上書きしますか？");
+                Ask(typedName + kProfileTextOverwriteSuffix);
             } else {
                 CreateProfile();
             }
@@ -196,7 +197,8 @@ void CProfileMenu::UpdateCopyOrDelete() {
         ShowGuide(kGuideList);
         const int result = PollProfileList(&chosenFile, &chosenName);
         if (result == 1) {
-            Ask(chosenName + (mode == kModeCopy ? " をコピーしますか？" : " を削除しますか？"));
+            Ask(chosenName +
+                (mode == kModeCopy ? kProfileTextAskCopySuffix : kProfileTextAskDeleteSuffix));
         } else if (result == 2) {
             EnterMode(kModeList);
         }
@@ -243,7 +245,7 @@ void CProfileMenu::UpdateRename() {
             return;
         }
         if (FindClash()) {
-            Ask(typedName + " に上書きしますか？");
+            Ask(typedName + kProfileTextOverwriteSuffix);
         } else {
             RenameProfile();
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/io/file_writer.h"
+#include "frontend/menus/profile_menu_texts.h"
 #include "frontend/playerdata/profile.h"
 #include "support/temp_dir.h"
 
@@ -67,7 +68,7 @@ TEST(ProfileFileNameTest, NamesThatStayInTheFolderAndNameNoDevice) {
 TEST_F(ProfileFilesTest, CreateSavesADefaultProfile) {
     const ProfileFileResult result = CreateProfileFile("alice");
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(result.message, "alice を作成しました");
+    EXPECT_EQ(result.message, std::string("alice") + kProfileTextCreatedSuffix);
     Profile profile;
     ASSERT_TRUE(profile.Load("alice.pf"));
     Profile defaults;
@@ -96,7 +97,7 @@ TEST_F(ProfileFilesTest, RefusedNamesAndFailedWritesTouchNoFile) {
             result = CreateProfileFile(c.name, c.name == "abc" ? "abc.pf" : "");
         }
         EXPECT_FALSE(result.ok) << c.what;
-        EXPECT_EQ(result.message, c.name + " の作成に失敗しました") << c.what;
+        EXPECT_EQ(result.message, c.name + kProfileTextCreateFailedSuffix) << c.what;
         EXPECT_EQ(Read("abc.pf"), Bytes("abc")) << c.what;
         EXPECT_EQ(FileCount(), 2) << c.what;
         EXPECT_FALSE(fs::exists(dir_.Path() + "/abc.pf")) << c.what;
@@ -113,7 +114,7 @@ TEST_F(ProfileFilesTest, CopiesTakeTheNextFreeName) {
     for (const char* target : {"abc_.pf", "abc__.pf"}) {
         const ProfileFileResult result = CopyProfileFile("abc.pf", "abc");
         EXPECT_TRUE(result.ok);
-        EXPECT_EQ(result.message, "コピーしました");
+        EXPECT_EQ(result.message, kProfileTextCopied);
         EXPECT_EQ(Read(target), Bytes("abc")) << target;
     }
 }
@@ -123,7 +124,7 @@ TEST_F(ProfileFilesTest, FailedCopiesLeaveNoTarget) {
         ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC);
         const ProfileFileResult result = CopyProfileFile("abc.pf", "abc");
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.message, "コピーに失敗しました");
+        EXPECT_EQ(result.message, kProfileTextCopyFailed);
     }
     EXPECT_FALSE(CopyProfileFile("missing.pf", "missing").ok);
     EXPECT_EQ(FileCount(), 2);
@@ -131,11 +132,11 @@ TEST_F(ProfileFilesTest, FailedCopiesLeaveNoTarget) {
 }
 
 TEST_F(ProfileFilesTest, DeleteRemovesOnlyTheChosenFile) {
-    EXPECT_EQ(DeleteProfileFile("abc.pf").message, "削除しました");
+    EXPECT_EQ(DeleteProfileFile("abc.pf").message, kProfileTextDeleted);
     EXPECT_FALSE(Exists("abc.pf"));
     const ProfileFileResult again = DeleteProfileFile("abc.pf");
     EXPECT_FALSE(again.ok);
-    EXPECT_EQ(again.message, "削除に失敗しました");
+    EXPECT_EQ(again.message, kProfileTextDeleteFailed);
     EXPECT_EQ(Read("other.pf"), Bytes("other"));
 }
 
@@ -162,8 +163,7 @@ TEST_F(ProfileFilesTest, RenameCases) {
         dir.Write("profile/other.pf", Bytes("other"));
         const ProfileFileResult result = RenameProfileFile("abc.pf", c.typed, c.replaced);
         EXPECT_EQ(result.ok, c.ok) << c.what;
-        EXPECT_EQ(result.message, c.ok ? "名前を変更しました" : "名前の変更に失敗しました")
-            << c.what;
+        EXPECT_EQ(result.message, c.ok ? kProfileTextRenamed : kProfileTextRenameFailed) << c.what;
         std::vector<std::string> files;
         for (const auto& entry : fs::directory_iterator(dir.Path() + "/profile")) {
             files.push_back(entry.path().filename().string());

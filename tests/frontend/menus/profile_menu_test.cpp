@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "engine/io/file_writer.h"
+#include "frontend/menus/profile_menu_texts.h"
 #include "frontend/system/player_records.h"
 #include "player_menu_fixture.h"
 
@@ -77,7 +78,7 @@ TEST_F(ProfileMenuTest, NewProfileIsCreatedFromTheTypedName) {
     CProfileMenu* menu = OpenOnItem(CProfileMenu::kNew);
     TypeAndCommit("carol");
     EXPECT_EQ(menu->step, CProfileMenu::kStepSuccess);
-    EXPECT_EQ(Window()->GetMessage(), "carol を作成しました");
+    EXPECT_EQ(Window()->GetMessage(), std::string("carol") + kProfileTextCreatedSuffix);
     EXPECT_TRUE(HasFile("carol.pf"));
     Press(kConfirmKey);
     EXPECT_EQ(menu->mode, CProfileMenu::kModeList);
@@ -114,7 +115,7 @@ TEST_F(ProfileMenuTest, RefusedNamesAndFailedSavesKeepTheOldFile) {
         }
         if (!c.fault) TypeAndCommit(c.typed);
         EXPECT_EQ(menu->step, CProfileMenu::kStepFailure) << c.what;
-        EXPECT_EQ(Window()->GetMessage(), c.typed + " の作成に失敗しました") << c.what;
+        EXPECT_EQ(Window()->GetMessage(), c.typed + kProfileTextCreateFailedSuffix) << c.what;
         EXPECT_FALSE(HasFile("gamma.pf")) << c.what;
         EXPECT_EQ(FileBytes("alpha.pf"), before) << c.what;
         CloseVisibleMenus();
@@ -126,7 +127,7 @@ TEST_F(ProfileMenuTest, ANameClashAsksAndNoKeepsTheOldFile) {
     CProfileMenu* menu = OpenOnItem(CProfileMenu::kNew);
     TypeAndCommit("ALPHA");
     EXPECT_EQ(menu->step, CProfileMenu::kStepQuestion);
-    EXPECT_EQ(Window()->GetMessage(), "ALPHA に上書きしますか？");
+    EXPECT_EQ(Window()->GetMessage(), std::string("ALPHA") + kProfileTextOverwriteSuffix);
     EXPECT_EQ(Window()->GetSelection(), 1);  // no highlighted
     Press(kConfirmKey);
     EXPECT_EQ(menu->mode, CProfileMenu::kModeList);
@@ -149,10 +150,10 @@ TEST_F(ProfileMenuTest, CopyTwiceThenDelete) {
     CProfileMenu* menu = OpenOnItem(CProfileMenu::kCopy);
     for (const char* copy : {"alpha_.pf", "alpha__.pf"}) {
         Press(kConfirmKey);  // alpha, the list back on top after each notice
-        EXPECT_EQ(Window()->GetMessage(), "alpha をコピーしますか？");
+        EXPECT_EQ(Window()->GetMessage(), std::string("alpha") + kProfileTextAskCopySuffix);
         Press(kLeftKey);
         Press(kConfirmKey);
-        EXPECT_EQ(Window()->GetMessage(), "コピーしました");
+        EXPECT_EQ(Window()->GetMessage(), kProfileTextCopied);
         EXPECT_EQ(FileBytes(copy), FileBytes("alpha.pf")) << copy;
         Press(kConfirmKey);
         EXPECT_EQ(menu->step, CProfileMenu::kStepChoose);
@@ -161,13 +162,13 @@ TEST_F(ProfileMenuTest, CopyTwiceThenDelete) {
 
     menu = OpenOnItem(CProfileMenu::kDelete);
     Press(kConfirmKey);
-    EXPECT_EQ(Window()->GetMessage(), "alpha を削除しますか？");
+    EXPECT_EQ(Window()->GetMessage(), std::string("alpha") + kProfileTextAskDeleteSuffix);
     Press(kConfirmKey);  // no
     EXPECT_TRUE(HasFile("alpha.pf"));
     Press(kConfirmKey);
     Press(kLeftKey);
     Press(kConfirmKey);
-    EXPECT_EQ(Window()->GetMessage(), "削除しました");
+    EXPECT_EQ(Window()->GetMessage(), kProfileTextDeleted);
     EXPECT_FALSE(HasFile("alpha.pf"));
     EXPECT_TRUE(HasFile("alpha_.pf"));
 }
@@ -189,7 +190,7 @@ TEST_F(ProfileMenuTest, RenameThroughTheTextField) {
     Press(kConfirmKey);
     GetImeInput().SetText("");
     TypeAndCommit("beta");
-    EXPECT_EQ(Window()->GetMessage(), "beta に上書きしますか？");
+    EXPECT_EQ(Window()->GetMessage(), std::string("beta") + kProfileTextOverwriteSuffix);
     Press(kConfirmKey);
     EXPECT_TRUE(HasFile("alpha.pf"));
     EXPECT_TRUE(HasFile("beta.pf"));
@@ -197,7 +198,7 @@ TEST_F(ProfileMenuTest, RenameThroughTheTextField) {
     Press(kConfirmKey);
     GetImeInput().SetText("");
     TypeAndCommit("dave");
-    EXPECT_EQ(Window()->GetMessage(), "名前を変更しました");
+    EXPECT_EQ(Window()->GetMessage(), kProfileTextRenamed);
     EXPECT_FALSE(GetImeInput().IsEnabled());
     EXPECT_FALSE(HasFile("alpha.pf"));
     EXPECT_EQ(FileBytes("dave.pf"), before);
