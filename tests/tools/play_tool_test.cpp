@@ -290,6 +290,9 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
     run = RunPlay(dir, "10 down 300\n", "");
     EXPECT_EQ(run.exit_code, 1);
+    run = RunPlay(dir, "10 type\n", "");  // a word to type is missing
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("FRAME type WORD"), std::string::npos) << run.err;
     run = RunPlay(dir, "at scene\n", "");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;

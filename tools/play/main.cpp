@@ -38,16 +38,30 @@
 #include "engine/core/iclock.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/direct_input.h"
+#include "engine/input/ime_input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/direct3d.h"
 #include "fighters/fighter_modules.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "platform/auto_reset_event.h"
+#include "platform/text_input.h"
 #include "tools/play/frame_measure.h"
 #include "tools/play/play_script.h"
 
 namespace {
+
+// What the window would hand the text entry: a typed word, or Enter.
+void TypeIntoTextEntry(const KeyEvent& event) {
+    platform::TextInputEvent input;
+    if (event.enter) {
+        input.key = platform::TextInputEvent::Key::kEnter;
+    } else {
+        input.kind = platform::TextInputEvent::Kind::kText;
+        input.text = event.text;
+    }
+    GetImeInput().HandleEvent(input);
+}
 
 struct Options {
     std::string script;
@@ -100,7 +114,11 @@ class PlayDriver : public IFrameObserver {
         if (measure_) measure_->BeforeFrame();
         if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
-            keys_->SetKey(event.key, event.down);
+            if (event.enter || !event.text.empty()) {
+                TypeIntoTextEntry(event);
+            } else {
+                keys_->SetKey(event.key, event.down);
+            }
         }
     }
 

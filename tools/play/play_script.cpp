@@ -36,17 +36,28 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
         }
         std::string action, rest;
         int64_t frame = -1;
-        int key = -1;
         std::istringstream frame_word(first);
-        const bool parsed = (frame_word >> frame) && frame_word.eof() && (words >> action) &&
-                            (words >> key) && !(words >> rest);
-        if (!parsed || frame < 0 || frame > kMaxFrame || key < 0 || key > 255 ||
-            (action != "down" && action != "up")) {
+        const bool timed = (frame_word >> frame) && frame_word.eof() && frame >= 0 &&
+                           frame <= kMaxFrame && (words >> action);
+        if (timed && (action == "type" || action == "enter")) {
+            KeyEvent typed;
+            typed.enter = action == "enter";
+            if ((!typed.enter && !(words >> typed.text)) || (words >> rest)) {
+                *error = "line " + std::to_string(number) +
+                         ": expected \"FRAME type WORD\" or \"FRAME enter\": " + line;
+                return false;
+            }
+            sections_.back().events[frame].push_back(typed);
+            continue;
+        }
+        int key = -1;
+        const bool parsed = timed && (words >> key) && !(words >> rest);
+        if (!parsed || key < 0 || key > 255 || (action != "down" && action != "up")) {
             *error = "line " + std::to_string(number) +
                      ": expected \"FRAME down KEY\" or \"FRAME up KEY\": " + line;
             return false;
         }
-        sections_.back().events[frame].push_back({key, action == "down"});
+        sections_.back().events[frame].push_back({key, action == "down", {}, false});
     }
     return true;
 }

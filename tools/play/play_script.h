@@ -5,16 +5,20 @@
 #include <string>
 #include <vector>
 
-// One key change of a play script: on the frame, the key (a DIK code) goes down or up.
+// One key change of a play script: on the frame, the key (a DIK code) goes down or up; or,
+// for the text entry, a word typed (text) or Enter (enter).
 struct KeyEvent {
     int key = 0;
     bool down = false;
+    std::string text;
+    bool enter = false;
 };
 
 // A play script: lines "FRAME down KEY" and "FRAME up KEY" (decimal frame, DIK code 0 to
-// 255); blank lines and lines starting with '#' are skipped. A line "at scene ID" starts a
-// section whose frames count from the frame the game changes to that scene (after the
-// previous section started), so a script waits for a scene however long it takes to load.
+// 255), "FRAME type WORD" and "FRAME enter" for the text entry; blank lines and lines starting with
+// '#' are skipped. A line "at scene ID" starts a section whose frames count from the frame the game
+// changes to that scene (after the previous section started), so a script waits for a scene however
+// long it takes to load.
 class PlayScript {
   public:
     // False with a one-line reason naming the line that is not understood.
