@@ -2,10 +2,22 @@
 #include "fighters/ostlin/ostlin.h"
 
 namespace ostlin {
+namespace {
+
+// The attacks built so far: the sim runs together enter each of them.
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const Ostlin::Entry& entry : NormalAttackActions()) {
+        ranges.push_back({entry.first, entry.last});
+    }
+    return ranges;
+}
+
+}  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Ostlin::kCharacterId, "ostlin", &Ostlin::Create, "",
-                                              nullptr};
+    static const FighterDescriptor descriptor{Ostlin::kCharacterId, "ostlin", &Ostlin::Create,
+                                              "ostlin_runs.txt", &ScriptedActions};
     return descriptor;
 }
 
