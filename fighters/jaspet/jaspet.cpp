@@ -110,7 +110,8 @@ void Jaspet::UpdateStoryAI() {}
 namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
-    static const Jaspet::ActionTable table{MovementActions(), NormalAttackActions()};
+    static const Jaspet::ActionTable table{MovementActions(), NormalAttackActions(),
+                                           NormalShotActions()};
     return table;
 }
 

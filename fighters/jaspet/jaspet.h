@@ -49,6 +49,8 @@ namespace jaspet {
 std::span<const Jaspet::Entry> MovementActions();
 // The A attacks 300-330 (jaspet_normals_a.cpp).
 std::span<const Jaspet::Entry> NormalAttackActions();
+// The B attacks 400-406 (jaspet_normals_b.cpp).
+std::span<const Jaspet::Entry> NormalShotActions();
 
 const Jaspet::ActionTable& Actions();
 

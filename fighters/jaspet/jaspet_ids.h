@@ -24,6 +24,8 @@ inline constexpr std::int16_t kComboFourthForward = 323;
 inline constexpr std::int16_t kDashC = 418;
 
 // Object actions.
+inline constexpr std::int16_t kObjectFlash = 800;
+inline constexpr std::int16_t kObjectShot = 801;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.

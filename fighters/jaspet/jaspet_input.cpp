@@ -36,6 +36,11 @@ constexpr NormalRow kJaspetNormals[] = {
     {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
     {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
     {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
+    {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
+    {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
+    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, true, 405, ShotForwardNotDown, NormalLevelTest::kLevel},
+    {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
 };
 
 constexpr InputTables kJaspetInputTables = {{}, {}, {}, kJaspetNormals, 4, nullptr};

@@ -6,6 +6,7 @@
 #include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "fighters/jaspet/jaspet.h"
+#include "fighters/jaspet/jaspet_attack_steps.h"
 #include "fighters/jaspet/jaspet_ids.h"
 
 namespace {
@@ -25,9 +26,6 @@ void Arm(Jaspet& t) {
 void KeepMomentum(Jaspet& t) {
     if (!t.momentumFlag) t.StopMotion();
 }
-bool AtFrame(const Jaspet& t, int frame) {
-    return FrameStarted(t, t.part, frame);
-}
 // vx falls by `step` a frame down to `floor`, never raised to it.
 void BrakeDownTo(Jaspet& t, float step, float floor) {
     if (t.vx > floor) t.vx = std::max(floor, t.vx - step);
@@ -39,14 +37,6 @@ void BrakeSlideOrAfter(Jaspet& t, std::int16_t from, float step) {
     } else if (t.frame >= from) {
         BrakeForward(t, step);
     }
-}
-void ReleaseClearsHold(Jaspet& t) {
-    if (t.heldCounts[kJaspetButtonA] == 0) t.holdFlag() = 0;
-}
-// The held version: a flash at (x + ahead, y + up), then part 1.
-void HeldFlash(Jaspet& t, float ahead, float up) {
-    Effect(t, kEffectCharge, t.x + ahead * t.facing, t.y + up);
-    t.NextPart();
 }
 void SecondHit(Jaspet& t) {
     Arm(t);
@@ -127,7 +117,7 @@ void UpdateComboFourth(Jaspet& t) {
 // 302 forward A: a lunge; held, a second, longer lunge.
 void UpdateForward(Jaspet& t) {
     if (t.FollowFloor()) return;
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kJaspetButtonA);
     BrakeForward(t, 1.0f);
     t.StepAnimation();
     if (PartStarted(t, 1)) {
@@ -160,7 +150,7 @@ void UpdateCrouchA(Jaspet& t) {
 // 304 down-forward A: a low strike; held, a second one.
 void UpdateDownForward(Jaspet& t) {
     if (!GroundAttackGoesOn(t, kHookLow)) return;
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kJaspetButtonA);
     BrakeForward(t, 0.3f);
     if (StepEndsIn(t, kCrouch)) return;
     if (PartStarted(t, 1)) {

@@ -15,7 +15,7 @@ void JaspetObject::UpdateAction() {
 namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
-    static const JaspetObject::ActionTable table{StateObjects(), DustObjects()};
+    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(), ShotObjects()};
     return table;
 }
 

@@ -27,6 +27,8 @@ namespace jaspet {
 std::span<const JaspetObject::Entry> StateObjects();
 // The dust and flashes 848 (jaspet_dust_objects.cpp).
 std::span<const JaspetObject::Entry> DustObjects();
+// The impact flash 800 and the shot 801 (jaspet_shot_objects.cpp).
+std::span<const JaspetObject::Entry> ShotObjects();
 
 const JaspetObject::ActionTable& ObjectActions();
 

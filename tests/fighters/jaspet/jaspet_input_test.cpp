@@ -23,7 +23,8 @@ struct InputCase {
 
 class JaspetInput : public JaspetFixture {
   protected:
-    void CheckA(const InputCase& c) {
+    void CheckA(const InputCase& c) { Check(c, kJaspetButtonA); }
+    void Check(const InputCase& c, int button) {
         Reset();
         opponent->x = fighter->x + c.distance;
         if (c.air) fighter->y = 200.0f;
@@ -32,7 +33,7 @@ class JaspetInput : public JaspetFixture {
         fighter->hitResult = c.contact;
         fighter->stickX = c.stickX;
         fighter->stickY = c.stickY;
-        fighter->heldCounts[kJaspetButtonA] = 2;
+        fighter->heldCounts[button] = 2;
         fighter->HandleInput();
         const int want = c.want == kNone ? c.from : c.want;
         EXPECT_EQ(fighter->action, want) << c.name;
@@ -66,6 +67,24 @@ TEST_F(JaspetInput, ButtonARowsStartTheirAttack) {
         {"the back A restarts itself", 330, 4, false, -1, 0, 100.0f, 1, 330},
     };
     for (const InputCase& c : cases) CheckA(c);
+}
+
+TEST_F(JaspetInput, ButtonBRowsStartTheirShotsWithTheSpiritForThem) {
+    const InputCase cases[] = {
+        {"standing B", 0, 0, false, 0, 0, 300.0f, 0, 400},
+        {"forward B fan", 0, 0, false, 1, 0, 300.0f, 0, 401},
+        {"air B", kFall, 0, true, 0, 0, 300.0f, 0, 404},
+        {"air forward B fan", kFall, 0, true, 1, 0, 300.0f, 0, 405},
+        {"air up-forward B fan", kFall, 0, true, 1, -1, 300.0f, 0, 405},
+        {"air down B fan", kFall, 0, true, 0, 1, 300.0f, 0, 406},
+        {"no shot from an attack that missed", 300, 4, false, 0, 0, 300.0f, 0, kNone},
+    };
+    for (const InputCase& c : cases) Check(c, kJaspetButtonB);
+    Reset();
+    fighter->spirit = 199;
+    fighter->heldCounts[kJaspetButtonB] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, kStand) << "no shot without 200 spirit";
 }
 
 }  // namespace jaspet_input_test_local

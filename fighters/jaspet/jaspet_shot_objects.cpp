@@ -1,0 +1,137 @@
+// The objects of the B attacks: the impact flash 800, which hits where it was placed, and
+// the shot 801 in seven colours (parts 0-6), which slows, trails sparks of its colour
+// (parts 7-13) and bursts on contact or after 40 ticks.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "fighters/jaspet/jaspet.h"
+#include "fighters/jaspet/jaspet_ids.h"
+#include "fighters/jaspet/jaspet_object.h"
+
+namespace {
+
+using namespace jaspet;
+using namespace object_kit;
+using Object = JaspetObject;
+
+constexpr std::int32_t kLostClash = 5;
+constexpr std::int32_t kClashLimit = 6;
+constexpr std::int16_t kFirstSparkPart = 7;
+constexpr float kShotBrake = 0.75f;
+constexpr float kShotSlowest = 3.0f;
+constexpr std::int32_t kShotLife = 40;
+constexpr int kBurstSparks = 6;
+
+// Removed after a lost clash or while the owner reels; true when removed.
+bool ErasedOrOwnerHit(Object& o, std::int32_t effectsA, std::int32_t effectsB) {
+    if (o.hitResult == kLostClash || o.CheckOwnerHit(0, effectsA, effectsB)) {
+        Die(o);
+        return true;
+    }
+    return false;
+}
+
+bool OffStage(const Object& o) {
+    return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f;
+}
+
+// 800 ---------------------------------------------------------------------------------
+void EnterFlash(Object& o) {
+    EnsureParams(o, 3);
+    o.hitsLeft = 1;
+    o.rotationZ = o.params[0];
+    GotoStartPart(o);
+}
+
+void UpdateFlash(Object& o) {
+    if (o.hitResult == kLostClash) {
+        Die(o);
+        return;
+    }
+    o.CheckGrazed(0);
+    o.CheckBulletClash(kClashLimit);
+    if (ErasedOrOwnerHit(o, 2, 5)) return;
+    Move(o);
+    StepAndRelease(o, static_cast<std::int16_t>(o.part + 1));
+}
+
+// 801 ---------------------------------------------------------------------------------
+void Spark(Object& o, float x, float y, float direction, float speed) {
+    SpawnChild(o, kObjectShot, x, y, o.facing, kLayerFront, direction, speed,
+               static_cast<float>(kFirstSparkPart + o.part));
+}
+
+void Burst(Object& o) {
+    for (int i = 0; i < kBurstSparks; ++i) {
+        const float direction = DrawF(360);
+        Spark(o, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
+    }
+    Die(o);
+}
+
+void EnterShot(Object& o) {
+    EnsureParams(o, 3);
+    GotoStartPart(o);
+    if (o.part < kFirstSparkPart) {
+        o.hitsLeft = 1;
+        o.rotationZ = o.params[0];
+        return;
+    }
+    o.rotationZ = DrawF(359);
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    SetScale(o, 1.0f + DrawF(20) * 0.1f);
+    o.values[0] = 10.0f - DrawF(20);
+}
+
+void UpdateSpark(Object& o) {
+    o.rotationZ += o.values[0];
+    ScaleBy(o, 0.99f);
+    o.vy -= 0.05f;
+    Move(o);
+    if (o.partTicks > 5) {
+        ScaleBy(o, 0.95f);
+        if (FadeOut(o, 20)) return;
+    }
+    StepOrDie(o);
+}
+
+void UpdateShot(Object& o) {
+    if (o.part >= kFirstSparkPart) {
+        UpdateSpark(o);
+        return;
+    }
+    if (ErasedOrOwnerHit(o, 0, 2)) return;
+    o.params[1] = std::max(kShotSlowest, o.params[1] - kShotBrake);
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    if (o.partTicks % 4 == 0) {
+        const float x = o.x + DrawF(50) - 25.0f;
+        const float y = o.y + DrawF(50) - 25.0f;
+        const float direction = o.rotationZ + 150.0f + DrawF(60);
+        Spark(o, x, y, direction, DrawF(60) * 0.1f);
+    }
+    if (OffStage(o)) {
+        Die(o);
+        return;
+    }
+    if (o.partTicks > kShotLife || o.hitResult != 0) {
+        Burst(o);
+        return;
+    }
+    Move(o);
+    StepOrDie(o);
+}
+
+constexpr JaspetObject::Entry kJaspetShotObjects[] = {
+    {kObjectFlash, kObjectFlash, EnterFlash, UpdateFlash},
+    {kObjectShot, kObjectShot, EnterShot, UpdateShot},
+};
+
+}  // namespace
+
+namespace jaspet {
+
+std::span<const JaspetObject::Entry> ShotObjects() {
+    return kJaspetShotObjects;
+}
+
+}  // namespace jaspet
