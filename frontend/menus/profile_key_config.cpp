@@ -66,7 +66,12 @@ CProfileKeyConfig::CProfileKeyConfig(Profile* edited, int seatedPlayer)
     CDesignObjectBase* title = nullptr;
     if (layout.GetObject(&title, kTitleObject)) title->visible = 1;
     if (layout.GetObject(&entryAnchor, kEntryAnchorObject)) entryAnchor->visible = 1;
-    for (int i = 0; i < 2; ++i) layout.GetObject(&optionLabels[i], kOptionLabelObjects[i]);
+    // The key option is chosen on the two labels, so both are in sight.
+    for (int i = 0; i < 2; ++i) {
+        if (layout.GetObject(&optionLabels[i], kOptionLabelObjects[i])) {
+            optionLabels[i]->visible = 1;
+        }
+    }
     ColourOptionLabels();
     LoadTile(&keyNameTexture, &keyNames, kKeyNamePicture);
     LoadTile(&padLabelTexture, &padLabels, kPadLabelPicture);
