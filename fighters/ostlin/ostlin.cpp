@@ -82,7 +82,8 @@ void Ostlin::UpdateStoryAI() {}
 namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
-    static const Ostlin::ActionTable table{MovementActions(), NormalAttackActions()};
+    static const Ostlin::ActionTable table{MovementActions(), NormalAttackActions(),
+                                           NormalCActions()};
     return table;
 }
 

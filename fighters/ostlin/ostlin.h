@@ -53,6 +53,8 @@ namespace ostlin {
 std::span<const Ostlin::Entry> MovementActions();
 // The A attacks 300-330 (ostlin_normals_a.cpp).
 std::span<const Ostlin::Entry> NormalAttackActions();
+// The C attacks built so far: the dash C 418 (ostlin_normals_c.cpp).
+std::span<const Ostlin::Entry> NormalCActions();
 
 const Ostlin::ActionTable& Actions();
 

@@ -7,8 +7,8 @@ namespace {
 // The attacks built so far: the sim runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const Ostlin::Entry& entry : NormalAttackActions()) {
-        ranges.push_back({entry.first, entry.last});
+    for (const auto& group : {NormalAttackActions(), NormalCActions()}) {
+        for (const Ostlin::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;
 }

@@ -38,6 +38,11 @@ inline constexpr std::int16_t kObjectGlint = 990;
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
 
+// Shared sounds of the attacks.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
 

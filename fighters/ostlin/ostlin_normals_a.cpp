@@ -15,9 +15,6 @@ namespace {
 using namespace ostlin;
 using namespace fighter_kit;
 
-constexpr int kSoundSwing = 27;
-constexpr int kSoundHeavySwing = 28;
-constexpr int kSoundStrike = 29;
 constexpr int kVoiceLunge = 52;
 constexpr int kVoiceReach = 51;
 constexpr int kVoiceDive = 50;

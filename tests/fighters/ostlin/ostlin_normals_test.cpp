@@ -102,5 +102,29 @@ TEST_F(OstlinNormals, TheDiveReArmsEveryThirdFrameWhileItConnects) {
     EXPECT_FALSE(Objects(*fighter, kObjectMist).empty()) << "the dive trails mist";
 }
 
+TEST_F(OstlinNormals, TheDashCKeepsTheDashsSpeedAndGlowsAtTheHand) {
+    opponent->x = 1200.0f;
+    fighter->SetAction(kDash);
+    Run(8);
+    ASSERT_EQ(fighter->action, kDash);
+    fighter->stickX = 1;
+    fighter->heldCounts[kButtonC] = 2;
+    fighter->spirit = 0;  // the dash C costs nothing
+    fighter->HandleInput();
+    ASSERT_EQ(fighter->action, 418);
+    EXPECT_FLOAT_EQ(fighter->vx, 15.0f);
+    fighter->heldCounts[kButtonC] = 0;
+    fighter->stickX = 0;
+    bool glowed = false;
+    for (int i = 0; i < 10; ++i) {
+        RunFrame();
+        for (CharacterObject* o : Objects(*fighter, kObjectMist)) glowed = glowed || o->part == 7;
+    }
+    EXPECT_TRUE(glowed);
+    EXPECT_LT(fighter->vx, 15.0f) << "it slows after frame 1";
+    EXPECT_GT(RunUntilAction(kStand, 60), 0);
+    EXPECT_EQ(fighter->momentumFlag, 0);
+}
+
 }  // namespace ostlin_normals_test_local
 }  // namespace
