@@ -2,10 +2,22 @@
 #include "fighters/jaspet/jaspet.h"
 
 namespace jaspet {
+namespace {
+
+// The attacks built so far: the sim runs together enter each of them.
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group : {NormalAttackActions(), NormalShotActions()}) {
+        for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    return ranges;
+}
+
+}  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Jaspet::kCharacterId, "jaspet", &Jaspet::Create, "",
-                                              nullptr};
+    static const FighterDescriptor descriptor{Jaspet::kCharacterId, "jaspet", &Jaspet::Create,
+                                              "jaspet_runs.txt", &ScriptedActions};
     return descriptor;
 }
 
