@@ -1,16 +1,17 @@
 #include "app/network_session.h"
 
-#include "battle/replay/replay_recorder.h"
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/network_udp.h"
 
-NetworkSession::NetworkSession(bool host) : transport_(std::make_unique<CNetworkUDP>()) {
+NetworkSession::NetworkSession(bool host)
+    : ProtocolSession(nullptr), transport_(std::make_unique<CNetworkUDP>()) {
     if (host) {
         protocol_ = std::make_unique<CNetworkServer>(transport_.get());
     } else {
         protocol_ = std::make_unique<CNetworkClient>(transport_.get());
     }
+    Rebind(protocol_.get());
 }
 
 NetworkSession::~NetworkSession() {
@@ -19,40 +20,9 @@ NetworkSession::~NetworkSession() {
     protocol_.reset();
 }
 
-void NetworkSession::BindLocalPlayer(CInputManager* manager, InputBinding* profileBinding) {
-    protocol_->Setup(manager, profileBinding);
-    // The battle records into the program's recorder; the input log served to spectators
-    // is read from it.
-    protocol_->SetRecorder(GetReplayRecorder());
-}
-
-void NetworkSession::SetCurrentLocalInput(CInputManager* manager) {
-    protocol_->SetLocalInputSource(manager);
-}
-
-CInputManagerEx* NetworkSession::GetPlayerInput(int player) {
-    return protocol_->GetPlayerInput(player & 1);
-}
-
-InputBinding* NetworkSession::GetPlayerBinding(int player) {
-    return protocol_->GetPlayerBinding(player & 1);
-}
-
-int32_t NetworkSession::GetDelay() const {
-    return protocol_->GetDelay();
-}
-
-std::string NetworkSession::GetPlayerName(int player) const {
-    return protocol_->GetPlayerName(player & 1);
-}
-
-CSprite* NetworkSession::GetPlayerNameSprite(int player) {
-    return protocol_->GetNameSprite(player & 1);
-}
-
 void NetworkSession::Close() {
     transport_->Close();
-    protocol_->ReleaseNameSprites();
+    ProtocolSession::Close();
 }
 
 void InstallNetworkSessionFactory(bool install) {
@@ -83,12 +53,4 @@ bool NetworkSession::OpenJoin(uint16_t localPort, const Identifier& primary,
 
 int32_t NetworkSession::GetLinkState() {
     return transport_->GetState();
-}
-
-uint32_t NetworkSession::GetJoinCode() {
-    return protocol_->GetCode();
-}
-
-bool NetworkSession::IsPeerJoined() {
-    return protocol_->IsPeerJoined();
 }

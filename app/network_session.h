@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frontend/system/network_session.h"
+#include "app/protocol_session.h"
 
 class CNetworkBase;
 class CNetworkUDP;
@@ -11,18 +11,11 @@ class CNetworkUDP;
 // its UDP transport. The connect menu opens the transport; the netplay scenes reach the
 // protocol object itself. (The transport's headers stay out of this one: the front end has
 // a type of the same name as the transport's join identifier.)
-class NetworkSession : public INetworkSession {
+class NetworkSession : public ProtocolSession {
   public:
     explicit NetworkSession(bool host);
     ~NetworkSession() override;
 
-    void BindLocalPlayer(CInputManager* manager, InputBinding* profileBinding) override;
-    void SetCurrentLocalInput(CInputManager* manager) override;
-    CInputManagerEx* GetPlayerInput(int player) override;
-    InputBinding* GetPlayerBinding(int player) override;
-    int32_t GetDelay() const override;
-    std::string GetPlayerName(int player) const override;
-    CSprite* GetPlayerNameSprite(int player) override;
     void Close() override;
     bool OpenHost(uint16_t port, const Identifier& primary, const Identifier* secondary,
                   const std::string& name, bool spectatingAllowed) override;
@@ -30,8 +23,6 @@ class NetworkSession : public INetworkSession {
                   const std::string& host, uint16_t port, bool play,
                   const std::string& name) override;
     int32_t GetLinkState() override;
-    uint32_t GetJoinCode() override;
-    bool IsPeerJoined() override;
 
     CNetworkBase& Protocol() { return *protocol_; }
     CNetworkUDP& Transport() { return *transport_; }

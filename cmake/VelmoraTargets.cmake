@@ -22,7 +22,8 @@ set(VELMORA_UNITY_SOLO
   "^tests/frontend/scenes/title_scene_test.cpp$" "^tests/data/pattern_shape_test.cpp$"
   "^tests/frontend/menus/profile_list_menu_test.cpp$" "^tests/tools/pack_tool_test.cpp$"
   "^tests/tools/render_tool_test.cpp$" "^tests/data/select_screen_data_test.cpp$"
-  "^devtools/net/duel_identifier.cpp$" "^app/network_session.cpp$")
+  "^devtools/net/duel_identifier.cpp$" "^app/network_session.cpp$"
+  "^app/protocol_session.cpp$" "^tests/net/select_network_test.cpp$")
 function(velmora_unity_sources out target)
   set(sources ${ARGN})
   if(NOT VELMORA_UNITY)

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <new>
 
+#include "frontend/character_select/select_network.h"
 #include "frontend/character_select/select_scene.h"
 #include "frontend/scenario_select/select_scenario.h"
 #include "frontend/scenes/battle_scene.h"
@@ -29,6 +30,8 @@ std::array<SceneConstructor, kSceneCount> GameTable() {
     table[kSceneOpening] = &Construct<Opening>;
     table[kSceneTitle] = &Construct<CTitle>;
     table[kSceneSelect] = &Construct<CSelect>;
+    table[kSceneSelectHost] = &Construct<CSelectSV>;
+    table[kSceneSelectClient] = &Construct<CSelectCL>;
     table[kSceneBattle] = &Construct<CBattle>;
     table[kSceneLoading] = &Construct<CLoading>;
     table[kSceneSelectScenario] = &Construct<CSelectScenario>;

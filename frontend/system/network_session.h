@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 class CInputManager;
 class CInputManagerEx;
 class CSprite;
+struct MatchSettings;
 
 // The netplay object as the game system uses it. The netplay layer implements it and
 // installs a factory (app wires them); the front end never reaches it otherwise.
@@ -62,6 +64,30 @@ class INetworkSession {
     virtual int32_t GetLinkState() { return 1; }
     virtual uint32_t GetJoinCode() { return 0; }
     virtual bool IsPeerJoined() { return false; }
+
+    // What the netplay selection and loading scenes drive, as the protocol object names it.
+    // Scene numbers are the protocol's (3 the selection).
+    virtual bool SyncScene(uint8_t /*scene*/) { return false; }
+    virtual bool IsDisconnected() { return true; }
+    virtual void SendInput() {}
+    // Releases one input pair into the two players' managers; false while none is due.
+    virtual bool AdvanceFrame() { return false; }
+    virtual void SetMatchSettings(const MatchSettings& /*settings*/) {}
+    virtual bool FinishInputPhase() { return false; }
+    virtual void SendReqInfo() {}
+    // The merged settings once both sides' arrived.
+    virtual bool TakeMatchSettings(MatchSettings* /*out*/) { return false; }
+    virtual void UpdateDelay(int /*delay*/) {}
+    virtual void SetPeerScene(uint8_t /*scene*/) {}
+    // The current local input source goes back to the device bound by BindLocalPlayer.
+    virtual void RestoreLocalInput() {}
+    // A spectator asks the host for the match's input words.
+    virtual void RequestReplayInputs() {}
+    // The replay-saving setting (ConfigData::replaySaving).
+    virtual void SetReplaySaving(int /*setting*/) {}
+    // Where the joining side's deck comes from: (character, deck slot).
+    using DeckSource = std::function<std::deque<uint16_t>(uint32_t character, uint8_t slot)>;
+    virtual void SetDeckSource(DeckSource /*source*/) {}
 };
 
 // Builds a host (true) or client session; null when it cannot.
