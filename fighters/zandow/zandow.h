@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 12. Its one word of its own is the follow-up window: while it runs, the
+// objects that check it spawn extra copies of themselves.
+class Zandow : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 12;
+
+    explicit Zandow(const PlayerSettings& settings);
+    ~Zandow() override;
+
+    // The character factory's entry for id 12.
+    static Character* Create(const PlayerSettings& settings) { return new Zandow(settings); }
+
+    // The body pivot and the follow-up window's count, then the action's program; the
+    // program does not run during hit-stop or the opponent's freeze (the window still counts).
+    void UpdateAction() override;
+    void EnterAction() override;
+    // The common reset, the shadow below the feet, the follow-up window closed.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    using ActionTable = ModuleActionTable<Zandow, 0, 800>;
+    using Entry = ModuleActionEntry<Zandow>;
+
+    // Frames left in which the objects that check it spawn follow-up copies.
+    std::int32_t followUpWindow = 0;
+
+  private:
+    void RunFrameDuties();
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace zandow {
+
+// The groups of the action table, each in its own file.
+std::span<const Zandow::Entry> MovementActions();
+
+const Zandow::ActionTable& Actions();
+
+}  // namespace zandow

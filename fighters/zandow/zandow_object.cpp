@@ -1,0 +1,23 @@
+#include "fighters/zandow/zandow_object.h"
+
+#include "fighters/common/module_object_entry.h"
+#include "fighters/zandow/zandow.h"
+
+void ZandowObject::EnterAction() {
+    ClearModuleObjectEntry(*this);
+    if (!zandow::ObjectActions().Enter(*this, action)) EnterCommonAction();
+}
+
+void ZandowObject::UpdateAction() {
+    if (!zandow::ObjectActions().Update(*this, action)) UpdateCommonAction();
+}
+
+namespace zandow {
+
+// The attack objects join this table as their attacks are built.
+const ZandowObject::ActionTable& ObjectActions() {
+    static const ZandowObject::ActionTable table{};
+    return table;
+}
+
+}  // namespace zandow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Zandow;
+
+// Zandow's pooled objects (ids 800-999): its shots, rings and effects.
+class ZandowObject : public CharacterObjectEx<Zandow, ZandowObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<ZandowObject, 800, 200>;
+    using Entry = ModuleActionEntry<ZandowObject>;
+
+    // The owning fighter as Zandow.
+    Zandow& Owner() const { return *fighter; }
+};
+
+namespace zandow {
+
+const ZandowObject::ActionTable& ObjectActions();
+
+}  // namespace zandow
