@@ -2,13 +2,11 @@
 
 #include "engine/input/direct_input.h"
 #include "engine/input/input_manager.h"
-#include "frontend/playerdata/config_data.h"
-#include "frontend/playerdata/profile.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/peer_scene_wait.h"
-#include "frontend/system/player_records.h"
+#include "frontend/system/session_player_data.h"
 #include "frontend/system/system_input.h"
 #include "platform/key_codes.h"
 
@@ -22,15 +20,7 @@ constexpr int kDelayDigits = 9;
 }  // namespace
 
 CSelectNetwork::CSelectNetwork(SceneId stay, SceneId next) : stay_(stay), next_(next) {
-    INetworkSession* session = GetNetworkSession();
-    if (!session) return;
-    session->SetReplaySaving(GetConfigData()->replaySaving);
-    // The joining side plays the deck its own profile holds for the chosen fighter.
-    session->SetDeckSource([](uint32_t character, uint8_t slot) {
-        CardDeck deck;
-        GetProfile(0)->GetDeck(&deck, static_cast<int>(character), slot);
-        return deck;
-    });
+    if (INetworkSession* session = GetNetworkSession()) GiveSessionPlayerData(*session);
 }
 
 void CSelectNetwork::Enter(SceneId previous) {

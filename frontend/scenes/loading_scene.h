@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/iscene.h"
-#include "frontend/scenes/scene_picture.h"
+#include "frontend/scenes/loading_art.h"
 
 // The loading screen of a local match: a picture with two meshing gears while loader job 3
 // loads the match of the match settings; the battle once it has ended.
@@ -16,8 +16,13 @@ class CLoading : public IScene {
     void Enter(SceneId /*previous*/) override {}
     void Leave(SceneId /*next*/) override {}
 
+  protected:
+    // The scene's own id while the job runs, and the battle scene that follows.
+    CLoading(SceneId stay, SceneId next);
+
   private:
-    ScenePicture picture_;
-    ScenePicture gear_;
+    LoadingArt art_;
+    SceneId stay_;
+    SceneId next_;
     int32_t counter_ = 0;
 };

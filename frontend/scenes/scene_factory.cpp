@@ -11,6 +11,7 @@
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/loading_scene.h"
 #include "frontend/scenes/logo_scene.h"
+#include "frontend/scenes/network_loading.h"
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/title_scene.h"
@@ -34,6 +35,9 @@ std::array<SceneConstructor, kSceneCount> GameTable() {
     table[kSceneSelectClient] = &Construct<CSelectCL>;
     table[kSceneBattle] = &Construct<CBattle>;
     table[kSceneLoading] = &Construct<CLoading>;
+    table[kSceneLoadingHost] = &Construct<CLoadingSV>;
+    table[kSceneLoadingClient] = &Construct<CLoadingCL>;
+    table[kSceneLoadingWatch] = &Construct<CLoadingWatch>;
     table[kSceneSelectScenario] = &Construct<CSelectScenario>;
     table[kSceneEnding] = &Construct<Ending>;
     return table;
