@@ -51,7 +51,7 @@ void Zandow::UpdateStoryAI() {}
 namespace zandow {
 
 const Zandow::ActionTable& Actions() {
-    static const Zandow::ActionTable table{MovementActions()};
+    static const Zandow::ActionTable table{MovementActions(), NormalAttackActions()};
     return table;
 }
 

@@ -45,6 +45,8 @@ namespace zandow {
 
 // The groups of the action table, each in its own file.
 std::span<const Zandow::Entry> MovementActions();
+// The A attacks 300-330 (zandow_normals_a.cpp).
+std::span<const Zandow::Entry> NormalAttackActions();
 
 const Zandow::ActionTable& Actions();
 

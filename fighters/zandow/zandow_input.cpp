@@ -1,12 +1,32 @@
 // Zandow::HandleInput: the framework's input step over Zandow's four tables.
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/zandow/zandow.h"
 
 namespace {
 
 using namespace fighter_kit;
+using namespace normal_input;
 
-constexpr InputTables kZandowInputTables = {};
+// Table 4: normal attacks, first match wins. The far A starts beyond 140 px.
+constexpr int kFarDistance = 140;
+
+constexpr NormalRow kZandowNormals[] = {
+    {kButtonA, false, 305, DashForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 303, DownOnly, NormalLevelTest::kLevelOrRunning},
+    {kButtonA, false, 330, BackNotUp, NormalLevelTest::kLevel},
+    {kButtonA, false, 322, ChainFrom<321>, NormalLevelTest::kNoTest},
+    {kButtonA, false, 321, ChainFrom<320>, NormalLevelTest::kNoTest},
+    {kButtonA, false, 320, ChainFrom<300>, NormalLevelTest::kNoTest},
+    {kButtonA, false, 301, FartherThan<kFarDistance>, NormalLevelTest::kLevel},
+    {kButtonA, false, 300, Free, NormalLevelTest::kLevel},
+    {kButtonA, true, 309, UpStill, NormalLevelTest::kLevel},
+    {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
+    {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
+    {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
+};
+
+constexpr InputTables kZandowInputTables = {{}, {}, {}, kZandowNormals, 4, nullptr};
 
 }  // namespace
 

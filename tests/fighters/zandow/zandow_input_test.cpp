@@ -1,0 +1,79 @@
+// Zandow's input mapping as a table: stick, button, where the fighter is and what it is
+// doing give the action the step starts (or none).
+#include "fighters/zandow/zandow_fixture.h"
+
+namespace {
+namespace zandow_input_test_local {
+
+constexpr int kNone = -1;
+constexpr std::int16_t kFall = 9;
+constexpr std::int16_t kDash = 200;
+constexpr int kButtonA = 0;
+
+struct InputCase {
+    const char* name;
+    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
+    std::int16_t frame;
+    bool air;
+    int stickX;           // along the facing (+1 forward)
+    int stickY;           // -1 up
+    float distance;       // to the opponent in x
+    std::int8_t contact;  // the hit result of the current attack
+    int want;             // the action started, or kNone
+};
+
+class ZandowInput : public ZandowFixture {
+  protected:
+    void Check(const InputCase& c, int button) {
+        Reset();
+        opponent->x = fighter->x + c.distance;
+        if (c.air) fighter->y = 200.0f;
+        fighter->SetAction(c.from);
+        if (c.frame > 0) fighter->SetFrame(c.frame);
+        fighter->hitResult = c.contact;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[button] = 2;
+        fighter->HandleInput();
+        const int want = c.want == kNone ? c.from : c.want;
+        EXPECT_EQ(fighter->action, want) << c.name;
+    }
+};
+
+TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
+    const InputCase cases[] = {
+        {"near", 0, 0, false, 0, 0, 100.0f, 0, 300},
+        {"exactly 140 is near", 0, 0, false, 0, 0, 140.0f, 0, 300},
+        {"far", 0, 0, false, 0, 0, 141.0f, 0, 301},
+        {"down", 0, 0, false, 0, 1, 100.0f, 0, 303},
+        {"back", 0, 0, false, -1, 0, 100.0f, 0, 330},
+        {"back with the stick up is the near A", 0, 0, false, -1, -1, 100.0f, 0, 300},
+        {"out of the dash", kDash, 0, false, 1, 0, 300.0f, 0, 305},
+        {"air", kFall, 0, true, 0, 0, 300.0f, 0, 306},
+        {"air forward", kFall, 0, true, 1, 0, 300.0f, 0, 307},
+        {"air down", kFall, 0, true, 0, 1, 300.0f, 0, 308},
+        {"air down-forward is the down A", kFall, 0, true, 1, 1, 300.0f, 0, 308},
+        {"air up", kFall, 0, true, 0, -1, 300.0f, 0, 309},
+        {"air up-forward is the neutral A", kFall, 0, true, 1, -1, 300.0f, 0, 306},
+        // The chain needs contact and no level; without contact nothing starts.
+        {"chain 300 to 320", 300, 4, false, 0, 0, 100.0f, 1, 320},
+        {"chain 320 to 321", 320, 7, false, 0, 0, 100.0f, 1, 321},
+        {"chain 321 to 322", 321, 6, false, 0, 0, 100.0f, 1, 322},
+        {"no chain after a miss", 300, 4, false, 0, 0, 100.0f, 0, kNone},
+        {"no chain after a clash", 300, 4, false, 0, 0, 100.0f, 3, kNone},
+        // The back A's level is below the window's cancel: after contact the chain follows.
+        {"back after a connected near A chains", 300, 4, false, -1, 0, 100.0f, 1, 320},
+        {"the crouching A restarts itself", 303, 4, false, 0, 1, 100.0f, 1, 303},
+        {"no attack in the wind-up", 300, 1, false, 0, 0, 100.0f, 1, kNone},
+    };
+    for (const InputCase& c : cases) Check(c, kButtonA);
+}
+
+TEST_F(ZandowInput, HeldCountOfOneWithoutABufferedPressStartsNothing) {
+    fighter->heldCounts[kButtonA] = 1;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, 0);
+}
+
+}  // namespace zandow_input_test_local
+}  // namespace
