@@ -47,6 +47,7 @@ class FrontEndBattleHost : public IBattleHost {
             PushMenu(std::make_unique<CMenuBattle>(&manager));
         }
     }
+    CInputManager* GetPlayerInput(int player) override { return ::GetPlayerInput(player); }
     std::int32_t GetMenuButtonCounter(int button) override {
         return button >= 1 && button <= kInputButtonCount
                    ? GetMenuInputCounters().GetButton(button - 1)

@@ -6,6 +6,7 @@
 
 class CBattleManagerBase;
 class CBattleManagerStory;
+class CInputManager;
 struct MatchSettings;
 class CSprite;
 class IWinQuotePlayer;
@@ -31,6 +32,9 @@ class IBattleHost {
     virtual void PushPauseMenu(CBattleManagerBase& manager, bool practice) = 0;
     // The menu input's hold counter of button 1 to 6 (1 on the frame it is pressed).
     virtual std::int32_t GetMenuButtonCounter(int button) = 0;
+    // A player's own device as the system reads it every frame, whatever the battle phase
+    // (null when unbound): the story scenes wait on player 1's presses through it.
+    virtual CInputManager* GetPlayerInput(int player) = 0;
     // Replay playback has used up its recorded inputs.
     virtual bool IsPlaybackFinished() = 0;
     // PracticeOptions::Apply and PracticeOptions::Reset.

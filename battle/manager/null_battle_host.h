@@ -16,6 +16,7 @@ class NullBattleHost : public IBattleHost {
     std::int32_t GetReplayMode() override { return 0; }
     void PushPauseMenu(CBattleManagerBase&, bool) override {}
     std::int32_t GetMenuButtonCounter(int) override { return 0; }
+    CInputManager* GetPlayerInput(int) override { return nullptr; }
     bool IsPlaybackFinished() override { return false; }
     void ApplyPracticeOptions() override {}
     void ResetPracticeOptions() override {}

@@ -91,8 +91,9 @@ void CBattleManagerStory::Start(MatchSettings* settings) {
     IStorySequence* story = Story();
     if (story) {
         const PlayerSettings& player = settings->players[0];
-        story->Start(player.character, player.binding ? player.binding->manager : nullptr,
-                     settings->difficulty);
+        // The scenes read player 1's device itself: the fighter's binding is only read in
+        // the fighting phases, so a scene waiting on it would never see a press.
+        story->Start(player.character, host.GetPlayerInput(0), settings->difficulty);
         story->ReadNextStage(&settings->players[1]);
     }
     TakeStagePosition();

@@ -2,8 +2,10 @@
 
 #include "battle/player_settings.h"
 
-void StubStorySequence::Start(std::uint32_t characterId, CInputManager*, std::uint32_t difficulty) {
+void StubStorySequence::Start(std::uint32_t characterId, CInputManager* sceneInput,
+                              std::uint32_t difficulty) {
     stageIndex_ = -1;
+    input = sceneInput;
     log.push_back("start " + std::to_string(characterId) + " " + std::to_string(difficulty));
 }
 

@@ -40,6 +40,8 @@ class StubStorySequence : public IStorySequence {
     // Frames a scene plays before Update reports that it stopped (0).
     int sceneFrames = 3;
     std::vector<std::string> log;
+    // The input the scenes were given at Start.
+    CInputManager* input = nullptr;
 
   private:
     int stageIndex_ = -1;

@@ -11,6 +11,7 @@
 #include "battle/object/character_object.h"
 #include "battle/story/story_battle_fixture.h"
 #include "effects/weather_globals.h"
+#include "engine/input/input_manager_ex.h"
 
 namespace {
 
@@ -311,6 +312,20 @@ TEST_F(StoryManagerTest, AStoryWithoutStagesLeavesForTheTitle) {
     stages = {};
     Start();
     EXPECT_EQ(manager_->Update(), kBattleToTitle);
+}
+
+// The scenes wait on player 1's own device, which the system reads every frame; the
+// fighter's binding is only read in the fighting phases, so a scene given it would never
+// see the press that ends its first page.
+TEST_F(StoryManagerTest, TheScenesReadPlayerOnesOwnDeviceNotTheFightersBinding) {
+    stages = {{kTestFighterId, {100}, {}}};
+    CInputManagerEx device;
+    CInputManagerEx fighterManager;
+    InputBinding binding{&fighterManager, 0};
+    host_.playerInputs[0] = &device;
+    settings_.players[0].binding = &binding;
+    Start();
+    EXPECT_EQ(story_->input, &device);
 }
 
 }  // namespace

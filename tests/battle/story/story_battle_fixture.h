@@ -44,12 +44,14 @@ class StoryHost : public NullBattleHost {
     std::int32_t GetReplaySaving() override { return replaySaving; }
     void SaveReplayIfRecording() override { log.push_back("save replay"); }
     std::int32_t GetMenuButtonCounter(int button) override { return buttons[button]; }
+    CInputManager* GetPlayerInput(int player) override { return playerInputs[player & 1]; }
     bool IsPlaybackFinished() override { return playbackFinished; }
 
     std::int32_t gameMode = 0;
     std::int32_t replayMode = 0;
     std::int32_t replaySaving = 0;
     std::int32_t buttons[8] = {};
+    CInputManager* playerInputs[2] = {};
     bool playbackFinished = false;
     MatchSettings* settings = nullptr;
     std::function<void()> loadNextOpponent;
