@@ -13,6 +13,7 @@
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/progress_file_writer.h"
+#include "frontend/playerdata/score_data.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -205,6 +206,31 @@ TEST(PlayTitleMenus, AStoryCardIsFoughtAgainFromTheResultsAndTheMenuComesBack) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
     EXPECT_TRUE(game.Replays().empty());
+}
+
+// Heltor's story from the title: the scenario selection, both stages (each opening scene,
+// battle, closing scene and result screen, the second after the next opponent's load), the
+// ending and its staff roll, which Esc leaves for the title. Confirm is pressed all along:
+// it turns the pages and attacks. The clear reaches the progress file and opens the next
+// story character.
+TEST(PlayTitleMenus, AStoryRunFromTheTitleEndsInTheEndingAndOpensTheNextCharacter) {
+    PlayFolder game;
+    constexpr int kEndingScene = 20;
+    std::string script = "at scene 2\n" + Taps({{30, kZ}, {75, kZ}}) + "at scene 16\n" +
+                         Taps({{30, kZ}, {50, kZ}}) + "at scene 5\n";
+    for (int frame = 30; frame < 16000; frame += 8) script += Taps({{frame, kZ}});
+    // The ending's pages are turned, then Esc leaves once its scenario has ended; confirm
+    // may still be held from the battle's last tap.
+    script += "at scene 20\n1 up 44\n" +
+              Taps({{30, kZ}, {60, kZ}, {90, kZ}, {120, kZ}, {400, kEsc}, {800, kEsc}}) +
+              "at scene 2\n" + Taps({{100, kX}, {140, kX}, {160, kZ}});
+    std::vector<std::string> lines;
+    ASSERT_EQ(game.Run(script, &lines), 0) << game.Errors();
+    EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2, 16, 6, 5, kEndingScene, 2})) << game.Errors();
+    ScoreData progress;
+    ASSERT_TRUE(ReadScoreFileFrom(game.dir().File(kScoreFileName), &progress));
+    EXPECT_NE(progress.storyClearBits[15], 0);
+    EXPECT_EQ(progress.storyAvailable[16], 1);
 }
 
 }  // namespace play_title_menus_test_local

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/io/file_writer.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/score_data.h"
@@ -262,6 +263,33 @@ TEST_F(CardAwardsTest, ClearingAStoryUnlocksAndWritesAtOnce) {
     EXPECT_EQ(score_.storyClearBits[15], 4);
     EXPECT_EQ(score_.storyAvailable[16], 1);
     EXPECT_FALSE(ReadFileBytes(dir_.File(kScoreFileName)).empty());
+}
+
+// A clear whose write fails (a full disk at each step) is reported, leaves the progress of
+// the last write as it was, and keeps the clear and its unlock for the next write.
+TEST_F(CardAwardsTest, AClearWhoseWriteFailsKeepsTheOldFileAndTheClearForTheNextWrite) {
+    score_.loaded = 1;
+    ASSERT_TRUE(WriteScoreFileTo(kScoreFileName, score_));
+    const std::vector<uint8_t> before = ReadFileBytes(dir_.File(kScoreFileName));
+    for (FileWriteStep step : {FileWriteStep::kCreate, FileWriteStep::kWrite, FileWriteStep::kSync,
+                               FileWriteStep::kClose, FileWriteStep::kRename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        testing::internal::CaptureStderr();
+        {
+            ScopedFileWriteFault fault(step, 28);  // ENOSPC
+            score_.SetStoryCleared(15, 1);
+        }
+        const std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_NE(reported.find(kScoreFileName), std::string::npos) << reported;
+        EXPECT_EQ(ReadFileBytes(dir_.File(kScoreFileName)), before);
+    }
+    EXPECT_EQ(score_.storyClearBits[15], 2);
+    EXPECT_EQ(score_.storyAvailable[16], 1);
+    ASSERT_TRUE(WriteScoreFileTo(kScoreFileName, score_));
+    ScoreData reread;
+    ASSERT_TRUE(ReadScoreFileFrom(kScoreFileName, &reread));
+    EXPECT_EQ(reread.storyClearBits[15], 2);
+    EXPECT_EQ(reread.storyAvailable[16], 1);
 }
 
 }  // namespace
