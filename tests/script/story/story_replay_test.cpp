@@ -44,7 +44,9 @@ class StoryReplayTest : public StoryBattleTest {
         factories.manager = [](BattleObjectSet) { return std::make_unique<CBattleManagerStory>(); };
         factories.storySequence = [] { return std::make_unique<StorySequence>(); };
         SetBattleObjectFactories(factories);
+        // The fighter and the scenes read the same device here.
         binding_.manager = &input_;
+        host_.playerInputs[0] = &input_;
     }
 
     struct Run {
