@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frontend/menus/menu.h"
+#include "frontend/menus/profile_character_select.h"
 #include "frontend/menus/profile_key_config.h"
 
 namespace {
@@ -16,8 +17,12 @@ KeyConfigMenuMaker& KeyConfigMaker() {
     return maker;
 }
 
+std::unique_ptr<Menu> MakeProfileDeckEditor(Profile* profile) {
+    return std::make_unique<CProfileCharacterSelect>(profile);
+}
+
 DeckEditorMenuMaker& DeckEditorMaker() {
-    static DeckEditorMenuMaker maker;
+    static DeckEditorMenuMaker maker = MakeProfileDeckEditor;
     return maker;
 }
 
@@ -32,7 +37,7 @@ std::unique_ptr<Menu> MakeKeyConfigMenu(Profile* profile, int player) {
 }
 
 void SetDeckEditorMenuMaker(DeckEditorMenuMaker maker) {
-    DeckEditorMaker() = std::move(maker);
+    DeckEditorMaker() = maker ? std::move(maker) : DeckEditorMenuMaker(MakeProfileDeckEditor);
 }
 
 std::unique_ptr<Menu> MakeDeckEditorMenu(Profile* profile) {

@@ -8,7 +8,7 @@ class Profile;
 
 // The two editors that menus open over a profile: the deck editor (its character grid first)
 // and the key-configuration editor. Tests install stand-ins; null puts back the game's own
-// editor (the key-configuration editor; no deck editor yet, so its entries do nothing).
+// editor.
 
 // Player index 0 or 1 rebinds that seated player's input after a save; -1 rebinds no one.
 using KeyConfigMenuMaker = std::function<std::unique_ptr<Menu>(Profile* profile, int player)>;

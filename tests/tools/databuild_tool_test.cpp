@@ -67,6 +67,7 @@ std::map<std::string, std::string> SmallDataSet() {
          "pieces,menu/p.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\npanel,0,0,0,8,8,506080\n"
          "list,menu/l.bmp,40,24,FFFFFF,なし|天候\npicture,menu/m.bmp,meter,20,4,50C070\n"},
         {"menu/title_menus.csv", "pieces,menu/r.dat\nanchor,100,0,0\n"},
+        {"menu/deck_edit.csv", "picture,e.bmp,192,48,0\nnumber,130,0,0,1\n"},
         {"menu/player_menus.csv",
          "pieces,menu/q.dat\nlabel,100,10,20,40,30,FFFFFF,戻る\ngrid,menu/"
          "g.bmp,2,16,8,FFFFFF,a|b|c\n"},
@@ -381,6 +382,7 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"menu/battle_menus.csv", "layouts"},
         {"menu/title_menus.csv", "layouts"},
         {"menu/player_menus.csv", "layouts"},
+        {"menu/deck_edit.csv", "layouts"},
         {"scene/select/select.csv", "select"},
         {"scene/art.csv", "art"},
     };

@@ -399,6 +399,13 @@ bool DataSetBuilder::BuildLayouts(std::vector<BuiltFile>* out, std::string* erro
             return false;
         }
     }
+    // The deck editor's layout, which shows numbers as the HUD's do.
+    if (!ReadSource("menu/deck_edit.csv", &text, error)) return false;
+    LayoutSource deck_edit;
+    if (!deck_edit.Build(SourceTable("menu/deck_edit.csv", text), "data/profile/deck2/",
+                         "deck2.dat", out, error)) {
+        return false;
+    }
     // The menu kit, then the menus' own layouts and pictures.
     for (const char* source : {"menu/kit.csv", "menu/battle_menus.csv", "menu/title_menus.csv",
                                "menu/player_menus.csv"}) {

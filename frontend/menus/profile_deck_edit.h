@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/layout/design_base.h"
+#include "engine/render/texture_handle.h"
+#include "engine/sprite/sprite.h"
+#include "engine/sprite/tile.h"
+#include "frontend/menus/deck_maps.h"
+#include "frontend/menus/guide_bar.h"
+#include "frontend/menus/menu.h"
+#include "frontend/menus/menu_cursor.h"
+#include "frontend/playerdata/card_list.h"
+
+class CDesignObjectBase;
+class Profile;
+
+// Edits the four decks a profile keeps for one character: the card list in five modes with
+// the copies owned, the current deck's grid and the selected card's information. Copies are
+// added up to those owned and four of a card; the four decks reach the profile file only
+// when each holds exactly 20 cards and the player answers yes.
+class CProfileDeckEdit : public Menu {
+  public:
+    static constexpr int kListRows = 15;
+    static constexpr int kListRowHeight = 16;
+    static constexpr int kEscKeyCode = 1;
+    static constexpr int kClearDeckKeyCode = 59;  // F1
+
+    // portrait: the character grid's picture drawn behind the editor (not owned; may be null).
+    CProfileDeckEdit(Profile* profile, int character, CSprite* portrait);
+    ~CProfileDeckEdit() override;
+
+    bool Update() override;
+    void Draw() override;
+
+    void SelectDeck(int slot);
+    void SetListMode(int mode);
+    void RefreshCardInfo();
+    void ShowCardInfo(const CardData& card);
+    // Owned copies of the card at a list index.
+    int GetOwnedCount(int index) const;
+
+    Profile* profile;
+    int character;
+    CSprite* portrait;
+    CDesignBase layout;
+    CDesignObjectBase* listBar = nullptr;      // object 100
+    CDesignObjectBase* countAnchor = nullptr;  // object 106
+    CDesignObjectBase* gridAnchor = nullptr;   // object 121
+    CDesignObjectBase* kindLabel = nullptr;    // object 124
+    CDesignObjectBase* spellLabel = nullptr;   // object 123
+    CDesignObjectBase* modeMarkers[kDeckListModeCount] = {};
+    CDesignObjectBase* slotIndicators[5] = {};
+    CDesignObjectBase* costNumber = nullptr;
+    CDesignObjectBase* countComplete = nullptr;    // object 1001
+    CDesignObjectBase* countIncomplete = nullptr;  // object 1002
+    TextureHandle cardTextTexture = 0;
+    CSprite cardText;
+    CSprite cardImage;
+    TextureHandle digitTexture = 0;
+    CTile digits;
+    TextureHandle nameTexture = 0;
+    CSprite characterName;
+    TextureHandle slotIconTexture = 0;
+    CTile slotIcons;
+    CardList cards;
+    DeckMap* currentDeck = nullptr;
+    DeckMap decks[kProfileDeckSlots];
+    std::vector<DeckListEntry> list;
+    int8_t selectedCost = 0;
+    int8_t deckCount = 0;
+    MenuCursor listCursor;
+    MenuCursor modeCursor;
+    MenuCursor slotCursor;
+    uint8_t listMode = 0;
+    uint8_t noticeUp = 0;
+    uint8_t questionUp = 0;
+    uint8_t copyEdit = 0;
+    uint8_t deckRow = 0;
+    GuideBar guides[5];
+    // Set while the notice of a failed save is up: the editor stays open with every change.
+    uint8_t saveFailed = 0;
+
+  private:
+    void LoadLayout();
+    void BuildDigits();
+    void AskToSave();
+    void AnswerQuestion(int answer, bool* open);
+    bool Save();
+    void UpdateDeckRow();
+    void UpdateList();
+    void UpdateCopies(uint16_t card, int owned);
+    const CardData* FindCard(int32_t id) const;
+    void DrawDeckGrid(float baseX, float baseY);
+    void DrawListRows();
+    void DrawCardName(const CardData& card, float x, float y, float width);
+};
