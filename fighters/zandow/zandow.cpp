@@ -51,7 +51,8 @@ void Zandow::UpdateStoryAI() {}
 namespace zandow {
 
 const Zandow::ActionTable& Actions() {
-    static const Zandow::ActionTable table{MovementActions(), NormalAttackActions()};
+    static const Zandow::ActionTable table{MovementActions(), NormalAttackActions(),
+                                           DashAttackActions()};
     return table;
 }
 

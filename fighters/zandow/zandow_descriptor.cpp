@@ -4,14 +4,18 @@
 namespace zandow {
 namespace {
 
-// The landing strike 310 has no input row: the runs enter every other attack built so far.
+// The landing strike 310 and the falling strike 409 have no input row: the runs enter every
+// other attack built so far.
 constexpr std::int16_t kLandingStrike = 310;
+constexpr std::int16_t kFallingStrike = 409;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const Zandow::Entry& entry : NormalAttackActions()) {
-        if (entry.first == kLandingStrike) continue;
-        ranges.push_back({entry.first, entry.last});
+    for (const auto& group : {NormalAttackActions(), DashAttackActions()}) {
+        for (const Zandow::Entry& entry : group) {
+            if (entry.first == kLandingStrike || entry.first == kFallingStrike) continue;
+            ranges.push_back({entry.first, entry.last});
+        }
     }
     return ranges;
 }

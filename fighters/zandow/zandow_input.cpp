@@ -24,6 +24,9 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
     {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
     {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
+    // Out of the dash, B and C strike with the body: no level or spirit test.
+    {kButtonB, false, 408, DashForward, NormalLevelTest::kNoTest},
+    {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
 };
 
 constexpr InputTables kZandowInputTables = {{}, {}, {}, kZandowNormals, 4, nullptr};

@@ -3,31 +3,18 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/zandow/zandow.h"
+#include "fighters/zandow/zandow_attack_steps.h"
+#include "fighters/zandow/zandow_ids.h"
 
 namespace {
 
 using namespace fighter_kit;
-
-constexpr std::int16_t kStand = 0;
-constexpr std::int16_t kCrouch = 2;
-constexpr std::int16_t kFall = 9;
-
-constexpr int kSoundSwing = 27;
-constexpr int kSoundHeavySwing = 28;
-constexpr int kSoundStrike = 29;
+using namespace zandow;
 
 constexpr float kStepIn = 10.0f;
 constexpr float kStepInKept = 0.25f;
 constexpr float kDashSpeed = 17.5f;
 
-// Frame `frame` of whatever part plays has just begun.
-bool AtFrame(const Zandow& t, int frame) {
-    return FrameStarted(t, t.part, frame);
-}
-void Arm(Zandow& t) {
-    t.hitResult = 0;
-    t.hitsLeft = 1;
-}
 // An attack out of a dash keeps its speed.
 void KeepMomentum(Zandow& t) {
     if (!t.momentumFlag) t.StopMotion();
@@ -164,7 +151,7 @@ void UpdateJumpForwardA(Zandow& t) {
         t.vy -= t.gravity;
         if (t.IsLanding()) {
             if (t.hitResult != 0) {
-                t.SetAction(10);
+                t.SetAction(kLanding);
             } else {
                 t.GotoPart(1);
             }

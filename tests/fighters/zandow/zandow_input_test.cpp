@@ -69,6 +69,26 @@ TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
     for (const InputCase& c : cases) Check(c, kButtonA);
 }
 
+// Out of the dash B and C strike with the body, with no spirit and at any level.
+TEST_F(ZandowInput, DashBAndCStartTheBodyStrikesWithoutSpirit) {
+    struct Case {
+        int button;
+        int stickY;
+        int want;
+    };
+    const Case cases[] = {{1, 0, 408}, {2, 0, 418}, {1, 1, kDash}, {2, -1, kDash}};
+    for (const Case& c : cases) {
+        Reset();
+        fighter->SetAction(kDash);
+        fighter->spirit = 0;
+        fighter->stickX = 1;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[c.button] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want) << c.button << " " << c.stickY;
+    }
+}
+
 TEST_F(ZandowInput, HeldCountOfOneWithoutABufferedPressStartsNothing) {
     fighter->heldCounts[kButtonA] = 1;
     fighter->HandleInput();

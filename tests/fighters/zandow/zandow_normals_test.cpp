@@ -46,6 +46,31 @@ TEST_F(ZandowNormals, DashAKeepsItsSpeedOnlyOutOfAMomentumSlide) {
     }
 }
 
+// The dash C keeps its 17.5 only on a momentum slide (out of a dash); the dash B always
+// starts at 17.5. Each brakes by its own step and ends in its own stance.
+TEST_F(ZandowNormals, DashStrikesKeepTheirSpeedAndBrake) {
+    struct Case {
+        std::int16_t action;
+        bool momentum;
+        float vx;
+        float brake;
+        std::int16_t end;
+    };
+    const Case cases[] = {{418, true, 17.5f, 0.5f, kStand},
+                          {418, false, 0.0f, 0.0f, kStand},
+                          {408, false, 17.5f, 0.35f, 2}};
+    for (const Case& c : cases) {
+        Reset();
+        fighter->momentumFlag = c.momentum;
+        fighter->SetAction(c.action);
+        EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.action;
+        fighter->UpdateAction();
+        EXPECT_FLOAT_EQ(fighter->vx, c.vx - c.brake) << c.action;
+        for (int i = 0; i < 120 && fighter->action == c.action; ++i) fighter->UpdateAction();
+        EXPECT_EQ(fighter->action, c.end) << c.action;
+    }
+}
+
 TEST_F(ZandowNormals, FarAStepsInAtTenAndKeepsAQuarter) {
     fighter->SetAction(301);
     EXPECT_FLOAT_EQ(fighter->vx, 0.0f);
