@@ -362,6 +362,10 @@ void ScoreData::SetStoryCleared(int character, int difficulty) {
     storyClearMask |= 1u << difficulty;
     storyClearBits[character] = static_cast<uint8_t>(storyClearBits[character] | 1 << difficulty);
     ApplyUnlockDefaults();
+    // The cards won on the way have no end menu to collect them: they join the collection
+    // here, so that the one write at the end keeps them with the clear.
+    std::string wonCards;
+    CollectPendingCards(&wonCards);
     WriteScoreFileTo(kScoreFileName, *this);
 }
 

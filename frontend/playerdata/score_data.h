@@ -48,8 +48,8 @@ class ScoreData {
     // Merges the predecessor game's progress named in "configex482.ini", if any.
     void ImportPredecessorScore();
 
-    // A story cleared at a difficulty (0-3): the clear bits, the unlocks they bring, and
-    // the progress file written at once.
+    // A story cleared at a difficulty (0-3): the clear bits, the unlocks they bring, the
+    // cards won on the way added to the collection, and the progress file written at once.
     void SetStoryCleared(int character, int difficulty);
 
     // Card awards. Each queues pending cards, (owner << 16) | id with owner 20 for a

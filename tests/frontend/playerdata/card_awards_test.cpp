@@ -252,17 +252,28 @@ TEST_F(CardAwardsTest, StoryStatisticsCountOnlyInStoryModeOutsidePlayback) {
     SetReplayMode(kReplayOff);
 }
 
-TEST_F(CardAwardsTest, ClearingAStoryUnlocksAndWritesAtOnce) {
+// The clear, its unlock and the cards won on the way reach the file in the one write;
+// watching a replay changes nothing, not even the pending cards.
+TEST_F(CardAwardsTest, ClearingAStoryUnlocksCollectsTheCardsWonAndWritesAtOnce) {
     score_.loaded = 1;
+    score_.pendingCards = {Pending(20, 1), Pending(1, 104)};
     SetReplayMode(kReplayPlayback);
     score_.SetStoryCleared(15, 2);
     EXPECT_EQ(score_.storyClearMask, 0u) << "nothing during playback";
+    EXPECT_EQ(score_.pendingCards.size(), 2u);
+    EXPECT_TRUE(ReadFileBytes(dir_.File(kScoreFileName)).empty());
     SetReplayMode(kReplayOff);
     score_.SetStoryCleared(15, 2);
     EXPECT_EQ(score_.storyClearMask, 4u);
     EXPECT_EQ(score_.storyClearBits[15], 4);
     EXPECT_EQ(score_.storyAvailable[16], 1);
-    EXPECT_FALSE(ReadFileBytes(dir_.File(kScoreFileName)).empty());
+    EXPECT_TRUE(score_.pendingCards.empty());
+    ScoreData written;
+    ASSERT_TRUE(ReadScoreFileFrom(kScoreFileName, &written));
+    EXPECT_EQ(written.storyClearBits[15], 4);
+    EXPECT_EQ(written.storyAvailable[16], 1);
+    EXPECT_EQ(written.commonCardCounts[1], 1);
+    EXPECT_EQ(written.characterCardCounts[1][104], 1);
 }
 
 // A clear whose write fails (a full disk at each step) is reported, leaves the progress of
