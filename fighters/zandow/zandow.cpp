@@ -52,7 +52,7 @@ namespace zandow {
 
 const Zandow::ActionTable& Actions() {
     static const Zandow::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           DashAttackActions()};
+                                           RingAttackActions(), DashAttackActions()};
     return table;
 }
 

@@ -47,6 +47,8 @@ namespace zandow {
 std::span<const Zandow::Entry> MovementActions();
 // The A attacks 300-330 (zandow_normals_a.cpp).
 std::span<const Zandow::Entry> NormalAttackActions();
+// The held forward and down-forward A 302 and 304 (zandow_normals_ring.cpp).
+std::span<const Zandow::Entry> RingAttackActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
 

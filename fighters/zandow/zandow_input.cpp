@@ -13,7 +13,9 @@ constexpr int kFarDistance = 140;
 
 constexpr NormalRow kZandowNormals[] = {
     {kButtonA, false, 305, DashForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 304, DownForward, NormalLevelTest::kLevel},
     {kButtonA, false, 303, DownOnly, NormalLevelTest::kLevelOrRunning},
+    {kButtonA, false, 302, NeutralForward, NormalLevelTest::kLevel},
     {kButtonA, false, 330, BackNotUp, NormalLevelTest::kLevel},
     {kButtonA, false, 322, ChainFrom<321>, NormalLevelTest::kNoTest},
     {kButtonA, false, 321, ChainFrom<320>, NormalLevelTest::kNoTest},

@@ -1,4 +1,4 @@
-// The A attacks 300-330 but the ringed 302 and 304: strikes on the ground (a four-hit chain
+// The A attacks 300-330 but the held 302 and 304: strikes on the ground (a four-hit chain
 // after contact, a stepping far strike, the dash strike) and in the air.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"

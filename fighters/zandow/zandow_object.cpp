@@ -14,9 +14,8 @@ void ZandowObject::UpdateAction() {
 
 namespace zandow {
 
-// The attack objects join this table as their attacks are built.
 const ZandowObject::ActionTable& ObjectActions() {
-    static const ZandowObject::ActionTable table{};
+    static const ZandowObject::ActionTable table{DebrisObjects()};
     return table;
 }
 

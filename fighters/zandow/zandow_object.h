@@ -23,6 +23,10 @@ class ZandowObject : public CharacterObjectEx<Zandow, ZandowObject> {
 
 namespace zandow {
 
+// The groups of the object table, each in its own file.
+// The flash and debris 817 (zandow_debris_objects.cpp).
+std::span<const ZandowObject::Entry> DebrisObjects();
+
 const ZandowObject::ActionTable& ObjectActions();
 
 }  // namespace zandow

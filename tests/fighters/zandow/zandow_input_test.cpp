@@ -46,6 +46,8 @@ TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
         {"exactly 140 is near", 0, 0, false, 0, 0, 140.0f, 0, 300},
         {"far", 0, 0, false, 0, 0, 141.0f, 0, 301},
         {"down", 0, 0, false, 0, 1, 100.0f, 0, 303},
+        {"down forward", 0, 0, false, 1, 1, 100.0f, 0, 304},
+        {"forward", 0, 0, false, 1, 0, 100.0f, 0, 302},
         {"back", 0, 0, false, -1, 0, 100.0f, 0, 330},
         {"back with the stick up is the near A", 0, 0, false, -1, -1, 100.0f, 0, 300},
         {"out of the dash", kDash, 0, false, 1, 0, 300.0f, 0, 305},
