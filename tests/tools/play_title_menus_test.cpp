@@ -1,6 +1,6 @@
 // The title's menus through the game itself: a versus battle recorded with replay saving on,
 // played back from the replay browser and deleted there; a story card fought again from the
-// results menu.
+// results menu; a deck built in the profile menu's deck editor and saved.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +12,7 @@
 
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/progress_file_writer.h"
 #include "frontend/playerdata/score_data.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,8 @@ constexpr int kA = 30;
 constexpr int kEsc = 1;
 constexpr int kLeft = 203;
 constexpr int kDown = 208;
+constexpr int kRight = 205;
+constexpr int kF1 = 59;
 constexpr int kBattleScene = 5;
 
 // velmora-play and the archives in a folder of their own (the play tool runs in its own
@@ -231,6 +234,79 @@ TEST(PlayTitleMenus, AStoryRunFromTheTitleEndsInTheEndingAndOpensTheNextCharacte
     ASSERT_TRUE(ReadScoreFileFrom(game.dir().File(kScoreFileName), &progress));
     EXPECT_NE(progress.storyClearBits[15], 0);
     EXPECT_EQ(progress.storyAvailable[16], 1);
+}
+
+// The profile menu's deck editor from the title: Heltor's first deck, stale in the file, is
+// emptied with F1 and built again from the cards a new player owns (four each of the four
+// skill cards of the list of skill cards, two each of the two spell cards), then saved with
+// yes; Esc leaves the character grid and the profile menu, and the game is quit.
+TEST(PlayTitleMenus, ADeckOfTwentyBuiltInTheDeckEditorIsSavedToTheProfile) {
+    PlayFolder game;
+    constexpr int kHeltor = 15;
+    std::vector<std::string> lines;
+    // Confirm ends the title's intro; cancel puts the cursor on quit.
+    const std::string quit = Taps({{30, kZ}, {60, kX}, {80, kZ}});
+    ASSERT_EQ(game.Run("at scene 2\n" + quit, &lines), 0) << game.Errors();
+    const std::string profileFile = game.dir().File("profile/profile1p.pf");
+    Profile stale;
+    ASSERT_TRUE(stale.ReadFrom(profileFile));
+    stale.decks[kHeltor][0].assign(20, 100);
+    ASSERT_TRUE(stale.WriteTo(profileFile));
+
+    // Title entry 9 opens the profile menu; its first item, the deck editor, on profile1p;
+    // Heltor is the third of the grid's first row.
+    std::vector<std::pair<int, int>> taps = {{30, kZ}};
+    for (int step = 0; step < 9; ++step) taps.push_back({60 + 15 * step, kDown});
+    for (const auto& tap : std::vector<std::pair<int, int>>{{210, kZ},
+                                                            {260, kZ},
+                                                            {300, kZ},
+                                                            {330, kRight},
+                                                            {350, kRight},
+                                                            {380, kZ},
+                                                            {420, kF1},
+                                                            {440, kRight},
+                                                            {460, kRight}}) {
+        taps.push_back(tap);
+    }
+    int frame = 480;
+    auto add = [&](std::initializer_list<int> keys) {
+        for (int key : keys) {
+            taps.push_back({frame, key});
+            frame += 12;
+        }
+    };
+    for (int card = 0; card < 4; ++card) add({kZ, kRight, kRight, kRight, kRight, kZ, kDown});
+    add({kRight});  // the spell cards
+    for (int card = 0; card < 2; ++card) add({kZ, kRight, kRight, kZ, kDown});
+    frame += 20;
+    add({kEsc, kLeft, kZ});  // save: yes
+    frame += 40;
+    add({kEsc});  // the grid
+    frame += 20;
+    add({kEsc});  // the profile list
+    frame += 30;
+    add({kEsc});  // the profile menu
+    frame += 60;
+    add({kX});  // quit
+    frame += 20;
+    add({kZ});
+    std::string script = "at scene 2\n";
+    for (const auto& [at, key] : taps) {
+        script += std::to_string(at) + " down " + std::to_string(key) + "\n" +
+                  std::to_string(at + 3) + " up " + std::to_string(key) + "\n";
+    }
+    lines.clear();
+    ASSERT_EQ(game.Run(script, &lines), 0) << game.Errors();
+    EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2})) << game.Errors();
+    // The game ended by its quit entry, so every menu had closed.
+    EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
+    EXPECT_EQ(lines.back().find("frames 20000 "), std::string::npos) << lines.back();
+    Profile saved;
+    ASSERT_TRUE(saved.ReadFrom(profileFile));
+    const CardDeck built = {100, 100, 100, 100, 101, 101, 101, 101, 102, 102,
+                            102, 102, 103, 103, 103, 103, 200, 200, 201, 201};
+    EXPECT_EQ(saved.decks[kHeltor][0], built);
+    EXPECT_EQ(saved.decks[kHeltor][1], built);  // the default deck, untouched
 }
 
 }  // namespace play_title_menus_test_local
