@@ -52,7 +52,8 @@ namespace zandow {
 
 const Zandow::ActionTable& Actions() {
     static const Zandow::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           RingAttackActions(), DashAttackActions()};
+                                           RingAttackActions(), NormalShotActions(),
+                                           DashAttackActions()};
     return table;
 }
 

@@ -13,4 +13,8 @@ void Arm(Zandow& t) {
     t.hitsLeft = 1;
 }
 
+void ReleaseClearsHold(Zandow& t, int button) {
+    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
+}
+
 }  // namespace zandow

@@ -12,6 +12,7 @@ inline constexpr std::int16_t kFall = 9;
 inline constexpr std::int16_t kLanding = 10;
 
 // Object actions.
+inline constexpr std::int16_t kObjectBullet = 800;
 inline constexpr std::int16_t kObjectDebris = 817;
 
 // Battle effects.
@@ -24,6 +25,7 @@ inline constexpr int kSoundStrike = 29;
 
 // Buttons as the attacks read them.
 inline constexpr int kZandowButtonA = 0;
+inline constexpr int kZandowButtonB = 1;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

@@ -28,6 +28,10 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
     // Out of the dash, B and C strike with the body: no level or spirit test.
     {kButtonB, false, 408, DashForward, NormalLevelTest::kNoTest},
+    // On the ground B shoots with 200 spirit.
+    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
+    {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
     {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
 };
 

@@ -18,10 +18,6 @@ constexpr float kRingAhead = 228.0f;
 constexpr float kChipSpeed = 10.0f;
 constexpr float kChipPart = 2.0f;
 
-void ReleaseClearsHold(Zandow& t) {
-    if (t.heldCounts[kZandowButtonA] == 0) t.holdFlag() = 0;
-}
-
 // Eight chips at 45-degree steps from 30, each turned by up to 40 more; those heading
 // upward (0..180) are drawn in front.
 void ThrowRing(Zandow& t) {
@@ -56,7 +52,7 @@ void EnterDownForwardA(Zandow& t) {
 
 void UpdateForwardA(Zandow& t) {
     if (t.FollowFloor()) return;
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kZandowButtonA);
     if (EndsOrPlayedOut(t)) return;
     if (t.part == 0) {
         if (FrameStarted(t, 0, 4) && t.holdFlag()) {
@@ -80,7 +76,7 @@ void UpdateForwardA(Zandow& t) {
 
 void UpdateDownForwardA(Zandow& t) {
     if (t.FollowFloor()) return;
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kZandowButtonA);
     BrakeMomentum(t, 0.5f);
     if (EndsOrPlayedOut(t)) return;
     if (FrameStarted(t, 0, 3)) {

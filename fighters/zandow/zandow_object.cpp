@@ -15,7 +15,7 @@ void ZandowObject::UpdateAction() {
 namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
-    static const ZandowObject::ActionTable table{DebrisObjects()};
+    static const ZandowObject::ActionTable table{BulletObjects(), DebrisObjects()};
     return table;
 }
 

@@ -24,6 +24,8 @@ class ZandowObject : public CharacterObjectEx<Zandow, ZandowObject> {
 namespace zandow {
 
 // The groups of the object table, each in its own file.
+// The bullet 800 of the B streams (zandow_bullet_objects.cpp).
+std::span<const ZandowObject::Entry> BulletObjects();
 // The flash and debris 817 (zandow_debris_objects.cpp).
 std::span<const ZandowObject::Entry> DebrisObjects();
 

@@ -71,6 +71,30 @@ TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
     for (const InputCase& c : cases) Check(c, kButtonA);
 }
 
+TEST_F(ZandowInput, ButtonBStreamsNeedTwoHundredSpirit) {
+    struct Case {
+        const char* name;
+        int stickX;
+        int stickY;
+        std::int32_t spirit;
+        int want;
+    };
+    const Case cases[] = {
+        {"standing", 0, 0, 200, 400},      {"forward", 1, 0, 200, 401},
+        {"down", 0, 1, 200, 402},          {"down forward", 1, 1, 200, 402},
+        {"short of spirit", 0, 0, 199, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        fighter->spirit = c.spirit;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[1] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want) << c.name;
+    }
+}
+
 // Out of the dash B and C strike with the body, with no spirit and at any level.
 TEST_F(ZandowInput, DashBAndCStartTheBodyStrikesWithoutSpirit) {
     struct Case {
