@@ -49,7 +49,7 @@ std::span<const Zandow::Entry> MovementActions();
 std::span<const Zandow::Entry> NormalAttackActions();
 // The held forward and down-forward A 302 and 304 (zandow_normals_ring.cpp).
 std::span<const Zandow::Entry> RingAttackActions();
-// The ground B streams 400-402 (zandow_normals_b.cpp).
+// The B streams 400-406 (zandow_normals_b.cpp).
 std::span<const Zandow::Entry> NormalShotActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();

@@ -32,6 +32,9 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
     {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
     {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
+    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, true, 405, ShotForward, NormalLevelTest::kLevel},
+    {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
     {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
 };
 

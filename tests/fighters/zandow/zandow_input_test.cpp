@@ -80,12 +80,22 @@ TEST_F(ZandowInput, ButtonBStreamsNeedTwoHundredSpirit) {
         int want;
     };
     const Case cases[] = {
-        {"standing", 0, 0, 200, 400},      {"forward", 1, 0, 200, 401},
-        {"down", 0, 1, 200, 402},          {"down forward", 1, 1, 200, 402},
+        {"standing", 0, 0, 200, 400},
+        {"forward", 1, 0, 200, 401},
+        {"down", 0, 1, 200, 402},
+        {"down forward", 1, 1, 200, 402},
         {"short of spirit", 0, 0, 199, 0},
+        {"air", 0, 0, 200, 404},
+        {"air forward", 1, 0, 200, 405},
+        {"air down", 0, 1, 200, 406},
+        {"air short of spirit", 1, 0, 199, kFall},
     };
     for (const Case& c : cases) {
         Reset();
+        if (c.want >= 404 || c.want == kFall) {
+            fighter->y = 200.0f;
+            fighter->SetAction(kFall);
+        }
         fighter->spirit = c.spirit;
         fighter->stickX = c.stickX;
         fighter->stickY = c.stickY;

@@ -14,6 +14,8 @@ class ZandowShots : public ZandowFixture {
     // Plays the stream with B held or not; the bullets fired.
     std::size_t Fire(std::int16_t action, bool held) {
         Reset();
+        // High enough that the air streams play out before they land.
+        if (action >= 404) fighter->y = 600.0f;
         fighter->SetAction(action);
         std::size_t most = 0;
         for (int i = 0; i < 120 && fighter->action == action; ++i) {
@@ -32,11 +34,35 @@ TEST_F(ZandowShots, EachStreamFiresItsCountOnce) {
         bool held;
         std::size_t bullets;
     };
-    const Case cases[] = {{400, false, 6}, {400, true, 10}, {401, false, 6},
-                          {401, true, 10}, {402, false, 8}, {402, true, 8}};
+    const Case cases[] = {{400, false, 6},  {400, true, 10}, {401, false, 6}, {401, true, 10},
+                          {402, false, 8},  {402, true, 8},  {404, false, 6}, {404, true, 10},
+                          {405, false, 10}, {405, true, 10}, {406, false, 6}, {406, true, 10}};
     for (const Case& c : cases) {
         EXPECT_EQ(Fire(c.action, c.held), c.bullets) << c.action << " held " << c.held;
         EXPECT_NE(fighter->action, c.action) << "played out";
+    }
+}
+
+// Landing in a stream part moves to the recovery, which stands; played out in the air a
+// stream part falls.
+TEST_F(ZandowShots, AirStreamsLandIntoTheirRecoveryAndFallWhenPlayedOut) {
+    for (const std::int16_t action : {404, 405, 406}) {
+        Reset();
+        fighter->y = 0.0f;
+        fighter->airActionCount = 2;
+        fighter->SetAction(action);
+        fighter->vy = -3.0f;
+        fighter->UpdateAction();
+        EXPECT_EQ(fighter->part, 2) << action;
+        EXPECT_EQ(fighter->airActionCount, 0) << action;
+        for (int i = 0; i < 60 && fighter->action == action; ++i) fighter->UpdateAction();
+        EXPECT_EQ(fighter->action, 0) << action;
+
+        Reset();
+        fighter->y = 1000.0f;
+        fighter->SetAction(action);
+        for (int i = 0; i < 200 && fighter->action == action; ++i) fighter->UpdateAction();
+        EXPECT_EQ(fighter->action, 9) << action;
     }
 }
 
