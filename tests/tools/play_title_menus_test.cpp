@@ -1,9 +1,11 @@
 // The title's menus through the game itself: a versus battle recorded with replay saving on,
 // played back from the replay browser and deleted there; a story card fought again from the
-// results menu; a deck built in the profile menu's deck editor and saved.
+// results menu; a deck built in the profile menu's deck editor and saved; a profile picked on
+// the selection, fighting with its key map and deck.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -51,11 +53,12 @@ class PlayFolder {
     const TempDir& dir() const { return dir_; }
 
     // Runs the script; standard output's lines, and the exit code.
-    int Run(const std::string& script, std::vector<std::string>* lines) const {
+    int Run(const std::string& script, std::vector<std::string>* lines,
+            const std::string& options = "--hashes") const {
         dir_.Write("script.play", script);
         ScopedCurrentDir here(dir_.Path());
         const std::string command = ToolCommand("velmora-play") + " script.play --frames 20000 " +
-                                    "--hashes >stdout.txt 2>stderr.txt";
+                                    options + " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
         const std::vector<uint8_t> out = ReadFileBytes(dir_.File("stdout.txt"));
         std::string line;
@@ -307,6 +310,111 @@ TEST(PlayTitleMenus, ADeckOfTwentyBuiltInTheDeckEditorIsSavedToTheProfile) {
                             102, 102, 103, 103, 103, 103, 200, 200, 201, 201};
     EXPECT_EQ(saved.decks[kHeltor][0], built);
     EXPECT_EQ(saved.decks[kHeltor][1], built);  // the default deck, untouched
+}
+
+// Side 1's hands ("hand F 1 ID..." lines) by frame.
+std::map<long long, std::vector<int>> SideOneHands(const std::vector<std::string>& lines) {
+    std::map<long long, std::vector<int>> hands;
+    for (const std::string& line : lines) {
+        long long frame = 0;
+        int side = 0;
+        int read = 0;
+        if (std::sscanf(line.c_str(), "hand %lld %d%n", &frame, &side, &read) != 2 || side != 1)
+            continue;
+        std::vector<int>& cards = hands[frame];
+        int card = 0;
+        int step = 0;
+        for (const char* at = line.c_str() + read; std::sscanf(at, "%d%n", &card, &step) == 1;
+             at += step) {
+            cards.push_back(card);
+        }
+    }
+    return hands;
+}
+
+// The frame the game entered the battle scene, or -1.
+long long BattleEntry(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        long long frame = 0;
+        int scene = 0;
+        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &scene) == 2 &&
+            scene == kBattleScene) {
+            return frame;
+        }
+    }
+    return -1;
+}
+
+// A profile of its own, picked with the selection's third button: its card button is F
+// instead of D and every deck holds cards a fighter may use at once (common cards, none in
+// the default decks). In practice (the dummy stands still, so the card gauge fills the same
+// way each run) player 1 attacks while pressing D, then presses F: the hand holds the
+// profile's cards, D uses none and F uses one.
+TEST(PlayTitleMenus, AProfilePickedOnTheSelectionFightsWithItsKeysAndDeck) {
+    PlayFolder game;
+    constexpr int kC = 46;
+    constexpr int kD = 32;
+    constexpr int kF = 33;
+    std::vector<std::string> lines;
+    ASSERT_EQ(game.Run("at scene 2\n" + Taps({{30, kZ}, {60, kX}, {80, kZ}}), &lines), 0)
+        << game.Errors();
+    Profile mine;
+    ASSERT_TRUE(mine.ReadFrom(game.dir().File("profile/profile1p.pf")));
+    ASSERT_EQ(mine.keyboardMap.buttons[5], kD);
+    mine.keyboardMap.buttons[5] = kF;
+    const std::vector<int> cards = {7, 16, 17, 19, 20};
+    CardDeck deck;
+    for (int copy = 0; copy < 4; ++copy) deck.insert(deck.end(), cards.begin(), cards.end());
+    for (auto& slots : mine.decks) {
+        for (CardDeck& slot : slots) slot = deck;
+    }
+    // Sorted before the default profiles, so first in the list.
+    ASSERT_TRUE(mine.WriteTo(game.dir().File("profile/aaa.pf")));
+
+    // Title entry 6 is practice. On the selection the third button opens the select menu,
+    // whose first item chooses player 1's profile; cancel closes the menu and confirm picks
+    // the fighters under the cursors.
+    std::string script = "at scene 2\n" +
+                         Taps({{30, kZ},
+                               {60, kDown},
+                               {75, kDown},
+                               {90, kDown},
+                               {105, kDown},
+                               {120, kDown},
+                               {150, kZ}}) +
+                         "at scene 3\n" + Taps({{30, kC}, {70, kZ}, {110, kZ}, {150, kX}});
+    for (int frame = 200; frame < 700; frame += 30) script += Taps({{frame, kZ}});
+    // In the battle: walk right attacking, D between the attacks; then F alone.
+    constexpr int kFirstF = 2300;
+    script += "at scene 5\n20 down 205\n2290 up 205\n";
+    for (int frame = 30; frame < kFirstF; frame += 6) {
+        script += Taps({{frame, kZ}}) + std::to_string(frame + 3) + " down 32\n" +
+                  std::to_string(frame + 5) + " up 32\n";
+    }
+    for (int frame = kFirstF; frame < kFirstF + 400; frame += 20) script += Taps({{frame, kF}});
+    lines.clear();
+    ASSERT_EQ(game.Run(script, &lines, "--hands --frames 3800"), 0) << game.Errors();
+    EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2, 3, 6, 5})) << game.Errors();
+    const long long battle = BattleEntry(lines);
+    ASSERT_GE(battle, 0);
+    const long long firstF = battle + 1 + kFirstF;
+
+    const std::map<long long, std::vector<int>> hands = SideOneHands(lines);
+    ASSERT_FALSE(hands.empty());
+    bool heldBeforeF = false;
+    long long firstUse = -1;
+    size_t held = 0;
+    for (const auto& [frame, hand] : hands) {
+        for (int card : hand) {
+            EXPECT_NE(std::find(cards.begin(), cards.end(), card), cards.end()) << card;
+        }
+        if (!hand.empty() && frame < firstF - 60) heldBeforeF = true;
+        if (hand.size() < held && firstUse < 0) firstUse = frame;
+        held = hand.size();
+    }
+    EXPECT_TRUE(heldBeforeF);
+    EXPECT_GE(firstUse, firstF);
+    EXPECT_LT(firstUse, firstF + 400);
 }
 
 }  // namespace play_title_menus_test_local

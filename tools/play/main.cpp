@@ -1,7 +1,7 @@
 // velmora-play: runs the game headless with scripted keys, for tests and for looking at
 // screens.
 //   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
-//                [--hashes]
+//                [--hashes] [--hands]
 // SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code) and
 // "at scene ID", after which frames count from the game's entry into that scene. It
 // prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
@@ -13,8 +13,10 @@
 // no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
 // scene. --hashes prints "battle frame F hash H" after each frame of the battle scene that
 // advanced the battle (F its frame counter, H the battle state hash), so that a recording and
-// its playback can be compared. With VELMORA_PLAY_MEASURE=1 in the environment it ends
-// with "measure ..." lines: resident memory, exec to first frame and frame costs.
+// its playback can be compared. --hands prints "hand F SIDE ID..." whenever a fighter's hand
+// (cards front first) differs from the last one printed for that side, F the frame. With
+// VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
+// to first frame and frame costs.
 #include <stdlib.h>
 
 #include <cinttypes>
@@ -29,6 +31,7 @@
 #include "app/entry.h"
 #include "app/frame_observer.h"
 #include "battle/battle_globals.h"
+#include "battle/character/character.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_state_hash.h"
 #include "battle/manager/character_factory.h"
@@ -71,13 +74,14 @@ struct Options {
     std::vector<uint32_t> test_fighters;
     SceneId stop_at = -1;
     bool hashes = false;
+    bool hands = false;
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
-                 "[--test-fighter ID]... [--stop-at ID] [--hashes]\n");
+                 "[--test-fighter ID]... [--stop-at ID] [--hashes] [--hands]\n");
     return 2;
 }
 
@@ -140,6 +144,7 @@ class PlayDriver : public IFrameObserver {
             if (scene == options_.stop_at) GetApplication()->EndGame();
         }
         if (options_.hashes && scene == kSceneBattle) PrintBattleHash();
+        if (options_.hands && scene == kSceneBattle) PrintHands(frame);
         if (IsPictureFrame(frame)) WritePicture(frame);
         if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
         clock_->FrameDone();
@@ -196,6 +201,23 @@ class PlayDriver : public IFrameObserver {
         }
     }
 
+    // Each side's hand, front card first, when it differs from the last one printed.
+    void PrintHands(int64_t frame) {
+        const CBattleManagerBase* manager = GetBattleManager();
+        if (!manager) return;
+        const Character* fighters[2] = {manager->fighter1, manager->fighter2};
+        for (int side = 0; side < 2; ++side) {
+            if (!fighters[side]) continue;
+            std::vector<uint16_t> cards;
+            for (const HandCard& card : fighters[side]->hand) cards.push_back(card.cardId);
+            if (cards == last_hands_[side]) continue;
+            last_hands_[side] = cards;
+            std::printf("hand %lld %d", static_cast<long long>(frame), side + 1);
+            for (uint16_t card : cards) std::printf(" %u", card);
+            std::printf("\n");
+        }
+    }
+
     const Options& options_;
     const PlayScript& script_;
     ScriptedInputSource* keys_;
@@ -208,6 +230,7 @@ class PlayDriver : public IFrameObserver {
     bool picture_failed_ = false;
     static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
     uint32_t last_battle_frame_ = kNoBattleFrame;
+    std::vector<uint16_t> last_hands_[2];
 };
 
 }  // namespace
@@ -232,6 +255,8 @@ int main(int argc, char** argv) {
             options.stop_at = static_cast<SceneId>(id);
         } else if (option == "--hashes") {
             options.hashes = true;
+        } else if (option == "--hands") {
+            options.hands = true;
         } else if (option == "--png-every" && i + 2 < argc) {
             if (!ParseCount(argv[++i], &options.png_every)) return Usage();
             options.png_dir = argv[++i];
