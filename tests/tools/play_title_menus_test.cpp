@@ -185,7 +185,7 @@ std::vector<int> Scenes(const std::vector<std::string>& lines) {
 TEST(PlayTitleMenus, AStoryCardIsFoughtAgainFromTheResultsAndTheMenuComesBack) {
     PlayFolder game;
     // The first story character has faced one card of Tavren's (0) at difficulty 2.
-    ProgressFileSpec progress;
+    ProgressFileContents progress;
     progress.storyCards[15] = {{0, 2, 4, 7, 1, 125}};
     ASSERT_TRUE(WriteProgressFile(game.dir().File("score482.dat"), progress));
     // The results entry is the ninth; its one row is fought. The pause menu of the stage

@@ -13,30 +13,30 @@
 // A progress file ("score482.dat") written field by field from the file layout, not by the
 // game's encoder, so that tests of what reads progress see a file the game did not make
 // itself. Only the envelope (compression and scrambling) is the game's own.
-struct ProgressFileSpec {
+struct ProgressFileContents {
     std::vector<std::string> heardMusic;  // music file paths
     uint8_t storyAvailable[kScoreCharacterCount] = {};
     // Story card records by the character whose list holds them.
     std::map<int, std::vector<StoryCardRecord>> storyCards;
 };
 
-inline std::vector<uint8_t> ProgressPlainBytes(const ProgressFileSpec& spec) {
+inline std::vector<uint8_t> ProgressPlainBytes(const ProgressFileContents& contents) {
     LeBytes out;
     out.U32(210).U32(0);                                       // the stamp, the story clear mask
     for (int c = 0; c < kScoreCharacterCount; ++c) out.U8(0);  // story clear bits
-    for (uint8_t available : spec.storyAvailable) out.U8(available);
+    for (uint8_t available : contents.storyAvailable) out.U8(available);
     for (int c = 0; c < kScoreCharacterCount; ++c) out.U8(c == 0 ? 1 : 0);  // versus
-    out.U32(static_cast<uint32_t>(spec.heardMusic.size()));
-    for (const std::string& path : spec.heardMusic) out.U32(NameHashString(path));
+    out.U32(static_cast<uint32_t>(contents.heardMusic.size()));
+    for (const std::string& path : contents.heardMusic) out.U32(NameHashString(path));
     out.U32(0);  // stages
     out.U32(0);  // common card counts
     out.U32(kScoreCharacterCount);
     for (int c = 0; c < kScoreCharacterCount; ++c) {
         out.U32(0);  // the character's card counts
-        const auto found = spec.storyCards.find(c);
+        const auto found = contents.storyCards.find(c);
         const std::vector<StoryCardRecord> none;
         const std::vector<StoryCardRecord>& records =
-            found == spec.storyCards.end() ? none : found->second;
+            found == contents.storyCards.end() ? none : found->second;
         out.U32(static_cast<uint32_t>(records.size()));
         for (const StoryCardRecord& r : records) {
             for (int32_t value :
@@ -49,8 +49,8 @@ inline std::vector<uint8_t> ProgressPlainBytes(const ProgressFileSpec& spec) {
 }
 
 // Writes the file; false when it could not be written.
-inline bool WriteProgressFile(const std::string& path, const ProgressFileSpec& spec) {
-    const std::vector<uint8_t> stored = PackScoreFile(ProgressPlainBytes(spec));
+inline bool WriteProgressFile(const std::string& path, const ProgressFileContents& contents) {
+    const std::vector<uint8_t> stored = PackScoreFile(ProgressPlainBytes(contents));
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(stored.data()),
                static_cast<std::streamsize>(stored.size()));

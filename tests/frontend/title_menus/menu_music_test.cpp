@@ -38,9 +38,9 @@ class MusicRoomTest : public TitleMenuFixture {
     ~MusicRoomTest() override { SetLimitedDataMode(false); }
 
     void Hear(const std::vector<int>& pieces) {
-        ProgressFileSpec spec;
-        for (int piece : pieces) spec.heardMusic.push_back(Path(piece));
-        LoadProgress(spec);
+        ProgressFileContents contents;
+        for (int piece : pieces) contents.heardMusic.push_back(Path(piece));
+        LoadProgress(contents);
     }
     static std::vector<std::string> Rows(const CMenuMusic& menu) {
         std::vector<std::string> rows;

@@ -36,13 +36,13 @@ class ResultsMenuTest : public TitleMenuFixture {
     }
     // Character 15's records, in stored order; card 999 is in no table, and a difficulty of
     // 9 is a damaged record.
-    static ProgressFileSpec Records() {
-        ProgressFileSpec spec;
-        spec.storyCards[kFirstStoryCharacter] = {
+    static ProgressFileContents Records() {
+        ProgressFileContents contents;
+        contents.storyCards[kFirstStoryCharacter] = {
             {0, 1, 150, 4, 2, 125}, {0, 2, 151, 0, 0, 0},    {0, 0, 999, 3, 3, 60},
             {2, 3, 160, 12, 0, 0},  {0, 0, 152, 1, 1, 7260}, {2, 9, 161, 1, 1, 60},
         };
-        return spec;
+        return contents;
     }
 
     FakeBattleSession session_;
@@ -77,7 +77,7 @@ TEST_F(ResultsMenuTest, RowsShowEachFacedCardsRecordAndHideTheOthers) {
 
 TEST_F(ResultsMenuTest, ACharacterWithoutRecordsClosesTheMenuWhenItsTabIsShown) {
     // The first tab without records: closed at once.
-    ProgressFileSpec none;
+    ProgressFileContents none;
     LoadProgress(none);
     Open(std::make_unique<CMenuResult>());
     Frame();
@@ -86,9 +86,9 @@ TEST_F(ResultsMenuTest, ACharacterWithoutRecordsClosesTheMenuWhenItsTabIsShown) 
     CloseVisibleMenus();
 
     // Character 16's story is open but it has no records: its tab closes the menu.
-    ProgressFileSpec spec = Records();
-    spec.storyAvailable[16] = 1;
-    LoadProgress(spec);
+    ProgressFileContents contents = Records();
+    contents.storyAvailable[16] = 1;
+    LoadProgress(contents);
     CMenuResult* menu = Open(std::make_unique<CMenuResult>());
     EXPECT_EQ(menu->GetTabs(), (std::vector<int>{15, 16}));
     Frame();

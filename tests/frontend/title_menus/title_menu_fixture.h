@@ -17,8 +17,8 @@ class TitleMenuFixture : public BattleMenuFixture {
         ResetCurrentMusic();
     }
 
-    void LoadProgress(const ProgressFileSpec& spec) {
-        ASSERT_TRUE(WriteProgressFile(kScoreFileName, spec));
+    void LoadProgress(const ProgressFileContents& contents) {
+        ASSERT_TRUE(WriteProgressFile(kScoreFileName, contents));
         ASSERT_TRUE(ReadScoreFileFrom(kScoreFileName, GetScoreData()));
     }
     TempDir& Dir() { return replay_.dir_; }
