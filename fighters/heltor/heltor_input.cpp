@@ -1,9 +1,9 @@
 // Heltor::HandleInput: the framework's input step over Heltor's four tables. The third and
 // fourth skills close while they cool down, by card and by command, and so do the forward
 // and back C attacks.
-#include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/heltor/heltor.h"
 #include "fighters/heltor/heltor_ids.h"
 
@@ -89,74 +89,38 @@ constexpr SpecialCommand kSpecials[] = {
 };
 
 // Table 4: normal attacks, and the conditions of their rows.
-constexpr float kFarDistance = 120.0f;
-constexpr std::int32_t kShotSpirit = 200;
+// The shared conditions (normal_input) plus Heltor's own, which also ask whether the third or
+// fourth skill slot has cooled down.
+using normal_input::BackNotUp;
+using normal_input::DashForward;
+using normal_input::DownForward;
+using normal_input::DownOnly;
+using normal_input::NeutralForward;
+using normal_input::NeutralY;
+using normal_input::Shot;
+using normal_input::ShotDown;
+using normal_input::ShotForward;
+using normal_input::UpStill;
+constexpr auto Contact = normal_input::Free;
+constexpr auto ChainFrom321 = normal_input::ChainFrom<321>;
+constexpr auto ChainFrom320 = normal_input::ChainFrom<320>;
+constexpr auto ChainFrom300 = normal_input::ChainFrom<300>;
+constexpr auto Far = normal_input::FartherThan<120>;
 
-bool Contact(const CharacterEx& t) {
-    return t.CanCancel();
-}
-bool Spirit(const CharacterEx& t) {
-    return t.spirit >= kShotSpirit;
-}
-bool NeutralY(const CharacterEx& t) {
-    return t.stickY == 0;
-}
-bool DashForward(const CharacterEx& t) {
-    return t.action == kDash && NeutralY(t) && Forward(t);
-}
-bool DownForward(const CharacterEx& t) {
-    return Contact(t) && Down(t) && Forward(t);
-}
-bool DownOnly(const CharacterEx& t) {
-    return Contact(t) && Down(t);
-}
-bool NeutralForward(const CharacterEx& t) {
-    return Contact(t) && NeutralY(t) && Forward(t);
-}
-bool BackNotUp(const CharacterEx& t) {
-    return Contact(t) && t.stickY >= 0 && Back(t);
-}
-bool ChainedFrom(const CharacterEx& t, std::int16_t from) {
-    return t.action == from && t.hitResult != 0 && t.hitResult != 3;
-}
-bool ChainFrom321(const CharacterEx& t) {
-    return ChainedFrom(t, 321);
-}
-bool ChainFrom320(const CharacterEx& t) {
-    return ChainedFrom(t, 320);
-}
-bool ChainFrom300(const CharacterEx& t) {
-    return ChainedFrom(t, 300);
-}
-bool Far(const CharacterEx& t) {
-    return Contact(t) && t.target && std::abs(t.target->x - t.x) > kFarDistance;
-}
-bool UpStill(const CharacterEx& t) {
-    return Contact(t) && Up(t) && t.stickX == 0;
-}
-bool ShotDown(const CharacterEx& t) {
-    return Spirit(t) && DownOnly(t);
-}
-bool ShotForward(const CharacterEx& t) {
-    return Spirit(t) && NeutralForward(t);
-}
-bool Shot(const CharacterEx& t) {
-    return Spirit(t) && Contact(t);
-}
 bool ShotForwardThirdReady(const CharacterEx& t) {
     return ShotForward(t) && ThirdSkillReady(t);
 }
 bool ShotBackFourthReady(const CharacterEx& t) {
-    return Spirit(t) && Contact(t) && NeutralY(t) && Back(t) && FourthSkillReady(t);
+    return Shot(t) && NeutralY(t) && Back(t) && FourthSkillReady(t);
 }
 bool AirShotForwardThirdReady(const CharacterEx& t) {
-    return Spirit(t) && Contact(t) && t.stickY <= 0 && Forward(t) && ThirdSkillReady(t);
+    return Shot(t) && t.stickY <= 0 && Forward(t) && ThirdSkillReady(t);
 }
 bool AirShotBackFourthReady(const CharacterEx& t) {
-    return Spirit(t) && Contact(t) && t.stickY == 0 && Back(t) && FourthSkillReady(t);
+    return Shot(t) && t.stickY == 0 && Back(t) && FourthSkillReady(t);
 }
 bool AirShotDown(const CharacterEx& t) {
-    return Spirit(t) && Contact(t) && t.stickY > 0;
+    return Shot(t) && t.stickY > 0;
 }
 
 constexpr NormalRow kNormals[] = {
