@@ -1,7 +1,7 @@
 // Ostlin::HandleInput: the framework's input step over Ostlin's four tables.
-#include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/ostlin/ostlin.h"
 #include "fighters/ostlin/ostlin_ids.h"
 
@@ -84,61 +84,23 @@ constexpr SpecialCommand kSpecials[] = {
 };
 
 // Table 4: normal attacks, and the conditions of their rows.
-constexpr float kFarDistance = 60.0f;
-constexpr std::int32_t kShotSpirit = 200;
-
-bool Contact(const CharacterEx& t) {
-    return t.CanCancel();
-}
-bool Spirit(const CharacterEx& t) {
-    return t.spirit >= kShotSpirit && Contact(t);
-}
-bool NeutralY(const CharacterEx& t) {
-    return t.stickY == 0;
-}
-bool DashForward(const CharacterEx& t) {
-    return t.action == kDash && NeutralY(t) && Forward(t);
-}
-bool DownForward(const CharacterEx& t) {
-    return Contact(t) && Down(t) && Forward(t);
-}
-bool DownOnly(const CharacterEx& t) {
-    return Contact(t) && Down(t);
-}
-bool NeutralForward(const CharacterEx& t) {
-    return Contact(t) && NeutralY(t) && Forward(t);
-}
-bool BackNotUp(const CharacterEx& t) {
-    return Contact(t) && t.stickY >= 0 && Back(t);
-}
-bool ChainedFrom(const CharacterEx& t, std::int16_t from) {
-    return t.action == from && t.hitResult != 0 && t.hitResult != 3;
-}
-bool ChainFrom321(const CharacterEx& t) {
-    return ChainedFrom(t, 321);
-}
-bool ChainFrom320(const CharacterEx& t) {
-    return ChainedFrom(t, 320);
-}
-bool ChainFrom300(const CharacterEx& t) {
-    return ChainedFrom(t, 300);
-}
-bool Far(const CharacterEx& t) {
-    return Contact(t) && t.target && std::abs(t.target->x - t.x) > kFarDistance;
-}
-bool UpStill(const CharacterEx& t) {
-    return Contact(t) && Up(t) && t.stickX == 0;
-}
-bool ShotDown(const CharacterEx& t) {
-    return Spirit(t) && Down(t);
-}
-bool ShotForward(const CharacterEx& t) {
-    return Spirit(t) && NeutralY(t) && Forward(t);
-}
+// The shared conditions (normal_input), and the air C's own down test.
+using normal_input::BackNotUp;
+using normal_input::DashForward;
+using normal_input::DownForward;
+using normal_input::DownOnly;
+using normal_input::NeutralForward;
+using normal_input::ShotDown;
+using normal_input::ShotForward;
+using normal_input::UpStill;
+constexpr auto Contact = normal_input::Free;
+constexpr auto Spirit = normal_input::Shot;
+constexpr auto ChainFrom321 = normal_input::ChainFrom<321>;
+constexpr auto ChainFrom320 = normal_input::ChainFrom<320>;
+constexpr auto ChainFrom300 = normal_input::ChainFrom<300>;
+constexpr auto Far = normal_input::FartherThan<60>;
 // The air C reads the stick itself, not the buffer, for down.
-bool AirShotForwardNotDown(const CharacterEx& t) {
-    return Spirit(t) && t.stickY <= 0 && Forward(t);
-}
+constexpr auto AirShotForwardNotDown = normal_input::ShotForwardNotDown;
 bool AirShotStickDown(const CharacterEx& t) {
     return Spirit(t) && t.stickY > 0;
 }
