@@ -93,6 +93,7 @@ TEST_F(PatTool, DumpFailsWithOneLineOnABadFile) {
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+        EXPECT_EQ(result.err.rfind("velmora-pat: ", 0), 0u) << result.err;
     }
 }
 
@@ -192,6 +193,7 @@ TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
         EXPECT_EQ(result.exitCode, c.exit_code);
         EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.err.rfind("velmora-pat: ", 0), 0u) << result.err;
     }
     // The missing texture still gave its (transparent) frame, in the folder made for it.
     EXPECT_TRUE(std::filesystem::exists(dir_ / "new" / "deeper" / "5_00_000.png"));

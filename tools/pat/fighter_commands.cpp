@@ -29,7 +29,7 @@ bool LoadFighterFile(const std::string& path, FighterFile& file) {
     std::vector<std::uint8_t> bytes;
     std::string readError;
     if (!ReadWholeFile(path, &bytes, &readError)) {
-        std::fprintf(stderr, "%s\n", readError.c_str());
+        std::fprintf(stderr, "velmora-pat: %s\n", readError.c_str());
         return false;
     }
     auto collect = [&file](const std::string& image) -> TextureHandle {
@@ -39,7 +39,7 @@ bool LoadFighterFile(const std::string& path, FighterFile& file) {
     std::string error;
     if (!ReadCharacterPattern(bytes.data(), bytes.size(), PatternDirectory(path), collect,
                               {&file.map, &file.store, &file.textures}, &error)) {
-        std::fprintf(stderr, "%s: rejected: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -71,7 +71,8 @@ int RunFighterCommand(int argc, char** argv) {
     if (command == "frender" && argc == 5) {
         std::int32_t id = 0;
         if (!ParseId(argv[3], &id)) {
-            std::fprintf(stderr, "%s: not an action id (a whole number that fits 32 bits)\n",
+            std::fprintf(stderr,
+                         "velmora-pat: %s: not an action id (a whole number that fits 32 bits)\n",
                          argv[3]);
             return 2;
         }

@@ -117,8 +117,8 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
     const std::int64_t height = bounds.bottom - bounds.top + 1 + 2 * kMargin;
     if (width > kMaxCanvasSide || height > kMaxCanvasSide ||
         !IsSaneImageSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height))) {
-        std::fprintf(stderr, "%s: frame of %lld by %lld pixels cannot be written\n", path.c_str(),
-                     static_cast<long long>(width), static_cast<long long>(height));
+        std::fprintf(stderr, "velmora-pat: %s: frame of %lld by %lld pixels cannot be written\n",
+                     path.c_str(), static_cast<long long>(width), static_cast<long long>(height));
         return false;
     }
     Canvas canvas(static_cast<int>(width), static_cast<int>(height), kMargin - bounds.left,
@@ -141,7 +141,7 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
         }
     }
     if (!canvas.Write(path)) {
-        std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: cannot be written\n", path.c_str());
         return false;
     }
     return true;
@@ -154,7 +154,7 @@ bool RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextu
                            const std::string& outputDirectory) {
     auto found = map.find(id);
     if (found == map.end()) {
-        std::fprintf(stderr, "no action %d\n", static_cast<int>(id));
+        std::fprintf(stderr, "velmora-pat: no action %d\n", static_cast<int>(id));
         return false;
     }
     if (!MakeOutputFolder(outputDirectory)) return false;

@@ -8,7 +8,7 @@ bool MakeOutputFolder(const std::string& folder) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(),
+        std::fprintf(stderr, "velmora-pat: %s: cannot make the folder: %s\n", folder.c_str(),
                      made.message().c_str());
         return false;
     }

@@ -36,7 +36,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, &bytes, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s\n", error.c_str());
         return false;
     }
     auto collect = [texturePaths](const std::string& texture) -> TextureHandle {
@@ -46,7 +46,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     };
     if (!store.LoadPatternBuffer(bytes.data(), bytes.size(), PatternDirectory(path), collect,
                                  &error)) {
-        std::fprintf(stderr, "%s: rejected: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", path.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         const long id = std::strtol(argv[3], &end, 10);
         if (*argv[3] == '\0' || *end != '\0' || errno == ERANGE || id < INT32_MIN ||
             id > INT32_MAX) {
-            std::fprintf(stderr, "%s: not a sequence id (a whole number that fits 32 bits)\n",
+            std::fprintf(stderr,
+                         "velmora-pat: %s: not a sequence id (a whole number that fits 32 bits)\n",
                          argv[3]);
             return 2;
         }

@@ -12,7 +12,7 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
                     std::int32_t id, const std::string& outputDirectory) {
     auto found = store.sequences.find(id);
     if (found == store.sequences.end()) {
-        std::fprintf(stderr, "no sequence %d\n", static_cast<int>(id));
+        std::fprintf(stderr, "velmora-pat: no sequence %d\n", static_cast<int>(id));
         return false;
     }
     if (!MakeOutputFolder(outputDirectory)) return false;
@@ -29,7 +29,8 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
             if (width <= 0 || height <= 0 ||
                 !IsSaneImageSize(static_cast<std::uint32_t>(width),
                                  static_cast<std::uint32_t>(height))) {
-                std::fprintf(stderr, "%s: frame of %d by %d pixels cannot be written\n",
+                std::fprintf(stderr,
+                             "velmora-pat: %s: frame of %d by %d pixels cannot be written\n",
                              name.c_str(), width, height);
                 return false;
             }
@@ -46,7 +47,7 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
             std::string error;
             if (!WritePng(outputDirectory + "/" + name, pixels.data(), width, height, width,
                           &error)) {
-                std::fprintf(stderr, "%s\n", error.c_str());
+                std::fprintf(stderr, "velmora-pat: %s\n", error.c_str());
                 return false;
             }
         }

@@ -27,7 +27,7 @@ Picture LoadPictureFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, &bytes, &error)) {
-        std::fprintf(stderr, "texture %s\n", error.c_str());
+        std::fprintf(stderr, "velmora-pat: texture %s\n", error.c_str());
         return picture;
     }
     ImageData image;
@@ -37,7 +37,8 @@ Picture LoadPictureFile(const std::string& path) {
                              : DecodeBmpImage(bytes.data(), bytes.size(), &image);
     if (!decoded || image.depth == 8 || !IsSaneImageSize(image.width, image.height)) {
         // Packed 8-bit pictures need the game's palette.
-        std::fprintf(stderr, "texture %s: not a picture this tool can show\n", path.c_str());
+        std::fprintf(stderr, "velmora-pat: texture %s: not a picture this tool can show\n",
+                     path.c_str());
         return picture;
     }
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
