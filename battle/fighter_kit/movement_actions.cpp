@@ -234,6 +234,10 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
         if (EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
     }
     if (t.part == 3) t.vx = std::min(0.0f, t.vx + step.slideBrake);
+    if (step.airBrake != 0.0f && !t.IsOnGround())
+        t.vx = std::min(step.airSpeedLimit, t.vx + step.airBrake);
+    // The frame after the blink stands still.
+    if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.vx = 0.0f;
     if (t.part < 3 && t.IsLanding()) {
         t.vy = 0.0f;
         if (!guardCancel) {
@@ -247,6 +251,7 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
         t.vx = 0.0f;
         return;
     }
+    if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.SetWalkVelocity(step.blink);
     if (PartStarted(t, 1) && (!guardCancel || t.actionCounter() == 0)) {
         if (guardCancel) t.actionCounter() = 1;
         t.SetWalkVelocity(step.speed);

@@ -44,6 +44,14 @@ struct BackStepNumbers {
     float vy;
     float slideBrake;
     float puffHeight;
+    // A blink: on frame `blinkFrame` of part 0 the fighter is moved `blink` along its
+    // facing for one frame, standing still before and after it (0: no blink).
+    float blink = 0.0f;
+    std::int16_t blinkFrame = 0;
+    // Off the ground vx gains `airBrake` a frame up to `airSpeedLimit` (0: it keeps its
+    // launch speed), so a fast hop slows to a drift.
+    float airBrake = 0.0f;
+    float airSpeedLimit = 0.0f;
 };
 
 // 202, 203, 225, 226: the air dashes' launch; 202 and 203 raise dust in parts
