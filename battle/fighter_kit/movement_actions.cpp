@@ -226,13 +226,14 @@ void UpdateDash(CharacterEx& t, const Numbers& n) {
 
 // 201 and 224: hop back, land into part 3 and slide to a stop.
 void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCancel) {
+    const bool underGravity = step.gravity != 0.0f;
     if (t.part == 0 || t.part == 3) {
         if (t.FollowFloor()) return;
     }
-    if (t.part == 1 || t.part == 2) {
-        t.vy -= step.fall;
-        if (EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    if (underGravity ? t.part <= 2 : (t.part == 1 || t.part == 2)) {
+        t.vy -= underGravity ? t.gravity : step.fall;
     }
+    if ((t.part == 1 || t.part == 2) && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
     if (t.part == 3) t.vx = std::min(0.0f, t.vx + step.slideBrake);
     if (step.airBrake != 0.0f && !t.IsOnGround())
         t.vx = std::min(step.airSpeedLimit, t.vx + step.airBrake);
@@ -240,7 +241,7 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.vx = 0.0f;
     if (t.part < 3 && t.IsLanding()) {
         t.vy = 0.0f;
-        if (!guardCancel) {
+        if (!guardCancel || underGravity) {
             t.gravity = 0.0f;
             PutOnFloor(t);
         }
@@ -248,7 +249,12 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
     }
     if (t.StepAnimation()) {
         t.SetAction(kStand);
-        t.vx = 0.0f;
+        if (underGravity && !guardCancel) {
+            t.StopMotion();
+        } else {
+            t.vx = 0.0f;
+            if (underGravity) t.gravity = 0.0f;
+        }
         return;
     }
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.SetWalkVelocity(step.blink);
@@ -256,6 +262,7 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
         if (guardCancel) t.actionCounter() = 1;
         t.SetWalkVelocity(step.speed);
         t.vy = step.vy;
+        if (underGravity) t.gravity = step.gravity;
         LaunchPuff(t, Behind(t), t.x, t.y + step.puffHeight, t.x, t.y + step.puffHeight);
     }
 }
@@ -305,10 +312,14 @@ void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
 }
 
 void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
-    if (PartStarted(t, 0)) BackLaunch(t, n.airDashBack);
+    const bool launchOnEntry = n.airDashBackLaunchFrame < 0;
+    if (launchOnEntry && PartStarted(t, 0)) BackLaunch(t, n.airDashBack);
     if (AirFall(t)) return;
     if (AirDashDust(t, n.airDashBack)) Dust(t, kEffectDust, Behind(t));
     t.StepAnimation();
+    if (!launchOnEntry && FrameStarted(t, 0, n.airDashBackLaunchFrame)) {
+        BackLaunch(t, n.airDashBack);
+    }
     if (PartStarted(t, 2)) t.FaceOpponent();
 }
 
@@ -355,12 +366,16 @@ void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
     if (t.FollowFloor()) return;
     t.momentumFlag = 1;
     t.StepAnimation();
+    if (dash.launchOnRun && PartStarted(t, 1) && t.actionCounter() == 0) {
+        t.SetWalkVelocity(dash.speed);
+        DashPuff(t);
+    }
     if (t.part == 1) {
         if (EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
         ++t.actionCounter();
         if (RunEnds(t, dash)) return;
     }
-    if (FrameStarted(t, 0, dash.launchFrame)) {
+    if (!dash.launchOnRun && FrameStarted(t, 0, dash.launchFrame)) {
         t.SetWalkVelocity(dash.speed);
         ++t.actionCounter();
         DashPuff(t);

@@ -35,6 +35,9 @@ struct DashNumbers {
     float speed;
     std::int16_t releaseFrames;
     std::int16_t maxFrames;
+    // 223 only: launched on entering part 1 (before its first counted frame, and only while
+    // nothing is counted yet) instead of on `launchFrame` of part 0.
+    bool launchOnRun = false;
 };
 
 // 201 and 224: the hop back of part 1 and the slide of part 3.
@@ -52,6 +55,10 @@ struct BackStepNumbers {
     // launch speed), so a fast hop slows to a drift.
     float airBrake = 0.0f;
     float airSpeedLimit = 0.0f;
+    // Not 0: a hop under gravity. The launch sets the fighter's gravity to it, parts 0-2 fall
+    // by the fighter's gravity (not `fall`), a landing puts the fighter on the floor with no
+    // gravity, and the end stops all motion (201) or clears vx and gravity (224).
+    float gravity = 0.0f;
 };
 
 // 202, 203, 225, 226: the air dashes' launch; 202 and 203 raise dust in parts
@@ -105,6 +112,9 @@ struct MovementNumbers {
     BackStepNumbers backDash{};
     BackStepNumbers guardCancelBackStep{};
     std::int16_t airDashLaunchFrame{};  // 202: the frame of part 0 it launches on
+    // 203: the frame of part 0 it launches on, after the animation step; -1 launches on
+    // entering part 0, before the first fall.
+    std::int16_t airDashBackLaunchFrame{-1};
     AirDashNumbers airDashForward{};
     AirDashNumbers airDashBack{};
     float dashStopBrake{};
