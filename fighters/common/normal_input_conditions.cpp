@@ -46,6 +46,9 @@ bool ShotForward(const CharacterEx& t) {
 bool ShotForwardNotDown(const CharacterEx& t) {
     return Shot(t) && t.stickY <= 0 && Forward(t);
 }
+bool ShotLiveDown(const CharacterEx& t) {
+    return Shot(t) && t.stickY > 0;
+}
 bool Chained(const CharacterEx& t, std::int16_t from) {
     return t.action == from && t.hitResult != 0 && t.hitResult != 3;
 }

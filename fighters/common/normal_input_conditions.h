@@ -28,6 +28,8 @@ bool ShotDown(const CharacterEx& t);
 bool ShotForward(const CharacterEx& t);
 // Forward with the live stick not down.
 bool ShotForwardNotDown(const CharacterEx& t);
+// The live stick down (the buffer is not consulted).
+bool ShotLiveDown(const CharacterEx& t);
 
 // In `kFrom` after contact (hit result neither 0 nor 3): the chain's next hit.
 bool Chained(const CharacterEx& t, std::int16_t from);

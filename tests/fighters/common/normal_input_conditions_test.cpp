@@ -82,5 +82,16 @@ TEST_F(NormalInputConditions, ShotsNeedTheirSpiritAndFarRowsTheirDistance) {
     EXPECT_FALSE(FartherThan<110>(*fighter));
 }
 
+// The live-down shot row reads the live stick only: a buffered down does not choose it.
+TEST_F(NormalInputConditions, LiveDownShotIgnoresTheBufferedStick) {
+    fighter->pressBuffer.stickY = 1;
+    EXPECT_FALSE(ShotLiveDown(*fighter));
+    EXPECT_TRUE(ShotDown(*fighter));
+    fighter->stickY = 1;
+    EXPECT_TRUE(ShotLiveDown(*fighter));
+    fighter->spirit = 199;
+    EXPECT_FALSE(ShotLiveDown(*fighter));
+}
+
 }  // namespace normal_input_conditions_test_local
 }  // namespace
