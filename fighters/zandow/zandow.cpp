@@ -51,9 +51,9 @@ void Zandow::UpdateStoryAI() {}
 namespace zandow {
 
 const Zandow::ActionTable& Actions() {
-    static const Zandow::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           RingAttackActions(), NormalShotActions(),
-                                           DashAttackActions()};
+    static const Zandow::ActionTable table{MovementActions(),     NormalAttackActions(),
+                                           RingAttackActions(),   NormalShotActions(),
+                                           NormalVolleyActions(), DashAttackActions()};
     return table;
 }
 

@@ -51,6 +51,8 @@ std::span<const Zandow::Entry> NormalAttackActions();
 std::span<const Zandow::Entry> RingAttackActions();
 // The B streams 400-406 (zandow_normals_b.cpp).
 std::span<const Zandow::Entry> NormalShotActions();
+// The C shots and volleys 410-416 (zandow_normals_c.cpp).
+std::span<const Zandow::Entry> NormalVolleyActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
 

@@ -11,5 +11,16 @@ bool AtFrame(const Zandow& t, int frame);
 void Arm(Zandow& t);
 // The held-button flag falls on the first frame `button` is up.
 void ReleaseClearsHold(Zandow& t, int button);
+// Steps; true, standing, when the action ended or part 1 began after the plain part 0
+// played out (the held part 1 is only ever jumped to).
+bool EndsOrPlayedOut(Zandow& t);
+// The frame of an air shot (B or C) up to its own work: the recovery part 2 follows the
+// floor, the held flag falls with `button`, the fall goes on and a landing in the shot parts
+// moves to the recovery; then the step. False when the action ended: played out it stands,
+// and the shot parts playing out fall.
+bool AirShotGoesOn(Zandow& t, int button);
+// Where an aimed shot starts: 150 along `angle` from the fighter plus (dx, dy).
+float AimedSpawnX(const Zandow& t, float angle, float dx);
+float AimedSpawnY(const Zandow& t, float angle, float dy);
 
 }  // namespace zandow

@@ -11,8 +11,8 @@ constexpr std::int16_t kFallingStrike = 409;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalAttackActions(), RingAttackActions(), NormalShotActions(), DashAttackActions()}) {
+    for (const auto& group : {NormalAttackActions(), RingAttackActions(), NormalShotActions(),
+                              NormalVolleyActions(), DashAttackActions()}) {
         for (const Zandow::Entry& entry : group) {
             if (entry.first == kLandingStrike || entry.first == kFallingStrike) continue;
             ranges.push_back({entry.first, entry.last});

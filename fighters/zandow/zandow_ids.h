@@ -9,11 +9,17 @@ namespace zandow {
 inline constexpr std::int16_t kStand = 0;
 inline constexpr std::int16_t kCrouch = 2;
 inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kDownC = 412;
 inline constexpr std::int16_t kLanding = 10;
 
 // Object actions.
 inline constexpr std::int16_t kObjectBullet = 800;
+inline constexpr std::int16_t kObjectShot = 801;
 inline constexpr std::int16_t kObjectDebris = 817;
+inline constexpr std::int16_t kObjectBlade = 822;
+inline constexpr std::int16_t kObjectAfterglow = 826;
+// The texture of the shots' ribbon trail.
+inline constexpr std::int16_t kObjectShotTrail = 991;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;
@@ -22,10 +28,12 @@ inline constexpr std::int32_t kEffectCharge = 62;
 inline constexpr int kSoundSwing = 27;
 inline constexpr int kSoundHeavySwing = 28;
 inline constexpr int kSoundStrike = 29;
+inline constexpr int kSoundBurst = 55;
 
 // Buttons as the attacks read them.
 inline constexpr int kZandowButtonA = 0;
 inline constexpr int kZandowButtonB = 1;
+inline constexpr int kZandowButtonC = 2;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

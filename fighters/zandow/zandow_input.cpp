@@ -36,6 +36,13 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonB, true, 405, ShotForward, NormalLevelTest::kLevel},
     {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
     {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
+    // C shoots with 200 spirit; in the air only the live stick chooses the down C.
+    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel},
+    {kButtonC, false, 411, ShotForward, NormalLevelTest::kLevel},
+    {kButtonC, false, 410, Shot, NormalLevelTest::kLevel},
+    {kButtonC, true, 416, ShotLiveDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 415, ShotForwardNotDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
 constexpr InputTables kZandowInputTables = {{}, {}, {}, kZandowNormals, 4, nullptr};

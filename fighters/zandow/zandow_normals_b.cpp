@@ -17,7 +17,6 @@ constexpr std::int32_t kStreamSpirit = 200;
 constexpr std::int16_t kStreamSpiritDelay = 45;
 constexpr float kAirStreamGravity = 0.5f;
 constexpr float kAirStreamDrag = 0.2f;
-constexpr std::int16_t kAirRecoveryPart = 2;
 
 // One part's stream: at most `limit` shots at aim + `spread` x n + `offset`, speed
 // `speedBase` + `speedStep` x n; the aim is taken at `aimFrame`, clamped unless `fixedAim`
@@ -153,24 +152,8 @@ void UpdateStream(Zandow& t, const Stream& s) {
     RunStreamFrame(t, s);
 }
 
-// In the air: a landing in the stream parts moves to the recovery part 2; the stream parts
-// playing out fall (9), the recovery stands.
 void UpdateAirStream(Zandow& t, const Stream& s) {
-    if (t.part == kAirRecoveryPart && t.FollowFloor()) return;
-    ReleaseClearsHold(t, kZandowButtonB);
-    t.vy -= t.gravity;
-    if (t.part < kAirRecoveryPart && t.IsLanding()) {
-        t.GotoPart(kAirRecoveryPart);
-        t.airActionCount = 0;
-        t.y = t.GetFloorHeight();
-        t.StopMotion();
-    }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 1) || PartStarted(t, kAirRecoveryPart)) {
-        t.SetAction(kFall);
-        return;
-    }
-    RunStreamFrame(t, s);
+    if (AirShotGoesOn(t, kZandowButtonB)) RunStreamFrame(t, s);
 }
 
 void EnterAirStream(Zandow& t) {

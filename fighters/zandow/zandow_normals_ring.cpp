@@ -29,14 +29,6 @@ void ThrowRing(Zandow& t) {
     }
 }
 
-// Ends with its sequence, or as part 1 begins after the plain strike played out.
-bool EndsOrPlayedOut(Zandow& t) {
-    if (StepEndsIn(t, kStand)) return true;
-    if (!PartStarted(t, 1)) return false;
-    t.SetAction(kStand);
-    return true;
-}
-
 void EnterForwardA(Zandow& t) {
     if (!t.momentumFlag) t.StopMotion();
     Arm(t);

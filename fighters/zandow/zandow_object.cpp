@@ -15,7 +15,8 @@ void ZandowObject::UpdateAction() {
 namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
-    static const ZandowObject::ActionTable table{BulletObjects(), DebrisObjects()};
+    static const ZandowObject::ActionTable table{BulletObjects(), DebrisObjects(), ShotObjects(),
+                                                 GlowObjects()};
     return table;
 }
 

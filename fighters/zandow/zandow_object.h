@@ -17,6 +17,11 @@ class ZandowObject : public CharacterObjectEx<Zandow, ZandowObject> {
     using ActionTable = ModuleActionTable<ZandowObject, 800, 200>;
     using Entry = ModuleActionEntry<ZandowObject>;
 
+    // While the owner holds the down C, an afterglow 826 becomes one that follows the owner;
+    // while the owner's follow-up window runs, the object leaves copies of its kind. True
+    // when it spawned them (the caller then ends).
+    bool SpawnFollowUps();
+
     // The owning fighter as Zandow.
     Zandow& Owner() const { return *fighter; }
 };
@@ -28,6 +33,11 @@ namespace zandow {
 std::span<const ZandowObject::Entry> BulletObjects();
 // The flash and debris 817 (zandow_debris_objects.cpp).
 std::span<const ZandowObject::Entry> DebrisObjects();
+
+// The snaking shot 801 (zandow_shot_objects.cpp).
+std::span<const ZandowObject::Entry> ShotObjects();
+// The blades 822 and the afterglow 826 (zandow_glow_objects.cpp).
+std::span<const ZandowObject::Entry> GlowObjects();
 
 const ZandowObject::ActionTable& ObjectActions();
 

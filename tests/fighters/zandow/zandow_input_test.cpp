@@ -105,6 +105,47 @@ TEST_F(ZandowInput, ButtonBStreamsNeedTwoHundredSpirit) {
     }
 }
 
+// In the air only the live stick chooses the down C; a buffered down leaves the neutral C.
+TEST_F(ZandowInput, ButtonCShotsNeedTwoHundredSpiritAndTheAirDownTheLiveStick) {
+    struct Case {
+        const char* name;
+        bool air;
+        int stickX;
+        int stickY;
+        int bufferedY;
+        std::int32_t spirit;
+        int want;
+    };
+    const Case cases[] = {
+        {"standing", false, 0, 0, 0, 200, 410},
+        {"forward", false, 1, 0, 0, 200, 411},
+        {"down", false, 0, 1, 0, 200, 412},
+        {"down forward", false, 1, 1, 0, 200, 412},
+        {"short of spirit", false, 1, 0, 0, 199, 0},
+        {"air", true, 0, 0, 0, 200, 414},
+        {"air forward", true, 1, 0, 0, 200, 415},
+        {"air up-forward", true, 1, -1, 0, 200, 415},
+        {"air down", true, 0, 1, 0, 200, 416},
+        {"air down-forward is the down C", true, 1, 1, 0, 200, 416},
+        {"air buffered down is the neutral C", true, 0, 0, 1, 200, 414},
+        {"air short of spirit", true, 0, 1, 0, 199, kFall},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        if (c.air) {
+            fighter->y = 200.0f;
+            fighter->SetAction(kFall);
+        }
+        fighter->spirit = c.spirit;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->pressBuffer.stickY = c.bufferedY;
+        fighter->heldCounts[2] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want) << c.name;
+    }
+}
+
 // Out of the dash B and C strike with the body, with no spirit and at any level.
 TEST_F(ZandowInput, DashBAndCStartTheBodyStrikesWithoutSpirit) {
     struct Case {
