@@ -122,6 +122,13 @@ float FloorUnder(const AnimationObjectBase& object) {
     return FloorHeightAt(object.x);
 }
 
+bool InsideStageArea(const AnimationObjectBase& object, float bottom) {
+    constexpr float kLeft = -100.0f;
+    constexpr float kRight = 1380.0f;
+    constexpr float kTop = 1000.0f;
+    return object.x >= kLeft && object.x <= kRight && object.y >= bottom && object.y <= kTop;
+}
+
 std::int8_t LayerForAngle(float angle) {
     return SinDeg(-angle) > 0.0f ? -1 : 1;
 }

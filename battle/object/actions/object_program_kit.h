@@ -84,6 +84,9 @@ bool Swirl(CharacterObjectExBase& object, std::int32_t fadeOutStep);
 
 // Floor height under the object's x.
 float FloorUnder(const AnimationObjectBase& object);
+// The stage area a fighter's objects fly in: x -100 to 1380 and y `bottom` to 1000, the
+// edges included.
+bool InsideStageArea(const AnimationObjectBase& object, float bottom = -100.0f);
 // Layer -1 (behind the fighters) for particles that start on the upper half of a circle
 // (SinDeg(-angle) > 0), 1 otherwise.
 std::int8_t LayerForAngle(float angle);

@@ -1,6 +1,7 @@
 // Framework services the fighter modules call that no other test reaches by name: the wall
 // test, starting skills and jump cancels, the level of an action.
 #include "battle/floor_table.h"
+#include "battle/object/actions/object_program_kit.h"
 #include "common_action_fixture.h"
 
 namespace {
@@ -98,6 +99,24 @@ TEST_F(FrameworkServices, TheFloorUnderAnObjectIsTheStagesAtItsX) {
         fighter->y = c.y;
         EXPECT_FLOAT_EQ(fighter->GetFloorHeight(), c.floor) << c.x;
         EXPECT_EQ(fighter->IsOnFloor(), c.onFloor) << c.x << " " << c.y;
+    }
+}
+
+TEST_F(FrameworkServices, TheStageAreaHoldsItsEdgesAndTakesItsBottomFromTheCaller) {
+    struct Case {
+        float x;
+        float y;
+        float bottom;
+        bool inside;
+    };
+    for (const Case c :
+         {Case{-100.0f, 1000.0f, -100.0f, true}, Case{1380.0f, -100.0f, -100.0f, true},
+          Case{-100.5f, 0.0f, -100.0f, false}, Case{1380.5f, 0.0f, -100.0f, false},
+          Case{640.0f, 1000.5f, -100.0f, false}, Case{640.0f, -100.5f, -100.0f, false},
+          Case{640.0f, -150.0f, -160.0f, true}}) {
+        fighter->x = c.x;
+        fighter->y = c.y;
+        EXPECT_EQ(object_kit::InsideStageArea(*fighter, c.bottom), c.inside) << c.x << " " << c.y;
     }
 }
 
