@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 2. Its spells stop, slow or hold the opponent through four timers its frame
+// counts down, and its skill 510 sends blades circling it that its attacks launch.
+class Vindra : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 2;
+
+    explicit Vindra(const PlayerSettings& settings);
+    ~Vindra() override;
+
+    // The character factory's entry for id 2.
+    static Character* Create(const PlayerSettings& settings) { return new Vindra(settings); }
+
+    // The frame duties (pivot, guard spark, the four timers), then the action's program; the
+    // program does not run during hit-stop or the opponent's freeze, the timers do.
+    void UpdateAction() override;
+    void EnterAction() override;
+    // The common reset, then the shadow and the module's own state.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    using ActionTable = ModuleActionTable<Vindra, 0, 800>;
+    using Entry = ModuleActionEntry<Vindra>;
+
+    // Frames left of the full time stop: the opponent frozen and grey, Vindra at full
+    // spirit, untouchable by strikes and shots, gaining no card gauge. (The framework's own
+    // `timeStopTimer` is the system card's stop.)
+    std::int16_t vindraTimeStopTimer = 0;
+    // Frames left of the opponent's slow-down: it stands still on every other frame.
+    std::int16_t slowTimer = 0;
+    // Frames left in which the opponent's hit-stop is held at 2 and it is drawn grey.
+    std::int16_t holdTimer = 0;
+    // Frames left in which Vindra's hits add no limit and prorate less.
+    std::int16_t comboBoostTimer = 0;
+    // The objects 820 still circling Vindra.
+    std::int16_t orbitCount = 0;
+    // Set by the attacks that launch a circling object; the one whose turn it is takes it.
+    std::uint8_t orbitLaunchRequest = 0;
+
+  private:
+    void RunFrameDuties();
+    void RunSlow();
+    void RunTimeStop();
+    void RunHold();
+    void RunComboBoost();
+    // Either fighter at 0 health or below.
+    bool SomeoneDown() const;
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace vindra {
+
+// The groups of the action table, each in its own file.
+std::span<const Vindra::Entry> MovementActions();
+
+const Vindra::ActionTable& Actions();
+
+}  // namespace vindra

@@ -1,0 +1,22 @@
+#include "fighters/vindra/vindra_object.h"
+
+#include "fighters/common/module_object_entry.h"
+#include "fighters/vindra/vindra.h"
+
+void VindraObject::EnterAction() {
+    ClearModuleObjectEntry(*this);
+    if (!vindra::ObjectActions().Enter(*this, action)) EnterCommonAction();
+}
+
+void VindraObject::UpdateAction() {
+    if (!vindra::ObjectActions().Update(*this, action)) UpdateCommonAction();
+}
+
+namespace vindra {
+
+const VindraObject::ActionTable& ObjectActions() {
+    static const VindraObject::ActionTable table{StateObjects()};
+    return table;
+}
+
+}  // namespace vindra

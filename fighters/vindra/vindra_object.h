@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Vindra;
+
+// Vindra's pooled objects (ids 800-999): its blades, slashes, circling blades and the
+// objects of its spells.
+class VindraObject : public CharacterObjectEx<Vindra, VindraObject> {
+  public:
+    // The common entry, then the id's own set-up or the framework's.
+    void EnterAction() override;
+    // The id's per-frame program, or the framework's shared objects.
+    void UpdateAction() override;
+
+    using ActionTable = ModuleActionTable<VindraObject, 800, 200>;
+    using Entry = ModuleActionEntry<VindraObject>;
+
+    // The owning fighter as Vindra.
+    Vindra& Owner() const { return *fighter; }
+};
+
+namespace vindra {
+
+// The groups of the object table, each in its own file.
+std::span<const VindraObject::Entry> StateObjects();
+
+const VindraObject::ActionTable& ObjectActions();
+
+}  // namespace vindra
