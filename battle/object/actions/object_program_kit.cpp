@@ -53,6 +53,18 @@ bool FadeOut(CharacterObjectExBase& object, std::int32_t step) {
     return false;
 }
 
+bool FadeOutDarkening(CharacterObjectExBase& object, std::int32_t step, std::uint32_t channelMask) {
+    if (FadeOut(object, step)) return true;
+    std::uint32_t color = object.color;
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (((channelMask >> shift) & 0xFFu) == 0) continue;
+        const std::uint32_t byte = ((color >> shift) - static_cast<std::uint32_t>(step)) & 0xFFu;
+        color = (color & ~(0xFFu << shift)) | byte << shift;
+    }
+    object.color = color;
+    return false;
+}
+
 bool StepOrDie(CharacterObjectExBase& object) {
     if (!object.StepAnimation()) return false;
     Die(object);

@@ -48,6 +48,9 @@ void Die(CharacterObjectExBase& object);
 void FadeIn(CharacterObjectExBase& object, std::int32_t step);
 // Down by `step`; true when the object died instead (alpha below the step).
 bool FadeOut(CharacterObjectExBase& object, std::int32_t step);
+// FadeOut that also darkens the colour bytes of `channelMask` (0x00FF0000 red, 0x0000FF00
+// green, 0x000000FF blue) by `step` each, the bytes wrapping; true when the object died.
+bool FadeOutDarkening(CharacterObjectExBase& object, std::int32_t step, std::uint32_t channelMask);
 // x along the facing, y as it is.
 inline void Move(AnimationObjectBase& object) {
     object.x += object.facing * object.vx;

@@ -6,6 +6,7 @@
 
 #include "battle/collision/hit_result.h"
 #include "battle/floor_table.h"
+#include "battle/object/actions/object_program_kit.h"
 #include "battle/object/common_object_battle.h"
 #include "effects/battle_effects.h"
 
@@ -141,6 +142,18 @@ TEST_F(SharedObjectOperationsTest, EllipsePointIsTurnedAndStretched) {
     object_->SetPolarFromEllipse(90.0f, 10.0f, 0.0f, 3.0f, 0.5f);
     EXPECT_NEAR(object_->polarAngle, 90.0f, 0.01f);
     EXPECT_NEAR(object_->polarLength, 5.0f, 0.001f);
+}
+
+TEST_F(SharedObjectOperationsTest, DarkeningFadeLowersOnlyTheNamedBytesAndDiesBelowTheStep) {
+    object_->color = 0x80C81E64u;  // alpha 128, red 200, green 30, blue 100
+    EXPECT_FALSE(object_kit::FadeOutDarkening(*object_, 40, 0x00FF00FFu));
+    EXPECT_EQ(object_->color, 0x58A01E3Cu) << "alpha, red and blue fall; green stays";
+    EXPECT_FALSE(object_kit::FadeOutDarkening(*object_, 40, 0x0000FF00u));
+    EXPECT_EQ(object_->color, 0x30A0F63Cu) << "green wraps below 0";
+    object_->alive = 1;
+    EXPECT_TRUE(object_kit::FadeOutDarkening(*object_, 49, 0x00FF0000u));
+    EXPECT_EQ(object_->alive, 0);
+    EXPECT_EQ(object_->color, 0x30A0F63Cu) << "a dying object keeps its colour";
 }
 
 }  // namespace
