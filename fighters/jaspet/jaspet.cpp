@@ -111,7 +111,7 @@ namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
     static const Jaspet::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           NormalShotActions()};
+                                           NormalShotActions(), NormalOrbActions()};
     return table;
 }
 

@@ -49,8 +49,10 @@ namespace jaspet {
 std::span<const Jaspet::Entry> MovementActions();
 // The A attacks 300-330 (jaspet_normals_a.cpp).
 std::span<const Jaspet::Entry> NormalAttackActions();
-// The B attacks 400-406 (jaspet_normals_b.cpp).
+// The B attacks 400-408 (jaspet_normals_b.cpp).
 std::span<const Jaspet::Entry> NormalShotActions();
+// The C attacks 410-418 (jaspet_normals_c.cpp).
+std::span<const Jaspet::Entry> NormalOrbActions();
 
 const Jaspet::ActionTable& Actions();
 

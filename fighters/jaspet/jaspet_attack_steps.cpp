@@ -1,9 +1,22 @@
 #include "fighters/jaspet/jaspet_attack_steps.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/stage_services.h"
 #include "fighters/jaspet/jaspet_ids.h"
 
 namespace jaspet {
+
+namespace {
+
+constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int16_t kBDelay = 45;
+constexpr std::int32_t kBCardGain = 30;
+constexpr std::int16_t kCDelay = 60;
+constexpr std::int32_t kCCardGain = 50;
+constexpr float kImpactShake = 5.0f;
+constexpr float kImpactAhead = 72.0f;
+
+}  // namespace
 
 bool AtFrame(const Jaspet& t, int frame) {
     return fighter_kit::FrameStarted(t, t.part, frame);
@@ -16,6 +29,22 @@ void ReleaseClearsHold(Jaspet& t, int button) {
 void HeldFlash(Jaspet& t, float ahead, float up) {
     fighter_kit::Effect(t, kEffectCharge, t.x + ahead * t.facing, t.y + up);
     t.NextPart();
+}
+
+void PayB(Jaspet& t) {
+    t.ConsumeSpirit(kShotSpirit, kBDelay);
+    t.GainCardGauge(kBCardGain);
+}
+
+void PayC(Jaspet& t) {
+    t.ConsumeSpirit(kShotSpirit, kCDelay);
+    t.GainCardGauge(kCCardGain);
+}
+
+void GroundImpact(Jaspet& t) {
+    t.PlayCharacterSound(kOwnSoundImpact);
+    ShakeCamera(kImpactShake);
+    fighter_kit::Effect(t, kEffectImpact, t.x + kImpactAhead * t.facing, t.y, t.facing, kLayerBack);
 }
 
 }  // namespace jaspet

@@ -26,6 +26,9 @@ inline constexpr std::int16_t kDashC = 418;
 // Object actions.
 inline constexpr std::int16_t kObjectFlash = 800;
 inline constexpr std::int16_t kObjectShot = 801;
+inline constexpr std::int16_t kObjectBlast = 802;
+inline constexpr std::int16_t kObjectOrb = 805;
+inline constexpr std::int16_t kObjectHomingOrb = 806;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.
@@ -49,6 +52,10 @@ inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
 
 // The power-up skill's index into the skill levels.
 inline constexpr int kPowerUpSkillIndex = 9;
+
+// The dash B and C start at 15 and brake by 0.5 a frame.
+inline constexpr float kDashAttackSpeed = 15.0f;
+inline constexpr float kDashAttackBrake = 0.5f;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

@@ -36,11 +36,19 @@ constexpr NormalRow kJaspetNormals[] = {
     {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
     {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
     {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
+    {kButtonB, false, 408, DashForward, NormalLevelTest::kNoTest},
+    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
     {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
     {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
     {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
     {kButtonB, true, 405, ShotForwardNotDown, NormalLevelTest::kLevel},
     {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
+    {kButtonC, false, kDashC, DashForward, NormalLevelTest::kNoTest},
+    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel},
+    {kButtonC, false, 411, ShotForward, NormalLevelTest::kLevel},
+    {kButtonC, false, 410, Shot, NormalLevelTest::kLevel},
+    {kButtonC, true, 415, ShotForwardNotDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
 constexpr InputTables kJaspetInputTables = {{}, {}, {}, kJaspetNormals, 4, nullptr};

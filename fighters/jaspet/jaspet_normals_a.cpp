@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "fighters/jaspet/jaspet.h"
 #include "fighters/jaspet/jaspet_attack_steps.h"
@@ -16,7 +15,6 @@ using namespace fighter_kit;
 
 constexpr std::int32_t kHookStanding = 0;
 constexpr std::int32_t kHookLow = 1;
-constexpr float kImpactShake = 5.0f;
 
 void Arm(Jaspet& t) {
     t.hitResult = 0;
@@ -206,11 +204,7 @@ void UpdateComboFourthForward(Jaspet& t) {
     if (t.FollowFloor()) return;
     BrakeForward(t, 0.9f);
     if (StepEndsIn(t, kStand)) return;
-    if (t.part == 0 && AtFrame(t, 4)) {
-        t.PlayCharacterSound(kOwnSoundImpact);
-        ShakeCamera(kImpactShake);
-        Effect(t, kEffectImpact, t.x + 72.0f * t.facing, t.y, t.facing, kLayerBack);
-    }
+    if (t.part == 0 && AtFrame(t, 4)) GroundImpact(t);
 }
 
 void UpdateComboFourthDown(Jaspet& t) {

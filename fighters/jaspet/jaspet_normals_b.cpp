@@ -1,5 +1,6 @@
-// The B attacks 400-406: a held shot that flashes where it lands (the impact flash 800)
-// and the fans of seven shots 801, on the ground and in the air. Each shot costs 200 spirit.
+// The B attacks 400-408: a held shot that flashes where it lands (the impact flash 800),
+// the fans of seven shots 801 on the ground and in the air, the crouching blast 802 and the
+// dash B's ground strike. Each shot costs 200 spirit.
 #include <cstdlib>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -13,17 +14,11 @@ namespace {
 using namespace jaspet;
 using namespace fighter_kit;
 
-constexpr std::int32_t kShotSpirit = 200;
-constexpr std::int16_t kShotDelay = 45;
-constexpr std::int32_t kShotCardGain = 30;
 constexpr int kOwnSoundShot = 0;
 constexpr int kOwnSoundHeldShot = 1;
 constexpr int kOwnSoundFan = 2;
-
-void PayShot(Jaspet& t) {
-    t.ConsumeSpirit(kShotSpirit, kShotDelay);
-    t.GainCardGauge(kShotCardGain);
-}
+constexpr int kOwnSoundBlast = 3;
+constexpr float kBlastAhead = 140.0f;
 
 // Seven shots 801 fanned 10 degrees apart around the aim, the middle ones fastest.
 void FanOfSeven(Jaspet& t, float y0, float max, float min) {
@@ -35,7 +30,7 @@ void FanOfSeven(Jaspet& t, float y0, float max, float min) {
               kLayerFront, {a, speed, static_cast<float>(i)});
     }
     t.PlayCharacterSound(kOwnSoundFan);
-    PayShot(t);
+    PayB(t);
 }
 
 // The impact flash, variant 0 (short) or 1 (held), with its sound and cost.
@@ -43,7 +38,7 @@ void FlashShot(Jaspet& t, float ahead, float up, float angle, int variant) {
     t.PlayCharacterSound(variant == 0 ? kOwnSoundShot : kOwnSoundHeldShot);
     Spawn(t, kObjectFlash, t.x + ahead * t.facing, t.y + up, kLayerFront,
           {angle, 0.0f, static_cast<float>(variant)});
-    PayShot(t);
+    PayB(t);
 }
 
 void EnterGroundShot(Jaspet& t) {
@@ -146,10 +141,46 @@ void UpdateJumpingDownB(Jaspet& t) {
     UpdateAirFan(t, 50.0f, 30.0f);
 }
 
+// 402 crouching B: the blast 802 rises from the floor ahead.
+void EnterCrouchingB(Jaspet& t) {
+    t.hitResult = 1;
+    t.StopMotion();
+    t.actionCounters[0] = 0;
+    t.actionCounters[1] = 0;
+    t.actionCounters[3] = 0;
+    t.holdFlag() = 1;
+}
+void UpdateCrouchingB(Jaspet& t) {
+    if (t.FollowFloor()) return;
+    if (StepEndsIn(t, kCrouch)) return;
+    if (AtFrame(t, 3)) {
+        Spawn(t, kObjectBlast, t.x + kBlastAhead * t.facing, t.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+        t.PlayCharacterSound(kOwnSoundBlast);
+        PayB(t);
+    }
+}
+
+// 408 dash B: a sliding strike out of the dash that lands with an impact; no shot, no cost.
+void EnterDashB(Jaspet& t) {
+    t.vx = kDashAttackSpeed;
+    t.vy = 0.0f;
+    t.momentumFlag = 0;
+    t.actionCounter() = 0;
+    t.hitResult = 0;
+    t.hitsLeft = 1;
+}
+void UpdateDashB(Jaspet& t) {
+    if (t.FollowFloor()) return;
+    BrakeForward(t, kDashAttackBrake);
+    if (StepEndsIn(t, kStand)) return;
+    if (t.part == 0 && AtFrame(t, 4)) GroundImpact(t);
+}
+
 constexpr Jaspet::Entry kJaspetNormalsBEntries[] = {
     {400, 400, EnterGroundShot, UpdateStandingB}, {401, 401, EnterGroundShot, UpdateForwardB},
     {404, 404, EnterAirShot, UpdateJumpingB},     {405, 405, EnterAirFan, UpdateJumpingForwardB},
-    {406, 406, EnterAirFan, UpdateJumpingDownB},
+    {406, 406, EnterAirFan, UpdateJumpingDownB},  {402, 402, EnterCrouchingB, UpdateCrouchingB},
+    {408, 408, EnterDashB, UpdateDashB},
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ void JaspetObject::UpdateAction() {
 namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
-    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(), ShotObjects()};
+    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(), ShotObjects(),
+                                                 BlastObjects(), OrbObjects()};
     return table;
 }
 

@@ -29,6 +29,10 @@ std::span<const JaspetObject::Entry> StateObjects();
 std::span<const JaspetObject::Entry> DustObjects();
 // The impact flash 800 and the shot 801 (jaspet_shot_objects.cpp).
 std::span<const JaspetObject::Entry> ShotObjects();
+// The crouching B's blast 802 (jaspet_blast_objects.cpp).
+std::span<const JaspetObject::Entry> BlastObjects();
+// The C attacks' orbs 805 and 806 (jaspet_orb_objects.cpp).
+std::span<const JaspetObject::Entry> OrbObjects();
 
 const JaspetObject::ActionTable& ObjectActions();
 

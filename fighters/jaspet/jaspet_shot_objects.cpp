@@ -7,6 +7,7 @@
 #include "fighters/jaspet/jaspet.h"
 #include "fighters/jaspet/jaspet_ids.h"
 #include "fighters/jaspet/jaspet_object.h"
+#include "fighters/jaspet/jaspet_object_steps.h"
 
 namespace {
 
@@ -14,26 +15,11 @@ using namespace jaspet;
 using namespace object_kit;
 using Object = JaspetObject;
 
-constexpr std::int32_t kLostClash = 5;
 constexpr std::int32_t kClashLimit = 6;
-constexpr std::int16_t kFirstSparkPart = 7;
 constexpr float kShotBrake = 0.75f;
 constexpr float kShotSlowest = 3.0f;
 constexpr std::int32_t kShotLife = 40;
 constexpr int kBurstSparks = 6;
-
-// Removed after a lost clash or while the owner reels; true when removed.
-bool ErasedOrOwnerHit(Object& o, std::int32_t effectsA, std::int32_t effectsB) {
-    if (o.hitResult == kLostClash || o.CheckOwnerHit(0, effectsA, effectsB)) {
-        Die(o);
-        return true;
-    }
-    return false;
-}
-
-bool OffStage(const Object& o) {
-    return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f;
-}
 
 // 800 ---------------------------------------------------------------------------------
 void EnterFlash(Object& o) {
@@ -56,15 +42,10 @@ void UpdateFlash(Object& o) {
 }
 
 // 801 ---------------------------------------------------------------------------------
-void Spark(Object& o, float x, float y, float direction, float speed) {
-    SpawnChild(o, kObjectShot, x, y, o.facing, kLayerFront, direction, speed,
-               static_cast<float>(kFirstSparkPart + o.part));
-}
-
 void Burst(Object& o) {
     for (int i = 0; i < kBurstSparks; ++i) {
         const float direction = DrawF(360);
-        Spark(o, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
+        Spark(o, o.part, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
     }
     Die(o);
 }
@@ -107,7 +88,7 @@ void UpdateShot(Object& o) {
         const float x = o.x + DrawF(50) - 25.0f;
         const float y = o.y + DrawF(50) - 25.0f;
         const float direction = o.rotationZ + 150.0f + DrawF(60);
-        Spark(o, x, y, direction, DrawF(60) * 0.1f);
+        Spark(o, o.part, x, y, direction, DrawF(60) * 0.1f);
     }
     if (OffStage(o)) {
         Die(o);

@@ -73,6 +73,10 @@ TEST_F(JaspetInput, ButtonBRowsStartTheirShotsWithTheSpiritForThem) {
     const InputCase cases[] = {
         {"standing B", 0, 0, false, 0, 0, 300.0f, 0, 400},
         {"forward B fan", 0, 0, false, 1, 0, 300.0f, 0, 401},
+        {"crouching B blast", 0, 0, false, 0, 1, 300.0f, 0, 402},
+        {"down-forward B is the blast", 0, 0, false, 1, 1, 300.0f, 0, 402},
+        {"dash B", kDash, 0, false, 1, 0, 300.0f, 0, 408},
+        {"dash with the stick down is the blast", kDash, 0, false, 1, 1, 300.0f, 0, 402},
         {"air B", kFall, 0, true, 0, 0, 300.0f, 0, 404},
         {"air forward B fan", kFall, 0, true, 1, 0, 300.0f, 0, 405},
         {"air up-forward B fan", kFall, 0, true, 1, -1, 300.0f, 0, 405},
@@ -85,6 +89,42 @@ TEST_F(JaspetInput, ButtonBRowsStartTheirShotsWithTheSpiritForThem) {
     fighter->heldCounts[kJaspetButtonB] = 2;
     fighter->HandleInput();
     EXPECT_EQ(fighter->action, kStand) << "no shot without 200 spirit";
+    Reset();
+    fighter->SetAction(kDash);
+    fighter->spirit = 0;
+    fighter->stickX = 1;
+    fighter->heldCounts[kJaspetButtonB] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, 408) << "the dash B spends no spirit test";
+}
+
+TEST_F(JaspetInput, ButtonCRowsStartTheirOrbs) {
+    const InputCase cases[] = {
+        {"standing C", 0, 0, false, 0, 0, 300.0f, 0, 410},
+        {"forward C", 0, 0, false, 1, 0, 300.0f, 0, 411},
+        {"crouching C", 0, 0, false, 0, 1, 300.0f, 0, 412},
+        {"back C is the standing C", 0, 0, false, -1, 0, 300.0f, 0, 410},
+        {"dash C", kDash, 0, false, 1, 0, 300.0f, 0, kDashC},
+        {"air C", kFall, 0, true, 0, 0, 300.0f, 0, 414},
+        {"air forward C", kFall, 0, true, 1, 0, 300.0f, 0, 415},
+        {"air up-forward C", kFall, 0, true, 1, -1, 300.0f, 0, 415},
+        {"air down-forward C is the air C", kFall, 0, true, 1, 1, 300.0f, 0, 414},
+        {"no orb from an attack that missed", 300, 4, false, 0, 0, 300.0f, 0, kNone},
+        {"an orb out of a hit", 300, 4, false, 0, 0, 300.0f, 1, 410},
+    };
+    for (const InputCase& c : cases) Check(c, kJaspetButtonC);
+    Reset();
+    fighter->SetAction(kDash);
+    fighter->spirit = 0;
+    fighter->stickX = 1;
+    fighter->heldCounts[kJaspetButtonC] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, kDashC) << "the dash C spends no spirit test";
+    Reset();
+    fighter->spirit = 199;
+    fighter->heldCounts[kJaspetButtonC] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, kStand) << "no orb without 200 spirit";
 }
 
 }  // namespace jaspet_input_test_local

@@ -8,36 +8,7 @@ namespace jaspet_shots_test_local {
 
 using namespace jaspet;
 
-class JaspetShots : public JaspetFixture {
-  protected:
-    // Runs `action` to its end with B held or not; the flashes made and the spirit spent.
-    struct Outcome {
-        int flashes = 0;
-        int variant = -1;
-        std::int32_t spent = 0;
-    };
-    Outcome RunB(std::int16_t action, bool held, bool air) {
-        opponent->x = 1200.0f;
-        if (air) fighter->y = 300.0f;
-        fighter->SetAction(action);
-        const std::int32_t spirit = fighter->spirit;
-        Outcome out;
-        StartTrace();
-        for (int i = 0; i < 150 && fighter->action == action; ++i) {
-            fighter->heldCounts[kJaspetButtonB] = held ? i + 1 : 0;
-            RunFrame();
-        }
-        for (const TracedFrame& frame : Trace(0)) {
-            for (const TracedObject& o : frame.created) {
-                if (o.action != kObjectFlash) continue;
-                ++out.flashes;
-                out.variant = static_cast<int>(o.params[2]);
-            }
-        }
-        out.spent = spirit - fighter->spirit;
-        return out;
-    }
-};
+class JaspetShots : public JaspetFixture {};
 
 TEST_F(JaspetShots, AHeldOrShortBFiresOneFlashAndPaysOnce) {
     struct Case {
@@ -50,9 +21,9 @@ TEST_F(JaspetShots, AHeldOrShortBFiresOneFlashAndPaysOnce) {
         {400, false, false, 0}, {400, false, true, 1}, {404, true, false, 0}, {404, true, true, 1}};
     for (const Case& c : cases) {
         Reset();
-        const Outcome out = RunB(c.action, c.held, c.air);
-        EXPECT_EQ(out.flashes, 1) << c.action << " held " << c.held;
-        EXPECT_EQ(out.variant, c.variant) << c.action << " held " << c.held;
+        const ShotOutcome out = RunShot(c.action, kObjectFlash, kJaspetButtonB, c.held, c.air);
+        ASSERT_EQ(out.made.size(), 1u) << c.action << " held " << c.held;
+        EXPECT_EQ(out.made[0].params[2], c.variant) << c.action << " held " << c.held;
         EXPECT_GE(out.spent, 200) << c.action << " held " << c.held;
         EXPECT_LT(out.spent, 400) << c.action << " held " << c.held;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/jaspet/jaspet_object.h"
+
+// The steps Jaspet's object programs share.
+namespace jaspet {
+
+inline constexpr std::int32_t kLostClash = 5;
+inline constexpr std::int32_t kDestroyedInClash = 4;
+// The sparks are object 801 in parts 7-13, one per shot colour 0-6.
+inline constexpr std::int16_t kFirstSparkPart = 7;
+inline constexpr int kShotColours = 7;
+
+// Removed after a lost clash or while the owner reels (showing `effectsA` effects 200 and
+// `effectsB` effects 201); true when removed.
+bool ErasedOrOwnerHit(JaspetObject& o, std::int32_t effectsA, std::int32_t effectsB);
+// Outside x -100..1380 or y -100..1000.
+bool OffStage(const JaspetObject& o);
+// A spark of shot colour `colour` (0-6) made by `o`, flying along `direction` at `speed`.
+void Spark(JaspetObject& o, int colour, float x, float y, float direction, float speed);
+// Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
+bool FadeRedBlue(JaspetObject& o, std::int32_t step);
+bool FadeRedGreen(JaspetObject& o, std::int32_t step);
+
+}  // namespace jaspet

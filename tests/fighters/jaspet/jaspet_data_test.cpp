@@ -1,0 +1,47 @@
+// Jaspet's data set against its programs: every action and object its tables run has a
+// sequence in the built pattern, and the attack frames of its moves make the opponent reel.
+#include "battle/pattern/character_frame_data.h"
+#include "fighters/jaspet/jaspet_fixture.h"
+#include "fighters/jaspet/jaspet_object.h"
+
+namespace {
+namespace jaspet_data_test_local {
+
+using namespace jaspet;
+
+class JaspetData : public JaspetFixture {
+  protected:
+    bool HasSequence(int id) const { return fighter->sequenceMap->count(id) != 0; }
+};
+
+TEST_F(JaspetData, EveryActionAndObjectOfTheTablesHasASequence) {
+    for (int id = 0; id < 800; ++id) {
+        if (Actions().Find(static_cast<std::int16_t>(id))) {
+            EXPECT_TRUE(HasSequence(id)) << "action " << id;
+        }
+    }
+    for (int id = 800; id < 1000; ++id) {
+        if (ObjectActions().Find(static_cast<std::int16_t>(id))) {
+            EXPECT_TRUE(HasSequence(id)) << "object " << id;
+        }
+    }
+    EXPECT_TRUE(HasSequence(993)) << "the homing orb's trail texture";
+}
+
+TEST_F(JaspetData, AttackFramesStagger) {
+    for (const auto& [id, first] : *fighter->sequenceMap) {
+        if (id < 300 || id > 999) continue;
+        const CharacterSequence* sequence = first;
+        do {
+            for (const CharacterFrameData& frame : sequence->frames) {
+                if (!frame.attackBoxes.empty()) {
+                    EXPECT_GT(frame.hitStunFrames, 0) << id;
+                }
+            }
+            sequence = sequence->next;
+        } while (sequence && sequence != first);
+    }
+}
+
+}  // namespace jaspet_data_test_local
+}  // namespace
