@@ -83,7 +83,7 @@ namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
     static const Ostlin::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           NormalCActions()};
+                                           NormalBActions(), NormalCActions()};
     return table;
 }
 

@@ -53,7 +53,9 @@ namespace ostlin {
 std::span<const Ostlin::Entry> MovementActions();
 // The A attacks 300-330 (ostlin_normals_a.cpp).
 std::span<const Ostlin::Entry> NormalAttackActions();
-// The C attacks built so far: the dash C 418 (ostlin_normals_c.cpp).
+// The B attacks 400-408 (ostlin_normals_b.cpp).
+std::span<const Ostlin::Entry> NormalBActions();
+// The C attacks 410-418 (ostlin_normals_c.cpp).
 std::span<const Ostlin::Entry> NormalCActions();
 
 const Ostlin::ActionTable& Actions();

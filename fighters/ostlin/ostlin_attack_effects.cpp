@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/object/frame_point_position.h"
+#include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/ostlin/ostlin.h"
 #include "fighters/ostlin/ostlin_ids.h"
@@ -32,16 +33,32 @@ void Shed(Object& o, float heading, float speed, float sequence) {
 }
 
 // 848 ---------------------------------------------------------------------------------
+constexpr std::int16_t kArc = 1;
+constexpr std::int16_t kFlash = 2;
 constexpr std::int16_t kMote = 3;
 constexpr std::int16_t kFarGlow = 4;
 constexpr std::int16_t kSoftMote = 5;
 constexpr std::int16_t kBurst = 6;
 constexpr std::int16_t kLowGlow = 7;
 
+// The arc of the dash B stands ahead of the owner's hand, pushed out along its heading by
+// object value 1.
+void PlaceOnArc(Object& o) {
+    const Ostlin& owner = o.Owner();
+    const float reach = o.values[0];
+    o.x = owner.x + o.facing * (CosDeg(-o.params[0]) * reach + 58.0f);
+    o.y = owner.y + 107.0f + SinDeg(-o.params[0]) * reach;
+}
+
 void EnterMist(Object& o) {
     GotoStartPart(o);
     o.rotationZ = o.params[0];
     switch (o.part) {
+        case kArc:
+            o.values[0] = RandomF(40) + 10.0f;
+            PlaceOnArc(o);
+            Shed(o, 0.0f, 0.0f, kFlash);
+            break;
         case kMote:
             o.rotationZ = RandomF(360);
             o.values[0] = RandomF(4) - 2.0f;
@@ -71,6 +88,32 @@ void EnterMist(Object& o) {
         default:
             break;
     }
+}
+
+// The arc sweeps out while the dash B lasts; it stands still in the owner's hit-stop.
+bool RunArc(Object& o) {
+    if (o.Owner().action != 408) {
+        Die(o);
+        return true;
+    }
+    PlaceOnArc(o);
+    if (o.Owner().hitStop != 0) return false;
+    ++o.counters[0];
+    o.values[0] += o.params[1];
+    o.params[1] *= 0.9f;
+    o.scaleY *= 0.9f;
+    if (o.partTicks % 6 == 0) {
+        const float dy = RandomF(40) - 20.0f;
+        const float dx = RandomF(40) - 20.0f;
+        const float heading = RandomF(360);
+        const float params[3] = {heading, RandomF(6), kMote};
+        o.Owner().CreateObject(kObjectMist, o.x + dx, o.y + dy, o.facing, kLayerFront, params, 3);
+    }
+    if (o.counters[0] > 9) {
+        Die(o);
+        return true;
+    }
+    return false;
 }
 
 // Motes drift out on their heading, slowing, sinking faster and faster.
@@ -138,7 +181,10 @@ bool RunLowGlow(Object& o) {
 void UpdateMist(Object& o) {
     bool removed = false;
     switch (o.part) {
-        case 2:
+        case kArc:
+            removed = RunArc(o);
+            break;
+        case kFlash:
             SetScale(o, o.scaleX * 0.8f);
             if (o.scaleX <= 0.5f) removed = FadeOut(o, 40);
             break;

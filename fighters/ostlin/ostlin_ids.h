@@ -31,7 +31,14 @@ inline constexpr std::int16_t kSpellLockingAir = 660;
 inline constexpr std::int16_t kFirstSpellAction = 600;
 inline constexpr std::int16_t kLastSpellAction = 689;
 
-// Object actions: the mist and the glint of the normal attacks.
+// Object actions: the shots of the B and C attacks, the mist and the glint of the normal
+// attacks.
+inline constexpr std::int16_t kObjectSpreadShard = 800;
+inline constexpr std::int16_t kObjectPierceShard = 801;
+inline constexpr std::int16_t kObjectFallingBlock = 802;
+inline constexpr std::int16_t kObjectShot = 805;
+inline constexpr std::int16_t kObjectOrb = 806;
+inline constexpr std::int16_t kObjectHeldBlock = 808;
 inline constexpr std::int16_t kObjectMist = 848;
 inline constexpr std::int16_t kObjectGlint = 990;
 
@@ -45,5 +52,6 @@ inline constexpr int kSoundStrike = 29;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
 
 }  // namespace ostlin

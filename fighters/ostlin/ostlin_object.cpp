@@ -15,7 +15,8 @@ void OstlinObject::UpdateAction() {
 namespace ostlin {
 
 const OstlinObject::ActionTable& ObjectActions() {
-    static const OstlinObject::ActionTable table{StateObjects(), AttackEffectObjects()};
+    static const OstlinObject::ActionTable table{StateObjects(), AttackEffectObjects(),
+                                                 ShardObjects(), ShotObjects(), HeldBlockObjects()};
     return table;
 }
 

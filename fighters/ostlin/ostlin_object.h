@@ -28,6 +28,13 @@ std::span<const OstlinObject::Entry> StateObjects();
 // The mist 848 and the glint 990 of the normal attacks (ostlin_attack_effects.cpp).
 std::span<const OstlinObject::Entry> AttackEffectObjects();
 
+// The shards 800-802 of the B attacks (ostlin_shard_objects.cpp).
+std::span<const OstlinObject::Entry> ShardObjects();
+// The shot 805 and the orb 806 of the C attacks (ostlin_shot_objects.cpp).
+std::span<const OstlinObject::Entry> ShotObjects();
+// The block 808 of the held C attacks (ostlin_held_block_object.cpp).
+std::span<const OstlinObject::Entry> HeldBlockObjects();
+
 const OstlinObject::ActionTable& ObjectActions();
 
 }  // namespace ostlin
