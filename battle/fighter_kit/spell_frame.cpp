@@ -50,6 +50,12 @@ void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order) {
     }
 }
 
+void DeclareSpellKeepingForecast(CharacterEx& t, DeclarePoint at) {
+    Announce(t, at);
+    t.UseCard(0, 0, kCardNameFrames);
+    t.ApplyCardWeather();
+}
+
 bool HoldExceeded(CharacterEx& t, int part, std::int32_t limit) {
     if (t.part != part || t.partTicks <= limit) return false;
     t.NextPart();

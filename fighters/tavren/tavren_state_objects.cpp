@@ -89,10 +89,8 @@ void EnterDrift(TavrenObject& object) {
     object.InitDriftParticle();
 }
 
-// The emitter (part 0) ages itself; only the particles animate.
 void UpdateDrift(TavrenObject& object) {
-    object.UpdateDriftParticle();
-    if (object.alive > 0 && object.part != 0) StepOrDie(object);
+    RunDriftParticle(object);
 }
 
 void EnterGuardEffect(TavrenObject& object) {

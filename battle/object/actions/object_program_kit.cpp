@@ -116,6 +116,11 @@ CharacterObject* SpawnChild(CharacterObjectExBase& object, std::int16_t action, 
     return object.CreateChildObject(action, x, y, facing, layer, params, 3);
 }
 
+void RunDriftParticle(CharacterObjectExBase& object) {
+    object.UpdateDriftParticle();
+    if (object.alive > 0 && object.part != 0) StepOrDie(object);
+}
+
 bool Swirl(CharacterObjectExBase& object, std::int32_t fadeOutStep) {
     if (object.counters[0] == 0) {
         FadeIn(object, 10);

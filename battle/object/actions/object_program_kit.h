@@ -85,6 +85,10 @@ CharacterObject* SpawnChild(CharacterObjectExBase& object, std::int16_t action, 
 // grow, spin down, slow down along the heading `params`[0]. False when it faded away.
 bool Swirl(CharacterObjectExBase& object, std::int32_t fadeOutStep);
 
+// A module's frame of the drift particle 980: the framework's program; then only the
+// particles animate, because the emitter (part 0) ages itself.
+void RunDriftParticle(CharacterObjectExBase& object);
+
 // Floor height under the object's x.
 float FloorUnder(const AnimationObjectBase& object);
 // The stage area a fighter's objects fly in: x -100 to 1380 and y `bottom` to 1000, the
