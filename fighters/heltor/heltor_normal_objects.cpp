@@ -1,7 +1,6 @@
 // The objects of the normal attacks: the release shot 800 of the B shots, held at the hand
 // until the attack lets it go; it bursts when the attack is cut short, at a contact or
 // after 180 frames of flight.
-#include "engine/core/cos_table.h"
 #include "fighters/heltor/heltor.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_object.h"
@@ -13,14 +12,6 @@ using namespace object_kit;
 
 constexpr float kReleaseSpeed = 15.0f;
 constexpr std::int32_t kShotFlightTicks = 180;
-
-// The owner's drift carries the objects that stay with it.
-void Drift(HeltorObject& o) {
-    const Heltor& owner = o.Owner();
-    if (owner.driftSpeed == 0.0f) return;
-    o.y += SinDeg(owner.driftAngle) * owner.driftSpeed;
-    o.x += CosDeg(owner.driftAngle) * owner.driftSpeed * owner.driftDirection;
-}
 
 void SpawnShotPart(HeltorObject& o, bool asChild, float heading, float part) {
     const float params[4] = {heading, 0.0f, part, o.scaleX};

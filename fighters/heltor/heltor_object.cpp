@@ -1,5 +1,6 @@
 #include "fighters/heltor/heltor_object.h"
 
+#include "engine/core/cos_table.h"
 #include "fighters/heltor/heltor.h"
 
 void HeltorObject::EnterAction() {
@@ -30,6 +31,13 @@ bool FadeInclusive(HeltorObject& o, std::int32_t step) {
     return false;
 }
 
+void Drift(HeltorObject& o) {
+    const Heltor& owner = o.Owner();
+    if (owner.driftSpeed == 0.0f) return;
+    o.y += SinDeg(owner.driftAngle) * owner.driftSpeed;
+    o.x += CosDeg(owner.driftAngle) * owner.driftSpeed * owner.driftDirection;
+}
+
 bool FollowParentGlow(HeltorObject& o) {
     const HeltorObject* parent = o.parent;
     if (!parent) {
@@ -48,7 +56,7 @@ bool FollowParentGlow(HeltorObject& o) {
 const HeltorObject::ActionTable& ObjectActions() {
     static const HeltorObject::ActionTable table{
         StateObjects(),  NormalAttackObjects(), SparkObjects(), ColumnObjects(),
-        PillarObjects(), ChargeObjects(),       SplitObjects()};
+        PillarObjects(), ChargeObjects(),       SplitObjects(), SpellObjects()};
     return table;
 }
 

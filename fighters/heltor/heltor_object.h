@@ -27,6 +27,8 @@ namespace heltor {
 // Steps the programs share. Ends the object when its alpha is `step` or less, else fades it
 // by `step`; true when it ended.
 bool FadeInclusive(HeltorObject& o, std::int32_t step);
+// The owner's drift carries the objects that stay with it.
+void Drift(HeltorObject& o);
 // A glow that copies its parent's place, facing, turn, alpha and size; false (ended) when the
 // parent is gone.
 bool FollowParentGlow(HeltorObject& o);
@@ -45,6 +47,8 @@ std::span<const HeltorObject::Entry> ColumnObjects();
 std::span<const HeltorObject::Entry> PillarObjects();
 // The spark 848 (heltor_spark_objects.cpp).
 std::span<const HeltorObject::Entry> SparkObjects();
+// The spell objects 850-863 (heltor_spell_objects.cpp).
+std::span<const HeltorObject::Entry> SpellObjects();
 
 const HeltorObject::ActionTable& ObjectActions();
 
