@@ -142,9 +142,9 @@ void Heltor::UpdateStoryAI() {}
 namespace heltor {
 
 const Heltor::ActionTable& Actions() {
-    static const Heltor::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           ShotAttackActions(), ColumnAttackActions(),
-                                           ChargeAttackActions()};
+    static const Heltor::ActionTable table{MovementActions(),     NormalAttackActions(),
+                                           ShotAttackActions(),   ColumnAttackActions(),
+                                           ChargeAttackActions(), SpellActions()};
     return table;
 }
 

@@ -66,6 +66,8 @@ std::span<const Heltor::Entry> ShotAttackActions();
 std::span<const Heltor::Entry> ColumnAttackActions();
 // The charge shots 410 and 414 (heltor_normals_charge.cpp).
 std::span<const Heltor::Entry> ChargeAttackActions();
+// The spell cards and the system cards' actions (heltor_spell_actions.cpp).
+std::span<const Heltor::Entry> SpellActions();
 
 const Heltor::ActionTable& Actions();
 
