@@ -32,8 +32,10 @@ struct BatchVertex {
 };
 
 // Consecutive draws of the device's own program that differ only in their texture share
-// one batch: each texture takes a slot, the slots live on units 0 and 2 to 7.
-constexpr int kSlotCount = 7;
+// one batch: each texture takes a slot, the slots live on unit 0 and the units from 2 on
+// (unit 1 is stage 1's); 13 units stay within the 16 every GL 3.3 driver offers.
+constexpr int kSlotCount = 12;
+constexpr uint32_t kUnitCount = kSlotCount + 1;
 constexpr int kAnySlot = kSlotCount;  // a draw that samples several slots
 // A run of one slot covering at least this many pixels is drawn on its own (measured with
 // the sprite benchmark: below it, tiny sprites that change texture every few vertices
@@ -41,6 +43,18 @@ constexpr int kAnySlot = kSlotCount;  // a draw that samples several slots
 constexpr float kSoloRunArea = 4096.0f;
 constexpr uint32_t SlotUnit(int slot) {
     return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
+}
+
+// llvmpipe builds a shader variant for each combination of power-of-two sides among the
+// textures a draw samples, and the slot program samples every slot: with textures
+// landing in any slot, nearly every new mix of sprites cost a 30-90 ms compile in the
+// middle of a battle. So each slot only ever holds textures of one size class, and an
+// empty slot holds a small filler of its class; most sprites have no power-of-two side.
+constexpr int kSizeClassCount = 4;  // bit 0: width a power of two; bit 1: height
+constexpr std::array<int, kSlotCount> kSlotSizeClass = {0, 0, 0, 0, 1, 1, 1, 2, 3, 3, 3, 3};
+constexpr int SizeClass(int width, int height) {
+    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return (pow2(width) ? 1 : 0) | (pow2(height) ? 2 : 0);
 }
 
 const char kVertexPreamble[] = R"(#version 330 core
@@ -104,27 +118,23 @@ out vec4 o_color;
 )";
 
 // The device's own shading, in two forms. llvmpipe runs every case of a switch on a
-// varying for every pixel, so picking the slot per vertex samples all seven textures where
+// varying for every pixel, so picking the slot per vertex samples every slot's texture where
 // one is drawn: a draw whose textured vertices use one slot takes the single-slot form.
-const char kOwnMultiSlotSampling[] = R"(
-uniform sampler2D s2;
-uniform sampler2D s3;
-uniform sampler2D s4;
-uniform sampler2D s5;
-uniform sampler2D s6;
-uniform sampler2D s7;
-vec4 SampleSlot() {
-    switch (v_slot) {
-        case 0: return texture(s0, v_uv0);
-        case 1: return texture(s2, v_uv0);
-        case 2: return texture(s3, v_uv0);
-        case 3: return texture(s4, v_uv0);
-        case 4: return texture(s5, v_uv0);
-        case 5: return texture(s6, v_uv0);
-        default: return texture(s7, v_uv0);
+std::string OwnMultiSlotSampling() {
+    std::string text;
+    for (uint32_t unit = 2; unit < kUnitCount; ++unit) {
+        text += "uniform sampler2D s" + std::to_string(unit) + ";\n";
     }
+    text +=
+        "vec4 SampleSlot() {\n    switch (v_slot) {\n        case 0: return texture(s0, v_uv0);\n";
+    for (int slot = 1; slot < kSlotCount; ++slot) {
+        text += slot + 1 < kSlotCount ? "        case " + std::to_string(slot) + ": "
+                                      : std::string("        default: ");
+        text += "return texture(s" + std::to_string(slot + 1) + ", v_uv0);\n";
+    }
+    return text + "    }\n}\n";
 }
-)";
+const std::string kOwnMultiSlotSampling = OwnMultiSlotSampling();
 
 // s0 is pointed at the unit of the batch's one slot.
 const char kOwnSingleSlotSampling[] = R"(
@@ -379,7 +389,7 @@ class GlDevice final : public GraphicsDevice {
     std::recursive_mutex& mutex() { return mutex_; }
     // Block -1 takes the device's own shaders, with the given texture sampling.
     bool BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
-                      Program* program, const char* own_sampling = kOwnMultiSlotSampling);
+                      Program* program, const char* own_sampling = kOwnMultiSlotSampling.c_str());
     void UseEffectProgram(const Program* program, const float* constants) {
         effect_program_ = program;
         effect_constants_ = constants;
@@ -430,13 +440,13 @@ class GlDevice final : public GraphicsDevice {
         GLuint name = 0;
     };
     std::array<Slot, kSlotCount> slots_{};
-    int slot_count_ = 0;
+    std::array<GLuint, kSizeClassCount> slot_fillers_{};  // one small texture per size class
     int current_slot_ = -1;
-    std::array<GLuint, kStageCount> applied_unit_samplers_{};
+    std::array<GLuint, kUnitCount> applied_unit_samplers_{};
     bool pretransformed_ = true;
     std::array<uint32_t, kStateCount> applied_states_{};
     bool applied_valid_ = false;
-    std::array<GLuint, kStageCount> applied_textures_{};
+    std::array<GLuint, kUnitCount> applied_textures_{};
     std::array<std::array<uint32_t, kSamplerStateCount>, kStageCount> applied_samplers_{};
     bool applied_samplers_valid_ = false;
     bool applied_textures_valid_ = false;
@@ -596,6 +606,7 @@ GlDevice::~GlDevice() {
     gl_.DeleteBuffers(1, &vertex_buffer_);
     gl_.DeleteVertexArrays(1, &vertex_array_);
     gl_.DeleteSamplers(kStageCount, sampler_objects_.data());
+    gl_.DeleteTextures(kSizeClassCount, slot_fillers_.data());
     if (own_program_.name) gl_.DeleteProgram(own_program_.name);
     if (own_single_slot_program_.name) gl_.DeleteProgram(own_single_slot_program_.name);
     hold_depth_ = 1;
@@ -727,10 +738,22 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     gl_.EnableVertexAttribArray(4);
     gl_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride,
                             reinterpret_cast<void*>(offsetof(BatchVertex, slot)));
+    gl_.GenTextures(kSizeClassCount, slot_fillers_.data());
+    for (int size_class = 0; size_class < kSizeClassCount; ++size_class) {
+        const int width = (size_class & 1) ? 1 : 3;
+        const int height = (size_class & 2) ? 1 : 3;
+        const std::array<uint32_t, 9> clear{};
+        gl_.BindTexture(GL_TEXTURE_2D, slot_fillers_[size_class]);
+        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA,
+                       GL_UNSIGNED_INT_8_8_8_8_REV, clear.data());
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
+    gl_.BindTexture(GL_TEXTURE_2D, 0);
     gl_.GenSamplers(kStageCount, sampler_objects_.data());
-    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
-        gl_.BindSampler(stage, sampler_objects_[stage]);
-        applied_unit_samplers_[stage] = sampler_objects_[stage];
+    for (uint32_t unit = 0; unit < kUnitCount; ++unit) {
+        const GLuint sampler = sampler_objects_[unit < kStageCount ? unit : 0];
+        gl_.BindSampler(unit, sampler);
+        applied_unit_samplers_[unit] = sampler;
     }
     EffectSource none;
     if (!BuildProgram(none, -1, -1, &own_program_) ||
@@ -817,7 +840,7 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
         program->components.push_back(p.components);
     }
     gl_.UseProgram(name);
-    for (uint32_t unit = 0; unit < kStageCount; ++unit) {
+    for (uint32_t unit = 0; unit < kUnitCount; ++unit) {
         const std::string sampler = "s" + std::to_string(unit);
         gl_.Uniform1i(gl_.GetUniformLocation(name, sampler.c_str()), static_cast<GLint>(unit));
     }
@@ -907,15 +930,26 @@ void GlDevice::ApplyState() {
     applied_states_ = states_;
     applied_valid_ = true;
 
+    // Slots sample with stage 0's sampler; only the device's own program reads them, and
+    // only while stages 2 to 7 hold nothing of their own.
+    slot_mode_ = effect_program_ == nullptr;
+    for (uint32_t stage = 2; stage < kStageCount; ++stage) {
+        if (textures_[stage]) slot_mode_ = false;
+    }
+    auto slot_of_unit = [](uint32_t unit) { return unit == 0 ? 0 : static_cast<int>(unit) - 1; };
+
     auto gl_filter = [](uint32_t f) { return f == filter::kLinear ? GL_LINEAR : GL_NEAREST; };
     for (uint32_t stage = 0; stage < kStageCount; ++stage) {
         DeviceTexture* texture = textures_[stage];
-        if (texture && (texture->device_name == 0 || texture->HasChangedPixels())) {
+        const bool slot_unit = slot_mode_ && stage != 1;
+        if (!slot_unit && texture && (texture->device_name == 0 || texture->HasChangedPixels())) {
             gl_.ActiveTexture(GL_TEXTURE0 + stage);
             UploadTexture(texture);
             applied_textures_[stage] = texture->device_name;
         }
+        // Stage 0's texture takes the slot of its size class below; the others start empty.
         GLuint name = texture ? texture->device_name : 0;
+        if (slot_unit) name = slot_fillers_[kSlotSizeClass[slot_of_unit(stage)]];
         if (!applied_textures_valid_ || applied_textures_[stage] != name) {
             gl_.ActiveTexture(GL_TEXTURE0 + stage);
             gl_.BindTexture(GL_TEXTURE_2D, name);
@@ -934,28 +968,31 @@ void GlDevice::ApplyState() {
                               GlAddress(s[static_cast<size_t>(SamplerState::kAddressV)]));
         applied_samplers_[stage] = s;
     }
+    // The units past the stages serve only as slots.
+    for (uint32_t unit = kStageCount; slot_mode_ && unit < kUnitCount; ++unit) {
+        const GLuint name = slot_fillers_[kSlotSizeClass[slot_of_unit(unit)]];
+        if (applied_textures_valid_ && applied_textures_[unit] == name) continue;
+        gl_.ActiveTexture(GL_TEXTURE0 + unit);
+        gl_.BindTexture(GL_TEXTURE_2D, name);
+        applied_textures_[unit] = name;
+    }
     applied_samplers_valid_ = true;
     applied_textures_valid_ = true;
 
-    // Slots sample with stage 0's sampler; only the device's own program reads them, and
-    // only while stages 2 to 7 hold nothing of their own.
-    slot_mode_ = effect_program_ == nullptr;
-    for (uint32_t stage = 2; stage < kStageCount; ++stage) {
-        if (textures_[stage]) slot_mode_ = false;
-    }
-    for (uint32_t unit = 2; unit < kStageCount; ++unit) {
-        GLuint sampler = slot_mode_ ? sampler_objects_[0] : sampler_objects_[unit];
+    for (uint32_t unit = 2; unit < kUnitCount; ++unit) {
+        GLuint sampler =
+            slot_mode_ || unit >= kStageCount ? sampler_objects_[0] : sampler_objects_[unit];
         if (applied_unit_samplers_[unit] != sampler) {
             gl_.BindSampler(unit, sampler);
             applied_unit_samplers_[unit] = sampler;
         }
     }
     slots_ = {};
-    slot_count_ = 0;
     current_slot_ = -1;
-    if (textures_[0]) {
+    if (slot_mode_) {
+        SelectSlot();  // every slot is free: it takes one
+    } else if (textures_[0]) {
         slots_[0] = {textures_[0], textures_[0]->device_name};
-        slot_count_ = 1;
         current_slot_ = 0;
     }
     texture0_dirty_ = false;
@@ -1031,7 +1068,14 @@ bool GlDevice::SelectSlot() {
         return true;
     }
     const bool changed = texture->device_name == 0 || texture->HasChangedPixels();
-    for (int k = 0; k < slot_count_; ++k) {
+    const int size_class = SizeClass(texture->Width(), texture->Height());
+    int free_slot = -1;
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (kSlotSizeClass[k] != size_class) continue;
+        if (slots_[k].name == 0) {
+            if (free_slot < 0) free_slot = k;
+            continue;
+        }
         if (slots_[k].texture != texture) continue;
         // New pixels must not reach the draws already waiting.
         if (changed || slots_[k].name != texture->device_name) return false;
@@ -1039,8 +1083,8 @@ bool GlDevice::SelectSlot() {
         texture0_dirty_ = false;
         return true;
     }
-    if (slot_count_ == kSlotCount) return false;
-    const int k = slot_count_++;
+    if (free_slot < 0) return false;
+    const int k = free_slot;
     const uint32_t unit = SlotUnit(k);
     gl_.ActiveTexture(GL_TEXTURE0 + unit);
     UploadTexture(texture);

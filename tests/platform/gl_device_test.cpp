@@ -40,11 +40,11 @@ class GlDeviceTest : public ::testing::Test {
         Window::Destroy();
     }
 
-    DeviceTexture* Solid(uint32_t argb) {
-        auto texture = device_->CreateTexture(4, 4, TextureFormat::kA8R8G8B8);
+    DeviceTexture* Solid(uint32_t argb, int width = 4, int height = 4) {
+        auto texture = device_->CreateTexture(width, height, TextureFormat::kA8R8G8B8);
         int pitch = 0;
         uint32_t* texels = texture->Lock(&pitch);
-        std::fill(texels, texels + pitch * 4, argb);
+        std::fill(texels, texels + pitch * height, argb);
         texture->Unlock();
         textures_.push_back(std::move(texture));
         return textures_.back().get();
@@ -116,6 +116,46 @@ TEST_F(GlDeviceTest, BatchesOfOneTextureAndOfSeveralKeepEachSquaresColour) {
     const auto lit = std::count_if(pixels.begin(), pixels.end(),
                                    [](uint32_t pixel) { return pixel != 0xFF000000u; });
     EXPECT_EQ(lit, 3 * 70 * 70 + 6 * 8 * 8);
+}
+
+// Each batch slot holds textures of one shape only (power-of-two sides or not), so a batch
+// of tiny sprites mixing every shape, more of each than its slots hold, is cut where a
+// shape's slots run out; every square keeps its own texture's colour.
+TEST_F(GlDeviceTest, SquaresOfEveryTextureShapeKeepTheirColoursAcrossSlotLimits) {
+    struct Shape {
+        int width, height;
+    };
+    const Shape shapes[] = {{3, 5}, {4, 6}, {6, 4}, {4, 8}};  // odd, wide pow2, tall pow2, both
+    constexpr int kSquares = 20;  // five of each shape: more than any shape's slots
+    std::vector<DeviceTexture*> textures;
+    std::vector<uint32_t> colours;
+    for (int i = 0; i < kSquares; ++i) {
+        const Shape& shape = shapes[i % 4];
+        const auto shade = static_cast<uint32_t>(40 + i * 10);
+        colours.push_back(0xFF000000u | (shade << 16) | ((255 - shade) << 8) | (i * 12u));
+        textures.push_back(Solid(colours.back(), shape.width, shape.height));
+    }
+    ASSERT_TRUE(device_->BeginScene());
+    device_->Clear(clear_flag::kTarget, 0xFF000000u, 1.0f, 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kSquares; ++i) {
+            Square(textures[static_cast<size_t>(i)], 10.0f + 14.0f * static_cast<float>(i),
+                   10.0f + 20.0f * static_cast<float>(round), 8);
+        }
+    }
+    device_->EndScene();
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kSquares; ++i) {
+            const int x = 14 + 14 * i, y = 14 + 20 * round;
+            EXPECT_EQ(pixels[static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)],
+                      colours[static_cast<size_t>(i)])
+                << "square " << i << " of round " << round;
+        }
+    }
 }
 
 // An effect's passes are compiled when it is made (while a scene loads), not at their
