@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+// Character id 1. Its own state serves the four orbiters its spell releases: how they
+// circle, what they are told to do and for how long, and the one it may launch.
+class Qolbey : public CharacterEx {
+  public:
+    static constexpr std::uint32_t kCharacterId = 1;
+
+    explicit Qolbey(const PlayerSettings& settings);
+    ~Qolbey() override;
+
+    // The character factory's entry for id 1.
+    static Character* Create(const PlayerSettings& settings) { return new Qolbey(settings); }
+
+    // The frame duties (body pivot, story armour, orbiters, guard spark), then the action's
+    // program; the program does not run during hit-stop or the opponent's freeze.
+    void UpdateAction() override;
+    void EnterAction() override;
+    // Own fields cleared, the shadow below the feet, then the common reset.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // No story program of its own yet: the story opponent stands.
+    void UpdateStoryAI() override;
+
+    using ActionTable = ModuleActionTable<Qolbey, 0, 800>;
+    using Entry = ModuleActionEntry<Qolbey>;
+
+    // The orbiters' modes (orbitMode).
+    static constexpr std::int16_t kOrbitCircling = 0;
+    static constexpr std::int16_t kOrbitCommanded = 1;  // by the B orbiter commands
+    static constexpr std::int16_t kOrbitFireFirst = 2;  // 2-5: orbiter mode-2 fires
+    static constexpr std::int16_t kOrbitFireLast = 5;
+    static constexpr std::int16_t kOrbitSlow = 8;  // by the C orbiter commands
+    static constexpr std::int16_t kOrbitLaunched = 50;
+
+    // Qolbey's own fields, after CharacterEx's.
+    std::int16_t orbitMode = 0;
+    std::int16_t orbitTime = 0;      // frames the orbiters stay out
+    std::int16_t orbitModeTime = 0;  // frames left in the commanded mode
+    float orbitAngle = 0.0f;         // degrees, never wrapped
+    float orbitSpeed = 0.0f;         // degrees a frame
+    float launchedOrbiterX = 0.0f;
+    float launchedOrbiterY = 0.0f;
+    std::uint8_t launchedOrbiterActive = 0;
+
+  private:
+    void RunFrameDuties();
+    void UpdateOrbiters();
+    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
+    bool Held() const;
+};
+
+namespace qolbey {
+
+// The groups of the action table, each in its own file.
+std::span<const Qolbey::Entry> MovementActions();
+// The A attacks 300-330 (qolbey_normals_a.cpp).
+std::span<const Qolbey::Entry> NormalAttackActions();
+
+const Qolbey::ActionTable& Actions();
+
+}  // namespace qolbey

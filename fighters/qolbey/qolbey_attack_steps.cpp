@@ -1,0 +1,37 @@
+#include "fighters/qolbey/qolbey_attack_steps.h"
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+namespace qolbey {
+
+bool AtFrame(const Qolbey& t, int frame) {
+    return fighter_kit::FrameStarted(t, t.part, frame);
+}
+
+bool FromFrame(const Qolbey& t, int frame) {
+    return t.frame >= frame;
+}
+
+void ChargeGlow(Qolbey& t, float dx, float dy) {
+    constexpr std::int32_t kEffectChargeGlow = 62;
+    fighter_kit::Effect(t, kEffectChargeGlow, t.x + dx * t.facing, t.y + dy);
+}
+
+void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params) {
+    fighter_kit::Spawn(t, id, t.x + dx * t.facing, t.y + dy, 1, params);
+}
+
+void ReleaseClearsHold(Qolbey& t, int button) {
+    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
+}
+
+bool AirLandsIn(Qolbey& t, int part) {
+    if (t.part >= part || !t.IsLanding()) return false;
+    t.GotoPart(static_cast<std::int16_t>(part));
+    t.airActionCount = 0;
+    fighter_kit::PutOnFloor(t);
+    t.StopMotion();
+    return true;
+}
+
+}  // namespace qolbey

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "fighters/qolbey/qolbey.h"
+
+// The steps Qolbey's attack files share.
+namespace qolbey {
+
+// Tick 0 of frame `frame` in whatever part.
+bool AtFrame(const Qolbey& t, int frame);
+// The frame index is `frame` or later.
+bool FromFrame(const Qolbey& t, int frame);
+// Effect 62 (the charge glow) at (dx, dy) from the fighter.
+void ChargeGlow(Qolbey& t, float dx, float dy);
+// An object of the fighter at (dx, dy) from it, with the given parameters.
+void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params);
+// The held flag of the chargeable attacks drops once `button` is up.
+void ReleaseClearsHold(Qolbey& t, int button);
+// An air attack that lands before part `part` goes there, with its air moves back; true
+// when it landed.
+bool AirLandsIn(Qolbey& t, int part);
+
+}  // namespace qolbey

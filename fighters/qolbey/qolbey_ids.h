@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/character/guard_spark.h"
+
+// Action ids, object ids, effects and sounds that more than one of Qolbey's files use.
+namespace qolbey {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kStandUp = 3;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kDash = 200;
+// The spell that releases the orbiters; every other spell or story action (600 on) ends them.
+inline constexpr std::int16_t kSpellOrbiters = 615;
+inline constexpr std::int16_t kFirstSpellAction = 600;
+
+// Object actions.
+inline constexpr std::int16_t kObjectSparkle = 848;
+inline constexpr std::int16_t kObjectAirShot = 804;
+
+// The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCharge = 62;
+
+// Shared sounds.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+
+// Character sounds ("data/se/qolbey/%03d.wav").
+inline constexpr int kVoiceShot = 0;
+inline constexpr int kVoiceAirShot = 1;
+inline constexpr int kVoiceLeap = 17;
+inline constexpr int kVoiceLand = 18;
+
+}  // namespace qolbey
