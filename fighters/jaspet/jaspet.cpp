@@ -111,7 +111,8 @@ namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
     static const Jaspet::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           NormalShotActions(), NormalOrbActions()};
+                                           NormalShotActions(), NormalOrbActions(),
+                                           SkillSlot1Actions()};
     return table;
 }
 

@@ -53,6 +53,8 @@ std::span<const Jaspet::Entry> NormalAttackActions();
 std::span<const Jaspet::Entry> NormalShotActions();
 // The C attacks 410-418 (jaspet_normals_c.cpp).
 std::span<const Jaspet::Entry> NormalOrbActions();
+// The skills of slot 1, 500-513 (jaspet_skills_slot1.cpp).
+std::span<const Jaspet::Entry> SkillSlot1Actions();
 
 const Jaspet::ActionTable& Actions();
 

@@ -20,7 +20,7 @@ constexpr std::int16_t kDispersal = 2;
 constexpr std::int16_t kRing = 3;
 constexpr std::int16_t kColumn = 4;
 constexpr std::int16_t kCrouchingB = 402;
-constexpr std::int32_t kClashLimit = 6;
+constexpr std::int32_t kBlastClashLimit = 6;
 constexpr std::int32_t kSecondStageTicks = 5;
 
 void EnterBlast(Object& o) {
@@ -33,7 +33,7 @@ void EnterBlast(Object& o) {
 // Parts 0-1; false when the object was removed.
 bool UpdateStages(Object& o) {
     o.CheckGrazed(0);
-    o.CheckBulletClash(kClashLimit);
+    o.CheckBulletClash(kBlastClashLimit);
     if (o.CheckOwnerHit(0, 2, 5)) {
         o.GotoPart(kDispersal);
         SetScale(o, 1.0f);

@@ -29,6 +29,9 @@ inline constexpr std::int16_t kObjectShot = 801;
 inline constexpr std::int16_t kObjectBlast = 802;
 inline constexpr std::int16_t kObjectOrb = 805;
 inline constexpr std::int16_t kObjectHomingOrb = 806;
+inline constexpr std::int16_t kObjectChargeGlow = 810;
+inline constexpr std::int16_t kObjectSkillShot = 811;
+inline constexpr std::int16_t kObjectHandOrb = 812;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.

@@ -51,7 +51,80 @@ constexpr NormalRow kJaspetNormals[] = {
     {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
-constexpr InputTables kJaspetInputTables = {{}, {}, {}, kJaspetNormals, 4, nullptr};
+// Table 1: skill cards by slot ((card - 100) mod 4). In the air only the rising strike (once
+// its card is held) and the arc barrage start.
+constexpr std::int16_t kNone = kNoAction;
+constexpr SkillCardRow kJaspetSkillCards[] = {
+    {100, 500, kNone, false}, {101, 520, kNone, false}, {102, 540, kNone, false},
+    {103, 560, kNone, false}, {104, 505, kNone, false}, {105, 525, kNone, false},
+    {106, 545, kNone, false}, {107, 565, kNone, false}, {108, 510, 512, false, true},
+    {109, 530, kNone, false}, {110, 550, kNone, false}, {111, 570, 572, false},
+};
+
+// Table 2: spell cards; 210 starts nothing and none starts in the air.
+constexpr SpellCardRow kJaspetSpellCards[] = {
+    {200, 600, kNone}, {201, 601, kNone}, {202, 602, kNone}, {203, 603, kNone},
+    {204, 604, kNone}, {205, 605, kNone}, {206, 606, kNone}, {207, 607, kNone},
+    {208, 608, kNone}, {209, 609, kNone}, {211, 611, kNone},
+};
+
+// Table 3: the skill commands in the order they are tried, each in its slot with the best
+// variant first (the third card's level above 0, else the second's, else the first).
+constexpr SpecialRow kEnd = kNoSpecialRow;
+constexpr SpecialCommand kJaspetSpecials[] = {
+    {0x400,
+     1,
+     {{531, 531, SpecialNeeds::kCard, 109, 0},
+      {526, 526, SpecialNeeds::kCard, 105, 0},
+      {521, 521, SpecialNeeds::kNothing, 0, 0}},
+     {kEnd, kEnd, kEnd}},
+    {0x200,
+     1,
+     {{530, 530, SpecialNeeds::kCard, 109, 0},
+      {525, 525, SpecialNeeds::kCard, 105, 0},
+      {520, 520, SpecialNeeds::kNothing, 0, 0}},
+     {kEnd, kEnd, kEnd}},
+    {0x4,
+     3,
+     {{571, 571, SpecialNeeds::kCard, 111, 0},
+      {566, 566, SpecialNeeds::kCard, 107, 0},
+      {561, 561, SpecialNeeds::kNothing, 0, 0}},
+     {{573, 573, SpecialNeeds::kCard, 111, 0}, kEnd, kEnd}},
+    {0x2,
+     3,
+     {{570, 570, SpecialNeeds::kCard, 111, 0},
+      {565, 565, SpecialNeeds::kCard, 107, 0},
+      {560, 560, SpecialNeeds::kNothing, 0, 0}},
+     {{572, 572, SpecialNeeds::kCard, 111, 0}, kEnd, kEnd}},
+    {0x40,
+     0,
+     {{511, 511, SpecialNeeds::kCard, 108, 0},
+      {506, 506, SpecialNeeds::kCard, 104, 0},
+      {501, 501, SpecialNeeds::kNothing, 0, 0}},
+     {{513, 513, SpecialNeeds::kCardTwice, 108, 0}, kEnd, kEnd}},
+    {0x20,
+     0,
+     {{510, 510, SpecialNeeds::kCard, 108, 0},
+      {505, 505, SpecialNeeds::kCard, 104, 0},
+      {500, 500, SpecialNeeds::kNothing, 0, 0}},
+     {{512, 512, SpecialNeeds::kCardTwice, 108, 0}, kEnd, kEnd}},
+    {0x40000000,
+     2,
+     {{551, 551, SpecialNeeds::kCard, 110, 0},
+      {546, 546, SpecialNeeds::kCard, 106, 0},
+      {541, 541, SpecialNeeds::kNothing, 0, 0}},
+     {kEnd, kEnd, kEnd}},
+    {0x20000000,
+     2,
+     {{550, 550, SpecialNeeds::kCard, 110, 0},
+      {545, 545, SpecialNeeds::kCard, 106, 0},
+      {540, 540, SpecialNeeds::kNothing, 0, 0}},
+     {kEnd, kEnd, kEnd}},
+};
+
+// Rows whose actions have no sequence in the pattern yet start nothing.
+constexpr InputTables kJaspetInputTables = {
+    kJaspetSkillCards, kJaspetSpellCards, kJaspetSpecials, kJaspetNormals, 4, nullptr};
 
 }  // namespace
 

@@ -15,8 +15,9 @@ void JaspetObject::UpdateAction() {
 namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
-    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(), ShotObjects(),
-                                                 BlastObjects(), OrbObjects()};
+    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(),
+                                                 ShotObjects(),  BlastObjects(),
+                                                 OrbObjects(),   SkillObjectsSlot1()};
     return table;
 }
 

@@ -33,6 +33,8 @@ std::span<const JaspetObject::Entry> ShotObjects();
 std::span<const JaspetObject::Entry> BlastObjects();
 // The C attacks' orbs 805 and 806 (jaspet_orb_objects.cpp).
 std::span<const JaspetObject::Entry> OrbObjects();
+// The slot 1 skills' glow 810 and hand orb 812 (jaspet_skill_objects_slot1.cpp).
+std::span<const JaspetObject::Entry> SkillObjectsSlot1();
 
 const JaspetObject::ActionTable& ObjectActions();
 

@@ -23,8 +23,9 @@ bool OffStage(const JaspetObject& o) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f;
 }
 
-void Spark(JaspetObject& o, int colour, float x, float y, float direction, float speed) {
-    object_kit::SpawnChild(o, kObjectShot, x, y, o.facing, kLayerFront, direction, speed,
+void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float direction,
+           float speed) {
+    object_kit::SpawnChild(o, id, x, y, o.facing, kLayerFront, direction, speed,
                            static_cast<float>(kFirstSparkPart + colour));
 }
 

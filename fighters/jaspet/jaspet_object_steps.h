@@ -18,8 +18,10 @@ inline constexpr int kShotColours = 7;
 bool ErasedOrOwnerHit(JaspetObject& o, std::int32_t effectsA, std::int32_t effectsB);
 // Outside x -100..1380 or y -100..1000.
 bool OffStage(const JaspetObject& o);
-// A spark of shot colour `colour` (0-6) made by `o`, flying along `direction` at `speed`.
-void Spark(JaspetObject& o, int colour, float x, float y, float direction, float speed);
+// A spark of shot colour `colour` (0-6) made by `o`, flying along `direction` at `speed`:
+// object `id` (801, 811 or 827) in its spark part.
+void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float direction,
+           float speed);
 // Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
 bool FadeRedBlue(JaspetObject& o, std::int32_t step);
 bool FadeRedGreen(JaspetObject& o, std::int32_t step);

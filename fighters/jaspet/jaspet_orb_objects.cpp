@@ -61,7 +61,7 @@ void OrbitSpark(Object& o, const Ellipse& e) {
                     DrawF(40) - 20.0f;
     const float y = o.y + e.rise + e.height * SinDegInt(a) + DrawF(40) - 20.0f;
     const int colour = static_cast<int>(o.values[0]);
-    Spark(o, colour, x, y, o.params[0] - 180.0f, speed);
+    Spark(o, kObjectShot, colour, x, y, o.params[0] - 180.0f, speed);
     o.values[0] = static_cast<float>((colour + 1) % kShotColours);
 }
 

@@ -1,6 +1,7 @@
 // The objects of the B attacks: the impact flash 800, which hits where it was placed, and
 // the shot 801 in seven colours (parts 0-6), which slows, trails sparks of its colour
-// (parts 7-13) and bursts on contact or after 40 ticks.
+// (parts 7-13) and bursts on contact or after 40 ticks. The volley skill's shot 811 is the
+// same shot bursting after 7 ticks, with a swell (part 14) that ends its volley.
 #include <algorithm>
 
 #include "engine/core/random.h"
@@ -19,6 +20,9 @@ constexpr std::int32_t kClashLimit = 6;
 constexpr float kShotBrake = 0.75f;
 constexpr float kShotSlowest = 3.0f;
 constexpr std::int32_t kShotLife = 40;
+constexpr std::int32_t kSkillShotLife = 7;
+constexpr std::int8_t kSkillShotIndex = 4;
+constexpr std::int16_t kSwellPart = 14;
 constexpr int kBurstSparks = 6;
 
 // 800 ---------------------------------------------------------------------------------
@@ -45,7 +49,7 @@ void UpdateFlash(Object& o) {
 void Burst(Object& o) {
     for (int i = 0; i < kBurstSparks; ++i) {
         const float direction = DrawF(360);
-        Spark(o, o.part, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
+        Spark(o, o.action, o.part, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
     }
     Die(o);
 }
@@ -53,6 +57,11 @@ void Burst(Object& o) {
 void EnterShot(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
+    if (o.action == kObjectSkillShot) o.skillSlot = kSkillShotIndex;
+    if (o.part == kSwellPart) {
+        o.values[0] = 0.4f;
+        return;
+    }
     if (o.part < kFirstSparkPart) {
         o.hitsLeft = 1;
         o.rotationZ = o.params[0];
@@ -76,7 +85,19 @@ void UpdateSpark(Object& o) {
     StepOrDie(o);
 }
 
+void UpdateSwell(Object& o) {
+    if (o.frame == 2) {
+        ScaleUp(o, o.values[0]);
+        o.values[0] = std::max(0.01f, o.values[0] * 0.9f);
+    }
+    StepOrDie(o);
+}
+
 void UpdateShot(Object& o) {
+    if (o.part == kSwellPart) {
+        UpdateSwell(o);
+        return;
+    }
     if (o.part >= kFirstSparkPart) {
         UpdateSpark(o);
         return;
@@ -88,13 +109,14 @@ void UpdateShot(Object& o) {
         const float x = o.x + DrawF(50) - 25.0f;
         const float y = o.y + DrawF(50) - 25.0f;
         const float direction = o.rotationZ + 150.0f + DrawF(60);
-        Spark(o, o.part, x, y, direction, DrawF(60) * 0.1f);
+        Spark(o, o.action, o.part, x, y, direction, DrawF(60) * 0.1f);
     }
     if (OffStage(o)) {
         Die(o);
         return;
     }
-    if (o.partTicks > kShotLife || o.hitResult != 0) {
+    const std::int32_t life = o.action == kObjectSkillShot ? kSkillShotLife : kShotLife;
+    if (o.partTicks > life || o.hitResult != 0) {
         Burst(o);
         return;
     }
@@ -105,6 +127,7 @@ void UpdateShot(Object& o) {
 constexpr JaspetObject::Entry kJaspetShotObjects[] = {
     {kObjectFlash, kObjectFlash, EnterFlash, UpdateFlash},
     {kObjectShot, kObjectShot, EnterShot, UpdateShot},
+    {kObjectSkillShot, kObjectSkillShot, EnterShot, UpdateShot},
 };
 
 }  // namespace

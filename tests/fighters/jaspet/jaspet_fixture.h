@@ -12,6 +12,14 @@ class JaspetFixture : public FighterTestBench<Jaspet> {
   protected:
     JaspetFixture() : FighterTestBench<Jaspet>(Jaspet::kCharacterId, "jaspet") {}
 
+    // The effective level of skill card index `index` (0: the card is not held).
+    void SetLevel(int index, int level) {
+        fighter->skillLevels[static_cast<std::size_t>(index)] =
+            static_cast<std::uint8_t>(level == 0 ? kSkillNotHeld : level);
+        fighter->effectiveSkillLevels[static_cast<std::size_t>(index)] =
+            static_cast<std::uint8_t>(level);
+    }
+
     // What a shooting attack did when run to its end (the opponent far away): the objects
     // `id` its action made, the spirit it spent and the action it ended in.
     struct ShotOutcome {
