@@ -142,9 +142,9 @@ void Heltor::UpdateStoryAI() {}
 namespace heltor {
 
 const Heltor::ActionTable& Actions() {
-    static const Heltor::ActionTable table{MovementActions(),     NormalAttackActions(),
-                                           ShotAttackActions(),   ColumnAttackActions(),
-                                           ChargeAttackActions(), SpellActions()};
+    static const Heltor::ActionTable table{
+        MovementActions(),     NormalAttackActions(), ShotAttackActions(),  ColumnAttackActions(),
+        ChargeAttackActions(), SpellActions(),        SkillSlot12Actions(), SkillSlot34Actions()};
     return table;
 }
 

@@ -68,6 +68,10 @@ std::span<const Heltor::Entry> ColumnAttackActions();
 std::span<const Heltor::Entry> ChargeAttackActions();
 // The spell cards and the system cards' actions (heltor_spell_actions.cpp).
 std::span<const Heltor::Entry> SpellActions();
+// The skills of the first two slots 500-531 (heltor_skills_slot12.cpp).
+std::span<const Heltor::Entry> SkillSlot12Actions();
+// The skills of the third and fourth slots 540-571 (heltor_skills_slot34.cpp).
+std::span<const Heltor::Entry> SkillSlot34Actions();
 
 const Heltor::ActionTable& Actions();
 

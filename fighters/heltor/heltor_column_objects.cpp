@@ -10,6 +10,7 @@
 #include "fighters/heltor/heltor.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_object.h"
+#include "fighters/heltor/heltor_skill_object_steps.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ void HoldThirdCooldown(HeltorObject& o) {
 
 std::int8_t LayerByCosine(float angle) {
     return CosDeg(angle) < 0.0f ? kLayerFront : kLayerBack;
-}
-std::int8_t LayerBySine(float angle) {
-    return SinDeg(angle) < 0.0f ? kLayerFront : kLayerBack;
 }
 
 // The column is drawn about its own hand point.
@@ -180,17 +178,6 @@ bool RunFallingMember(HeltorObject& o) {
     return true;
 }
 
-// Ten sparks at the floor when the column strikes the ground.
-void GroundSparks(HeltorObject& o) {
-    const float floor = FloorUnder(o);
-    for (int i = 0; i < 10; ++i) {
-        const float angle = static_cast<float>(36 * i + static_cast<int>(RandomInt(15)));
-        const float speed = static_cast<float>(RandomInt(30)) * 0.1f + 20.0f;
-        const float params[3] = {angle, speed, 2.0f};
-        o.CreateObject(kObjectSpark, o.x, floor, o.facing, LayerBySine(-angle), params, 3);
-    }
-}
-
 void UpdateColumn(HeltorObject& o) {
     bool goOn = true;
     switch (o.part) {
@@ -214,7 +201,7 @@ void UpdateColumn(HeltorObject& o) {
         o.CreateChildObject(kObjectRingColumn, o.x, o.y + 100.0f, o.facing, kLayerFront, params, 3);
     }
     if (o.part == 4 && o.frame == 2 && o.frameTimer == 0 && o.y <= FloorUnder(o) + 100.0f) {
-        GroundSparks(o);
+        GroundSparks(o, FloorUnder(o));
     }
 }
 

@@ -55,8 +55,10 @@ bool FollowParentGlow(HeltorObject& o) {
 
 const HeltorObject::ActionTable& ObjectActions() {
     static const HeltorObject::ActionTable table{
-        StateObjects(),  NormalAttackObjects(), SparkObjects(), ColumnObjects(),
-        PillarObjects(), ChargeObjects(),       SplitObjects(), SpellObjects()};
+        StateObjects(),      NormalAttackObjects(), SparkObjects(),      ColumnObjects(),
+        PillarObjects(),     ChargeObjects(),       SplitObjects(),      SpellObjects(),
+        SkillSlot1Objects(), LotteryBombObjects(),  SkillSlot2Objects(), SkillSlot3Objects(),
+        SkillSlot4Objects()};
     return table;
 }
 

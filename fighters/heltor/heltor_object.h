@@ -49,6 +49,19 @@ std::span<const HeltorObject::Entry> PillarObjects();
 std::span<const HeltorObject::Entry> SparkObjects();
 // The spell objects 850-863 (heltor_spell_objects.cpp).
 std::span<const HeltorObject::Entry> SpellObjects();
+// The swelling shot 810, the geyser 811 and the hovering orb 812
+// (heltor_skill_objects_slot1.cpp).
+std::span<const HeltorObject::Entry> SkillSlot1Objects();
+// The lottery bomb 815 (heltor_skill_objects_bomb.cpp).
+std::span<const HeltorObject::Entry> LotteryBombObjects();
+// The turning dart 816 and the crawling stone 817 (heltor_skill_objects_slot2.cpp).
+std::span<const HeltorObject::Entry> SkillSlot2Objects();
+// The hand beam 820, the beam column 821 and the weight column 822
+// (heltor_skill_objects_slot3.cpp).
+std::span<const HeltorObject::Entry> SkillSlot3Objects();
+// The orb column 825, the rushing pillar 826 and the lurking geyser 827
+// (heltor_skill_objects_slot4.cpp).
+std::span<const HeltorObject::Entry> SkillSlot4Objects();
 
 const HeltorObject::ActionTable& ObjectActions();
 

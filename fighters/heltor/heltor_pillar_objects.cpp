@@ -10,6 +10,7 @@
 #include "fighters/heltor/heltor.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_object.h"
+#include "fighters/heltor/heltor_skill_object_steps.h"
 
 namespace {
 
@@ -18,29 +19,11 @@ using namespace object_kit;
 
 constexpr std::int32_t kPillarCooldownLength = 180;
 constexpr std::int32_t kPillarCooldownMargin = 30;
-constexpr float kMaskScale = 10.0f;
 
 void HoldFourthCooldown(HeltorObject& o) {
     Heltor& owner = o.Owner();
     owner.fourthSkillCooldownLength = kPillarCooldownLength;
     owner.fourthSkillCooldown = kPillarCooldownLength + kPillarCooldownMargin;
-}
-
-void PlaceMask(HeltorObject& o) {
-    if (!o.mask) return;
-    o.mask->x = o.x;
-    o.mask->y = FloorUnder(o);
-    o.mask->facing = o.facing;
-}
-
-void PillarSparks(HeltorObject& o, float floor) {
-    for (int i = 0; i < 10; ++i) {
-        const float angle = static_cast<float>(36 * i + static_cast<int>(RandomInt(15)));
-        const float speed = static_cast<float>(RandomInt(30)) * 0.1f + 20.0f;
-        const float params[3] = {angle, speed, 2.0f};
-        const std::int8_t layer = SinDeg(-angle) < 0.0f ? kLayerFront : kLayerBack;
-        o.CreateObject(kObjectSpark, o.x, floor, o.facing, layer, params, 3);
-    }
 }
 
 void PillarRocks(HeltorObject& o, float floor) {
@@ -58,11 +41,9 @@ void EnterPillar(HeltorObject& o) {
     GotoStartPart(o);
     switch (o.part) {
         case 0: {
-            o.CreateMaskSprite(kObjectFloorMask);
-            if (o.mask) o.mask->scaleX = o.mask->scaleY = kMaskScale;
-            PlaceMask(o);
+            AttachFloorMask(o);
             const float floor = FloorUnder(o);
-            PillarSparks(o, floor);
+            GroundSparks(o, floor);
             PillarRocks(o, floor);
             o.pivotX = 0.0f;
             o.pivotY = 95.0f;
@@ -87,7 +68,7 @@ void EnterPillar(HeltorObject& o) {
 
 // Sequences 0 and 1; false when the frame's program ends here.
 bool RunPillar(HeltorObject& o) {
-    PlaceMask(o);
+    PlaceFloorMask(o);
     if (o.part == 1 && o.partTicks % 8 == 0) o.Owner().PlayCharacterSound(kVoiceRumble);
     if (o.Owner().IsInHitStun() || o.hp < 0) {
         o.GotoPart(2);
