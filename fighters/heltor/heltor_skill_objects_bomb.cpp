@@ -18,10 +18,6 @@ using namespace object_kit;
 constexpr std::int16_t kObjectLotteryBomb = 815;
 constexpr int kSkillIndex = 1;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 int Level(const HeltorObject& o) {
     return OwnerSkillLevel(o, kSkillIndex);
 }
@@ -61,11 +57,11 @@ void EnterLotteryBomb(HeltorObject& o) {
             break;
         case 10:
         case 13:
-            o.rotationZ = RandomF(360);
-            o.values[0] = RandomF(10) - 5.0f;
+            o.rotationZ = DrawF(360);
+            o.values[0] = DrawF(10) - 5.0f;
             break;
         case 11:
-            o.rotationZ = RandomF(360);
+            o.rotationZ = DrawF(360);
             o.values[0] = 0.2f;
             break;
         case 14:
@@ -91,7 +87,7 @@ void Ring(HeltorObject& o, int count, float speed, float part) {
 void HomingOrbs(HeltorObject& o) {
     const int level = Level(o);
     const int count = level >= 3 ? 4 : level >= 1 ? 3 : 2;
-    const float a = RandomF(180);
+    const float a = DrawF(180);
     const float step = 360.0f / static_cast<float>(count);
     for (int i = 0; i < count; ++i) Piece(o, a + step * static_cast<float>(i), 6.0f, 14.0f);
 }
@@ -230,11 +226,11 @@ bool RunHomingOrb(HeltorObject& o) {
         }
         o.scaleY = o.scaleX;
     } else {
-        if (o.partTicks % 3 == 0) Piece(o, RandomF(360), RandomF(5) + 5.0f, 15.0f);
+        if (o.partTicks % 3 == 0) Piece(o, DrawF(360), DrawF(5) + 5.0f, 15.0f);
         o.CheckGrazed(5);
         if (o.hitResult != 0 || o.partTicks >= 240) {
             for (int i = 0; i < 8; ++i) {
-                Piece(o, 45.0f * static_cast<float>(i) + RandomF(20), RandomF(6) + 10.0f, 15.0f);
+                Piece(o, 45.0f * static_cast<float>(i) + DrawF(20), DrawF(6) + 10.0f, 15.0f);
             }
             Die(o);
             return false;

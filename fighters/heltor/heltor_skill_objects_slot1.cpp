@@ -23,10 +23,6 @@ constexpr std::int16_t kObjectGeyser = 811;
 constexpr std::int16_t kObjectHoveringOrb = 812;
 constexpr std::int16_t kObjectOrbTrail = 993;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 // --- 810: the swelling shot (4), its vanishing (5) and the dust it raises (2).
 
 constexpr std::int16_t kShotPart = 4;
@@ -42,9 +38,9 @@ void EnterSwellingShot(HeltorObject& o) {
         o.values[1] = static_cast<float>(OwnerSkillLevel(o, 0)) * 0.1f + 1.0f;
         o.values[0] = o.values[1] * 0.035f;
     } else if (o.part == kDustPart) {
-        o.rotationZ = RandomF(360);
-        SetScale(o, RandomF(75) * 0.01f + 0.75f);
-        o.values[0] = RandomF(9) - 4.0f;
+        o.rotationZ = DrawF(360);
+        SetScale(o, DrawF(75) * 0.01f + 0.75f);
+        o.values[0] = DrawF(9) - 4.0f;
     }
 }
 
@@ -109,8 +105,8 @@ bool HoldHalf(HeltorObject& o) {
 void RaiseDust(HeltorObject& o) {
     const float floor = FloorUnder(o);
     if (o.y > floor + 200.0f) return;
-    const float a = RandomF(360);
-    const float s = RandomF(30) * 0.1f + 12.0f;
+    const float a = DrawF(360);
+    const float s = DrawF(30) * 0.1f + 12.0f;
     const std::int8_t layer = SinDeg(-a) > 0.0f ? kLayerBack : kLayerFront;
     SpawnFrom(o, kObjectSwellingShot, o.x + o.facing * 5.0f * s * CosDeg(-a), floor + s * SinDeg(a),
               layer, {a, s, 2.0f});
@@ -198,8 +194,8 @@ void EnterGeyser(HeltorObject& o) {
         o.y = FloorUnder(o);
         SetScale(o, o.params[1]);
     } else if (o.part == 1) {
-        o.rotationZ = RandomF(360);
-        SetScale(o, RandomF(50) * 0.01f + 0.75f);
+        o.rotationZ = DrawF(360);
+        SetScale(o, DrawF(50) * 0.01f + 0.75f);
         o.SetVelocityPolar(o.params[0], o.params[1]);
     }
 }
@@ -212,7 +208,7 @@ void RaiseNextGeyser(HeltorObject& o) {
     }
     for (int i = 0; i < 6; ++i) {
         SpawnFrom(o, kObjectGeyser, o.x, o.y, kLayerFront,
-                  {-60.0f - RandomF(60), RandomF(10) + 10.0f, 1.0f});
+                  {-60.0f - DrawF(60), DrawF(10) + 10.0f, 1.0f});
     }
     o.hitsLeft = 0;
 }
@@ -260,19 +256,19 @@ void EnterHoveringOrb(HeltorObject& o) {
     GotoStartPart(o);
     o.skillSlot = 8;
     if (o.part == 0) {
-        o.values[0] = RandomF(60) * 0.1f - 3.0f;
+        o.values[0] = DrawF(60) * 0.1f - 3.0f;
         SetAlpha(o, 0);
         const int level = OwnerSkillLevel(o, 8);
-        float scale = RandomF(25) * 0.01f + 0.5f;
+        float scale = DrawF(25) * 0.01f + 0.5f;
         if (level >= 2) scale *= 1.5f;
         if (level == 4) scale *= 1.5f;
         SetScale(o, scale);
-        o.rotationZ = RandomF(360);
+        o.rotationZ = DrawF(360);
     } else if (o.part == kHaloPart) {
         SetAlpha(o, 0);
         if (o.parent) SetScale(o, o.parent->scaleX);
-        o.rotationX = RandomF(80) - 40.0f;
-        o.rotationY = RandomF(80) - 40.0f;
+        o.rotationX = DrawF(80) - 40.0f;
+        o.rotationY = DrawF(80) - 40.0f;
     }
 }
 
@@ -289,8 +285,8 @@ void Launch(HeltorObject& o) {
     const float ty = target ? target->y : o.y;
     float heading = -Atan2Deg(ty + 100.0f - o.y, static_cast<float>(o.facing) * (tx - o.x));
     heading = std::clamp(heading, 20.0f, 90.0f);
-    o.params[0] = heading + 20.0f - RandomF(40);
-    o.params[1] = RandomF(100) * 0.1f + o.params[3];
+    o.params[0] = heading + 20.0f - DrawF(40);
+    o.params[1] = DrawF(100) * 0.1f + o.params[3];
     o.hitsLeft = 1;
     o.counters[0] = 1;
     SetAlpha(o, 255);

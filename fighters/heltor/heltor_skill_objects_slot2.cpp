@@ -21,10 +21,6 @@ constexpr std::int16_t kObjectTurningDart = 816;
 constexpr std::int16_t kObjectCrawlingStone = 817;
 constexpr std::int16_t kObjectDartTrail = 992;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 bool OutsideStage(const HeltorObject& o) {
     return o.x > 1380.0f || o.x < -100.0f;
 }
@@ -207,14 +203,14 @@ void EnterCrawlingStone(HeltorObject& o) {
         case 7:
             o.hitsLeft = 1;
             o.SetVelocityPolar(o.params[0], o.params[1]);
-            SetScale(o, RandomF(50) * 0.01f + 0.75f);
+            SetScale(o, DrawF(50) * 0.01f + 0.75f);
             break;
         case 3:
             SetScale(o, o.params[1]);
             break;
         case 4:
-            o.rotationZ = RandomF(360);
-            SetScale(o, RandomF(50) * 0.01f + 0.75f);
+            o.rotationZ = DrawF(360);
+            SetScale(o, DrawF(50) * 0.01f + 0.75f);
             o.SetVelocityPolar(o.params[0], o.params[1]);
             break;
         case 5:
@@ -260,15 +256,15 @@ void Erupt(HeltorObject& o) {
     float angle = 0.0f;
     for (float part : {2.0f, 7.0f}) {
         for (int i = 0; i < 6; ++i) {
-            angle = (far ? -30.0f : -60.0f) - RandomF(20);
+            angle = (far ? -30.0f : -60.0f) - DrawF(20);
             const float speed =
-                part == 2.0f ? RandomF(100) * 0.1f + 15.0f : RandomF(150) * 0.1f + 10.0f;
-            Stone(o, o.x + RandomF(100) - 50.0f, o.y, {angle, speed, part});
+                part == 2.0f ? DrawF(100) * 0.1f + 15.0f : DrawF(150) * 0.1f + 10.0f;
+            Stone(o, o.x + DrawF(100) - 50.0f, o.y, {angle, speed, part});
         }
     }
     for (int i = 0; i < 6; ++i) {
-        angle = -40.0f - RandomF(100);
-        Stone(o, o.x, o.y, {angle, RandomF(4) + 7.0f, 4.0f});
+        angle = -40.0f - DrawF(100);
+        Stone(o, o.x, o.y, {angle, DrawF(4) + 7.0f, 4.0f});
     }
     Stone(o, o.x, o.y, {angle, 1.5f, 3.0f});
     o.Owner().PlayCharacterSound(38);
@@ -283,9 +279,9 @@ bool RunCrawler(HeltorObject& o) {
     }
     if (o.partTicks == 0) o.Owner().PlayCharacterSound(37);
     if (o.partTicks % 3 == 0) {
-        const float angle = -60.0f - RandomF(60);
-        const float speed = RandomF(50) * 0.1f + 10.0f;
-        const float x = o.x + RandomF(30) - 15.0f;
+        const float angle = -60.0f - DrawF(60);
+        const float speed = DrawF(50) * 0.1f + 10.0f;
+        const float x = o.x + DrawF(30) - 15.0f;
         const float part = RandomInt(100) > 50 ? 6.0f : 5.0f;
         Stone(o, x, o.y, {angle, speed, part});
     }
@@ -315,7 +311,7 @@ bool RunRock(HeltorObject& o) {
     const int debris = big ? 3 : 2;
     if (o.hitResult != 0) {
         for (int i = 0; i < debris; ++i) {
-            Stone(o, o.x, o.y, {-20.0f - RandomF(140), RandomF(10) + 10.0f, 4.0f});
+            Stone(o, o.x, o.y, {-20.0f - DrawF(140), DrawF(10) + 10.0f, 4.0f});
         }
         Die(o);
         return false;
@@ -323,8 +319,8 @@ bool RunRock(HeltorObject& o) {
     if (FloorUnder(o) > o.y) {
         float angle = 0.0f;
         for (int i = 0; i < debris; ++i) {
-            angle = -10.0f - RandomF(160);
-            Stone(o, o.x, o.y, {angle, RandomF(4) + 3.0f, 4.0f});
+            angle = -10.0f - DrawF(160);
+            Stone(o, o.x, o.y, {angle, DrawF(4) + 3.0f, 4.0f});
         }
         Stone(o, o.x, o.y, {angle, big ? o.scaleX : 0.75f * o.scaleX, 3.0f});
         Die(o);

@@ -22,10 +22,6 @@ constexpr std::int16_t kObjectHandBeam = 820;
 constexpr std::int16_t kObjectBeamColumn = 821;
 constexpr std::int16_t kObjectWeightColumn = 822;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 // Takes the owner's facing and stands at its hand.
 void HoldAtOwnersHand(HeltorObject& o) {
     o.facing = o.Owner().facing;
@@ -127,8 +123,8 @@ void EnterBeamColumn(HeltorObject& o) {
             o.scaleX = 16.0f;
             break;
         case 2:
-            o.rotationZ = RandomF(360);
-            SetScale(o, RandomF(75) * 0.01f + 0.75f);
+            o.rotationZ = DrawF(360);
+            SetScale(o, DrawF(75) * 0.01f + 0.75f);
             o.vx = 25.0f;
             break;
         default:
@@ -202,9 +198,8 @@ bool RunBeam(HeltorObject& o) {
         }
         if (o.hitsLeft == 0 || o.partTicks >= 70) o.counters[0] = 2;
         if (o.partTicks % 2 == 0) {
-            const float x = o.x + RandomF(1280);
-            SpawnFrom(o, kObjectBeamColumn, x, 20.0f - RandomF(40), kLayerFront,
-                      {0.0f, 0.0f, 2.0f});
+            const float x = o.x + DrawF(1280);
+            SpawnFrom(o, kObjectBeamColumn, x, 20.0f - DrawF(40), kLayerFront, {0.0f, 0.0f, 2.0f});
         }
     } else {
         o.scaleY *= 0.98f;
@@ -297,9 +292,9 @@ void EnterWeightColumn(HeltorObject& o) {
             if (weight) weight->JoinObjectList(&o);
         }
     } else if (o.part == 5) {
-        o.rotationZ = RandomF(360);
-        o.values[0] = RandomF(11) - 5.0f;
-        SetScale(o, RandomF(75) * 0.01f + 0.75f);
+        o.rotationZ = DrawF(360);
+        o.values[0] = DrawF(11) - 5.0f;
+        SetScale(o, DrawF(75) * 0.01f + 0.75f);
     }
 }
 
@@ -319,8 +314,8 @@ bool RunWeight(HeltorObject& o) {
             ShakeCamera(5.0f);
             o.counters[0] = 1;
             for (int i = 0; i < 8; ++i) {
-                const float angle = 45.0f * static_cast<float>(i) + RandomF(20);
-                const float speed = RandomF(30) * 0.1f + 15.0f;
+                const float angle = 45.0f * static_cast<float>(i) + DrawF(20);
+                const float speed = DrawF(30) * 0.1f + 15.0f;
                 SpawnFrom(o, kObjectWeightColumn, o.x, o.y, LayerBySineOf(-angle),
                           {angle, speed, 5.0f});
             }

@@ -26,10 +26,6 @@ constexpr std::int16_t kObjectRushingPillar = 826;
 constexpr std::int16_t kObjectLurkingGeyser = 827;
 constexpr std::int32_t kEndingCooldown = 180;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 // The ending phase of the pillar and the geyser: it shrinks and fades, the cooldown held at
 // 180. True while it runs (the frame does nothing else).
 bool RunEnding(HeltorObject& o) {
@@ -73,8 +69,8 @@ void EnterOrbColumn(HeltorObject& o) {
             o.hittable = 1;  // the opponent's attacks wear it down
             break;
         case 6:
-            o.rotationZ = RandomF(360);
-            SetScale(o, RandomF(50) * 0.01f + 0.75f);
+            o.rotationZ = DrawF(360);
+            SetScale(o, DrawF(50) * 0.01f + 0.75f);
             o.SetVelocityPolar(o.params[0], o.params[1]);
             break;
         case 8:
@@ -90,8 +86,8 @@ void EnterOrbColumn(HeltorObject& o) {
 // Sparks placed 10 x speed along their own headings.
 void Sparks(HeltorObject& o, int count, std::uint32_t speedRange, float speedBase) {
     for (int i = 0; i < count; ++i) {
-        const float a = RandomF(360);
-        const float s = RandomF(speedRange) + speedBase;
+        const float a = DrawF(360);
+        const float s = DrawF(speedRange) + speedBase;
         SpawnFrom(o, kObjectOrbColumn, o.x + o.facing * 10.0f * s * CosDeg(-a),
                   o.y + 10.0f * s * SinDeg(-a), kLayerFront, {a, s, 6.0f});
     }
@@ -100,7 +96,7 @@ void Sparks(HeltorObject& o, int count, std::uint32_t speedRange, float speedBas
 void SparkBurst(HeltorObject& o, float s) {
     o.Owner().PlayCharacterSound(52);
     for (int i = 0; i < 15; ++i) {
-        const float a = RandomF(360);
+        const float a = DrawF(360);
         SpawnFrom(o, kObjectOrbColumn, o.x + o.facing * 10.0f * s * CosDeg(-a),
                   o.y + 10.0f * s * SinDeg(-a), kLayerFront, {a, s, 6.0f});
     }
@@ -154,19 +150,19 @@ bool RunOrb(HeltorObject& o) {
     FadeInBy(o, 20);
     HeltorObject* column = o.parent;
     if (!column) {
-        SparkBurst(o, RandomF(7) + 3.0f);
+        SparkBurst(o, DrawF(7) + 3.0f);
         o.NextFrame();
         return false;
     }
     o.x = column->x;
     o.y = column->y + 100.0f;
     if (column->part >= 2) {
-        SparkBurst(o, RandomF(7) + 8.0f);
+        SparkBurst(o, DrawF(7) + 8.0f);
         o.NextFrame();
         return false;
     }
     if (o.hp <= -o.params[1]) {
-        SparkBurst(o, RandomF(7) + 3.0f);
+        SparkBurst(o, DrawF(7) + 3.0f);
         column->counters[0] = 1;
         o.NextFrame();
         return false;
@@ -223,7 +219,7 @@ bool RunOrbColumnPiece(HeltorObject& o) {
 // The orb's time is up: sparks and, from level 1, a ring of bombs.
 void OrbExpires(HeltorObject& o) {
     if (o.parent) o.parent->counters[0] = 1;
-    SparkBurst(o, RandomF(7) + 3.0f);
+    SparkBurst(o, DrawF(7) + 3.0f);
     const int level = OwnerSkillLevel(o, 3);
     if (level >= 3) {
         for (int i = 0; i < 8; ++i) {
@@ -392,15 +388,15 @@ void EnterLurkingGeyser(HeltorObject& o) {
         case 7:
         case 8:
         case 9:
-            o.rotationZ = RandomF(360);
-            o.values[0] = RandomF(10) - 5.0f;
-            SetScale(o, RandomF(5) * 0.1f + 0.75f);
+            o.rotationZ = DrawF(360);
+            o.values[0] = DrawF(10) - 5.0f;
+            SetScale(o, DrawF(5) * 0.1f + 0.75f);
             if (o.part != 7) o.SetVelocityPolar(o.params[0], o.params[1]);
             break;
         case 11:
             o.layer = LayerAboveIfSineOfMinus(o.params[0]);
-            SetScale(o, RandomF(10) * 0.1f + 0.5f);
-            o.rotationZ = RandomF(360);
+            SetScale(o, DrawF(10) * 0.1f + 0.5f);
+            o.rotationZ = DrawF(360);
             AttachFloorMask(o);
             break;
         default:
@@ -419,9 +415,9 @@ void Erupt(HeltorObject& o, float floor) {
     if (OwnerSkillLevel(o, 11) >= 3) {
         o.GotoPart(10);
         for (int i = 0; i < 10; ++i) {
-            const float angle = 36.0f * static_cast<float>(i) + RandomF(20);
+            const float angle = 36.0f * static_cast<float>(i) + DrawF(20);
             SpawnChildFrom(o, kObjectLurkingGeyser, o.x, o.y, LayerAboveIfSineOfMinus(angle),
-                           {angle, RandomF(50) + 75.0f, 11.0f});
+                           {angle, DrawF(50) + 75.0f, 11.0f});
         }
     } else {
         o.NextPart();
@@ -429,13 +425,13 @@ void Erupt(HeltorObject& o, float floor) {
     o.vy = o.params[1];
     ShakeCamera(6.0f);
     for (int i = 0; i < 10; ++i) {
-        const float angle = 36.0f * static_cast<float>(i) + RandomF(20);
+        const float angle = 36.0f * static_cast<float>(i) + DrawF(20);
         const std::int8_t layer = SinDeg(angle) > 0.0f ? kLayerBack : kLayerFront;
-        SpawnFrom(o, kObjectLurkingGeyser, o.x, floor, layer, {angle, RandomF(5) + 10.0f, 7.0f});
+        SpawnFrom(o, kObjectLurkingGeyser, o.x, floor, layer, {angle, DrawF(5) + 10.0f, 7.0f});
     }
     for (int i = 0; i < 7; ++i) {
-        const float a = -40.0f - RandomF(100);
-        const float speed = RandomF(5) + 15.0f;
+        const float a = -40.0f - DrawF(100);
+        const float speed = DrawF(5) + 15.0f;
         const float part = RandomInt(100) >= 50 ? 9.0f : 8.0f;
         SpawnFrom(o, kObjectLurkingGeyser, o.x + o.facing * 100.0f * CosDeg(-a), floor, kLayerFront,
                   {a, speed, part});

@@ -6,6 +6,14 @@ namespace heltor {
 
 using namespace fighter_kit;
 
+bool IsAirForm(std::int16_t action) {
+    return (action - 500) % 5 >= 2;
+}
+
+bool IsCForm(std::int16_t action) {
+    return SkillButton(action) == kSkillButtonC;
+}
+
 int RunningSkillLevel(const Heltor& t) {
     return SkillLevel(t, SkillCardIndex(t.action));
 }

@@ -9,6 +9,9 @@
 // the air forms' fall with its landing part.
 namespace heltor {
 
+// The air forms (the third and fourth ids of a variant) and the C forms of a skill.
+bool IsAirForm(std::int16_t action);
+bool IsCForm(std::int16_t action);
 // The effective level (0-4) of the running skill.
 int RunningSkillLevel(const Heltor& t);
 // The skill's cost at its release: one orb of spirit and the card gauge.

@@ -28,13 +28,6 @@ constexpr int kVoiceDarts = 35;
 constexpr int kVoiceStone = 36;
 constexpr float kFallGravity = 0.5f;
 
-bool IsAirForm(std::int16_t action) {
-    return (action - 500) % 5 >= 2;
-}
-bool IsCForm(std::int16_t action) {
-    return SkillButton(action) == kSkillButtonC;
-}
-
 void EnterStopped(Heltor& t) {
     EnterSkillFrame(t, SkillCardIndex(t.action), SkillMotion::kStop);
     t.momentumFlag = 0;

@@ -27,13 +27,6 @@ constexpr int kVoiceSummon = 50;
 constexpr std::int32_t kEffectLunge = 127;
 constexpr float kFallGravity = 0.5f;
 
-bool IsAirForm(std::int16_t action) {
-    return (action - 500) % 5 >= 2;
-}
-bool IsCForm(std::int16_t action) {
-    return SkillButton(action) == kSkillButtonC;
-}
-
 // Ground forms stop; air forms hang without gravity, keeping `airKept` of their speed.
 void EnterCast(Heltor& t, float airKept) {
     const float vx = t.vx;
