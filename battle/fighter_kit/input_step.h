@@ -50,6 +50,29 @@ struct SpecialRow {
     std::uint16_t other;
 };
 inline constexpr SpecialRow kNoSpecialRow = {kNoAction, kNoAction, SpecialNeeds::kNothing, 0, 0};
+// The rows modules write, each testing the level of its own action.
+constexpr SpecialRow PlainRow(std::int16_t action) {
+    return {action, action, SpecialNeeds::kNothing, 0, 0};
+}
+constexpr SpecialRow CardRow(std::int16_t action, std::uint16_t card) {
+    return {action, action, SpecialNeeds::kCard, card, 0};
+}
+constexpr SpecialRow CardTwiceRow(std::int16_t action, std::uint16_t card) {
+    return {action, action, SpecialNeeds::kCardTwice, card, 0};
+}
+constexpr SpecialRow NeitherRow(std::int16_t action, std::uint16_t card, std::uint16_t other) {
+    return {action, action, SpecialNeeds::kNeither, card, other};
+}
+// The motion commands with B or C that the special rows name.
+inline constexpr CommandFlags kCommand236B = CommandFlag(Motion::k236, 2);
+inline constexpr CommandFlags kCommand236C = CommandFlag(Motion::k236, 3);
+inline constexpr CommandFlags kCommand214B = CommandFlag(Motion::k214, 2);
+inline constexpr CommandFlags kCommand214C = CommandFlag(Motion::k214, 3);
+inline constexpr CommandFlags kCommand623B = CommandFlag(Motion::k623, 2);
+inline constexpr CommandFlags kCommand623C = CommandFlag(Motion::k623, 3);
+inline constexpr CommandFlags kCommand2N2B = CommandFlag(Motion::k2N2, 2);
+inline constexpr CommandFlags kCommand2N2C = CommandFlag(Motion::k2N2, 3);
+static_assert(kCommand236B == 0x2 && kCommand623C == 0x400 && kCommand2N2C == 0x40000000);
 struct SpecialCommand {
     CommandFlags command;
     int slot;

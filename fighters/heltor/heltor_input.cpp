@@ -50,42 +50,42 @@ constexpr SpellCardRow kSpellCards[] = {
 // Table 3: special moves. On the ground the fourth skill's commands come before the
 // first's, in the air after them: each order has rows of its own where they differ.
 constexpr SpecialRow kEnd = kNoSpecialRow;
-constexpr CommandFlags k236B = 0x2;
-constexpr CommandFlags k236C = 0x4;
-constexpr CommandFlags k214B = 0x20;
-constexpr CommandFlags k214C = 0x40;
-constexpr CommandFlags k623B = 0x200;
-constexpr CommandFlags k623C = 0x400;
-constexpr CommandFlags k2N2B = 0x20000000;
-constexpr CommandFlags k2N2C = 0x40000000;
-
-constexpr SpecialRow Card(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCard, card, 0};
-}
-constexpr SpecialRow Plain(std::int16_t action) {
-    return {action, action, SpecialNeeds::kNothing, 0, 0};
-}
-constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
-    return {action, action, SpecialNeeds::kNeither, card, other};
-}
 
 constexpr SpecialCommand kSpecials[] = {
-    {k623C,
+    {kCommand623C,
      kThirdSlot,
-     {Card(551, 110), Card(546, 106), Plain(541)},
-     {Card(553, 110), Card(548, 106), Neither(543, 106, 110)}},
-    {k623B,
+     {CardRow(551, 110), CardRow(546, 106), PlainRow(541)},
+     {CardRow(553, 110), CardRow(548, 106), NeitherRow(543, 106, 110)}},
+    {kCommand623B,
      kThirdSlot,
-     {Card(550, 110), Card(545, 106), Plain(540)},
-     {Card(552, 110), Card(547, 106), Neither(542, 106, 110)}},
-    {k214C, kFourthSlot, {Card(571, 111), Card(566, 107), Plain(561)}, {kEnd, kEnd, kEnd}},
-    {k214B, kFourthSlot, {Card(570, 111), Card(565, 107), Plain(560)}, {kEnd, kEnd, kEnd}},
-    {k236C, 0, {Card(511, 108), Card(506, 104), Plain(501)}, {Card(513, 108), kEnd, kEnd}},
-    {k236B, 0, {Card(510, 108), Card(505, 104), Plain(500)}, {Card(512, 108), kEnd, kEnd}},
-    {k214C, kFourthSlot, {kEnd, kEnd, kEnd}, {Neither(563, 107, 111), kEnd, kEnd}},
-    {k214B, kFourthSlot, {kEnd, kEnd, kEnd}, {Neither(562, 107, 111), kEnd, kEnd}},
-    {k2N2C, 1, {Card(531, 109), Card(526, 105), Plain(521)}, {Card(528, 105), kEnd, kEnd}},
-    {k2N2B, 1, {Card(530, 109), Card(525, 105), Plain(520)}, {Card(527, 105), kEnd, kEnd}},
+     {CardRow(550, 110), CardRow(545, 106), PlainRow(540)},
+     {CardRow(552, 110), CardRow(547, 106), NeitherRow(542, 106, 110)}},
+    {kCommand214C,
+     kFourthSlot,
+     {CardRow(571, 111), CardRow(566, 107), PlainRow(561)},
+     {kEnd, kEnd, kEnd}},
+    {kCommand214B,
+     kFourthSlot,
+     {CardRow(570, 111), CardRow(565, 107), PlainRow(560)},
+     {kEnd, kEnd, kEnd}},
+    {kCommand236C,
+     0,
+     {CardRow(511, 108), CardRow(506, 104), PlainRow(501)},
+     {CardRow(513, 108), kEnd, kEnd}},
+    {kCommand236B,
+     0,
+     {CardRow(510, 108), CardRow(505, 104), PlainRow(500)},
+     {CardRow(512, 108), kEnd, kEnd}},
+    {kCommand214C, kFourthSlot, {kEnd, kEnd, kEnd}, {NeitherRow(563, 107, 111), kEnd, kEnd}},
+    {kCommand214B, kFourthSlot, {kEnd, kEnd, kEnd}, {NeitherRow(562, 107, 111), kEnd, kEnd}},
+    {kCommand2N2C,
+     1,
+     {CardRow(531, 109), CardRow(526, 105), PlainRow(521)},
+     {CardRow(528, 105), kEnd, kEnd}},
+    {kCommand2N2B,
+     1,
+     {CardRow(530, 109), CardRow(525, 105), PlainRow(520)},
+     {CardRow(527, 105), kEnd, kEnd}},
 };
 
 // Table 4: normal attacks, and the conditions of their rows.

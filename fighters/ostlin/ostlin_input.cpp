@@ -32,55 +32,40 @@ constexpr SpellCardRow kSpellCards[] = {
 // Table 3: special moves, in the order the commands are tried. Skill slots here count from
 // 0 (the first slot is 0).
 constexpr SpecialRow kEnd = kNoSpecialRow;
-constexpr CommandFlags k236B = 0x2;
-constexpr CommandFlags k236C = 0x4;
-constexpr CommandFlags k214B = 0x20;
-constexpr CommandFlags k214C = 0x40;
-constexpr CommandFlags k623B = 0x200;
-constexpr CommandFlags k623C = 0x400;
-constexpr CommandFlags k2N2B = 0x20000000;
-constexpr CommandFlags k2N2C = 0x40000000;
-
-constexpr SpecialRow Card(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCard, card, 0};
-}
-constexpr SpecialRow Twice(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCardTwice, card, 0};
-}
-constexpr SpecialRow Plain(std::int16_t action) {
-    return {action, action, SpecialNeeds::kNothing, 0, 0};
-}
-constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
-    return {action, action, SpecialNeeds::kNeither, card, other};
-}
 
 constexpr SpecialCommand kSpecials[] = {
-    {k623C,
+    {kCommand623C,
      3,
-     {Card(571, 111), Card(566, 107), Plain(561)},
-     {Card(573, 111), Neither(563, 107, 111), kEnd}},
-    {k623B,
+     {CardRow(571, 111), CardRow(566, 107), PlainRow(561)},
+     {CardRow(573, 111), NeitherRow(563, 107, 111), kEnd}},
+    {kCommand623B,
      3,
-     {Card(570, 111), Card(565, 107), Plain(560)},
-     {Card(572, 111), Neither(562, 107, 111), kEnd}},
-    {k236C,
+     {CardRow(570, 111), CardRow(565, 107), PlainRow(560)},
+     {CardRow(572, 111), NeitherRow(562, 107, 111), kEnd}},
+    {kCommand236C,
      0,
-     {Card(510, 108), Card(506, 104), Plain(501)},
-     {Card(512, 108), Neither(503, 104, 108), kEnd}},
-    {k236B,
+     {CardRow(510, 108), CardRow(506, 104), PlainRow(501)},
+     {CardRow(512, 108), NeitherRow(503, 104, 108), kEnd}},
+    {kCommand236B,
      0,
-     {Card(510, 108), Card(505, 104), Plain(500)},
-     {Card(512, 108), Neither(502, 104, 108), kEnd}},
-    {k214C,
+     {CardRow(510, 108), CardRow(505, 104), PlainRow(500)},
+     {CardRow(512, 108), NeitherRow(502, 104, 108), kEnd}},
+    {kCommand214C,
      1,
-     {Card(531, 109), Card(526, 105), Plain(521)},
-     {Card(533, 109), Twice(528, 105), kEnd}},
-    {k214B,
+     {CardRow(531, 109), CardRow(526, 105), PlainRow(521)},
+     {CardRow(533, 109), CardTwiceRow(528, 105), kEnd}},
+    {kCommand214B,
      1,
-     {Card(530, 109), Card(525, 105), Plain(520)},
-     {Card(532, 109), Twice(527, 105), kEnd}},
-    {k2N2C, 2, {Card(550, 110), Card(546, 106), Plain(541)}, {Card(548, 106), kEnd, kEnd}},
-    {k2N2B, 2, {Card(550, 110), Card(545, 106), Plain(540)}, {Card(547, 106), kEnd, kEnd}},
+     {CardRow(530, 109), CardRow(525, 105), PlainRow(520)},
+     {CardRow(532, 109), CardTwiceRow(527, 105), kEnd}},
+    {kCommand2N2C,
+     2,
+     {CardRow(550, 110), CardRow(546, 106), PlainRow(541)},
+     {CardRow(548, 106), kEnd, kEnd}},
+    {kCommand2N2B,
+     2,
+     {CardRow(550, 110), CardRow(545, 106), PlainRow(540)},
+     {CardRow(547, 106), kEnd, kEnd}},
 };
 
 // Table 4: normal attacks, and the conditions of their rows.

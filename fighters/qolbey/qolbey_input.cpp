@@ -30,55 +30,34 @@ constexpr SpellCardRow kSpellCards[] = {
 // Table 3: special moves, the variant of the higher held level first. Slot s, variant v is
 // the skill of card 100 + s + 4v.
 constexpr SpecialRow kEnd = kNoSpecialRow;
-constexpr CommandFlags k236B = 0x2;
-constexpr CommandFlags k236C = 0x4;
-constexpr CommandFlags k214B = 0x20;
-constexpr CommandFlags k214C = 0x40;
-constexpr CommandFlags k623B = 0x200;
-constexpr CommandFlags k623C = 0x400;
-constexpr CommandFlags k2N2B = 0x20000000;
-constexpr CommandFlags k2N2C = 0x40000000;
-
-constexpr SpecialRow Card(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCard, card, 0};
-}
-constexpr SpecialRow Twice(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCardTwice, card, 0};
-}
-constexpr SpecialRow Plain(std::int16_t action) {
-    return {action, action, SpecialNeeds::kNothing, 0, 0};
-}
-constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
-    return {action, action, SpecialNeeds::kNeither, card, other};
-}
 
 constexpr SpecialCommand kSpecials[] = {
-    {k623C, 1, {Card(531, 109), Card(526, 105), Plain(521)}, {kEnd, kEnd, kEnd}},
-    {k623B, 1, {Card(530, 109), Card(525, 105), Plain(520)}, {kEnd, kEnd, kEnd}},
-    {k236C,
+    {kCommand623C, 1, {CardRow(531, 109), CardRow(526, 105), PlainRow(521)}, {kEnd, kEnd, kEnd}},
+    {kCommand623B, 1, {CardRow(530, 109), CardRow(525, 105), PlainRow(520)}, {kEnd, kEnd, kEnd}},
+    {kCommand236C,
      3,
-     {Card(571, 111), Card(566, 107), Plain(561)},
-     {Card(573, 111), Card(568, 107), Plain(563)}},
-    {k236B,
+     {CardRow(571, 111), CardRow(566, 107), PlainRow(561)},
+     {CardRow(573, 111), CardRow(568, 107), PlainRow(563)}},
+    {kCommand236B,
      3,
-     {Card(570, 111), Card(565, 107), Plain(560)},
-     {Card(572, 111), Card(567, 107), Plain(562)}},
-    {k214C,
+     {CardRow(570, 111), CardRow(565, 107), PlainRow(560)},
+     {CardRow(572, 111), CardRow(567, 107), PlainRow(562)}},
+    {kCommand214C,
      0,
-     {Card(511, 108), Card(506, 104), Plain(500)},
-     {Card(513, 108), Card(506, 104), Plain(500)}},
-    {k214B,
+     {CardRow(511, 108), CardRow(506, 104), PlainRow(500)},
+     {CardRow(513, 108), CardRow(506, 104), PlainRow(500)}},
+    {kCommand214B,
      0,
-     {Card(510, 108), Card(505, 104), Plain(500)},
-     {Card(512, 108), Card(505, 104), Plain(500)}},
-    {k2N2C,
+     {CardRow(510, 108), CardRow(505, 104), PlainRow(500)},
+     {CardRow(512, 108), CardRow(505, 104), PlainRow(500)}},
+    {kCommand2N2C,
      2,
-     {Card(551, 110), Card(546, 106), Plain(541)},
-     {Twice(553, 110), Twice(548, 106), Neither(543, 106, 110)}},
-    {k2N2B,
+     {CardRow(551, 110), CardRow(546, 106), PlainRow(541)},
+     {CardTwiceRow(553, 110), CardTwiceRow(548, 106), NeitherRow(543, 106, 110)}},
+    {kCommand2N2B,
      2,
-     {Card(550, 110), Card(545, 106), Plain(540)},
-     {Twice(552, 110), Twice(547, 106), Neither(542, 106, 110)}},
+     {CardRow(550, 110), CardRow(545, 106), PlainRow(540)},
+     {CardTwiceRow(552, 110), CardTwiceRow(547, 106), NeitherRow(542, 106, 110)}},
 };
 
 // Table 4: normal attacks, on the shared conditions.
