@@ -47,6 +47,24 @@ struct TracedFrame {
     std::vector<TracedObject> created;
 };
 
+// One row of a module's input table as a test case: in action `from` at frame `frame` (in
+// the air when `air`), with the stick (x along the facing, y -1 up), the opponent
+// `distance` ahead, the current attack's hit result `contact`, `spirit` (-1: full) and
+// `button` just pressed, the input step starts `want` (-1: nothing, the action stays).
+struct NormalInputCase {
+    const char* name;
+    int button;
+    std::int16_t from;
+    std::int16_t frame;
+    bool air;
+    int stickX;
+    int stickY;
+    float distance;
+    std::int8_t contact;
+    std::int16_t spirit;
+    int want;
+};
+
 // Two fighters of a module on the built data set (the archives beside the tests), run frame
 // by frame in the character manager's own order (UpdateFighters, UpdateFighterCounters): the
 // fighter at x 480 facing right, the opponent at 800 facing left, both standing. A test may
@@ -114,6 +132,8 @@ class FighterTestBench : public ::testing::Test {
         if (tracing_) StartTraceFrame();
         UpdateFighters(both, [this] {
             if (tracing_) CollectCreated(true);
+            // The status step clears the armour timer first, so this holds for the frame.
+            if (opponentGuardsNothing) opponent->armourTimer = 2;
             AfterActions();
         });
         UpdateFighterCounters(both);
@@ -133,6 +153,25 @@ class FighterTestBench : public ::testing::Test {
     }
     // Called in every frame after both fighters' actions ran, before their control steps.
     virtual void AfterActions() {}
+    // While set, the opponent guards nothing (its hits land whatever it holds).
+    bool opponentGuardsNothing = false;
+
+    // Runs one such case on a fresh pair of fighters.
+    void CheckNormalInput(const NormalInputCase& c) {
+        Reset();
+        opponent->x = fighter->x + c.distance;
+        if (c.air) fighter->y = 200.0f;
+        fighter->SetAction(c.from);
+        if (c.frame > 0) fighter->SetFrame(c.frame);
+        fighter->hitResult = c.contact;
+        if (c.spirit >= 0) fighter->spirit = c.spirit;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[c.button] = 2;
+        fighter->HandleInput();
+        const int want = c.want < 0 ? c.from : c.want;
+        EXPECT_EQ(fighter->action, want) << c.name;
+    }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) RunFrame();
     }
