@@ -141,7 +141,8 @@ void Vindra::UpdateStoryAI() {}
 namespace vindra {
 
 const Vindra::ActionTable& Actions() {
-    static const Vindra::ActionTable table{MovementActions()};
+    static const Vindra::ActionTable table{MovementActions(), NormalAActions(), NormalBActions(),
+                                           NormalCActions()};
     return table;
 }
 

@@ -63,6 +63,12 @@ namespace vindra {
 
 // The groups of the action table, each in its own file.
 std::span<const Vindra::Entry> MovementActions();
+// The A attacks 300-309, 320-322, 330 (vindra_normals_a.cpp).
+std::span<const Vindra::Entry> NormalAActions();
+// The B attacks: the volleys 400-406 and the dash B 408 (vindra_normals_b.cpp).
+std::span<const Vindra::Entry> NormalBActions();
+// The C attacks 410-418 (vindra_normals_c.cpp).
+std::span<const Vindra::Entry> NormalCActions();
 
 const Vindra::ActionTable& Actions();
 

@@ -2,10 +2,22 @@
 #include "fighters/vindra/vindra.h"
 
 namespace vindra {
+namespace {
+
+// The attacks built so far: the sim runs together enter each of them.
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group : {NormalAActions(), NormalBActions(), NormalCActions()}) {
+        for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    return ranges;
+}
+
+}  // namespace
 
 const FighterDescriptor& Descriptor() {
     static const FighterDescriptor descriptor{Vindra::kCharacterId, "vindra", &Vindra::Create,
-                                              "vindra_runs.txt", nullptr};
+                                              "vindra_runs.txt", &ScriptedActions};
     return descriptor;
 }
 

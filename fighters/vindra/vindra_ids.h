@@ -32,10 +32,37 @@ inline constexpr std::int16_t kSpellSlowLastPart = 3;
 inline constexpr std::int16_t kSkillOrbit = 510;
 inline constexpr std::int16_t kSkillOrbitLaunch = 511;
 
+// Object actions: the blades of the B volleys, the C spreads and the C fans, the slash
+// riding on some A attacks.
+inline constexpr std::int16_t kObjectBlade = 800;
+inline constexpr std::int16_t kObjectSpreadBlade = 801;
+inline constexpr std::int16_t kObjectFanBlade = 803;
+inline constexpr std::int16_t kObjectSlash = 849;
+// Sequences only: the texture of the blades' ribbon trails.
+inline constexpr std::int16_t kObjectBladeRibbon = 994;
+
+// Shared sounds of the attacks.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+
+// Vindra's own sounds.
+inline constexpr int kOwnSoundVolley = 0;
+inline constexpr int kOwnSoundFan = 1;
+inline constexpr int kOwnSoundSpread = 2;
+inline constexpr int kOwnSoundTurnedAway = 3;
+
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBehind = -1;
+
+// Battle effects: the flash as a held form begins.
+inline constexpr std::int32_t kEffectCharge = 62;
+
+// The blades vanish when their fighter is in any hit reaction (50-149).
+inline constexpr std::int32_t kOwnerHitMode = 0;
 
 }  // namespace vindra

@@ -15,7 +15,7 @@ void VindraObject::UpdateAction() {
 namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
-    static const VindraObject::ActionTable table{StateObjects()};
+    static const VindraObject::ActionTable table{StateObjects(), BladeObjects(), FanObjects()};
     return table;
 }
 

@@ -26,6 +26,10 @@ namespace vindra {
 
 // The groups of the object table, each in its own file.
 std::span<const VindraObject::Entry> StateObjects();
+// The blades 800 and 801 and the slash 849 (vindra_blade_objects.cpp).
+std::span<const VindraObject::Entry> BladeObjects();
+// The fan blade 803 (vindra_fan_objects.cpp).
+std::span<const VindraObject::Entry> FanObjects();
 
 const VindraObject::ActionTable& ObjectActions();
 

@@ -1,0 +1,52 @@
+#include "fighters/vindra/vindra_attack_steps.h"
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_ids.h"
+
+namespace vindra {
+
+namespace {
+
+constexpr std::int32_t kThrowSpirit = 200;
+constexpr std::int16_t kThrowSpiritDelay = 60;
+constexpr std::int32_t kThrowGauge = 50;
+
+}  // namespace
+
+void Arm(Vindra& t, std::int16_t hits) {
+    t.hitResult = 0;
+    t.hitsLeft = static_cast<std::int8_t>(hits);
+}
+
+bool AtFrame(const Vindra& t, int n) {
+    return fighter_kit::FrameStarted(t, t.part, n);
+}
+
+bool Reached(const Vindra& t, int n) {
+    return fighter_kit::PartStarted(t, n);
+}
+
+void RequestOrbitLaunch(Vindra& t) {
+    t.orbitLaunchRequest = 1;
+}
+
+void ReleaseClearsHold(Vindra& t, int button) {
+    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
+}
+
+void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params) {
+    fighter_kit::Spawn(t, id, t.x + dx * t.facing, t.y + dy, kLayerFront, params);
+}
+
+void EffectAt(Vindra& t, std::int32_t id, float dx, float dy) {
+    fighter_kit::Effect(t, id, t.x + dx * t.facing, t.y + dy);
+}
+
+void PayForThrow(Vindra& t) {
+    t.ConsumeSpirit(kThrowSpirit, kThrowSpiritDelay);
+    t.hitResult = 1;
+    t.GainCardGauge(kThrowGauge);
+}
+
+}  // namespace vindra
