@@ -82,8 +82,9 @@ void Ostlin::UpdateStoryAI() {}
 namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
-    static const Ostlin::ActionTable table{MovementActions(), NormalAttackActions(),
-                                           NormalBActions(), NormalCActions()};
+    static const Ostlin::ActionTable table{MovementActions(),   NormalAttackActions(),
+                                           NormalBActions(),    NormalCActions(),
+                                           SkillSlot1Actions(), SkillSlot4Actions()};
     return table;
 }
 

@@ -57,6 +57,9 @@ std::span<const Ostlin::Entry> NormalAttackActions();
 std::span<const Ostlin::Entry> NormalBActions();
 // The C attacks 410-418 (ostlin_normals_c.cpp).
 std::span<const Ostlin::Entry> NormalCActions();
+// The skills of slots 1 and 4 (ostlin_skills_slot1.cpp, _slot4.cpp).
+std::span<const Ostlin::Entry> SkillSlot1Actions();
+std::span<const Ostlin::Entry> SkillSlot4Actions();
 
 const Ostlin::ActionTable& Actions();
 

@@ -4,10 +4,11 @@
 namespace ostlin {
 namespace {
 
-// The attacks built so far: the sim runs together enter each of them.
+// The attacks and skills built so far: the sim runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), NormalBActions(), NormalCActions()}) {
+    for (const auto& group : {NormalAttackActions(), NormalBActions(), NormalCActions(),
+                              SkillSlot1Actions(), SkillSlot4Actions()}) {
         for (const Ostlin::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

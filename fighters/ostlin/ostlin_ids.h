@@ -40,6 +40,19 @@ inline constexpr std::int16_t kObjectShot = 805;
 inline constexpr std::int16_t kObjectOrb = 806;
 inline constexpr std::int16_t kObjectHeldBlock = 808;
 inline constexpr std::int16_t kObjectMist = 848;
+// Object actions of the skills.
+inline constexpr std::int16_t kObjectCloud = 810;
+inline constexpr std::int16_t kObjectTrap = 811;
+inline constexpr std::int16_t kObjectBeam = 812;
+inline constexpr std::int16_t kObjectBall = 815;
+inline constexpr std::int16_t kObjectArmour = 816;
+inline constexpr std::int16_t kObjectTrail = 817;
+inline constexpr std::int16_t kObjectThrownBlock = 820;
+inline constexpr std::int16_t kObjectMine = 821;
+inline constexpr std::int16_t kObjectGrab = 822;
+inline constexpr std::int16_t kObjectCone = 825;
+inline constexpr std::int16_t kObjectSpear = 826;
+inline constexpr std::int16_t kObjectLeapEffect = 827;
 inline constexpr std::int16_t kObjectGlint = 990;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.

@@ -15,8 +15,9 @@ void OstlinObject::UpdateAction() {
 namespace ostlin {
 
 const OstlinObject::ActionTable& ObjectActions() {
-    static const OstlinObject::ActionTable table{StateObjects(), AttackEffectObjects(),
-                                                 ShardObjects(), ShotObjects(), HeldBlockObjects()};
+    static const OstlinObject::ActionTable table{
+        StateObjects(),     AttackEffectObjects(), ShardObjects(),     ShotObjects(),
+        HeldBlockObjects(), SkillSlot1Objects(),   SkillSlot4Objects()};
     return table;
 }
 

@@ -34,6 +34,9 @@ std::span<const OstlinObject::Entry> ShardObjects();
 std::span<const OstlinObject::Entry> ShotObjects();
 // The block 808 of the held C attacks (ostlin_held_block_object.cpp).
 std::span<const OstlinObject::Entry> HeldBlockObjects();
+// The objects of skill slots 1 and 4 (ostlin_skill_objects_slot1.cpp, _slot4.cpp).
+std::span<const OstlinObject::Entry> SkillSlot1Objects();
+std::span<const OstlinObject::Entry> SkillSlot4Objects();
 
 const OstlinObject::ActionTable& ObjectActions();
 
