@@ -51,9 +51,10 @@ void Zandow::UpdateStoryAI() {}
 namespace zandow {
 
 const Zandow::ActionTable& Actions() {
-    static const Zandow::ActionTable table{MovementActions(),     NormalAttackActions(),
-                                           RingAttackActions(),   NormalShotActions(),
-                                           NormalVolleyActions(), DashAttackActions()};
+    static const Zandow::ActionTable table{
+        MovementActions(),     NormalAttackActions(), RingAttackActions(), NormalShotActions(),
+        NormalVolleyActions(), DashAttackActions(),   SkillSlot0Actions(), SkillSlot1Actions(),
+        SkillSlot2Actions(),   SkillSlot3Actions()};
     return table;
 }
 

@@ -53,6 +53,11 @@ std::span<const Zandow::Entry> RingAttackActions();
 std::span<const Zandow::Entry> NormalShotActions();
 // The C shots and volleys 410-416 (zandow_normals_c.cpp).
 std::span<const Zandow::Entry> NormalVolleyActions();
+// The skills by slot (zandow_skills_slot0.cpp to zandow_skills_slot3.cpp).
+std::span<const Zandow::Entry> SkillSlot0Actions();
+std::span<const Zandow::Entry> SkillSlot1Actions();
+std::span<const Zandow::Entry> SkillSlot2Actions();
+std::span<const Zandow::Entry> SkillSlot3Actions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
 

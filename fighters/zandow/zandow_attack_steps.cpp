@@ -2,6 +2,7 @@
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
+#include "engine/core/random.h"
 #include "fighters/zandow/zandow_ids.h"
 
 namespace zandow {
@@ -31,13 +32,13 @@ bool EndsOrPlayedOut(Zandow& t) {
     return true;
 }
 
-bool AirShotGoesOn(Zandow& t, int button) {
+bool AirShotGoesOn(Zandow& t, int button, bool landingResetsAirMoves) {
     if (t.part == kAirRecoveryPart && t.FollowFloor()) return false;
     ReleaseClearsHold(t, button);
     t.vy -= t.gravity;
     if (t.part < kAirRecoveryPart && t.IsLanding()) {
         t.GotoPart(kAirRecoveryPart);
-        t.airActionCount = 0;
+        if (landingResetsAirMoves) t.airActionCount = 0;
         t.y = t.GetFloorHeight();
         t.StopMotion();
     }
@@ -47,6 +48,35 @@ bool AirShotGoesOn(Zandow& t, int button) {
         return false;
     }
     return true;
+}
+
+void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed) {
+    constexpr float kChipPart = 2.0f;
+    const int step = 360 / count;
+    for (int k = 0; k < 360; k += step) {
+        const float angle =
+            static_cast<float>(k + 30 + RandomInt(static_cast<std::uint32_t>(spread)));
+        const std::int8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBack;
+        fighter_kit::Spawn(t, kObjectDebris, x, y, layer, {angle, speed, kChipPart});
+    }
+}
+
+void SpawnBlade(Zandow& t) {
+    const float angle = static_cast<float>(RandomInt(360));
+    const float radius = static_cast<float>(RandomInt(150) + 250);
+    fighter_kit::Spawn(t, kObjectBlade, t.x, t.y, kLayerFront, {angle, radius, 0.0f});
+}
+
+void ReleaseFlash(Zandow& t) {
+    constexpr float kFlashAhead = 84.0f;
+    constexpr float kFlashPart = 4.0f;
+    const float x = t.x + kFlashAhead * t.facing;
+    fighter_kit::Spawn(t, kObjectShot, x, t.y, kLayerBack, {0.0f, 88.0f, kFlashPart});
+    for (int i = 0; i < 2; ++i) {
+        const float tiltY = static_cast<float>(RandomInt(80) - 40);
+        const float tiltX = static_cast<float>(RandomInt(80) - 40);
+        fighter_kit::Spawn(t, kObjectShot, x, t.y, kLayerFront, {tiltY, tiltX, kFlashPart});
+    }
 }
 
 float AimedSpawnX(const Zandow& t, float angle, float dx) {

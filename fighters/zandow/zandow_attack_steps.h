@@ -18,7 +18,15 @@ bool EndsOrPlayedOut(Zandow& t);
 // floor, the held flag falls with `button`, the fall goes on and a landing in the shot parts
 // moves to the recovery; then the step. False when the action ended: played out it stands,
 // and the shot parts playing out fall.
-bool AirShotGoesOn(Zandow& t, int button);
+bool AirShotGoesOn(Zandow& t, int button, bool landingResetsAirMoves = true);
+// A ring of `count` chips 817 at (x, y): headings evenly spaced from 30, each turned by a
+// random 0..`spread`-1 more, at `speed`; those heading upward (0..180) are drawn in front.
+void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed);
+// A blade 822 circling the fighter from a random angle at a random 250-399 radius.
+void SpawnBlade(Zandow& t);
+// The flash of a release, 84 ahead: one behind the fighter and two tilted at random in
+// front (shots 801 in their flash part).
+void ReleaseFlash(Zandow& t);
 // Where an aimed shot starts: 150 along `angle` from the fighter plus (dx, dy).
 float AimedSpawnX(const Zandow& t, float angle, float dx);
 float AimedSpawnY(const Zandow& t, float angle, float dy);

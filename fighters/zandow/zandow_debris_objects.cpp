@@ -7,6 +7,7 @@
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_ids.h"
 #include "fighters/zandow/zandow_object.h"
+#include "fighters/zandow/zandow_object_steps.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ bool UpdateChip(Object& o) {
     }
     o.rotationZ += o.values[1];
     ScaleUp(o, 0.02f);
-    if (Alpha(o) < kChipLastAlpha) {
-        Die(o);
-        return false;
-    }
-    SetAlpha(o, Alpha(o) - kChipFade);
-    return true;
+    return !FadeAway(o, kChipFade, kChipLastAlpha);
 }
 
 void UpdateDebris(Object& o) {

@@ -1,20 +1,26 @@
+#include <algorithm>
+#include <iterator>
+
 #include "fighters/fighter_descriptor.h"
 #include "fighters/zandow/zandow.h"
 
 namespace zandow {
 namespace {
 
-// The landing strike 310 and the falling strike 409 have no input row: the runs enter every
-// other attack built so far.
-constexpr std::int16_t kLandingStrike = 310;
-constexpr std::int16_t kFallingStrike = 409;
+// The landing strike 310, the falling strike 409, the air skills 562 and 567 and the
+// set-up 599 have no input that starts them: the runs enter every other attack and skill.
+constexpr std::int16_t kUnstarted[] = {310, 409, 562, 567, 599};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {NormalAttackActions(), RingAttackActions(), NormalShotActions(),
-                              NormalVolleyActions(), DashAttackActions()}) {
+                              NormalVolleyActions(), DashAttackActions(), SkillSlot0Actions(),
+                              SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
         for (const Zandow::Entry& entry : group) {
-            if (entry.first == kLandingStrike || entry.first == kFallingStrike) continue;
+            if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
+                std::end(kUnstarted)) {
+                continue;
+            }
             ranges.push_back({entry.first, entry.last});
         }
     }

@@ -53,19 +53,19 @@ void UpdateBlade(Object& o) {
     StepOrDie(o);
 }
 
-constexpr std::int16_t kDriftPart = 0;
-constexpr std::int16_t kSparkPart = 1;
-constexpr std::int16_t kSwellPart = 2;
-constexpr std::int16_t kFollowerPart = 3;
-constexpr std::int16_t kLongDriftPart = 4;
-constexpr std::int32_t kSparkArmedTicks = 15;
-constexpr float kFollowerFar = 22500.0f;  // 150 px, squared
+constexpr std::int16_t kGlowDriftPart = 0;
+constexpr std::int16_t kGlowSparkPart = 1;
+constexpr std::int16_t kGlowSwellPart = 2;
+constexpr std::int16_t kGlowFollowerPart = 3;
+constexpr std::int16_t kGlowLongDriftPart = 4;
+constexpr std::int32_t kGlowSparkArmedTicks = 15;
+constexpr float kGlowFollowerFar = 22500.0f;  // 150 px, squared
 
 void EnterAfterglow(Object& o) {
     EnsureParams(o, 3);
     o.hitsLeft = 1;
     GotoStartPart(o);
-    if (o.part == kSparkPart) {
+    if (o.part == kGlowSparkPart) {
         o.SetVelocityPolar(o.params[0], o.params[1]);
         o.rotationZ = static_cast<float>(RandomInt(360));
     }
@@ -77,7 +77,7 @@ bool Drift(Object& o) {
         Die(o);
         return false;
     }
-    const std::int32_t young = o.part == kDriftPart ? 90 : 180;
+    const std::int32_t young = o.part == kGlowDriftPart ? 90 : 180;
     if (o.partTicks < young) {
         if (o.SpawnFollowUps()) {
             Die(o);
@@ -96,7 +96,7 @@ bool Drift(Object& o) {
 
 // Harmful for its first 15 part ticks, then a fading spark.
 bool Linger(Object& o) {
-    if (o.partTicks < kSparkArmedTicks) {
+    if (o.partTicks < kGlowSparkArmedTicks) {
         o.CheckGrazed(0);
         return true;
     }
@@ -120,19 +120,19 @@ bool OwnerHit(const Zandow& owner) {
 bool Follow(Object& o) {
     const Zandow& owner = o.Owner();
     if (OwnerHit(owner) || owner.action != kDownC) {
-        BurstOfEight(o, kObjectShot, BurstSpeed::kSlow, kSparkPart);
+        BurstOfEight(o, kObjectShot, BurstSpeed::kSlow, kGlowSparkPart);
         Die(o);
         return false;
     }
     if (owner.followUpWindow != 0) {
-        SpawnHere(o, kObjectAfterglow, 0.0f, 1.0f, kSparkPart);
-        SpawnHere(o, kObjectAfterglow, 0.0f, 0.2f, kSwellPart);
+        SpawnHere(o, kObjectAfterglow, 0.0f, 1.0f, kGlowSparkPart);
+        SpawnHere(o, kObjectAfterglow, 0.0f, 0.2f, kGlowSwellPart);
         Die(o);
         return false;
     }
     const float dx = owner.x - o.x;
     const float dy = owner.y + 100.0f - o.y;
-    if (dx * dx + dy * dy >= kFollowerFar) {
+    if (dx * dx + dy * dy >= kGlowFollowerFar) {
         o.params[1] = std::min(4.0f, o.params[1] + 0.025f);
     } else {
         o.params[1] = std::max(0.0f, o.params[1] - 0.05f);
@@ -146,14 +146,14 @@ bool Follow(Object& o) {
 
 bool RunAfterglowPart(Object& o) {
     switch (o.part) {
-        case kDriftPart:
-        case kLongDriftPart:
+        case kGlowDriftPart:
+        case kGlowLongDriftPart:
             return Drift(o);
-        case kSparkPart:
+        case kGlowSparkPart:
             return Linger(o);
-        case kSwellPart:
+        case kGlowSwellPart:
             return Swell(o);
-        case kFollowerPart:
+        case kGlowFollowerPart:
             return Follow(o);
         default:
             return true;

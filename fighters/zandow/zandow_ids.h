@@ -18,6 +18,21 @@ inline constexpr std::int16_t kObjectShot = 801;
 inline constexpr std::int16_t kObjectDebris = 817;
 inline constexpr std::int16_t kObjectBlade = 822;
 inline constexpr std::int16_t kObjectAfterglow = 826;
+inline constexpr std::int16_t kObjectAirShard = 808;
+inline constexpr std::int16_t kObjectWave = 810;
+inline constexpr std::int16_t kObjectStrike = 811;
+inline constexpr std::int16_t kObjectEdgeWave = 812;
+inline constexpr std::int16_t kObjectShell = 815;
+inline constexpr std::int16_t kObjectOrb = 820;
+inline constexpr std::int16_t kObjectZone = 821;
+inline constexpr std::int16_t kObjectAirSpike = 824;
+inline constexpr std::int16_t kObjectFanShot = 825;
+inline constexpr std::int16_t kObjectMine = 827;
+inline constexpr std::int16_t kObjectDrain = 830;
+inline constexpr std::int16_t kObjectRollDebris = 850;
+// The textures of the ribbon trails: the mines', the fan's.
+inline constexpr std::int16_t kObjectMineTrail = 993;
+inline constexpr std::int16_t kObjectFanTrail = 994;
 // The texture of the shots' ribbon trail.
 inline constexpr std::int16_t kObjectShotTrail = 991;
 
@@ -34,6 +49,9 @@ inline constexpr int kSoundBurst = 55;
 inline constexpr int kZandowButtonA = 0;
 inline constexpr int kZandowButtonB = 1;
 inline constexpr int kZandowButtonC = 2;
+
+// The highest effective level of a skill card.
+inline constexpr int kTopSkillLevel = 4;
 
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;

@@ -8,6 +8,63 @@ namespace {
 using namespace fighter_kit;
 using namespace normal_input;
 
+constexpr std::int16_t kNone = kNoAction;
+
+// Table 1: skill cards 100-111, each its variant's B action; in the air only 102 and 104.
+constexpr SkillCardRow kZandowSkillCards[] = {
+    {100, 500, kNone, false}, {101, 520, kNone, false}, {102, 540, 542, false},
+    {103, 560, kNone, false}, {104, 505, 507, false},   {105, 525, kNone, false},
+    {106, 545, kNone, false}, {107, 565, kNone, false}, {108, 510, kNone, false},
+    {109, 530, kNone, false}, {110, 550, kNone, false}, {111, 570, kNone, false},
+};
+
+// Table 3: special moves, the variant by the cards learned. In the air only the slot-0
+// variant 1 and the slot-2 variant 0.
+constexpr SpecialRow kEnd = kNoSpecialRow;
+constexpr SpecialRow Learned(std::int16_t action, std::uint16_t card) {
+    return {action, action, SpecialNeeds::kCard, card, 0};
+}
+constexpr SpecialRow Base(std::int16_t action) {
+    return {action, action, SpecialNeeds::kNothing, 0, 0};
+}
+constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
+    return {action, action, SpecialNeeds::kNeither, card, other};
+}
+constexpr SpecialCommand kZandowSpecials[] = {
+    {CommandFlag(Motion::k623, 3),
+     1,
+     {Learned(531, 109), Learned(526, 105), Base(521)},
+     {kEnd, kEnd, kEnd}},
+    {CommandFlag(Motion::k623, 2),
+     1,
+     {Learned(530, 109), Learned(525, 105), Base(520)},
+     {kEnd, kEnd, kEnd}},
+    {CommandFlag(Motion::k236, 3),
+     0,
+     {Learned(511, 108), Learned(506, 104), Base(501)},
+     {Learned(508, 104), kEnd, kEnd}},
+    {CommandFlag(Motion::k236, 2),
+     0,
+     {Learned(510, 108), Learned(505, 104), Base(500)},
+     {Learned(507, 104), kEnd, kEnd}},
+    {CommandFlag(Motion::k214, 3),
+     3,
+     {Learned(571, 111), Learned(566, 107), Base(561)},
+     {kEnd, kEnd, kEnd}},
+    {CommandFlag(Motion::k214, 2),
+     3,
+     {Learned(570, 111), Learned(565, 107), Base(560)},
+     {kEnd, kEnd, kEnd}},
+    {CommandFlag(Motion::k2N2, 3),
+     2,
+     {Learned(551, 110), Learned(546, 106), Base(541)},
+     {Neither(543, 106, 110), kEnd, kEnd}},
+    {CommandFlag(Motion::k2N2, 2),
+     2,
+     {Learned(550, 110), Learned(545, 106), Base(540)},
+     {Neither(542, 106, 110), kEnd, kEnd}},
+};
+
 // Table 4: normal attacks, first match wins. The far A starts beyond 140 px.
 constexpr int kFarDistance = 140;
 
@@ -45,7 +102,8 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
-constexpr InputTables kZandowInputTables = {{}, {}, {}, kZandowNormals, 4, nullptr};
+constexpr InputTables kZandowInputTables = {kZandowSkillCards, {}, kZandowSpecials,
+                                            kZandowNormals,    4,  nullptr};
 
 }  // namespace
 

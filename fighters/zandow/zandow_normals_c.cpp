@@ -3,7 +3,6 @@
 // down C 412 that gathers blades 822 around the fighter and opens the follow-up window.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
-#include "engine/core/random.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_attack_steps.h"
 #include "fighters/zandow/zandow_ids.h"
@@ -196,7 +195,6 @@ constexpr std::int32_t kHoldArmedFrom = 10;
 constexpr std::int32_t kTurnGauge = 25;
 constexpr std::int32_t kReleaseGauge = 50;
 constexpr std::int32_t kFollowUpTicks = 10;
-constexpr float kFlashAhead = 84.0f;
 
 void Release(Zandow& t) {
     t.hitResult = 1;
@@ -205,13 +203,7 @@ void Release(Zandow& t) {
     t.followUpWindow = kFollowUpTicks;
     t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
     t.PlayCharacterSound(kOwnSoundRelease);
-    const float x = t.x + kFlashAhead * t.facing;
-    Spawn(t, kObjectShot, x, t.y, kLayerBack, {0.0f, 88.0f, 4.0f});
-    for (int i = 0; i < 2; ++i) {
-        const float tiltY = static_cast<float>(RandomInt(80) - 40);
-        const float tiltX = static_cast<float>(RandomInt(80) - 40);
-        Spawn(t, kObjectShot, x, t.y, kLayerFront, {tiltY, tiltX, 4.0f});
-    }
+    ReleaseFlash(t);
 }
 
 void Hold(Zandow& t) {
@@ -229,11 +221,7 @@ void Hold(Zandow& t) {
             return;
         }
     }
-    if (ticks % 3 == 0) {
-        const float angle = static_cast<float>(RandomInt(360));
-        const float radius = static_cast<float>(RandomInt(150) + 250);
-        Spawn(t, kObjectBlade, t.x, t.y, kLayerFront, {angle, radius, 0.0f});
-    }
+    if (ticks % 3 == 0) SpawnBlade(t);
 }
 
 void UpdateDownC(Zandow& t) {

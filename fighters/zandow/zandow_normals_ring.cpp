@@ -2,7 +2,6 @@
 // strike throwing a ring of eight chips 817 far ahead.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
-#include "engine/core/random.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_attack_steps.h"
 #include "fighters/zandow/zandow_ids.h"
@@ -16,18 +15,6 @@ constexpr float kLungeSpeed = 20.0f;
 constexpr float kLungeBrake = 5.0f;
 constexpr float kRingAhead = 228.0f;
 constexpr float kChipSpeed = 10.0f;
-constexpr float kChipPart = 2.0f;
-
-// Eight chips at 45-degree steps from 30, each turned by up to 40 more; those heading
-// upward (0..180) are drawn in front.
-void ThrowRing(Zandow& t) {
-    for (int k = 0; k < 360; k += 45) {
-        const float angle = static_cast<float>(k + 30 + RandomInt(40));
-        const std::int8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBack;
-        Spawn(t, kObjectDebris, t.x + kRingAhead * t.facing, t.y, layer,
-              {angle, kChipSpeed, kChipPart});
-    }
-}
 
 void EnterForwardA(Zandow& t) {
     if (!t.momentumFlag) t.StopMotion();
@@ -61,7 +48,7 @@ void UpdateForwardA(Zandow& t) {
     }
     if (FrameStarted(t, 1, 1)) {
         PlayCommonSound(kSoundStrike);
-        ThrowRing(t);
+        ThrowRing(t, t.x + kRingAhead * t.facing, t.y, 8, 40, kChipSpeed);
     }
     BrakeForward(t, kLungeBrake);
 }
@@ -82,7 +69,7 @@ void UpdateDownForwardA(Zandow& t) {
     }
     if (FrameStarted(t, 1, 1)) {
         PlayCommonSound(kSoundStrike);
-        ThrowRing(t);
+        ThrowRing(t, t.x + kRingAhead * t.facing, t.y, 8, 40, kChipSpeed);
     }
 }
 

@@ -16,7 +16,8 @@ namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
     static const ZandowObject::ActionTable table{BulletObjects(), DebrisObjects(), ShotObjects(),
-                                                 GlowObjects()};
+                                                 GlowObjects(),   WaveObjects(),   ShellObjects(),
+                                                 OrbObjects(),    SoulObjects()};
     return table;
 }
 

@@ -39,6 +39,15 @@ std::span<const ZandowObject::Entry> ShotObjects();
 // The blades 822 and the afterglow 826 (zandow_glow_objects.cpp).
 std::span<const ZandowObject::Entry> GlowObjects();
 
+// The waves 810 and 812 and the rising strike 811 of slot 0 (zandow_wave_objects.cpp).
+std::span<const ZandowObject::Entry> WaveObjects();
+// The shell 815 and the roll's debris 850 (zandow_shell_objects.cpp).
+std::span<const ZandowObject::Entry> ShellObjects();
+// The swap's orb 820 and the slowing zone 821 (zandow_orb_objects.cpp).
+std::span<const ZandowObject::Entry> OrbObjects();
+// The fan's shot 825, the mine 827 and the drain 830 (zandow_soul_objects.cpp).
+std::span<const ZandowObject::Entry> SoulObjects();
+
 const ZandowObject::ActionTable& ObjectActions();
 
 }  // namespace zandow

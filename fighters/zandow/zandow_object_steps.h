@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_object.h"
 
 // The small steps Zandow's object programs share.
@@ -16,14 +17,43 @@ void BurstOfEight(ZandowObject& o, std::int16_t id, BurstSpeed speed, std::int16
 void SpawnHere(ZandowObject& o, std::int16_t id, float p0, float p1, float p2);
 // A spark drifting up and fading from part tick `counters`[0]; false when it faded away.
 bool SparkDrift(ZandowObject& o);
+// A sparkle `id` in part `part` near the object: x within 50 either side, and y within 25
+// either side when `spreadY` (else the object's y).
+void Sparkle(ZandowObject& o, std::int16_t id, std::int16_t part, bool spreadY);
 // The snaking flight of a shot around its straight path (part 0 of the snaking shots).
 void Wobble(ZandowObject& o);
 // The snaking shots start their base point where they are made.
 void StartWobble(ZandowObject& o);
+// The rules of a snaking shot's flight (part 0 of 801, 825 and 852).
+struct SnakeRules {
+    std::int32_t ownerHitA, ownerHitB;     // the owner-hit check's effects (both 0: none)
+    bool burstOnOwnerHit;                  // the owner's hit bursts it before it ends
+    std::int32_t grazes;                   // graze limit (0: grazes only re-arm it)
+    std::int32_t clashes;                  // clash limit (0: no clash test)
+    bool (*recalls)(std::int16_t action);  // the owner starting one of these calls it back
+    std::int16_t burstPart;                // the part of its burst sparks
+    float afterglowPart;                   // the part of the afterglow it leaves
+};
+// One frame of the flight; false when the shot ended (burst into eight sparks of its own id
+// and an afterglow on contact or recall).
+bool SnakeFlight(ZandowObject& o, const SnakeRules& rules);
+// Drifting toward the target, 100 above its feet, at most 6 a frame each way.
+void HoverSteer(ZandowObject& o);
+// A soul flying home to heal its owner.
+struct SoulRules {
+    float slowdown, slowest;  // its speed's decay away from the down C's hold
+    float sinkMost;           // the most its fall grows to
+    std::int32_t heal;
+    std::int32_t lifetime;
+};
+// One frame of the soul; false when it ended.
+bool HomingSoul(ZandowObject& o, const SoulRules& rules);
 // Outside the wide field most of the objects may use (x -400..1680, y -400..1360).
 bool OutsideWideField(const ZandowObject& o);
 // The step and the part-begin ends of parts 1 and 2: true when the object was released.
 bool StepEndingAtParts1And2(ZandowObject& o);
+// Fades by `step`, gone once its alpha is below `last`; true when it was released.
+bool FadeAway(ZandowObject& o, std::int32_t step, std::int32_t last);
 // A contact result of 5 ends every object at the start of its frame.
 bool EndedByResult(const ZandowObject& o);
 

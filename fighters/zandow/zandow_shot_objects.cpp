@@ -16,34 +16,34 @@ using namespace zandow;
 using namespace object_kit;
 using Object = ZandowObject;
 
-constexpr std::int16_t kSnakePart = 0;
-constexpr std::int16_t kSparkPart = 1;
-constexpr std::int16_t kVolleyPart = 2;
-constexpr std::int16_t kTrailPart = 3;
-constexpr std::int16_t kFlashPart = 4;
-constexpr std::int32_t kSnakeGrazes = 10;
-constexpr std::int32_t kVolleyClashes = 3;
-constexpr float kAfterglowPart = 4.0f;
+constexpr std::int16_t kShotSnakePart = 0;
+constexpr std::int16_t kShotSparkPart = 1;
+constexpr std::int16_t kShotVolleyPart = 2;
+constexpr std::int16_t kShotTrailPart = 3;
+constexpr std::int16_t kShotFlashPart = 4;
+constexpr std::int32_t kShotSnakeGrazes = 10;
+constexpr std::int32_t kShotVolleyClashes = 3;
+constexpr float kShotAfterglowPart = 4.0f;
 
 void EnterShot(Object& o) {
     EnsureParams(o, 3);
     o.hitsLeft = 1;
     GotoStartPart(o);
     switch (o.part) {
-        case kSnakePart:
+        case kShotSnakePart:
             o.AttachRibbonTrail(kObjectShotTrail, 20.0f, 30, 2, 2);
             StartWobble(o);
             o.SetVelocityPolar(o.params[0], o.params[1]);
             break;
-        case kSparkPart:
+        case kShotSparkPart:
             o.SetVelocityPolar(o.params[0], o.params[1]);
             o.rotationZ = static_cast<float>(RandomInt(360));
             SetScale(o, 1.25f);
             break;
-        case kTrailPart:
+        case kShotTrailPart:
             o.rotationZ = o.params[0];
             break;
-        case kFlashPart:
+        case kShotFlashPart:
             o.rotationY = o.params[0];
             o.rotationX = o.params[1];
             break;
@@ -52,29 +52,12 @@ void EnterShot(Object& o) {
     }
 }
 
-// The owner starting a new neutral C (ground or air) calls the snaking shots back.
-bool OwnerStartsNewSnake(const Object& o) {
-    const Zandow& owner = o.Owner();
-    return (owner.action == 410 || owner.action == 414) && owner.part == 0 && owner.frame == 0;
+// The snaking shot: the next neutral C (ground or air) calls it back.
+bool NeutralC(std::int16_t action) {
+    return action == 410 || action == 414;
 }
-
-// False when the shot ended.
-bool UpdateSnake(Object& o) {
-    if (o.CheckOwnerHit(0, 3, 5) || o.SpawnFollowUps()) {
-        Die(o);
-        return false;
-    }
-    Wobble(o);
-    if (o.CheckGrazed(kSnakeGrazes)) {
-        Die(o);
-        return false;
-    }
-    if (o.hitResult == 0 && !OwnerStartsNewSnake(o)) return true;
-    BurstOfEight(o, kObjectShot, BurstSpeed::kSlow, kSparkPart);
-    SpawnHere(o, kObjectAfterglow, o.vx, o.vy, kAfterglowPart);
-    Die(o);
-    return false;
-}
+constexpr SnakeRules kSnake = {3, 5,        false,          kShotSnakeGrazes,
+                               0, NeutralC, kShotSparkPart, kShotAfterglowPart};
 
 // Frame 0 flies and slows to 10; frame 1 (after contact) slows hard, swells and fades.
 bool UpdateVolleyShot(Object& o) {
@@ -83,7 +66,7 @@ bool UpdateVolleyShot(Object& o) {
         return false;
     }
     o.rotationZ -= 40.0f;
-    if (o.CheckBulletClash(kVolleyClashes)) {
+    if (o.CheckBulletClash(kShotVolleyClashes)) {
         Die(o);
         return false;
     }
@@ -93,16 +76,11 @@ bool UpdateVolleyShot(Object& o) {
             o.NextFrame();
             return false;
         }
-        if (o.partTicks % 6 == 1) SpawnHere(o, kObjectShot, o.rotationZ, 0.0f, kTrailPart);
+        if (o.partTicks % 6 == 1) SpawnHere(o, kObjectShot, o.rotationZ, 0.0f, kShotTrailPart);
     } else {
         o.params[1] = std::max(0.5f, o.params[1] - 0.75f);
         ScaleUp(o, 0.1f);
-        // Gone once too faint for another step of 15.
-        if (Alpha(o) < 16) {
-            Die(o);
-            return false;
-        }
-        SetAlpha(o, Alpha(o) - 15);
+        if (FadeAway(o, 15, 16)) return false;
     }
     o.SetVelocityPolar(o.params[0], o.params[1]);
     Move(o);
@@ -111,16 +89,16 @@ bool UpdateVolleyShot(Object& o) {
 
 bool RunPart(Object& o) {
     switch (o.part) {
-        case kSnakePart:
-            return UpdateSnake(o);
-        case kSparkPart:
+        case kShotSnakePart:
+            return SnakeFlight(o, kSnake);
+        case kShotSparkPart:
             return SparkDrift(o);
-        case kVolleyPart:
+        case kShotVolleyPart:
             return UpdateVolleyShot(o);
-        case kTrailPart:
+        case kShotTrailPart:
             o.rotationZ -= 10.0f;
             return !FadeOut(o, 15);
-        case kFlashPart:
+        case kShotFlashPart:
             ScaleUp(o, 0.5f);
             return !FadeOut(o, 8);
         default:
