@@ -55,6 +55,8 @@ std::span<const Jaspet::Entry> NormalShotActions();
 std::span<const Jaspet::Entry> NormalOrbActions();
 // The skills of slot 1, 500-513 (jaspet_skills_slot1.cpp).
 std::span<const Jaspet::Entry> SkillSlot1Actions();
+// The skills of slot 2, 520-531 (jaspet_skills_slot2.cpp).
+std::span<const Jaspet::Entry> SkillSlot2Actions();
 
 const Jaspet::ActionTable& Actions();
 

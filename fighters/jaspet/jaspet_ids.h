@@ -32,6 +32,9 @@ inline constexpr std::int16_t kObjectHomingOrb = 806;
 inline constexpr std::int16_t kObjectChargeGlow = 810;
 inline constexpr std::int16_t kObjectSkillShot = 811;
 inline constexpr std::int16_t kObjectHandOrb = 812;
+inline constexpr std::int16_t kObjectThrustWave = 815;
+inline constexpr std::int16_t kObjectBlastGlow = 816;
+inline constexpr std::int16_t kObjectPowerGlow = 817;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.

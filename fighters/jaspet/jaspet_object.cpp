@@ -15,9 +15,9 @@ void JaspetObject::UpdateAction() {
 namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
-    static const JaspetObject::ActionTable table{StateObjects(), DustObjects(),
-                                                 ShotObjects(),  BlastObjects(),
-                                                 OrbObjects(),   SkillObjectsSlot1()};
+    static const JaspetObject::ActionTable table{
+        StateObjects(), DustObjects(),       ShotObjects(),      BlastObjects(),
+        OrbObjects(),   SkillObjectsSlot1(), SkillObjectsSlot2()};
     return table;
 }
 

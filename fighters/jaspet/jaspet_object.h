@@ -35,6 +35,8 @@ std::span<const JaspetObject::Entry> BlastObjects();
 std::span<const JaspetObject::Entry> OrbObjects();
 // The slot 1 skills' glow 810 and hand orb 812 (jaspet_skill_objects_slot1.cpp).
 std::span<const JaspetObject::Entry> SkillObjectsSlot1();
+// The slot 2 skills' wave 815, blast 816 and glow 817 (jaspet_skill_objects_slot2.cpp).
+std::span<const JaspetObject::Entry> SkillObjectsSlot2();
 
 const JaspetObject::ActionTable& ObjectActions();
 
