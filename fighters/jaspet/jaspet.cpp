@@ -110,9 +110,9 @@ void Jaspet::UpdateStoryAI() {}
 namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
-    static const Jaspet::ActionTable table{MovementActions(),   NormalAttackActions(),
-                                           NormalShotActions(), NormalOrbActions(),
-                                           SkillSlot1Actions(), SkillSlot2Actions()};
+    static const Jaspet::ActionTable table{
+        MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
+        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions()};
     return table;
 }
 

@@ -57,6 +57,8 @@ std::span<const Jaspet::Entry> NormalOrbActions();
 std::span<const Jaspet::Entry> SkillSlot1Actions();
 // The skills of slot 2, 520-531 (jaspet_skills_slot2.cpp).
 std::span<const Jaspet::Entry> SkillSlot2Actions();
+// The skills of slot 3, 540-551 (jaspet_skills_slot3.cpp).
+std::span<const Jaspet::Entry> SkillSlot3Actions();
 
 const Jaspet::ActionTable& Actions();
 

@@ -8,7 +8,7 @@ namespace {
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
-                              SkillSlot1Actions(), SkillSlot2Actions()}) {
+                              SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
         for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

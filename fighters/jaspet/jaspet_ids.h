@@ -35,6 +35,9 @@ inline constexpr std::int16_t kObjectHandOrb = 812;
 inline constexpr std::int16_t kObjectThrustWave = 815;
 inline constexpr std::int16_t kObjectBlastGlow = 816;
 inline constexpr std::int16_t kObjectPowerGlow = 817;
+inline constexpr std::int16_t kObjectImpactRing = 820;
+inline constexpr std::int16_t kObjectGroundWave = 821;
+inline constexpr std::int16_t kObjectSurge = 822;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.

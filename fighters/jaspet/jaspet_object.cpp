@@ -16,8 +16,8 @@ namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
     static const JaspetObject::ActionTable table{
-        StateObjects(), DustObjects(),       ShotObjects(),      BlastObjects(),
-        OrbObjects(),   SkillObjectsSlot1(), SkillObjectsSlot2()};
+        StateObjects(), DustObjects(),       ShotObjects(),       BlastObjects(),
+        OrbObjects(),   SkillObjectsSlot1(), SkillObjectsSlot2(), SkillObjectsSlot3()};
     return table;
 }
 

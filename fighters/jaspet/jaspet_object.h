@@ -37,6 +37,9 @@ std::span<const JaspetObject::Entry> OrbObjects();
 std::span<const JaspetObject::Entry> SkillObjectsSlot1();
 // The slot 2 skills' wave 815, blast 816 and glow 817 (jaspet_skill_objects_slot2.cpp).
 std::span<const JaspetObject::Entry> SkillObjectsSlot2();
+// The slot 3 skills' rings 820, ground wave 821 and surge 822
+// (jaspet_skill_objects_slot3.cpp).
+std::span<const JaspetObject::Entry> SkillObjectsSlot3();
 
 const JaspetObject::ActionTable& ObjectActions();
 
