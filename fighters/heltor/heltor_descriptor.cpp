@@ -4,11 +4,11 @@
 namespace heltor {
 namespace {
 
-// Every normal attack, spell card and the system card 0's action: the sim runs together
+// Every normal attack, spell card and system-card action: the sim runs together
 // enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     return {{300, 309}, {320, 322}, {330, 330}, {400, 402}, {404, 404}, {406, 406},
-            {408, 408}, {410, 418}, {600, 608}, {610, 613}, {651, 651}, {695, 695}};
+            {408, 408}, {410, 418}, {600, 608}, {610, 613}, {651, 651}, {695, 696}};
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const HeltorObject::ActionTable& ObjectActions() {
         StateObjects(),      NormalAttackObjects(), SparkObjects(),      ColumnObjects(),
         PillarObjects(),     ChargeObjects(),       SplitObjects(),      SpellObjects(),
         SkillSlot1Objects(), LotteryBombObjects(),  SkillSlot2Objects(), SkillSlot3Objects(),
-        SkillSlot4Objects()};
+        SkillSlot4Objects(), ScenarioObjects()};
     return table;
 }
 

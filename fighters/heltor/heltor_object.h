@@ -47,6 +47,9 @@ std::span<const HeltorObject::Entry> ColumnObjects();
 std::span<const HeltorObject::Entry> PillarObjects();
 // The spark 848 (heltor_spark_objects.cpp).
 std::span<const HeltorObject::Entry> SparkObjects();
+// The objects of the story attacks and scenario events 900-999 that are not the state's
+// (heltor_scenario_objects.cpp).
+std::span<const HeltorObject::Entry> ScenarioObjects();
 // The spell objects 850-863 (heltor_spell_objects.cpp).
 std::span<const HeltorObject::Entry> SpellObjects();
 // The swelling shot 810, the geyser 811 and the hovering orb 812

@@ -74,4 +74,22 @@ inline constexpr int kVoiceGreatBlow = 113;
 inline constexpr int kVoiceEmitter = 114;
 inline constexpr int kVoiceLasers = 115;
 
+// The objects of the story attacks and the scenario events (with the drift particle 980 and
+// the gathering sparks 970 of the common ids).
+
+inline constexpr std::int16_t kObjectSeeker = 900;
+inline constexpr std::int16_t kObjectPod = 910;
+inline constexpr std::int16_t kObjectGreatBodyFalling = 981;
+inline constexpr std::int16_t kObjectEventPicture = 990;
+inline constexpr std::int16_t kObjectMount = 999;
+// Sequences only: the texture of the seeker bolt's companion trail.
+inline constexpr std::int16_t kObjectBoltTrail = 992;
+
+// The owner's scenario words that the falling body writes.
+inline constexpr int kImpactWarningWord = 1;
+inline constexpr int kImpactWord = 2;
+
+inline constexpr int kVoicePodLanding = 52;
+inline constexpr int kVoicePodBlast = 38;
+
 }  // namespace heltor
