@@ -32,56 +32,47 @@ constexpr SpellCardRow kSpellCards[] = {
 
 // Table 3: special moves, in the order the commands are tried; skill slots count from 0.
 constexpr SpecialRow kEnd = kNoSpecialRow;
-constexpr CommandFlags k236B = 0x2;
-constexpr CommandFlags k236C = 0x4;
-constexpr CommandFlags k214B = 0x20;
-constexpr CommandFlags k214C = 0x40;
-constexpr CommandFlags k623B = 0x200;
-constexpr CommandFlags k623C = 0x400;
-constexpr CommandFlags k2N2B = 0x20000000;
-constexpr CommandFlags k2N2C = 0x40000000;
-
-constexpr SpecialRow Card(std::int16_t action, std::uint16_t card) {
-    return {action, action, SpecialNeeds::kCard, card, 0};
-}
-constexpr SpecialRow Plain(std::int16_t action) {
-    return {action, action, SpecialNeeds::kNothing, 0, 0};
-}
-constexpr SpecialRow Neither(std::int16_t action, std::uint16_t card, std::uint16_t other) {
-    return {action, action, SpecialNeeds::kNeither, card, other};
-}
 
 // The commands, given the first ground row of 623C (its held third variant).
 constexpr std::array<SpecialCommand, 8> Specials(SpecialRow orbitRow) {
     return {{
-        {k623C, 0, {orbitRow, Card(506, 104), Plain(501)}, {Neither(503, 104, 108), kEnd, kEnd}},
-        {k623B,
+        {kCommand623C,
          0,
-         {Card(510, 108), Card(505, 104), Plain(500)},
-         {Neither(502, 104, 108), kEnd, kEnd}},
-        {k236C,
+         {orbitRow, CardRow(506, 104), PlainRow(501)},
+         {NeitherRow(503, 104, 108), kEnd, kEnd}},
+        {kCommand623B,
+         0,
+         {CardRow(510, 108), CardRow(505, 104), PlainRow(500)},
+         {NeitherRow(502, 104, 108), kEnd, kEnd}},
+        {kCommand236C,
          2,
-         {Card(551, 110), Card(546, 106), Plain(541)},
-         {Card(553, 110), Card(548, 106), Plain(543)}},
-        {k236B,
+         {CardRow(551, 110), CardRow(546, 106), PlainRow(541)},
+         {CardRow(553, 110), CardRow(548, 106), PlainRow(543)}},
+        {kCommand236B,
          2,
-         {Card(550, 110), Card(545, 106), Plain(540)},
-         {Card(552, 110), Card(547, 106), Plain(542)}},
-        {k214C, 1, {Card(531, 109), Card(526, 105), Plain(521)}, {kEnd, kEnd, kEnd}},
-        {k214B, 1, {Card(530, 109), Card(525, 105), Plain(520)}, {kEnd, kEnd, kEnd}},
+         {CardRow(550, 110), CardRow(545, 106), PlainRow(540)},
+         {CardRow(552, 110), CardRow(547, 106), PlainRow(542)}},
+        {kCommand214C,
+         1,
+         {CardRow(531, 109), CardRow(526, 105), PlainRow(521)},
+         {kEnd, kEnd, kEnd}},
+        {kCommand214B,
+         1,
+         {CardRow(530, 109), CardRow(525, 105), PlainRow(520)},
+         {kEnd, kEnd, kEnd}},
         // In the air the fourth slot's commands need a variant held or raised.
-        {k2N2C,
+        {kCommand2N2C,
          3,
-         {Card(571, 111), Card(566, 107), Plain(561)},
-         {Card(568, 107), Card(563, 103), kEnd}},
-        {k2N2B,
+         {CardRow(571, 111), CardRow(566, 107), PlainRow(561)},
+         {CardRow(568, 107), CardRow(563, 103), kEnd}},
+        {kCommand2N2B,
          3,
-         {Card(570, 111), Card(565, 107), Plain(560)},
-         {Card(567, 107), Card(562, 103), kEnd}},
+         {CardRow(570, 111), CardRow(565, 107), PlainRow(560)},
+         {CardRow(567, 107), CardRow(562, 103), kEnd}},
     }};
 }
-constexpr auto kSpecials = Specials(Card(kSkillOrbit, 108));
-constexpr auto kSpecialsWhileOrbiting = Specials(Card(kSkillOrbitLaunch, 108));
+constexpr auto kSpecials = Specials(CardRow(kSkillOrbit, 108));
+constexpr auto kSpecialsWhileOrbiting = Specials(CardRow(kSkillOrbitLaunch, 108));
 
 // Table 4: normal attacks, and the conditions of their rows.
 using normal_input::BackNotUp;
