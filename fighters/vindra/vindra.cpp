@@ -142,7 +142,7 @@ namespace vindra {
 
 const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{MovementActions(), NormalAActions(), NormalBActions(),
-                                           NormalCActions()};
+                                           NormalCActions(), SpellActions()};
     return table;
 }
 

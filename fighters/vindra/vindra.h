@@ -69,6 +69,8 @@ std::span<const Vindra::Entry> NormalAActions();
 std::span<const Vindra::Entry> NormalBActions();
 // The C attacks 410-418 (vindra_normals_c.cpp).
 std::span<const Vindra::Entry> NormalCActions();
+// The spells built so far (601, 604) and the system cards 695 and 696 (vindra_spells.cpp).
+std::span<const Vindra::Entry> SpellActions();
 
 const Vindra::ActionTable& Actions();
 

@@ -4,10 +4,12 @@
 namespace vindra {
 namespace {
 
-// The attacks built so far: the sim runs together enter each of them.
+// The attacks, spells and system-card actions built so far: the sim runs together enter
+// each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAActions(), NormalBActions(), NormalCActions()}) {
+    for (const auto& group :
+         {NormalAActions(), NormalBActions(), NormalCActions(), SpellActions()}) {
         for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -38,6 +38,9 @@ inline constexpr std::int16_t kObjectBlade = 800;
 inline constexpr std::int16_t kObjectSpreadBlade = 801;
 inline constexpr std::int16_t kObjectFanBlade = 803;
 inline constexpr std::int16_t kObjectSlash = 849;
+// The overlays of the slow-down and of the time stop.
+inline constexpr std::int16_t kObjectSlowOverlay = 851;
+inline constexpr std::int16_t kObjectStopOverlay = 854;
 // Sequences only: the texture of the blades' ribbon trails.
 inline constexpr std::int16_t kObjectBladeRibbon = 994;
 

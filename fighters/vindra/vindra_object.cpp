@@ -15,7 +15,8 @@ void VindraObject::UpdateAction() {
 namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
-    static const VindraObject::ActionTable table{StateObjects(), BladeObjects(), FanObjects()};
+    static const VindraObject::ActionTable table{StateObjects(), BladeObjects(), FanObjects(),
+                                                 OverlayObjects()};
     return table;
 }
 

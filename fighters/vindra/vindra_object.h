@@ -30,6 +30,8 @@ std::span<const VindraObject::Entry> StateObjects();
 std::span<const VindraObject::Entry> BladeObjects();
 // The fan blade 803 (vindra_fan_objects.cpp).
 std::span<const VindraObject::Entry> FanObjects();
+// The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
+std::span<const VindraObject::Entry> OverlayObjects();
 
 const VindraObject::ActionTable& ObjectActions();
 

@@ -1,0 +1,134 @@
+// The spell cards built so far, the slow-down 601 and the time stop 604, and Vindra's side of
+// the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares
+// once: the card spent, the opponent frozen, and any running stop or slow of an earlier
+// spell ended.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "effects/common_sound.h"
+#include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_attack_steps.h"
+#include "fighters/vindra/vindra_ids.h"
+
+namespace {
+
+using namespace vindra;
+using namespace fighter_kit;
+
+constexpr SpellBackdrop kSpellBackdrop = {5, 2};
+constexpr DeclarePoint kDeclareAtShoulder = {26.0f, 88.0f};
+constexpr std::int16_t kOverlayPart = 4;
+constexpr std::int32_t kOverlayHold = 45;
+constexpr int kOwnSoundSlow = 52;
+constexpr int kOwnSoundStop = 53;
+constexpr std::int16_t kSlowFrames = 300;
+constexpr std::int16_t kStopFrames = 300;
+constexpr std::int16_t kStopFreeze = 40;
+// The overlays stand at the middle of the stage picture, facing right, behind everything.
+constexpr float kOverlayX = 640.0f;
+constexpr float kOverlayY = 480.0f;
+constexpr std::int8_t kOverlayLayer = -2;
+
+void Declare(Vindra& t) {
+    t.vindraTimeStopTimer = 0;
+    t.slowTimer = 0;
+    DeclareSpell(t, kDeclareAtShoulder, DeclareOrder::kFreezeFirst);
+}
+
+void SpawnOverlay(Vindra& t, std::int16_t id) {
+    const float params[3] = {0.0f, 0.0f, 0.0f};
+    t.CreateObject(id, kOverlayX, kOverlayY, 1, kOverlayLayer, params, 3);
+}
+
+void EnterSlow(Vindra& t) {
+    t.actionCounters[0] = t.actionCounters[1] = 0;
+    t.hitResult = 0;
+    t.StopMotion();
+}
+void EnterStop(Vindra& t) {
+    t.actionCounters[0] = t.actionCounters[1] = 0;
+    t.hitResult = 1;
+    t.StopMotion();
+}
+
+// 601: declared as part 2 starts; the slow begins with its overlay as part 4 starts.
+void UpdateSlow(Vindra& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == kOverlayPart && t.partTicks >= kOverlayHold) t.NextPart();
+    if (StepEndsIn(t, kStand)) return;
+    if (Reached(t, 2)) Declare(t);
+    if (Reached(t, kOverlayPart)) {
+        SpawnOverlay(t, kObjectSlowOverlay);
+        t.PlayCharacterSound(kOwnSoundSlow);
+        t.slowTimer = kSlowFrames;
+    }
+}
+
+// 604: part 1 gathers for 60 frames and declares; as part 4 starts the opponent stops and
+// Vindra's combos ease for 300 frames.
+constexpr std::int32_t kStopGather = 60;
+
+void UpdateStop(Vindra& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == 1 && t.partTicks >= kStopGather) {
+        t.NextPart();
+        Declare(t);
+    }
+    if (t.part == kOverlayPart && t.partTicks >= kOverlayHold) t.NextPart();
+    if (StepEndsIn(t, kStand)) return;
+    if (Reached(t, kOverlayPart)) {
+        SpawnOverlay(t, kObjectStopOverlay);
+        t.PlayCharacterSound(kOwnSoundStop);
+        t.FreezeOpponent(kStopFreeze);
+        t.vindraTimeStopTimer = kStopFrames;
+        t.comboBoostTimer = kStopFrames;
+    }
+}
+
+// 695: the card's burst on frame 8.
+constexpr int kSoundCardBurst = 55;
+constexpr std::int32_t kEffectBurstSpark = 140;
+constexpr std::int32_t kEffectBurstRing = 141;
+constexpr std::int32_t kEffectBurstFloor = 142;
+constexpr int kBurstSparks = 3;
+
+void UpdateCardBurst(Vindra& t) {
+    if (t.FollowFloor()) return;
+    if (StepEndsIn(t, kStand)) return;
+    if (!FrameStarted(t, 0, 8)) return;
+    PlayCommonSound(kSoundCardBurst);
+    for (int i = 0; i < kBurstSparks; ++i) {
+        Effect(t, kEffectBurstSpark, t.x, t.y + 100.0f, t.facing, kLayerFront);
+    }
+    Effect(t, kEffectBurstRing, t.x, t.y + 100.0f, t.facing, kLayerBehind);
+    Effect(t, kEffectBurstFloor, t.x, t.y, t.facing, kLayerBehind);
+}
+
+// 696: the guard dash brakes and strikes on frame 3.
+void UpdateGuardDash(Vindra& t) {
+    if (t.FollowFloor()) return;
+    t.vx -= 0.5f;
+    if (t.vx < 0.0f) t.vx = 0.0f;
+    if (StepEndsIn(t, kStand)) return;
+    if (AtFrame(t, 3)) {
+        PlayCommonSound(kSoundStrike);
+        t.momentumFlag = 0;
+    }
+}
+
+constexpr Vindra::Entry kSpells[] = {
+    {601, 601, EnterSlow, UpdateSlow},
+    {604, 604, EnterStop, UpdateStop},
+    {695, 695, nullptr, UpdateCardBurst},
+    {696, 696, nullptr, UpdateGuardDash},
+};
+
+}  // namespace
+
+namespace vindra {
+
+std::span<const Vindra::Entry> SpellActions() {
+    return kSpells;
+}
+
+}  // namespace vindra

@@ -1,0 +1,146 @@
+// Vindra's spell cards: each declaration spends the card once, freezes the opponent and
+// ends an earlier stop or slow, the backdrop stays up on every frame; the slow-down and the
+// time stop start their timers and overlays late in the spell; the system cards' frames.
+#include <algorithm>
+
+#include "fighters/vindra/vindra_object.h"
+#include "vindra_fixture.h"
+
+namespace {
+namespace vindra_spells_test_local {
+
+using namespace vindra;
+
+constexpr std::uint16_t kSpellSlowCard = 201;
+constexpr std::uint16_t kSpellStopCard = 204;
+constexpr std::uint16_t kBehindCard = 100;
+
+// What one spell did, frame by frame.
+struct SpellRun {
+    int frames = 0;
+    int cardsSpent = 0;
+    int declaredOn = -1;
+    std::int16_t opponentFreezeAtDeclaration = 0;
+    int framesWithoutBackdrop = 0;
+    int timerSetOn = -1;  // the frame the spell's own timer started
+};
+
+class VindraSpells : public VindraFixture {
+  protected:
+    SpellRun Cast(std::int16_t spell, std::uint16_t card, const std::int16_t& timer) {
+        fighter->hand.clear();
+        fighter->hand.push_back({card, 1, {}});
+        fighter->hand.push_back({kBehindCard, 1, {}});
+        fighter->handCount = 2;
+        fighter->StartSpellCardAction(spell, 0);
+        SpellRun run;
+        while (fighter->action == spell && run.frames < 600) {
+            const std::size_t cards = fighter->hand.size();
+            const std::int16_t timerBefore = timer;
+            RunFrame();
+            ++run.frames;
+            if (fighter->hand.size() != cards) {
+                ++run.cardsSpent;
+                run.declaredOn = run.frames;
+                // A fighter's own freeze counter is the freeze it holds its opponent in.
+                run.opponentFreezeAtDeclaration =
+                    std::max(fighter->freezePending, fighter->freezeTimer);
+            }
+            if (fighter->action == spell && fighter->spellBackgroundTimer <= 0) {
+                ++run.framesWithoutBackdrop;
+            }
+            if (timer > timerBefore && run.timerSetOn < 0) run.timerSetOn = run.frames;
+        }
+        return run;
+    }
+};
+
+TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
+    struct Case {
+        std::int16_t spell;
+        std::uint16_t card;
+        bool stopTimer;
+    };
+    for (const Case& c : {Case{601, kSpellSlowCard, false}, Case{604, kSpellStopCard, true}}) {
+        Reset();
+        const std::int16_t& timer = c.stopTimer ? fighter->vindraTimeStopTimer : fighter->slowTimer;
+        const SpellRun run = Cast(c.spell, c.card, timer);
+        EXPECT_EQ(run.cardsSpent, 1) << c.spell;
+        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
+        EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
+        EXPECT_GT(run.timerSetOn, run.declaredOn) << c.spell << ": the timer starts after";
+        EXPECT_EQ(fighter->action, kStand) << c.spell;
+    }
+}
+
+TEST_F(VindraSpells, TheSlowRunsOnThroughItsOwnSpellAndTheStopGreysTheOpponent) {
+    const SpellRun slow = Cast(601, kSpellSlowCard, fighter->slowTimer);
+    ASSERT_GT(slow.timerSetOn, 0);
+    // Set to 300 as part 4 starts, counted down while the spell ends.
+    EXPECT_EQ(fighter->slowTimer, 300 - (slow.frames - slow.timerSetOn))
+        << slow.frames << " " << slow.timerSetOn << " " << slow.declaredOn;
+    EXPECT_EQ(Objects(*fighter, kObjectSlowOverlay).size(), 1u);
+
+    Reset();
+    const SpellRun stop = Cast(604, kSpellStopCard, fighter->vindraTimeStopTimer);
+    ASSERT_GT(stop.timerSetOn, 0);
+    EXPECT_GT(fighter->vindraTimeStopTimer, 200);
+    EXPECT_GT(fighter->comboBoostTimer, 200);
+    EXPECT_EQ(opponent->colorMode, 1u);
+    EXPECT_GT(fighter->freezeTimer, 0);
+    EXPECT_EQ(Objects(*fighter, kObjectStopOverlay).size(), 1u);
+}
+
+TEST_F(VindraSpells, DeclaringTheTimeStopEndsARunningSlowAtOnce) {
+    fighter->slowTimer = 250;
+    fighter->hand.clear();
+    fighter->hand.push_back({kSpellStopCard, 1, {}});
+    fighter->handCount = 1;
+    fighter->StartSpellCardAction(604, 0);
+    // The slow yields to the spell at once (the prologue), before the declaration even.
+    RunFrame();
+    EXPECT_EQ(fighter->slowTimer, 0);
+    EXPECT_EQ(fighter->vindraTimeStopTimer, 0);
+}
+
+TEST_F(VindraSpells, AnOverlayFadesInWhileItsTimerRunsThenFadesOut) {
+    fighter->slowTimer = 20;
+    const float params[3] = {0.0f, 0.0f, 0.0f};
+    auto& overlay = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectSlowOverlay, 640.0f, 480.0f, 1, -2, params, 3));
+    EXPECT_EQ(object_kit::Alpha(overlay), 0);
+    EXPECT_EQ(overlay.freezeExempt, 1);
+    Run(10);
+    EXPECT_EQ(object_kit::Alpha(overlay), 255);
+    int frames = 0;
+    while (!Objects(*fighter, kObjectSlowOverlay).empty() && frames < 100) {
+        RunFrame();
+        ++frames;
+    }
+    EXPECT_LT(frames, 60) << "the overlay ends once its timer is over";
+}
+
+TEST_F(VindraSpells, SystemCardThirteenInAGroundGuardStartsTheGuardDash) {
+    fighter->hand.clear();
+    fighter->hand.push_back({13, 1, {}});
+    fighter->handCount = 1;
+    fighter->SetAction(154);
+    fighter->heldCounts[kButtonCard] = 1;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, 696);
+    EXPECT_TRUE(fighter->hand.empty());
+}
+
+TEST_F(VindraSpells, TheGuardDashBrakesToAStop) {
+    fighter->SetAction(696);
+    fighter->vx = 3.0f;
+    fighter->momentumFlag = 1;
+    RunFrame();
+    EXPECT_FLOAT_EQ(fighter->vx, 2.5f);
+    Run(30);
+    EXPECT_EQ(fighter->action, kStand);
+    EXPECT_EQ(fighter->momentumFlag, 0);
+}
+
+}  // namespace vindra_spells_test_local
+}  // namespace
