@@ -119,7 +119,8 @@ void Qolbey::UpdateStoryAI() {}
 namespace qolbey {
 
 const Qolbey::ActionTable& Actions() {
-    static const Qolbey::ActionTable table{MovementActions(), NormalAttackActions()};
+    static const Qolbey::ActionTable table{MovementActions(), NormalAttackActions(),
+                                           ShotAttackActions(), LargeShotAttackActions()};
     return table;
 }
 

@@ -63,6 +63,10 @@ namespace qolbey {
 std::span<const Qolbey::Entry> MovementActions();
 // The A attacks 300-330 (qolbey_normals_a.cpp).
 std::span<const Qolbey::Entry> NormalAttackActions();
+// The B attacks 400-409 (qolbey_normals_b.cpp).
+std::span<const Qolbey::Entry> ShotAttackActions();
+// The C attacks 410-418 (qolbey_normals_c.cpp).
+std::span<const Qolbey::Entry> LargeShotAttackActions();
 
 const Qolbey::ActionTable& Actions();
 

@@ -19,7 +19,16 @@ inline constexpr std::int16_t kDash = 200;
 inline constexpr std::int16_t kSpellOrbiters = 615;
 inline constexpr std::int16_t kFirstSpellAction = 600;
 
+// The spirit a B or C attack spends when it fires, and the delay before spirit returns.
+inline constexpr std::int32_t kShotSpirit = 200;
+inline constexpr std::int16_t kShotSpiritDelay = 45;
+inline constexpr std::int16_t kLargeShotSpiritDelay = 60;
+
 // Object actions.
+inline constexpr std::int16_t kObjectShot = 800;
+inline constexpr std::int16_t kObjectLargeShot = 801;
+inline constexpr std::int16_t kObjectBomb = 802;
+inline constexpr std::int16_t kObjectBeam = 803;
 inline constexpr std::int16_t kObjectSparkle = 848;
 inline constexpr std::int16_t kObjectAirShot = 804;
 
@@ -37,6 +46,9 @@ inline constexpr int kSoundStrike = 29;
 // Character sounds ("data/se/qolbey/%03d.wav").
 inline constexpr int kVoiceShot = 0;
 inline constexpr int kVoiceAirShot = 1;
+inline constexpr int kVoiceLargeShot = 2;
+inline constexpr int kVoiceBeam = 4;
+inline constexpr int kVoiceThrow = 7;
 inline constexpr int kVoiceLeap = 17;
 inline constexpr int kVoiceLand = 18;
 

@@ -23,11 +23,32 @@ class QolbeyObject : public CharacterObjectEx<Qolbey, QolbeyObject> {
 
 namespace qolbey {
 
+// Steps the shot programs share.
+// Lowers the chosen colour channels by `step`, each wrapping in its byte.
+void LowerChannels(QolbeyObject& o, std::int32_t step, bool red, bool green, bool blue);
+// Dies when the owner is being hit (with `a` effects 200 and `b` effects 201 at the object);
+// true when it died.
+bool DiesWithOwnerHit(QolbeyObject& o, std::int32_t a, std::int32_t b);
+// Dies outside the stage area; true when it died.
+bool DiesOffStage(QolbeyObject& o);
+// The object's y is at or below the floor under it.
+bool OnTheFloor(const QolbeyObject& o);
+// Speed `speed` along `angle`: its velocity, moved once.
+void MovePolar(QolbeyObject& o, float angle, float speed);
+
 // The groups of the object table, each in its own file.
 // The guard spark 998 (qolbey_state_objects.cpp).
 std::span<const QolbeyObject::Entry> StateObjects();
 // The sparkle 848 and the air shot 804 of the A attacks (qolbey_flare_objects.cpp).
 std::span<const QolbeyObject::Entry> FlareObjects();
+// The small shot 800 (qolbey_shot_objects.cpp).
+std::span<const QolbeyObject::Entry> ShotObjects();
+// The large shot 801 (qolbey_large_shot_objects.cpp).
+std::span<const QolbeyObject::Entry> LargeShotObjects();
+// The lobbed bomb 802 (qolbey_bomb_objects.cpp).
+std::span<const QolbeyObject::Entry> BombObjects();
+// The beam 803 (qolbey_beam_objects.cpp).
+std::span<const QolbeyObject::Entry> BeamObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -71,19 +71,61 @@ TEST_F(QolbeyInput, ButtonARowsStartTheirAttack) {
     for (const InputCase& c : cases) Check(c, kButtonA);
 }
 
-// The B and C attacks start once their sequences are in the pattern; until then those rows
-// start nothing, and a skill or spell that is not built starts nothing either.
-TEST_F(QolbeyInput, RowsOfAttacksNotInThePatternStartNothing) {
-    for (int button : {1, 2}) {
-        Check({"standing", 0, 0, false, 0, 0, 80.0f, 0, kNone}, button);
-        Check({"air", kFall, 0, true, 0, 0, 300.0f, 0, kNone}, button);
+// B and C: every row but the dash rows needs 200 spirit and no missed attack.
+TEST_F(QolbeyInput, ButtonBAndCRowsStartTheirShots) {
+    struct Case {
+        const char* name;
+        int button;
+        std::int16_t from;
+        bool air;
+        int stickX;
+        int stickY;
+        std::int32_t spirit;
+        int want;
+    };
+    constexpr int kB = 1;
+    constexpr int kC = 2;
+    const Case cases[] = {
+        {"B", kB, 0, false, 0, 0, 1000, 400},
+        {"forward B", kB, 0, false, 1, 0, 1000, 401},
+        {"down B", kB, 0, false, 0, 1, 1000, 402},
+        {"down-forward B is the down B", kB, 0, false, 1, 1, 1000, 402},
+        {"B with 199 spirit", kB, 0, false, 0, 0, 199, kNone},
+        {"B with 200 spirit", kB, 0, false, 0, 0, 200, 400},
+        {"dash B needs no spirit", kB, kDash, false, 1, 0, 0, 408},
+        {"air B", kB, kFall, true, 0, 0, 1000, 404},
+        {"air forward B is the air B", kB, kFall, true, 1, 0, 1000, 404},
+        {"air down B", kB, kFall, true, 0, 1, 1000, 406},
+        {"C", kC, 0, false, 0, 0, 1000, 410},
+        {"forward C", kC, 0, false, 1, 0, 1000, 411},
+        {"down C", kC, 0, false, 0, 1, 1000, 412},
+        {"C with 199 spirit", kC, 0, false, 1, 0, 199, kNone},
+        {"dash C needs no spirit", kC, kDash, false, 1, 0, 0, 418},
+        {"air C", kC, kFall, true, 0, 0, 1000, 414},
+        {"air forward C", kC, kFall, true, 1, 0, 1000, 415},
+        {"air up-forward C is the air beam", kC, kFall, true, 1, -1, 1000, 415},
+        {"air down C", kC, kFall, true, 0, 1, 1000, 416},
+        {"air down-forward C is the downward shot", kC, kFall, true, 1, 1, 1000, 416},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        if (c.air) fighter->y = 200.0f;
+        fighter->SetAction(c.from);
+        fighter->spirit = c.spirit;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->heldCounts[c.button] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want == kNone ? c.from : c.want) << c.name;
     }
-    Reset();
-    fighter->commandFlags = 0x2 | 0x20 | 0x200 | 0x20000000;
-    fighter->heldCounts[1] = 2;
-    fighter->spirit = 0;  // nor a B attack
-    fighter->HandleInput();
-    EXPECT_EQ(fighter->action, 0);
+}
+
+TEST_F(QolbeyInput, NoShotFromAMissedAttack) {
+    for (int button : {1, 2}) {
+        Check({"after a missed strike", 300, 4, false, 0, 0, 80.0f, 0, kNone}, button);
+        Check({"after a connected strike", 300, 4, false, 0, 0, 80.0f, 1, button == 1 ? 400 : 410},
+              button);
+    }
 }
 
 }  // namespace qolbey_input_test_local
