@@ -393,13 +393,19 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
         } else if (kind == "frame") {
             std::string name, shape, flags_text, attack_text, push_text, hurt_text, attacks_text,
                 point_text, shift_text = "-";
-            int damage = 0, phase_word = 0, cue_value = 0;
+            int damage = 0, phase_word = 0, cue_value = 0, second_value = 0;
             FrameTemplate made;
             std::vector<FrameBox> push, hurt, attacks;
             const bool shifted = cells.CellCount() >= 11;
             const bool phased = cells.CellCount() >= 12;
             const bool cued = cells.CellCount() >= 13;
-            cells.Expect(cued ? 13 : phased ? 12 : shifted ? 11 : 10).Text("the frame name", &name);
+            const bool valued = cells.CellCount() >= 14;
+            cells.Expect(valued    ? 14
+                         : cued    ? 13
+                         : phased  ? 12
+                         : shifted ? 11
+                                   : 10)
+                .Text("the frame name", &name);
             cells.Text("the shape", &shape);
             cells.Text("the frame flags", &flags_text).Text("the attack flags", &attack_text);
             cells.Int("the damage", 0, 10000, &damage).Text("the push box", &push_text);
@@ -408,6 +414,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             if (shifted) cells.Text("the picture shift", &shift_text);
             if (phased) cells.Int("the phase word", -32768, 32767, &phase_word);
             if (cued) cells.Int("the cue value", -32768, 32767, &cue_value);
+            if (valued) cells.Int("the second value", -32768, 32767, &second_value);
             cells.Check(shapes.count(shape) != 0, "unknown shape \"" + shape + "\"");
             cells.Check(!frames.count(name), "frame " + name + " twice");
             cells.Check(ParseFlags(flags_text, &made.frame.frameFlags) &&
@@ -430,6 +437,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             for (const FrameBox& box : attacks) made.frame.attackBoxes.push_back({box, {}});
             made.frame.framePoints[2] = third;
             made.frame.frameParams[0] = static_cast<int16_t>(cue_value);
+            made.frame.frameParams[1] = static_cast<int16_t>(second_value);
             made.frame.frameParams[2] = static_cast<int16_t>(phase_word);
             frames[name] = made;
         } else if (kind == "art") {
