@@ -82,9 +82,9 @@ void Ostlin::UpdateStoryAI() {}
 namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
-    static const Ostlin::ActionTable table{MovementActions(),   NormalAttackActions(),
-                                           NormalBActions(),    NormalCActions(),
-                                           SkillSlot1Actions(), SkillSlot4Actions()};
+    static const Ostlin::ActionTable table{
+        MovementActions(),   NormalAttackActions(), NormalBActions(),    NormalCActions(),
+        SkillSlot1Actions(), SkillSlot4Actions(),   SkillSlot2Actions(), SkillSlot3Actions()};
     return table;
 }
 

@@ -60,6 +60,9 @@ std::span<const Ostlin::Entry> NormalCActions();
 // The skills of slots 1 and 4 (ostlin_skills_slot1.cpp, _slot4.cpp).
 std::span<const Ostlin::Entry> SkillSlot1Actions();
 std::span<const Ostlin::Entry> SkillSlot4Actions();
+// The skills of slots 2 and 3 (ostlin_skills_slot2.cpp, _slot3.cpp).
+std::span<const Ostlin::Entry> SkillSlot2Actions();
+std::span<const Ostlin::Entry> SkillSlot3Actions();
 
 const Ostlin::ActionTable& Actions();
 

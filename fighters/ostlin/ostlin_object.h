@@ -37,6 +37,9 @@ std::span<const OstlinObject::Entry> HeldBlockObjects();
 // The objects of skill slots 1 and 4 (ostlin_skill_objects_slot1.cpp, _slot4.cpp).
 std::span<const OstlinObject::Entry> SkillSlot1Objects();
 std::span<const OstlinObject::Entry> SkillSlot4Objects();
+// The objects of skill slots 2 and 3 (ostlin_skill_objects_slot2.cpp, _slot3.cpp).
+std::span<const OstlinObject::Entry> SkillSlot2Objects();
+std::span<const OstlinObject::Entry> SkillSlot3Objects();
 
 const OstlinObject::ActionTable& ObjectActions();
 

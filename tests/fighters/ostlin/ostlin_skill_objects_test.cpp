@@ -135,5 +135,135 @@ TEST_F(OstlinSkillObjects, RisingSpearsBreakWhenTheWaveIsInterrupted) {
     EXPECT_EQ(chips, 8u);
 }
 
+TEST_F(OstlinSkillObjects, TheBallsDurabilityGrowsWithTheLevel) {
+    struct Case {
+        int level;
+        std::int16_t durability;
+    };
+    for (const Case& c :
+         {Case{0, 800}, Case{1, 1300}, Case{2, 1450}, Case{3, 1600}, Case{4, 1800}}) {
+        Reset();
+        SetLevel(1, c.level);
+        fighter->SetAction(520);
+        OstlinObject* ball = Make(kObjectBall, 600.0f, 50.0f, {0.0f, 0.0f, 5.0f});
+        EXPECT_EQ(ball->hp, c.durability) << "level " << c.level;
+        ball->hp = 0;  // worn down by the opponent's attacks
+        StepObjects();
+        EXPECT_FALSE(Alive(ball, kObjectBall, 5));
+        EXPECT_EQ(fighter->actionCounter(), 1) << "the charge learns the ball is gone";
+    }
+}
+
+TEST_F(OstlinSkillObjects, TheMineBurstsNearTheOpponentIntoShardsByLevel) {
+    struct Case {
+        int level;
+        std::size_t shards;
+    };
+    for (const Case& c : {Case{0, 12u}, Case{2, 14u}, Case{3, 15u}, Case{4, 16u}}) {
+        Reset();
+        SetLevel(6, c.level);
+        opponent->x = 700.0f;
+        OstlinObject* mine = Make(kObjectMine, 700.0f, 100.0f, {0.0f, 0.0f, 0.0f});
+        int frames = 0;
+        while (Alive(mine, kObjectMine, 0) && frames < 100) {
+            mine->x = 700.0f;
+            StepObjects();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 21) << "not before 20 frames";
+        std::size_t shards = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectMine)) shards += o->part == 3 ? 1 : 0;
+        EXPECT_EQ(shards, c.shards) << "level " << c.level;
+    }
+    // Far from the opponent it expires after (level + 7) x 15 frames.
+    Reset();
+    SetLevel(6, 1);
+    OstlinObject* mine = Make(kObjectMine, 100.0f, 400.0f, {0.0f, 0.0f, 0.0f});
+    int frames = 0;
+    while (Alive(mine, kObjectMine, 0) && frames < 300) {
+        StepObjects();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 121);
+}
+
+TEST_F(OstlinSkillObjects, TheGroundFieldRaisesSpikePairsByLevel) {
+    struct Case {
+        int level;
+        std::size_t spikes;
+    };
+    for (const Case& c : {Case{0, 0u}, Case{1, 4u}, Case{3, 6u}, Case{4, 8u}}) {
+        Reset();
+        opponent->x = 1200.0f;
+        SetLevel(2, c.level);
+        Make(kObjectThrownBlock, 600.0f, 0.0f, {0.0f, 0.35f, 10.0f});
+        std::size_t spikes = 0;
+        for (int i = 0; i < 30; ++i) {
+            StepObjects();
+            std::size_t now = 0;
+            for (CharacterObject* o : Objects(*fighter, kObjectThrownBlock)) now += o->part == 11;
+            spikes = std::max(spikes, now);
+        }
+        EXPECT_EQ(spikes, c.spikes) << "level " << c.level;
+    }
+}
+
+TEST_F(OstlinSkillObjects, TheHeldBlockLeavesTheHandAtTheThrowFramesSpeed) {
+    fighter->SetAction(540);
+    bool thrown = false;
+    for (int i = 0; i < 100 && !thrown && fighter->action == 540; ++i) {
+        fighter->heldCounts[kButtonB] = 0;
+        RunFrame();
+        for (CharacterObject* o : Objects(*fighter, kObjectThrownBlock)) {
+            const auto* block = static_cast<OstlinObject*>(o);
+            if (o->part == 5 && block->counters[0] == 1) {
+                thrown = true;
+                EXPECT_GT(o->vx, 10.0f) << "the frame's second value, 12, less a frame's fall";
+            }
+        }
+    }
+    EXPECT_TRUE(thrown);
+}
+
+TEST_F(OstlinSkillObjects, TheKickedBlockHurtsByLevelAndAnInterruptedGrabReleasesUnhurt) {
+    struct Case {
+        int level;
+        std::int32_t weather;
+        bool kicked;
+        std::int32_t damage;
+    };
+    // 1000 (1250 under weather 4) x (1 + level / 10), which the skill's own level scaling
+    // then raises again as it does every damage of the skill.
+    const Case cases[] = {
+        {0, 0, true, 1000}, {4, 0, true, 1960}, {2, 4, true, 1800}, {0, 0, false, 0}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(10, c.level);
+        fighter->weather = c.weather;
+        opponent->x = 1180.0f;
+        fighter->SetAction(550);
+        fighter->GotoPart(1);
+        OstlinObject* block = Make(kObjectGrab, 1180.0f, 0.0f, {0.0f, 0.0f, 5.0f});
+        block->facing = -1;
+        EXPECT_EQ(opponent->action, 102) << "locked in the block";
+        if (c.kicked) {
+            block->counters[0] = 2;
+        } else {
+            fighter->SetAction(kStand);
+        }
+        const std::int32_t hp = opponent->hp;
+        CollisionLists lists;
+        HitRegion region;
+        SilentContactEvents events;
+        ContactResolver resolver(region, lists, events);
+        GetBattleGlobals().installed.contact = &resolver;
+        for (int i = 0; i < 30 && Alive(block, kObjectGrab, 5); ++i) StepObjects();
+        GetBattleGlobals().installed.contact = nullptr;
+        EXPECT_FALSE(Alive(block, kObjectGrab, 5));
+        EXPECT_EQ(hp - opponent->hp, c.damage) << "level " << c.level << " weather " << c.weather;
+        EXPECT_EQ(opponent->action, c.kicked ? 77 : 71);
+    }
+}
+
 }  // namespace ostlin_skill_objects_test_local
 }  // namespace

@@ -30,7 +30,9 @@ class OstlinSkills : public OstlinFixture {
                      std::int16_t part) {
         Reset();
         opponent->x = 1200.0f;
-        if (action == 502 || action == 503 || action == 512 || action == 562 || action == 563) {
+        const std::int16_t airActions[] = {502, 503, 512, 527, 528, 532, 533, 547, 548, 562, 563};
+        if (std::find(std::begin(airActions), std::end(airActions), action) !=
+            std::end(airActions)) {
             fighter->y = 300.0f;
         }
         SetLevel(fighter_kit::SkillCardIndex(action), level);
@@ -92,10 +94,29 @@ TEST_F(OstlinSkills, EachSkillAtLevelsZeroAndFourCostsAndFiresWhatItShould) {
         // The leap's aura: kind 7 below level 3, kind 10 from it.
         {570, 0, 0, kObjectLeapEffect, 7, 1},
         {571, 4, 0, kObjectLeapEffect, 10, 1},
+        // The ball (part 5, the C form's part 6) with its flash; the rush's armour.
+        {520, 0, 0, kObjectBall, 5, 1},
+        {521, 4, 0, kObjectBall, 6, 1},
+        {525, 0, 0, kObjectArmour, 5, 1},
+        {528, 4, 0, kObjectArmour, 5, 1},
+        // The dive trails its particles (-1: some).
+        {530, 0, 0, kObjectTrail, 3, -1},
+        {533, 4, 0, kObjectTrail, 3, -1},
+        // The held block, the mine, the three grab boxes.
+        {540, 0, 0, kObjectThrownBlock, 5, 1},
+        {541, 4, 30, kObjectThrownBlock, 5, 1},
+        {545, 0, 0, kObjectMine, 0, 1},
+        {548, 4, 0, kObjectMine, 0, 1},
+        {550, 0, 0, kObjectGrab, 0, 3},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunSkill(c.action, c.level, c.held, 200, c.id, c.part);
-        EXPECT_EQ(outcome.made, c.made) << c.action << " level " << c.level << " held " << c.held;
+        if (c.made < 0) {
+            EXPECT_GT(outcome.made, 0) << c.action << " level " << c.level;
+        } else {
+            EXPECT_EQ(outcome.made, c.made)
+                << c.action << " level " << c.level << " held " << c.held;
+        }
         EXPECT_EQ(outcome.spent, 200) << c.action << " level " << c.level;
     }
 }
@@ -141,6 +162,30 @@ TEST_F(OstlinSkills, TheLeapGoesHighAtLevelThreeAndReArmsEveryTenFrames) {
         EXPECT_EQ(rearmedAfter, 10) << "level " << level;
         EXPECT_GT(RunUntilAction(kStand, 200), 0) << "it lands and stands";
     }
+}
+
+TEST_F(OstlinSkills, TheSlidingChargeEndsAfterOneHundredTwentyFramesWhenItNeverConnects) {
+    opponent->x = 1200.0f;
+    fighter->SetAction(520);
+    int sliding = 0;
+    for (int i = 0; i < 400 && fighter->action == 520; ++i) {
+        fighter->heldCounts[kButtonB] = i + 10;
+        fighter->actionCounter() = 0;  // the ball never reports a contact
+        fighter->UpdateAction();
+        if (fighter->part == 1) ++sliding;
+    }
+    EXPECT_EQ(sliding, 120);
+}
+
+TEST_F(OstlinSkills, TheGrabWhiffsIntoStandingUp) {
+    opponent->x = 1200.0f;
+    fighter->SetAction(550);
+    bool stoodUp = false;
+    for (int i = 0; i < 200 && fighter->action == 550; ++i) {
+        fighter->UpdateAction();
+        stoodUp = fighter->action == 3;
+    }
+    EXPECT_TRUE(stoodUp) << "action " << fighter->action;
 }
 
 }  // namespace ostlin_skills_test_local
