@@ -54,7 +54,7 @@ const Zandow::ActionTable& Actions() {
     static const Zandow::ActionTable table{
         MovementActions(),     NormalAttackActions(), RingAttackActions(), NormalShotActions(),
         NormalVolleyActions(), DashAttackActions(),   SkillSlot0Actions(), SkillSlot1Actions(),
-        SkillSlot2Actions(),   SkillSlot3Actions()};
+        SkillSlot2Actions(),   SkillSlot3Actions(),   BodySpellActions(),  ShotSpellActions()};
     return table;
 }
 

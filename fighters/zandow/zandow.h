@@ -49,6 +49,8 @@ std::span<const Zandow::Entry> MovementActions();
 std::span<const Zandow::Entry> NormalAttackActions();
 // The held forward and down-forward A 302 and 304 (zandow_normals_ring.cpp).
 std::span<const Zandow::Entry> RingAttackActions();
+// The far A's program, which the system card's dash 696 plays too.
+void UpdateFarStrike(Zandow& t);
 // The B streams 400-406 (zandow_normals_b.cpp).
 std::span<const Zandow::Entry> NormalShotActions();
 // The C shots and volleys 410-416 (zandow_normals_c.cpp).
@@ -58,6 +60,10 @@ std::span<const Zandow::Entry> SkillSlot0Actions();
 std::span<const Zandow::Entry> SkillSlot1Actions();
 std::span<const Zandow::Entry> SkillSlot2Actions();
 std::span<const Zandow::Entry> SkillSlot3Actions();
+// The spell cards 600, 601, 603 and 604 (zandow_spells_body.cpp), and 602, 605-607, 611,
+// the entries of 612, 613 and 615 and the system cards 695 and 696 (zandow_spells_shots.cpp).
+std::span<const Zandow::Entry> BodySpellActions();
+std::span<const Zandow::Entry> ShotSpellActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
 

@@ -61,6 +61,20 @@ void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed) 
     }
 }
 
+void ThrowDebris(Zandow& t, std::int16_t id, int spread, int base, float speed, float part) {
+    const float heading = static_cast<float>(-RandomInt(static_cast<std::uint32_t>(spread)) - base);
+    const float p1 = static_cast<float>(RandomInt(5)) + speed;
+    fighter_kit::Spawn(t, id, t.x + 80.0f * t.facing, t.y, kLayerFront, {heading, p1, part});
+}
+
+void HopFrame(Zandow& t, std::int16_t landing) {
+    t.vy -= t.gravity;
+    if (!t.IsLanding()) return;
+    t.StopMotion();
+    t.y = t.GetFloorHeight();
+    t.GotoPart(landing);
+}
+
 void SpawnBlade(Zandow& t) {
     const float angle = static_cast<float>(RandomInt(360));
     const float radius = static_cast<float>(RandomInt(150) + 250);

@@ -22,6 +22,11 @@ bool AirShotGoesOn(Zandow& t, int button, bool landingResetsAirMoves = true);
 // A ring of `count` chips 817 at (x, y): headings evenly spaced from 30, each turned by a
 // random 0..`spread`-1 more, at `speed`; those heading upward (0..180) are drawn in front.
 void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed);
+// Debris `id` 80 ahead at the feet, in part `part`: heading -(a random 0..`spread`-1)
+// - `base`, speed a random 0-4 + `speed`.
+void ThrowDebris(Zandow& t, std::int16_t id, int spread, int base, float speed, float part);
+// A hop's frame: the fall, and on landing stopped on the floor in part `landing`.
+void HopFrame(Zandow& t, std::int16_t landing);
 // A blade 822 circling the fighter from a random angle at a random 250-399 radius.
 void SpawnBlade(Zandow& t);
 // The flash of a release, 84 ahead: one behind the fighter and two tilted at random in

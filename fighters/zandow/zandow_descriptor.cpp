@@ -7,15 +7,17 @@
 namespace zandow {
 namespace {
 
-// The landing strike 310, the falling strike 409, the air skills 562 and 567 and the
-// set-up 599 have no input that starts them: the runs enter every other attack and skill.
-constexpr std::int16_t kUnstarted[] = {310, 409, 562, 567, 599};
+// The landing strike 310, the falling strike 409, the air skills 562 and 567, the set-up
+// 599 and the spell actions 612, 613 and 615 have no input that starts them: the runs enter
+// every other attack, skill, spell and system-card action.
+constexpr std::int16_t kUnstarted[] = {310, 409, 562, 567, 599, 612, 613, 615};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), RingAttackActions(), NormalShotActions(),
-                              NormalVolleyActions(), DashAttackActions(), SkillSlot0Actions(),
-                              SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), RingAttackActions(), NormalShotActions(), NormalVolleyActions(),
+          DashAttackActions(), SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
+          SkillSlot3Actions(), BodySpellActions(), ShotSpellActions()}) {
         for (const Zandow::Entry& entry : group) {
             if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
                 std::end(kUnstarted)) {

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::int16_t kObjectSoul = 830;
-constexpr std::int16_t kObjectHoverOrb = 855;
 constexpr std::int16_t kAfterglowFollowerPart = 3;
 
 }  // namespace

@@ -94,17 +94,6 @@ bool Drift(Object& o) {
     return true;
 }
 
-// Harmful for its first 15 part ticks, then a fading spark.
-bool Linger(Object& o) {
-    if (o.partTicks < kGlowSparkArmedTicks) {
-        o.CheckGrazed(0);
-        return true;
-    }
-    o.hitsLeft = 0;
-    ScaleBy(o, 0.95f);
-    return !FadeOut(o, 10);
-}
-
 bool Swell(Object& o) {
     o.params[1] = std::max(0.001f, o.params[1] * 0.8f);
     ScaleUp(o, o.params[1]);
@@ -150,7 +139,7 @@ bool RunAfterglowPart(Object& o) {
         case kGlowLongDriftPart:
             return Drift(o);
         case kGlowSparkPart:
-            return Linger(o);
+            return Linger(o, kGlowSparkArmedTicks);
         case kGlowSwellPart:
             return Swell(o);
         case kGlowFollowerPart:

@@ -30,6 +30,14 @@ inline constexpr std::int16_t kObjectFanShot = 825;
 inline constexpr std::int16_t kObjectMine = 827;
 inline constexpr std::int16_t kObjectDrain = 830;
 inline constexpr std::int16_t kObjectRollDebris = 850;
+inline constexpr std::int16_t kObjectGate = 851;
+inline constexpr std::int16_t kObjectSnakeVolley = 852;
+inline constexpr std::int16_t kObjectStormWave = 853;
+inline constexpr std::int16_t kObjectPair = 854;
+inline constexpr std::int16_t kObjectHoverOrb = 855;
+inline constexpr std::int16_t kObjectMeteor = 856;
+inline constexpr std::int16_t kObjectReaper = 857;
+inline constexpr std::int16_t kObjectWhirlpool = 861;
 // The textures of the ribbon trails: the mines', the fan's.
 inline constexpr std::int16_t kObjectMineTrail = 993;
 inline constexpr std::int16_t kObjectFanTrail = 994;

@@ -18,6 +18,12 @@ constexpr SkillCardRow kZandowSkillCards[] = {
     {109, 530, kNone, false}, {110, 550, kNone, false}, {111, 570, kNone, false},
 };
 
+// Table 2: spell cards 200-207 and 211, on the ground only.
+constexpr SpellCardRow kZandowSpellCards[] = {
+    {200, 600, kNone}, {201, 601, kNone}, {202, 602, kNone}, {203, 603, kNone}, {204, 604, kNone},
+    {205, 605, kNone}, {206, 606, kNone}, {207, 607, kNone}, {211, 611, kNone},
+};
+
 // Table 3: special moves, the variant by the cards learned. In the air only the slot-0
 // variant 1 and the slot-2 variant 0.
 constexpr SpecialRow kEnd = kNoSpecialRow;
@@ -102,8 +108,8 @@ constexpr NormalRow kZandowNormals[] = {
     {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
-constexpr InputTables kZandowInputTables = {kZandowSkillCards, {}, kZandowSpecials,
-                                            kZandowNormals,    4,  nullptr};
+constexpr InputTables kZandowInputTables = {
+    kZandowSkillCards, kZandowSpellCards, kZandowSpecials, kZandowNormals, 4, nullptr};
 
 }  // namespace
 

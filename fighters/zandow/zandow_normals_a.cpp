@@ -64,8 +64,10 @@ void UpdateNear(Zandow& t) {
     }
 }
 
+}  // namespace
+
 // 301 far A: a step in, a strike, and the step cut to a quarter.
-void UpdateFar(Zandow& t) {
+void zandow::UpdateFarStrike(Zandow& t) {
     if (t.FollowFloor()) return;
     BrakeMomentum(t, 0.5f);
     if (t.frame >= 7) BrakeForward(t, 0.5f);
@@ -77,6 +79,8 @@ void UpdateFar(Zandow& t) {
     }
     if (AtFrame(t, 7)) t.vx *= kStepInKept;
 }
+
+namespace {
 
 void UpdateChainSecond(Zandow& t) {
     if (t.FollowFloor()) return;
@@ -207,7 +211,7 @@ void UpdateLandingStrike(Zandow& t) {
 
 constexpr Zandow::Entry kZandowNormalsAEntries[] = {
     {300, 300, EnterStrike, UpdateNear},
-    {301, 301, EnterStrike, UpdateFar},
+    {301, 301, EnterStrike, UpdateFarStrike},
     {303, 303, EnterStrike, UpdateCrouchA},
     {305, 305, EnterDashA, UpdateDashA},
     {306, 306, EnterJumpA, UpdateJumpA},

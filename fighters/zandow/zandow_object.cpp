@@ -15,9 +15,9 @@ void ZandowObject::UpdateAction() {
 namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
-    static const ZandowObject::ActionTable table{BulletObjects(), DebrisObjects(), ShotObjects(),
-                                                 GlowObjects(),   WaveObjects(),   ShellObjects(),
-                                                 OrbObjects(),    SoulObjects()};
+    static const ZandowObject::ActionTable table{
+        BulletObjects(), DebrisObjects(), ShotObjects(), GlowObjects(),      WaveObjects(),
+        ShellObjects(),  OrbObjects(),    SoulObjects(), GrabSpellObjects(), StormSpellObjects()};
     return table;
 }
 

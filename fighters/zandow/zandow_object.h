@@ -48,6 +48,13 @@ std::span<const ZandowObject::Entry> OrbObjects();
 // The fan's shot 825, the mine 827 and the drain 830 (zandow_soul_objects.cpp).
 std::span<const ZandowObject::Entry> SoulObjects();
 
+// The spells' gate 851, volley shot 852, storm wave 853 and orbiting pair 854
+// (zandow_spell_objects_grabs.cpp).
+std::span<const ZandowObject::Entry> GrabSpellObjects();
+// The spells' hovering orb 855, meteor 856, reaper 857 and whirlpool 861
+// (zandow_spell_objects_storms.cpp).
+std::span<const ZandowObject::Entry> StormSpellObjects();
+
 const ZandowObject::ActionTable& ObjectActions();
 
 }  // namespace zandow

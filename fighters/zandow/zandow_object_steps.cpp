@@ -40,6 +40,16 @@ bool SparkDrift(ZandowObject& o) {
     return true;
 }
 
+float RandomTurn() {
+    return static_cast<float>(RandomInt(360));
+}
+
+bool FlashOut(ZandowObject& o) {
+    ScaleUp(o, o.values[0]);
+    o.values[0] *= 0.85f;
+    return !FadeAway(o, 5, 6);
+}
+
 void Sparkle(ZandowObject& o, std::int16_t id, std::int16_t part, bool spreadY) {
     const float x = o.x + static_cast<float>(RandomInt(100)) - 50.0f;
     const float y = spreadY ? o.y + 25.0f - static_cast<float>(RandomInt(50)) : o.y;
@@ -164,6 +174,34 @@ bool StepEndingAtParts1And2(ZandowObject& o) {
     if (!PartJustBegun(o, 1) && !PartJustBegun(o, 2)) return false;
     Die(o);
     return true;
+}
+
+bool Linger(ZandowObject& o, std::int32_t armedTicks) {
+    if (o.partTicks < armedTicks) {
+        o.CheckGrazed(0);
+        return true;
+    }
+    o.hitsLeft = 0;
+    ScaleBy(o, 0.95f);
+    return !FadeOut(o, 10);
+}
+
+bool OpenPool(ZandowObject& o, float base) {
+    if (o.values[0] == 0.0f) return !FadeOut(o, 10);
+    o.scaleX = (1.0f - o.values[0]) * base;
+    o.values[0] *= 0.75f;
+    if (o.values[0] <= 0.01f) {
+        o.values[0] = 0.0f;
+        SpawnHere(o, o.action, o.params[0], 0.0f, 2.0f);
+        SpawnHere(o, o.action, o.params[0], 0.0f, 3.0f);
+    }
+    return true;
+}
+
+void ScrollWater(ZandowObject& o, float base) {
+    const bool lower = o.part == 2;
+    o.values[0] += (lower ? 2.0f : 8.0f) + (base - o.scaleX) * (lower ? 10.0f : 30.0f);
+    o.SetTextureOrigin(0.0f, o.values[0]);
 }
 
 bool FadeAway(ZandowObject& o, std::int32_t step, std::int32_t last) {

@@ -17,6 +17,11 @@ void BurstOfEight(ZandowObject& o, std::int16_t id, BurstSpeed speed, std::int16
 void SpawnHere(ZandowObject& o, std::int16_t id, float p0, float p1, float p2);
 // A spark drifting up and fading from part tick `counters`[0]; false when it faded away.
 bool SparkDrift(ZandowObject& o);
+// A random heading or turn, 0-359 degrees.
+float RandomTurn();
+// A flash: it swells by `values`[0], which shrinks to 85% each frame, and fades by 5 (gone
+// below 6); false when it faded away.
+bool FlashOut(ZandowObject& o);
 // A sparkle `id` in part `part` near the object: x within 50 either side, and y within 25
 // either side when `spreadY` (else the object's y).
 void Sparkle(ZandowObject& o, std::int16_t id, std::int16_t part, bool spreadY);
@@ -48,6 +53,16 @@ struct SoulRules {
 };
 // One frame of the soul; false when it ended.
 bool HomingSoul(ZandowObject& o, const SoulRules& rules);
+// Strikes (grazes re-arm it) for its first `armedTicks` part ticks, then harmless, it
+// shrinks and fades; false when it faded away.
+bool Linger(ZandowObject& o, std::int32_t armedTicks);
+// The opening of a pool (the zone 821, the whirlpool 861): it widens to `base` as
+// `values`[0] falls from 1, then leaves its two water layers (parts 2 and 3) and fades.
+// False when it faded away.
+bool OpenPool(ZandowObject& o, float base);
+// A water layer's texture scrolls by `values`[0], faster the more it has shrunk from
+// `base` (part 2 the lower layer, part 3 the upper).
+void ScrollWater(ZandowObject& o, float base);
 // Outside the wide field most of the objects may use (x -400..1680, y -400..1360).
 bool OutsideWideField(const ZandowObject& o);
 // The step and the part-begin ends of parts 1 and 2: true when the object was released.

@@ -180,15 +180,7 @@ bool RunRisingFlash(Object& o) {
 bool RunOpening(Object& o) {
     o.CheckGrazed(0);
     if (o.partTicks >= 4) o.hitsLeft = 0;
-    if (o.values[0] == 0.0f) return !FadeOut(o, 10);
-    o.scaleX = (1.0f - o.values[0]) * o.params[0];
-    o.values[0] *= 0.75f;
-    if (o.values[0] <= 0.01f) {
-        o.values[0] = 0.0f;
-        SpawnHere(o, kObjectZone, o.params[0], 0.0f, 2.0f);
-        SpawnHere(o, kObjectZone, o.params[0], 0.0f, 3.0f);
-    }
-    return true;
+    return OpenPool(o, o.params[0]);
 }
 
 bool OwnerRestartsZone(const Zandow& owner) {
@@ -197,8 +189,7 @@ bool OwnerRestartsZone(const Zandow& owner) {
 
 bool RunZone(Object& o) {
     const bool lower = o.part == 2;
-    o.values[0] += (lower ? 2.0f : 8.0f) + (o.params[0] - o.scaleX) * (lower ? 10.0f : 30.0f);
-    o.SetTextureOrigin(0.0f, o.values[0]);
+    ScrollWater(o, o.params[0]);
     const Zandow& owner = o.Owner();
     const std::int32_t life = 180 + 30 * SkillLevel(owner, 6);
     if (o.counters[0] == 0 && (o.partTicks >= life || OwnerRestartsZone(owner))) {
@@ -215,12 +206,6 @@ bool RunZone(Object& o) {
     return true;
 }
 
-bool RunZoneFlash(Object& o) {
-    ScaleUp(o, o.values[0]);
-    o.values[0] *= 0.85f;
-    return !FadeAway(o, 5, 6);
-}
-
 bool RunZonePart(Object& o) {
     switch (o.part) {
         case 0:
@@ -231,7 +216,7 @@ bool RunZonePart(Object& o) {
         case 3:
             return RunZone(o);
         case 4:
-            return RunZoneFlash(o);
+            return FlashOut(o);
         default:
             return true;
     }

@@ -128,11 +128,6 @@ void EnterRoll(Zandow& t) {
     t.momentumFlag = 0;
     t.actionCounter() = 0;
 }
-void ThrowRollDebris(Zandow& t, int spread, int base, float speedBase) {
-    const float heading = static_cast<float>(-RandomInt(static_cast<std::uint32_t>(spread)) - base);
-    const float speed = static_cast<float>(RandomInt(5)) + speedBase;
-    Spawn(t, kObjectRollDebris, t.x + 80.0f * t.facing, t.y, kLayerFront, {heading, speed, 1.0f});
-}
 void JumpToPart(Zandow& t, std::int16_t part) {
     t.GotoPart(part);
     t.hitResult = 0;
@@ -140,7 +135,7 @@ void JumpToPart(Zandow& t, std::int16_t part) {
 }
 void Roll(Zandow& t) {
     t.vx = std::min(roll::kTopSpeed, t.vx + t.motionAux);
-    if (t.partTicks % 2 == 0) ThrowRollDebris(t, 90, 45, 5.0f);
+    if (t.partTicks % 2 == 0) ThrowDebris(t, kObjectRollDebris, 90, 45, 5.0f, 1.0f);
     const bool connected = t.hitResult == 1 || t.hitResult == 7 || t.hitResult == 2;
     if (connected) {
         JumpToPart(t, roll::kFinish);
@@ -163,14 +158,6 @@ void Roll(Zandow& t) {
     }
     if (t.partTicks >= 50) JumpToPart(t, roll::kFinish);
 }
-// A hop: falls, and lands into part `landing` (stopped on the floor).
-void Hop(Zandow& t, std::int16_t landing) {
-    t.vy -= t.gravity;
-    if (!t.IsLanding()) return;
-    t.StopMotion();
-    t.y = t.GetFloorHeight();
-    t.GotoPart(landing);
-}
 void RunRollPart(Zandow& t) {
     switch (t.part) {
         case 0:
@@ -183,15 +170,15 @@ void RunRollPart(Zandow& t) {
         case roll::kFirstFollowUp:
             if (t.frame <= 1) {
                 BrakeForward(t, t.part == roll::kFinish ? 0.05f : 0.1f);
-                ThrowRollDebris(t, 60, 10, 10.0f);
+                ThrowDebris(t, kObjectRollDebris, 60, 10, 10.0f, 1.0f);
             }
             break;
         case roll::kHopBack:
-            Hop(t, roll::kLanding);
+            HopFrame(t, roll::kLanding);
             break;
         case roll::kFirstHop:
         case roll::kSecondHop:
-            Hop(t, roll::kLanding);
+            HopFrame(t, roll::kLanding);
             break;
         default:
             break;

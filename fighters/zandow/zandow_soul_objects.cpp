@@ -104,16 +104,6 @@ bool Hover(Object& o) {
     Die(o);
     return false;
 }
-// Parts 2 and 3: strikes while young, then shrinks and fades.
-bool Linger(Object& o, std::int32_t armed) {
-    if (o.partTicks < armed) {
-        o.CheckGrazed(0);
-        return true;
-    }
-    o.hitsLeft = 0;
-    ScaleBy(o, 0.95f);
-    return !FadeOut(o, 10);
-}
 bool RunMinePart(Object& o) {
     switch (o.part) {
         case 0:

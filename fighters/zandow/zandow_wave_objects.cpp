@@ -24,9 +24,6 @@ constexpr float kEruptReach = 60.0f;
 float RandomScale() {
     return static_cast<float>(RandomInt(15)) * 0.1f + 1.0f;
 }
-float RandomTurn() {
-    return static_cast<float>(RandomInt(360));
-}
 bool AtFloor(const Object& o) {
     return o.y == FloorUnder(o);
 }
