@@ -1,5 +1,7 @@
 #include "fighters/heltor/heltor_object.h"
 
+#include <algorithm>
+
 #include "engine/core/cos_table.h"
 #include "fighters/heltor/heltor.h"
 
@@ -32,10 +34,15 @@ bool FadeInclusive(HeltorObject& o, std::int32_t step) {
 }
 
 void Drift(HeltorObject& o) {
+    DriftWithOwner(o, 1.0f, false);
+}
+
+void DriftWithOwner(HeltorObject& o, float share, bool floorKept) {
     const Heltor& owner = o.Owner();
     if (owner.driftSpeed == 0.0f) return;
-    o.y += SinDeg(owner.driftAngle) * owner.driftSpeed;
-    o.x += CosDeg(owner.driftAngle) * owner.driftSpeed * owner.driftDirection;
+    o.y += SinDeg(owner.driftAngle) * owner.driftSpeed * share;
+    o.x += CosDeg(owner.driftAngle) * owner.driftSpeed * owner.driftDirection * share;
+    if (floorKept) o.y = std::max(o.y, object_kit::FloorUnder(o));
 }
 
 bool FollowParentGlow(HeltorObject& o) {

@@ -29,6 +29,9 @@ namespace heltor {
 bool FadeInclusive(HeltorObject& o, std::int32_t step);
 // The owner's drift carries the objects that stay with it.
 void Drift(HeltorObject& o);
+// The owner's drift moves the object by `share` of it (0.5: half drift); floor-kept drift
+// never leaves it below the floor.
+void DriftWithOwner(HeltorObject& o, float share, bool floorKept);
 // A glow that copies its parent's place, facing, turn, alpha and size; false (ended) when the
 // parent is gone.
 bool FollowParentGlow(HeltorObject& o);

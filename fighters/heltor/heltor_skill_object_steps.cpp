@@ -36,14 +36,6 @@ bool OwnerLinked(const HeltorObject& o) {
     return frame && frame->frameParams[2] == 1;
 }
 
-void DriftWithOwner(HeltorObject& o, float share, bool floorKept) {
-    const Heltor& owner = o.Owner();
-    if (owner.driftSpeed == 0.0f) return;
-    o.y += SinDeg(owner.driftAngle) * owner.driftSpeed * share;
-    o.x += CosDeg(owner.driftAngle) * owner.driftSpeed * owner.driftDirection * share;
-    if (floorKept) o.y = std::max(o.y, FloorUnder(o));
-}
-
 void ReArmEvery(HeltorObject& o, std::int32_t every, std::int16_t& counter) {
     if (o.hitResult == 0) return;
     if (++counter < every) return;

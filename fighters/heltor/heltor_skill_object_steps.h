@@ -21,9 +21,6 @@ bool OwnerIn(const HeltorObject& o, std::int16_t first, std::int16_t last);
 bool OwnerCued(const HeltorObject& o);
 bool OwnerLinked(const HeltorObject& o);
 
-// The owner's drift moves the object too (`share` of it: 1 whole, 0.5 half); floor-kept
-// drift never leaves it below the floor.
-void DriftWithOwner(HeltorObject& o, float share, bool floorKept);
 // While a contact result stands, `counter` counts frames; on the `every`th the result and
 // the counter clear, so that the object may hit again.
 void ReArmEvery(HeltorObject& o, std::int32_t every, std::int16_t& counter);
