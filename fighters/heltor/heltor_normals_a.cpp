@@ -241,7 +241,11 @@ void UpdateDive(Heltor& t) {
             t.StopMotion();
             t.NextPart();
         } else if (t.partTicks >= kDiveMissTicks) {
+            // Part 4 has begun: the fall starts at once (the step would hide that it began).
             t.GotoPart(4);
+            t.FaceOpponent();
+            t.SetAction(kFall);
+            return;
         }
     }
     if (StepEnds(t, kFall)) return;

@@ -64,13 +64,13 @@ TEST_F(HeltorNormals, TheDiveThatMissesFallsAfterFortyTicks) {
     fighter->SetAction(308);
     fighter->gravity = 0.5f;  // as a jump leaves it
     int dived = 0;
-    for (int i = 0; i < 200 && fighter->part < 4; ++i) {
+    for (int i = 0; i < 200 && fighter->action == 308; ++i) {
         RunFrame();
-        if (fighter->part == 1) ++dived;
+        if (fighter->action == 308 && fighter->part == 1) ++dived;
     }
     EXPECT_EQ(dived, 41) << "action ticks 0 to 40 of the dive";
-    EXPECT_EQ(fighter->action, 308);
-    EXPECT_GT(RunUntilAction(kLanding, 200), 0) << "it falls and lands";
+    EXPECT_EQ(fighter->action, kFall);
+    EXPECT_GT(RunUntilAction(kLanding, 200), 0) << "it lands";
 }
 
 TEST_F(HeltorNormals, TheNearAHitsAndTheOpponentReels) {
