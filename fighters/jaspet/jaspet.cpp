@@ -112,7 +112,7 @@ namespace jaspet {
 const Jaspet::ActionTable& Actions() {
     static const Jaspet::ActionTable table{
         MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
-        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions()};
+        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions()};
     return table;
 }
 

@@ -59,6 +59,8 @@ std::span<const Jaspet::Entry> SkillSlot1Actions();
 std::span<const Jaspet::Entry> SkillSlot2Actions();
 // The skills of slot 3, 540-551 (jaspet_skills_slot3.cpp).
 std::span<const Jaspet::Entry> SkillSlot3Actions();
+// The skills of slot 4, 560-573 (jaspet_skills_slot4.cpp).
+std::span<const Jaspet::Entry> SkillSlot4Actions();
 
 const Jaspet::ActionTable& Actions();
 

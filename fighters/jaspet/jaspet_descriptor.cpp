@@ -7,8 +7,9 @@ namespace {
 // The attacks built so far: the sim runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
-                              SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), NormalShotActions(), NormalOrbActions(), SkillSlot1Actions(),
+          SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions()}) {
         for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

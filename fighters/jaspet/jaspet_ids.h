@@ -38,6 +38,9 @@ inline constexpr std::int16_t kObjectPowerGlow = 817;
 inline constexpr std::int16_t kObjectImpactRing = 820;
 inline constexpr std::int16_t kObjectGroundWave = 821;
 inline constexpr std::int16_t kObjectSurge = 822;
+inline constexpr std::int16_t kObjectHandBurst = 825;
+inline constexpr std::int16_t kObjectSeeker = 826;
+inline constexpr std::int16_t kObjectArcShot = 827;
 inline constexpr std::int16_t kObjectDust = 848;
 
 // Battle effects.

@@ -40,6 +40,9 @@ std::span<const JaspetObject::Entry> SkillObjectsSlot2();
 // The slot 3 skills' rings 820, ground wave 821 and surge 822
 // (jaspet_skill_objects_slot3.cpp).
 std::span<const JaspetObject::Entry> SkillObjectsSlot3();
+// The slot 4 skills' bursts 825, seeker 826 and arcing shots 827
+// (jaspet_skill_objects_slot4.cpp).
+std::span<const JaspetObject::Entry> SkillObjectsSlot4();
 
 const JaspetObject::ActionTable& ObjectActions();
 

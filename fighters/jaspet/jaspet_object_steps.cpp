@@ -19,6 +19,12 @@ bool ErasedOrOwnerHit(JaspetObject& o, std::int32_t effectsA, std::int32_t effec
     return false;
 }
 
+bool Erased(JaspetObject& o) {
+    if (o.hitResult != kLostClash) return false;
+    object_kit::Die(o);
+    return true;
+}
+
 bool OffStage(const JaspetObject& o) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f;
 }
@@ -27,6 +33,35 @@ void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float
            float speed) {
     object_kit::SpawnChild(o, id, x, y, o.facing, kLayerFront, direction, speed,
                            static_cast<float>(kFirstSparkPart + colour));
+}
+
+void EnterSpark(JaspetObject& o) {
+    using object_kit::DrawF;
+    o.rotationZ = DrawF(359);
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    object_kit::SetScale(o, 1.0f + DrawF(20) * 0.1f);
+    o.values[0] = 10.0f - DrawF(20);
+}
+
+void UpdateSpark(JaspetObject& o) {
+    o.rotationZ += o.values[0];
+    object_kit::ScaleBy(o, 0.99f);
+    o.vy -= 0.05f;
+    object_kit::Move(o);
+    if (o.partTicks > 5) {
+        object_kit::ScaleBy(o, 0.95f);
+        if (object_kit::FadeOut(o, 20)) return;
+    }
+    object_kit::StepOrDie(o);
+}
+
+void ProjectileBurst(JaspetObject& o) {
+    constexpr int kBurstSparks = 6;
+    for (int i = 0; i < kBurstSparks; ++i) {
+        const float direction = object_kit::DrawF(360);
+        Spark(o, o.action, o.part, o.x, o.y, direction, 3.0f + object_kit::DrawF(70) * 0.1f);
+    }
+    object_kit::Die(o);
 }
 
 bool FadeRedBlue(JaspetObject& o, std::int32_t step) {

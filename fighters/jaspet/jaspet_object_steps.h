@@ -16,12 +16,20 @@ inline constexpr int kShotColours = 7;
 // Removed after a lost clash or while the owner reels (showing `effectsA` effects 200 and
 // `effectsB` effects 201); true when removed.
 bool ErasedOrOwnerHit(JaspetObject& o, std::int32_t effectsA, std::int32_t effectsB);
+// Removed after a lost clash (erasable objects); true when removed.
+bool Erased(JaspetObject& o);
 // Outside x -100..1380 or y -100..1000.
 bool OffStage(const JaspetObject& o);
 // A spark of shot colour `colour` (0-6) made by `o`, flying along `direction` at `speed`:
 // object `id` (801, 811 or 827) in its spark part.
 void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float direction,
            float speed);
+// The sparks' own program (parts 7-13 of 801, 811 and 827): a random angle, size and spin,
+// flying along param[0] at param[1], shrinking and fading after their fifth frame.
+void EnterSpark(JaspetObject& o);
+void UpdateSpark(JaspetObject& o);
+// Six sparks of the shot's colour (its part) scattered from it, and the shot removed.
+void ProjectileBurst(JaspetObject& o);
 // Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
 bool FadeRedBlue(JaspetObject& o, std::int32_t step);
 bool FadeRedGreen(JaspetObject& o, std::int32_t step);

@@ -23,7 +23,6 @@ constexpr std::int32_t kShotLife = 40;
 constexpr std::int32_t kSkillShotLife = 7;
 constexpr std::int8_t kSkillShotIndex = 4;
 constexpr std::int16_t kSwellPart = 14;
-constexpr int kBurstSparks = 6;
 
 // 800 ---------------------------------------------------------------------------------
 void EnterFlash(Object& o) {
@@ -46,14 +45,6 @@ void UpdateFlash(Object& o) {
 }
 
 // 801 ---------------------------------------------------------------------------------
-void Burst(Object& o) {
-    for (int i = 0; i < kBurstSparks; ++i) {
-        const float direction = DrawF(360);
-        Spark(o, o.action, o.part, o.x, o.y, direction, 3.0f + DrawF(70) * 0.1f);
-    }
-    Die(o);
-}
-
 void EnterShot(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
@@ -67,22 +58,7 @@ void EnterShot(Object& o) {
         o.rotationZ = o.params[0];
         return;
     }
-    o.rotationZ = DrawF(359);
-    o.SetVelocityPolar(o.params[0], o.params[1]);
-    SetScale(o, 1.0f + DrawF(20) * 0.1f);
-    o.values[0] = 10.0f - DrawF(20);
-}
-
-void UpdateSpark(Object& o) {
-    o.rotationZ += o.values[0];
-    ScaleBy(o, 0.99f);
-    o.vy -= 0.05f;
-    Move(o);
-    if (o.partTicks > 5) {
-        ScaleBy(o, 0.95f);
-        if (FadeOut(o, 20)) return;
-    }
-    StepOrDie(o);
+    EnterSpark(o);
 }
 
 void UpdateSwell(Object& o) {
@@ -117,7 +93,7 @@ void UpdateShot(Object& o) {
     }
     const std::int32_t life = o.action == kObjectSkillShot ? kSkillShotLife : kShotLife;
     if (o.partTicks > life || o.hitResult != 0) {
-        Burst(o);
+        ProjectileBurst(o);
         return;
     }
     Move(o);

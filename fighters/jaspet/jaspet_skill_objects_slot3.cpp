@@ -17,12 +17,6 @@ using namespace jaspet;
 using namespace object_kit;
 using Object = JaspetObject;
 
-bool Erased(Object& o) {
-    if (o.hitResult != kLostClash) return false;
-    Die(o);
-    return true;
-}
-
 // 820 -----------------------------------------------------------------------------------
 constexpr std::int8_t kImpactRingIndex = 2;
 constexpr std::int16_t kOrbiter = 6;
