@@ -141,8 +141,9 @@ void Vindra::UpdateStoryAI() {}
 namespace vindra {
 
 const Vindra::ActionTable& Actions() {
-    static const Vindra::ActionTable table{MovementActions(), NormalAActions(), NormalBActions(),
-                                           NormalCActions(), SpellActions()};
+    static const Vindra::ActionTable table{
+        MovementActions(),   NormalAActions(),    NormalBActions(), NormalCActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(), SpellActions()};
     return table;
 }
 

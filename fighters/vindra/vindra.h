@@ -69,6 +69,12 @@ std::span<const Vindra::Entry> NormalAActions();
 std::span<const Vindra::Entry> NormalBActions();
 // The C attacks 410-418 (vindra_normals_c.cpp).
 std::span<const Vindra::Entry> NormalCActions();
+// The skills of slot 0 built so far: the rising spin 500-503, the circling blades 510 and
+// their launch 511 (vindra_skills_slot0.cpp).
+std::span<const Vindra::Entry> SkillSlot0Actions();
+// The skills of slot 1 built so far: the volleys 520, 521 and the burst knife 530, 531
+// (vindra_skills_slot1.cpp).
+std::span<const Vindra::Entry> SkillSlot1Actions();
 // The spells built so far (601, 604) and the system cards 695 and 696 (vindra_spells.cpp).
 std::span<const Vindra::Entry> SpellActions();
 

@@ -1,6 +1,7 @@
 #include "fighters/vindra/vindra_attack_steps.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr std::int32_t kThrowSpirit = 200;
 constexpr std::int16_t kThrowSpiritDelay = 60;
 constexpr std::int32_t kThrowGauge = 50;
+constexpr std::int32_t kEffectSkillFlash = 128;
 
 }  // namespace
 
@@ -47,6 +49,20 @@ void PayForThrow(Vindra& t) {
     t.ConsumeSpirit(kThrowSpirit, kThrowSpiritDelay);
     t.hitResult = 1;
     t.GainCardGauge(kThrowGauge);
+}
+
+void PayForSkill(Vindra& t) {
+    fighter_kit::SpendSkillSpirit(t);
+    fighter_kit::GainSkillCardGauge(t);
+}
+
+void SkillFlash(Vindra& t) {
+    fighter_kit::Effect(t, kEffectSkillFlash, t.x + 200.0f * t.facing, t.y, t.facing, kLayerBehind);
+}
+
+void SpawnOnCircle(Vindra& t, std::int16_t id, float cx, float cy, float radius, float angle,
+                   std::initializer_list<float> params) {
+    SpawnAt(t, id, cx + radius * CosDeg(-angle), cy + radius * SinDeg(-angle), params);
 }
 
 }  // namespace vindra

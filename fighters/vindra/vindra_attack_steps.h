@@ -24,5 +24,13 @@ void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_li
 void EffectAt(Vindra& t, std::int32_t id, float dx, float dy);
 // The C throws' cost: spirit, contact (the throw may be cancelled at once) and card gauge.
 void PayForThrow(Vindra& t);
+// A skill's cost, once per skill: 200 spirit (recovery waiting 120 frames) and card gauge 50.
+void PayForSkill(Vindra& t);
+// The skills' flash on the ground ahead (effect 128, behind the fighters).
+void SkillFlash(Vindra& t);
+// Object `id` on the circle of `radius` around (`cx`, `cy`) at `angle` (positive turning
+// down from the facing), with its parameters.
+void SpawnOnCircle(Vindra& t, std::int16_t id, float cx, float cy, float radius, float angle,
+                   std::initializer_list<float> params);
 
 }  // namespace vindra

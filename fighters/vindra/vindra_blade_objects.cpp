@@ -5,6 +5,7 @@
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_object_steps.h"
 
 namespace {
 
@@ -36,24 +37,14 @@ void EnterBlade(Object& o) {
 
 // The trail: on its blade while the blade still flies.
 void FollowBlade(Object& o) {
-    if (!o.parent || o.parent->frame != 0) {
-        Die(o);
-        return;
-    }
-    o.x = o.parent->x;
-    o.y = o.parent->y;
-    o.facing = o.parent->facing;
-    StepOrDie(o);
+    if (FollowParentOnFrameZero(o)) StepOrDie(o);
 }
 
 // Frame 2: spinning back, falling and fading.
 bool BladeTumbles(Object& o) {
     o.rotationZ -= 30.0f;
     o.vy -= 0.5f;
-    SetAlpha(o, Alpha(o) - 10);
-    if (Alpha(o) >= 11) return false;
-    Die(o);
-    return true;
+    return FadeBelow(o, 10, 11);
 }
 
 // The end of a blade's frame: it moves, dies off the area, and dies when its animation
@@ -97,11 +88,7 @@ void UpdateVolleyBlade(Object& o) {
         }
     }
     if (o.frame == 1) {
-        SetAlpha(o, Alpha(o) - 15);
-        if (Alpha(o) < 16) {
-            Die(o);
-            return;
-        }
+        if (FadeBelow(o, 15, 16)) return;
     } else if (o.frame == 2 && BladeTumbles(o)) {
         return;
     }

@@ -8,8 +8,8 @@ namespace {
 // each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalAActions(), NormalBActions(), NormalCActions(), SpellActions()}) {
+    for (const auto& group : {NormalAActions(), NormalBActions(), NormalCActions(),
+                              SkillSlot0Actions(), SkillSlot1Actions(), SpellActions()}) {
         for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

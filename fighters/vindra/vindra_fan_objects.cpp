@@ -6,6 +6,7 @@
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_object_steps.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ constexpr float kHitFade = 20.0f;
 
 float& FadeAlpha(Object& o) {
     return o.values[1];
-}
-
-bool FanTurnedAway(std::int32_t result) {
-    return result == kHitGuarded || result == kHitDestroyedInClash || result == kHitGrazed ||
-           result == kHitNoStagger || result == kHitSurvivedClash;
 }
 
 void EnterFanBlade(Object& o) {
@@ -48,7 +44,7 @@ void UpdateFanTrail(Object& o) {
         o.y = blade->y;
         o.facing = blade->facing;
         o.rotationZ = blade->rotationZ;
-    } else if (FadeOut(o, 20)) {
+    } else if (FadeBelow(o, 20, 20)) {
         return;
     }
     StepOrDie(o);
@@ -78,7 +74,7 @@ bool FanFlies(Object& o) {
     if (o.frameTimer == 0 && o.partTicks == 0) {
         o.AttachRibbonTrail(kObjectBladeRibbon, 4.0f, 10, 2, 2);
     }
-    if (FanTurnedAway(o.hitResult)) {
+    if (IsTurnedAway(o.hitResult)) {
         o.DetachRibbonTrail();
         if (o.part <= 1) {
             o.SetFrame(1);
@@ -117,10 +113,7 @@ bool FanTumble(Object& o) {
     o.vy -= 0.5f;
     if (o.vy < 0.0f && o.y + o.vy <= 0.0f) o.vy = -o.vy * 0.5f;
     if (o.partTicks <= 29) return true;
-    SetAlpha(o, Alpha(o) - 20);
-    if (Alpha(o) >= 21) return true;
-    Die(o);
-    return false;
+    return !FadeBelow(o, 20, 21);
 }
 
 void UpdateFanBlade(Object& o) {

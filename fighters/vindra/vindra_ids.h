@@ -38,6 +38,12 @@ inline constexpr std::int16_t kObjectBlade = 800;
 inline constexpr std::int16_t kObjectSpreadBlade = 801;
 inline constexpr std::int16_t kObjectFanBlade = 803;
 inline constexpr std::int16_t kObjectSlash = 849;
+// The skills' knives: the orbit knives of the rising spin, the volley knife, the circling
+// knife of 510 and the mother knife of 530.
+inline constexpr std::int16_t kObjectOrbitKnife = 810;
+inline constexpr std::int16_t kObjectVolleyKnife = 811;
+inline constexpr std::int16_t kObjectCirclingKnife = 820;
+inline constexpr std::int16_t kObjectMotherKnife = 821;
 // The overlays of the slow-down and of the time stop.
 inline constexpr std::int16_t kObjectSlowOverlay = 851;
 inline constexpr std::int16_t kObjectStopOverlay = 854;
@@ -54,6 +60,13 @@ inline constexpr int kOwnSoundVolley = 0;
 inline constexpr int kOwnSoundFan = 1;
 inline constexpr int kOwnSoundSpread = 2;
 inline constexpr int kOwnSoundTurnedAway = 3;
+inline constexpr int kOwnSoundThrow = 11;
+
+// The card indices (slot + 4 x variant) of the skills built so far.
+inline constexpr std::int8_t kCardSpin = 0;
+inline constexpr std::int8_t kCardVolley = 1;
+inline constexpr std::int8_t kCardOrbit = 8;
+inline constexpr std::int8_t kCardBurst = 9;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};

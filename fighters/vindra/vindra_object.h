@@ -30,6 +30,10 @@ std::span<const VindraObject::Entry> StateObjects();
 std::span<const VindraObject::Entry> BladeObjects();
 // The fan blade 803 (vindra_fan_objects.cpp).
 std::span<const VindraObject::Entry> FanObjects();
+// The knives of the skills: 810 and 820 (vindra_skill_objects_slot0.cpp), 811 and 821
+// (vindra_skill_objects_slot1.cpp).
+std::span<const VindraObject::Entry> SkillObjectsSlot0();
+std::span<const VindraObject::Entry> SkillObjectsSlot1();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

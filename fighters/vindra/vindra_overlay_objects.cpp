@@ -4,6 +4,7 @@
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_object_steps.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ void StepOverlay(Object& o, bool running) {
         SetAlpha(o, Alpha(o) >= kOverlayFull ? 255 : Alpha(o) + kOverlayRise);
         return;
     }
-    SetAlpha(o, Alpha(o) - kOverlayFall);
-    if (Alpha(o) <= kOverlayFall) Die(o);
+    FadeBelow(o, kOverlayFall, kOverlayFall + 1);
 }
 
 void UpdateSlowOverlay(Object& o) {

@@ -2,6 +2,7 @@
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_object_steps.h"
 
 namespace {
 
@@ -18,13 +19,7 @@ void UpdateGuardSpark(Object& o) {
         o.NextPart();
         o.Owner().guardSparkFlag() = 0;
     }
-    if (o.part == 1) {
-        SetAlpha(o, Alpha(o) - kSparkFade);
-        if (Alpha(o) < kSparkFade) {
-            Die(o);
-            return;
-        }
-    }
+    if (o.part == 1 && FadeBelow(o, kSparkFade, kSparkFade)) return;
     StepOrDie(o);
 }
 

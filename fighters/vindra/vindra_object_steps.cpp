@@ -1,0 +1,65 @@
+#include "fighters/vindra/vindra_object_steps.h"
+
+#include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_ids.h"
+#include "fighters/vindra/vindra_object.h"
+
+namespace vindra {
+
+using namespace object_kit;
+
+bool IsTurnedAway(std::int32_t result) {
+    return result == kHitGuarded || result == kHitDestroyedInClash || result == kHitGrazed ||
+           result == kHitNoStagger || result == kHitSurvivedClash;
+}
+
+bool FollowParentOnFrameZero(VindraObject& o) {
+    if (!o.parent || o.parent->frame != 0) {
+        Die(o);
+        return false;
+    }
+    o.x = o.parent->x;
+    o.y = o.parent->y;
+    o.facing = o.parent->facing;
+    o.rotationZ = o.parent->rotationZ;
+    return true;
+}
+
+void DropOut(VindraObject& o, float vx, std::int16_t frame) {
+    if (frame >= 0) {
+        o.SetFrame(frame);
+    } else {
+        o.NextFrame();
+    }
+    o.Owner().PlayCharacterSound(kOwnSoundTurnedAway);
+    o.partTicks = 0;
+    o.vx = vx;
+    o.vy = DrawF(40) * 0.1f + 6.0f;
+    o.DetachRibbonTrail();
+}
+
+bool FadeBelow(VindraObject& o, std::int32_t step, std::int32_t floor) {
+    const std::int32_t faded = Alpha(o) - step;
+    if (faded < floor) {
+        Die(o);
+        return true;
+    }
+    SetAlpha(o, faded);
+    return false;
+}
+
+bool InsideKnifeArea(const VindraObject& o) {
+    return o.x <= 1680.0f && o.x >= -400.0f && o.y <= 1000.0f && o.y >= -160.0f;
+}
+
+void MoveAndEndAtPartOne(VindraObject& o) {
+    Move(o);
+    if (!InsideKnifeArea(o)) {
+        Die(o);
+        return;
+    }
+    if (StepOrDie(o)) return;
+    if (PartJustBegun(o, 1)) Die(o);
+}
+
+}  // namespace vindra

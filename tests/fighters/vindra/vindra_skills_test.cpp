@@ -1,0 +1,206 @@
+// Vindra's skills of slots 0 and 1 built so far, each at levels 0 and 4: the rising spin's
+// fall and recovery, the volleys' counts, the circling blades' number, launches and scatter,
+// the burst knife's fans; every skill pays its cost once.
+#include "effects/battle_camera.h"
+#include "fighters/vindra/vindra_object.h"
+#include "vindra_fixture.h"
+
+namespace {
+namespace vindra_skills_test_local {
+
+using namespace vindra;
+
+class VindraSkills : public VindraFixture {
+  protected:
+    void SetLevel(int cardIndex, int level) {
+        fighter->skillLevels[static_cast<std::size_t>(cardIndex)] =
+            static_cast<std::uint8_t>(level);
+        fighter->RefreshEffectiveSkillLevels();
+    }
+    // Starts `skill` (in the air when `air`) with its button held or not, runs until the
+    // fighter leaves it (at most `limit` frames) and counts the objects `id` made then.
+    struct SkillRun {
+        int frames = 0;
+        int made = 0;
+        int spiritSpent = 0;
+        float gravityInFall = 0.0f;
+        int recoveryFrames = 0;
+    };
+    // Objects in `trailPart` (the trail copies) are not counted.
+    SkillRun Play(std::int16_t skill, bool air, bool held, std::int16_t id,
+                  std::int16_t trailPart = -1, int limit = 300) {
+        if (air) fighter->y = 300.0f;
+        fighter->heldCounts[kButtonB] = held ? 10 : 0;
+        fighter->heldCounts[kButtonC] = held ? 10 : 0;
+        const std::int16_t spirit = fighter->spirit;
+        fighter->SetAction(skill);
+        StartTrace();
+        SkillRun run;
+        while (fighter->action == skill && run.frames < limit) {
+            RunFrame();
+            ++run.frames;
+            if (fighter->action == skill && fighter->part == 3)
+                run.gravityInFall = fighter->gravity;
+            if (fighter->action == skill && fighter->part == 5) ++run.recoveryFrames;
+        }
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                run.made += object.action == id && object.part != trailPart ? 1 : 0;
+            }
+        }
+        run.spiritSpent = spirit - fighter->spirit;
+        return run;
+    }
+    std::vector<VindraObject*> Knives(std::int16_t id, std::int16_t part) {
+        std::vector<VindraObject*> found;
+        for (CharacterObject* object : Objects(*fighter, id)) {
+            if (object->part == part) found.push_back(static_cast<VindraObject*>(object));
+        }
+        return found;
+    }
+};
+
+TEST_F(VindraSkills, TheRisingSpinFallsFasterAndRecoversSoonerWithItsLevel) {
+    struct Case {
+        std::int16_t skill;
+        bool air;
+        int level;
+        float gravity;
+    };
+    const Case cases[] = {{500, false, 0, 0.6f},
+                          {500, false, 4, 0.9f},
+                          {501, false, 1, 0.75f},
+                          {502, true, 0, 0.6f},
+                          {503, true, 4, 0.6f}};
+    int recoveryAtZero = 0;
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(kCardSpin, c.level);
+        const SkillRun run = Play(c.skill, c.air, false, kObjectOrbitKnife);
+        EXPECT_EQ(run.made, 12) << c.skill << " level " << c.level;
+        EXPECT_EQ(run.spiritSpent, 200) << c.skill << " level " << c.level;
+        EXPECT_FLOAT_EQ(run.gravityInFall, c.gravity) << c.skill << " level " << c.level;
+        if (c.skill == 500 && c.level == 0) recoveryAtZero = run.recoveryFrames;
+        if (c.skill == 500 && c.level == 4) {
+            EXPECT_GT(recoveryAtZero, run.recoveryFrames) << "a raised level recovers sooner";
+        }
+    }
+}
+
+TEST_F(VindraSkills, TheVolleysThrowThreeToFiveVolleysByLevel) {
+    struct Case {
+        std::int16_t skill;
+        bool held;
+        int level;
+        int knives;
+    };
+    const Case cases[] = {{520, false, 0, 9}, {520, false, 1, 12}, {520, false, 4, 15},
+                          {520, true, 0, 12}, {520, true, 4, 20},  {521, false, 0, 9},
+                          {521, true, 4, 20}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(kCardVolley, c.level);
+        const SkillRun run = Play(c.skill, false, c.held, kObjectVolleyKnife, 3);
+        EXPECT_EQ(run.made, c.knives) << c.skill << (c.held ? " held" : "") << " level " << c.level;
+        EXPECT_EQ(run.spiritSpent, 200) << c.skill;
+    }
+}
+
+TEST_F(VindraSkills, The510CallsFourToEightCirclingBladesAnd511LaunchesThemAll) {
+    struct Case {
+        int level;
+        int blades;
+    };
+    for (const Case& c : {Case{0, 4}, Case{2, 5}, Case{3, 6}, Case{4, 8}}) {
+        Reset();
+        SetLevel(kCardOrbit, c.level);
+        Play(kSkillOrbit, false, false, kObjectCirclingKnife);
+        EXPECT_EQ(fighter->orbitCount, c.blades) << c.level;
+        EXPECT_EQ(static_cast<int>(Knives(kObjectCirclingKnife, 0).size()), c.blades) << c.level;
+        // The command while they circle launches every one at once.
+        Play(kSkillOrbitLaunch, false, false, kObjectCirclingKnife);
+        EXPECT_EQ(fighter->orbitCount, 0) << c.level;
+        EXPECT_TRUE(Knives(kObjectCirclingKnife, 0).empty()) << c.level;
+    }
+}
+
+TEST_F(VindraSkills, EachLaunchRequestLaunchesTheHighestIndexLeft) {
+    SetLevel(kCardOrbit, 2);
+    Play(kSkillOrbit, false, false, kObjectCirclingKnife);
+    ASSERT_EQ(fighter->orbitCount, 5);
+    fighter->orbitCount = 3;  // two have left already
+    // The near A asks on entry and carries launch value 1 on its striking frames.
+    opponent->x = 1200.0f;
+    fighter->SetAction(300);
+    for (int i = 0; i < 12 && fighter->orbitLaunchRequest; ++i) RunFrame();
+    EXPECT_EQ(fighter->orbitLaunchRequest, 0);
+    EXPECT_EQ(fighter->orbitCount, 2);
+    const auto launched = Knives(kObjectCirclingKnife, 1);
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_FLOAT_EQ(launched[0]->params[3], 3.0f);
+}
+
+TEST_F(VindraSkills, AnotherSkillScattersTheCircleAndAHitOnTheFighterEndsIt) {
+    Play(kSkillOrbit, false, false, kObjectCirclingKnife);
+    ASSERT_EQ(fighter->orbitCount, 4);
+    fighter->SetAction(520);
+    RunFrame();
+    EXPECT_EQ(fighter->orbitCount, 0);
+    for (VindraObject* knife : Knives(kObjectCirclingKnife, 0)) EXPECT_EQ(knife->frame, 1);
+
+    Reset();
+    Play(kSkillOrbit, false, false, kObjectCirclingKnife);
+    fighter->SetAction(50);
+    RunFrame();
+    EXPECT_EQ(fighter->orbitCount, 0);
+    EXPECT_TRUE(Knives(kObjectCirclingKnife, 0).empty());
+}
+
+TEST_F(VindraSkills, TheBurstKnifeBurstsOnceTappedAndTwiceHeld) {
+    struct Case {
+        std::int16_t skill;
+        bool held;
+        int level;
+        int knives;  // the burst knives of all its bursts
+    };
+    const Case cases[] = {
+        {530, false, 0, 10}, {530, true, 0, 20}, {531, false, 4, 18}, {531, true, 4, 36}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(kCardBurst, c.level);
+        Play(c.skill, false, c.held, kObjectMotherKnife);
+        Run(100);
+        int burst = 0;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                burst += object.action == kObjectMotherKnife && object.part == 1 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(burst, c.knives) << c.skill << (c.held ? " held" : "") << " level " << c.level;
+        EXPECT_TRUE(Knives(kObjectMotherKnife, 0).empty()) << "the mother is gone";
+    }
+}
+
+TEST_F(VindraSkills, AVolleyKnifeBouncesOffTheViewAtMostTwice) {
+    BattleCamera& camera = GetBattleCamera();
+    camera.viewLeft = 100.0f;
+    camera.viewRight = 700.0f;
+    camera.viewTop = 2000.0f;
+    const float params[3] = {0.0f, 30.0f, 0.0f};
+    auto& knife = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectVolleyKnife, 650.0f, 200.0f, 1, 1, params, 3));
+    int bounces = 0;
+    std::int16_t part = knife.part;
+    for (int i = 0; i < 120 && knife.alive; ++i) {
+        RunFrame();
+        if (knife.part != part) {
+            ++bounces;
+            part = knife.part;
+            EXPECT_EQ(knife.hitResult, 0) << "re-armed by the bounce";
+        }
+    }
+    EXPECT_EQ(bounces, 2);
+}
+
+}  // namespace vindra_skills_test_local
+}  // namespace
