@@ -63,6 +63,8 @@ std::span<const Ostlin::Entry> SkillSlot4Actions();
 // The skills of slots 2 and 3 (ostlin_skills_slot2.cpp, _slot3.cpp).
 std::span<const Ostlin::Entry> SkillSlot2Actions();
 std::span<const Ostlin::Entry> SkillSlot3Actions();
+// The spell cards built so far and the card actions 695, 696 (ostlin_spells.cpp).
+std::span<const Ostlin::Entry> SpellActions();
 
 const Ostlin::ActionTable& Actions();
 

@@ -9,7 +9,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), NormalBActions(), NormalCActions(), SkillSlot1Actions(),
-          SkillSlot4Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
+          SkillSlot4Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellActions()}) {
         for (const Ostlin::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -53,6 +53,12 @@ inline constexpr std::int16_t kObjectGrab = 822;
 inline constexpr std::int16_t kObjectCone = 825;
 inline constexpr std::int16_t kObjectSpear = 826;
 inline constexpr std::int16_t kObjectLeapEffect = 827;
+// Object actions of the spells.
+inline constexpr std::int16_t kObjectSpellOrb = 850;
+inline constexpr std::int16_t kObjectSpellBall = 852;
+inline constexpr std::int16_t kObjectSpellShard = 855;
+inline constexpr std::int16_t kObjectAura = 860;
+inline constexpr std::int16_t kObjectSpellBeam = 863;
 inline constexpr std::int16_t kObjectGlint = 990;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.

@@ -40,6 +40,9 @@ std::span<const OstlinObject::Entry> SkillSlot4Objects();
 // The objects of skill slots 2 and 3 (ostlin_skill_objects_slot2.cpp, _slot3.cpp).
 std::span<const OstlinObject::Entry> SkillSlot2Objects();
 std::span<const OstlinObject::Entry> SkillSlot3Objects();
+// The objects of the spells (ostlin_spell_objects_shots.cpp, _aura_beam.cpp).
+std::span<const OstlinObject::Entry> SpellShotObjects();
+std::span<const OstlinObject::Entry> SpellAuraBeamObjects();
 
 const OstlinObject::ActionTable& ObjectActions();
 
