@@ -16,8 +16,9 @@ namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
     static const ZandowObject::ActionTable table{
-        BulletObjects(), DebrisObjects(), ShotObjects(), GlowObjects(),      WaveObjects(),
-        ShellObjects(),  OrbObjects(),    SoulObjects(), GrabSpellObjects(), StormSpellObjects()};
+        BulletObjects(),    DebrisObjects(),     ShotObjects(),   GlowObjects(),
+        WaveObjects(),      ShellObjects(),      OrbObjects(),    SoulObjects(),
+        GrabSpellObjects(), StormSpellObjects(), AirFormObjects()};
     return table;
 }
 

@@ -55,6 +55,9 @@ std::span<const ZandowObject::Entry> GrabSpellObjects();
 // (zandow_spell_objects_storms.cpp).
 std::span<const ZandowObject::Entry> StormSpellObjects();
 
+// The air forms' shards 808 and spikes 824 (zandow_air_form_objects.cpp).
+std::span<const ZandowObject::Entry> AirFormObjects();
+
 const ZandowObject::ActionTable& ObjectActions();
 
 }  // namespace zandow

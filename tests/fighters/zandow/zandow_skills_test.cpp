@@ -48,12 +48,14 @@ class ZandowSkills : public ZandowFixture {
         if (air) fighter->y = 600.0f;
         fighter->SetAction(action);
         const std::int32_t spirit = fighter->spirit;
+        std::int32_t lowest = spirit;
         StartTrace();
         Played played;
         for (; played.frames < 400 && fighter->action == action; ++played.frames) {
             for (int& count : fighter->heldCounts) count = 0;
             if (held != kNone) fighter->heldCounts[held] = 3;
             RunFrame();
+            lowest = std::min<std::int32_t>(lowest, fighter->spirit);
         }
         for (const TracedFrame& frame : Trace(0)) {
             for (const TracedObject& object : frame.created) {
@@ -62,7 +64,8 @@ class ZandowSkills : public ZandowFixture {
                 played.objects.push_back(object);
             }
         }
-        played.spiritSpent = spirit - fighter->spirit;
+        // Spent once; the spirit may have begun to come back before the action ended.
+        played.spiritSpent = spirit - lowest;
         return played;
     }
 };
@@ -331,6 +334,31 @@ TEST_F(ZandowSkills, RollFollowUpsByButtonAndLevel) {
         EXPECT_EQ(followUp5, c.part == 5) << c.action << " button " << c.button;
         EXPECT_EQ(followUp7, c.part == 7) << c.action << " button " << c.button;
     }
+}
+
+// The air forms 562 and 567, which no input starts, still play when set: they spend their
+// spirit, make their shards 808 or spikes 824 and come down; 599's set-up counts as contact.
+TEST_F(ZandowSkills, AirFormsPlayWhenSetAndComeDown) {
+    struct Case {
+        std::int16_t action;
+        std::int16_t object;
+        int atLeast;
+    };
+    const Case cases[] = {{562, kObjectAirShard, 3}, {567, kObjectAirSpike, 2}};
+    for (const Case& c : cases) {
+        const Played played = Play(c.action, {}, kZandowButtonC, true);
+        EXPECT_GE(Made(played, c.object), c.atLeast) << c.action;
+        EXPECT_EQ(played.spiritSpent, 200) << c.action;
+        EXPECT_TRUE(fighter->action == 0 || fighter->action == kFall) << c.action;
+        // Their shards and spikes do not stay behind.
+        for (int i = 0; i < 100 && !Objects(*fighter, c.object).empty(); ++i) RunFrame();
+        EXPECT_TRUE(Objects(*fighter, c.object).empty()) << c.action;
+    }
+    Reset();
+    fighter->actionCounters[4] = 3;
+    fighter->SetAction(599);
+    EXPECT_EQ(fighter->hitResult, 1);
+    EXPECT_EQ(fighter->actionCounters[4], 0);
 }
 
 class ZandowSkillObjects : public ZandowSkills {
