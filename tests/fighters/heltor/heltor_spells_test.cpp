@@ -4,6 +4,7 @@
 #include <set>
 
 #include "battle/floor_table.h"
+#include "effects/common_sound.h"
 #include "effects/weather_globals.h"
 #include "fighters/heltor/heltor_fixture.h"
 #include "fighters/heltor/heltor_object.h"
@@ -34,6 +35,7 @@ class HeltorSpells : public HeltorFixture {
         int spends = 0;
         std::int16_t freezeAtDeclare = 0;
         int framesWithBackdrop = 0;
+        int declareSounds = 0;  // shared sound 23
         std::int32_t forecastSteps = 0;
         std::int16_t endAction = -1;
     };
@@ -42,8 +44,9 @@ class HeltorSpells : public HeltorFixture {
         HoldCard(card);
         GetWeatherGlobals().ActiveWeather = kNoWeather;
         GetWeatherGlobals().ForecastWeather = 0;
-        fighter->StartSpellCardAction(spell, 0);
         Run run;
+        SetCommonSoundPlayer([&run](int id) { run.declareSounds += id == kSoundDeclare; });
+        fighter->StartSpellCardAction(spell, 0);
         while (fighter->action == spell && run.frames < limit) {
             const std::size_t before = fighter->hand.size();
             RunFrame();
@@ -57,6 +60,7 @@ class HeltorSpells : public HeltorFixture {
             if (fighter->action == spell && fighter->spellBackgroundTimer > 0)
                 ++run.framesWithBackdrop;
         }
+        SetCommonSoundPlayer(nullptr);
         run.forecastSteps = GetWeatherGlobals().ForecastWeather;
         run.endAction = fighter->action;
         return run;
@@ -100,6 +104,7 @@ TEST_F(HeltorSpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
         EXPECT_EQ(fighter->usedCards.size(), 1u);
         EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
         EXPECT_EQ(run.freezeAtDeclare, 40);
+        EXPECT_EQ(run.declareSounds, 1);
         EXPECT_EQ(run.framesWithBackdrop, c.backdrop ? run.frames - 1 : 0);
         EXPECT_EQ(run.forecastSteps, c.forecast ? 1 : 0);
         EXPECT_EQ(run.endAction, c.ends);
