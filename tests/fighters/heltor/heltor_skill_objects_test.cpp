@@ -30,6 +30,13 @@ class HeltorSkillObjects : public HeltorFixture {
         }
         return found;
     }
+    // `o` is still a live object of the fighter's pool (a released one must not be read).
+    bool Alive(const HeltorObject* o) {
+        for (CharacterObject* live : fighter->objects->GetObjectList()) {
+            if (live == o && live->alive) return true;
+        }
+        return false;
+    }
     // Objects `id` at `part` created since the trace started.
     int Created(std::int16_t id, std::int16_t part) const {
         int count = 0;
@@ -57,7 +64,7 @@ TEST_F(HeltorSkillObjects, TheSwellingShotHoldsHalfSizeForItsLevelsLifetime) {
         SetLevels(c.level);
         HeltorObject* shot = Make(810, 480.0f, 100.0f, {0.0f, 12.5f, 4.0f});
         int halfFrames = 0;
-        for (int i = 0; i < 400 && shot->alive && shot->part == 4; ++i) {
+        for (int i = 0; i < 400 && Alive(shot) && shot->part == 4; ++i) {
             RunFrame();
             if (shot->part == 4 && shot->counters[0] == 1) {
                 ++halfFrames;
@@ -220,7 +227,7 @@ TEST_F(HeltorSkillObjects, TheCrawlerEruptsOnlyUnderAnOpponentAhead) {
         StartTrace();
         HeltorObject* crawler = Make(817, 600.0f, 0.0f, {0.0f, 0.0f, 1.0f, c.reach});
         RunFrame();
-        EXPECT_EQ(!crawler->alive, c.eruptsAtOnce) << c.opponentAhead << " reach " << c.reach;
+        EXPECT_EQ(!Alive(crawler), c.eruptsAtOnce) << c.opponentAhead << " reach " << c.reach;
         EXPECT_EQ(Created(817, 2), c.eruptsAtOnce ? 6 : 0);
         EXPECT_EQ(Created(817, 7), c.eruptsAtOnce ? 6 : 0);
     }
@@ -308,14 +315,14 @@ TEST_F(HeltorColumns, AStruckFighterRetiresItsColumns) {
             EXPECT_EQ(fighter->fourthSkillCooldownLength, 180) << c.skill;
         }
         Run(60);
-        EXPECT_FALSE(column->alive) << c.skill << " fades away";
+        EXPECT_FALSE(Alive(column)) << c.skill << " fades away";
     }
     // A geyser lurking below the floor ends outright.
     HeltorObject* lurking = Cast(570, 0, 827, 3);
     ASSERT_NE(lurking, nullptr);
     fighter->SetAction(50);
     RunFrame();
-    EXPECT_FALSE(lurking->alive);
+    EXPECT_FALSE(Alive(lurking));
 }
 
 TEST_F(HeltorColumns, TheBeamFiresAtMostSeventyFramesAlongTheWholeStage) {
@@ -330,12 +337,13 @@ TEST_F(HeltorColumns, TheBeamFiresAtMostSeventyFramesAlongTheWholeStage) {
             if (!Live(821, 0).empty()) beam = Live(821, 0).front();
         }
         ASSERT_NE(beam, nullptr);
-        EXPECT_FLOAT_EQ(beam->x, facing > 0 ? 0.0f : 1280.0f) << "from the edge behind";
+        const float beamX = beam->x;
+        EXPECT_FLOAT_EQ(beamX, facing > 0 ? 0.0f : 1280.0f) << "from the edge behind";
         StartTrace();
         int firing = 0;
-        for (int i = 0; i < 200 && beam->alive; ++i) {
+        for (int i = 0; i < 200 && Alive(beam); ++i) {
             RunFrame();
-            if (beam->counters[0] == 1) ++firing;
+            if (Alive(beam) && beam->counters[0] == 1) ++firing;
         }
         EXPECT_LE(firing, 70);
         EXPECT_GT(firing, 0);
@@ -347,8 +355,8 @@ TEST_F(HeltorColumns, TheBeamFiresAtMostSeventyFramesAlongTheWholeStage) {
                 if (o.action != 821 || o.part != 2) continue;
                 ++streaks;
                 // (a streak made before the pool's pass reaches it has moved once)
-                EXPECT_GE(o.x, beam->x - 25.0f);
-                EXPECT_LE(o.x, beam->x + 1280.0f + 25.0f);
+                EXPECT_GE(o.x, beamX - 25.0f);
+                EXPECT_LE(o.x, beamX + 1280.0f + 25.0f);
             }
         }
         EXPECT_GT(streaks, 0);
@@ -400,7 +408,7 @@ TEST_F(HeltorColumns, TheOrbsExpiryMakesBombsByLevelAndItsToughnessByLevel) {
         ASSERT_NE(orb, nullptr);
         EXPECT_FLOAT_EQ(orb->params[1], 1500.0f + 750.0f * c.level) << "its toughness";
         StartTrace();
-        for (int i = 0; i < 300 && orb->alive; ++i) RunFrame();
+        for (int i = 0; i < 300 && Alive(orb); ++i) RunFrame();
         RunFrame();
         EXPECT_EQ(Created(825, 8), c.bombs) << "level " << c.level;
         EXPECT_EQ(Created(825, 6), 15) << "one spark burst";
