@@ -114,6 +114,41 @@ TEST_F(ZandowSkills, MotionsChooseTheVariantByTheCardsLearned) {
     }
 }
 
+// The system-card timer skips cards and special moves but not the normals; the time stop
+// skips everything; a skill after contact chains only while its slot is unused.
+TEST_F(ZandowSkills, TimersAndTheChainRuleGateTheSkills) {
+    struct Case {
+        const char* name;
+        std::int16_t lockTimer;
+        std::int16_t timeStop;
+        std::int16_t from;  // the action the fighter is in (after contact)
+        std::uint8_t slotUsed;
+        int want;
+    };
+    const Case cases[] = {
+        {"free", 0, 0, 0, 0, 500},
+        {"system-card timer: the normal C", 30, 0, 0, 0, 410},
+        {"time stop", 0, 30, 0, 0, 0},
+        {"chain from another skill", 0, 0, 520, 0, 500},
+        {"no chain once the slot was used", 0, 0, 520, 1, 520},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        if (c.from != 0) {
+            fighter->SetAction(c.from);
+            fighter->SetFrame(11);  // into the recovery's window
+            fighter->hitResult = 1;
+        }
+        fighter->skillSlotFlags[0] = c.slotUsed;
+        fighter->lockTimer = c.lockTimer;
+        fighter->timeStopTimer = c.timeStop;
+        fighter->commandFlags = 0x2;
+        fighter->heldCounts[kZandowButtonC] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want == kNone ? 0 : c.want) << c.name;
+    }
+}
+
 TEST_F(ZandowSkills, SkillCardsStartTheirVariantsBFormAndOnlyTwoWorkInTheAir) {
     struct Case {
         std::uint16_t card;
@@ -185,6 +220,46 @@ TEST_F(ZandowSkills, EachSkillFiresItsObjectsForTwoHundredSpirit) {
         EXPECT_EQ(Made(played, c.object, c.part), c.count) << c.name;
         EXPECT_EQ(played.spiritSpent, 200) << c.name;
         EXPECT_NE(fighter->action, c.action) << c.name << " played out";
+    }
+}
+
+// Each skill fires at its own frame (P:F of the fighter when the first object comes).
+TEST_F(ZandowSkills, SkillsFireAtTheirFrames) {
+    struct Case {
+        std::int16_t action;
+        int held;
+        std::int16_t object;
+        std::int16_t part, frame;
+    };
+    const int kB = kZandowButtonB;
+    const Case cases[] = {
+        {500, kNone, kObjectWave, 0, 9},     {501, kNone, kObjectWave, 0, 10},
+        {505, kNone, kObjectStrike, 0, 7},   {506, kNone, kObjectStrike, 0, 10},
+        {510, kNone, kObjectEdgeWave, 0, 9}, {520, kNone, kObjectShell, 0, 10},
+        {545, kNone, kObjectZone, 0, 10},    {545, kB, kObjectZone, 1, 4},
+        {560, kNone, kObjectFanShot, 0, 5},  {560, kB, kObjectFanShot, 1, 2},
+        {565, kNone, kObjectMine, 0, 4},     {570, kNone, kObjectDrain, 0, 7},
+        {571, kNone, kObjectDrain, 0, 11},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        fighter->SetAction(c.action);
+        StartTrace();
+        for (int i = 0; i < 200 && fighter->action == c.action; ++i) {
+            for (int& count : fighter->heldCounts) count = 0;
+            if (c.held != kNone) fighter->heldCounts[c.held] = 3;
+            RunFrame();
+        }
+        bool found = false;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (found || object.action != c.object || !object.byAction) continue;
+                found = true;
+                EXPECT_EQ(frame.part, c.part) << c.action;
+                EXPECT_EQ(frame.frame, c.frame) << c.action;
+            }
+        }
+        EXPECT_TRUE(found) << c.action;
     }
 }
 
