@@ -112,7 +112,8 @@ namespace jaspet {
 const Jaspet::ActionTable& Actions() {
     static const Jaspet::ActionTable table{
         MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
-        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions()};
+        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions(),
+        AuraSpellActions(),  BloomSpellActions(),   SystemCardActions()};
     return table;
 }
 

@@ -61,6 +61,12 @@ std::span<const Jaspet::Entry> SkillSlot2Actions();
 std::span<const Jaspet::Entry> SkillSlot3Actions();
 // The skills of slot 4, 560-573 (jaspet_skills_slot4.cpp).
 std::span<const Jaspet::Entry> SkillSlot4Actions();
+// The spells 600, 601 and 611 (jaspet_spells_auras.cpp).
+std::span<const Jaspet::Entry> AuraSpellActions();
+// The spells 604, 605 and 608 (jaspet_spells_blooms.cpp).
+std::span<const Jaspet::Entry> BloomSpellActions();
+// The system cards' 695 and 696 (jaspet_system_cards.cpp).
+std::span<const Jaspet::Entry> SystemCardActions();
 
 const Jaspet::ActionTable& Actions();
 

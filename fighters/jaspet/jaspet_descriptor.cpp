@@ -9,7 +9,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), NormalShotActions(), NormalOrbActions(), SkillSlot1Actions(),
-          SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions()}) {
+          SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions(), AuraSpellActions(),
+          BloomSpellActions(), SystemCardActions()}) {
         for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -42,6 +42,17 @@ inline constexpr std::int16_t kObjectHandBurst = 825;
 inline constexpr std::int16_t kObjectSeeker = 826;
 inline constexpr std::int16_t kObjectArcShot = 827;
 inline constexpr std::int16_t kObjectDust = 848;
+inline constexpr std::int16_t kObjectAura = 850;
+inline constexpr std::int16_t kObjectSpiral = 851;
+inline constexpr std::int16_t kObjectChargedOrb = 852;
+inline constexpr std::int16_t kObjectChargedBeam = 853;
+inline constexpr std::int16_t kObjectBloom = 854;
+inline constexpr std::int16_t kObjectStrikeBloom = 855;
+inline constexpr std::int16_t kObjectStreak = 856;
+inline constexpr std::int16_t kObjectFountain = 857;
+inline constexpr std::int16_t kObjectComet = 858;
+inline constexpr std::int16_t kObjectMark = 859;
+inline constexpr std::int16_t kObjectSpellGlow = 861;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

@@ -16,9 +16,9 @@ namespace jaspet {
 
 const JaspetObject::ActionTable& ObjectActions() {
     static const JaspetObject::ActionTable table{
-        StateObjects(),      DustObjects(),       ShotObjects(),
-        BlastObjects(),      OrbObjects(),        SkillObjectsSlot1(),
-        SkillObjectsSlot2(), SkillObjectsSlot3(), SkillObjectsSlot4()};
+        StateObjects(),      DustObjects(),         ShotObjects(),       BlastObjects(),
+        OrbObjects(),        SkillObjectsSlot1(),   SkillObjectsSlot2(), SkillObjectsSlot3(),
+        SkillObjectsSlot4(), StandingGlowObjects(), SpellObjects()};
     return table;
 }
 

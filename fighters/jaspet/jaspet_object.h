@@ -43,6 +43,10 @@ std::span<const JaspetObject::Entry> SkillObjectsSlot3();
 // The slot 4 skills' bursts 825, seeker 826 and arcing shots 827
 // (jaspet_skill_objects_slot4.cpp).
 std::span<const JaspetObject::Entry> SkillObjectsSlot4();
+// The standing glows 817 and 861 (jaspet_standing_glow_objects.cpp).
+std::span<const JaspetObject::Entry> StandingGlowObjects();
+// The auras 850 and 851, blooms 854 and 855 and comets 858 (jaspet_spell_objects.cpp).
+std::span<const JaspetObject::Entry> SpellObjects();
 
 const JaspetObject::ActionTable& ObjectActions();
 

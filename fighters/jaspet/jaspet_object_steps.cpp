@@ -64,6 +64,10 @@ void ProjectileBurst(JaspetObject& o) {
     object_kit::Die(o);
 }
 
+void FadeSoftly(JaspetObject& o, std::int32_t step, std::uint32_t channels) {
+    if (object_kit::Alpha(o) > step - 1) object_kit::FadeOutDarkening(o, step, channels);
+}
+
 bool FadeRedBlue(JaspetObject& o, std::int32_t step) {
     return object_kit::FadeOutDarkening(o, step, kRedBlue);
 }

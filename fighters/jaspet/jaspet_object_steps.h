@@ -30,6 +30,9 @@ void EnterSpark(JaspetObject& o);
 void UpdateSpark(JaspetObject& o);
 // Six sparks of the shot's colour (its part) scattered from it, and the shot removed.
 void ProjectileBurst(JaspetObject& o);
+// "Fades softly": alpha and the bytes of `channels` fall by `step` only while alpha is at
+// least the step; the object is never removed by it.
+void FadeSoftly(JaspetObject& o, std::int32_t step, std::uint32_t channels);
 // Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
 bool FadeRedBlue(JaspetObject& o, std::int32_t step);
 bool FadeRedGreen(JaspetObject& o, std::int32_t step);

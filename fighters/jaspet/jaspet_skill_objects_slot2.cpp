@@ -1,7 +1,7 @@
 // The objects of the slot 2 skills. 815: the burst's thrust wave (parts 0 and 5), flung
 // from the hand and hitting from the owner's frame 7, and its glows at the hand (1-3). 816:
-// the charged burst's flash (0), glows (1-2) and debris (3). 817: the power-up's standing
-// glow (0 into 1) and its separate glow (2).
+// the charged burst's flash (0), glows (1-2) and debris (3). The power-up's glow 817 is in
+// jaspet_standing_glow_objects.cpp.
 #include <algorithm>
 
 #include "battle/object/frame_point_position.h"
@@ -127,11 +127,6 @@ void EnterBlastGlow(Object& o) {
     }
 }
 
-// "Fades softly": alpha and the named bytes fall only while alpha stays above the step.
-void FadeSoftly(Object& o, std::int32_t step, std::uint32_t channels) {
-    if (Alpha(o) > step - 1) FadeOutDarkening(o, step, channels);
-}
-
 // False when the object was removed.
 bool UpdateBlastGlowPart(Object& o) {
     const Jaspet& owner = o.Owner();
@@ -163,62 +158,9 @@ void UpdateBlastGlow(Object& o) {
     if (UpdateBlastGlowPart(o)) StepOrDie(o);
 }
 
-// 817 -----------------------------------------------------------------------------------
-constexpr std::int8_t kPowerGlowIndex = 9;
-constexpr std::int16_t kOwnGlow = 2;
-
-bool InPowerUp(const Jaspet& owner) {
-    return owner.action >= 530 && owner.action <= 534;
-}
-
-void EnterPowerGlow(Object& o) {
-    EnsureParams(o, 3);
-    o.skillSlot = kPowerGlowIndex;
-    GotoStartPart(o);
-    if (o.part == 1) {
-        o.scaleX = 2.0f;
-        o.scaleY = 0.2f;
-        o.values[0] = 0.25f;
-    } else {
-        o.color &= 0x00FF0000u;  // alpha, green and blue 0: it fades in
-    }
-}
-
-// Alpha, green and blue up by `step`, to 255.
-void FadeInWhite(Object& o, std::int32_t step) {
-    const std::int32_t value = std::min(255, Alpha(o) + step);
-    const auto byte = static_cast<std::uint32_t>(value);
-    o.color = (o.color & 0x00FF0000u) | byte << 24 | byte << 8 | byte;
-}
-
-void UpdatePowerGlow(Object& o) {
-    if (o.hitResult == kLostClash) {
-        Die(o);
-        return;
-    }
-    const Jaspet& owner = o.Owner();
-    if (o.counters[0] == 0) {
-        o.x = OwnerHand(o).x;
-        o.y = owner.y;
-        if (o.part != 1) FadeInWhite(o, o.part == kOwnGlow ? 10 : 20);
-        if (!InPowerUp(owner) || owner.part == 2) o.counters[0] = 1;
-    } else if (o.part != 1) {
-        ScaleBy(o, o.part == kOwnGlow ? 0.98f : 0.99f);
-        FadeSoftly(o, 10, 0x0000FFFFu);
-    }
-    if (o.part == 1) {
-        if (Alpha(o) > 9) SetAlpha(o, Alpha(o) - 10);
-        o.scaleX *= 0.95f;
-        o.scaleY += o.values[0];
-        o.values[0] = std::max(0.01f, o.values[0] * 0.9f);
-    }
-    StepAndRelease(o, kOwnGlow);
-}
-
 constexpr JaspetObject::Entry kJaspetSkillObjectsSlot2[] = {
     {kObjectThrustWave, kObjectThrustWave, EnterThrustWave, UpdateThrustWave},
     {kObjectBlastGlow, kObjectBlastGlow, EnterBlastGlow, UpdateBlastGlow},
-    {kObjectPowerGlow, kObjectPowerGlow, EnterPowerGlow, UpdatePowerGlow},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The objects that show the fighter's state: the guard glow (998).
+// The objects that show the fighter's state: the drift particle 980 (the framework's
+// programs) and the guard glow (998).
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/jaspet/jaspet.h"
 #include "fighters/jaspet/jaspet_ids.h"
@@ -34,7 +35,16 @@ void UpdateGuardGlow(Object& o) {
     StepOrDie(o);
 }
 
+void EnterDrift(Object& o) {
+    o.InitDriftParticle();
+}
+
+void UpdateDrift(Object& o) {
+    RunDriftParticle(o);
+}
+
 constexpr JaspetObject::Entry kJaspetStateObjects[] = {
+    {kObjectDriftParticle, kObjectDriftParticle, EnterDrift, UpdateDrift},
     {kObjectGuardSpark, kObjectGuardSpark, EnterGuardGlow, UpdateGuardGlow},
 };
 

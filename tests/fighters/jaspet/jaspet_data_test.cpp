@@ -26,6 +26,15 @@ TEST_F(JaspetData, EveryActionAndObjectOfTheTablesHasASequence) {
         }
     }
     EXPECT_TRUE(HasSequence(993)) << "the homing orb's trail texture";
+    EXPECT_TRUE(HasSequence(995)) << "the ground wave's floor mask";
+}
+
+// An object with a sequence but no program would stand still forever.
+TEST_F(JaspetData, EveryObjectSequenceHasAProgram) {
+    for (int id = 800; id < 1000; ++id) {
+        if (id == 993 || id == 995 || !HasSequence(id)) continue;
+        EXPECT_NE(ObjectActions().Find(static_cast<std::int16_t>(id)), nullptr) << "object " << id;
+    }
 }
 
 TEST_F(JaspetData, AttackFramesStagger) {

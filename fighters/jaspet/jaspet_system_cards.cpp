@@ -1,0 +1,60 @@
+// Jaspet's side of the system cards: the display of card 0 (695) and the dash out of a
+// ground guard of card 13 (696). Their set-ups are the framework's.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "effects/common_sound.h"
+#include "fighters/jaspet/jaspet.h"
+#include "fighters/jaspet/jaspet_attack_steps.h"
+#include "fighters/jaspet/jaspet_ids.h"
+
+namespace {
+
+using namespace jaspet;
+using namespace fighter_kit;
+
+constexpr int kSoundCardShown = 55;
+constexpr std::int32_t kEffectCardGlow = 140;
+constexpr std::int32_t kEffectCardBack = 141;
+constexpr std::int32_t kEffectCardFloor = 142;
+
+void EnterSystemCard(Jaspet& t) {
+    t.EnterCommonAction();
+}
+
+void UpdateCardShown(Jaspet& t) {
+    t.FollowFloor();
+    if (StepEndsIn(t, kStand)) return;
+    if (t.part != 0 || !AtFrame(t, 3)) return;
+    PlayCommonSound(kSoundCardShown);
+    for (int i = 0; i < 3; ++i) Effect(t, kEffectCardGlow, t.x, t.y + 100.0f);
+    Effect(t, kEffectCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
+    Effect(t, kEffectCardFloor, t.x, t.y, t.facing, kLayerBack);
+}
+
+void UpdateGuardDash(Jaspet& t) {
+    t.FollowFloor();
+    if (t.frame >= 6) BrakeForward(t, 3.0f);
+    if (StepEndsIn(t, kStand)) return;
+    if (AtFrame(t, 4)) {
+        t.vx = 15.0f;
+        Spawn(t, kObjectDust, t.x, t.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+    }
+    if (AtFrame(t, 5)) {
+        PlayCommonSound(kSoundStrike);
+        t.momentumFlag = 0;
+    }
+}
+
+constexpr Jaspet::Entry kJaspetSystemCards[] = {
+    {695, 695, EnterSystemCard, UpdateCardShown},
+    {696, 696, EnterSystemCard, UpdateGuardDash},
+};
+
+}  // namespace
+
+namespace jaspet {
+
+std::span<const Jaspet::Entry> SystemCardActions() {
+    return kJaspetSystemCards;
+}
+
+}  // namespace jaspet
