@@ -97,7 +97,7 @@ void UpdateVolleyBlade(Object& o) {
 
 // 801: the spread blade flies straight on; it may be grazed ten times before a graze turns
 // it away.
-constexpr std::int32_t kGrazeLimit = 10;
+constexpr std::int32_t kSpreadGrazeLimit = 10;
 
 void UpdateSpreadBlade(Object& o) {
     if (o.part == kBladeTrailPart) {
@@ -116,7 +116,7 @@ void UpdateSpreadBlade(Object& o) {
         if (o.frame == 0 && o.frameTimer == 0 && o.partTicks == 0) {
             o.AttachRibbonTrail(kObjectBladeRibbon, 4.0f, 10, 2, 2);
         }
-        if (o.hitResult == kHitGrazed) o.CheckGrazed(kGrazeLimit);
+        if (o.hitResult == kHitGrazed) o.CheckGrazed(kSpreadGrazeLimit);
         if (BladeTurnedAway(o.hitResult)) {
             o.hitsLeft = 0;
             o.SetFrame(2);

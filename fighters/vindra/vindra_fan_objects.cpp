@@ -106,16 +106,6 @@ bool FanFlies(Object& o) {
     return true;
 }
 
-// Frame 1 after being turned away: spinning, bouncing off the ground at half speed, then
-// fading.
-bool FanTumble(Object& o) {
-    o.rotationZ += 30.0f;
-    o.vy -= 0.5f;
-    if (o.vy < 0.0f && o.y + o.vy <= 0.0f) o.vy = -o.vy * 0.5f;
-    if (o.partTicks <= 29) return true;
-    return !FadeBelow(o, 20, 21);
-}
-
 void UpdateFanBlade(Object& o) {
     if (o.part == kFanTrailPart) {
         UpdateFanTrail(o);
@@ -126,7 +116,7 @@ void UpdateFanBlade(Object& o) {
         return;
     }
     if (o.frame == 0 && !FanFlies(o)) return;
-    if (o.frame == 1 && !FanTumble(o)) return;
+    if (o.frame == 1 && !TumbleAway(o)) return;
     Move(o);
     StepOrDie(o);
 }

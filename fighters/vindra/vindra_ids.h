@@ -38,10 +38,12 @@ inline constexpr std::int16_t kObjectBlade = 800;
 inline constexpr std::int16_t kObjectSpreadBlade = 801;
 inline constexpr std::int16_t kObjectFanBlade = 803;
 inline constexpr std::int16_t kObjectSlash = 849;
-// The skills' knives: the orbit knives of the rising spin, the volley knife, the circling
-// knife of 510 and the mother knife of 530.
+// The skills' knives: the orbit knives of the rising spin, the volley knife, the ring knife
+// of 505, the bouncing knife of 525, the circling knife of 510 and the mother knife of 530.
 inline constexpr std::int16_t kObjectOrbitKnife = 810;
 inline constexpr std::int16_t kObjectVolleyKnife = 811;
+inline constexpr std::int16_t kObjectRingKnife = 815;
+inline constexpr std::int16_t kObjectBouncingKnife = 816;
 inline constexpr std::int16_t kObjectCirclingKnife = 820;
 inline constexpr std::int16_t kObjectMotherKnife = 821;
 // The overlays of the slow-down and of the time stop.
@@ -61,10 +63,13 @@ inline constexpr int kOwnSoundFan = 1;
 inline constexpr int kOwnSoundSpread = 2;
 inline constexpr int kOwnSoundTurnedAway = 3;
 inline constexpr int kOwnSoundThrow = 11;
+inline constexpr int kOwnSoundCall = 14;
 
 // The card indices (slot + 4 x variant) of the skills built so far.
 inline constexpr std::int8_t kCardSpin = 0;
 inline constexpr std::int8_t kCardVolley = 1;
+inline constexpr std::int8_t kCardRing = 4;
+inline constexpr std::int8_t kCardBouncing = 5;
 inline constexpr std::int8_t kCardOrbit = 8;
 inline constexpr std::int8_t kCardBurst = 9;
 

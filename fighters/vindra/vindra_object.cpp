@@ -15,9 +15,9 @@ void VindraObject::UpdateAction() {
 namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
-    static const VindraObject::ActionTable table{StateObjects(),      BladeObjects(),
-                                                 FanObjects(),        OverlayObjects(),
-                                                 SkillObjectsSlot0(), SkillObjectsSlot1()};
+    static const VindraObject::ActionTable table{
+        StateObjects(),      BladeObjects(),      FanObjects(),  OverlayObjects(),
+        SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(), BouncingObjects()};
     return table;
 }
 

@@ -34,6 +34,10 @@ std::span<const VindraObject::Entry> FanObjects();
 // (vindra_skill_objects_slot1.cpp).
 std::span<const VindraObject::Entry> SkillObjectsSlot0();
 std::span<const VindraObject::Entry> SkillObjectsSlot1();
+// The ring knives 815 of 505 and 506 (vindra_ring_objects.cpp) and the bouncing knife 816
+// of 525 and 526 (vindra_bouncing_objects.cpp).
+std::span<const VindraObject::Entry> RingObjects();
+std::span<const VindraObject::Entry> BouncingObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

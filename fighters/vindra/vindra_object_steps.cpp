@@ -52,6 +52,13 @@ bool InsideKnifeArea(const VindraObject& o) {
     return o.x <= 1680.0f && o.x >= -400.0f && o.y <= 1000.0f && o.y >= -160.0f;
 }
 
+bool TumbleAway(VindraObject& o) {
+    o.rotationZ += 30.0f;
+    o.vy -= 0.5f;
+    if (o.vy < 0.0f && o.y + o.vy <= 0.0f) o.vy = -o.vy * 0.5f;
+    return o.partTicks < 30 || !FadeBelow(o, 20, 21);
+}
+
 void MoveAndEndAtPartOne(VindraObject& o) {
     Move(o);
     if (!InsideKnifeArea(o)) {

@@ -21,6 +21,9 @@ bool FadeBelow(VindraObject& o, std::int32_t step, std::int32_t floor);
 // The knives' area: x -400 to 1680, y -160 to 1000.
 bool InsideKnifeArea(const VindraObject& o);
 
+// A knife turned or dropped away: spinning, falling, bouncing at half speed on the floor
+// line y 0, and fading from its 30th frame. False when it died.
+bool TumbleAway(VindraObject& o);
 // The end of a launched knife's frame: it moves, and dies outside the knife area, at the
 // end of its chain, or when its animation runs on into part 1.
 void MoveAndEndAtPartOne(VindraObject& o);

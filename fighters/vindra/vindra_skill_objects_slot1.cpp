@@ -16,15 +16,6 @@ using namespace vindra;
 using namespace object_kit;
 using Object = VindraObject;
 
-// The knife dropped out of its flight: spinning, falling, bouncing on the floor line, and
-// fading from its 30th frame. False when it died.
-bool Dropped(Object& o) {
-    o.rotationZ += 30.0f;
-    o.vy -= 0.5f;
-    if (o.vy < 0.0f && o.y + o.vy <= 0.0f) o.vy = -o.vy * 0.5f;
-    return o.partTicks < 30 || !FadeBelow(o, 20, 21);
-}
-
 // 811: parameters (heading, speed, part); parts 0-2 fly (each bounce a part), part 3 is the
 // trail copy.
 constexpr std::int16_t kVolleyTrail = 3;
@@ -91,7 +82,7 @@ void UpdateVolleyKnife(Object& o) {
             return;
         }
         if (o.part <= 1) BounceOffTheView(o);
-    } else if (!Dropped(o)) {
+    } else if (!TumbleAway(o)) {
         return;
     }
     Move(o);

@@ -1,8 +1,10 @@
-// The skills of slot 0 built so far: the rising spin (500-503) circled by the orbit knives
-// 810, and the circling blades of 510 with their command 511 that launches them all.
+// The skills of slot 0: the rising spin (500-503) circled by the orbit knives 810, the knife
+// rings of 505 and 506 (815), and the circling blades of 510 with their command 511 that
+// launches them all.
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "engine/core/random.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
@@ -13,7 +15,6 @@ using namespace vindra;
 using namespace fighter_kit;
 
 constexpr int kOwnSoundSpin = 10;
-constexpr int kOwnSoundCall = 14;
 
 // The rising spin, by form: hits, the spin's length, the orbit knives' radius, the rise's
 // speed (ground forms) and the air forms' fall-out time.
@@ -131,6 +132,46 @@ void UpdateSpin(Vindra& t) {
     if (Reached(t, kRisePart)) BeginRise(t, spin);
 }
 
+// 505, 506: the knife rings about the fighter, and their flashes.
+struct Ring {
+    float leaderSpeed;  // R
+    float flashSpeed;   // E
+    float holdFrames;   // T
+    bool flashHasHold;  // the third flash gets T too
+};
+constexpr Ring kRingB = {14.0f, 15.0f, 120.0f, false};
+constexpr Ring kRingC = {20.0f, 20.0f, 60.0f, true};
+
+void EnterRing(Vindra& t) {
+    EnterSkillFrame(t, kCardRing, SkillMotion::kStop);
+    t.hitsLeft = 0;
+    t.momentumFlag = 0;
+    t.hitResult = 1;
+}
+
+void ThrowRings(Vindra& t, const Ring& ring) {
+    // The leader faces right whatever the fighter's facing; it makes the rest of both rings.
+    const float leader[4] = {0.0f, ring.leaderSpeed, 0.0f, ring.holdFrames};
+    t.CreateObject(kObjectRingKnife, t.x, t.y + 118.0f, 1, kLayerFront, leader, 4);
+    const float a = static_cast<float>(RandomInt(360));
+    SpawnAt(t, kObjectRingKnife, 0.0f, 118.0f, {a, ring.flashSpeed, 2.0f, ring.holdFrames});
+    if (ring.flashHasHold) {
+        SpawnAt(t, kObjectRingKnife, 0.0f, 118.0f, {a, ring.flashSpeed, 3.0f, ring.holdFrames});
+    } else {
+        SpawnAt(t, kObjectRingKnife, 0.0f, 118.0f, {a, ring.flashSpeed, 3.0f});
+    }
+    SpawnAt(t, kObjectRingKnife, 0.0f, 118.0f, {a, -ring.flashSpeed, 4.0f, ring.holdFrames});
+    SkillFlash(t);
+    PayForSkill(t);
+    t.PlayCharacterSound(kOwnSoundCall);
+}
+
+void UpdateRing(Vindra& t) {
+    BeginSkillUpdate(t, true, kCardRing);
+    if (StepSkill(t)) return;
+    if (Reached(t, kRisePart)) ThrowRings(t, t.action == 505 ? kRingB : kRingC);
+}
+
 // 510: the circling blades, four to eight by level; 511 launches them all on its frame 3.
 constexpr int kCirclingByLevel[] = {4, 4, 5, 6, 8};
 constexpr float kCircleRadius = 50.0f;
@@ -169,6 +210,7 @@ void UpdateOrbitLaunch(Vindra& t) {
 
 constexpr Vindra::Entry kSkillsSlot0[] = {
     {500, 503, EnterSpin, UpdateSpin},
+    {505, 506, EnterRing, UpdateRing},
     {kSkillOrbit, kSkillOrbit, EnterOrbit, UpdateOrbit},
     {kSkillOrbitLaunch, kSkillOrbitLaunch, EnterOrbit, UpdateOrbitLaunch},
 };

@@ -1,6 +1,7 @@
-// The skills of slot 1 built so far: the knife volleys (520, 521) of knives 811 and the
-// burst knife (530, 531), the mother knife 821. Each decides on frame 4 whether the button
-// is still held (the held form of part 1) and throws on frame 5, or on frame 2 of part 1.
+// The skills of slot 1: the knife volleys (520, 521) of knives 811, the bouncing knife
+// (525, 526) 816 and the burst knife (530, 531), the mother knife 821. Each decides on frame 4
+// whether the button is still held (the held form of part 1) and throws on frame 5, or on frame 2
+// of part 1.
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -131,7 +132,26 @@ void UpdateBurst(Vindra& t) {
             {cForm ? -70.0f : -90.0f, cForm ? 20.0f : 15.0f, 0.0f, form == 2 ? 1.0f : 0.0f});
 }
 
+// 525, 526: the bouncing knife, thrown up ahead (525) or up behind (526); held, it has two
+// more hits.
+void EnterBouncing(Vindra& t) {
+    EnterHeldSkill(t, kCardBouncing);
+}
+void UpdateBouncing(Vindra& t) {
+    BeginHeldSkill(t, kCardBouncing);
+    if (StepSkill(t) || AfterHeldSkillStep(t)) return;
+    const int form = ThrowNow(t);
+    if (form == 0) return;
+    const bool cForm = IsCForm(t.action);
+    const float a = cForm ? -135.0f : -45.0f;
+    SpawnOnCircle(t, kObjectBouncingKnife, cForm ? 15.0f : -20.0f, 100.0f, 70.0f, a,
+                  {a, 15.0f, 4.0f, form == 2 ? 1.0f : 0.0f});
+    t.PlayCharacterSound(kOwnSoundThrow);
+    PayForSkill(t);
+}
+
 constexpr Vindra::Entry kSkillsSlot1[] = {
+    {525, 526, EnterBouncing, UpdateBouncing},
     {520, 521, EnterVolley, UpdateVolley},
     {530, 531, EnterBurst, UpdateBurst},
 };

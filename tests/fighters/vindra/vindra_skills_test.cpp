@@ -1,6 +1,8 @@
 // Vindra's skills of slots 0 and 1 built so far, each at levels 0 and 4: the rising spin's
 // fall and recovery, the volleys' counts, the circling blades' number, launches and scatter,
 // the burst knife's fans; every skill pays its cost once.
+#include <cmath>
+
 #include "effects/battle_camera.h"
 #include "fighters/vindra/vindra_object.h"
 #include "vindra_fixture.h"
@@ -200,6 +202,66 @@ TEST_F(VindraSkills, AVolleyKnifeBouncesOffTheViewAtMostTwice) {
         }
     }
     EXPECT_EQ(bounces, 2);
+}
+
+TEST_F(VindraSkills, TheKnifeRingsGrowWithTheLevelAndTurnOppositeWays) {
+    struct Case {
+        std::int16_t skill;
+        int level;
+        int knives;  // both rings
+        int hits;    // of each knife
+    };
+    for (const Case& c : {Case{505, 0, 16, 4}, Case{505, 4, 24, 6}, Case{506, 2, 20, 5}}) {
+        Reset();
+        SetLevel(kCardRing, c.level);
+        const SkillRun run = Play(c.skill, false, false, kObjectRingKnife);
+        EXPECT_EQ(run.spiritSpent, 200) << c.skill;
+        const auto knives = Knives(kObjectRingKnife, 0);
+        ASSERT_EQ(static_cast<int>(knives.size()), c.knives) << c.skill << " level " << c.level;
+        int turningRight = 0;
+        for (VindraObject* knife : knives) {
+            EXPECT_EQ(knife->hitsLeft, c.hits) << c.skill;
+            turningRight += knife->facing == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(turningRight * 2, c.knives) << "two rings of the same size";
+        // A new ring skill bursts the old rings out.
+        fighter->SetAction(c.skill);
+        RunFrame();
+        for (VindraObject* knife : Knives(kObjectRingKnife, 0)) EXPECT_GE(knife->frame, 2);
+    }
+}
+
+TEST_F(VindraSkills, TheBouncingKnifeHasTwoMoreHitsHeldAndHomesAfterItsSecondBounce) {
+    struct Case {
+        std::int16_t skill;
+        bool held;
+        int level;
+        int hits;
+    };
+    for (const Case& c : {Case{525, false, 0, 3}, Case{525, true, 4, 7}, Case{526, false, 3, 4}}) {
+        Reset();
+        BattleCamera& wide = GetBattleCamera();
+        wide.viewLeft = wide.viewBottom = -5000.0f;  // no edge in reach
+        wide.viewRight = wide.viewTop = 5000.0f;
+        SetLevel(kCardBouncing, c.level);
+        Play(c.skill, false, c.held, kObjectBouncingKnife, 3);
+        const auto knives = Knives(kObjectBouncingKnife, 4);
+        ASSERT_EQ(knives.size(), 1u) << c.skill;
+        EXPECT_EQ(knives[0]->hitsLeft, c.hits) << c.skill << (c.held ? " held" : "");
+    }
+    // In a small view it bounces twice and then homes at speed 30.
+    Reset();
+    BattleCamera& camera = GetBattleCamera();
+    camera.viewLeft = 300.0f;
+    camera.viewRight = 900.0f;
+    camera.viewTop = 600.0f;
+    camera.viewBottom = -50.0f;
+    const float params[4] = {-45.0f, 15.0f, 4.0f, 0.0f};
+    auto& knife = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectBouncingKnife, 800.0f, 300.0f, 1, 1, params, 4));
+    for (int i = 0; i < 120 && knife.alive && knife.part != 6; ++i) RunFrame();
+    ASSERT_EQ(knife.part, 6);
+    EXPECT_NEAR(std::hypot(knife.vx, knife.vy), 30.0f, 0.01f);
 }
 
 }  // namespace vindra_skills_test_local
