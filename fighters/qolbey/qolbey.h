@@ -67,6 +67,10 @@ std::span<const Qolbey::Entry> NormalAttackActions();
 std::span<const Qolbey::Entry> ShotAttackActions();
 // The C attacks 410-418 (qolbey_normals_c.cpp).
 std::span<const Qolbey::Entry> LargeShotAttackActions();
+// The skills of slot 0, 500-513 (qolbey_skills_slot0.cpp).
+std::span<const Qolbey::Entry> SkillSlot0Actions();
+// The skills of slot 1, 520-526 (qolbey_skills_slot1.cpp).
+std::span<const Qolbey::Entry> SkillSlot1Actions();
 
 const Qolbey::ActionTable& Actions();
 

@@ -31,6 +31,10 @@ inline constexpr std::int16_t kObjectBomb = 802;
 inline constexpr std::int16_t kObjectBeam = 803;
 inline constexpr std::int16_t kObjectSparkle = 848;
 inline constexpr std::int16_t kObjectAirShot = 804;
+inline constexpr std::int16_t kObjectPuff = 810;
+inline constexpr std::int16_t kObjectSkillShot = 811;
+inline constexpr std::int16_t kObjectSwirl = 812;
+inline constexpr std::int16_t kObjectAura = 849;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
@@ -48,8 +52,12 @@ inline constexpr int kVoiceShot = 0;
 inline constexpr int kVoiceAirShot = 1;
 inline constexpr int kVoiceLargeShot = 2;
 inline constexpr int kVoiceBeam = 4;
+inline constexpr int kVoiceRush = 5;
+inline constexpr int kVoiceDash = 6;
 inline constexpr int kVoiceThrow = 7;
 inline constexpr int kVoiceLeap = 17;
 inline constexpr int kVoiceLand = 18;
+inline constexpr int kVoiceSkillShot = 26;
+inline constexpr int kVoiceAuraRush = 28;
 
 }  // namespace qolbey

@@ -47,8 +47,9 @@ void MovePolar(QolbeyObject& o, float angle, float speed) {
 }
 
 const QolbeyObject::ActionTable& ObjectActions() {
-    static const QolbeyObject::ActionTable table{StateObjects(),     FlareObjects(), ShotObjects(),
-                                                 LargeShotObjects(), BombObjects(),  BeamObjects()};
+    static const QolbeyObject::ActionTable table{StateObjects(),      FlareObjects(), ShotObjects(),
+                                                 LargeShotObjects(),  BombObjects(),  BeamObjects(),
+                                                 SkillObjectsSlot01()};
     return table;
 }
 

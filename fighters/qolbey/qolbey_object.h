@@ -49,6 +49,9 @@ std::span<const QolbeyObject::Entry> LargeShotObjects();
 std::span<const QolbeyObject::Entry> BombObjects();
 // The beam 803 (qolbey_beam_objects.cpp).
 std::span<const QolbeyObject::Entry> BeamObjects();
+// The puff 810, shot 811, swirl 812 and aura 849 of the skills of slots 0 and 1
+// (qolbey_skill_objects_slot01.cpp).
+std::span<const QolbeyObject::Entry> SkillObjectsSlot01();
 
 const QolbeyObject::ActionTable& ObjectActions();
 
