@@ -226,11 +226,15 @@ bool RunHomingOrb(HeltorObject& o) {
         }
         o.scaleY = o.scaleX;
     } else {
-        if (o.partTicks % 3 == 0) Piece(o, DrawF(360), DrawF(5) + 5.0f, 15.0f);
+        if (o.partTicks % 3 == 0) {
+            const float angle = DrawF(360);  // drawn before the speed
+            Piece(o, angle, DrawF(5) + 5.0f, 15.0f);
+        }
         o.CheckGrazed(5);
         if (o.hitResult != 0 || o.partTicks >= 240) {
             for (int i = 0; i < 8; ++i) {
-                Piece(o, 45.0f * static_cast<float>(i) + DrawF(20), DrawF(6) + 10.0f, 15.0f);
+                const float angle = 45.0f * static_cast<float>(i) + DrawF(20);
+                Piece(o, angle, DrawF(6) + 10.0f, 15.0f);
             }
             Die(o);
             return false;
