@@ -12,8 +12,6 @@
 
 namespace {
 
-// The protocol's number of the selection scene.
-constexpr uint8_t kProtocolSelectScene = 3;
 // Shift with digit n (1 to 9) asks for the input delay n - 1.
 constexpr int kDelayDigits = 9;
 
@@ -25,7 +23,7 @@ CSelectNetwork::CSelectNetwork(SceneId stay, SceneId next) : stay_(stay), next_(
 
 void CSelectNetwork::Enter(SceneId previous) {
     INetworkSession* session = GetNetworkSession();
-    if (WaitForPeerScene(session, kProtocolSelectScene)) session->RestoreLocalInput();
+    if (WaitForPeerScene(session, kProtocolSceneSelect)) session->RestoreLocalInput();
     CSelect::Enter(previous);
     settingsSent_ = 0;
 }

@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kWatchGuide = 22;
-// The protocol's number of the selection scene: where the host is until its match starts.
-constexpr uint8_t kProtocolSelectScene = 3;
 }  // namespace
 
 CLoadingSV::CLoadingSV() : CLoading(kSceneLoadingHost, kSceneBattleHost) {}
@@ -26,7 +24,7 @@ CLoadingWatch::CLoadingWatch() {
     guide_.shown = 1;
     if (INetworkSession* session = GetNetworkSession()) {
         GiveSessionPlayerData(*session);
-        session->SetPeerScene(kProtocolSelectScene);
+        session->SetPeerScene(kProtocolSceneSelect);
     }
 }
 

@@ -13,6 +13,10 @@ class CInputManagerEx;
 class CSprite;
 struct MatchSettings;
 
+// The protocol's scene numbers, as the netplay scenes announce them to the peer.
+constexpr uint8_t kProtocolSceneSelect = 3;
+constexpr uint8_t kProtocolSceneBattle = 5;
+
 // The netplay object as the game system uses it. The netplay layer implements it and
 // installs a factory (app wires them); the front end never reaches it otherwise.
 class INetworkSession {
