@@ -96,6 +96,22 @@ void ProtocolSession::RequestReplayInputs() {
     if (auto* client = dynamic_cast<CNetworkClient*>(base_)) client->RequestReplayInputs();
 }
 
+uint8_t ProtocolSession::GetPeerScene() {
+    return base_->GetPeerScene();
+}
+
+void ProtocolSession::CollectRecordedInputs() {
+    base_->CollectRecordedInputs();
+}
+
+void ProtocolSession::MarkBattleEnd() {
+    base_->SetTotalIfUnset();
+}
+
+bool ProtocolSession::SaveReplayFromInputLog() {
+    return base_->SaveReplayFromInputLog();
+}
+
 void ProtocolSession::SetReplaySaving(int setting) {
     base_->SetReplaySaving(setting);
 }

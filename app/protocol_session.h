@@ -36,6 +36,10 @@ class ProtocolSession : public INetworkSession {
     void SetPeerScene(uint8_t scene) override;
     void RestoreLocalInput() override;
     void RequestReplayInputs() override;
+    uint8_t GetPeerScene() override;
+    void CollectRecordedInputs() override;
+    void MarkBattleEnd() override;
+    bool SaveReplayFromInputLog() override;
     void SetReplaySaving(int setting) override;
     void SetDeckSource(DeckSource source) override;
 

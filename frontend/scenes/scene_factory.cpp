@@ -11,10 +11,12 @@
 #include "frontend/scenes/ending_scene.h"
 #include "frontend/scenes/loading_scene.h"
 #include "frontend/scenes/logo_scene.h"
+#include "frontend/scenes/network_battle.h"
 #include "frontend/scenes/network_loading.h"
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/title_scene.h"
+#include "frontend/scenes/watch_battle.h"
 
 namespace {
 
@@ -23,8 +25,7 @@ IScene* Construct() {
     return new (std::nothrow) Scene;
 }
 
-// The game's scenes. Ids without a constructor come with later work (the network scenes);
-// until then a change to one ends the game.
+// The game's scenes. A change to an id without a constructor ends the game.
 std::array<SceneConstructor, kSceneCount> GameTable() {
     std::array<SceneConstructor, kSceneCount> table{};
     table[kSceneLogo] = &Construct<CLogo>;
@@ -38,6 +39,9 @@ std::array<SceneConstructor, kSceneCount> GameTable() {
     table[kSceneLoadingHost] = &Construct<CLoadingSV>;
     table[kSceneLoadingClient] = &Construct<CLoadingCL>;
     table[kSceneLoadingWatch] = &Construct<CLoadingWatch>;
+    table[kSceneBattleHost] = &Construct<CBattleSV>;
+    table[kSceneBattleClient] = &Construct<CBattleCL>;
+    table[kSceneBattleWatch] = &Construct<CBattleWatch>;
     table[kSceneSelectScenario] = &Construct<CSelectScenario>;
     table[kSceneEnding] = &Construct<Ending>;
     return table;

@@ -83,10 +83,20 @@ class INetworkSession {
     virtual bool TakeMatchSettings(MatchSettings* /*out*/) { return false; }
     virtual void UpdateDelay(int /*delay*/) {}
     virtual void SetPeerScene(uint8_t /*scene*/) {}
+    // The scene the peer last reported (3 once it is back in the selection); 255 for none.
+    virtual uint8_t GetPeerScene() { return 255; }
     // The current local input source goes back to the device bound by BindLocalPlayer.
     virtual void RestoreLocalInput() {}
     // A spectator asks the host for the match's input words.
     virtual void RequestReplayInputs() {}
+    // The input log takes the words the battle recorded since the last call; spectators
+    // below this node are served from it.
+    virtual void CollectRecordedInputs() {}
+    // The finished battle's end in the input log: taken once, at the log's length then.
+    virtual void MarkBattleEnd() {}
+    // A spectator's replay of the match it watched, when the replay setting allows; false
+    // when nothing was written.
+    virtual bool SaveReplayFromInputLog() { return false; }
     // The replay-saving setting (ConfigData::replaySaving).
     virtual void SetReplaySaving(int /*setting*/) {}
     // Where the joining side's deck comes from: (character, deck slot).

@@ -1,0 +1,64 @@
+#include "frontend/scenes/network_battle.h"
+
+#include "battle/session/battle_session.h"
+#include "engine/input/input_manager.h"
+#include "engine/input/input_manager_cluster.h"
+#include "frontend/menus/menu_stack.h"
+#include "frontend/playerdata/profile.h"
+#include "frontend/scenes/scene_ids.h"
+#include "frontend/system/network_session.h"
+#include "frontend/system/peer_scene_wait.h"
+#include "frontend/system/player_records.h"
+#include "frontend/system/system_input.h"
+
+CBattleNetwork::CBattleNetwork(SceneId stay, SceneId selection)
+    : stay_(stay), selection_(selection) {}
+
+void CBattleNetwork::Enter(SceneId /*previous*/) {
+    INetworkSession* session = GetNetworkSession();
+    WaitForPeerScene(session, kProtocolSceneBattle);
+    // The player plays through their profile's key map from here on.
+    localInput_ = GetProfile(0)->binding.manager;
+    if (session) session->SetCurrentLocalInput(localInput_);
+}
+
+SceneId CBattleNetwork::Update() {
+    INetworkSession* session = GetNetworkSession();
+    IBattleSession* battle = GetBattleSession();
+    if (!session || !battle || session->IsDisconnected()) return kSceneTitle;
+    if (IsMenuOpen() || battle->GetPhase() == kBattlePhaseWinQuote) {
+        return UpdateAfterMatch(*session, *battle);
+    }
+    if (localInput_) localInput_->Update();
+    session->SendInput();
+    // The other side has left the match: this one follows.
+    if (session->GetPeerScene() == kProtocolSceneSelect) {
+        session->MarkBattleEnd();
+        return selection_;
+    }
+    while (session->AdvanceFrame()) {
+        if (battle->UpdateMatch() == kBattleToSelection) {
+            session->MarkBattleEnd();
+            return selection_;
+        }
+    }
+    session->CollectRecordedInputs();
+    return stay_;
+}
+
+SceneId CBattleNetwork::UpdateAfterMatch(INetworkSession& session, IBattleSession& battle) {
+    // The inputs of the match end here; what spectators are served stops with them.
+    session.MarkBattleEnd();
+    if (battle.UpdateMatch() != kBattleToSelection) return stay_;
+    BeforeSelectionAfterMatch();
+    return selection_;
+}
+
+CBattleSV::CBattleSV() : CBattleNetwork(kSceneBattleHost, kSceneSelectHost) {}
+
+CBattleCL::CBattleCL() : CBattleNetwork(kSceneBattleClient, kSceneSelectClient) {}
+
+void CBattleCL::BeforeSelectionAfterMatch() {
+    // The confirm that closed the end menu must not count again on the selection.
+    GetMenuInput()->ResetCounters();
+}
