@@ -1,9 +1,10 @@
 // velmora-play: runs the game headless with scripted keys, for tests and for looking at
 // screens.
 //   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
-//                [--hashes] [--hands]
-// SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code) and
-// "at scene ID", after which frames count from the game's entry into that scene. It
+//                [--hashes [FILE]] [--hands]
+// SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code),
+// "FRAME quit" (the game ends there) and "at scene ID", after which frames count from the
+// game's entry into that scene. It
 // prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
 // music M player C PALETTE DECK player ... random ...") on entering the loading scene, and
 // ends with "frames N scene ID"; with --png-every it writes DIR/frame-NNNNNN.png every N
@@ -13,7 +14,10 @@
 // no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
 // scene. --hashes prints "battle frame F hash H" after each frame of the battle scene that
 // advanced the battle (F its frame counter, H the battle state hash), so that a recording and
-// its playback can be compared. --hands prints "hand F SIDE ID..." whenever a fighter's hand
+// its playback can be compared; --hashes FILE instead writes "frame N hash H" to FILE after
+// every battle frame before the win quote of any battle scene (local, network host or
+// player, spectator), N the frame from 0, so that the processes of a network match can be
+// compared frame by frame. --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
 // to first frame and frame costs.
@@ -49,6 +53,7 @@
 #include "frontend/system/game_system.h"
 #include "platform/auto_reset_event.h"
 #include "platform/text_input.h"
+#include "tools/play/battle_hash_file.h"
 #include "tools/play/frame_measure.h"
 #include "tools/play/play_script.h"
 
@@ -74,14 +79,16 @@ struct Options {
     std::vector<uint32_t> test_fighters;
     SceneId stop_at = -1;
     bool hashes = false;
+    std::string hash_file;  // --hashes FILE
     bool hands = false;
+    int64_t tick_ms = 0;                 // 0: as soon as each frame is done
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
-                 "[--test-fighter ID]... [--stop-at ID] [--hashes] [--hands]\n");
+                 "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--tick MS]\n");
     return 2;
 }
 
@@ -96,14 +103,25 @@ bool ParseCount(const char* text, int64_t* out) {
 // Ticks as soon as the game has finished a frame, so a cheap frame is not stretched to
 // the game's interval: frames stay frames, only the waiting between them goes. Without a
 // finished frame it still ticks after a quarter of the interval asked for, as a bound.
+// With a tick period set it ticks every period of real time instead, as the game's own
+// timer does every 16 ms: processes that talk to each other (a network match) then run at
+// one speed.
 class LockStepClock : public IClock {
   public:
+    explicit LockStepClock(uint32_t tickMs) : tick_ms_(tickMs) {}
     uint32_t NowMs() override { return GetSystemClock()->NowMs(); }
-    void SleepMs(uint32_t milliseconds) override { frame_done_.WaitFor(milliseconds / 4); }
+    void SleepMs(uint32_t milliseconds) override {
+        if (tick_ms_ > 0) {
+            GetSystemClock()->SleepMs(tick_ms_);
+        } else {
+            frame_done_.WaitFor(milliseconds / 4);
+        }
+    }
     // Called by the game thread at the end of each frame.
     void FrameDone() { frame_done_.Set(); }
 
   private:
+    uint32_t tick_ms_;
     platform::AutoResetEvent frame_done_;
 };
 
@@ -115,10 +133,14 @@ class PlayDriver : public IFrameObserver {
         : options_(options), script_(script), keys_(keys), clock_(clock) {}
 
     void BeforeFrame(int64_t frame) override {
+        // The game has installed its battle session by its first frame.
+        if (hash_file_ && frame == 0) hash_file_->Install();
         if (measure_) measure_->BeforeFrame();
         if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
-            if (event.enter || !event.text.empty()) {
+            if (event.quit) {
+                GetApplication()->EndGame();
+            } else if (event.enter || !event.text.empty()) {
                 TypeIntoTextEntry(event);
             } else {
                 keys_->SetKey(event.key, event.down);
@@ -152,6 +174,7 @@ class PlayDriver : public IFrameObserver {
 
     // Frame figures are taken while a measure is set (VELMORA_PLAY_MEASURE).
     void SetMeasure(FrameMeasure* measure) { measure_ = measure; }
+    void SetHashFile(BattleHashFile* file) { hash_file_ = file; }
     int64_t FramesRun() const { return frames_run_; }
     SceneId Scene() const { return scene_; }
     bool PictureFailed() const { return picture_failed_; }
@@ -223,6 +246,7 @@ class PlayDriver : public IFrameObserver {
     ScriptedInputSource* keys_;
     LockStepClock* clock_;
     FrameMeasure* measure_ = nullptr;
+    BattleHashFile* hash_file_ = nullptr;
     int64_t frames_run_ = 0;
     SceneId scene_ = -1;
     size_t section_ = 0;
@@ -253,8 +277,12 @@ int main(int argc, char** argv) {
             int64_t id = 0;
             if (!ParseCount(argv[++i], &id) || id >= kSceneCount) return Usage();
             options.stop_at = static_cast<SceneId>(id);
+        } else if (option == "--hashes" && i + 1 < argc && argv[i + 1][0] != '-') {
+            options.hash_file = argv[++i];
         } else if (option == "--hashes") {
             options.hashes = true;
+        } else if (option == "--tick" && i + 1 < argc) {
+            if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000) return Usage();
         } else if (option == "--hands") {
             options.hands = true;
         } else if (option == "--png-every" && i + 2 < argc) {
@@ -298,10 +326,18 @@ int main(int argc, char** argv) {
     // A lock folder of its own, so several runs and the game itself may run at once.
     char lock_pattern[] = "/tmp/velmora-play-XXXXXX";
     const char* lock_folder = mkdtemp(lock_pattern);
-    LockStepClock clock;
+    LockStepClock clock(static_cast<uint32_t>(options.tick_ms));
     CFrameTimer frame_timer(&clock);
     GetApplication()->SetFrameTimer(&frame_timer);
     PlayDriver driver(options, script, keys, &clock);
+    BattleHashFile hash_file;
+    if (!options.hash_file.empty()) {
+        if (!hash_file.Open(options.hash_file, &error)) {
+            std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+            return 1;
+        }
+        driver.SetHashFile(&hash_file);
+    }
     FrameMeasure measure;
     const char* measuring = getenv("VELMORA_PLAY_MEASURE");
     if (measuring && std::string(measuring) == "1") driver.SetMeasure(&measure);

@@ -39,6 +39,16 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
         std::istringstream frame_word(first);
         const bool timed = (frame_word >> frame) && frame_word.eof() && frame >= 0 &&
                            frame <= kMaxFrame && (words >> action);
+        if (timed && action == "quit") {
+            if (words >> rest) {
+                *error = "line " + std::to_string(number) + ": expected \"FRAME quit\": " + line;
+                return false;
+            }
+            KeyEvent quit;
+            quit.quit = true;
+            sections_.back().events[frame].push_back(quit);
+            continue;
+        }
         if (timed && (action == "type" || action == "enter")) {
             KeyEvent typed;
             typed.enter = action == "enter";

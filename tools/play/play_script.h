@@ -6,19 +6,20 @@
 #include <vector>
 
 // One key change of a play script: on the frame, the key (a DIK code) goes down or up; or,
-// for the text entry, a word typed (text) or Enter (enter).
+// for the text entry, a word typed (text) or Enter (enter); or the end of the game (quit).
 struct KeyEvent {
     int key = 0;
     bool down = false;
     std::string text;
     bool enter = false;
+    bool quit = false;
 };
 
 // A play script: lines "FRAME down KEY" and "FRAME up KEY" (decimal frame, DIK code 0 to
-// 255), "FRAME type WORD" and "FRAME enter" for the text entry; blank lines and lines starting with
-// '#' are skipped. A line "at scene ID" starts a section whose frames count from the frame the game
-// changes to that scene (after the previous section started), so a script waits for a scene however
-// long it takes to load.
+// 255), "FRAME type WORD" and "FRAME enter" for the text entry, "FRAME quit" to end the game;
+// blank lines and lines starting with '#' are skipped. A line "at scene ID" starts a section whose
+// frames count from the frame the game changes to that scene (after the previous section started),
+// so a script waits for a scene however long it takes to load.
 class PlayScript {
   public:
     // False with a one-line reason naming the line that is not understood.

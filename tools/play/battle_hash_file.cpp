@@ -1,0 +1,43 @@
+#include "tools/play/battle_hash_file.h"
+
+#include <cinttypes>
+#include <cstring>
+
+#include "battle/battle_globals.h"
+#include "battle/manager/battle_manager_base.h"
+#include "battle/manager/battle_state_hash.h"
+
+BattleHashFile::~BattleHashFile() {
+    if (file_) std::fclose(file_);
+}
+
+bool BattleHashFile::Open(const std::string& path, std::string* error) {
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) {
+        *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Whole lines reach the file as they are written, however the run ends.
+    std::setvbuf(file_, nullptr, _IOLBF, 0);
+    return true;
+}
+
+void BattleHashFile::Install() {
+    if (inner_ || !GetBattleSession()) return;
+    inner_ = GetBattleSession();
+    SetBattleSession(this);
+}
+
+int32_t BattleHashFile::UpdateMatch() {
+    const CBattleManagerBase* manager = GetBattleManager();
+    const BattleGlobals& globals = GetBattleGlobals();
+    const uint32_t frame = globals.BattleFrameCounter;
+    const bool beforeWinQuote = inner_->GetPhase() < kBattlePhaseWinQuote;
+    const int32_t result = inner_->UpdateMatch();
+    // An update that ran no frame (a menu open, a paused replay) writes nothing.
+    if (file_ && manager && beforeWinQuote && globals.BattleFrameCounter != frame) {
+        std::fprintf(file_, "frame %u hash %016" PRIx64 "\n", frame,
+                     HashBattleState(globals, manager));
+    }
+    return result;
+}
