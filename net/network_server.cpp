@@ -33,6 +33,8 @@ void CNetworkServer::Reset() {
     delaySamples_ = 0;
     delaySum_ = 0;
     acknowledgedFrame_ = 0;
+    localPressesWaiting_ = 0;
+    peerPressesWaiting_ = 0;
 }
 
 void CNetworkServer::SetMatchSettings(const MatchSettings& settings) {
@@ -98,12 +100,16 @@ void CNetworkServer::OnAckInfo(const CDPP_ACK_INFO& info) {
 void CNetworkServer::SendInput() {
     SectionGuard packet(packetLock_);
     if (Lead() > static_cast<uint32_t>(delay_) + kLeadSlack) {
+        localPressesWaiting_ |= LocalWord() & kButtonBits;
         SendPacket(0, inputPacket_, kInputLifetimeMs, true);
         return;
     }
-    ownInputWord_ = LocalWord();
+    ownInputWord_ = LocalWord() | localPressesWaiting_;
+    const uint16_t peerWord = peerInputWord_ | peerPressesWaiting_;
+    localPressesWaiting_ = 0;
+    peerPressesWaiting_ = 0;
     ++inputPacket_.frame;
-    inputPacket_.inputs.push_front(peerInputWord_);
+    inputPacket_.inputs.push_front(peerWord);
     inputPacket_.inputs.push_front(ownInputWord_);
     while (inputPacket_.inputs.size() > 2 * static_cast<size_t>(Lead())) {
         inputPacket_.inputs.pop_back();
@@ -113,7 +119,7 @@ void CNetworkServer::SendInput() {
     UpdateDelay(0);
     SectionGuard input(inputLock_);
     inputQueues_[0].push_back(ownInputWord_);
-    inputQueues_[1].push_back(peerInputWord_);
+    inputQueues_[1].push_back(peerWord);
 }
 
 void CNetworkServer::OnInput(const CDPP_INPUT& packet) {
@@ -121,6 +127,7 @@ void CNetworkServer::OnInput(const CDPP_INPUT& packet) {
     if (packet.frame > inputPacket_.frame || packet.scene != ownScene_.scene) return;
     peerInputWord_ =
         packet.inputs.empty() ? 0 : static_cast<uint16_t>(packet.inputs.front() & 0x3FF);
+    peerPressesWaiting_ |= peerInputWord_ & kButtonBits;
     if (packet.frame > acknowledgedFrame_) acknowledgedFrame_ = packet.frame;
 }
 

@@ -60,9 +60,17 @@ class CNetworkServer : public CNetworkBase, public INetworkUDPEventProc {
     void HandleDelay(const uint8_t* packet, uint32_t length);
     void HandleTerminate(const uint8_t* packet, uint32_t length);
     uint32_t Lead() const { return inputPacket_.frame - acknowledgedFrame_; }
+    // The six buttons of an input word (the directions are the low four bits).
+    static constexpr uint16_t kButtonBits = 0x3F0;
 
     uint32_t delaySamples_ = 0;
     uint32_t delaySum_ = 0;
     uint32_t acknowledgedFrame_ = 0;
+    // Buttons that would fall between two numbered frames, kept for the next one: the local
+    // player's while the host waits for confirmations, and those of every word the client
+    // sent since the last numbered frame (the host numbers only its newest). So a tap always
+    // reaches the match, a frame late at worst.
+    uint16_t localPressesWaiting_ = 0;
+    uint16_t peerPressesWaiting_ = 0;
     uint8_t replyBlock_[kJoinReplyBlockSize] = {};
 };

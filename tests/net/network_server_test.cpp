@@ -128,6 +128,39 @@ TEST(NetworkServer, InputPacketCarriesExactlyTheFramesNotYetConfirmed) {
     EXPECT_EQ(packet.inputs, (Words{0x050, 0x200, 0x040, 0x200, 0x030, 0x200}));
 }
 
+TEST(NetworkServer, ATapBetweenTwoNumberedFramesReachesTheNextOne) {
+    constexpr uint16_t kButton1 = 0x010, kButton2 = 0x020, kLeft = 0x004;
+    LoneHost lone;
+    ASSERT_TRUE(lone.Enter());
+    uint32_t frame = lone.Frame();
+    for (int i = 0; i < 200; ++i) {
+        lone.host.OnInput(Confirmation(frame, 0));
+        lone.host.SendInput();
+        frame = lone.Frame();
+    }
+    // Six frames ahead of the client the host waits; the player taps button 1 meanwhile.
+    for (int i = 0; i < 20; ++i) lone.host.SendInput();
+    frame = lone.Frame();
+    lone.input.Hold(kButton1);
+    lone.host.SendInput();
+    lone.input.Hold(kLeft);
+    lone.host.SendInput();
+    ASSERT_EQ(lone.Frame(), frame);
+    // The client taps button 2 between two numbered frames and then holds only a direction.
+    lone.host.OnInput(Confirmation(frame - 5, kButton2));
+    lone.host.OnInput(Confirmation(frame - 5, kLeft));
+    lone.host.SendInput();
+    ASSERT_EQ(lone.Frame(), frame + 1);
+    EXPECT_EQ(LastInputPacket(lone.link).inputs.front(), kButton1 | kLeft);
+    EXPECT_EQ(LastInputPacket(lone.link).inputs[1], kButton2 | kLeft);
+    // The taps were one frame's: the next frame has the words as they are held.
+    lone.host.OnInput(Confirmation(frame - 4, kLeft));
+    lone.host.SendInput();
+    ASSERT_EQ(lone.Frame(), frame + 2);
+    EXPECT_EQ(LastInputPacket(lone.link).inputs.front(), kLeft);
+    EXPECT_EQ(LastInputPacket(lone.link).inputs[1], kLeft);
+}
+
 TEST(NetworkServer, InputOfAnotherSceneOrAnUnnumberedFrameIsIgnored) {
     LoneHost lone;
     ASSERT_TRUE(lone.Enter());
