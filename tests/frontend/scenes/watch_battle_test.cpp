@@ -211,10 +211,14 @@ TEST_F(WatchBattleTest, EscConfirmCancelOrALostLinkLeaveForTheTitle) {
 }
 
 TEST_F(WatchBattleTest, LeavingAppliesTheConfiguredSoundVolumeAgain) {
+    const auto configured = GetConfigData()->soundVolume;
+    const float master = GetSEManager().GetMasterVolume();
     GetConfigData()->soundVolume = 60;
     GetSEManager().SetMasterVolume(0.0f);
     scene_.Leave(kSceneLoadingWatch);
     EXPECT_FLOAT_EQ(GetSEManager().GetMasterVolume(), 60 * 0.01f * 0.75f);
+    GetConfigData()->soundVolume = configured;
+    GetSEManager().SetMasterVolume(master);
 }
 
 }  // namespace watch_battle_test_local
