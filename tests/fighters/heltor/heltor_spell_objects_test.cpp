@@ -230,6 +230,22 @@ TEST_F(HeltorSpellObjects, AnEmitterOutsideTheGridFadesFromItsFirstFrameWithItsT
                 InPart(kObjectRainbowEmitter, 0).empty());
 }
 
+TEST_F(HeltorSpellObjects, TheGridsTrailsTurnIntoLasersAndTheEmittersGo) {
+    fighter->hand.push_back({210, 1, {}});
+    fighter->handCount = 1;
+    fighter->StartSpellCardAction(kSpellGrid, 0);
+    for (int i = 0; i < 400 && !(fighter->part == 3 && fighter->frame > 10); ++i) RunFrame();
+    RunFrame();
+    EXPECT_EQ(InPart(kObjectRainbowEmitter, 3).size(), 9u) << "a laser for each emitter";
+    EXPECT_EQ(InPart(kObjectRainbowEmitter, 4).size(), 9u) << "each with its overlay";
+    EXPECT_TRUE(InPart(kObjectRainbowEmitter, 0).empty());
+    EXPECT_TRUE(InPart(kObjectRainbowEmitter, 2).empty());
+    for (CharacterObject* laser : InPart(kObjectRainbowEmitter, 3)) {
+        EXPECT_TRUE(laser->Param(0) == 0.0f || laser->Param(0) == 90.0f);
+        EXPECT_GT(laser->hitsLeft, 0) << "it hits as it opens";
+    }
+}
+
 TEST_F(HeltorSpellObjects, TheFallingBombLandsAtZeroAndRaisesRowsOnTheStageOnly) {
     struct Case {
         float x;
