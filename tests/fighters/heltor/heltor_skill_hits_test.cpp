@@ -37,5 +37,25 @@ TEST_F(HeltorSkillHits, EachSkillMakesAStandingOpponentReel) {
     }
 }
 
+// The beam at the hand joins the lunge: a contact of the group is the fighter's own, and the
+// group strikes once.
+TEST_F(HeltorSkillHits, TheHandBeamsContactIsTheFightersOwn) {
+    opponent->x = fighter->x + 300.0f;
+    fighter->SetAction(540);
+    int reactions = 0;
+    bool wasHit = false;
+    bool fighterContact = false;
+    for (int i = 0; i < 80 && fighter->action == 540; ++i) {
+        RunFrameAndCollide();
+        const bool hit = opponent->action >= 50 && opponent->action <= 99;
+        if (hit && !wasHit) ++reactions;
+        wasHit = hit;
+        fighterContact = fighterContact || fighter->hitResult != 0;
+    }
+    EXPECT_EQ(reactions, 1);
+    EXPECT_TRUE(fighterContact);
+    for (CharacterObject* beam : Objects(*fighter, 820)) EXPECT_EQ(beam->hitsLeft, 0);
+}
+
 }  // namespace heltor_skill_hits_test_local
 }  // namespace

@@ -102,6 +102,30 @@ TEST_F(HeltorSkillObjects, ANewCastRetiresTheSwellingShot) {
     EXPECT_EQ(shot->hitsLeft, 0);
 }
 
+TEST_F(HeltorSkillObjects, ANewCastOfTheSameSkillRetiresThePreviousObjects) {
+    const struct {
+        std::int16_t object;
+        std::vector<float> params;
+        std::int16_t cast;
+    } cases[] = {
+        {815, {4.0f, 17.5f, 0.0f}, 520},      {815, {4.0f, 17.5f, 0.0f}, 521},
+        {816, {45.0f, 15.0f, 0.0f}, 525},     {817, {4.0f, 7.5f, 0.0f, 0.0f}, 530},
+        {817, {0.0f, 0.0f, 1.0f, 0.0f}, 531},
+    };
+    for (const auto& c : cases) {
+        Reset();
+        opponent->x = 1200.0f;
+        HeltorObject* object = static_cast<HeltorObject*>(
+            fighter->CreateObject(c.object, 480.0f, 200.0f * (c.params[2] == 0.0f), 1, 1,
+                                  c.params.data(), static_cast<std::int32_t>(c.params.size())));
+        RunFrame();
+        ASSERT_TRUE(Alive(object)) << c.object;
+        fighter->SetAction(c.cast);
+        RunFrame();
+        EXPECT_FALSE(Alive(object)) << c.object << " at a new cast of " << c.cast;
+    }
+}
+
 // --- the geyser chain 811
 
 TEST_F(HeltorSkillObjects, EachGeyserRaisesASmallerOneOnTheStage) {
