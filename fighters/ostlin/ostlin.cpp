@@ -83,9 +83,9 @@ namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
     static const Ostlin::ActionTable table{
-        MovementActions(),   NormalAttackActions(), NormalBActions(),
-        NormalCActions(),    SkillSlot1Actions(),   SkillSlot4Actions(),
-        SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions()};
+        MovementActions(),   NormalAttackActions(), NormalBActions(),    NormalCActions(),
+        SkillSlot1Actions(), SkillSlot4Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
+        SpellActions(),      FieldSpellActions()};
     return table;
 }
 

@@ -65,6 +65,8 @@ std::span<const Ostlin::Entry> SkillSlot2Actions();
 std::span<const Ostlin::Entry> SkillSlot3Actions();
 // The spell cards built so far and the card actions 695, 696 (ostlin_spells.cpp).
 std::span<const Ostlin::Entry> SpellActions();
+// The spells 601, 604/654, 606, 607 and 608 (ostlin_spells_field.cpp).
+std::span<const Ostlin::Entry> FieldSpellActions();
 
 const Ostlin::ActionTable& Actions();
 

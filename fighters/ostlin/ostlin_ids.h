@@ -55,8 +55,13 @@ inline constexpr std::int16_t kObjectSpear = 826;
 inline constexpr std::int16_t kObjectLeapEffect = 827;
 // Object actions of the spells.
 inline constexpr std::int16_t kObjectSpellOrb = 850;
+inline constexpr std::int16_t kObjectGroundWave = 851;
 inline constexpr std::int16_t kObjectSpellBall = 852;
+inline constexpr std::int16_t kObjectHangingOrb = 854;
 inline constexpr std::int16_t kObjectSpellShard = 855;
+inline constexpr std::int16_t kObjectSpellVortex = 856;
+inline constexpr std::int16_t kObjectDebris = 857;
+inline constexpr std::int16_t kObjectImpact = 858;
 inline constexpr std::int16_t kObjectAura = 860;
 inline constexpr std::int16_t kObjectSpellBeam = 863;
 inline constexpr std::int16_t kObjectGlint = 990;

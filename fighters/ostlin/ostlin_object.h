@@ -43,6 +43,9 @@ std::span<const OstlinObject::Entry> SkillSlot3Objects();
 // The objects of the spells (ostlin_spell_objects_shots.cpp, _aura_beam.cpp).
 std::span<const OstlinObject::Entry> SpellShotObjects();
 std::span<const OstlinObject::Entry> SpellAuraBeamObjects();
+// (ostlin_spell_objects_ground.cpp, _orb_vortex.cpp)
+std::span<const OstlinObject::Entry> SpellGroundObjects();
+std::span<const OstlinObject::Entry> SpellOrbVortexObjects();
 
 const OstlinObject::ActionTable& ObjectActions();
 

@@ -89,6 +89,17 @@ TEST_F(OstlinSpells, EachSpellDeclaresOnceFiresItsObjectsAndEnds) {
         // The storm trails its particles as it rises (-1: some; the dive falls inside the
         // declaration's freeze, which holds the trail back).
         {603, false, kObjectTrail, 2, -1, kStand, 99},
+        // Two ground waves, one each way.
+        {601, false, kObjectGroundWave, 10, 2, kStand, 99},
+        // The hanging orb, and the flash that hits when the bullets halt.
+        {604, false, kObjectHangingOrb, 0, 1, kStand, 99},
+        {604, false, kObjectHangingOrb, 12, 1, kStand, 99},
+        {654, true, kObjectHangingOrb, 0, 1, 3, 2},
+        // The vortex.
+        {606, false, kObjectSpellVortex, 0, 1, kStand, 4},
+        // The rising charge's effect on the fighter, the falling strike's impact.
+        {607, false, kObjectDebris, 7, 1, kStand, 2},
+        {608, false, kObjectImpact, 0, 1, kStand, 99},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunSpell(c.spell, c.id, c.part, c.air, c.backdropParts);
@@ -101,7 +112,9 @@ TEST_F(OstlinSpells, EachSpellDeclaresOnceFiresItsObjectsAndEnds) {
             EXPECT_EQ(outcome.made, c.made) << c.spell;
         }
         if (c.air) {
-            EXPECT_TRUE(outcome.endedIn == kFall || outcome.endedIn == kStand) << c.spell;
+            EXPECT_TRUE(outcome.endedIn == kFall || outcome.endedIn == kStand ||
+                        outcome.endedIn == c.endsIn)
+                << c.spell << " ended in " << outcome.endedIn;
         } else {
             EXPECT_EQ(outcome.endedIn, c.endsIn) << c.spell;
         }
@@ -153,6 +166,32 @@ TEST_F(OstlinSpells, TheGuardCounterLungesAndGlints) {
     EXPECT_GT(lunge, 10.0f);
     EXPECT_TRUE(glinted);
     EXPECT_EQ(fighter->action, kStand);
+}
+
+TEST_F(OstlinSpells, TheOrbsBulletsHaltWhileTheSpellHoldsThemAndFlyOnAfterwards) {
+    fighter->StartSpellCardAction(604, 0);
+    int halted = 0;
+    while (fighter->action == 604) {
+        RunFrame();
+        for (CharacterObject* o : Objects(*fighter, kObjectHangingOrb)) halted += o->part == 5;
+    }
+    EXPECT_GT(halted, 0) << "bullets halted on frame 10 of part 2";
+    bool relaunched = false;
+    for (int i = 0; i < 120 && !relaunched; ++i) {
+        RunFrame();
+        for (CharacterObject* o : Objects(*fighter, kObjectHangingOrb)) relaunched |= o->part == 6;
+    }
+    EXPECT_TRUE(relaunched) << "after 90 frames they fly again";
+}
+
+TEST_F(OstlinSpells, TheImpactMadeOutsideTheFallingStrikeIsRemovedAtOnce) {
+    const float params[3] = {0.0f, 0.0f, 0.0f};
+    CharacterObject* impact =
+        fighter->CreateObject(kObjectImpact, 600.0f, 0.0f, 1, kLayerFront, params, 3);
+    fighter->objects->UpdateAll();
+    const auto live = fighter->objects->GetObjectList();
+    EXPECT_TRUE(std::find(live.begin(), live.end(), impact) == live.end() ||
+                impact->action != kObjectImpact || impact->part != 0);
 }
 
 }  // namespace ostlin_spells_test_local
