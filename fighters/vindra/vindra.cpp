@@ -142,8 +142,8 @@ namespace vindra {
 
 const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{
-        MovementActions(),   NormalAActions(),    NormalBActions(), NormalCActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(), SpellActions()};
+        MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions()};
     return table;
 }
 

@@ -51,6 +51,14 @@ void PayForThrow(Vindra& t) {
     t.GainCardGauge(kThrowGauge);
 }
 
+bool IsSkillCForm(std::int16_t action) {
+    return (action - 500) % 5 % 2 == 1;
+}
+
+bool IsSkillAirForm(std::int16_t action) {
+    return (action - 500) % 5 >= 2;
+}
+
 void PayForSkill(Vindra& t) {
     fighter_kit::SpendSkillSpirit(t);
     fighter_kit::GainSkillCardGauge(t);

@@ -24,6 +24,9 @@ void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_li
 void EffectAt(Vindra& t, std::int32_t id, float dx, float dy);
 // The C throws' cost: spirit, contact (the throw may be cancelled at once) and card gauge.
 void PayForThrow(Vindra& t);
+// A skill's C form (the B id + 1, or the air B id + 1), and its air forms (+2, +3).
+bool IsSkillCForm(std::int16_t action);
+bool IsSkillAirForm(std::int16_t action);
 // A skill's cost, once per skill: 200 spirit (recovery waiting 120 frames) and card gauge 50.
 void PayForSkill(Vindra& t);
 // The skills' flash on the ground ahead (effect 128, behind the fighters).

@@ -42,6 +42,8 @@ inline constexpr std::int16_t kObjectSlash = 849;
 // of 505, the bouncing knife of 525, the circling knife of 510 and the mother knife of 530.
 inline constexpr std::int16_t kObjectOrbitKnife = 810;
 inline constexpr std::int16_t kObjectVolleyKnife = 811;
+inline constexpr std::int16_t kObjectFanKnife = 812;
+inline constexpr std::int16_t kObjectPassingEffect = 813;
 inline constexpr std::int16_t kObjectRingKnife = 815;
 inline constexpr std::int16_t kObjectBouncingKnife = 816;
 inline constexpr std::int16_t kObjectCirclingKnife = 820;
@@ -68,6 +70,8 @@ inline constexpr int kOwnSoundCall = 14;
 // The card indices (slot + 4 x variant) of the skills built so far.
 inline constexpr std::int8_t kCardSpin = 0;
 inline constexpr std::int8_t kCardVolley = 1;
+inline constexpr std::int8_t kCardFan = 2;
+inline constexpr std::int8_t kCardPass = 3;
 inline constexpr std::int8_t kCardRing = 4;
 inline constexpr std::int8_t kCardBouncing = 5;
 inline constexpr std::int8_t kCardOrbit = 8;

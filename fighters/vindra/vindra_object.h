@@ -38,6 +38,8 @@ std::span<const VindraObject::Entry> SkillObjectsSlot1();
 // of 525 and 526 (vindra_bouncing_objects.cpp).
 std::span<const VindraObject::Entry> RingObjects();
 std::span<const VindraObject::Entry> BouncingObjects();
+// The fan knife 812 and the passing jump's effects 813 (vindra_fan_knife_objects.cpp).
+std::span<const VindraObject::Entry> FanKnifeObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

@@ -19,10 +19,6 @@ constexpr int kDecisionFrame = 4;
 constexpr int kThrowFrame = 5;
 constexpr int kHeldThrowFrame = 2;
 
-bool IsCForm(std::int16_t action) {
-    return (action - 500) % 5 == 1;
-}
-
 void EnterHeldSkill(Vindra& t, std::int8_t card) {
     EnterSkillFrame(t, card, SkillMotion::kStop);
     t.actionValues[0] = 0.0f;
@@ -36,7 +32,7 @@ void EnterHeldSkill(Vindra& t, std::int8_t card) {
 // started it let go clears the hold).
 void BeginHeldSkill(Vindra& t, std::int8_t card) {
     BeginSkillUpdate(t, true, card);
-    ReleaseClearsHold(t, IsCForm(t.action) ? kButtonC : kButtonB);
+    ReleaseClearsHold(t, IsSkillCForm(t.action) ? kButtonC : kButtonB);
 }
 // After the step: part 1 reached by itself ends the skill; still held at frame 4, the held
 // form starts with its flash. True when the frame ends.
@@ -80,7 +76,7 @@ void ThrowVolley(Vindra& t) {
     const float thrown = Volleys(t);
     const bool held = Form(t) == 2;
     const int knives = held ? 4 : 3;
-    const bool cForm = IsCForm(t.action);
+    const bool cForm = IsSkillCForm(t.action);
     const float cx = cForm ? -20.0f : 15.0f;
     for (int v = 0; v < knives; ++v) {
         const float fv = static_cast<float>(v);
@@ -127,7 +123,7 @@ void UpdateBurst(Vindra& t) {
     if (form == 0) return;
     t.PlayCharacterSound(kOwnSoundThrow);
     PayForSkill(t);
-    const bool cForm = IsCForm(t.action);
+    const bool cForm = IsSkillCForm(t.action);
     SpawnAt(t, kObjectMotherKnife, 90.0f, 160.0f,
             {cForm ? -70.0f : -90.0f, cForm ? 20.0f : 15.0f, 0.0f, form == 2 ? 1.0f : 0.0f});
 }
@@ -142,7 +138,7 @@ void UpdateBouncing(Vindra& t) {
     if (StepSkill(t) || AfterHeldSkillStep(t)) return;
     const int form = ThrowNow(t);
     if (form == 0) return;
-    const bool cForm = IsCForm(t.action);
+    const bool cForm = IsSkillCForm(t.action);
     const float a = cForm ? -135.0f : -45.0f;
     SpawnOnCircle(t, kObjectBouncingKnife, cForm ? 15.0f : -20.0f, 100.0f, 70.0f, a,
                   {a, 15.0f, 4.0f, form == 2 ? 1.0f : 0.0f});

@@ -1,6 +1,7 @@
 // Vindra's skills of slots 0 and 1 built so far, each at levels 0 and 4: the rising spin's
 // fall and recovery, the volleys' counts, the circling blades' number, launches and scatter,
 // the burst knife's fans; every skill pays its cost once.
+#include <algorithm>
 #include <cmath>
 
 #include "effects/battle_camera.h"
@@ -262,6 +263,83 @@ TEST_F(VindraSkills, TheBouncingKnifeHasTwoMoreHitsHeldAndHomesAfterItsSecondBou
     for (int i = 0; i < 120 && knife.alive && knife.part != 6; ++i) RunFrame();
     ASSERT_EQ(knife.part, 6);
     EXPECT_NEAR(std::hypot(knife.vx, knife.vy), 30.0f, 0.01f);
+}
+
+TEST_F(VindraSkills, TheKnifeFanIsFasterWithItsLevelAndWiderInItsCForm) {
+    struct Case {
+        std::int16_t skill;
+        bool air;
+        int level;
+        float firstSpeed;
+        float widest;
+    };
+    const Case cases[] = {{540, false, 0, 30.0f, 5.5f},
+                          {540, false, 4, 39.0f, 5.5f},
+                          {541, false, 2, 34.5f, 11.0f},
+                          {542, true, 0, 30.0f, 5.5f},
+                          {543, true, 4, 39.0f, 11.0f}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(kCardFan, c.level);
+        const SkillRun run = Play(c.skill, c.air, false, kObjectFanKnife, 1);
+        EXPECT_EQ(run.made, 8) << c.skill;
+        EXPECT_EQ(run.spiritSpent, 200) << c.skill;
+        float widest = 0.0f;
+        float firstSpeed = -1.0f;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (object.action != kObjectFanKnife || object.part != 0) continue;
+                if (firstSpeed < 0.0f) firstSpeed = object.params[1];
+                widest = std::max(widest, std::abs(object.params[0]));
+            }
+        }
+        EXPECT_FLOAT_EQ(firstSpeed, c.firstSpeed) << c.skill << " level " << c.level;
+        EXPECT_FLOAT_EQ(widest, c.widest) << c.skill;
+    }
+}
+
+TEST_F(VindraSkills, ThePassingJumpMovesFarInOneFrameWithinTheStage) {
+    struct Case {
+        std::int16_t skill;
+        float startX;
+        int level;
+        float pass;  // the x it moves on its one frame (before the stage holds it)
+        float rise;  // the y it rises on that frame
+    };
+    const Case cases[] = {{560, 300.0f, 0, 450.0f, 30.0f}, {561, 900.0f, 4, -450.0f, 15.0f}};
+    for (const Case& c : cases) {
+        Reset();
+        opponent->x = 1200.0f;
+        fighter->x = c.startX;
+        SetLevel(kCardPass, c.level);
+        fighter->SetAction(c.skill);
+        float lastX = fighter->x;
+        float lastY = fighter->y;
+        bool passed = false;
+        bool invulnerableLanding = false;
+        for (int i = 0; i < 200 && fighter->action == c.skill; ++i) {
+            RunFrame();
+            if (!passed && fighter->x - lastX == c.pass) {
+                passed = true;
+                EXPECT_FLOAT_EQ(fighter->y - lastY, c.rise) << c.skill;
+            }
+            if (fighter->part == 4) invulnerableLanding = fighter->strikeInvulTimer > 0;
+            lastX = fighter->x;
+            lastY = fighter->y;
+        }
+        EXPECT_TRUE(passed) << c.skill;
+        EXPECT_EQ(invulnerableLanding, c.level >= 4) << c.skill;
+    }
+    // Near the right wall the stage holds it in.
+    Reset();
+    fighter->x = 1100.0f;
+    opponent->x = 700.0f;
+    fighter->facing = 1;
+    fighter->SetAction(560);
+    for (int i = 0; i < 200 && fighter->action == 560; ++i) {
+        RunFrame();
+        EXPECT_LT(fighter->x, 1280.0f);
+    }
 }
 
 }  // namespace vindra_skills_test_local

@@ -1,0 +1,163 @@
+// The skills of slots 2 and 3 built so far: the knife fan (540-543) of eight fan knives 812,
+// and the passing jump (560-563) that moves the fighter 450 (350 in the air) in one frame,
+// through the opponent if need be, the stage's edges holding it in, and hangs before it
+// falls.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_attack_steps.h"
+#include "fighters/vindra/vindra_ids.h"
+
+namespace {
+
+using namespace vindra;
+using namespace fighter_kit;
+
+constexpr int kOwnSoundFan = 12;
+constexpr int kOwnSoundPass = 13;
+
+// 540-543: the knife fan, eight knives thrown from a circle behind the fighter, faster at
+// higher levels; the C forms fan wider.
+constexpr float kFanSpeeds[] = {30.0f, 27.0f, 24.0f, 21.0f, 30.0f, 27.0f, 24.0f, 21.0f};
+constexpr float kFanAnglesB[] = {2.0f, 5.0f, 5.5f, 4.0f, -2.0f, -5.0f, -5.5f, -4.0f};
+constexpr float kFanAnglesC[] = {3.0f, 8.0f, 10.0f, 11.0f, -3.0f, -8.0f, -10.0f, -11.0f};
+
+void ClearFanWork(Vindra& t) {
+    t.actionCounters[0] = t.actionCounters[1] = t.actionCounters[3] = t.actionCounters[4] = 0;
+    t.holdFlag() = 0;
+}
+void EnterFan(Vindra& t) {
+    EnterSkillFrame(t, kCardFan, SkillMotion::kStop);
+    ClearFanWork(t);
+}
+// The air forms keep a fifth of their speed and hang (gravity 0) until they have thrown.
+void EnterAirFan(Vindra& t) {
+    t.skillSlot = kCardFan;
+    t.hitResult = 0;
+    t.gravity = 0.0f;
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    ClearFanWork(t);
+}
+
+void ThrowFan(Vindra& t) {
+    t.GainCardGauge(50);
+    SpendSkillSpirit(t);
+    t.hitResult = 1;
+    const int level = SkillLevel(t, kCardFan);
+    const float speedUp = level >= 4 ? 1.3f : (level >= 2 ? 1.15f : 1.0f);
+    t.actionValues[0] = speedUp;
+    const float* angles = IsSkillCForm(t.action) ? kFanAnglesC : kFanAnglesB;
+    for (int i = 0; i < 8; ++i) {
+        SpawnOnCircle(t, kObjectFanKnife, -100.0f, 100.0f, 200.0f, angles[i],
+                      {angles[i], speedUp * kFanSpeeds[i], 0.0f});
+    }
+    t.PlayCharacterSound(kOwnSoundFan);
+}
+
+void UpdateGroundFan(Vindra& t) {
+    BeginSkillUpdate(t, true, kCardFan);
+    if (StepSkill(t)) return;
+    if (Reached(t, 1)) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (t.part == 0 && AtFrame(t, 7)) ThrowFan(t);
+}
+
+// The air forms hang while they throw, then fall; landing in part 0 recovers in part 1.
+void UpdateAirFan(Vindra& t) {
+    if (t.part == 1 && t.FollowFloor()) return;
+    t.vy -= t.gravity;
+    if (t.part == 0 && LandIn(t, 1)) {
+        t.airActionCount = 0;
+        return;
+    }
+    t.skillSlot = kCardFan;
+    if (StepSkill(t)) return;
+    if (Reached(t, 1)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (t.part != 0) return;
+    if (AtFrame(t, 5)) ThrowFan(t);
+    if (AtFrame(t, 7)) t.gravity = 0.5f;
+}
+
+// 560-563: the passing jump.
+constexpr std::int16_t kPassGatherPart = 1;
+constexpr std::int16_t kPassHangPart = 2;
+constexpr std::int16_t kPassFallPart = 3;
+constexpr std::int16_t kPassLandingPart = 4;
+constexpr std::int32_t kPassGatherFrames = 10;
+
+struct Pass {
+    float distance;  // along the facing, for the one frame
+    float gravity;
+    float effectX, effectY;
+};
+const Pass& PassOf(std::int16_t action) {
+    static constexpr Pass kPasses[] = {{450.0f, 0.25f, 0.0f, 0.0f},
+                                       {-450.0f, 0.25f, 0.0f, 0.0f},
+                                       {350.0f, 0.5f, 22.0f, 6.0f},
+                                       {-350.0f, 0.5f, 22.0f, 6.0f}};
+    return kPasses[action - 560];
+}
+
+void EnterPass(Vindra& t) {
+    EnterSkillFrame(t, kCardPass, SkillMotion::kStop);
+    t.actionCounters[0] = t.actionCounters[1] = t.actionCounters[3] = 0;
+    t.holdFlag() = 1;
+}
+
+void Effect813(Vindra& t, float dx, float dy, float vx, float part) {
+    SpawnAt(t, kObjectPassingEffect, dx, dy, {vx, 0.0f, part});
+}
+
+void UpdatePass(Vindra& t) {
+    const Pass& pass = PassOf(t.action);
+    const bool air = IsSkillAirForm(t.action);
+    const bool maxLevel = SkillLevel(t, kCardPass) >= 4;
+    if (!air && (t.part == 0 || t.part == kPassLandingPart) && t.FollowFloor()) return;
+    t.skillSlot = kCardPass;
+    // The pass moved the fighter on the frame before; it hangs now.
+    if (PartStarted(t, kPassHangPart)) t.vx = t.vy = 0.0f;
+    if (t.part == kPassGatherPart && t.partTicks >= kPassGatherFrames) {
+        Effect813(t, pass.effectX, pass.effectY, 10.0f, 6.0f);
+        Effect813(t, pass.effectX, pass.effectY, -10.0f, 7.0f);
+        t.NextPart();
+        t.vx = pass.distance;
+        t.vy = maxLevel ? 15.0f : 30.0f;
+        t.gravity = pass.gravity;
+        t.PlayCharacterSound(kOwnSoundPass);
+        return;
+    }
+    if (t.part == kPassFallPart && FallAndLand(t, kPassLandingPart)) return;
+    if (StepSkill(t)) return;
+    if (Reached(t, kPassFallPart)) {
+        Effect813(t, 0.0f, 100.0f, 0.0f, 8.0f);
+        Effect813(t, 0.0f, 0.0f, 10.0f, 9.0f);
+        Effect813(t, 0.0f, 0.0f, -10.0f, 10.0f);
+    }
+    if (Reached(t, kPassGatherPart)) {
+        PayForSkill(t);
+        for (int i = 0; i < 6; ++i) Effect813(t, -8.0f, 115.0f, 0.0f, static_cast<float>(i));
+    }
+    if (air && Reached(t, kPassLandingPart)) t.FaceOpponent();
+    if (t.part >= kPassFallPart && maxLevel) t.strikeInvulTimer = 2;
+}
+
+constexpr Vindra::Entry kSkillsSlot23[] = {
+    {540, 541, EnterFan, UpdateGroundFan},
+    {542, 543, EnterAirFan, UpdateAirFan},
+    {560, 563, EnterPass, UpdatePass},
+};
+
+}  // namespace
+
+namespace vindra {
+
+std::span<const Vindra::Entry> SkillSlot23Actions() {
+    return kSkillsSlot23;
+}
+
+}  // namespace vindra
