@@ -25,21 +25,11 @@ constexpr float kTurnByFrame[3] = {1.0f, 8.0f, -1.0f};
 
 // Every frame the column stands, the third skill's cooldown is kept full.
 void HoldThirdCooldown(HeltorObject& o) {
-    Heltor& owner = o.Owner();
-    owner.thirdSkillCooldownLength = kColumnCooldownLength;
-    owner.thirdSkillCooldown = kColumnCooldownLength + kCooldownMargin;
+    WriteThirdCooldown(o, kColumnCooldownLength, kColumnCooldownLength + kCooldownMargin);
 }
 
 std::int8_t LayerByCosine(float angle) {
     return CosDeg(angle) < 0.0f ? kLayerFront : kLayerBack;
-}
-
-// The column is drawn about its own hand point.
-void PivotOnOwnPoint(HeltorObject& o) {
-    const CharacterFrameData* frame = o.characterFrame;
-    if (!frame) return;
-    o.pivotX = static_cast<float>(frame->framePoints[kEffectPoint].x);
-    o.pivotY = -static_cast<float>(frame->framePoints[kEffectPoint].y);
 }
 
 void EnterColumn(HeltorObject& o) {
@@ -47,10 +37,7 @@ void EnterColumn(HeltorObject& o) {
     GotoStartPart(o);
     switch (o.part) {
         case 3:
-            PivotOnOwnPoint(o);
-            SetAlpha(o, 0);
-            o.scaleX = 0.05f;
-            o.scaleY = 3.0f;
+            EnterColumnAtOwnPoint(o);
             break;
         case 0:
             o.hitsLeft = 1;
@@ -84,9 +71,7 @@ bool RunColumn(HeltorObject& o) {
     switch (o.part) {
         case 3:
             if (ColumnStruck(o)) return false;
-            o.scaleY = std::max(1.0f, o.scaleY - 0.2f);
-            o.scaleX = std::min(1.0f, o.scaleX + 0.1f);
-            SetAlpha(o, std::min(255, Alpha(o) + 20));
+            ColumnAppear(o);
             HoldThirdCooldown(o);
             return true;
         case 4:
@@ -104,10 +89,7 @@ bool RunColumn(HeltorObject& o) {
             o.NextPart();
             return false;
         default:  // 6: vanishing
-            PivotOnOwnPoint(o);
-            o.scaleX *= 0.9f;
-            o.scaleY += o.values[0];
-            o.values[0] += 0.05f;
+            ColumnVanish(o);
             HoldThirdCooldown(o);
             return !FadeOut(o, 15);
     }

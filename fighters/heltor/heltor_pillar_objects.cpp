@@ -21,9 +21,7 @@ constexpr std::int32_t kPillarCooldownLength = 180;
 constexpr std::int32_t kPillarCooldownMargin = 30;
 
 void HoldFourthCooldown(HeltorObject& o) {
-    Heltor& owner = o.Owner();
-    owner.fourthSkillCooldownLength = kPillarCooldownLength;
-    owner.fourthSkillCooldown = kPillarCooldownLength + kPillarCooldownMargin;
+    WriteFourthCooldown(o, kPillarCooldownLength, kPillarCooldownLength + kPillarCooldownMargin);
 }
 
 void PillarRocks(HeltorObject& o, float floor) {
