@@ -230,6 +230,95 @@ TEST_F(HeltorSpellObjects, AnEmitterOutsideTheGridFadesFromItsFirstFrameWithItsT
                 InPart(kObjectRainbowEmitter, 0).empty());
 }
 
+TEST_F(HeltorSpellObjects, PillarsHitFromFrameTwoAsAColumnStandingOnThem) {
+    struct Case {
+        const char* what;
+        std::int16_t id;
+        std::initializer_list<float> params;
+        float scale;
+        int stopsAtFrame;  // -1: it keeps its hit
+    };
+    const Case cases[] = {
+        {"a row pillar of size 1.25", kObjectPillarRows, {0.0f, 1.25f, 0.0f}, 1.25f, 6},
+        {"a shockwave centre", kObjectShockwave, {0.0f, 40.0f, 2.0f}, 1.0f, -1},
+    };
+    opponent->x = 1200.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fighter->objects->ReleaseAll();
+        HeltorObject* pillar = Make(c.id, 300.0f, 0.0f, c.params);
+        bool boxed = false;
+        const std::int16_t part = pillar->part;
+        for (int i = 0; i < 30; ++i) {
+            const std::int16_t frameBefore = pillar->frame;  // what this frame's update sees
+            RunFrame();
+            if (pillar->alive <= 0 || pillar->part != part) break;
+            if (!boxed && pillar->extraAttackBox) {
+                boxed = true;
+                EXPECT_EQ(frameBefore, 2);
+                const FrameBox& box = pillar->extraAttackBox->box;
+                EXPECT_EQ(box.right - box.left, static_cast<int>(80.0f * c.scale));
+                EXPECT_EQ(box.top, static_cast<int>(-260.0f * c.scale));
+                EXPECT_EQ(box.bottom, 0);
+            }
+            const bool stopped = c.stopsAtFrame >= 0 && frameBefore >= c.stopsAtFrame;
+            EXPECT_EQ(pillar->hitsLeft, stopped ? 0 : 1) << "frame " << frameBefore;
+        }
+        EXPECT_TRUE(boxed);
+    }
+}
+
+TEST_F(HeltorSpellObjects, HitsReArmAfterTheirOwnPauses) {
+    struct Case {
+        const char* what;
+        std::int16_t id;
+        std::initializer_list<float> params;
+        std::int16_t spell;  // the owner's action that keeps it going
+        int pause;           // frames a contact stands before it may hit again
+    };
+    const Case cases[] = {
+        {"the cloud's orb, every seventh frame",
+         kObjectCloudOrb,
+         {0.0f, 0.0f, 0.0f},
+         kSpellCloud,
+         7},
+        {"a star beam, every sixth frame",
+         kObjectStarPoint,
+         {0.0f, 0.0f, 0.0f},
+         kSpellStarBeams,
+         6},
+    };
+    opponent->x = 1200.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fighter->objects->ReleaseAll();
+        fighter->SetAction(c.spell);
+        fighter->GotoPart(2);
+        HeltorObject* made = Make(c.id, 300.0f, 300.0f, c.params);
+        // The star point's beam is its child, in part 2.
+        HeltorObject* o = made;
+        if (c.id == kObjectStarPoint) {
+            for (CharacterObject* child : InPart(kObjectStarPoint, 2)) {
+                o = static_cast<HeltorObject*>(child);
+            }
+        }
+        for (int i = 0; i < 20; ++i) {
+            fighter->GotoPart(2);
+            RunFrame();
+        }
+        ASSERT_GT(o->hitsLeft, 0);
+        o->hitResult = 1;  // a contact
+        int frames = 0;
+        while (o->hitResult != 0 && frames < 30) {
+            fighter->GotoPart(2);
+            RunFrame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.pause);
+        EXPECT_EQ(o->hitsLeft, 1);
+    }
+}
+
 TEST_F(HeltorSpellObjects, TheGridsTrailsTurnIntoLasersAndTheEmittersGo) {
     fighter->hand.push_back({210, 1, {}});
     fighter->handCount = 1;
