@@ -283,6 +283,48 @@ TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
         << match.stage << " " << match.music;
 }
 
+TEST(PlayTool, TheHashFileHoldsEveryBattleFrameAndAQuitLineEndsTheGame) {
+    // Against the computer, random fighters; the game ends 300 frames into the battle.
+    const std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
+                               Taps({{30, kA}, {50, kA}, {140, kZ}}) + "at scene 5\n300 quit\n";
+    TempDir dir;
+    const std::string hashes = dir.File("hashes.txt");
+    PlayRun run = RunPlay(dir, script, "--frames 4000 --hashes --hashes '" + hashes + "'");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const long long battle = EntryFrame(run, 5, 0);
+    ASSERT_GT(battle, 0);
+    EXPECT_EQ(run.lines.back(), "frames " + std::to_string(battle + 302) + " scene 5");
+    // The file numbers the frames from 0 without a gap; what the game-frame lines on standard
+    // output show (the frame counter after the frame) is there too.
+    std::vector<std::string> written;
+    std::string line;
+    for (uint8_t byte : ReadFileBytes(hashes)) {
+        if (byte != '\n') {
+            line += static_cast<char>(byte);
+            continue;
+        }
+        written.push_back(line);
+        line.clear();
+    }
+    ASSERT_GT(written.size(), 200u);
+    for (size_t frame = 0; frame < written.size(); ++frame) {
+        ASSERT_EQ(written[frame].rfind("frame " + std::to_string(frame) + " hash ", 0), 0u)
+            << written[frame];
+    }
+    int printed = 0;
+    for (const std::string& out : run.lines) {
+        unsigned counter = 0;
+        char hash[32] = {};
+        if (std::sscanf(out.c_str(), "battle frame %u hash %31s", &counter, hash) != 2) continue;
+        // Counter 0: the battle as it starts, before its first frame.
+        if (counter == 0) continue;
+        ++printed;
+        ASSERT_LE(counter, written.size());
+        EXPECT_EQ(written[counter - 1], "frame " + std::to_string(counter - 1) + " hash " + hash);
+    }
+    EXPECT_GT(printed, 200);
+}
+
 TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     TempDir dir;
     PlayRun run = RunPlay(dir, "10 down 44\n20 press 44\n", "--frames 10");
@@ -293,6 +335,9 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     run = RunPlay(dir, "10 type\n", "");  // a word to type is missing
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("FRAME type WORD"), std::string::npos) << run.err;
+    run = RunPlay(dir, "10 quit now\n", "");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("FRAME quit"), std::string::npos) << run.err;
     run = RunPlay(dir, "at scene\n", "");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
