@@ -2,8 +2,8 @@
 # One network match played from the title by three velmora-play processes on this machine:
 # the host opens a game on PORT from the connect menu (spectators allowed), the second player
 # types 127.0.0.1 and PORT into the connect menu and joins to play, a third process joins the
-# same address to watch. Both players pass the network selection on their keys (Tavren
-# against Tavren), load and fight the match to its end, leave the end menu and meet on the
+# same address to watch. Both players pass the network selection on their keys (the
+# fighters their cursors start on: Tavren against Heltor), load and fight the match to its end, leave the end menu and meet on the
 # selection again; the spectator waits, loads, watches and is back on its waiting screen.
 # Each writes its battle hashes (velmora-play --hashes FILE); the check passes when the two
 # players' hashes agree on every frame both ran (the one who leaves the match second follows
@@ -12,8 +12,9 @@
 # four times the game's speed; 16 is the game's own).
 #   bash scripts/netplay_check.sh [BUILD_DIR] [PORT] [KEEP_DIR]
 # PORT defaults to a free-looking port from 20000 to 39999; KEEP_DIR, when given, keeps the
-# three folders (scripts, output, hash files, pictures of the battle every 120 frames of
-# each process). Exit 0 when the check passes, 1 with the reason otherwise.
+# three folders (scripts, output, hash files, a picture every 120 frames of each process,
+# with the settings' frame-rate display on, which also shows the input delay once the data
+# set has the number font). Exit 0 when the check passes, 1 with the reason otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -150,7 +151,17 @@ write_join_script "$work/watch/script.play" watch
 # A run that has not ended by then has hung.
 readonly FRAMES=60000 SECONDS_ALLOWED=300
 pictures=()
-[[ -z "$keep" ]] || pictures=(--png-every 120 pictures)
+if [[ -n "$keep" ]]; then
+    pictures=(--png-every 120 pictures)
+    # The settings' frame-rate display on (the second last byte of the settings file): the
+    # frame rate and, in the network battles, the input delay in the bottom corners.
+    for role in host client watch; do
+        "$build/velmora-files" defaults config "$work/$role/config482.dat" >/dev/null
+        size=$(stat -c %s "$work/$role/config482.dat")
+        printf '\001' | dd of="$work/$role/config482.dat" bs=1 seek=$((size - 2)) \
+            conv=notrunc status=none
+    done
+fi
 start() {
     local role=$1
     (cd "$work/$role" && exec ./velmora-play script.play --frames $FRAMES --tick "$tick" \
