@@ -23,8 +23,7 @@ constexpr StoryArmourTable kStoryArmour = {
 };
 
 constexpr std::int16_t kBodyPivotY = 106;
-// The power spell's counter-hit count and above: every opening hit counts, twice as hard.
-constexpr std::int16_t kSpellCounterHits = 2;
+// From the power spell's counter-hit count on, every opening hit counts, twice as hard.
 constexpr float kSpellDamageFactor = 2.0f;
 constexpr float kLevelDamageStep = 0.1f;
 // The glow swells from 0 to 128 and back every 45 frames.
@@ -113,7 +112,8 @@ const Jaspet::ActionTable& Actions() {
     static const Jaspet::ActionTable table{
         MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
         SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions(),
-        AuraSpellActions(),  BloomSpellActions(),   SystemCardActions()};
+        AuraSpellActions(),  BloomSpellActions(),   SystemCardActions(), ChargeSpellActions(),
+        RushSpellActions()};
     return table;
 }
 

@@ -67,6 +67,10 @@ std::span<const Jaspet::Entry> AuraSpellActions();
 std::span<const Jaspet::Entry> BloomSpellActions();
 // The system cards' 695 and 696 (jaspet_system_cards.cpp).
 std::span<const Jaspet::Entry> SystemCardActions();
+// The spells 602, 603 and 606 (jaspet_spells_charges.cpp).
+std::span<const Jaspet::Entry> ChargeSpellActions();
+// The spells 607 and 609 (jaspet_spells_rushes.cpp).
+std::span<const Jaspet::Entry> RushSpellActions();
 
 const Jaspet::ActionTable& Actions();
 

@@ -10,7 +10,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), NormalShotActions(), NormalOrbActions(), SkillSlot1Actions(),
           SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions(), AuraSpellActions(),
-          BloomSpellActions(), SystemCardActions()}) {
+          BloomSpellActions(), SystemCardActions(), ChargeSpellActions(), RushSpellActions()}) {
         for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -73,6 +73,9 @@ inline constexpr int kJaspetButtonC = 2;
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
 
+// A counter-hit count of 2 or more is the power spell's (the power-up skill sets 1).
+inline constexpr std::int16_t kSpellCounterHits = 2;
+
 // The power-up skill's index into the skill levels.
 inline constexpr int kPowerUpSkillIndex = 9;
 

@@ -18,7 +18,8 @@ const JaspetObject::ActionTable& ObjectActions() {
     static const JaspetObject::ActionTable table{
         StateObjects(),      DustObjects(),         ShotObjects(),       BlastObjects(),
         OrbObjects(),        SkillObjectsSlot1(),   SkillObjectsSlot2(), SkillObjectsSlot3(),
-        SkillObjectsSlot4(), StandingGlowObjects(), SpellObjects()};
+        SkillObjectsSlot4(), StandingGlowObjects(), SpellObjects(),      ChargeObjects(),
+        MarkObjects()};
     return table;
 }
 

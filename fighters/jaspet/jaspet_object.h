@@ -47,6 +47,10 @@ std::span<const JaspetObject::Entry> SkillObjectsSlot4();
 std::span<const JaspetObject::Entry> StandingGlowObjects();
 // The auras 850 and 851, blooms 854 and 855 and comets 858 (jaspet_spell_objects.cpp).
 std::span<const JaspetObject::Entry> SpellObjects();
+// The charged orb 852, beam 853 and streaks 856 (jaspet_charge_objects.cpp).
+std::span<const JaspetObject::Entry> ChargeObjects();
+// The fountain 857 and marks 859 (jaspet_mark_objects.cpp).
+std::span<const JaspetObject::Entry> MarkObjects();
 
 const JaspetObject::ActionTable& ObjectActions();
 

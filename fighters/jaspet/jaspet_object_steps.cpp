@@ -68,6 +68,45 @@ void FadeSoftly(JaspetObject& o, std::int32_t step, std::uint32_t channels) {
     if (object_kit::Alpha(o) > step - 1) object_kit::FadeOutDarkening(o, step, channels);
 }
 
+void EnterPolarSpread(JaspetObject& o, float rotation) {
+    o.SetHueColor(0);
+    o.SetPolarFromEllipse(o.params[0], o.params[1], rotation, 1.0f, 0.25f);
+    o.params[0] = o.polarAngle;
+    o.params[1] = o.polarLength;
+}
+
+bool PolarSpread(JaspetObject& o, const SpreadRow& row) {
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    o.params[1] *= row.factor;
+    o.SetHueColor(o.counters[0]);
+    o.counters[0] = static_cast<std::int16_t>(o.counters[0] + 5);
+    if (o.params[1] > row.threshold) {
+        object_kit::ScaleUp(o, row.growth);
+    } else {
+        object_kit::ScaleBy(o, row.shrink);
+        if (object_kit::FadeOut(o, 10)) return false;
+    }
+    object_kit::Move(o);
+    return true;
+}
+
+void RideOwnerAsSurge(JaspetObject& o) {
+    o.x = o.Owner().x;
+    o.y = o.Owner().y;
+    if (o.part == 0) {
+        const float direction = object_kit::DrawF(360);
+        const float speed = 10.0f + object_kit::DrawF(4);
+        const float x = o.x + o.facing * (120.0f + object_kit::DrawF(40) - 20.0f);
+        const float y = o.y + 130.0f + object_kit::DrawF(40) - 20.0f;
+        const int colour = static_cast<int>(o.values[0]);
+        Spark(o, kObjectShot, colour, x, y, direction, speed);
+        o.values[0] = static_cast<float>((colour + 1) % kShotColours);
+    } else {
+        o.counters[0] = static_cast<std::int16_t>(o.counters[0] + 20);
+        o.SetHueColor(o.counters[0]);
+    }
+}
+
 bool FadeRedBlue(JaspetObject& o, std::int32_t step) {
     return object_kit::FadeOutDarkening(o, step, kRedBlue);
 }

@@ -33,6 +33,22 @@ void ProjectileBurst(JaspetObject& o);
 // "Fades softly": alpha and the bytes of `channels` fall by `step` only while alpha is at
 // least the step; the object is never removed by it.
 void FadeSoftly(JaspetObject& o, std::int32_t step, std::uint32_t channels);
+// The polar spread of the spell pieces: from the point at heading param[0] and radius
+// param[1] on an ellipse turned by `rotation` and flattened to a quarter, red to start.
+void EnterPolarSpread(JaspetObject& o, float rotation);
+// Its flight: the speed shrinks by `factor` each frame while the hue cycles; once down to
+// `threshold` the piece shrinks by `shrink` and fades by 10. `growth` is added to the scale
+// before that. False when it faded away.
+struct SpreadRow {
+    float factor;
+    float threshold;
+    float shrink;
+    float growth;
+};
+bool PolarSpread(JaspetObject& o, const SpreadRow& row);
+// The surge on the owner: part 0 a fountain of sparks of each colour in turn ahead of it,
+// part 1 a glow cycling through the hues.
+void RideOwnerAsSurge(JaspetObject& o);
 // Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
 bool FadeRedBlue(JaspetObject& o, std::int32_t step);
 bool FadeRedGreen(JaspetObject& o, std::int32_t step);

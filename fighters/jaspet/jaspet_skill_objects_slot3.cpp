@@ -148,20 +148,7 @@ void UpdateSurge(Object& o) {
         Die(o);
         return;
     }
-    o.x = owner.x;
-    o.y = owner.y;
-    if (o.part == 0) {
-        const float direction = DrawF(360);
-        const float speed = 10.0f + DrawF(4);
-        const float x = o.x + o.facing * (120.0f + DrawF(40) - 20.0f);
-        const float y = o.y + 130.0f + DrawF(40) - 20.0f;
-        const int colour = static_cast<int>(o.values[0]);
-        Spark(o, kObjectShot, colour, x, y, direction, speed);
-        o.values[0] = static_cast<float>((colour + 1) % kShotColours);
-    } else {
-        o.counters[0] = static_cast<std::int16_t>(o.counters[0] + 20);
-        o.SetHueColor(o.counters[0]);
-    }
+    RideOwnerAsSurge(o);
     StepOrDie(o);
 }
 

@@ -59,7 +59,7 @@ constexpr std::int8_t kSeekerSkillIndex = 7;
 constexpr std::int16_t kTrail = 2;
 constexpr std::int16_t kSeekerPart = 3;
 constexpr std::int16_t kSeekerGlow = 4;
-constexpr std::int16_t kSparkle = 5;
+constexpr std::int16_t kSeekerSparkle = 5;
 constexpr std::int16_t kCatcher = 6;
 constexpr std::int16_t kCatcherGlow = 7;
 constexpr std::int16_t kMostCatches = 8;
@@ -84,7 +84,7 @@ void EnterSeekerObject(Object& o) {
             o.CreateChildObject(kObjectSeeker, o.x, o.y, o.facing, kLayerFront, glow, 4);
             break;
         }
-        case kSparkle:
+        case kSeekerSparkle:
             o.SetHueColor(static_cast<std::int32_t>(o.params[0]));
             break;
         case kCatcher:
@@ -140,7 +140,8 @@ bool UpdateSeekerFlight(Object& o) {
     }
     o.counters[1] = static_cast<std::int16_t>(o.counters[1] + 6);
     if (o.partTicks % 2 == 0) {
-        Spawn(o, kObjectSeeker, o.x, o.y, o.facing, kLayerFront, o.counters[1], 0.0f, kSparkle);
+        Spawn(o, kObjectSeeker, o.x, o.y, o.facing, kLayerFront, o.counters[1], 0.0f,
+              kSeekerSparkle);
     }
     if (o.hitsLeft < 1) {
         Die(o);
@@ -201,7 +202,7 @@ bool UpdateSeekerPart(Object& o) {
             o.SetHueColor(parent->counters[1]);
             return true;
         }
-        case kSparkle:
+        case kSeekerSparkle:
             ScaleBy(o, 0.96f);
             return !FadeOut(o, 15);
         case kCatcher:

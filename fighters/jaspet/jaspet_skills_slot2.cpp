@@ -89,7 +89,6 @@ void UpdateChargedBurst(Jaspet& t) {
 }
 
 // 530, 531 ------------------------------------------------------------------------------
-constexpr std::int16_t kSpellCounterHits = 2;
 
 void EnterPowerUp(Jaspet& t) {
     EnterSkillFrame(t, kPowerUpIndex, SkillMotion::kStop);

@@ -83,12 +83,6 @@ void UpdateAura(Object& o) {
 // 854, 855 ------------------------------------------------------------------------------
 constexpr std::int16_t kSpread = 4;
 
-struct SpreadRow {
-    float factor;
-    float threshold;
-    float shrink;
-};
-
 void EnterBloomObject(Object& o) {
     EnsureParams(o, 3);
     o.rotationZ = o.params[0];
@@ -96,25 +90,8 @@ void EnterBloomObject(Object& o) {
     if (o.part == 1) o.values[0] = 0.3f;
     if (o.part == 2) o.values[0] = 0.45f;
     if (o.part != kSpread) return;
-    o.SetHueColor(0);
-    o.SetPolarFromEllipse(o.params[0], o.params[1], -45.0f, 1.0f, 0.25f);
-    o.params[0] = o.polarAngle;
-    o.params[1] = o.polarLength;
+    EnterPolarSpread(o, -45.0f);
     if (o.action == kObjectStrikeBloom) SetScale(o, 2.0f);
-}
-
-// The flight of a spread piece; false when it faded away.
-bool Spread(Object& o, const SpreadRow& row) {
-    o.SetVelocityPolar(o.params[0], o.params[1]);
-    o.params[1] *= row.factor;
-    o.SetHueColor(o.counters[0]);
-    o.counters[0] = static_cast<std::int16_t>(o.counters[0] + 5);
-    if (o.params[1] <= row.threshold) {
-        ScaleBy(o, row.shrink);
-        if (FadeOut(o, 10)) return false;
-    }
-    Move(o);
-    return true;
 }
 
 // False when removed.
@@ -129,8 +106,8 @@ bool UpdateBloomPart(Object& o) {
             o.values[0] = std::max(0.01f, o.values[0] * 0.8f);
             return o.part == 1 ? Dims(o, 6) : !FadeOut(o, 10);
         case kSpread:
-            return o.action == kObjectBloom ? Spread(o, {0.92f, 5.0f, 0.98f})
-                                            : Spread(o, {0.95f, 20.0f, 0.97f});
+            return o.action == kObjectBloom ? PolarSpread(o, {0.92f, 5.0f, 0.98f, 0.0f})
+                                            : PolarSpread(o, {0.95f, 20.0f, 0.97f, 0.0f});
         default:
             return true;
     }
@@ -173,7 +150,7 @@ void EnterComet(Object& o) {
 }
 
 // False when the comet faded away.
-bool Orbit(Object& o) {
+bool CometOrbit(Object& o) {
     o.params[0] += 1.0f;
     o.params[1] += 1.5f;
     o.x = o.values[0] + o.facing * CosDeg(-o.params[0]) * o.params[1];
@@ -203,7 +180,7 @@ bool Orbit(Object& o) {
 
 // False when removed.
 bool UpdateCometPart(Object& o) {
-    if (o.part == 0) return Orbit(o);
+    if (o.part == 0) return CometOrbit(o);
     if (o.part == kCore) {
         ScaleUp(o, o.values[1]);
         o.values[1] = std::max(0.01f, o.values[1] - 0.05f);

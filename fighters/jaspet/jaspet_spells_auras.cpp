@@ -121,7 +121,7 @@ void UpdateRisingSpiral(Jaspet& t) {
 }
 
 // 611 -----------------------------------------------------------------------------------
-constexpr std::int16_t kSpellCounterHits = 256;
+constexpr std::int16_t kPowerSpellCounterHits = 256;
 constexpr std::int32_t kSpellPowerFrames = 480;
 
 void EnterPowerSpell(Jaspet& t) {
@@ -144,7 +144,7 @@ void UpdatePowerSpell(Jaspet& t) {
         t.hitResult = 1;
         Spawn(t, kObjectSpellGlow, t.x, t.y, kLayerBack, {0.0f, 0.0f, 0.0f});
         Spawn(t, kObjectSpellGlow, t.x, t.y, kLayerFront, {0.0f, 0.0f, 2.0f});
-        t.forcedCounterHits = kSpellCounterHits;
+        t.forcedCounterHits = kPowerSpellCounterHits;
         t.powerTimer = kSpellPowerFrames;
         t.moduleValue = 0.0f;
     }

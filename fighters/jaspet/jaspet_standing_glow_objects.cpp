@@ -17,7 +17,7 @@ using namespace object_kit;
 using Object = JaspetObject;
 
 constexpr std::int8_t kPowerGlowIndex = 9;
-constexpr std::int16_t kColumn = 1;
+constexpr std::int16_t kGlowColumn = 1;
 constexpr std::int16_t kOwnGlow = 2;
 constexpr std::uint32_t kGreenBlue = 0x0000FFFFu;
 
@@ -40,7 +40,7 @@ void EnterStandingGlow(Object& o) {
         o.skillSlot = kPowerGlowIndex;
     }
     GotoStartPart(o);
-    if (o.part == kColumn) {
+    if (o.part == kGlowColumn) {
         o.scaleX = 2.0f;
         o.scaleY = 0.2f;
         o.values[0] = 0.25f;
@@ -63,19 +63,19 @@ void UpdateStandingGlow(Object& o) {
     }
     if (IsSpellGlow(o)) {
         const std::int32_t hue = 2 * o.partTicks;
-        o.SetHueColor(o.part == kColumn ? static_cast<std::int32_t>(o.params[1]) + hue : hue);
+        o.SetHueColor(o.part == kGlowColumn ? static_cast<std::int32_t>(o.params[1]) + hue : hue);
     }
     const Jaspet& owner = o.Owner();
     if (o.counters[0] == 0) {
         o.x = FramePointPosition(owner, kEffectPoint).x;
         o.y = owner.y;
-        if (o.part != kColumn) FadeInWhite(o, o.part == kOwnGlow ? 10 : 20);
+        if (o.part != kGlowColumn) FadeInWhite(o, o.part == kOwnGlow ? 10 : 20);
         if (!StillHeld(o)) o.counters[0] = 1;
-    } else if (o.part != kColumn) {
+    } else if (o.part != kGlowColumn) {
         ScaleBy(o, o.part == kOwnGlow ? 0.98f : 0.99f);
         FadeSoftly(o, 10, kGreenBlue);
     }
-    if (o.part == kColumn) {
+    if (o.part == kGlowColumn) {
         if (Alpha(o) > 9) SetAlpha(o, Alpha(o) - 10);
         o.scaleX *= 0.95f;
         o.scaleY += o.values[0];

@@ -1,6 +1,7 @@
 // Jaspet's spell cards: each declares once at its frame (the card spent, the opponent's
 // freeze, the backdrop while the spell shows it), the three-stage strike's branches, the
 // power spell's count and timer, the rising spiral's climb, and the comets' orbit.
+#include "effects/weather_globals.h"
 #include "fighters/jaspet/jaspet_fixture.h"
 #include "fighters/jaspet/jaspet_object.h"
 
@@ -149,6 +150,135 @@ TEST_F(JaspetSpells, CometsCircleFlatHitOnlyAtTheEndsAndStopAtTheirRadius) {
     opponent->hp = 0;
     other->UpdateAction();
     EXPECT_EQ(static_cast<CharacterObjectExBase*>(other)->counters[0], 1);
+}
+
+TEST_F(JaspetSpells, TheChargedOrbKeepsItsFiveHitsAndTheBeamHitsTenWhileHeld) {
+    opponent->x = 1200.0f;
+    fighter->StartSpellCardAction(602, 0);
+    CharacterObject* orb = nullptr;
+    for (int i = 0; i < 200 && fighter->action == 602; ++i) {
+        RunFrame();
+        for (CharacterObject* o : Objects(*fighter, kObjectChargedOrb)) {
+            if (o->part <= 1) orb = o;
+        }
+        if (orb && orb->part == 1) break;
+    }
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(orb->part, 1) << "loosed";
+    EXPECT_EQ(orb->hitsLeft, 5);
+    EXPECT_TRUE(orb->freezeExempt == 0);
+
+    Reset();
+    Deal();
+    opponent->x = 1200.0f;
+    fighter->StartSpellCardAction(603, 0);
+    CharacterObject* beam = nullptr;
+    for (int i = 0; i < 200 && fighter->action == 603 && !beam; ++i) {
+        RunFrame();
+        if (fighter->part == 2 && fighter->freezeTimer == 0 && fighter->freezePending == 0) {
+            for (CharacterObject* o : Objects(*fighter, kObjectChargedBeam)) {
+                if (o->part == 0) beam = o;
+            }
+        }
+    }
+    ASSERT_NE(beam, nullptr);
+    RunFrame();
+    EXPECT_EQ(beam->hitsLeft, 10);
+    beam->hitResult = 1;  // a contact: armed again 8 frames later
+    int frames = 0;
+    while (beam->hitResult != 0 && frames < 20) {
+        RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 8);
+}
+
+TEST_F(JaspetSpells, TheRushTurnsToItsRecoveryWithoutContactAndSlowsOnIt) {
+    struct Case {
+        bool contact;
+        std::int16_t partAfter;
+    };
+    for (const Case& c : {Case{false, 3}, Case{true, 1}}) {
+        Reset();
+        Deal();
+        opponent->x = 1200.0f;
+        fighter->StartSpellCardAction(607, 0);
+        int rushTicks = 0;
+        for (int i = 0; i < 300 && fighter->action == 607; ++i) {
+            if (fighter->part == 1 && c.contact && fighter->partTicks == 3) fighter->hitResult = 1;
+            fighter->UpdateAction();
+            if (fighter->part == 1) ++rushTicks;
+            if (fighter->part == 1 && c.contact && fighter->actionCounters[0] == 1) break;
+            if (fighter->part > 1) break;
+        }
+        EXPECT_EQ(fighter->part, c.partAfter) << c.contact;
+        if (c.contact) {
+            EXPECT_FLOAT_EQ(fighter->actionValues[0], 1.5f);
+            EXPECT_EQ(fighter->hitsLeft, 16);
+        } else {
+            EXPECT_EQ(rushTicks, 21) << "its first tick and 20 frames of rush";
+        }
+    }
+}
+
+// With the battle's contact resolver in place, so that direct damage lands.
+class JaspetGrab : public JaspetSpells {
+  protected:
+    JaspetGrab() : resolver_(region_, lists_, events_) {
+        GetBattleGlobals().installed.contact = &resolver_;
+    }
+    ~JaspetGrab() override { GetBattleGlobals().installed.contact = nullptr; }
+
+  private:
+    CollisionLists lists_;
+    HitRegion region_;
+    SilentContactEvents events_;
+    ContactResolver resolver_;
+};
+
+TEST_F(JaspetGrab, TheGrabStopsNearTheOpponentAndThrowsForItsDamage) {
+    struct Case {
+        int weather;
+        std::int32_t damage;
+    };
+    for (const Case& c : {Case{0, 4500}, Case{1, 5625}}) {
+        Reset();
+        Deal();
+        opponent->x = fighter->x + 600.0f;
+        GetWeatherGlobals().ActiveWeather = c.weather;
+        fighter->StartSpellCardAction(609, 0);
+        int dashTicks = 0;
+        for (int i = 0; i < 300 && fighter->action == 609 && fighter->part < 2; ++i) {
+            RunFrame();
+            dashTicks += fighter->part == 1;
+        }
+        ASSERT_EQ(fighter->part, 2);
+        EXPECT_LT(dashTicks, 30) << "stopped by the opponent ahead";
+        EXPECT_LE((opponent->x - fighter->x) * fighter->facing, 200.0f + 17.5f);
+        fighter->hitResult = 1;  // the grab connects
+        const std::int32_t hp = opponent->hp;
+        for (int i = 0; i < 400 && fighter->action == 609 && fighter->part < 4; ++i) {
+            RunFrame();
+        }
+        EXPECT_EQ(hp - opponent->hp, c.damage) << "weather " << c.weather;
+        EXPECT_EQ(opponent->action, 77);
+    }
+    GetWeatherGlobals().ActiveWeather = kNoWeather;
+}
+
+TEST_F(JaspetSpells, AStreakNeverHitsAndFadesAfterItsFifthFrame) {
+    const float params[4] = {0.0f, 15.0f, 14.0f, 3.0f};
+    CharacterObject* streak = fighter->CreateObject(kObjectStreak, 600, 200, 1, 1, params, 4);
+    EXPECT_EQ(streak->hitsLeft, 0);
+    std::uint32_t alpha = streak->color >> 24;
+    int fadeFrom = -1;
+    for (int i = 0; i < 40 && streak->alive && fadeFrom < 0; ++i) {
+        const std::int32_t tick = streak->partTicks;
+        streak->UpdateAction();
+        if (streak->alive && (streak->color >> 24) < alpha) fadeFrom = tick;
+        alpha = streak->color >> 24;
+    }
+    EXPECT_EQ(fadeFrom, 6);
 }
 
 }  // namespace jaspet_spells_test_local
