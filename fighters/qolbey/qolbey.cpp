@@ -119,9 +119,9 @@ void Qolbey::UpdateStoryAI() {}
 namespace qolbey {
 
 const Qolbey::ActionTable& Actions() {
-    static const Qolbey::ActionTable table{MovementActions(),   NormalAttackActions(),
-                                           ShotAttackActions(), LargeShotAttackActions(),
-                                           SkillSlot0Actions(), SkillSlot1Actions()};
+    static const Qolbey::ActionTable table{
+        MovementActions(),   NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions()};
     return table;
 }
 

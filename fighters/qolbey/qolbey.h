@@ -69,8 +69,10 @@ std::span<const Qolbey::Entry> ShotAttackActions();
 std::span<const Qolbey::Entry> LargeShotAttackActions();
 // The skills of slot 0, 500-513 (qolbey_skills_slot0.cpp).
 std::span<const Qolbey::Entry> SkillSlot0Actions();
-// The skills of slot 1, 520-526 (qolbey_skills_slot1.cpp).
+// The skills of slot 1, 520-531 (qolbey_skills_slot1.cpp).
 std::span<const Qolbey::Entry> SkillSlot1Actions();
+// The skills of slot 2 built so far, 540-543 (qolbey_skills_slot2.cpp).
+std::span<const Qolbey::Entry> SkillSlot2Actions();
 
 const Qolbey::ActionTable& Actions();
 

@@ -34,6 +34,8 @@ inline constexpr std::int16_t kObjectAirShot = 804;
 inline constexpr std::int16_t kObjectPuff = 810;
 inline constexpr std::int16_t kObjectSkillShot = 811;
 inline constexpr std::int16_t kObjectSwirl = 812;
+inline constexpr std::int16_t kObjectRisingShot = 817;
+inline constexpr std::int16_t kObjectSkillBomb = 820;
 inline constexpr std::int16_t kObjectAura = 849;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
@@ -59,5 +61,6 @@ inline constexpr int kVoiceLeap = 17;
 inline constexpr int kVoiceLand = 18;
 inline constexpr int kVoiceSkillShot = 26;
 inline constexpr int kVoiceAuraRush = 28;
+inline constexpr int kVoiceLaunch = 30;
 
 }  // namespace qolbey

@@ -47,9 +47,10 @@ void MovePolar(QolbeyObject& o, float angle, float speed) {
 }
 
 const QolbeyObject::ActionTable& ObjectActions() {
-    static const QolbeyObject::ActionTable table{StateObjects(),      FlareObjects(), ShotObjects(),
-                                                 LargeShotObjects(),  BombObjects(),  BeamObjects(),
-                                                 SkillObjectsSlot01()};
+    static const QolbeyObject::ActionTable table{
+        StateObjects(),       FlareObjects(),      ShotObjects(),
+        LargeShotObjects(),   BombObjects(),       BeamObjects(),
+        SkillObjectsSlot01(), RisingShotObjects(), SkillBombObjects()};
     return table;
 }
 

@@ -52,6 +52,10 @@ std::span<const QolbeyObject::Entry> BeamObjects();
 // The puff 810, shot 811, swirl 812 and aura 849 of the skills of slots 0 and 1
 // (qolbey_skill_objects_slot01.cpp).
 std::span<const QolbeyObject::Entry> SkillObjectsSlot01();
+// The rising shot 817 (qolbey_rising_shot_objects.cpp).
+std::span<const QolbeyObject::Entry> RisingShotObjects();
+// The bomb 820 of the throws (qolbey_skill_bomb_objects.cpp).
+std::span<const QolbeyObject::Entry> SkillBombObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -12,6 +12,7 @@ namespace skill_objects_slot01_local {
 
 using namespace qolbey;
 using namespace object_kit;
+using fighter_kit::SkillLevel;
 using Object = QolbeyObject;
 
 // True (after dying) when the alpha is `floor` or less; else the alpha drops by `step`.

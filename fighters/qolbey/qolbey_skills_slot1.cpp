@@ -1,5 +1,6 @@
 // The skills of slot 1: the rising rushes 520 and 521 (the fighter itself hits, many times)
-// and 525 and 526 (the aura in front hits), each with an aura and exhaust puffs.
+// and 525 and 526 (the aura in front hits), each with an aura and exhaust puffs; the standing
+// launch of one rising shot, 530 and 531.
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -121,9 +122,36 @@ void UpdateRush(Qolbey& t) {
     if (rush.auraHits && PartStarted(t, 3)) t.hitResult = kHitStaggered;
 }
 
+// 530, 531 ---------------------------------------------------------------------------
+constexpr std::int8_t kLaunchIndex = 9;
+constexpr std::int16_t kStrongLaunch = 531;
+
+void EnterLaunch(Qolbey& t) {
+    EnterSkillFrame(t, kLaunchIndex, SkillMotion::kStop);
+    t.hitsLeft = 0;
+    t.momentumFlag = 0;
+    t.actionCounter() = 0;
+}
+void UpdateLaunch(Qolbey& t) {
+    BeginSkillUpdate(t, true, kLaunchIndex);
+    if (StepSkill(t)) return;
+    if (!FrameStarted(t, 0, 5)) return;
+    if (t.action == kStrongLaunch) {
+        SpawnAt(t, kObjectRisingShot, 74.0f, 164.0f, {-40.0f, 50.0f, 0.0f});
+    } else {
+        SpawnAt(t, kObjectRisingShot, 18.0f, 164.0f, {-70.0f, 30.0f, 0.0f});
+    }
+    Effect(t, kEffectLaunch, t.x, t.y, t.facing, kLayerBehind);
+    t.PlayCharacterSound(kVoiceLaunch);
+    SpendSkillSpirit(t);
+    GainSkillCardGauge(t);
+    t.hitResult = kHitStaggered;
+}
+
 constexpr Qolbey::Entry kSkillsSlot1Entries[] = {
     {520, 521, EnterRush, UpdateRush},
     {525, 526, EnterRush, UpdateRush},
+    {530, 531, EnterLaunch, UpdateLaunch},
 };
 
 }  // namespace skills_slot1_local

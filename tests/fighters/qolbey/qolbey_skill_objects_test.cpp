@@ -116,5 +116,78 @@ TEST_F(QolbeySkillObjects, TheRushAuraHitsEverySixthFrameAndAGrazeGivesItOneMore
     EXPECT_FALSE(Alive(aura)) << "it ends with the rush";
 }
 
+void SetLevels(Qolbey& fighter, int level) {
+    for (auto& l : fighter.skillLevels) l = static_cast<std::uint8_t>(level);
+    fighter.RefreshEffectiveSkillLevels();
+}
+
+TEST_F(QolbeySkillObjects, TheRisingShotBurstsAtFifteenIntoABlastOfItsLevel) {
+    struct Case {
+        int level;
+        std::int16_t blastPart;
+    };
+    for (const Case& c : {Case{0, 1}, Case{3, 6}}) {
+        Reset();
+        SetLevels(*fighter, c.level);
+        QolbeyObject* shot = Make(kObjectRisingShot, 600.0f, 200.0f, {-70.0f, 30.0f, 0.0f});
+        int frames = 0;
+        while (Alive(shot) && frames < 40) {
+            shot->UpdateAction();
+            ++frames;
+        }
+        EXPECT_EQ(frames, 16) << "it bursts at sequence time 15";
+        EXPECT_EQ(Count(kObjectRisingShot, c.blastPart), 1u) << c.level;
+        EXPECT_EQ(Count(kObjectRisingShot, 2), 1u) << "the flash";
+        EXPECT_EQ(Count(kObjectSkillBomb, 5), 6u) << "six sparkles of the bomb";
+    }
+}
+
+TEST_F(QolbeySkillObjects, TheRisingBlastHitsEveryFifthFrameUntilTheFighterLaunchesAgain) {
+    QolbeyObject* blast = Make(kObjectRisingShot, 600.0f, 200.0f, {0.0f, 0.0f, 1.0f});
+    ASSERT_EQ(blast->hitsLeft, 6);
+    std::vector<int> contacts;
+    for (int frame = 0; frame < 40; ++frame) {
+        if (blast->hitResult == kHitNone && blast->hitsLeft > 0 && blast->counters[1] == 0) {
+            blast->hitResult = kHitStaggered;
+            --blast->hitsLeft;
+            contacts.push_back(frame);
+        }
+        if (frame == 22) fighter->SetAction(530);  // a new launch
+        blast->UpdateAction();
+    }
+    EXPECT_EQ(contacts, (std::vector<int>{0, 5, 10, 15, 20}));
+    EXPECT_EQ(blast->hitsLeft, 0) << "it stopped hitting and fades";
+}
+
+TEST_F(QolbeySkillObjects, TheBombBurstsWhereItLandsIntoTheBlastOfItsLevel) {
+    struct Case {
+        int level;
+        std::int16_t blastPart;
+    };
+    for (const Case& c : {Case{0, 8}, Case{2, 9}, Case{4, 10}}) {
+        Reset();
+        SetLevels(*fighter, c.level);
+        QolbeyObject* bomb = Make(kObjectSkillBomb, 600.0f, 150.0f, {4.0f, 0.0f, 0.0f});
+        EXPECT_FLOAT_EQ(bomb->vx, 3.0f);
+        EXPECT_FLOAT_EQ(bomb->vy, 6.0f);
+        EXPECT_EQ(Count(kObjectSkillBomb, 7), 1u) << "its glow";
+        for (int i = 0; i < 100 && Alive(bomb); ++i) bomb->UpdateAction();
+        EXPECT_FALSE(Alive(bomb));
+        EXPECT_EQ(Count(kObjectSkillBomb, c.blastPart), 1u) << c.level;
+        EXPECT_EQ(Count(kObjectSkillBomb, 6), 1u) << "the flash";
+        EXPECT_EQ(Count(kObjectSkillBomb, 5), 12u) << "twelve sparkles";
+    }
+}
+
+TEST_F(QolbeySkillObjects, ASparkleOfTheBombLivesOneAnimationFrame) {
+    QolbeyObject* sparkle = Make(kObjectSkillBomb, 600.0f, 300.0f, {30.0f, 15.0f, 5.0f});
+    int frames = 0;
+    while (Alive(sparkle) && frames < 100) {
+        sparkle->UpdateAction();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 40);
+}
+
 }  // namespace qolbey_skill_objects_test_local
 }  // namespace

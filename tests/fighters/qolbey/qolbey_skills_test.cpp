@@ -34,13 +34,14 @@ class QolbeySkills : public QolbeyFixture {
             if (fighter->spirit != spirit) ++spiritChanges;
         }
     }
-    // The objects `id` the action made in their first part (the skill shot's own set-up
-    // makes its sparks in the same frame).
+    // The objects `id` the action made in their first part (the set-ups of the skill shot and
+    // the bomb make their sparks and glow in the same frame).
     std::vector<TracedObject> Made(std::int16_t id) const {
         std::vector<TracedObject> made;
         for (const TracedFrame& frame : Trace(0)) {
             for (const TracedObject& object : frame.created) {
-                const bool first = id != kObjectSkillShot || object.part == 0;
+                const bool first =
+                    (id != kObjectSkillShot && id != kObjectSkillBomb) || object.part == 0;
                 if (object.action == id && object.byAction && first) made.push_back(object);
             }
         }
@@ -83,6 +84,10 @@ TEST_F(QolbeySkills, EachSkillPaysOnceAndMakesItsObjectsByLevel) {
         {525, 4, kObjectAura, 1, {-85.0f, 0.0f, 5.0f}},
         {526, 0, kObjectAura, 1, {-85.0f, 0.0f, 3.0f}},
         {526, 4, kObjectAura, 1, {-85.0f, 0.0f, 4.0f}},
+        {530, 0, kObjectRisingShot, 1, {-70.0f, 30.0f, 0.0f}},
+        {531, 4, kObjectRisingShot, 1, {-40.0f, 50.0f, 0.0f}},
+        {540, 0, kObjectSkillBomb, 1, {4.0f, 0.0f, 0.0f}},
+        {541, 4, kObjectSkillBomb, 1, {4.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         RunSkill(c.action, c.level);
@@ -118,6 +123,38 @@ TEST_F(QolbeySkills, TheAuraLevelsOfTheRushesAndTheShotAngleInTheAir) {
         EXPECT_FLOAT_EQ(made[0].params[static_cast<std::size_t>(c.index)], c.param)
             << c.action << " at level " << c.level;
     }
+}
+
+// Held through the charge, the throw stops charging at 60 frames: 60 (B) or 120 (C) fortieths.
+TEST_F(QolbeySkills, TheBombThrowChargesWhileItsButtonIsHeld) {
+    struct Case {
+        std::int16_t action;
+        bool air;
+        InputWord button;
+        float charge;
+    };
+    const Case cases[] = {{540, false, 0x20, 60.0f / 40.0f},
+                          {541, false, 0x40, 120.0f / 40.0f},
+                          {542, true, 0x20, 60.0f / 40.0f}};
+    for (const Case& c : cases) {
+        Reset();
+        Script(0, 0, c.button);
+        if (c.air) fighter->y = 400.0f;
+        fighter->SetAction(c.action);
+        StartTrace();
+        for (int i = 0; i < 200 && fighter->action == c.action; ++i) RunFrame();
+        const auto bombs = Made(kObjectSkillBomb);
+        ASSERT_EQ(bombs.size(), 1u) << c.action;
+        EXPECT_FLOAT_EQ(bombs[0].params[1], c.charge) << c.action;
+    }
+    // The air throw's set-up leaves the aura behind the fighter.
+    Reset();
+    fighter->y = 400.0f;
+    fighter->SetAction(542);
+    const auto auras = Objects(*fighter, kObjectSkillBomb);
+    ASSERT_EQ(auras.size(), 1u);
+    EXPECT_EQ(auras[0]->part, 11);
+    EXPECT_EQ(auras[0]->layer, -1);
 }
 
 TEST_F(QolbeySkills, TheDashStartsSoonerAtLevelTwoAndHopsAfterTwentyFrames) {

@@ -1,0 +1,101 @@
+// The skills of slot 2 built so far: the charged bomb throw 540 and 541 and its air form 542
+// and 543 (with the aura behind the fighter); the longer the button is held, the farther the
+// bomb 820 flies.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_attack_steps.h"
+#include "fighters/qolbey/qolbey_ids.h"
+
+namespace {
+namespace skills_slot2_local {
+
+using namespace qolbey;
+using namespace fighter_kit;
+
+constexpr std::int8_t kThrowIndex = 2;
+constexpr int kThrowCharge = 1;
+constexpr int kAirThrowLanding = 3;
+constexpr std::int32_t kLongestCharge = 60;
+constexpr std::int8_t kLayerBehindFighter = -1;
+
+void ClearThrow(Qolbey& t) {
+    t.actionParam() = 0.0f;
+    t.actionTimer() = t.actionFrames() = t.actionFlag() = 0;
+    t.holdFlag() = 1;
+}
+void EnterThrow(Qolbey& t) {
+    EnterSkillFrame(t, kThrowIndex, SkillMotion::kStop);
+    ClearThrow(t);
+}
+void EnterAirThrow(Qolbey& t) {
+    EnterSkillFrame(t, kThrowIndex, SkillMotion::kTenth);
+    t.gravity = 0.025f;
+    ClearThrow(t);
+    // The aura stands behind the fighter.
+    Spawn(t, kObjectSkillBomb, t.x, t.y, kLayerBehindFighter, {0.0f, 0.0f, 11.0f});
+}
+
+// The charge: held, each frame adds 1 (B) or 2 (C) up to part 1's 60th frame.
+void Charge(Qolbey& t) {
+    if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+}
+void ChargeStep(Qolbey& t) {
+    if (t.part != kThrowCharge) return;
+    if (!t.holdFlag() || t.partTicks >= kLongestCharge) {
+        t.NextPart();
+        return;
+    }
+    t.actionParam() += SkillButton(t.action) == kSkillButtonC ? 2.0f : 1.0f;
+}
+void Throw(Qolbey& t) {
+    GainSkillCardGauge(t);
+    SpendSkillSpirit(t);
+    t.hitResult = kHitStaggered;
+    SpawnAt(t, kObjectSkillBomb, 70.0f, 165.0f, {4.0f, t.actionParam() / 40.0f, 0.0f});
+    t.PlayCharacterSound(kVoiceThrow);
+}
+
+void UpdateThrow(Qolbey& t) {
+    BeginSkillUpdate(t, true, kThrowIndex);
+    Charge(t);
+    if (StepSkill(t)) return;
+    if (FrameStarted(t, 2, 1)) Throw(t);
+    ChargeStep(t);
+}
+
+void UpdateAirThrow(Qolbey& t) {
+    if (t.part != kAirThrowLanding) {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            t.StopMotion();
+            PutOnFloor(t);
+            t.GotoPart(kAirThrowLanding);
+            return;
+        }
+    } else {
+        t.FollowFloor();
+    }
+    t.skillSlot = kThrowIndex;
+    Charge(t);
+    if (StepSkill(t)) return;
+    if (FallAfterAirSkill(t, kAirThrowLanding)) return;
+    if (FrameStarted(t, 2, 1)) Throw(t);
+    if (FrameStarted(t, 2, 4)) t.gravity = 0.5f;
+    ChargeStep(t);
+}
+
+constexpr Qolbey::Entry kSkillsSlot2Entries[] = {
+    {540, 541, EnterThrow, UpdateThrow},
+    {542, 543, EnterAirThrow, UpdateAirThrow},
+};
+
+}  // namespace skills_slot2_local
+}  // namespace
+
+namespace qolbey {
+
+std::span<const Qolbey::Entry> SkillSlot2Actions() {
+    return skills_slot2_local::kSkillsSlot2Entries;
+}
+
+}  // namespace qolbey
