@@ -64,6 +64,10 @@ inline constexpr std::int16_t kObjectDebris = 857;
 inline constexpr std::int16_t kObjectImpact = 858;
 inline constexpr std::int16_t kObjectAura = 860;
 inline constexpr std::int16_t kObjectSpellBeam = 863;
+// Object actions of the story and the scenario.
+inline constexpr std::int16_t kObjectStorm = 900;
+inline constexpr std::int16_t kObjectBomb = 910;
+inline constexpr std::int16_t kObjectCarrier = 999;
 inline constexpr std::int16_t kObjectGlint = 990;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.

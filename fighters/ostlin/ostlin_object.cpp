@@ -16,10 +16,11 @@ namespace ostlin {
 
 const OstlinObject::ActionTable& ObjectActions() {
     static const OstlinObject::ActionTable table{
-        StateObjects(),         AttackEffectObjects(), ShardObjects(),         ShotObjects(),
-        HeldBlockObjects(),     SkillSlot1Objects(),   SkillSlot4Objects(),    SkillSlot2Objects(),
-        SkillSlot3Objects(),    SpellShotObjects(),    SpellAuraBeamObjects(), SpellGroundObjects(),
-        SpellOrbVortexObjects()};
+        StateObjects(),          AttackEffectObjects(),  ShardObjects(),
+        ShotObjects(),           HeldBlockObjects(),     SkillSlot1Objects(),
+        SkillSlot4Objects(),     SkillSlot2Objects(),    SkillSlot3Objects(),
+        SpellShotObjects(),      SpellAuraBeamObjects(), SpellGroundObjects(),
+        SpellOrbVortexObjects(), StoryObjects()};
     return table;
 }
 

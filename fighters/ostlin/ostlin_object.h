@@ -46,6 +46,8 @@ std::span<const OstlinObject::Entry> SpellAuraBeamObjects();
 // (ostlin_spell_objects_ground.cpp, _orb_vortex.cpp)
 std::span<const OstlinObject::Entry> SpellGroundObjects();
 std::span<const OstlinObject::Entry> SpellOrbVortexObjects();
+// The story and scenario objects 900, 910, 980 and 999 (ostlin_story_objects.cpp).
+std::span<const OstlinObject::Entry> StoryObjects();
 
 const OstlinObject::ActionTable& ObjectActions();
 
