@@ -45,6 +45,7 @@ inline constexpr std::int16_t kObjectVolleyKnife = 811;
 inline constexpr std::int16_t kObjectFanKnife = 812;
 inline constexpr std::int16_t kObjectPassingEffect = 813;
 inline constexpr std::int16_t kObjectRingKnife = 815;
+inline constexpr std::int16_t kObjectCounterKnife = 818;
 inline constexpr std::int16_t kObjectBouncingKnife = 816;
 inline constexpr std::int16_t kObjectCirclingKnife = 820;
 inline constexpr std::int16_t kObjectMotherKnife = 821;
@@ -74,6 +75,7 @@ inline constexpr std::int8_t kCardFan = 2;
 inline constexpr std::int8_t kCardPass = 3;
 inline constexpr std::int8_t kCardRing = 4;
 inline constexpr std::int8_t kCardBouncing = 5;
+inline constexpr std::int8_t kCardCounter = 7;
 inline constexpr std::int8_t kCardOrbit = 8;
 inline constexpr std::int8_t kCardBurst = 9;
 

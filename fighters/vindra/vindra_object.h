@@ -40,6 +40,8 @@ std::span<const VindraObject::Entry> RingObjects();
 std::span<const VindraObject::Entry> BouncingObjects();
 // The fan knife 812 and the passing jump's effects 813 (vindra_fan_knife_objects.cpp).
 std::span<const VindraObject::Entry> FanKnifeObjects();
+// The counter knives 818 of 565-568 (vindra_counter_objects.cpp).
+std::span<const VindraObject::Entry> CounterObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

@@ -45,7 +45,7 @@ std::int16_t& ReArmCount(Object& o) {
 float& Radius(Object& o) {
     return o.values[0];
 }
-float& Spin(Object& o) {
+float& RingSpin(Object& o) {
     return o.values[1];
 }
 
@@ -113,9 +113,9 @@ bool TurnInRing(Object& o) {
         speed -= 0.5f;
         Radius(o) = std::max(0.0f, Radius(o) + speed);
     }
-    Spin(o) += 3.0f * static_cast<float>(o.facing);
-    o.x = static_cast<float>(SpawnX(o)) + Radius(o) * CosDeg(Spin(o) + o.params[0]);
-    o.y = static_cast<float>(SpawnY(o)) + Radius(o) * SinDeg(o.params[0] + Spin(o));
+    RingSpin(o) += 3.0f * static_cast<float>(o.facing);
+    o.x = static_cast<float>(SpawnX(o)) + Radius(o) * CosDeg(RingSpin(o) + o.params[0]);
+    o.y = static_cast<float>(SpawnY(o)) + Radius(o) * SinDeg(o.params[0] + RingSpin(o));
     if (o.frame != kRingFrame) return true;
     if (o.frameTimer == 0) {
         const float params[3] = {0.0f, 0.0f, static_cast<float>(kRingTrail)};

@@ -1,8 +1,9 @@
 // The skills of slots 2 and 3 built so far: the knife fan (540-543) of eight fan knives 812,
-// and the passing jump (560-563) that moves the fighter 450 (350 in the air) in one frame,
+// the passing jump (560-563) that moves the fighter 450 (350 in the air) in one frame,
 // through the opponent if need be, the stage's edges holding it in, and hangs before it
-// falls.
+// falls, and the counter stance (565-568) with its ring of counter knives 818.
 #include "battle/fighter_kit/fighter_kit.h"
+#include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
@@ -146,7 +147,68 @@ void UpdatePass(Vindra& t) {
     if (t.part >= kPassFallPart && maxLevel) t.strikeInvulTimer = 2;
 }
 
+// 565-568: the counter stance. Meeting an attack freezes the opponent for 60 frames, rings
+// it with forty knives that wait out the freeze, and puts the fighter 150 in front of it.
+constexpr std::int16_t kStancePart = 0;
+constexpr std::int16_t kCounterPart = 2;
+constexpr std::int16_t kCounterAirLanding = 3;
+constexpr std::int16_t kCounterFreeze = 60;
+constexpr int kOwnSoundCounter = 16;
+constexpr int kOwnSoundRing = 2;
+constexpr int kCounterKnives = 20;
+
+void EnterCounter(Vindra& t) {
+    EnterSkillFrame(t, kCardCounter, SkillMotion::kStop);
+    t.actionCounters[0] = t.actionCounters[1] = t.actionCounters[3] = 0;
+    t.holdFlag() = 1;
+}
+
+void RingTheOpponent(Vindra& t) {
+    if (!t.target) return;
+    const float cx = t.target->x;
+    const float cy = t.target->y + 100.0f;
+    for (float radius : {300.0f, 400.0f}) {
+        const float aside = radius == 300.0f ? 176.0f : 184.0f;
+        for (int v = 0; v < kCounterKnives; ++v) {
+            const float a = 18.0f * static_cast<float>(v);
+            const float params[3] = {aside + a, 20.0f, 0.0f};
+            t.CreateObject(kObjectCounterKnife, cx + t.facing * radius * CosDeg(-a),
+                           cy + radius * SinDeg(-a), t.facing, kLayerFront, params, 3);
+        }
+    }
+    t.PlayCharacterSound(kOwnSoundRing);
+    t.x = t.target->x + 150.0f * t.facing;
+    PutOnFloor(t);
+}
+
+void UpdateCounter(Vindra& t) {
+    const bool air = IsSkillAirForm(t.action);
+    const bool grounded =
+        air ? t.part >= kCounterPart : (t.part == kStancePart || t.part == kCounterPart);
+    if (grounded && t.FollowFloor()) return;
+    t.skillSlot = kCardCounter;
+    if (air && t.part == kStancePart && t.frame >= 11 && FallAndLand(t, kCounterAirLanding)) return;
+    if (t.part == kStancePart && t.hitResult == kHitClashed) {
+        const float flash[3] = {0.0f, 20.0f, 2.0f};
+        t.CreateObject(kObjectCounterKnife, t.x, t.y + 200.0f, 1, kLayerFront, flash, 3);
+        t.FreezeOpponent(kCounterFreeze);
+        t.NextPart();
+        t.PlayCharacterSound(kOwnSoundCounter);
+    }
+    if (StepSkill(t)) return;
+    if (Reached(t, 1) || (air && Reached(t, kCounterAirLanding))) {
+        t.SetAction(air ? kFall : kStand);
+        return;
+    }
+    if (Reached(t, kCounterPart)) RingTheOpponent(t);
+    if (t.part != kStancePart) return;
+    if (t.frame == 1 && t.frameTimer == 0 && SkillLevel(t, kCardCounter) >= 3) t.NextFrame();
+    if (AtFrame(t, 4)) PayForSkill(t);
+    if (air && AtFrame(t, 11)) t.gravity = 0.5f;
+}
+
 constexpr Vindra::Entry kSkillsSlot23[] = {
+    {565, 568, EnterCounter, UpdateCounter},
     {540, 541, EnterFan, UpdateGroundFan},
     {542, 543, EnterAirFan, UpdateAirFan},
     {560, 563, EnterPass, UpdatePass},

@@ -342,5 +342,38 @@ TEST_F(VindraSkills, ThePassingJumpMovesFarInOneFrameWithinTheStage) {
     }
 }
 
+TEST_F(VindraSkills, TheCounterStanceEndsUnmetOrRingsTheFrozenOpponent) {
+    // Unmet, the stance ends as part 1 begins, having paid at frame 4.
+    for (int level : {0, 4}) {
+        Reset();
+        SetLevel(kCardCounter, level);
+        const SkillRun run = Play(565, false, false, kObjectCounterKnife);
+        EXPECT_EQ(run.spiritSpent, 200) << level;
+        EXPECT_EQ(run.made, 0) << level;
+        EXPECT_EQ(fighter->action, kStand) << level;
+    }
+    // Met: the opponent frozen 60 frames, ringed by forty knives, the fighter before it.
+    Reset();
+    fighter->SetAction(565);
+    Run(14);  // into the stance's striking frames
+    ASSERT_EQ(fighter->part, 0);
+    fighter->hitResult = kHitClashed;
+    RunFrame();
+    EXPECT_EQ(fighter->part, 1) << "the counter's lead-in";
+    EXPECT_GE(std::max(fighter->freezePending, fighter->freezeTimer), 59);
+    for (int i = 0; i < 20 && fighter->part == 1; ++i) RunFrame();
+    ASSERT_EQ(fighter->part, 2);
+    EXPECT_EQ(Knives(kObjectCounterKnife, 0).size(), 40u);
+    EXPECT_EQ(Knives(kObjectCounterKnife, 2).size(), 1u) << "the flash";
+    EXPECT_FLOAT_EQ(fighter->x, opponent->x + 150.0f * fighter->facing);
+    // The knives wait out the freeze, then fly.
+    Run(20);
+    for (VindraObject* knife : Knives(kObjectCounterKnife, 0)) EXPECT_LE(knife->frame, 1);
+    Run(60);
+    int flying = 0;
+    for (VindraObject* knife : Knives(kObjectCounterKnife, 0)) flying += knife->frame == 2 ? 1 : 0;
+    EXPECT_GT(flying, 0);
+}
+
 }  // namespace vindra_skills_test_local
 }  // namespace
