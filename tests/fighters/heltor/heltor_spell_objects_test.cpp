@@ -335,6 +335,18 @@ TEST_F(HeltorSpellObjects, TheGridsTrailsTurnIntoLasersAndTheEmittersGo) {
     }
 }
 
+TEST_F(HeltorSpellObjects, ALaserThatNeverHitsClosesAfter480Ticks) {
+    opponent->x = 1200.0f;
+    HeltorObject* laser = Make(kObjectRainbowEmitter, 0.0f, 900.0f, {0.0f, 0.0f, 3.0f, 0.0f});
+    int open = 0;
+    for (int i = 0; i < 700 && laser->alive > 0 && laser->part == 3; ++i) {
+        RunFrame();
+        if (laser->counters[0] == 1) ++open;
+    }
+    EXPECT_EQ(open, 476) << "open from its fifth tick until its tick passes 479";
+    EXPECT_TRUE(laser->alive <= 0 || laser->part != 3) << "it fades out and ends";
+}
+
 TEST_F(HeltorSpellObjects, TheFallingBombLandsAtZeroAndRaisesRowsOnTheStageOnly) {
     struct Case {
         float x;
