@@ -1,0 +1,50 @@
+// Ostlin's data set against what its programs rely on: every action and object of its
+// tables has a sequence, and every object has the parts its creators start it in.
+#include "fighters/ostlin/ostlin_fixture.h"
+#include "fighters/ostlin/ostlin_object.h"
+#include "support/sequence_parts.h"
+
+namespace {
+namespace ostlin_data_test_local {
+
+class OstlinData : public OstlinFixture {
+  protected:
+    const CharacterSequence* Part(int id, int part) const {
+        return SequencePart(*fighter->sequenceMap, id, part);
+    }
+    int PartCount(int id) const { return SequencePartCount(*fighter->sequenceMap, id); }
+};
+
+TEST_F(OstlinData, EveryActionAndObjectOfTheTablesHasASequence) {
+    for (int id = 0; id < 800; ++id) {
+        if (ostlin::Actions().Find(static_cast<std::int16_t>(id))) {
+            EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
+        }
+    }
+    for (int id = 800; id < 1000; ++id) {
+        if (id == kObjectDriftParticle) continue;  // the common pattern's
+        if (ostlin::ObjectActions().Find(static_cast<std::int16_t>(id))) {
+            EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
+        }
+    }
+    EXPECT_NE(Part(995, 0), nullptr) << "the floor mask";
+}
+
+// Objects choose their variant by their start part: each has the parts it is started in.
+TEST_F(OstlinData, EveryObjectHasThePartsItsCreatorsStartItIn) {
+    struct Parts {
+        int id;
+        int count;
+    };
+    const Parts objects[] = {
+        {800, 7},  {801, 7},  {802, 8},  {805, 5},  {806, 8},  {808, 8},  {810, 11},
+        {811, 12}, {812, 3},  {815, 10}, {816, 10}, {817, 4},  {820, 12}, {821, 7},
+        {822, 10}, {825, 5},  {826, 10}, {827, 14}, {848, 8},  {850, 10}, {851, 15},
+        {852, 12}, {854, 16}, {855, 10}, {856, 12}, {857, 10}, {858, 7},  {860, 10},
+        {863, 3},  {900, 15}, {910, 18}, {990, 2},  {998, 2},  {999, 2},
+    };
+    for (const Parts& o : objects) EXPECT_GE(PartCount(o.id), o.count) << "object " << o.id;
+}
+
+}  // namespace ostlin_data_test_local
+}  // namespace
