@@ -127,5 +127,46 @@ TEST_F(JaspetInput, ButtonCRowsStartTheirOrbs) {
     EXPECT_EQ(fighter->action, kStand) << "no orb without 200 spirit";
 }
 
+// The card button with a card at the front: skill cards only up to cancel level 50, spell
+// cards up to 100 and only with the stick at rest; card 210 starts nothing.
+TEST_F(JaspetInput, CardsStartTheirSkillsAndSpellsWithinTheirCancelLevels) {
+    struct Case {
+        const char* name;
+        std::uint16_t card;
+        std::int16_t from;  // 0: standing; else that action's recovery part
+        std::int16_t part;
+        int stickX;
+        int want;
+    };
+    const Case cases[] = {
+        {"skill card", 100, 0, 0, 0, 500},
+        {"skill card of slot 4", 103, 0, 0, 0, 560},
+        {"spell card", 200, 0, 0, 0, 600},
+        {"the grab spell", 209, 0, 0, 0, 609},
+        {"the power spell", 211, 0, 0, 0, 611},
+        {"card 210 starts nothing", 210, 0, 0, 0, kNone},
+        {"a spell needs the stick at rest", 200, 0, 0, 1, kNone},
+        {"a skill card out of a skill's recovery (50)", 101, 500, 2, 0, 520},
+        {"no skill card out of a spell's recovery (70)", 100, 600, 2, 0, kNone},
+        {"a spell out of a spell's recovery (70)", 204, 600, 2, 0, 604},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        opponent->x = 1200.0f;
+        if (c.from != 0) {
+            fighter->SetAction(c.from);
+            fighter->GotoPart(c.part);
+            fighter->hitResult = 1;
+        }
+        fighter->hand.clear();
+        fighter->hand.push_back({c.card, 1, {}});
+        fighter->handCount = 5;
+        fighter->stickX = c.stickX;
+        fighter->heldCounts[5] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want == kNone ? (c.from ? c.from : kStand) : c.want) << c.name;
+    }
+}
+
 }  // namespace jaspet_input_test_local
 }  // namespace
