@@ -121,7 +121,7 @@ namespace qolbey {
 const Qolbey::ActionTable& Actions() {
     static const Qolbey::ActionTable table{
         MovementActions(),   NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions()};
+        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions()};
     return table;
 }
 

@@ -11,8 +11,9 @@ constexpr std::int16_t kAirDrop = 409;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
-                              SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop) continue;
             ranges.push_back({entry.first, entry.last});

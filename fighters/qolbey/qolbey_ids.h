@@ -36,6 +36,7 @@ inline constexpr std::int16_t kObjectSkillShot = 811;
 inline constexpr std::int16_t kObjectSwirl = 812;
 inline constexpr std::int16_t kObjectRisingShot = 817;
 inline constexpr std::int16_t kObjectSkillBomb = 820;
+inline constexpr std::int16_t kObjectVolley = 825;
 inline constexpr std::int16_t kObjectAura = 849;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
@@ -57,6 +58,7 @@ inline constexpr int kVoiceBeam = 4;
 inline constexpr int kVoiceRush = 5;
 inline constexpr int kVoiceDash = 6;
 inline constexpr int kVoiceThrow = 7;
+inline constexpr int kVoiceVolley = 9;
 inline constexpr int kVoiceLeap = 17;
 inline constexpr int kVoiceLand = 18;
 inline constexpr int kVoiceSkillShot = 26;

@@ -56,6 +56,8 @@ std::span<const QolbeyObject::Entry> SkillObjectsSlot01();
 std::span<const QolbeyObject::Entry> RisingShotObjects();
 // The bomb 820 of the throws (qolbey_skill_bomb_objects.cpp).
 std::span<const QolbeyObject::Entry> SkillBombObjects();
+// The volley shot 825 (qolbey_volley_objects.cpp).
+std::span<const QolbeyObject::Entry> VolleyObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -1,0 +1,169 @@
+// The skills of slot 3 built so far: the volley 560-563, five shots (nine when the button is
+// held through the charge) that swing up and down about the aim, one every fourth frame.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "engine/core/cos_table.h"
+#include "engine/core/random.h"
+#include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_attack_steps.h"
+#include "fighters/qolbey/qolbey_ids.h"
+
+namespace {
+namespace skills_slot3_local {
+
+using namespace qolbey;
+using namespace fighter_kit;
+
+constexpr std::int8_t kVolleyIndex = 3;
+constexpr int kVolleyCharge = 1;
+constexpr int kVolleyFirst = 2;
+constexpr int kVolleyLast = 4;
+constexpr int kAirVolleyLanding = 5;
+constexpr std::int16_t kWeakGroundVolley = 560;
+constexpr std::int32_t kEffectVolleyFlash = 129;
+constexpr std::int8_t kLayerBehind = -1;
+
+// A volley's form: the swing of its shots, the muzzle glow and charge glow, the shot's place.
+struct Volley {
+    bool air;
+    float muzzleX;
+    float muzzleY;
+    float shotX;
+    float shotY;
+};
+constexpr Volley kGroundVolley = {false, -24.0f, 95.0f, 44.0f, 85.0f};
+constexpr Volley kAirVolley = {true, -23.0f, 107.0f, 44.0f, 85.0f};
+
+float Swing(const Qolbey& t) {
+    return SkillButton(t.action) == kSkillButtonC ? 30.0f : 20.0f;
+}
+
+void ClearVolley(Qolbey& t) {
+    t.actionParam() = 0.0f;
+    t.actionCounter() = t.actionTimer() = t.actionFrames() = 0;
+    t.holdFlag() = 1;
+}
+void EnterGroundVolley(Qolbey& t) {
+    EnterSkillFrame(t, kVolleyIndex, SkillMotion::kStop);
+    ClearVolley(t);
+}
+void EnterAirVolley(Qolbey& t) {
+    EnterSkillFrame(t, kVolleyIndex, SkillMotion::kStop);
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    t.gravity = 0.0f;
+    ClearVolley(t);
+}
+
+// Every fourth frame of the firing parts a shot while shots are left; the swing's value
+// alternates its sign and grows by 30 with every shot frame.
+void Fire(Qolbey& t, const Volley& volley) {
+    if (t.actionCounter() < 1 || t.part < kVolleyFirst || t.part > kVolleyLast) return;
+    if (t.actionCounter() % 4 == 1) {
+        t.hitResult = kHitStaggered;
+        if ((t.holdFlag() && t.actionTimer() <= 8) || t.actionTimer() <= 4) {
+            const float angle = t.aimAngle() + Swing(t) * SinDeg(t.actionParam());
+            SpawnAt(t, kObjectVolley, volley.shotX, volley.shotY,
+                    {angle, 15.0f, static_cast<float>(RandomInt(4))});
+            t.PlayCharacterSound(kVoiceVolley);
+            if (!volley.air) {
+                Effect(t, kEffectVolleyFlash, t.x, t.y, t.facing, kLayerBehind);
+            }
+        }
+        const float value = t.actionParam();
+        t.actionParam() = value >= 0.0f ? -(value + 30.0f) : -(value - 30.0f);
+        ++t.actionTimer();
+    }
+    ++t.actionCounter();
+}
+
+// Part 1: let go from frame T (4 for the weak ground form at level 0, else 2) to 10, the
+// plain volley; held to 10, the glow; the charge ends at 25. True when it moved on.
+bool ChargeStep(Qolbey& t, const Volley& volley) {
+    if (t.part != kVolleyCharge) return false;
+    const int level = SkillLevel(t, kVolleyIndex);
+    const std::int32_t from = !volley.air && t.action == kWeakGroundVolley && level == 0 ? 4 : 2;
+    if (t.partTicks >= from && t.partTicks <= 10 && !t.holdFlag()) {
+        t.NextPart();
+        return true;
+    }
+    if (t.partTicks == 10) ChargeGlow(t, -23.0f, volley.air ? 107.0f : 95.0f);
+    if (t.partTicks >= 25) {
+        t.NextPart();
+        return true;
+    }
+    return false;
+}
+
+// Part 3 holds after the volley for 10 frames, 7 from level 1, 4 at level 4 (10 more held).
+void PauseStep(Qolbey& t) {
+    if (t.part != 3) return;
+    const int level = SkillLevel(t, kVolleyIndex);
+    const std::int32_t pause = level == 4 ? 4 : (level >= 1 ? 7 : 10);
+    if ((t.partTicks > pause && !t.holdFlag()) || t.partTicks > pause + 10) t.NextPart();
+}
+
+void ReadHold(Qolbey& t) {
+    if (t.part == 0 || (t.part == kVolleyCharge && t.partTicks <= 9)) {
+        if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+    }
+}
+
+void StartFiring(Qolbey& t) {
+    t.actionCounter() = 1;
+    SpendSkillSpirit(t);
+    GainSkillCardGauge(t);
+    t.AimAtOpponent(10.0f, -10.0f);
+}
+
+void UpdateGroundVolley(Qolbey& t) {
+    BeginSkillUpdate(t, true, kVolleyIndex);
+    ReadHold(t);
+    Fire(t, kGroundVolley);
+    if (StepSkill(t)) return;
+    if (ChargeStep(t, kGroundVolley)) return;
+    if (PartStarted(t, kVolleyCharge)) {
+        SpawnAt(t, kObjectVolley, kGroundVolley.muzzleX, kGroundVolley.muzzleY, {0.0f, 0.0f, 4.0f});
+    }
+    if (FrameStarted(t, 2, 2)) StartFiring(t);
+    PauseStep(t);
+}
+
+void UpdateAirVolley(Qolbey& t) {
+    if (t.part == kAirVolleyLanding) t.FollowFloor();
+    t.skillSlot = kVolleyIndex;
+    t.vy -= t.gravity;
+    if (t.part < kAirVolleyLanding && t.IsLanding()) {
+        t.GotoPart(kAirVolleyLanding);
+        t.airActionCount = 0;
+        PutOnFloor(t);
+        t.StopMotion();
+        return;
+    }
+    ReadHold(t);
+    Fire(t, kAirVolley);
+    if (StepSkill(t)) return;
+    if (FallAfterAirSkill(t, kAirVolleyLanding)) return;
+    if (ChargeStep(t, kAirVolley)) return;
+    if (PartStarted(t, kVolleyCharge)) {
+        SpawnAt(t, kObjectVolley, kAirVolley.muzzleX, kAirVolley.muzzleY, {0.0f, 0.0f, 4.0f});
+    }
+    if (FrameStarted(t, 2, 2)) StartFiring(t);
+    PauseStep(t);
+    if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
+}
+
+constexpr Qolbey::Entry kSkillsSlot3Entries[] = {
+    {560, 561, EnterGroundVolley, UpdateGroundVolley},
+    {562, 563, EnterAirVolley, UpdateAirVolley},
+};
+
+}  // namespace skills_slot3_local
+}  // namespace
+
+namespace qolbey {
+
+std::span<const Qolbey::Entry> SkillSlot3Actions() {
+    return skills_slot3_local::kSkillsSlot3Entries;
+}
+
+}  // namespace qolbey
