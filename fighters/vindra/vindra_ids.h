@@ -49,6 +49,7 @@ inline constexpr std::int16_t kObjectCounterKnife = 818;
 inline constexpr std::int16_t kObjectBouncingKnife = 816;
 inline constexpr std::int16_t kObjectCirclingKnife = 820;
 inline constexpr std::int16_t kObjectMotherKnife = 821;
+inline constexpr std::int16_t kObjectShadow = 823;
 // The overlays of the slow-down and of the time stop.
 inline constexpr std::int16_t kObjectSlowOverlay = 851;
 inline constexpr std::int16_t kObjectStopOverlay = 854;
@@ -78,6 +79,12 @@ inline constexpr std::int8_t kCardBouncing = 5;
 inline constexpr std::int8_t kCardCounter = 7;
 inline constexpr std::int8_t kCardOrbit = 8;
 inline constexpr std::int8_t kCardBurst = 9;
+inline constexpr std::int8_t kCardDash = 11;
+
+// The dash skills: 570 dashes first, its shadow following; in 571 the shadow goes first.
+inline constexpr std::int16_t kSkillDash = 570;
+inline constexpr std::int16_t kSkillShadowDash = 571;
+inline constexpr int kOwnSoundDashStrike = 55;
 
 // The guard spark stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};

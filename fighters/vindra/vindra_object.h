@@ -42,6 +42,8 @@ std::span<const VindraObject::Entry> BouncingObjects();
 std::span<const VindraObject::Entry> FanKnifeObjects();
 // The counter knives 818 of 565-568 (vindra_counter_objects.cpp).
 std::span<const VindraObject::Entry> CounterObjects();
+// The grey shadow 823 of the dashes 570 and 571 (vindra_shadow_objects.cpp).
+std::span<const VindraObject::Entry> ShadowObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

@@ -1,7 +1,8 @@
 // The skills of slots 2 and 3 built so far: the knife fan (540-543) of eight fan knives 812,
 // the passing jump (560-563) that moves the fighter 450 (350 in the air) in one frame,
 // through the opponent if need be, the stage's edges holding it in, and hangs before it
-// falls, and the counter stance (565-568) with its ring of counter knives 818.
+// falls, the counter stance (565-568) with its ring of counter knives 818, and the dashes (570,
+// 571) with their grey shadow 823.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra.h"
@@ -207,7 +208,98 @@ void UpdateCounter(Vindra& t) {
     if (air && AtFrame(t, 11)) t.gravity = 0.5f;
 }
 
+// 570, 571: the dash. 570 dashes and strikes, its grey shadow 823 following up when the
+// strike connects; in 571 the shadow dashes first and the fighter follows only when the
+// shadow connects. The dash stops after 15 frames or 200 short of the opponent.
+constexpr int kOwnSoundDash = 18;
+constexpr std::int32_t kEffectDashTrail = 127;
+constexpr float kDashSpeed = 17.5f;
+constexpr std::int32_t kDashFrames = 15;
+constexpr float kDashStopDistance = 200.0f;
+constexpr std::int16_t kRecoveryFrame = 7;
+
+void EnterDash(Vindra& t) {
+    EnterSkillFrame(t, kCardDash, SkillMotion::kStop);
+    t.actionCounters[0] = 0;
+    t.hitsLeft = 1;
+}
+
+void DashTrail(Vindra& t) {
+    Effect(t, kEffectDashTrail, t.x, t.y, t.facing, kLayerBehind);
+}
+
+// The opponent ahead and at most 200 away in x.
+bool OpponentClose(const Vindra& t) {
+    if (!t.target) return false;
+    const float ahead = (t.target->x - t.x) * static_cast<float>(t.facing);
+    return ahead >= 0.0f && ahead <= kDashStopDistance;
+}
+
+// The dash stops into the strike; true when it did (the frame ends).
+bool DashStops(Vindra& t, std::int16_t dashPart) {
+    if (t.part != dashPart || (t.partTicks < kDashFrames && !OpponentClose(t))) return false;
+    t.NextPart();
+    return true;
+}
+
+// The strike's recovery: its frame 7 is cut at `cutAt2` ticks from level 2, `cutAt4` at 4.
+void CutRecovery(Vindra& t, std::int16_t cutAt2, std::int16_t cutAt4) {
+    if (t.frame != kRecoveryFrame) return;
+    const int level = SkillLevel(t, kCardDash);
+    if ((level >= 4 && t.frameTimer >= cutAt4) || (level >= 2 && t.frameTimer >= cutAt2)) {
+        t.NextFrame();
+    }
+}
+
+void UpdateDash(Vindra& t) {
+    BeginSkillUpdate(t, true, kCardDash);
+    if (DashStops(t, 1)) return;
+    if (t.part == 2) {
+        BrakeForward(t, 0.5f);
+        if (t.hitResult != 0) t.actionCounters[0] = 1;
+        CutRecovery(t, 32, 29);
+    }
+    if (StepSkill(t)) return;
+    if (t.part == 0 && AtFrame(t, 2)) {
+        PayForSkill(t);
+        SpawnAt(t, kObjectShadow, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+        t.PlayCharacterSound(kOwnSoundDash);
+    }
+    if (t.part == 0 && AtFrame(t, 4)) {
+        DashTrail(t);
+        t.vx = kDashSpeed;
+    }
+    if (t.part == 2 && AtFrame(t, 4)) t.PlayCharacterSound(kOwnSoundDashStrike);
+}
+
+void UpdateShadowDash(Vindra& t) {
+    BeginSkillUpdate(t, true, kCardDash);
+    if (DashStops(t, 3)) return;
+    if (t.part == 4) {
+        BrakeForward(t, 0.5f);
+        CutRecovery(t, 8, 7);
+    }
+    if (StepSkill(t)) return;
+    if (Reached(t, 2)) {
+        t.SetAction(kStand);  // the shadow made no contact
+        return;
+    }
+    if (Reached(t, 1)) {
+        PayForSkill(t);
+        SpawnAt(t, kObjectShadow, 0.0f, 0.0f, {0.0f, 0.0f, 6.0f});
+        t.PlayCharacterSound(kOwnSoundDash);
+        DashTrail(t);
+    }
+    if (t.part == 2 && AtFrame(t, 2)) {
+        t.vx = kDashSpeed;
+        DashTrail(t);
+    }
+    if (t.part == 4 && AtFrame(t, 4)) t.PlayCharacterSound(kOwnSoundDashStrike);
+}
+
 constexpr Vindra::Entry kSkillsSlot23[] = {
+    {kSkillDash, kSkillDash, EnterDash, UpdateDash},
+    {kSkillShadowDash, kSkillShadowDash, EnterDash, UpdateShadowDash},
     {565, 568, EnterCounter, UpdateCounter},
     {540, 541, EnterFan, UpdateGroundFan},
     {542, 543, EnterAirFan, UpdateAirFan},

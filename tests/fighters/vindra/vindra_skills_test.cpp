@@ -375,5 +375,59 @@ TEST_F(VindraSkills, TheCounterStanceEndsUnmetOrRingsTheFrozenOpponent) {
     EXPECT_GT(flying, 0);
 }
 
+TEST_F(VindraSkills, TheDashStopsShortOfTheOpponentAndRecoversSoonerWithItsLevel) {
+    struct Case {
+        int level;
+        float opponentAt;
+    };
+    int framesAtZero = 0;
+    for (const Case& c : {Case{0, 1200.0f}, Case{4, 1200.0f}, Case{0, 800.0f}}) {
+        Reset();
+        opponent->x = c.opponentAt;
+        SetLevel(kCardDash, c.level);
+        float dashEndX = 0.0f;
+        fighter->SetAction(kSkillDash);
+        int frames = 0;
+        while (fighter->action == kSkillDash && frames < 300) {
+            RunFrame();
+            ++frames;
+            if (fighter->part == 2 && dashEndX == 0.0f) dashEndX = fighter->x;
+            if (frames == 8) {
+                EXPECT_EQ(Objects(*fighter, kObjectShadow).size(), 1u) << "the shadow";
+            }
+        }
+        if (c.opponentAt == 800.0f) {
+            EXPECT_LE(opponent->x - dashEndX, 200.0f + 17.5f) << "stopped near the opponent";
+        } else if (c.level == 0) {
+            framesAtZero = frames;
+        } else {
+            EXPECT_LT(frames, framesAtZero) << "a raised level recovers sooner";
+        }
+        EXPECT_TRUE(Objects(*fighter, kObjectShadow).empty()) << "the shadow ends with it";
+    }
+}
+
+TEST_F(VindraSkills, TheShadowDashSendsTheFighterOnlyWhenTheShadowConnects) {
+    opponent->x = 1200.0f;
+    fighter->SetAction(kSkillShadowDash);
+    int frames = 0;
+    while (fighter->action == kSkillShadowDash && frames < 200) {
+        RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(fighter->action, kStand) << "no contact: it ends";
+    EXPECT_LT(frames, 50);
+
+    Reset();
+    opponent->x = 1200.0f;
+    fighter->SetAction(kSkillShadowDash);
+    for (int i = 0; i < 60 && fighter->part < 2; ++i) {
+        RunFrame();
+        for (VindraObject* shadow : Knives(kObjectShadow, 8)) shadow->hitResult = kHitStaggered;
+    }
+    EXPECT_EQ(fighter->action, kSkillShadowDash);
+    EXPECT_GE(fighter->part, 2) << "the fighter follows the shadow";
+}
+
 }  // namespace vindra_skills_test_local
 }  // namespace
