@@ -85,6 +85,7 @@ void RunHeld(Object& o) {
     if (owner.part == kOwnerThrowPart && owner.frame == 1) {
         o.PlayCharacterSound(kSoundThrow);
         o.NextPart();
+        o.hittable = 1;  // the opponent's attacks wear the thrown block down
         o.vx = owner.vx + 7.5f;
         o.vy = owner.vy + 10.0f;
         return;

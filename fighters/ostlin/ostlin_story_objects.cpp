@@ -230,6 +230,7 @@ void EnterBomb(Object& o) {
             o.rotationZ = o.params[0];
             HeadingVelocity(o);
             o.hitsLeft = 1;
+            o.hittable = o.part == 6 ? 1 : 0;  // the opponent's attacks can break the bomb
             break;
         case 15:
             o.rotationZ = DrawF(360);
