@@ -242,5 +242,29 @@ TEST_F(JaspetOrbs, TheHomingOrbEndsByTimeHitsOrGrazesAndItsGlowGoesWithIt) {
     EXPECT_EQ(orb->hitResult, 0);
 }
 
+TEST_F(JaspetOrbs, AHomingOrbWithoutTurnFliesStraightAndAShotBurstsOnItsFirstContact) {
+    opponent->x = 900.0f;
+    opponent->y = 0.0f;
+    CharacterObject* straight = Make(kObjectHomingOrb, 30.0f, 5.0f, 0.0f, 0.0f);
+    CharacterObject* turning = Make(kObjectHomingOrb, 30.0f, 5.0f, 0.0f, 2.0f);
+    for (int i = 0; i < 10; ++i) {
+        straight->UpdateAction();
+        turning->UpdateAction();
+    }
+    EXPECT_FLOAT_EQ(straight->Param(0), 30.0f);
+    // Headings grow downward (velocity y is -speed * sin): the opponent lies below.
+    EXPECT_GT(turning->Param(0), 30.0f) << "turned toward the opponent";
+    EXPECT_LE(turning->Param(0), 30.0f + 2.0f * 10.0f) << "two degrees a frame at most";
+
+    const float params[3] = {0.0f, 10.0f, 4.0f};
+    CharacterObject* shot = fighter->CreateObject(kObjectShot, 600, 200, 1, 1, params, 3);
+    shot->hitResult = 1;
+    shot->UpdateAction();
+    EXPECT_FALSE(shot->alive);
+    int sparks = 0;
+    for (CharacterObject* o : Objects(*fighter, kObjectShot)) sparks += o->part == 11;
+    EXPECT_EQ(sparks, 7) << "its trailing spark of tick 0 and the burst's six";
+}
+
 }  // namespace jaspet_orbs_test_local
 }  // namespace
