@@ -21,6 +21,14 @@ class HeltorScenarioObjects : public HeltorFixture {
             fighter->CreateObject(id, x, y, facing, kLayerFront, values.data(),
                                   static_cast<std::int32_t>(values.size())));
     }
+    // Whether `o` is still a live object of the pool (a released one must not be read: its
+    // slot is torn down, and may be made again as another object).
+    bool Alive(const CharacterObject* o) const {
+        for (CharacterObject* live : fighter->objects->GetObjectList()) {
+            if (live == o && live->alive > 0) return true;
+        }
+        return false;
+    }
     std::size_t CountInPart(std::int16_t id, std::int16_t part) {
         std::size_t n = 0;
         for (CharacterObject* o : Objects(*fighter, id)) n += o->alive > 0 && o->part == part;
@@ -54,7 +62,7 @@ TEST_F(HeltorScenarioObjects, ASeekerPointingAtTheTargetFiresAtOnce) {
     opponent->y = 0.0f;
     HeltorObject* seeker = Make(kObjectSeeker, 480.0f, 100.0f, {0.0f, 15.0f, 0.0f});
     RunFrame();
-    EXPECT_LE(seeker->alive, 0);
+    EXPECT_FALSE(Alive(seeker));
     EXPECT_EQ(CountInPart(kObjectSeeker, 1), 1u);
     EXPECT_EQ(CountInPart(kObjectSeeker, 3), 1u);
     EXPECT_EQ(CountInPart(kObjectSeeker, 4), 1u);
@@ -81,7 +89,7 @@ TEST_F(HeltorScenarioObjects, AHoppingBombBlastsNearTheTargetOrAfterItsHops) {
         opponent->y = c.targetY;
         HeltorObject* creature = Make(kObjectPod, c.x, 0.0f, {-90.0f, 10.0f, 5.0f});
         int hops = 0;
-        for (int i = 0; i < 600 && creature->alive > 0 && creature->action == kObjectPod &&
+        for (int i = 0; i < 600 && Alive(creature) && creature->action == kObjectPod &&
                         (creature->part == 5 || creature->part == 6);
              ++i) {
             const std::int16_t part = creature->part;
@@ -110,7 +118,7 @@ TEST_F(HeltorScenarioObjects, TheGreatBodyWarnsThenLandsAndTheSkyGlowGoes) {
     EXPECT_EQ(fighter->moduleCounters[kImpactWarningWord], 1);
     EXPECT_EQ(frames, 101) << "3000 at 30 a frame, then the impact";
     RunFrame();
-    EXPECT_LE(glow->alive, 0);
+    EXPECT_FALSE(Alive(glow));
 }
 
 TEST_F(HeltorScenarioObjects, TheEventPictureFadesOnceTheFlagIsCleared) {
@@ -126,17 +134,17 @@ TEST_F(HeltorScenarioObjects, TheEventPictureFadesOnceTheFlagIsCleared) {
 TEST_F(HeltorScenarioObjects, TheMountCarriesTheFighterUntilItLeavesTheStage) {
     HeltorObject* mount = Make(kObjectMount, 500.0f, 0.0f, {0.0f, 0.0f, 0.0f});
     bool tookOff = false;
-    for (int i = 0; i < 400 && mount->alive > 0; ++i) {
+    for (int i = 0; i < 400 && Alive(mount); ++i) {
         const float before = mount->x;
         RunFrame();
         // The fighter is put where the mount stood before its move, within the stage walls.
-        if (mount->alive > 0) {
+        if (Alive(mount)) {
             EXPECT_FLOAT_EQ(fighter->x, std::min(before, 1240.0f)) << i;
         }
-        tookOff = tookOff || mount->part == 1;
+        tookOff = tookOff || (Alive(mount) && mount->part == 1);
     }
     EXPECT_TRUE(tookOff);
-    EXPECT_LE(mount->alive, 0) << "it leaves the stage";
+    EXPECT_FALSE(Alive(mount)) << "it leaves the stage";
 }
 
 }  // namespace heltor_scenario_objects_test_local

@@ -27,6 +27,8 @@ class HeltorSpellObjects : public HeltorFixture {
             fighter->CreateObject(id, x, y, facing, kLayerFront, values.data(),
                                   static_cast<std::int32_t>(values.size())));
     }
+    // Whether `o` is still a live object of the pool (a released one must not be read: its
+    // slot is torn down, and may be made again as another object).
     bool Alive(const CharacterObject* o) const {
         for (CharacterObject* live : fighter->objects->GetObjectList()) {
             if (live == o && live->alive > 0) return true;
@@ -126,8 +128,7 @@ TEST_F(HeltorSpellObjects, AChargingOrbBurstsIntoAStarOnlyWhileItsSpellRuns) {
         int fullAt = -1;
         int frame = 0;
         std::vector<CharacterObject*> bullets;
-        while (orb->alive > 0 && orb->part == 0 &&
-               frame < 60) {  // a released orb's slot is made again
+        while (Alive(orb) && orb->part == 0 && frame < 60) {  // a released orb's slot is made again
             hold(spellRuns);
             RunFrame();
             ++frame;
@@ -180,7 +181,7 @@ TEST_F(HeltorSpellObjects, ThePillarEmitterRaisesNineWavesAndEnds) {
     int frames = 0;
     const auto pillars = Gather(kObjectPillarRows, 0, 400, [&] {
         ++frames;
-        return emitter->alive <= 0 ||
+        return !Alive(emitter) ||
                emitter->part != 2;  // its slot is made again as a pillar once it ends
     });
     EXPECT_EQ(pillars.size(), 9u * 9u) << "a wave: one, then four pairs";
@@ -195,9 +196,9 @@ TEST_F(HeltorSpellObjects, ThePillarEmitterRaisesNineWavesAndEnds) {
 TEST_F(HeltorSpellObjects, TheCloudRainsFiftyOneBullets) {
     HeltorObject* cloud = Make(kObjectCloudOrb, 640.0f, 700.0f, {0.0f, 0.0f, 2.0f});
     const auto bullets =
-        Gather(kObjectCloudOrb, 4, 260, [&] { return cloud->alive <= 0 || cloud->part != 2; });
+        Gather(kObjectCloudOrb, 4, 260, [&] { return !Alive(cloud) || cloud->part != 2; });
     EXPECT_EQ(bullets.size(), 51u);
-    EXPECT_TRUE(cloud->alive <= 0 || cloud->part != 2) << "it fades after tick 169";
+    EXPECT_TRUE(!Alive(cloud) || cloud->part != 2) << "it fades after tick 169";
 }
 
 TEST_F(HeltorSpellObjects, TheRisingOrbCallsTheBodyAtTheTopWhereverItRose) {
@@ -252,7 +253,7 @@ TEST_F(HeltorSpellObjects, PillarsHitFromFrameTwoAsAColumnStandingOnThem) {
         for (int i = 0; i < 30; ++i) {
             const std::int16_t frameBefore = pillar->frame;  // what this frame's update sees
             RunFrame();
-            if (pillar->alive <= 0 || pillar->part != part) break;
+            if (!Alive(pillar) || pillar->part != part) break;
             if (!boxed && pillar->extraAttackBox) {
                 boxed = true;
                 EXPECT_EQ(frameBefore, 2);
@@ -339,12 +340,12 @@ TEST_F(HeltorSpellObjects, ALaserThatNeverHitsClosesAfter480Ticks) {
     opponent->x = 1200.0f;
     HeltorObject* laser = Make(kObjectRainbowEmitter, 0.0f, 900.0f, {0.0f, 0.0f, 3.0f, 0.0f});
     int open = 0;
-    for (int i = 0; i < 700 && laser->alive > 0 && laser->part == 3; ++i) {
+    for (int i = 0; i < 700 && Alive(laser) && laser->part == 3; ++i) {
         RunFrame();
-        if (laser->counters[0] == 1) ++open;
+        if (Alive(laser) && laser->counters[0] == 1) ++open;
     }
     EXPECT_EQ(open, 476) << "open from its fifth tick until its tick passes 479";
-    EXPECT_TRUE(laser->alive <= 0 || laser->part != 3) << "it fades out and ends";
+    EXPECT_TRUE(!Alive(laser) || laser->part != 3) << "it fades out and ends";
 }
 
 TEST_F(HeltorSpellObjects, TheFallingBombLandsAtZeroAndRaisesRowsOnTheStageOnly) {
