@@ -48,9 +48,9 @@ void MovePolar(QolbeyObject& o, float angle, float speed) {
 
 const QolbeyObject::ActionTable& ObjectActions() {
     static const QolbeyObject::ActionTable table{
-        StateObjects(),     FlareObjects(), ShotObjects(),        LargeShotObjects(),
-        BombObjects(),      BeamObjects(),  SkillObjectsSlot01(), RisingShotObjects(),
-        SkillBombObjects(), VolleyObjects()};
+        StateObjects(),     FlareObjects(),  ShotObjects(),        LargeShotObjects(),
+        BombObjects(),      BeamObjects(),   SkillObjectsSlot01(), RisingShotObjects(),
+        SkillBombObjects(), VolleyObjects(), StarObjects()};
     return table;
 }
 

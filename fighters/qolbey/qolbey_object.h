@@ -58,6 +58,8 @@ std::span<const QolbeyObject::Entry> RisingShotObjects();
 std::span<const QolbeyObject::Entry> SkillBombObjects();
 // The volley shot 825 (qolbey_volley_objects.cpp).
 std::span<const QolbeyObject::Entry> VolleyObjects();
+// The stars 827 (qolbey_star_objects.cpp).
+std::span<const QolbeyObject::Entry> StarObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

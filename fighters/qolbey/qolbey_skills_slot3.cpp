@@ -1,5 +1,6 @@
 // The skills of slot 3 built so far: the volley 560-563, five shots (nine when the button is
-// held through the charge) that swing up and down about the aim, one every fourth frame.
+// held through the charge) that swing up and down about the aim, one every fourth frame; and
+// the fan of seven stars 570-573.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -152,9 +153,80 @@ void UpdateAirVolley(Qolbey& t) {
     if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
 }
 
+// 570-573: the fan of seven stars at s2 f2; the strong forms fly faster and wider.
+constexpr std::int8_t kStarIndex = 11;
+constexpr int kStarsLanding = 5;
+
+void ClearStars(Qolbey& t) {
+    t.actionCounter() = t.actionTimer() = t.actionFrames() = 0;
+    t.holdFlag() = 1;
+}
+void EnterGroundStars(Qolbey& t) {
+    EnterSkillFrame(t, kStarIndex, SkillMotion::kStop);
+    ClearStars(t);
+}
+void EnterAirStars(Qolbey& t) {
+    EnterSkillFrame(t, kStarIndex, SkillMotion::kStop);
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    t.gravity = 0.0f;
+    ClearStars(t);
+}
+
+void ThrowStars(Qolbey& t, float ahead, float up) {
+    const bool strong = SkillButton(t.action) == kSkillButtonC;
+    const float speed = strong ? 45.0f : 30.0f;
+    const float spread = strong ? 20.0f : 10.0f;
+    const float side = SkillLevel(t, kStarIndex) == 4 ? 6.0f : 0.0f;
+    GainSkillCardGauge(t);
+    t.hitResult = kHitStaggered;
+    t.PlayCharacterSound(kVoiceStars);
+    SpendSkillSpirit(t);
+    SpawnAt(t, kObjectStar, ahead, up, {speed, 0.0f, 4.0f});
+    for (float sign : {1.0f, -1.0f}) {
+        for (int i = 0; i < 3; ++i) {
+            SpawnAt(t, kObjectStar, ahead, up,
+                    {speed, sign * (spread + 5.0f * static_cast<float>(i)), side});
+        }
+    }
+}
+
+void StarsTiming(Qolbey& t) {
+    if (t.part == 1 && t.partTicks > 2) t.NextPart();
+    const std::int32_t hold = SkillButton(t.action) == kSkillButtonC ? 20 : 10;
+    if (t.part == 3 && t.partTicks > hold) t.NextPart();
+}
+
+void UpdateGroundStars(Qolbey& t) {
+    BeginSkillUpdate(t, true, kStarIndex);
+    if (FrameStarted(t, 2, 2)) ThrowStars(t, 44.0f, 85.0f);
+    if (StepSkill(t)) return;
+    StarsTiming(t);
+}
+
+void UpdateAirStars(Qolbey& t) {
+    if (t.part == kStarsLanding) t.FollowFloor();
+    t.skillSlot = kStarIndex;
+    t.vy -= t.gravity;
+    if (t.part < kStarsLanding && t.IsLanding()) {
+        t.GotoPart(kStarsLanding);
+        t.airActionCount = 0;
+        PutOnFloor(t);
+        t.StopMotion();
+        return;
+    }
+    if (FrameStarted(t, 2, 2)) ThrowStars(t, 48.0f, 104.0f);
+    if (StepSkill(t)) return;
+    if (FallAfterAirSkill(t, kStarsLanding)) return;
+    StarsTiming(t);
+    if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
+}
+
 constexpr Qolbey::Entry kSkillsSlot3Entries[] = {
     {560, 561, EnterGroundVolley, UpdateGroundVolley},
     {562, 563, EnterAirVolley, UpdateAirVolley},
+    {570, 571, EnterGroundStars, UpdateGroundStars},
+    {572, 573, EnterAirStars, UpdateAirStars},
 };
 
 }  // namespace skills_slot3_local
