@@ -1,5 +1,7 @@
 #include "fighters/zandow/zandow_attack_steps.h"
 
+#include <utility>
+
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -50,15 +52,39 @@ bool AirShotGoesOn(Zandow& t, int button, bool landingResetsAirMoves) {
     return true;
 }
 
-void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed) {
+float ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed) {
     constexpr float kChipPart = 2.0f;
     const int step = 360 / count;
+    float angle = 0.0f;
     for (int k = 0; k < 360; k += step) {
-        const float angle =
-            static_cast<float>(k + 30 + RandomInt(static_cast<std::uint32_t>(spread)));
+        angle = static_cast<float>(k + 30 + RandomInt(static_cast<std::uint32_t>(spread)));
         const std::int8_t layer = angle >= 0.0f && angle <= 180.0f ? kLayerFront : kLayerBack;
         fighter_kit::Spawn(t, kObjectDebris, x, y, layer, {angle, speed, kChipPart});
     }
+    return angle;
+}
+
+namespace {
+
+void MarkBoth(Zandow& t, std::int16_t marker, float part) {
+    const Character& opponent = *t.target;
+    fighter_kit::Spawn(t, marker, t.x, t.y + 100.0f, kLayerFront, {0.0f, 0.0f, part});
+    fighter_kit::Spawn(t, marker, opponent.x, opponent.y + 100.0f, kLayerFront, {0.0f, 1.0f, part});
+}
+
+}  // namespace
+
+bool SwapPlaces(Zandow& t, std::int16_t marker) {
+    constexpr std::int16_t kFirstSpellAction = 600;
+    Character* opponent = t.target;
+    if (!opponent || opponent->action >= kFirstSpellAction) return false;
+    MarkBoth(t, marker, 1.0f);
+    MarkBoth(t, marker, 2.0f);
+    if (t.IsOnGround()) ThrowRing(t, t.x, t.y, 8, 40, 13.0f);
+    if (opponent->IsOnGround()) ThrowRing(t, opponent->x, opponent->y, 8, 40, 13.0f);
+    std::swap(t.x, opponent->x);
+    std::swap(t.y, opponent->y);
+    return true;
 }
 
 void ThrowDebris(Zandow& t, std::int16_t id, int spread, int base, float speed, float part) {

@@ -21,7 +21,12 @@ bool EndsOrPlayedOut(Zandow& t);
 bool AirShotGoesOn(Zandow& t, int button, bool landingResetsAirMoves = true);
 // A ring of `count` chips 817 at (x, y): headings evenly spaced from 30, each turned by a
 // random 0..`spread`-1 more, at `speed`; those heading upward (0..180) are drawn in front.
-void ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed);
+// Returns the last chip's heading.
+float ThrowRing(Zandow& t, float x, float y, int count, int spread, float speed);
+// Swaps places with the opponent unless it is in a spell card: markers `marker` over both
+// (parts 1 and 2, the owner's with p1 0, the opponent's with p1 1) and a ring of chips where
+// each stood on the floor. True when they swapped.
+bool SwapPlaces(Zandow& t, std::int16_t marker);
 // Debris `id` 80 ahead at the feet, in part `part`: heading -(a random 0..`spread`-1)
 // - `base`, speed a random 0-4 + `speed`.
 void ThrowDebris(Zandow& t, std::int16_t id, int spread, int base, float speed, float part);

@@ -69,6 +69,11 @@ bool OutsideWideField(const ZandowObject& o);
 bool StepEndingAtParts1And2(ZandowObject& o);
 // Fades by `step`, gone once its alpha is below `last`; true when it was released.
 bool FadeAway(ZandowObject& o, std::int32_t step, std::int32_t last);
+// The entry of the swap's markers (820, and 930 of the story swap): part 0 the mark, 1 and 2
+// flashes (part 1 throws twelve sparks of the marker's own id in part 3), 3 sparks.
+void EnterMarkerOrb(ZandowObject& o);
+// The flashes and sparks of a marker (parts 1-3); false when it ended.
+bool RunMarkerFlashOrSparks(ZandowObject& o);
 // A contact result of 5 ends every object at the start of its frame.
 bool EndedByResult(const ZandowObject& o);
 

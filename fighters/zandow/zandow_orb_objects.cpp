@@ -18,8 +18,12 @@ using namespace object_kit;
 using Object = ZandowObject;
 using fighter_kit::SkillLevel;
 
+}  // namespace
+
+namespace zandow {
+
 // 820: parts 0 the mark, 1 and 2 flashes, 3 sparks, 4 a falling shot, 5 its trail.
-void EnterOrb(Object& o) {
+void EnterMarkerOrb(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = 2;
     GotoStartPart(o);
@@ -31,7 +35,7 @@ void EnterOrb(Object& o) {
             for (int i = 0; i < 12; ++i) {
                 const float p0 = static_cast<float>(RandomInt(360));
                 const float p1 = static_cast<float>(RandomInt(30) + 10);
-                SpawnHere(o, kObjectOrb, p0, p1, 3.0f);
+                SpawnHere(o, o.action, p0, p1, 3.0f);
             }
             break;
         case 3:
@@ -47,6 +51,10 @@ void EnterOrb(Object& o) {
             break;
     }
 }
+
+}  // namespace zandow
+
+namespace {
 
 bool SwapActionRuns(const Zandow& owner) {
     constexpr std::int16_t kStorySwap = 731;
@@ -97,10 +105,12 @@ bool RunFallingShot(Object& o) {
     return true;
 }
 
-bool RunOrbPart(Object& o) {
+}  // namespace
+
+namespace zandow {
+
+bool RunMarkerFlashOrSparks(Object& o) {
     switch (o.part) {
-        case 0:
-            return RunMark(o);
         case 1:
             if (o.frame == 0) {
                 ScaleUp(o, 0.2f);
@@ -119,6 +129,19 @@ bool RunOrbPart(Object& o) {
             if (FadeAway(o, 10, 11)) return false;
             Move(o);
             return true;
+        default:
+            return true;
+    }
+}
+
+}  // namespace zandow
+
+namespace {
+
+bool RunOrbPart(Object& o) {
+    switch (o.part) {
+        case 0:
+            return RunMark(o);
         case 4:
             return RunFallingShot(o);
         case 5:
@@ -128,7 +151,7 @@ bool RunOrbPart(Object& o) {
             Move(o);
             return true;
         default:
-            return true;
+            return RunMarkerFlashOrSparks(o);
     }
 }
 
@@ -231,7 +254,7 @@ void UpdateZone(Object& o) {
 }
 
 constexpr ZandowObject::Entry kZandowOrbObjects[] = {
-    {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
+    {kObjectOrb, kObjectOrb, EnterMarkerOrb, UpdateOrb},
     {kObjectZone, kObjectZone, EnterZone, UpdateZone},
 };
 

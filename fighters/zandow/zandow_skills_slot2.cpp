@@ -3,7 +3,6 @@
 // and the pull that draws the opponent in among circling blades, ending in a finisher when
 // C is held (550, 551).
 #include <algorithm>
-#include <utility>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/zandow/zandow.h"
@@ -19,7 +18,6 @@ constexpr int kOwnSoundSwap = 13;
 constexpr int kOwnSoundZone = 19;
 constexpr int kOwnSoundPull = 20;
 constexpr int kOwnSoundFinisher = 16;
-constexpr std::int16_t kFirstSpellAction = 600;
 
 // 540-543: parts 0 the orbs, 1 and 2 the wait around the swap (which comes as part 2
 // begins), 3 the landing, 4 the fall.
@@ -34,22 +32,8 @@ std::int32_t SwapWait(const Zandow& t) {
     const int level = SkillLevel(t, 2);
     return level == kTopSkillLevel ? 10 : level >= 1 ? 25 : 40;
 }
-void MarkBoth(Zandow& t, float part) {
-    const Character& opponent = *t.target;
-    Spawn(t, kObjectOrb, t.x, t.y + 100.0f, kLayerFront, {0.0f, 0.0f, part});
-    Spawn(t, kObjectOrb, opponent.x, opponent.y + 100.0f, kLayerFront, {0.0f, 1.0f, part});
-}
 void Swap(Zandow& t) {
-    Character* opponent = t.target;
-    if (opponent && opponent->action < kFirstSpellAction) {
-        MarkBoth(t, 1.0f);
-        MarkBoth(t, 2.0f);
-        if (t.IsOnGround()) ThrowRing(t, t.x, t.y, 8, 40, 13.0f);
-        if (opponent->IsOnGround()) ThrowRing(t, opponent->x, opponent->y, 8, 40, 13.0f);
-        std::swap(t.x, opponent->x);
-        std::swap(t.y, opponent->y);
-        t.FaceOpponent();
-    }
+    if (SwapPlaces(t, kObjectOrb)) t.FaceOpponent();
     t.PlayCharacterSound(kOwnSoundSwap);
     SpendSkillSpirit(t);
     GainSkillCardGauge(t);
