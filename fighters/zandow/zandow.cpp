@@ -4,6 +4,7 @@
 #include "battle/manager/character_object_manager.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/zandow/zandow_object.h"
+#include "fighters/zandow/zandow_story.h"
 
 namespace {
 
@@ -46,15 +47,14 @@ void Zandow::UpdateAI() {
     UpdateSharedAI1(*this);
 }
 
-void Zandow::UpdateStoryAI() {}
-
 namespace zandow {
 
 const Zandow::ActionTable& Actions() {
     static const Zandow::ActionTable table{
         MovementActions(),     NormalAttackActions(), RingAttackActions(), NormalShotActions(),
         NormalVolleyActions(), DashAttackActions(),   SkillSlot0Actions(), SkillSlot1Actions(),
-        SkillSlot2Actions(),   SkillSlot3Actions(),   BodySpellActions(),  ShotSpellActions()};
+        SkillSlot2Actions(),   SkillSlot3Actions(),   BodySpellActions(),  ShotSpellActions(),
+        StoryActions()};
     return table;
 }
 

@@ -26,8 +26,10 @@ class Zandow : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story opponent's program: the front pattern card's actions.
     void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     using ActionTable = ModuleActionTable<Zandow, 0, 800>;
     using Entry = ModuleActionEntry<Zandow>;

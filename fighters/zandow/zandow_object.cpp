@@ -2,6 +2,7 @@
 
 #include "fighters/common/module_object_entry.h"
 #include "fighters/zandow/zandow.h"
+#include "fighters/zandow/zandow_story.h"
 
 void ZandowObject::EnterAction() {
     ClearModuleObjectEntry(*this);
@@ -16,9 +17,10 @@ namespace zandow {
 
 const ZandowObject::ActionTable& ObjectActions() {
     static const ZandowObject::ActionTable table{
-        BulletObjects(),    DebrisObjects(),     ShotObjects(),   GlowObjects(),
-        WaveObjects(),      ShellObjects(),      OrbObjects(),    SoulObjects(),
-        GrabSpellObjects(), StormSpellObjects(), AirFormObjects()};
+        BulletObjects(),    DebrisObjects(),     ShotObjects(),    GlowObjects(),
+        WaveObjects(),      ShellObjects(),      OrbObjects(),     SoulObjects(),
+        GrabSpellObjects(), StormSpellObjects(), AirFormObjects(), StoryObjects(),
+        StorySceneObjects()};
     return table;
 }
 
