@@ -119,16 +119,9 @@ bool BouncingKnifeFlies(Object& o) {
 
 // Parts 3 and 7: a step ahead of the knife; part 3 turns to 7 when the knife homes.
 void UpdateBouncingTrail(Object& o) {
+    if (!FollowParentAhead(o, 0)) return;
     const Object* knife = o.parent;
-    if (!knife || knife->frame != 0) {
-        Die(o);
-        return;
-    }
     if (o.part == kTrailCopy && knife->part == kHoming) o.GotoPart(kHomingTrail);
-    o.x = knife->x + knife->vx;
-    o.y = knife->y + knife->vy;
-    o.facing = knife->facing;
-    o.rotationZ = knife->rotationZ;
     if (knife->hitsLeft <= 0 && FadeBelow(o, 20, 20)) return;
     StepOrDie(o);
 }

@@ -54,12 +54,7 @@ bool HangThenFly(Object& o) {
         return false;
     }
     if (CounterKnifeTurnedAway(o.hitResult)) {
-        o.hitsLeft = 0;
-        o.SetFrame(kDroppedFrame);
-        o.Owner().PlayCharacterSound(kOwnSoundTurnedAway);
-        o.DetachRibbonTrail();
-        o.vx = -o.vx * (0.5f - DrawF(30) * 0.01f);
-        o.vy = DrawF(30) * 0.05f + 5.0f;
+        TurnAwayFromHover(o, kDroppedFrame);
         return false;
     }
     if (o.hitResult != 0) {
@@ -73,16 +68,7 @@ bool HangThenFly(Object& o) {
 
 void UpdateCounterKnife(Object& o) {
     if (o.part == kCounterTrail) {
-        const Object* knife = o.parent;
-        if (!knife || knife->frame != kLaunchedFrame) {
-            Die(o);
-            return;
-        }
-        o.x = knife->x + knife->vx;
-        o.y = knife->y + knife->vy;
-        o.facing = knife->facing;
-        o.rotationZ = knife->rotationZ;
-        StepOrDie(o);
+        if (FollowParentAhead(o, kLaunchedFrame)) StepOrDie(o);
         return;
     }
     if (o.part == kCounterFlash) {

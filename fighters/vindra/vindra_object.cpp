@@ -16,9 +16,9 @@ namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
     static const VindraObject::ActionTable table{
-        StateObjects(),      BladeObjects(),      FanObjects(),   OverlayObjects(),
-        SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),  BouncingObjects(),
-        FanKnifeObjects(),   CounterObjects(),    ShadowObjects()};
+        StateObjects(),      BladeObjects(),      FanObjects(),    OverlayObjects(),
+        SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),   BouncingObjects(),
+        FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects()};
     return table;
 }
 

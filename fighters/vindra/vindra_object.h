@@ -44,6 +44,8 @@ std::span<const VindraObject::Entry> FanKnifeObjects();
 std::span<const VindraObject::Entry> CounterObjects();
 // The grey shadow 823 of the dashes 570 and 571 (vindra_shadow_objects.cpp).
 std::span<const VindraObject::Entry> ShadowObjects();
+// The curtain knife 817 of 545-548 (vindra_curtain_objects.cpp).
+std::span<const VindraObject::Entry> CurtainObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

@@ -25,6 +25,28 @@ bool FollowParentOnFrameZero(VindraObject& o) {
     return true;
 }
 
+bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame) {
+    const VindraObject* parent = o.parent;
+    if (!parent || parent->frame != parentFrame) {
+        Die(o);
+        return false;
+    }
+    o.x = parent->x + parent->vx;
+    o.y = parent->y + parent->vy;
+    o.facing = parent->facing;
+    o.rotationZ = parent->rotationZ;
+    return true;
+}
+
+void TurnAwayFromHover(VindraObject& o, std::int16_t frame) {
+    o.hitsLeft = 0;
+    o.SetFrame(frame);
+    o.Owner().PlayCharacterSound(kOwnSoundTurnedAway);
+    o.DetachRibbonTrail();
+    o.vx = -o.vx * (0.5f - DrawF(30) * 0.01f);
+    o.vy = DrawF(30) * 0.05f + 5.0f;
+}
+
 void DropOut(VindraObject& o, float vx, std::int16_t frame) {
     if (frame >= 0) {
         o.SetFrame(frame);

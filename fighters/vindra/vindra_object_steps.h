@@ -13,6 +13,13 @@ bool IsTurnedAway(std::int32_t result);
 // A trail copy: on its parent (position, facing and rotation) while the parent flies on
 // frame 0; it dies once the parent is gone or past frame 0. False when it died.
 bool FollowParentOnFrameZero(VindraObject& o);
+// A trail copy a step ahead of its parent (the parent's next position), with its facing
+// and rotation, while the parent is on frame `parentFrame`; it dies otherwise. False when
+// it died.
+bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame);
+// A hovering knife turned away: no hits left, frame `frame`, sound 3, its trail dropped,
+// thrown back slower and up by 5 to 6.5.
+void TurnAwayFromHover(VindraObject& o, std::int16_t frame);
 // The knife falls away: the next frame (or frame `frame`), sound 3, the part's time from 0,
 // velocity x `vx` and a random rise of 6 to 10, its ribbon trail dropped.
 void DropOut(VindraObject& o, float vx, std::int16_t frame = -1);

@@ -3,8 +3,11 @@
 // through the opponent if need be, the stage's edges holding it in, and hangs before it
 // falls, the counter stance (565-568) with its ring of counter knives 818, and the dashes (570,
 // 571) with their grey shadow 823.
+#include <algorithm>
+
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
+#include "engine/core/random.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
@@ -83,6 +86,118 @@ void UpdateAirFan(Vindra& t) {
     if (t.part != 0) return;
     if (AtFrame(t, 5)) ThrowFan(t);
     if (AtFrame(t, 7)) t.gravity = 0.5f;
+}
+
+// 545-548: the knife curtain: knives that hang grey in the air ahead until their hover
+// runs out (or the next curtain is thrown), then fly; more of them by level.
+constexpr int kOwnSoundCurtain = 15;
+constexpr std::int16_t kCurtainLanding = 4;
+
+void EnterCurtain(Vindra& t) {
+    EnterSkillFrame(t, kCardCurtain, SkillMotion::kStop);
+    ClearFanWork(t);
+}
+void EnterAirCurtain(Vindra& t) {
+    t.skillSlot = kCardCurtain;
+    t.hitResult = 0;
+    t.gravity = 0.0f;
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    ClearFanWork(t);
+}
+
+void CurtainKnife(Vindra& t, float x, float y, float heading) {
+    const float params[3] = {heading, 15.0f, 0.0f};
+    t.CreateObject(kObjectCurtainKnife, x, y, t.facing, kLayerFront, params, 3);
+}
+
+// One arc: knife k at (X + facing (radius sin(p(k)) - 50), Y + y0 + 40k).
+struct CurtainArc {
+    int count;
+    float radius;
+    float pFirst, pStep;
+    float y0;
+    float hFirst, hStep;
+};
+void ThrowArc(Vindra& t, const CurtainArc& arc) {
+    for (int k = 0; k < arc.count; ++k) {
+        const float fk = static_cast<float>(k);
+        CurtainKnife(t, t.x + t.facing * (arc.radius * SinDeg(arc.pFirst + arc.pStep * fk) - 50.0f),
+                     t.y + arc.y0 + 40.0f * fk, arc.hFirst + arc.hStep * fk);
+    }
+}
+
+// By level 1-4 (a level of 0 throws as 1).
+constexpr CurtainArc kArcB[] = {{3, 150.0f, 45.0f, 45.0f, 60.0f, 0.0f, 0.0f},
+                                {4, 150.0f, 22.5f, 45.0f, 40.0f, 0.0f, 0.0f},
+                                {5, 150.0f, 0.0f, 45.0f, 0.0f, 0.0f, 0.0f},
+                                {6, 150.0f, 0.0f, 30.0f, -20.0f, 0.0f, 0.0f}};
+constexpr int kRandomKnivesB[] = {2, 3, 4, 5};
+constexpr CurtainArc kArcA[] = {{4, 150.0f, 22.5f, 45.0f, 40.0f, 45.0f, -30.0f},
+                                {5, 150.0f, 0.0f, 45.0f, 20.0f, 60.0f, -30.0f},
+                                {6, 150.0f, 0.0f, 36.0f, 0.0f, 75.0f, -30.0f},
+                                {7, 150.0f, 0.0f, 30.0f, -20.0f, 90.0f, -30.0f}};
+constexpr CurtainArc kArcInner[] = {{3, 120.0f, 30.0f, 60.0f, 60.0f, 30.0f, -30.0f},
+                                    {4, 120.0f, 0.0f, 60.0f, 40.0f, 45.0f, -30.0f},
+                                    {5, 120.0f, 0.0f, 45.0f, 20.0f, 60.0f, -30.0f},
+                                    {6, 120.0f, 0.0f, 36.0f, 0.0f, 75.0f, -30.0f}};
+
+void ThrowCurtain(Vindra& t) {
+    const int level = SkillLevel(t, kCardCurtain);
+    const int row = std::clamp(level, 1, 4) - 1;
+    if (IsSkillAirForm(t.action)) {
+        t.vx = -10.0f;
+        t.vy = 5.0f;
+        t.gravity = 0.5f;
+    }
+    t.GainCardGauge(50);
+    t.ConsumeSpirit(200, level >= 3 ? 60 : 120);
+    t.hitResult = 1;
+    if (IsSkillCForm(t.action)) {
+        ThrowArc(t, kArcA[row]);
+        ThrowArc(t, kArcInner[row]);
+    } else {
+        ThrowArc(t, kArcB[row]);
+        for (int i = 0; i < kRandomKnivesB[row]; ++i) {
+            const float y = static_cast<float>(RandomInt(250));
+            const float x = static_cast<float>(50 + RandomInt(100));
+            CurtainKnife(t, t.x + t.facing * x, t.y + y, 0.0f);
+        }
+    }
+    t.PlayCharacterSound(kOwnSoundCurtain);
+}
+
+// The wind-up's frame 1 cut short from level 2.
+void CurtainStartUp(Vindra& t) {
+    if (t.part == 0 && t.frame == 1 && t.frameTimer >= 2 && SkillLevel(t, kCardCurtain) >= 2) {
+        t.NextFrame();
+    }
+}
+
+void UpdateCurtain(Vindra& t) {
+    BeginSkillUpdate(t, true, kCardCurtain);
+    CurtainStartUp(t);
+    if (StepSkill(t)) return;
+    if (Reached(t, 1)) ThrowCurtain(t);
+}
+
+void UpdateAirCurtain(Vindra& t) {
+    if (t.part == kCurtainLanding && t.FollowFloor()) return;
+    t.skillSlot = kCardCurtain;
+    if (t.part < kCurtainLanding) {
+        t.vy -= t.gravity;
+        if (LandIn(t, kCurtainLanding)) {
+            t.airActionCount = 0;
+            return;
+        }
+    }
+    CurtainStartUp(t);
+    if (StepSkill(t)) return;
+    if (Reached(t, kCurtainLanding)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (Reached(t, 1)) ThrowCurtain(t);
 }
 
 // 560-563: the passing jump.
@@ -303,6 +418,8 @@ constexpr Vindra::Entry kSkillsSlot23[] = {
     {565, 568, EnterCounter, UpdateCounter},
     {540, 541, EnterFan, UpdateGroundFan},
     {542, 543, EnterAirFan, UpdateAirFan},
+    {545, 546, EnterCurtain, UpdateCurtain},
+    {547, 548, EnterAirCurtain, UpdateAirCurtain},
     {560, 563, EnterPass, UpdatePass},
 };
 

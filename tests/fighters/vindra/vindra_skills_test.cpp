@@ -429,5 +429,49 @@ TEST_F(VindraSkills, TheShadowDashSendsTheFighterOnlyWhenTheShadowConnects) {
     EXPECT_GE(fighter->part, 2) << "the fighter follows the shadow";
 }
 
+TEST_F(VindraSkills, TheKnifeCurtainHangsMoreKnivesByLevel) {
+    struct Case {
+        std::int16_t skill;
+        bool air;
+        int level;
+        int knives;
+    };
+    const Case cases[] = {{545, false, 0, 5},  {545, false, 4, 11}, {546, false, 1, 7},
+                          {546, false, 4, 13}, {547, true, 2, 7},   {548, true, 4, 13}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(kCardCurtain, c.level);
+        bool hoppedBack = false;
+        if (c.air) fighter->y = 300.0f;
+        fighter->SetAction(c.skill);
+        StartTrace();
+        for (int i = 0; i < 200 && fighter->action == c.skill; ++i) {
+            RunFrame();
+            hoppedBack = hoppedBack || fighter->vx == -10.0f;
+        }
+        int made = 0;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                made += object.action == kObjectCurtainKnife && object.part == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(made, c.knives) << c.skill << " level " << c.level;
+        EXPECT_EQ(hoppedBack, c.air) << c.skill;
+    }
+    // The knives hang grey for their hover, then fly.
+    Reset();
+    fighter->SetAction(545);
+    Run(40);
+    const auto hanging = Knives(kObjectCurtainKnife, 0);
+    ASSERT_FALSE(hanging.empty());
+    for (VindraObject* knife : hanging) {
+        EXPECT_EQ(knife->frame, 1);
+        EXPECT_EQ(knife->colorMode, 1u);
+        EXPECT_FLOAT_EQ(knife->vx, 0.0f);
+    }
+    Run(120);
+    for (VindraObject* knife : Knives(kObjectCurtainKnife, 0)) EXPECT_GE(knife->frame, 2);
+}
+
 }  // namespace vindra_skills_test_local
 }  // namespace
