@@ -76,8 +76,8 @@ std::span<const Vindra::Entry> SkillSlot0Actions();
 // (vindra_skills_slot1.cpp).
 std::span<const Vindra::Entry> SkillSlot1Actions();
 // The skills of slots 2 and 3 built so far: the knife fan 540-543, the knife curtain
-// 545-548, the passing jump 560-563, the counter stance 565-568 and the dashes 570, 571
-// (vindra_skills_slot23.cpp).
+// 545-548, the curving knives 550-553, the passing jump 560-563, the counter stance 565-568 and the
+// dashes 570, 571 (vindra_skills_slot23.cpp).
 std::span<const Vindra::Entry> SkillSlot23Actions();
 // The spells built so far (601, 604) and the system cards 695 and 696 (vindra_spells.cpp).
 std::span<const Vindra::Entry> SpellActions();

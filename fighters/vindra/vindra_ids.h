@@ -50,6 +50,7 @@ inline constexpr std::int16_t kObjectCounterKnife = 818;
 inline constexpr std::int16_t kObjectBouncingKnife = 816;
 inline constexpr std::int16_t kObjectCirclingKnife = 820;
 inline constexpr std::int16_t kObjectMotherKnife = 821;
+inline constexpr std::int16_t kObjectCurvingKnife = 822;
 inline constexpr std::int16_t kObjectShadow = 823;
 // The overlays of the slow-down and of the time stop.
 inline constexpr std::int16_t kObjectSlowOverlay = 851;
@@ -81,6 +82,7 @@ inline constexpr std::int8_t kCardCurtain = 6;
 inline constexpr std::int8_t kCardCounter = 7;
 inline constexpr std::int8_t kCardOrbit = 8;
 inline constexpr std::int8_t kCardBurst = 9;
+inline constexpr std::int8_t kCardCurving = 10;
 inline constexpr std::int8_t kCardDash = 11;
 
 // The dash skills: 570 dashes first, its shadow following; in 571 the shadow goes first.

@@ -18,7 +18,8 @@ const VindraObject::ActionTable& ObjectActions() {
     static const VindraObject::ActionTable table{
         StateObjects(),      BladeObjects(),      FanObjects(),    OverlayObjects(),
         SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),   BouncingObjects(),
-        FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects()};
+        FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects(),
+        CurvingObjects()};
     return table;
 }
 

@@ -46,6 +46,8 @@ std::span<const VindraObject::Entry> CounterObjects();
 std::span<const VindraObject::Entry> ShadowObjects();
 // The curtain knife 817 of 545-548 (vindra_curtain_objects.cpp).
 std::span<const VindraObject::Entry> CurtainObjects();
+// The curving knife 822 of 550-553 and the knives it drops (vindra_curving_objects.cpp).
+std::span<const VindraObject::Entry> CurvingObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
 

@@ -1,4 +1,5 @@
-// The skills of slots 2 and 3 built so far: the knife fan (540-543) of eight fan knives 812,
+// The skills of slots 2 and 3 built so far: the knife fan (540-543) of eight fan knives 812
+// and the curving knives (550-553, 822) thrown on the same frames,
 // the passing jump (560-563) that moves the fighter 450 (350 in the air) in one frame,
 // through the opponent if need be, the stage's edges holding it in, and hangs before it
 // falls, the counter stance (565-568) with its ring of counter knives 818, and the dashes (570,
@@ -30,13 +31,17 @@ void ClearFanWork(Vindra& t) {
     t.actionCounters[0] = t.actionCounters[1] = t.actionCounters[3] = t.actionCounters[4] = 0;
     t.holdFlag() = 0;
 }
+// The fan's frames also carry the curving knives of 550-553 (card index 10).
+std::int8_t ThrowCard(std::int16_t action) {
+    return action >= 550 ? kCardCurving : kCardFan;
+}
 void EnterFan(Vindra& t) {
-    EnterSkillFrame(t, kCardFan, SkillMotion::kStop);
+    EnterSkillFrame(t, ThrowCard(t.action), SkillMotion::kStop);
     ClearFanWork(t);
 }
 // The air forms keep a fifth of their speed and hang (gravity 0) until they have thrown.
 void EnterAirFan(Vindra& t) {
-    t.skillSlot = kCardFan;
+    t.skillSlot = ThrowCard(t.action);
     t.hitResult = 0;
     t.gravity = 0.0f;
     t.vx *= 0.2f;
@@ -44,7 +49,33 @@ void EnterAirFan(Vindra& t) {
     ClearFanWork(t);
 }
 
+// 550-553: four curving knives; the C forms turn theirs more, the air C less.
+struct Curving {
+    float angles[4];
+    float turns[4];
+};
+constexpr Curving kCurvingB = {{3.0f, 1.0f, -1.0f, -3.0f}, {0.8f, 0.4f, -0.4f, -0.8f}};
+constexpr Curving kCurvingC = {{45.0f, 25.0f, -25.0f, -45.0f}, {-1.8f, -0.9f, 0.9f, 1.8f}};
+constexpr Curving kCurvingAirC = {{45.0f, 25.0f, -25.0f, -45.0f}, {-1.2f, -0.6f, 0.6f, 1.2f}};
+
+void ThrowCurving(Vindra& t) {
+    t.GainCardGauge(50);
+    SpendSkillSpirit(t);
+    t.hitResult = 1;
+    const Curving& curving =
+        t.action == 551 ? kCurvingC : (t.action == 553 ? kCurvingAirC : kCurvingB);
+    for (int i = 0; i < 4; ++i) {
+        SpawnOnCircle(t, kObjectCurvingKnife, -100.0f, 100.0f, 100.0f, curving.angles[i],
+                      {curving.angles[i], 25.0f, 0.0f, curving.turns[i]});
+    }
+    t.PlayCharacterSound(kOwnSoundFan);
+}
+
 void ThrowFan(Vindra& t) {
+    if (t.action >= 550) {
+        ThrowCurving(t);
+        return;
+    }
     t.GainCardGauge(50);
     SpendSkillSpirit(t);
     t.hitResult = 1;
@@ -60,7 +91,7 @@ void ThrowFan(Vindra& t) {
 }
 
 void UpdateGroundFan(Vindra& t) {
-    BeginSkillUpdate(t, true, kCardFan);
+    BeginSkillUpdate(t, true, ThrowCard(t.action));
     if (StepSkill(t)) return;
     if (Reached(t, 1)) {
         t.SetAction(kStand);
@@ -77,7 +108,7 @@ void UpdateAirFan(Vindra& t) {
         t.airActionCount = 0;
         return;
     }
-    t.skillSlot = kCardFan;
+    t.skillSlot = ThrowCard(t.action);
     if (StepSkill(t)) return;
     if (Reached(t, 1)) {
         t.SetAction(kFall);
@@ -418,6 +449,8 @@ constexpr Vindra::Entry kSkillsSlot23[] = {
     {565, 568, EnterCounter, UpdateCounter},
     {540, 541, EnterFan, UpdateGroundFan},
     {542, 543, EnterAirFan, UpdateAirFan},
+    {550, 551, EnterFan, UpdateGroundFan},
+    {552, 553, EnterAirFan, UpdateAirFan},
     {545, 546, EnterCurtain, UpdateCurtain},
     {547, 548, EnterAirCurtain, UpdateAirCurtain},
     {560, 563, EnterPass, UpdatePass},

@@ -473,5 +473,55 @@ TEST_F(VindraSkills, TheKnifeCurtainHangsMoreKnivesByLevel) {
     for (VindraObject* knife : Knives(kObjectCurtainKnife, 0)) EXPECT_GE(knife->frame, 2);
 }
 
+TEST_F(VindraSkills, TheCurvingKnivesDropArmingKnivesMoreOftenByLevel) {
+    struct Case {
+        std::int16_t skill;
+        bool air;
+        int level;
+    };
+    int droppedAtZero = 0;
+    for (const Case& c : {Case{550, false, 0}, Case{550, false, 4}, Case{553, true, 4}}) {
+        Reset();
+        opponent->x = 1200.0f;
+        SetLevel(kCardCurving, c.level);
+        const SkillRun run = Play(c.skill, c.air, false, kObjectCurvingKnife, 4);
+        EXPECT_EQ(run.spiritSpent, 200) << c.skill;
+        int curving = 0;
+        int dropped = 0;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (object.action != kObjectCurvingKnife) continue;
+                curving += object.part == 0 ? 1 : 0;
+                dropped += object.part == 2 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(curving, 4) << c.skill;
+        if (c.skill == 550 && c.level == 0) droppedAtZero = dropped;
+        if (c.skill == 550 && c.level == 4) {
+            EXPECT_GT(dropped, droppedAtZero);
+        }
+        // The curving knives end with their skill; the dropped ones stay.
+        EXPECT_TRUE(Knives(kObjectCurvingKnife, 0).empty()) << c.skill;
+    }
+    // A dropped knife hangs grey at half alpha and arms itself once it has faded in.
+    Reset();
+    const float params[4] = {0.0f, 0.0f, 2.0f, 0.0f};
+    auto& knife = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectCurvingKnife, 600.0f, 300.0f, 1, 1, params, 4));
+    EXPECT_EQ(object_kit::Alpha(knife), 128);
+    EXPECT_EQ(knife.colorMode, 1u);
+    EXPECT_EQ(knife.hitsLeft, 0);
+    int frames = 0;
+    while (knife.hitsLeft == 0 && frames < 100) {
+        RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 42);
+    EXPECT_EQ(knife.colorMode, 0u);
+    RunFrame();
+    RunFrame();
+    EXPECT_GT(knife.params[1], 0.0f) << "armed, it speeds up";
+}
+
 }  // namespace vindra_skills_test_local
 }  // namespace
