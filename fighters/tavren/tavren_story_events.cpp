@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "battle/character/scene_script_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/battle_camera.h"
 #include "fighters/tavren/tavren.h"
@@ -17,16 +18,11 @@ namespace {
 using namespace tavren;
 using namespace fighter_kit;
 
-constexpr std::int32_t kAuraFrames = 180;
 constexpr std::int32_t kEventsClearWeather = 0;
+constexpr SceneJump kJumpInFromLeft = {100.0f, 2.0f, 6.0f, 15.0f, 0.5f, kStoryEntrance};
+constexpr SceneJump kJumpInToTheRight = {100.0f, 0.0f, 13.0f, 15.0f, 0.5f, kStoryJumpRight};
 constexpr float kDropShake = 10.0f;
 constexpr int kVoiceDebris = 25;
-
-void ShowClearWeather() {
-    if (IScriptEventServices* services = GetScriptEventServices()) {
-        services->ShowWeather(kEventsClearWeather);
-    }
-}
 
 void Place(Tavren& t, float x, float y) {
     t.x = x;
@@ -38,63 +34,13 @@ void StartAt(Tavren& t, std::int16_t id, std::int16_t part) {
     t.GotoPart(part);
 }
 
-bool WaitForStoryStand(Tavren& t) {
-    return t.action != kStoryStand;
-}
-
-bool JumpInFromLeft(Tavren& t) {
-    Place(t, 100.0f, 2.0f);
-    t.facing = 1;
-    t.vx = 6.0f;
-    t.vy = 15.0f;
-    t.gravity = 0.5f;
-    t.SetAction(kStoryEntrance);
-    return false;
-}
-
 bool LandFromRight(Tavren& t) {
     Place(t, 1218.0f, 240.0f);
     t.SetAction(kStoryLandRight);
     return false;
 }
 
-bool ClearSkyWithAura(Tavren& t) {
-    ShowClearWeather();
-    t.driftEmission = 1;
-    t.driftEmitTimer = 0;
-    t.driftEmitDuration = kAuraFrames;
-    return false;
-}
-
-bool ClearSky(Tavren&) {
-    ShowClearWeather();
-    return false;
-}
-
-// Falls in behind the opponent, 250 ahead of it, facing it.
-bool DropBehindOpponent(Tavren& t) {
-    if (t.target) {
-        t.y = 960.0f;
-        t.x = t.target->x + 250.0f * static_cast<float>(t.target->facing);
-        t.facing = static_cast<std::int8_t>(-t.target->facing);
-    } else {
-        t.y = 960.0f;
-    }
-    t.SetAction(kStoryEntrance);
-    return false;
-}
-
 bool JumpToTheRight(Tavren& t) {
-    t.SetAction(kStoryJumpRight);
-    return false;
-}
-
-bool JumpInToTheRight(Tavren& t) {
-    t.facing = 1;
-    Place(t, 100.0f, 0.0f);
-    t.vx = 13.0f;
-    t.vy = 15.0f;
-    t.gravity = 0.5f;
     t.SetAction(kStoryJumpRight);
     return false;
 }
@@ -162,15 +108,34 @@ struct EventAnswer {
     bool (*answer)(Tavren&);
 };
 
+bool Wait(Tavren& t) {
+    return WaitForStoryStand(t);
+}
+
 constexpr EventAnswer kEvents[] = {
-    {9, JumpInFromLeft},     {101, LandFromRight},      {102, WaitForStoryStand},
-    {103, ClearSkyWithAura}, {105, DropBehindOpponent}, {106, WaitForStoryStand},
-    {110, JumpToTheRight},   {111, WaitForStoryStand},  {113, ClearSky},
-    {120, JumpInToTheRight}, {121, WaitForStoryStand},  {400, DropFromTheSky},
-    {401, WaitForDropPart7}, {402, DropToPart8},        {403, WaitWhileDropping},
-    {404, StartDebrisScene}, {405, DebrisToPart2},      {406, WaitForDebrisPart3},
-    {407, DebrisToPart4},    {408, DropToPart6},        {409, DebrisFromPart6},
-    {410, DebrisFromPart7},  {411, DebrisFromPart9},
+    {9, [](Tavren& t) { return JumpIntoScene(t, kJumpInFromLeft); }},
+    {101, LandFromRight},
+    {102, Wait},
+    {103, [](Tavren& t) { return ShowSceneWeather(t, kEventsClearWeather, true); }},
+    {105, [](Tavren& t) { return DropBeforeOpponent(t); }},
+    {106, Wait},
+    {110, JumpToTheRight},
+    {111, Wait},
+    {113, [](Tavren& t) { return ShowSceneWeather(t, kEventsClearWeather, false); }},
+    {120, [](Tavren& t) { return JumpIntoScene(t, kJumpInToTheRight); }},
+    {121, Wait},
+    {400, DropFromTheSky},
+    {401, WaitForDropPart7},
+    {402, DropToPart8},
+    {403, WaitWhileDropping},
+    {404, StartDebrisScene},
+    {405, DebrisToPart2},
+    {406, WaitForDebrisPart3},
+    {407, DebrisToPart4},
+    {408, DropToPart6},
+    {409, DebrisFromPart6},
+    {410, DebrisFromPart7},
+    {411, DebrisFromPart9},
 };
 
 // The camera pans down for the scene; event 1 leaves the fighter where it is.

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "battle/character/common_script_events.h"
-#include "battle/character/script_event_services.h"
+#include "battle/character/scene_script_steps.h"
 #include "fighters/zandow/zandow_story.h"
 
 namespace {
@@ -15,82 +15,13 @@ namespace {
 using namespace zandow;
 
 constexpr std::int32_t kWeatherClear = 12;
-constexpr std::int32_t kAuraFrames = 180;
+constexpr SceneJump kJumpInFromLeft = {100.0f, 2.0f, 6.0f, 15.0f, 0.5f, kStoryDrop};
+constexpr SceneJump kJumpInToPlace = {100.0f, 0.0f, 13.0f, 15.0f, 0.5f, kStoryJumpToPlace};
 
-void ShowClearWeather() {
-    if (IScriptEventServices* services = GetScriptEventServices()) {
-        services->ShowWeather(kWeatherClear);
-    }
-}
-
-void Place(Zandow& t, float x, float y) {
+bool EnterFrom(Zandow& t, float x, std::int16_t action) {
     t.x = x;
-    t.y = y;
-}
-
-bool WaitForStoryStand(Zandow& t) {
-    return t.action != kStoryStand;
-}
-
-// Jumps in from the left edge and drops to the floor.
-bool JumpInFromLeft(Zandow& t) {
-    Place(t, 100.0f, 2.0f);
-    t.facing = 1;
-    t.vx = 6.0f;
-    t.vy = 15.0f;
-    t.gravity = 0.5f;
-    t.SetAction(kStoryDrop);
-    return false;
-}
-
-bool EnterFromLeft(Zandow& t) {
-    Place(t, 70.0f, 240.0f);
-    t.SetAction(kStoryEnterLeft);
-    return false;
-}
-
-bool EnterFromRight(Zandow& t) {
-    Place(t, 1218.0f, 240.0f);
-    t.SetAction(kStoryEnterRight);
-    return false;
-}
-
-bool ClearSkyWithAura(Zandow& t) {
-    ShowClearWeather();
-    t.driftEmission = 1;
-    t.driftEmitTimer = 0;
-    t.driftEmitDuration = kAuraFrames;
-    return false;
-}
-
-bool ClearSky(Zandow&) {
-    ShowClearWeather();
-    return false;
-}
-
-// Falls in 250 ahead of the opponent, facing it.
-bool DropBeforeOpponent(Zandow& t) {
-    t.y = 960.0f;
-    if (t.target) {
-        t.x = t.target->x + 250.0f * static_cast<float>(t.target->facing);
-        t.facing = static_cast<std::int8_t>(-t.target->facing);
-    }
-    t.SetAction(kStoryDrop);
-    return false;
-}
-
-bool JumpToPlace(Zandow& t) {
-    t.SetAction(kStoryJumpToPlace);
-    return false;
-}
-
-bool JumpInToPlace(Zandow& t) {
-    t.facing = 1;
-    Place(t, 100.0f, 0.0f);
-    t.vx = 13.0f;
-    t.vy = 15.0f;
-    t.gravity = 0.5f;
-    t.SetAction(kStoryJumpToPlace);
+    t.y = 240.0f;
+    t.SetAction(action);
     return false;
 }
 
@@ -99,11 +30,27 @@ struct EventAnswer {
     bool (*answer)(Zandow&);
 };
 
+bool Wait(Zandow& t) {
+    return WaitForStoryStand(t);
+}
+
 constexpr EventAnswer kEvents[] = {
-    {9, JumpInFromLeft},      {50, EnterFromLeft},     {101, EnterFromRight},
-    {102, WaitForStoryStand}, {103, ClearSkyWithAura}, {105, DropBeforeOpponent},
-    {106, WaitForStoryStand}, {110, JumpToPlace},      {111, WaitForStoryStand},
-    {113, ClearSky},          {120, JumpInToPlace},    {121, WaitForStoryStand},
+    {9, [](Zandow& t) { return JumpIntoScene(t, kJumpInFromLeft); }},
+    {50, [](Zandow& t) { return EnterFrom(t, 70.0f, kStoryEnterLeft); }},
+    {101, [](Zandow& t) { return EnterFrom(t, 1218.0f, kStoryEnterRight); }},
+    {102, Wait},
+    {103, [](Zandow& t) { return ShowSceneWeather(t, kWeatherClear, true); }},
+    {105, [](Zandow& t) { return DropBeforeOpponent(t); }},
+    {106, Wait},
+    {110,
+     [](Zandow& t) {
+         t.SetAction(kStoryJumpToPlace);
+         return false;
+     }},
+    {111, Wait},
+    {113, [](Zandow& t) { return ShowSceneWeather(t, kWeatherClear, false); }},
+    {120, [](Zandow& t) { return JumpIntoScene(t, kJumpInToPlace); }},
+    {121, Wait},
 };
 
 // The camera pans down for the scene from the fighter placed at x 100.
