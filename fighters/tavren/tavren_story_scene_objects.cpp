@@ -3,6 +3,7 @@
 // tells the script it landed (`scriptLanded`), waits for the script's go (`scriptResume`)
 // and flies off again (4-8).
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/object/actions/script_carrier.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;
@@ -35,56 +36,16 @@ void UpdateDebris(TavrenObject& o) {
     StepOrDie(o);
 }
 
-constexpr std::int16_t kDropInPart = 4;
-constexpr std::int16_t kLandedPart = 5;
-constexpr std::int16_t kWaitingPart = 6;
-constexpr std::int16_t kLeavingPart = 8;
-constexpr float kDropInFall = 0.35f;
-constexpr float kFlightSpeed = 15.0f;
-constexpr float kFlightGravity = 0.2f;
+// 999: carrying (0-3), the drop (4), landing (5), the wait (6), the take-off (7) and the
+// flight away (8, whose sequence ends it).
+constexpr ScriptCarrierParts kCarrierParts = {3, 4, 5, 6, 8, false};
 
 void EnterCarrier(TavrenObject& o) {
-    GotoStartPart(o);
-    if (o.part == kDropInPart) {
-        o.vx = o.Param(0);
-        o.vy = o.Param(1);
-    }
+    EnterScriptCarrier(o, kCarrierParts);
 }
 
 void UpdateCarrier(TavrenObject& o) {
-    Tavren& owner = o.Owner();
-    if (o.part <= 3) {
-        owner.x = o.x;
-        if (o.x > 1480.0f || o.x < -200.0f) {
-            Die(o);
-            return;
-        }
-        if (o.part >= 1) o.vy -= o.gravity;
-    } else if (o.part == kDropInPart) {
-        o.vy -= kDropInFall;
-        const float floor = FloorUnder(o);
-        if (o.y + o.vy <= floor) {
-            owner.scriptLanded = 1;
-            o.y = floor;
-            o.vx = o.vy = o.gravity = 0.0f;
-            o.GotoPart(kLandedPart);
-            return;
-        }
-    } else if (o.part == kWaitingPart) {
-        if (owner.scriptResume == 1) {
-            o.NextPart();
-            o.facing = 1;
-            return;
-        }
-    } else if (o.part == kLeavingPart) {
-        o.vy -= o.gravity;
-    }
-    Move(o);
-    if (StepOrDie(o)) return;
-    if (PartJustBegun(o, 1) || PartJustBegun(o, kLeavingPart)) {
-        o.vx = o.vy = kFlightSpeed;
-        o.gravity = kFlightGravity;
-    }
+    UpdateScriptCarrier(o, kCarrierParts);
 }
 
 constexpr TavrenObject::Entry kStorySceneObjectsEntries[] = {

@@ -3,6 +3,7 @@
 // scenario event 8, which carries him off (parts 0-1), or drops in, tells the script it
 // landed (`scriptLanded`), waits for the script's go (`scriptResume`) and flies off (2-6).
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/object/actions/script_carrier.h"
 #include "fighters/zandow/zandow_story.h"
 
 namespace {
@@ -30,66 +31,17 @@ void UpdateFollower(Object& o) {
     StepOrDie(o);
 }
 
-constexpr std::int16_t kFallingPart = 2;
-constexpr std::int16_t kLandedPart = 3;
-constexpr std::int16_t kWaitingPart = 4;
-constexpr std::int16_t kLeavingPart = 6;
-constexpr float kFall = 0.35f;
-constexpr float kFlightSpeed = 15.0f;
-constexpr float kFlightGravity = 0.2f;
-
-bool OffStage(const Object& o) {
-    return o.x < -200.0f || o.x > 1480.0f;
-}
+// 999: carrying (0) and flying off (1), the drop (2), landing (3), the wait (4), the take-off
+// (5) and the flight away (6), which ends off the stage as the first flight does, since
+// nothing else would end it.
+constexpr ScriptCarrierParts kCarrierParts = {1, 2, 3, 4, 6, true};
 
 void EnterCarrier(Object& o) {
-    EnsureParams(o, 3);
-    GotoStartPart(o);
-    if (o.part == kFallingPart) {
-        o.vx = o.params[0];
-        o.vy = o.params[1];
-    }
+    EnterScriptCarrier(o, kCarrierParts);
 }
 
 void UpdateCarrier(Object& o) {
-    Zandow& owner = o.Owner();
-    if (o.part <= 1) {
-        owner.x = o.x;
-        if (OffStage(o)) {
-            Die(o);
-            return;
-        }
-        if (o.part == 1) o.vy -= o.gravity;
-    } else if (o.part == kFallingPart) {
-        o.vy -= kFall;
-        const float floor = FloorUnder(o);
-        if (floor >= o.y + o.vy) {
-            owner.scriptLanded = 1;
-            o.y = floor;
-            o.vx = o.vy = o.gravity = 0.0f;
-            o.GotoPart(kLandedPart);
-            return;
-        }
-    } else if (o.part == kWaitingPart) {
-        if (owner.scriptResume == 1) {
-            o.NextPart();
-            o.facing = 1;
-            return;
-        }
-    } else if (o.part == kLeavingPart) {
-        // Off the stage it ends, as in its first flight; it never comes back.
-        if (OffStage(o)) {
-            Die(o);
-            return;
-        }
-        o.vy -= o.gravity;
-    }
-    Move(o);
-    if (StepOrDie(o)) return;
-    if (PartJustBegun(o, 1) || PartJustBegun(o, kLeavingPart)) {
-        o.vx = o.vy = kFlightSpeed;
-        o.gravity = kFlightGravity;
-    }
+    UpdateScriptCarrier(o, kCarrierParts);
 }
 
 constexpr Object::Entry kStorySceneObjectEntries[] = {
