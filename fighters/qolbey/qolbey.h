@@ -73,7 +73,7 @@ std::span<const Qolbey::Entry> SkillSlot0Actions();
 std::span<const Qolbey::Entry> SkillSlot1Actions();
 // The skills of slot 2 built so far, 540-543 (qolbey_skills_slot2.cpp).
 std::span<const Qolbey::Entry> SkillSlot2Actions();
-// The skills of slot 3 built so far, 560-563 and 570-573 (qolbey_skills_slot3.cpp).
+// The skills of slot 3, 560-573 (qolbey_skills_slot3.cpp).
 std::span<const Qolbey::Entry> SkillSlot3Actions();
 
 const Qolbey::ActionTable& Actions();

@@ -5,6 +5,7 @@
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_beam_steps.h"
 #include "fighters/qolbey/qolbey_object.h"
 
 namespace {
@@ -19,19 +20,13 @@ constexpr int kStartFlare = 3;
 constexpr int kBeamPart = 4;
 constexpr int kTipFlare = 5;
 constexpr float kTextureHeight = 256.0f;
-constexpr float kHalfHeight = 35.0f;
 
-// The attacks that hold the beam, and where their hand is, while before their part 5.
-struct Holder {
-    std::int16_t action;
-    float ahead;
-    float up;
-};
-constexpr Holder kHolders[] = {{411, 44.0f, 85.0f}, {415, 48.0f, 104.0f}};
-constexpr std::int16_t kHolderReleasePart = 5;
+// The attacks that hold the beam before their part 5, and where their hand is.
+constexpr BeamHolder kBeamHolders[] = {{411, 411, 5, 44.0f, 85.0f}, {415, 415, 5, 48.0f, 104.0f}};
+constexpr BeamForm kBeamForm = {0.0f, kBeamHolders, false};
 
 bool Ended(const Object& beam) {
-    return beam.counters[0] != 0;
+    return BeamEnded(beam);
 }
 
 void EnterBeam(Object& o) {
@@ -47,55 +42,8 @@ void EnterBeam(Object& o) {
     o.values[2] = 35.0f;
 }
 
-// True while the beam still stands at its holder's hand.
-bool FollowHolder(Object& o) {
-    const Qolbey& owner = o.Owner();
-    for (const Holder& holder : kHolders) {
-        if (owner.action == holder.action && owner.part < kHolderReleasePart) {
-            o.x = owner.x + holder.ahead * owner.facing;
-            o.y = owner.y + holder.up;
-            return true;
-        }
-    }
-    return false;
-}
-
-// One frame of the standing beam; false when it ended this frame.
-bool Stand(Object& o) {
-    o.values[2] += 3.0f;
-    const float half = kHalfHeight * o.scaleY;
-    o.SetExtraAttackBox(0, static_cast<std::int32_t>(half), static_cast<std::int32_t>(o.values[1]),
-                        static_cast<std::int32_t>(-half), static_cast<std::int16_t>(o.params[0]), 0,
-                        0);
-    o.CheckGrazed(0);
-    if (o.hitResult != kHitNone && ++o.counters[1] >= 3) {
-        o.hitResult = kHitNone;
-        o.counters[1] = 0;
-    }
-    if (o.CheckBulletClash(2)) o.hitsLeft = 0;
-    if (o.hitsLeft <= 0 || !FollowHolder(o)) {
-        o.counters[0] = 1;
-        return false;
-    }
-    return true;
-}
-
 void UpdateBeamPart(Object& o) {
-    o.values[0] -= 20.0f;  // the texture scrolls
-    o.values[1] += o.values[2];
-    if (!Ended(o)) {
-        if (!Stand(o)) return;
-    } else {
-        o.values[2] *= 0.8f;
-        o.hitsLeft = 0;
-        o.scaleY *= 0.85f;
-        if (o.scaleY <= 0.01f) {
-            Die(o);
-            return;
-        }
-    }
-    if (StepOrDie(o)) return;
-    o.SetSpriteRect(o.values[0], 0.0f, o.values[1], kTextureHeight);
+    UpdateStandingBeam(o, o.values[2], kBeamForm);
 }
 
 void Shrink(Object& o, float factor) {

@@ -37,6 +37,7 @@ inline constexpr std::int16_t kObjectSwirl = 812;
 inline constexpr std::int16_t kObjectRisingShot = 817;
 inline constexpr std::int16_t kObjectSkillBomb = 820;
 inline constexpr std::int16_t kObjectVolley = 825;
+inline constexpr std::int16_t kObjectLaser = 826;
 inline constexpr std::int16_t kObjectStar = 827;
 inline constexpr std::int16_t kObjectAura = 849;
 
@@ -64,6 +65,7 @@ inline constexpr int kVoiceLeap = 17;
 inline constexpr int kVoiceLand = 18;
 inline constexpr int kVoiceSkillShot = 26;
 inline constexpr int kVoiceAuraRush = 28;
+inline constexpr int kVoiceLaser = 29;
 inline constexpr int kVoiceLaunch = 30;
 inline constexpr int kVoiceStars = 34;
 

@@ -50,7 +50,7 @@ const QolbeyObject::ActionTable& ObjectActions() {
     static const QolbeyObject::ActionTable table{
         StateObjects(),     FlareObjects(),  ShotObjects(),        LargeShotObjects(),
         BombObjects(),      BeamObjects(),   SkillObjectsSlot01(), RisingShotObjects(),
-        SkillBombObjects(), VolleyObjects(), StarObjects()};
+        SkillBombObjects(), VolleyObjects(), StarObjects(),        LaserObjects()};
     return table;
 }
 

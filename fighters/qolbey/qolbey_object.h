@@ -60,6 +60,8 @@ std::span<const QolbeyObject::Entry> SkillBombObjects();
 std::span<const QolbeyObject::Entry> VolleyObjects();
 // The stars 827 (qolbey_star_objects.cpp).
 std::span<const QolbeyObject::Entry> StarObjects();
+// The laser 826 (qolbey_laser_objects.cpp).
+std::span<const QolbeyObject::Entry> LaserObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -1,6 +1,6 @@
 // The skills of slot 3 built so far: the volley 560-563, five shots (nine when the button is
-// held through the charge) that swing up and down about the aim, one every fourth frame; and
-// the fan of seven stars 570-573.
+// held through the charge) that swing up and down about the aim, one every fourth frame; the
+// laser 565-568; and the fan of seven stars 570-573.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -33,6 +33,15 @@ struct Volley {
 };
 constexpr Volley kGroundVolley = {false, -24.0f, 95.0f, 44.0f, 85.0f};
 constexpr Volley kAirVolley = {true, -23.0f, 107.0f, 44.0f, 85.0f};
+
+// The first steps of an air form: the floor in its landing part, its card index, the fall
+// and a landing before that part; true when it landed (the frame ends).
+bool BeginAirSkill(Qolbey& t, int landing, std::int8_t index) {
+    if (t.part == landing) t.FollowFloor();
+    t.skillSlot = index;
+    t.vy -= t.gravity;
+    return AirLandsIn(t, landing);
+}
 
 float Swing(const Qolbey& t) {
     return SkillButton(t.action) == kSkillButtonC ? 30.0f : 20.0f;
@@ -130,16 +139,7 @@ void UpdateGroundVolley(Qolbey& t) {
 }
 
 void UpdateAirVolley(Qolbey& t) {
-    if (t.part == kAirVolleyLanding) t.FollowFloor();
-    t.skillSlot = kVolleyIndex;
-    t.vy -= t.gravity;
-    if (t.part < kAirVolleyLanding && t.IsLanding()) {
-        t.GotoPart(kAirVolleyLanding);
-        t.airActionCount = 0;
-        PutOnFloor(t);
-        t.StopMotion();
-        return;
-    }
+    if (BeginAirSkill(t, kAirVolleyLanding, kVolleyIndex)) return;
     ReadHold(t);
     Fire(t, kAirVolley);
     if (StepSkill(t)) return;
@@ -150,6 +150,61 @@ void UpdateAirVolley(Qolbey& t) {
     }
     if (FrameStarted(t, 2, 2)) StartFiring(t);
     PauseStep(t);
+    if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
+}
+
+// 565-568: the laser, charged while the button is held (from part 1's eighth frame it may be
+// let go), thicker at level 4 and growing faster by level.
+constexpr std::int8_t kLaserIndex = 7;
+constexpr int kLaserLanding = 5;
+
+void EnterGroundLaser(Qolbey& t) {
+    EnterSkillFrame(t, kLaserIndex, SkillMotion::kStop);
+    ClearVolley(t);
+}
+void EnterAirLaser(Qolbey& t) {
+    EnterAirVolley(t);
+    t.skillSlot = kLaserIndex;
+}
+
+void FireLaser(Qolbey& t, float up, float growthPerLevel) {
+    const int level = SkillLevel(t, kLaserIndex);
+    GainSkillCardGauge(t);
+    t.hitResult = kHitStaggered;
+    t.PlayCharacterSound(kVoiceLaser);
+    t.PlayCharacterSound(kVoiceBeam);
+    SpendSkillSpirit(t);
+    const float thickness = level == 4 ? 1.75f : 1.5f;
+    const float growth = 25.0f + growthPerLevel * static_cast<float>(level);
+    SpawnAt(t, kObjectLaser, 44.0f, up, {thickness, growth, 10.0f});
+}
+
+void LaserTiming(Qolbey& t) {
+    if (t.part == 1 && t.partTicks >= 8 && (!t.holdFlag() || t.partTicks > 25)) t.NextPart();
+    if (t.part == 3 && t.partTicks > 40) t.NextPart();
+}
+
+void ReadLaserHold(Qolbey& t) {
+    if (t.part <= 1 && t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+}
+
+void UpdateGroundLaser(Qolbey& t) {
+    BeginSkillUpdate(t, true, kLaserIndex);
+    ReadLaserHold(t);
+    if (FrameStarted(t, 2, 2)) FireLaser(t, 85.0f, 10.0f);
+    if (StepSkill(t)) return;
+    if (PartStarted(t, 1)) SpawnAt(t, kObjectLaser, -24.0f, 95.0f, {0.0f, 0.0f, 4.0f});
+    LaserTiming(t);
+}
+
+void UpdateAirLaser(Qolbey& t) {
+    if (BeginAirSkill(t, kLaserLanding, kLaserIndex)) return;
+    ReadLaserHold(t);
+    if (FrameStarted(t, 2, 2)) FireLaser(t, 104.0f, 5.0f);
+    if (StepSkill(t)) return;
+    if (PartStarted(t, 1)) SpawnAt(t, kObjectLaser, -48.0f, 104.0f, {0.0f, 0.0f, 4.0f});
+    if (FallAfterAirSkill(t, kLaserLanding)) return;
+    LaserTiming(t);
     if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
 }
 
@@ -205,16 +260,7 @@ void UpdateGroundStars(Qolbey& t) {
 }
 
 void UpdateAirStars(Qolbey& t) {
-    if (t.part == kStarsLanding) t.FollowFloor();
-    t.skillSlot = kStarIndex;
-    t.vy -= t.gravity;
-    if (t.part < kStarsLanding && t.IsLanding()) {
-        t.GotoPart(kStarsLanding);
-        t.airActionCount = 0;
-        PutOnFloor(t);
-        t.StopMotion();
-        return;
-    }
+    if (BeginAirSkill(t, kStarsLanding, kStarIndex)) return;
     if (FrameStarted(t, 2, 2)) ThrowStars(t, 48.0f, 104.0f);
     if (StepSkill(t)) return;
     if (FallAfterAirSkill(t, kStarsLanding)) return;
@@ -223,10 +269,9 @@ void UpdateAirStars(Qolbey& t) {
 }
 
 constexpr Qolbey::Entry kSkillsSlot3Entries[] = {
-    {560, 561, EnterGroundVolley, UpdateGroundVolley},
-    {562, 563, EnterAirVolley, UpdateAirVolley},
-    {570, 571, EnterGroundStars, UpdateGroundStars},
-    {572, 573, EnterAirStars, UpdateAirStars},
+    {560, 561, EnterGroundVolley, UpdateGroundVolley}, {562, 563, EnterAirVolley, UpdateAirVolley},
+    {565, 566, EnterGroundLaser, UpdateGroundLaser},   {567, 568, EnterAirLaser, UpdateAirLaser},
+    {570, 571, EnterGroundStars, UpdateGroundStars},   {572, 573, EnterAirStars, UpdateAirStars},
 };
 
 }  // namespace skills_slot3_local
