@@ -1,7 +1,7 @@
-// The spell cards built so far, the slow-down 601 and the time stop 604, and Vindra's side of
-// the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares
-// once: the card spent, the opponent frozen, and any running stop or slow of an earlier
-// spell ended.
+// The spell cards built so far, the slow-down 601, the time stop 604 and the ring of knives
+// 606 (656 in the air), and Vindra's side of the system cards 695 and 696. Each spell keeps
+// its backdrop up every frame and declares once: the card spent, the opponent frozen, and
+// any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/vindra/vindra.h"
@@ -15,6 +15,7 @@ using namespace fighter_kit;
 
 constexpr SpellBackdrop kSpellBackdrop = {5, 2};
 constexpr DeclarePoint kDeclareAtShoulder = {26.0f, 88.0f};
+constexpr DeclarePoint kDeclareOverhead = {-23.0f, 158.0f};
 constexpr std::int16_t kOverlayPart = 4;
 constexpr std::int32_t kOverlayHold = 45;
 constexpr int kOwnSoundSlow = 52;
@@ -27,10 +28,10 @@ constexpr float kOverlayX = 640.0f;
 constexpr float kOverlayY = 480.0f;
 constexpr std::int8_t kOverlayLayer = -2;
 
-void Declare(Vindra& t) {
+void Declare(Vindra& t, DeclarePoint at = kDeclareAtShoulder) {
     t.vindraTimeStopTimer = 0;
     t.slowTimer = 0;
-    DeclareSpell(t, kDeclareAtShoulder, DeclareOrder::kFreezeFirst);
+    DeclareSpell(t, at, DeclareOrder::kFreezeFirst);
 }
 
 void SpawnOverlay(Vindra& t, std::int16_t id) {
@@ -85,6 +86,55 @@ void UpdateStop(Vindra& t) {
     }
 }
 
+// 606, 656: a ring of thirty knives that bounce off the view's edges; 656 in the air.
+constexpr int kRingKnives = 30;
+constexpr int kOwnSoundRingThrow = 15;
+constexpr std::int32_t kRingHold = 36;
+
+void EnterRingSpell(Vindra& t) {
+    t.StopMotion();
+    t.momentumFlag = 0;
+}
+
+// Declared on frame 3; the ring on frame 8.
+void RingSpellFrames(Vindra& t) {
+    if (t.part != 0) return;
+    if (AtFrame(t, 3)) Declare(t, kDeclareOverhead);
+    if (AtFrame(t, 8)) {
+        t.PlayCharacterSound(kOwnSoundRingThrow);
+        for (int k = 0; k < kRingKnives; ++k) {
+            const float a = 12.0f * static_cast<float>(k);
+            SpawnOnCircle(t, kObjectRingSpellKnife, 0.0f, 150.0f, 100.0f, a, {a, 6.0f, 0.0f});
+        }
+    }
+}
+
+void UpdateRingSpell(Vindra& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (HoldExceeded(t, 1, kRingHold)) return;
+    if (StepEndsIn(t, kStand)) return;
+    RingSpellFrames(t);
+}
+
+constexpr std::int16_t kAirRingLanding = 3;
+
+void UpdateAirRingSpell(Vindra& t) {
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part < kAirRingLanding) {
+        t.vy -= t.gravity;
+        if (LandIn(t, kAirRingLanding)) return;
+    }
+    if (HoldExceeded(t, 1, kRingHold)) return;
+    if (StepEndsIn(t, kStand)) return;
+    if (Reached(t, kAirRingLanding)) {
+        t.SetAction(kFall);  // the landing part came before the floor
+        return;
+    }
+    if (t.part == 2 && AtFrame(t, 1)) t.gravity = 0.5f;
+    RingSpellFrames(t);
+}
+
 // 695: the card's burst on frame 8.
 constexpr int kSoundCardBurst = 55;
 constexpr std::int32_t kEffectBurstSpark = 140;
@@ -117,10 +167,9 @@ void UpdateGuardDash(Vindra& t) {
 }
 
 constexpr Vindra::Entry kSpells[] = {
-    {601, 601, EnterSlow, UpdateSlow},
-    {604, 604, EnterStop, UpdateStop},
-    {695, 695, nullptr, UpdateCardBurst},
-    {696, 696, nullptr, UpdateGuardDash},
+    {601, 601, EnterSlow, UpdateSlow},           {604, 604, EnterStop, UpdateStop},
+    {606, 606, EnterRingSpell, UpdateRingSpell}, {656, 656, EnterRingSpell, UpdateAirRingSpell},
+    {695, 695, nullptr, UpdateCardBurst},        {696, 696, nullptr, UpdateGuardDash},
 };
 
 }  // namespace

@@ -120,6 +120,30 @@ TEST_F(VindraSpells, AnOverlayFadesInWhileItsTimerRunsThenFadesOut) {
     EXPECT_LT(frames, 60) << "the overlay ends once its timer is over";
 }
 
+TEST_F(VindraSpells, TheRingThrowsThirtyKnivesOnTheGroundAndInTheAir) {
+    constexpr std::uint16_t kRingCard = 206;
+    for (std::int16_t spell : {606, 656}) {
+        Reset();
+        if (spell == 656) fighter->y = 300.0f;
+        std::int16_t noTimer = 0;
+        StartTrace();
+        const SpellRun run = Cast(spell, kRingCard, noTimer);
+        EXPECT_EQ(run.cardsSpent, 1) << spell;
+        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << spell;
+        EXPECT_EQ(run.framesWithoutBackdrop, 0) << spell;
+        int knives = 0;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                knives += object.action == kObjectRingSpellKnife && object.part == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(knives, 30) << spell;
+        EXPECT_TRUE(fighter->action == kStand || fighter->action == kFall ||
+                    fighter->action == kLanding)
+            << spell << " ends in " << fighter->action;
+    }
+}
+
 TEST_F(VindraSpells, SystemCardThirteenInAGroundGuardStartsTheGuardDash) {
     fighter->hand.clear();
     fighter->hand.push_back({13, 1, {}});
