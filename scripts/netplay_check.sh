@@ -31,6 +31,8 @@ fi
 pids=()
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A process that was stopped still writes its last lines.
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
     [[ -n "$keep" ]] || rm -rf "$work"
 }
 trap finish EXIT
