@@ -100,6 +100,7 @@ using normal_input::NeutralY;
 using normal_input::Shot;
 using normal_input::ShotDown;
 using normal_input::ShotForward;
+using normal_input::ShotLiveDown;
 using normal_input::UpStill;
 constexpr auto Contact = normal_input::Free;
 constexpr auto ChainFrom321 = normal_input::ChainFrom<321>;
@@ -118,9 +119,6 @@ bool AirShotForwardThirdReady(const CharacterEx& t) {
 }
 bool AirShotBackFourthReady(const CharacterEx& t) {
     return Shot(t) && t.stickY == 0 && Back(t) && FourthSkillReady(t);
-}
-bool AirShotDown(const CharacterEx& t) {
-    return Shot(t) && t.stickY > 0;
 }
 
 constexpr NormalRow kNormals[] = {
@@ -151,7 +149,7 @@ constexpr NormalRow kNormals[] = {
     {kButtonC, false, 410, Shot, NormalLevelTest::kLevel},
     {kButtonC, true, 415, AirShotForwardThirdReady, NormalLevelTest::kLevel},
     {kButtonC, true, 417, AirShotBackFourthReady, NormalLevelTest::kLevel},
-    {kButtonC, true, 416, AirShotDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 416, ShotLiveDown, NormalLevelTest::kLevel},
     {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
 };
 
