@@ -6,6 +6,7 @@
 #include "fighters/common/shared_ai2.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_object.h"
+#include "fighters/heltor/heltor_story.h"
 
 namespace {
 
@@ -137,14 +138,13 @@ void Heltor::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Heltor::UpdateStoryAI() {}
-
 namespace heltor {
 
 const Heltor::ActionTable& Actions() {
     static const Heltor::ActionTable table{
         MovementActions(),     NormalAttackActions(), ShotAttackActions(),  ColumnAttackActions(),
-        ChargeAttackActions(), SpellActions(),        SkillSlot12Actions(), SkillSlot34Actions()};
+        ChargeAttackActions(), SpellActions(),        SkillSlot12Actions(), SkillSlot34Actions(),
+        StoryAttackActions(),  StorySceneActions()};
     return table;
 }
 

@@ -26,8 +26,10 @@ class Heltor : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 2.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story program by the front pattern card (heltor_story_ai.cpp).
     void UpdateStoryAI() override;
+    // The scenario's character events (heltor_story_events.cpp); true while busy.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     using ActionTable = ModuleActionTable<Heltor, 0, 800>;
     using Entry = ModuleActionEntry<Heltor>;

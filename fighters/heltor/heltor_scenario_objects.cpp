@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "battle/frontend_services.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -14,6 +13,7 @@
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_spell_ids.h"
 #include "fighters/heltor/heltor_spell_object_kit.h"
+#include "fighters/heltor/heltor_story.h"
 
 namespace {
 
@@ -24,9 +24,8 @@ float RandomF(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
 
-// The match's CPU difficulty, 0-3.
 int Difficulty() {
-    return static_cast<int>(std::min<std::uint32_t>(3, GetFrontEndServices().GetCpuDifficulty()));
+    return StoryDifficulty();
 }
 
 bool OwnerStruck(const HeltorObject& o) {
