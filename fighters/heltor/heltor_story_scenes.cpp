@@ -53,12 +53,13 @@ void UpdateDashBack(Heltor& h) {
     if (!h.IsOnGround()) {
         if (h.partTicks % 5 == 0) Trail(h, static_cast<std::int8_t>(-h.facing));
         h.vy -= 0.5f;
-        if (h.IsLanding()) {
-            h.vy = 0.0f;
-            PutOnFloor(h);
-            h.GotoPart(2);
-            return;
-        }
+    }
+    // A fall that the floor stopped exactly lands too (the hop would otherwise slide on).
+    if (h.part == 1 && h.IsLanding()) {
+        h.vy = 0.0f;
+        PutOnFloor(h);
+        h.GotoPart(2);
+        return;
     }
     if (StepEndsIn(h, kStoryIdle)) return;
     if (PartStarted(h, 1)) {
@@ -166,7 +167,12 @@ void RunIn(Heltor& h, bool fromLeft) {
     }
     if (h.part == 1) {
         BrakeForward(h, 1.0f);
-        h.x = fromLeft ? std::min(h.x, 480.0f) : std::max(h.x, 800.0f);
+        // On the line the run stops, so the frame's motion cannot carry it past.
+        const float line = fromLeft ? 480.0f : 800.0f;
+        if (fromLeft ? h.x >= line : h.x <= line) {
+            h.x = line;
+            h.vx = 0.0f;
+        }
     }
     StepEndsIn(h, kStand);
 }
