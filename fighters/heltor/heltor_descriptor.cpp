@@ -4,13 +4,13 @@
 namespace heltor {
 namespace {
 
-// Every normal attack, skill, spell card and system-card action: the sim runs together
-// enter each of them.
+// Every normal attack, skill, spell card and system-card action, and the story opponent's
+// pattern actions: the sim runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
-    return {{300, 309}, {320, 322}, {330, 330}, {400, 402}, {404, 404}, {406, 406},
-            {408, 408}, {410, 418}, {500, 501}, {505, 506}, {510, 513}, {520, 521},
-            {525, 528}, {530, 531}, {540, 543}, {545, 548}, {550, 553}, {560, 563},
-            {565, 566}, {570, 571}, {600, 608}, {610, 613}, {651, 651}, {695, 696}};
+    return {{300, 309}, {320, 322}, {330, 330}, {400, 402}, {404, 404}, {406, 406}, {408, 408},
+            {410, 418}, {500, 501}, {505, 506}, {510, 513}, {520, 521}, {525, 528}, {530, 531},
+            {540, 543}, {545, 548}, {550, 553}, {560, 563}, {565, 566}, {570, 571}, {600, 608},
+            {610, 613}, {651, 651}, {695, 696}, {701, 701}, {710, 711}, {720, 721}, {770, 770}};
 }
 
 }  // namespace
