@@ -36,6 +36,7 @@ inline constexpr std::int16_t kObjectSkillShot = 811;
 inline constexpr std::int16_t kObjectSwirl = 812;
 inline constexpr std::int16_t kObjectRisingShot = 817;
 inline constexpr std::int16_t kObjectSkillBomb = 820;
+inline constexpr std::int16_t kObjectPillarCharge = 821;
 inline constexpr std::int16_t kObjectVolley = 825;
 inline constexpr std::int16_t kObjectLaser = 826;
 inline constexpr std::int16_t kObjectStar = 827;

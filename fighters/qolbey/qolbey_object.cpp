@@ -50,7 +50,8 @@ const QolbeyObject::ActionTable& ObjectActions() {
     static const QolbeyObject::ActionTable table{
         StateObjects(),     FlareObjects(),  ShotObjects(),        LargeShotObjects(),
         BombObjects(),      BeamObjects(),   SkillObjectsSlot01(), RisingShotObjects(),
-        SkillBombObjects(), VolleyObjects(), StarObjects(),        LaserObjects()};
+        SkillBombObjects(), VolleyObjects(), StarObjects(),        LaserObjects(),
+        PillarObjects()};
     return table;
 }
 

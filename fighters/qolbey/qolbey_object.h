@@ -62,6 +62,8 @@ std::span<const QolbeyObject::Entry> VolleyObjects();
 std::span<const QolbeyObject::Entry> StarObjects();
 // The laser 826 (qolbey_laser_objects.cpp).
 std::span<const QolbeyObject::Entry> LaserObjects();
+// The thrown charge and its pillars 821 (qolbey_pillar_objects.cpp).
+std::span<const QolbeyObject::Entry> PillarObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -1,6 +1,6 @@
 // The skills of slot 2 built so far: the charged bomb throw 540 and 541 and its air form 542
-// and 543 (with the aura behind the fighter); the longer the button is held, the farther the
-// bomb 820 flies.
+// and 543 (with the aura behind the fighter), the longer the button is held, the farther the
+// bomb 820 flies; and the thrown charge 545-548 that raises pillars where it lands.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
@@ -84,9 +84,71 @@ void UpdateAirThrow(Qolbey& t) {
     ChargeStep(t);
 }
 
+// 545-548 ---------------------------------------------------------------------------
+constexpr std::int8_t kChargeIndex = 6;
+constexpr int kAirChargeLanding = 1;
+
+void EnterCharge(Qolbey& t) {
+    EnterSkillFrame(t, kChargeIndex, SkillMotion::kStop);
+    t.actionCounter() = t.actionTimer() = t.actionFrames() = t.actionFlag() = 0;
+    t.holdFlag() = 0;
+}
+void EnterAirCharge(Qolbey& t) {
+    const float vx = t.vx;
+    const float vy = t.vy;
+    const float gravity = t.gravity;
+    EnterCharge(t);
+    t.vx = vx;  // the air form keeps its motion
+    t.vy = vy;
+    t.gravity = gravity;
+}
+
+bool StrongForm(const Qolbey& t) {
+    return SkillButton(t.action) == kSkillButtonC;
+}
+
+void UpdateCharge(Qolbey& t) {
+    BeginSkillUpdate(t, true, kChargeIndex);
+    if (StepSkill(t)) return;
+    if (!FrameStarted(t, 2, 2)) return;
+    GainSkillCardGauge(t);
+    SpendSkillSpirit(t);
+    t.hitResult = kHitStaggered;
+    SpawnAt(t, kObjectPillarCharge, 96.0f, 114.0f, {0.0f, StrongForm(t) ? 16.0f : 6.0f, 4.5f});
+    t.PlayCharacterSound(kVoiceThrow);
+}
+
+void UpdateAirCharge(Qolbey& t) {
+    if (t.part == kAirChargeLanding) {
+        t.FollowFloor();
+    } else {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            t.StopMotion();
+            t.GotoPart(kAirChargeLanding);
+            PutOnFloor(t);
+            return;
+        }
+    }
+    t.skillSlot = kChargeIndex;
+    if (StepSkill(t)) return;
+    if (FallAfterAirSkill(t, kAirChargeLanding)) return;
+    if (!FrameStarted(t, 0, 6)) return;
+    t.PlayCharacterSound(kVoiceThrow);
+    t.vx = -4.0f;
+    t.vy = 8.0f;
+    t.gravity = 0.5f;
+    t.hitResult = kHitStaggered;
+    SpawnAt(t, kObjectPillarCharge, 30.0f, 62.0f, {0.0f, StrongForm(t) ? 13.0f : 3.0f, -20.0f});
+    SpendSkillSpirit(t);
+    GainSkillCardGauge(t);
+}
+
 constexpr Qolbey::Entry kSkillsSlot2Entries[] = {
     {540, 541, EnterThrow, UpdateThrow},
     {542, 543, EnterAirThrow, UpdateAirThrow},
+    {545, 546, EnterCharge, UpdateCharge},
+    {547, 548, EnterAirCharge, UpdateAirCharge},
 };
 
 }  // namespace skills_slot2_local
