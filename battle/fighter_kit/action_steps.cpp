@@ -1,5 +1,7 @@
 #include "battle/fighter_kit/action_steps.h"
 
+#include <algorithm>
+
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/floor_table.h"
 #include "effects/common_sound.h"
@@ -130,6 +132,16 @@ void FaceByPosition(CharacterEx& t) {
     if (!t.target) return;
     if (t.target->x < t.x) t.facing = -1;
     if (t.target->x > t.x) t.facing = 1;
+}
+
+void DriftToStageCentre(CharacterEx& t) {
+    constexpr float kCentre = 640.0f;
+    constexpr float kHeight = 150.0f;
+    const bool pastCentre = t.facing > 0 ? t.x > kCentre : t.x <= kCentre;
+    t.vx += pastCentre ? -0.03f : 0.03f;
+    t.vx = std::clamp(t.vx, -6.0f, 6.0f);
+    t.vy += t.y >= kHeight ? -0.0125f : 0.0125f;
+    t.vy = std::clamp(t.vy, -2.5f, 2.5f);
 }
 
 }  // namespace fighter_kit

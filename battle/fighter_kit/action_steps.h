@@ -59,5 +59,8 @@ bool StepEndsIn(CharacterEx& t, std::int16_t next);
 bool AirAttackLanded(CharacterEx& t);
 // Turns to the opponent by position (kept when level).
 void FaceByPosition(CharacterEx& t);
+// The story hover's drift: vx (along the facing) 0.03 a frame toward the stage centre x 640
+// within -6..6, vy 0.0125 a frame toward height 150 within -2.5..2.5.
+void DriftToStageCentre(CharacterEx& t);
 
 }  // namespace fighter_kit

@@ -34,16 +34,6 @@ float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
 
-void DriftToCentre(Tavren& t) {
-    constexpr float kCentre = 640.0f;
-    constexpr float kHeight = 150.0f;
-    const bool pastCentre = t.facing > 0 ? t.x > kCentre : t.x <= kCentre;
-    t.vx += pastCentre ? -0.03f : 0.03f;
-    t.vx = std::clamp(t.vx, -6.0f, 6.0f);
-    t.vy += t.y >= kHeight ? -0.0125f : 0.0125f;
-    t.vy = std::clamp(t.vy, -2.5f, 2.5f);
-}
-
 void SprayChargeParticles(Tavren& t, std::int32_t until) {
     ::SprayChargeParticles(t, until, kChargeParticles);
 }

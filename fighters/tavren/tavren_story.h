@@ -73,8 +73,6 @@ bool IsStoryIdle(const Tavren& t);
 // RandomInt(n) of the shared generator as a float.
 float Roll(std::uint32_t n);
 
-// Drift of the barrage actions: toward the stage centre and toward height 150.
-void DriftToCentre(Tavren& t);
 // The charge particles 970 around the emission point, every even tick of the part while
 // it is at most `until`.
 void SprayChargeParticles(Tavren& t, std::int32_t until);

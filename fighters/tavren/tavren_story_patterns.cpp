@@ -158,7 +158,7 @@ void RingOfSatellites(Tavren& t, int n) {
 
 void UpdateBarrage(Tavren& t) {
     if (t.part == kBarrageLandingPart && t.FollowFloor()) return;
-    if (t.part == 1) DriftToCentre(t);
+    if (t.part == 1) DriftToStageCentre(t);
     if (t.part == 2) {
         t.vx *= 0.98f;
         t.vy *= 0.98f;

@@ -81,7 +81,7 @@ void EnterOrbitVolleys(Tavren& t) {
 }
 
 void UpdateOrbitVolleys(Tavren& t) {
-    DriftToCentre(t);
+    DriftToStageCentre(t);
     if (t.StepAnimation()) {
         t.GotoPart(1);
         if (t.actionParam() > 0.0f) {
