@@ -14,6 +14,7 @@
 #include "battle/character/script_event_services.h"
 #include "battle/character/story_armour.h"
 #include "battle/character/story_hop.h"
+#include "battle/character/story_phase.h"
 #include "battle/collision/hit_result.h"
 #include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/cpu_frame.h"

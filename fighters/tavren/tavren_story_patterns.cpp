@@ -17,7 +17,6 @@ using namespace fighter_kit;
 constexpr int kVoiceLeapShot = 3;
 constexpr int kPatternVoiceFan = 4;
 constexpr int kVoiceBarrage = 8;
-constexpr std::int8_t kLayerAboveField = 2;
 constexpr int kSpellBackdrop = 2;
 
 // A point `distance` out along the heading `a` from the emission point, where the x offset
@@ -201,28 +200,9 @@ void UpdateBarrage(Tavren& t) {
 // 770: the pattern is declared at frame 7: full health, a fresh phase, the gauge and the
 // marker, the story AI ready for its first move.
 constexpr std::int16_t kDeclareFrame = 7;
-constexpr float kGaugeX = 180.0f;
-constexpr float kGaugeY = 130.0f;
-constexpr float kMarkerHeight = 100.0f;
 
 void DeclarePattern(Tavren& t) {
-    t.cardDeclared = 1;
-    t.DeclareCard(-1);
-    t.ShowSpellBackground(kSpellBackdrop, -1);
-    t.damageTaken = 0;
-    t.RestoreFullHealth();
-    t.storyFlag = 1;
-    StoryStep(t) = 1;
-    AiTimer(t) = 0;
-    AiRoll(t) = 0;
-    AiPlan(t) = 0;
-    AiSpareRoll(t) = 0;
-    PlayCommonSound(kSoundStoryDeclare);
-    t.storyPhase() = kStoryPhaseRunning;
-    t.moduleCounter = kStoryShowsRunning;
-    const float gauge[3] = {0.0f, 0.0f, 0.0f};
-    t.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, gauge, 3);
-    Spawn(t, kObjectMarker, t.x, t.y + kMarkerHeight, kLayerBack, {0.0f, 0.0f, 1.0f});
+    StartStoryPhase(t, kSpellBackdrop);
 }
 
 void UpdateDeclaration(Tavren& t) {
