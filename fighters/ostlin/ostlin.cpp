@@ -6,6 +6,7 @@
 #include "fighters/common/shared_ai2.h"
 #include "fighters/ostlin/ostlin_ids.h"
 #include "fighters/ostlin/ostlin_object.h"
+#include "fighters/ostlin/ostlin_story.h"
 
 namespace {
 
@@ -77,15 +78,14 @@ void Ostlin::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Ostlin::UpdateStoryAI() {}
-
 namespace ostlin {
 
 const Ostlin::ActionTable& Actions() {
     static const Ostlin::ActionTable table{
-        MovementActions(),   NormalAttackActions(), NormalBActions(),    NormalCActions(),
-        SkillSlot1Actions(), SkillSlot4Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
-        SpellActions(),      FieldSpellActions()};
+        MovementActions(),   NormalAttackActions(), NormalBActions(),      NormalCActions(),
+        SkillSlot1Actions(), SkillSlot4Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
+        SpellActions(),      FieldSpellActions(),   StoryBarrageActions(), StoryVolleyActions(),
+        StorySceneActions()};
     return table;
 }
 

@@ -26,8 +26,10 @@ class Ostlin : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 2.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story program: the front pattern card's pattern starts the story actions.
     void UpdateStoryAI() override;
+    // The scenario's events: placements, scene actions and camera moves.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     // The glide of the jumps: holding down at or after the apex drops into the fast fall;
     // otherwise the fall is capped at 1.5 a frame and the stick steers. True when it

@@ -4,7 +4,6 @@
 // the owner's x to itself and then flies off.
 #include <algorithm>
 
-#include "battle/frontend_services.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/ostlin/ostlin.h"
@@ -13,6 +12,7 @@
 #include "fighters/ostlin/ostlin_object_kinds.h"
 #include "fighters/ostlin/ostlin_skill_bursts.h"
 #include "fighters/ostlin/ostlin_spell_kinds.h"
+#include "fighters/ostlin/ostlin_story.h"
 
 namespace {
 namespace story_objects {
@@ -203,10 +203,6 @@ void UpdateStorm(Object& o) {
 // 910 ---------------------------------------------------------------------------------
 constexpr std::int32_t kBombFuse = 180;
 
-int Difficulty() {
-    return static_cast<int>(std::min<std::uint32_t>(3, GetFrontEndServices().GetCpuDifficulty()));
-}
-
 void EnterBomb(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
@@ -259,7 +255,7 @@ void Explode(Object& o) {
     o.PlayCharacterSound(kSoundBreak);
     BombChips(o);
     BombChips(o);
-    const Spread& spread = kSpreads[Difficulty()];
+    const Spread& spread = kSpreads[StoryDifficulty()];
     float heading = o.params[0];
     auto pieces = [&](int count, std::uint32_t cone, float base) {
         for (int i = 0; i < count; ++i) {

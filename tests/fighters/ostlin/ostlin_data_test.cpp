@@ -46,5 +46,23 @@ TEST_F(OstlinData, EveryObjectHasThePartsItsCreatorsStartItIn) {
     for (const Parts& o : objects) EXPECT_GE(PartCount(o.id), o.count) << "object " << o.id;
 }
 
+// The story actions' programs enter and hold parts by number: each has the parts they name.
+TEST_F(OstlinData, TheStoryActionsHaveThePartsTheirProgramsUse) {
+    struct Parts {
+        int id;
+        int count;
+    };
+    const Parts actions[] = {
+        {707, 3}, {708, 3}, {710, 6}, {711, 6}, {712, 6}, {715, 3}, {720, 4},
+        {721, 4}, {725, 1}, {730, 1}, {733, 1}, {770, 1}, {780, 1}, {788, 30},
+        {791, 2}, {795, 2}, {797, 2}, {798, 5}, {139, 1},
+    };
+    for (const Parts& a : actions) EXPECT_GE(PartCount(a.id), a.count) << "action " << a.id;
+    // The phase start's frame 3 exists.
+    const CharacterSequence* start = Part(770, 0);
+    ASSERT_NE(start, nullptr);
+    EXPECT_GE(start->frames.size(), 4u);
+}
+
 }  // namespace ostlin_data_test_local
 }  // namespace

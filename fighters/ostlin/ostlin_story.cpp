@@ -1,0 +1,42 @@
+#include "fighters/ostlin/ostlin_story.h"
+
+#include <algorithm>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/frontend_services.h"
+#include "engine/core/random.h"
+#include "fighters/ostlin/ostlin_ids.h"
+
+namespace ostlin {
+
+int StoryDifficulty() {
+    const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
+    return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
+}
+
+float Roll(std::uint32_t n) {
+    return static_cast<float>(RandomInt(n));
+}
+
+bool IsReady(const Ostlin& t) {
+    return t.action == kStoryStand || t.action == kStand;
+}
+
+bool OpponentAlive(const Ostlin& t) {
+    return t.target && t.target->hp > 0;
+}
+
+void ClearStoryValues(Ostlin& t) {
+    t.storyAiVars[kStoryAiFollowUpRoll] = 0;
+    t.storyAiVars[kStoryAiState] = 0;
+    t.storyAiVars[kStoryAiIdleRoll] = 0;
+}
+
+void SpawnPair(Ostlin& t, std::int16_t id, float heading, float speed, float part, float x, float y,
+               float flashX, float flashY) {
+    constexpr float kFlashPart = 4.0f;
+    fighter_kit::Spawn(t, id, x, y, kLayerFront, {heading, speed, part});
+    fighter_kit::Spawn(t, id, flashX, flashY, kLayerFront, {heading, speed, kFlashPart});
+}
+
+}  // namespace ostlin
