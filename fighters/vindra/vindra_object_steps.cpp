@@ -31,7 +31,7 @@ bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame) {
         Die(o);
         return false;
     }
-    o.x = parent->x + parent->vx;
+    o.x = parent->x + parent->facing * parent->vx;
     o.y = parent->y + parent->vy;
     o.facing = parent->facing;
     o.rotationZ = parent->rotationZ;

@@ -13,7 +13,8 @@ bool IsTurnedAway(std::int32_t result);
 // A trail copy: on its parent (position, facing and rotation) while the parent flies on
 // frame 0; it dies once the parent is gone or past frame 0. False when it died.
 bool FollowParentOnFrameZero(VindraObject& o);
-// A trail copy a step ahead of its parent (the parent's next position), with its facing
+// A trail copy a step ahead of its parent (the parent's next position, its velocity x along
+// its facing), with its facing
 // and rotation, while the parent is on frame `parentFrame`; it dies otherwise. False when
 // it died.
 bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame);

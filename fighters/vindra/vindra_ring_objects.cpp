@@ -169,7 +169,7 @@ void UpdateRingTrail(Object& o) {
     const float params[3] = {o.rotationZ, 0.0f, static_cast<float>(kSpark)};
     o.CreateObject(o.action, o.x, o.y, o.facing, kLayerFront, params, 3);
     o.facing = knife->facing;
-    o.x = knife->x + knife->vx;
+    o.x = knife->x + knife->facing * knife->vx;
     o.y = knife->y + knife->vy;
     StepOrDie(o);
 }
