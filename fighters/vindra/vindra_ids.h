@@ -57,6 +57,8 @@ inline constexpr std::int16_t kObjectSlowOverlay = 851;
 inline constexpr std::int16_t kObjectStopOverlay = 854;
 // The bouncing knife of the spell ring.
 inline constexpr std::int16_t kObjectRingSpellKnife = 856;
+// The ricochet knife of the aimed throw.
+inline constexpr std::int16_t kObjectRicochetKnife = 858;
 // Sequences only: the texture of the blades' ribbon trails.
 inline constexpr std::int16_t kObjectBladeRibbon = 994;
 

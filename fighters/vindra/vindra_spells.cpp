@@ -1,7 +1,7 @@
-// The spell cards built so far, the slow-down 601, the time stop 604 and the ring of knives
-// 606 (656 in the air), and Vindra's side of the system cards 695 and 696. Each spell keeps
-// its backdrop up every frame and declares once: the card spent, the opponent frozen, and
-// any running stop or slow of an earlier spell ended.
+// The spell cards built so far, the slow-down 601, the time stop 604, the ring of knives
+// 606 (656 in the air) and the aimed throw 608, and Vindra's side of the system cards 695 and 696.
+// Each spell keeps its backdrop up every frame and declares once: the card spent, the opponent
+// frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/vindra/vindra.h"
@@ -135,6 +135,29 @@ void UpdateAirRingSpell(Vindra& t) {
     RingSpellFrames(t);
 }
 
+// 608: the aimed throw: a ricochet knife, thrown level or, with the stick up or down at
+// the throw, at 88 degrees.
+constexpr DeclarePoint kDeclareThrow = {-35.0f, 155.0f};
+
+void EnterThrowSpell(Vindra& t) {
+    t.actionCounters[0] = t.actionCounters[1] = 0;
+    t.hitResult = 1;
+    t.StopMotion();
+}
+
+void UpdateThrowSpell(Vindra& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (StepEndsIn(t, kStand)) return;
+    if (t.part != 0) return;
+    if (AtFrame(t, 3)) Declare(t, kDeclareThrow);
+    if (AtFrame(t, 6)) {
+        const float angle = t.stickY != 0 ? 88.0f : 2.0f;
+        SpawnAt(t, kObjectRicochetKnife, 100.0f, 110.0f, {angle, 100.0f, 0.0f, 14.0f});
+        t.PlayCharacterSound(kOwnSoundRingThrow);
+    }
+}
+
 // 695: the card's burst on frame 8.
 constexpr int kSoundCardBurst = 55;
 constexpr std::int32_t kEffectBurstSpark = 140;
@@ -167,9 +190,13 @@ void UpdateGuardDash(Vindra& t) {
 }
 
 constexpr Vindra::Entry kSpells[] = {
-    {601, 601, EnterSlow, UpdateSlow},           {604, 604, EnterStop, UpdateStop},
-    {606, 606, EnterRingSpell, UpdateRingSpell}, {656, 656, EnterRingSpell, UpdateAirRingSpell},
-    {695, 695, nullptr, UpdateCardBurst},        {696, 696, nullptr, UpdateGuardDash},
+    {601, 601, EnterSlow, UpdateSlow},
+    {604, 604, EnterStop, UpdateStop},
+    {606, 606, EnterRingSpell, UpdateRingSpell},
+    {656, 656, EnterRingSpell, UpdateAirRingSpell},
+    {608, 608, EnterThrowSpell, UpdateThrowSpell},
+    {695, 695, nullptr, UpdateCardBurst},
+    {696, 696, nullptr, UpdateGuardDash},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // time stop start their timers and overlays late in the spell; the system cards' frames.
 #include <algorithm>
 
+#include "effects/battle_camera.h"
 #include "fighters/vindra/vindra_object.h"
 #include "vindra_fixture.h"
 
@@ -142,6 +143,44 @@ TEST_F(VindraSpells, TheRingThrowsThirtyKnivesOnTheGroundAndInTheAir) {
                     fighter->action == kLanding)
             << spell << " ends in " << fighter->action;
     }
+}
+
+TEST_F(VindraSpells, TheAimedThrowReadsTheStickAtTheThrowAndItsKnifeRicochets) {
+    constexpr std::uint16_t kThrowCard = 208;
+    for (int stickY : {0, 1}) {
+        Reset();
+        fighter->stickY = stickY;
+        std::int16_t noTimer = 0;
+        StartTrace();
+        const SpellRun run = Cast(608, kThrowCard, noTimer);
+        EXPECT_EQ(run.cardsSpent, 1);
+        EXPECT_EQ(run.framesWithoutBackdrop, 0);
+        float angle = -1.0f;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (object.action == kObjectRicochetKnife && object.part == 0) {
+                    angle = object.params[0];
+                }
+            }
+        }
+        EXPECT_FLOAT_EQ(angle, stickY != 0 ? 88.0f : 2.0f);
+    }
+    // Near the view's right edge it turns back, re-armed.
+    Reset();
+    BattleCamera& camera = GetBattleCamera();
+    camera.viewLeft = -5000.0f;
+    camera.viewRight = 900.0f;
+    camera.viewTop = 5000.0f;
+    const float params[4] = {0.0f, 100.0f, 0.0f, 14.0f};
+    auto& knife = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectRicochetKnife, 850.0f, 300.0f, 1, 1, params, 4));
+    knife.hitResult = kHitStaggered;
+    knife.hitsLeft = 0;
+    RunFrame();  // flies past the edge
+    RunFrame();  // and turns back
+    EXPECT_LT(knife.vx, 0.0f);
+    EXPECT_EQ(knife.hitResult, 0);
+    EXPECT_EQ(knife.hitsLeft, 1);
 }
 
 TEST_F(VindraSpells, SystemCardThirteenInAGroundGuardStartsTheGuardDash) {
