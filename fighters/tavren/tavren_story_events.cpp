@@ -6,7 +6,6 @@
 #include <iterator>
 #include <optional>
 
-#include "battle/character/scene_script_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/battle_camera.h"
 #include "fighters/tavren/tavren.h"

@@ -3,7 +3,6 @@
 // tells the script it landed (`scriptLanded`), waits for the script's go (`scriptResume`)
 // and flies off again (4-8).
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/actions/script_carrier.h"
 #include "fighters/tavren/tavren_story_object_kit.h"
 
 using namespace object_kit;

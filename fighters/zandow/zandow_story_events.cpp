@@ -6,8 +6,7 @@
 #include <iterator>
 #include <optional>
 
-#include "battle/character/common_script_events.h"
-#include "battle/character/scene_script_steps.h"
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/zandow/zandow_story.h"
 
 namespace {

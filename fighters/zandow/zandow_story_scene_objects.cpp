@@ -3,7 +3,6 @@
 // scenario event 8, which carries him off (parts 0-1), or drops in, tells the script it
 // landed (`scriptLanded`), waits for the script's go (`scriptResume`) and flies off (2-6).
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/actions/script_carrier.h"
 #include "fighters/zandow/zandow_story.h"
 
 namespace {
