@@ -31,7 +31,6 @@ inline constexpr std::int16_t kStoryRunInFromLeft = 797;
 inline constexpr std::int16_t kStoryRunInFromRight = 798;
 inline constexpr std::int16_t kHeldPose = 139;
 
-inline constexpr int kSoundStoryDeclare = 23;
 inline constexpr int kSoundStoryDash = 31;
 inline constexpr int kVoiceStoryRunIn = 5;
 inline constexpr int kVoicePods = 30;

@@ -2,8 +2,8 @@
 // cards 0-3, the pod volley 720 and the air pod fan 721 of cards 4-7, the phase start 770
 // of both, and the set-up-only actions 722 and 730-733. The match difficulty scales the
 // charge, the count and spread of the volleys and the hold after them.
+#include "battle/character/story_phase.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
 #include "engine/core/random.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_spell_ids.h"
@@ -214,38 +214,13 @@ void UpdateAirPodFan(Heltor& h) {
     if (FrameStarted(h, 5, 2)) ThrowPodFan(h);
 }
 
-// 770: the phase is declared at frame 5: full health, a fresh phase, the break gauge and
-// the marker, the story program ready for its first attack.
+// 770: the phase takes effect at frame 5 of its declaration, over the plain backdrop.
 constexpr std::int16_t kDeclareFrame = 5;
-constexpr float kGaugeX = 180.0f;
-constexpr float kGaugeY = 130.0f;
-constexpr float kMarkerHeight = 100.0f;
-constexpr std::int8_t kLayerAboveField = 2;
-
-void DeclarePhase(Heltor& h) {
-    h.cardDeclared = 1;
-    h.DeclareCard(-1);
-    h.ShowSpellBackground(0, -1);
-    h.damageTaken = 0;
-    h.RestoreFullHealth();
-    h.storyFlag = 1;
-    h.aiIdleRoll() = 0;
-    StoryStep(h) = 1;
-    h.aiState() = 0;
-    StoryTimer(h) = 0;
-    h.aiFollowUpRoll() = 0;
-    PlayCommonSound(kSoundStoryDeclare);
-    h.storyPhase() = kStoryPhaseRunning;
-    h.moduleCounter = kStoryShowsRunning;
-    const float gauge[3] = {0.0f, 0.0f, 0.0f};
-    h.CreateObject(kObjectGauge, kGaugeX, kGaugeY, 1, kLayerAboveField, gauge, 3);
-    const float marker[3] = {0.0f, 0.0f, 1.0f};
-    h.CreateObject(kObjectMarker, h.x, h.y + kMarkerHeight, h.facing, kLayerBack, marker, 3);
-}
+constexpr int kPhaseBackdrop = 0;
 
 void UpdatePhaseStart(Heltor& h) {
     if (StepEndsIn(h, kStand)) return;
-    if (FrameStarted(h, 0, kDeclareFrame)) DeclarePhase(h);
+    if (FrameStarted(h, 0, kDeclareFrame)) StartStoryPhase(h, kPhaseBackdrop);
 }
 
 // 722 and 730-733 have a set-up only: the first frame holds until a script moves on.
