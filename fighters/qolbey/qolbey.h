@@ -71,7 +71,7 @@ std::span<const Qolbey::Entry> LargeShotAttackActions();
 std::span<const Qolbey::Entry> SkillSlot0Actions();
 // The skills of slot 1, 520-531 (qolbey_skills_slot1.cpp).
 std::span<const Qolbey::Entry> SkillSlot1Actions();
-// The skills of slot 2 built so far, 540-548 (qolbey_skills_slot2.cpp).
+// The skills of slot 2, 540-553 (qolbey_skills_slot2.cpp).
 std::span<const Qolbey::Entry> SkillSlot2Actions();
 // The skills of slot 3, 560-573 (qolbey_skills_slot3.cpp).
 std::span<const Qolbey::Entry> SkillSlot3Actions();

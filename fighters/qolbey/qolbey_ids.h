@@ -37,6 +37,7 @@ inline constexpr std::int16_t kObjectSwirl = 812;
 inline constexpr std::int16_t kObjectRisingShot = 817;
 inline constexpr std::int16_t kObjectSkillBomb = 820;
 inline constexpr std::int16_t kObjectPillarCharge = 821;
+inline constexpr std::int16_t kObjectFlask = 822;
 inline constexpr std::int16_t kObjectVolley = 825;
 inline constexpr std::int16_t kObjectLaser = 826;
 inline constexpr std::int16_t kObjectStar = 827;
@@ -69,5 +70,6 @@ inline constexpr int kVoiceAuraRush = 28;
 inline constexpr int kVoiceLaser = 29;
 inline constexpr int kVoiceLaunch = 30;
 inline constexpr int kVoiceStars = 34;
+inline constexpr int kVoiceFlask = 36;
 
 }  // namespace qolbey

@@ -64,6 +64,8 @@ std::span<const QolbeyObject::Entry> StarObjects();
 std::span<const QolbeyObject::Entry> LaserObjects();
 // The thrown charge and its pillars 821 (qolbey_pillar_objects.cpp).
 std::span<const QolbeyObject::Entry> PillarObjects();
+// The flask 822 (qolbey_flask_objects.cpp).
+std::span<const QolbeyObject::Entry> FlaskObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -1,6 +1,7 @@
 // The skills of slot 2 built so far: the charged bomb throw 540 and 541 and its air form 542
 // and 543 (with the aura behind the fighter), the longer the button is held, the farther the
-// bomb 820 flies; and the thrown charge 545-548 that raises pillars where it lands.
+// bomb 820 flies; the thrown charge 545-548 that raises pillars where it lands; and the
+// thrown flask 550-553.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
@@ -144,11 +145,77 @@ void UpdateAirCharge(Qolbey& t) {
     GainSkillCardGauge(t);
 }
 
+// 550-553 ---------------------------------------------------------------------------
+constexpr std::int8_t kFlaskIndex = 10;
+constexpr int kAirFlaskLanding = 1;
+
+void EnterFlaskThrow(Qolbey& t) {
+    EnterSkillFrame(t, kFlaskIndex, SkillMotion::kStop);
+    t.holdFlag() = 0;
+}
+void EnterAirFlaskThrow(Qolbey& t) {
+    const float vx = t.vx;
+    const float vy = t.vy;
+    const float gravity = t.gravity;
+    EnterCharge(t);
+    t.skillSlot = kFlaskIndex;
+    t.vx = vx;  // the air form keeps its motion
+    t.vy = vy;
+    t.gravity = gravity;
+}
+
+// The flask leaves from the frame's hand (its effect point).
+void ThrowFlask(Qolbey& t, float vx, float vy) {
+    const WorldPoint hand = FramePointPosition(t, kEffectPoint);
+    Spawn(t, kObjectFlask, hand.x, hand.y, 1, {vx, vy, 0.0f});
+    t.PlayCharacterSound(kVoiceFlask);
+}
+
+void UpdateFlaskThrow(Qolbey& t) {
+    BeginSkillUpdate(t, true, kFlaskIndex);
+    if (StepSkill(t)) return;
+    const bool strong = StrongForm(t);
+    if (FrameStarted(t, 2, 3)) {
+        GainSkillCardGauge(t);
+        SpendSkillSpirit(t);
+        t.hitResult = kHitStaggered;
+        ThrowFlask(t, strong ? 7.0f : 3.0f, strong ? 8.0f : 6.0f);
+    }
+    if (t.part == 1 && t.partTicks >= (strong ? 10 : 4)) t.NextPart();
+}
+
+void UpdateAirFlaskThrow(Qolbey& t) {
+    if (t.part == kAirFlaskLanding) {
+        t.FollowFloor();
+    } else {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            t.StopMotion();
+            t.GotoPart(kAirFlaskLanding);
+            PutOnFloor(t);
+            return;
+        }
+    }
+    t.skillSlot = kFlaskIndex;
+    if (StepSkill(t)) return;
+    if (FallAfterAirSkill(t, kAirFlaskLanding)) return;
+    if (!FrameStarted(t, 0, 6)) return;
+    t.vx = -4.0f;
+    t.vy = 8.0f;
+    t.gravity = 0.5f;
+    t.hitResult = kHitStaggered;
+    ThrowFlask(t, StrongForm(t) ? 14.0f : 7.0f, -8.0f);
+    SpendSkillSpirit(t);
+    GainSkillCardGauge(t);
+}
+
 constexpr Qolbey::Entry kSkillsSlot2Entries[] = {
     {540, 541, EnterThrow, UpdateThrow},
     {542, 543, EnterAirThrow, UpdateAirThrow},
     {545, 546, EnterCharge, UpdateCharge},
     {547, 548, EnterAirCharge, UpdateAirCharge},
+    {550, 551, EnterFlaskThrow, UpdateFlaskThrow},
+    {552, 553, EnterAirFlaskThrow, UpdateAirFlaskThrow},
 };
 
 }  // namespace skills_slot2_local
