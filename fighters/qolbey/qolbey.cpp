@@ -121,7 +121,8 @@ namespace qolbey {
 const Qolbey::ActionTable& Actions() {
     static const Qolbey::ActionTable table{
         MovementActions(),   NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions()};
+        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
+        SpellBeamActions(),  SystemCardActions()};
     return table;
 }
 

@@ -75,6 +75,10 @@ std::span<const Qolbey::Entry> SkillSlot1Actions();
 std::span<const Qolbey::Entry> SkillSlot2Actions();
 // The skills of slot 3, 560-573 (qolbey_skills_slot3.cpp).
 std::span<const Qolbey::Entry> SkillSlot3Actions();
+// The beam spells 600-602 (qolbey_spells_beams.cpp).
+std::span<const Qolbey::Entry> SpellBeamActions();
+// The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
+std::span<const Qolbey::Entry> SystemCardActions();
 
 const Qolbey::ActionTable& Actions();
 

@@ -4,16 +4,16 @@
 namespace qolbey {
 namespace {
 
-// The dive 310 and the air drop 409 have no input row: the runs enter every other attack
-// and every skill built so far.
+// The dive 310 and the air drop 409 have no input row: the runs enter every other attack,
+// every skill, spell and system-card action built so far.
 constexpr std::int16_t kDive = 310;
 constexpr std::int16_t kAirDrop = 409;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
-          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions()}) {
+    for (const auto& group : {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
+                              SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
+                              SkillSlot3Actions(), SpellBeamActions(), SystemCardActions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop) continue;
             ranges.push_back({entry.first, entry.last});

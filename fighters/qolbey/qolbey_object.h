@@ -66,6 +66,8 @@ std::span<const QolbeyObject::Entry> LaserObjects();
 std::span<const QolbeyObject::Entry> PillarObjects();
 // The flask 822 (qolbey_flask_objects.cpp).
 std::span<const QolbeyObject::Entry> FlaskObjects();
+// The beams 850-852 of the beam spells and the charge glow 990 (qolbey_spell_objects_beams.cpp).
+std::span<const QolbeyObject::Entry> SpellBeamObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 
