@@ -4,6 +4,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/floor_table.h"
+#include "battle/frontend_services.h"
 #include "effects/common_sound.h"
 #include "engine/core/random.h"
 
@@ -142,6 +143,11 @@ void DriftToStageCentre(CharacterEx& t) {
     t.vx = std::clamp(t.vx, -6.0f, 6.0f);
     t.vy += t.y >= kHeight ? -0.0125f : 0.0125f;
     t.vy = std::clamp(t.vy, -2.5f, 2.5f);
+}
+
+int StoryCpuDifficulty() {
+    constexpr std::uint32_t kHardest = 3;
+    return static_cast<int>(std::min(GetFrontEndServices().GetCpuDifficulty(), kHardest));
 }
 
 }  // namespace fighter_kit
