@@ -91,9 +91,13 @@ bool PolarSpread(JaspetObject& o, const SpreadRow& row) {
 }
 
 void RideOwnerAsSurge(JaspetObject& o) {
+    RideOwnerAsSurge(o, o.part == 0);
+}
+
+void RideOwnerAsSurge(JaspetObject& o, bool fountain) {
     o.x = o.Owner().x;
     o.y = o.Owner().y;
-    if (o.part == 0) {
+    if (fountain) {
         const float direction = object_kit::DrawF(360);
         const float speed = 10.0f + object_kit::DrawF(4);
         const float x = o.x + o.facing * (120.0f + object_kit::DrawF(40) - 20.0f);

@@ -46,9 +46,21 @@ struct SpreadRow {
     float growth;
 };
 bool PolarSpread(JaspetObject& o, const SpreadRow& row);
+// A shard (part 2 of object `id`) flung from `o` along `direction` at `speed` in `hue`.
+void Shard(JaspetObject& o, std::int16_t id, float direction, float speed, float hue);
+// The orb held at the owner's hand: it grows, turns, and sheds shards of `shardId` and
+// sparks; once `bursts`, a burst of 10 shards and 7 sparks removes it. False when it burst.
+bool HoldOrbAtHand(JaspetObject& o, bool bursts, std::int16_t shardId);
+// A mote's fall: spinning down, slowing along its heading while it drops ever faster, and
+// fading after 14 ticks; false when it faded away.
+bool FallAsMote(JaspetObject& o);
+// A shard's flight: fading by 10, shrinking and slowing; false when it faded away.
+bool FlyShard(JaspetObject& o);
 // The surge on the owner: part 0 a fountain of sparks of each colour in turn ahead of it,
 // part 1 a glow cycling through the hues.
 void RideOwnerAsSurge(JaspetObject& o);
+// The same with the fountain or the glow chosen by the caller.
+void RideOwnerAsSurge(JaspetObject& o, bool fountain);
 // Removed with "fades by `step`", darkening red and blue, or red and green, with alpha.
 bool FadeRedBlue(JaspetObject& o, std::int32_t step);
 bool FadeRedGreen(JaspetObject& o, std::int32_t step);

@@ -72,24 +72,11 @@ bool UpdateGlow(Object& o) {
     return true;
 }
 
-// False when the mote faded away.
-bool UpdateMote(Object& o) {
-    o.rotationZ += o.values[0];
-    o.values[0] *= 0.95f;
-    o.values[1] += 0.1f;
-    o.params[1] *= 0.98f;
-    o.SetVelocityPolar(o.params[0], o.params[1]);
-    o.vy -= o.values[1];
-    if (o.partTicks > 14 && FadeOut(o, 10)) return false;
-    Move(o);
-    return true;
-}
-
 void UpdateChargeGlow(Object& o) {
     if (o.part == kChargeGlowPart) {
         if (!UpdateGlow(o)) return;
     } else if (o.part <= kLastMote) {
-        if (!UpdateMote(o)) return;
+        if (!FallAsMote(o)) return;
     } else if (o.part == kGlowRing) {
         o.rotationZ += 8.0f;
         ScaleBy(o, 0.98f);
@@ -123,48 +110,12 @@ void EnterHandOrb(Object& o) {
     }
 }
 
-void Shard(Object& o, float direction, float speed, float hue) {
-    const float params[4] = {direction, speed, static_cast<float>(kShard), hue};
-    o.CreateObject(kObjectHandOrb, o.x, o.y, o.facing, kLayerFront, params, 4);
-}
-
 // The orb bursts when the strike lands, falls, ends or starts again.
 bool OrbBursts(const Jaspet& owner) {
     if (!InRisingStrike(owner)) return true;
     if ((owner.action == 510 || owner.action == 511) && owner.part == 2) return true;
     if (owner.action >= 512 && owner.part == 1) return true;
     return owner.part == 0 && owner.frame == 0;
-}
-
-// False when the orb burst.
-bool UpdateOrbAtHand(Object& o) {
-    const Jaspet& owner = o.Owner();
-    SetScale(o, std::min(1.0f, o.scaleX + 0.1f));
-    if (o.partTicks % 4 == 0) o.rotationZ = DrawF(359);
-    if (OrbBursts(owner)) {
-        for (int i = 0; i < kBurstShards; ++i) {
-            const float direction = DrawF(360);
-            const float speed = 5.0f + DrawF(10);
-            Shard(o, direction, speed, DrawF(360));
-        }
-        for (int colour = 0; colour < kShotColours; ++colour) {
-            const float direction = DrawF(360);
-            Spark(o, kObjectShot, colour, o.x, o.y, direction, 10.0f + DrawF(10));
-        }
-        Die(o);
-        return false;
-    }
-    o.facing = owner.facing;
-    SitAtOwnerHand(o);
-    const float direction = DrawF(360);
-    const float speed = DrawF(50) * 0.1f;
-    Shard(o, direction, speed, static_cast<float>((8 * o.partTicks) % 360));
-    if (o.partTicks % 2 == 0) {
-        const int colour = static_cast<int>(Draw(6));
-        const float sparkDirection = DrawF(360);
-        Spark(o, kObjectShot, colour, o.x, o.y, sparkDirection, 5.0f + DrawF(10));
-    }
-    return true;
 }
 
 void UpdateHandOrb(Object& o) {
@@ -182,18 +133,10 @@ void UpdateHandOrb(Object& o) {
             o.y = owner.y;
             break;
         case kHandOrbPart:
-            if (!UpdateOrbAtHand(o)) return;
+            if (!HoldOrbAtHand(o, OrbBursts(owner), kObjectHandOrb)) return;
             break;
         default:
-            if (Alpha(o) <= 10) {
-                Die(o);
-                return;
-            }
-            SetAlpha(o, Alpha(o) - 10);
-            ScaleBy(o, 0.97f);
-            o.params[1] *= 0.98f;
-            o.SetVelocityPolar(o.params[0], o.params[1]);
-            Move(o);
+            if (!FlyShard(o)) return;
             break;
     }
     if (owner.hitStop != 0) return;
@@ -208,6 +151,70 @@ constexpr JaspetObject::Entry kJaspetSkillObjectsSlot1[] = {
 }  // namespace
 
 namespace jaspet {
+
+void Shard(JaspetObject& o, std::int16_t id, float direction, float speed, float hue) {
+    constexpr float kShardPart = 2.0f;
+    const float params[4] = {direction, speed, kShardPart, hue};
+    o.CreateObject(id, o.x, o.y, o.facing, kLayerFront, params, 4);
+}
+
+bool HoldOrbAtHand(JaspetObject& o, bool bursts, std::int16_t shardId) {
+    using namespace object_kit;
+    const Jaspet& owner = o.Owner();
+    SetScale(o, std::min(1.0f, o.scaleX + 0.1f));
+    if (o.partTicks % 4 == 0) o.rotationZ = DrawF(359);
+    if (bursts) {
+        for (int i = 0; i < kBurstShards; ++i) {
+            const float direction = DrawF(360);
+            const float speed = 5.0f + DrawF(10);
+            Shard(o, shardId, direction, speed, DrawF(360));
+        }
+        for (int colour = 0; colour < kShotColours; ++colour) {
+            const float direction = DrawF(360);
+            Spark(o, kObjectShot, colour, o.x, o.y, direction, 10.0f + DrawF(10));
+        }
+        Die(o);
+        return false;
+    }
+    o.facing = owner.facing;
+    SitAtOwnerHand(o);
+    const float direction = DrawF(360);
+    const float speed = DrawF(50) * 0.1f;
+    Shard(o, shardId, direction, speed, static_cast<float>((8 * o.partTicks) % 360));
+    if (o.partTicks % 2 == 0) {
+        const int colour = static_cast<int>(Draw(6));
+        const float sparkDirection = DrawF(360);
+        Spark(o, kObjectShot, colour, o.x, o.y, sparkDirection, 5.0f + DrawF(10));
+    }
+    return true;
+}
+
+bool FallAsMote(JaspetObject& o) {
+    using namespace object_kit;
+    o.rotationZ += o.values[0];
+    o.values[0] *= 0.95f;
+    o.values[1] += 0.1f;
+    o.params[1] *= 0.98f;
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    o.vy -= o.values[1];
+    if (o.partTicks > 14 && FadeOut(o, 10)) return false;
+    Move(o);
+    return true;
+}
+
+bool FlyShard(JaspetObject& o) {
+    using namespace object_kit;
+    if (Alpha(o) <= 10) {
+        Die(o);
+        return false;
+    }
+    SetAlpha(o, Alpha(o) - 10);
+    ScaleBy(o, 0.97f);
+    o.params[1] *= 0.98f;
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    Move(o);
+    return true;
+}
 
 std::span<const JaspetObject::Entry> SkillObjectsSlot1() {
     return kJaspetSkillObjectsSlot1;
