@@ -104,8 +104,6 @@ void Jaspet::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Jaspet::UpdateStoryAI() {}
-
 namespace jaspet {
 
 const Jaspet::ActionTable& Actions() {
@@ -113,7 +111,7 @@ const Jaspet::ActionTable& Actions() {
         MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
         SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions(),
         AuraSpellActions(),  BloomSpellActions(),   SystemCardActions(), ChargeSpellActions(),
-        RushSpellActions()};
+        RushSpellActions(),  StoryAttackActions(),  StorySceneActions()};
     return table;
 }
 

@@ -26,14 +26,18 @@ class Jaspet : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 2.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story opponent's program: the front pattern card's actions.
     void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     using ActionTable = ModuleActionTable<Jaspet, 0, 800>;
     using Entry = ModuleActionEntry<Jaspet>;
 
     // Frames left of the power-up.
     std::int32_t powerTimer = 0;
+    // Frames of the story dash's run, as the story program chose them.
+    float storyDashLength = 0.0f;
 
   private:
     void RunFrameDuties();
@@ -71,6 +75,11 @@ std::span<const Jaspet::Entry> SystemCardActions();
 std::span<const Jaspet::Entry> ChargeSpellActions();
 // The spells 607 and 609 (jaspet_spells_rushes.cpp).
 std::span<const Jaspet::Entry> RushSpellActions();
+
+// The story attacks 707-721 (jaspet_story_actions.cpp).
+std::span<const Jaspet::Entry> StoryAttackActions();
+// The phase start 770 and the scene actions 788-798 (jaspet_story_scenes.cpp).
+std::span<const Jaspet::Entry> StorySceneActions();
 
 const Jaspet::ActionTable& Actions();
 

@@ -4,15 +4,18 @@
 namespace jaspet {
 namespace {
 
-// The attacks built so far: the sim runs together enter each of them.
+// The attacks built so far and the story opponent's attacks with its phase start: the sim
+// runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), NormalShotActions(), NormalOrbActions(), SkillSlot1Actions(),
           SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions(), AuraSpellActions(),
-          BloomSpellActions(), SystemCardActions(), ChargeSpellActions(), RushSpellActions()}) {
+          BloomSpellActions(), SystemCardActions(), ChargeSpellActions(), RushSpellActions(),
+          StoryAttackActions()}) {
         for (const Jaspet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
+    ranges.push_back({770, 770});
     return ranges;
 }
 

@@ -19,7 +19,7 @@ const JaspetObject::ActionTable& ObjectActions() {
         StateObjects(),      DustObjects(),         ShotObjects(),       BlastObjects(),
         OrbObjects(),        SkillObjectsSlot1(),   SkillObjectsSlot2(), SkillObjectsSlot3(),
         SkillObjectsSlot4(), StandingGlowObjects(), SpellObjects(),      ChargeObjects(),
-        MarkObjects()};
+        MarkObjects(),       StoryObjects()};
     return table;
 }
 

@@ -52,6 +52,9 @@ std::span<const JaspetObject::Entry> ChargeObjects();
 // The fountain 857 and marks 859 (jaspet_mark_objects.cpp).
 std::span<const JaspetObject::Entry> MarkObjects();
 
+// The story objects 900-999 (jaspet_story_objects.cpp).
+std::span<const JaspetObject::Entry> StoryObjects();
+
 const JaspetObject::ActionTable& ObjectActions();
 
 }  // namespace jaspet

@@ -37,6 +37,26 @@ TEST_F(JaspetData, EveryObjectSequenceHasAProgram) {
     }
 }
 
+// The story programs send their actions and objects to these parts.
+TEST_F(JaspetData, StorySequencesHaveThePartsTheirProgramsUse) {
+    const std::pair<int, int> needs[] = {
+        {707, 3},  {708, 4},  {710, 7},  {711, 7},  {712, 5}, {720, 7},
+        {721, 5},  {770, 1},  {788, 16}, {795, 2},  {797, 2}, {798, 5},
+        {900, 12}, {901, 11}, {902, 3},  {910, 14}, {970, 2}, {999, 2},
+    };
+    for (const auto& [id, parts] : needs) {
+        ASSERT_TRUE(HasSequence(id)) << id;
+        const CharacterSequence* first = fighter->sequenceMap->at(id);
+        int count = 0;
+        const CharacterSequence* sequence = first;
+        do {
+            ++count;
+            sequence = sequence->next;
+        } while (sequence && sequence != first);
+        EXPECT_GE(count, parts) << id;
+    }
+}
+
 TEST_F(JaspetData, AttackFramesStagger) {
     for (const auto& [id, first] : *fighter->sequenceMap) {
         if (id < 300 || id > 999) continue;
