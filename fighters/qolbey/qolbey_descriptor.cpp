@@ -4,10 +4,11 @@
 namespace qolbey {
 namespace {
 
-// The dive 310 and the air drop 409 have no input row: the runs enter every other attack,
-// every skill, spell and system-card action built so far.
+// The dive 310, the air drop 409 and the line of bursts 599 have no input row: the runs
+// enter every other attack, every skill, spell and system-card action built so far.
 constexpr std::int16_t kDive = 310;
 constexpr std::int16_t kAirDrop = 409;
+constexpr std::int16_t kBurstLine = 599;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
@@ -15,7 +16,9 @@ std::vector<ActionIdRange> ScriptedActions() {
                               SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
                               SkillSlot3Actions(), SpellBeamActions(), SystemCardActions()}) {
         for (const Qolbey::Entry& entry : group) {
-            if (entry.first == kDive || entry.first == kAirDrop) continue;
+            if (entry.first == kDive || entry.first == kAirDrop || entry.first == kBurstLine) {
+                continue;
+            }
             ranges.push_back({entry.first, entry.last});
         }
     }

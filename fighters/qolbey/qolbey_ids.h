@@ -31,6 +31,7 @@ inline constexpr std::int16_t kObjectBomb = 802;
 inline constexpr std::int16_t kObjectBeam = 803;
 inline constexpr std::int16_t kObjectSparkle = 848;
 inline constexpr std::int16_t kObjectAirShot = 804;
+inline constexpr std::int16_t kObjectBurst = 807;
 inline constexpr std::int16_t kObjectPuff = 810;
 inline constexpr std::int16_t kObjectSkillShot = 811;
 inline constexpr std::int16_t kObjectSwirl = 812;

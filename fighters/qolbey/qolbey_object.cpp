@@ -51,7 +51,7 @@ const QolbeyObject::ActionTable& ObjectActions() {
         StateObjects(),     FlareObjects(),  ShotObjects(),        LargeShotObjects(),
         BombObjects(),      BeamObjects(),   SkillObjectsSlot01(), RisingShotObjects(),
         SkillBombObjects(), VolleyObjects(), StarObjects(),        LaserObjects(),
-        PillarObjects(),    FlaskObjects(),  SpellBeamObjects()};
+        PillarObjects(),    FlaskObjects(),  SpellBeamObjects(),   BurstObjects()};
     return table;
 }
 

@@ -68,6 +68,8 @@ std::span<const QolbeyObject::Entry> PillarObjects();
 std::span<const QolbeyObject::Entry> FlaskObjects();
 // The beams 850-852 of the beam spells and the charge glow 990 (qolbey_spell_objects_beams.cpp).
 std::span<const QolbeyObject::Entry> SpellBeamObjects();
+// The burst 807 of the line 599 (qolbey_burst_objects.cpp).
+std::span<const QolbeyObject::Entry> BurstObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -214,5 +214,22 @@ TEST_F(QolbeySkills, TheSpinTurnsThreeTimesThenRises) {
     EXPECT_EQ(spinFrames, 44) << "-1100, the first turn below -1080, is the 44th";
 }
 
+// Nothing in the module starts 599; set from outside it lays eleven pairs from frame 5, the
+// first 40 ahead, pays spirit once, and its bursts end with it.
+TEST_F(QolbeySkills, TheLineOfBurstsLaysElevenPairsAndEndsWithTheLine) {
+    RunSkill(599, 0);
+    const auto bursts = Made(kObjectBurst);
+    const auto shots = Made(kObjectLargeShot);
+    ASSERT_EQ(bursts.size(), 11u);
+    EXPECT_EQ(shots.size(), 11u);
+    EXPECT_FLOAT_EQ(bursts[0].x - 480.0f, 40.0f);
+    EXPECT_FLOAT_EQ(bursts[10].x - bursts[0].x, 200.0f);
+    EXPECT_EQ(shots[0].part, 1) << "charged large shots";
+    EXPECT_EQ(spiritChanges, 1);
+    EXPECT_EQ(fighter->action, 0);
+    RunFrame();
+    EXPECT_TRUE(Objects(*fighter, kObjectBurst).empty()) << "the bursts end with the line";
+}
+
 }  // namespace qolbey_skills_test_local
 }  // namespace
