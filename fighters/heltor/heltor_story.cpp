@@ -1,10 +1,7 @@
 #include "fighters/heltor/heltor_story.h"
 
-#include <algorithm>
-
 #include "battle/character/charge_particles.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/frontend_services.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -18,11 +15,6 @@ namespace {
 constexpr ChargeParticleStyle kSparks{ChargeLook::kCoinFlip, 0};
 
 }  // namespace
-
-int StoryDifficulty() {
-    const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
-    return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
-}
 
 bool IsStoryReady(const Heltor& h) {
     return h.action == kStand || h.action == kStoryIdle;

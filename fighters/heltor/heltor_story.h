@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/heltor/heltor.h"
 
 // What Heltor's story programs share: the story actions' ids, the match difficulty that
@@ -46,7 +47,9 @@ inline constexpr int kDifficultyCount = 4;
 inline constexpr int kImpactStartedWord = 0;
 
 // The CPU difficulty of the match, 0 to 3.
-int StoryDifficulty();
+inline int StoryDifficulty() {
+    return fighter_kit::StoryCpuDifficulty();
+}
 template <typename T>
 T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
     return values[static_cast<std::size_t>(StoryDifficulty())];

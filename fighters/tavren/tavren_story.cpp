@@ -1,9 +1,6 @@
 #include "fighters/tavren/tavren_story.h"
 
-#include <algorithm>
-
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/frontend_services.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren.h"
@@ -17,8 +14,7 @@ using namespace fighter_kit;
 constexpr ChargeParticleStyle kChargeParticles{ChargeLook::kRandom, 3};
 
 int StoryDifficulty() {
-    const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
-    return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
+    return fighter_kit::StoryCpuDifficulty();
 }
 
 Point EmissionPoint(const Tavren& t) {
