@@ -55,6 +55,8 @@ inline constexpr std::int16_t kObjectShadow = 823;
 // The overlays of the slow-down and of the time stop.
 inline constexpr std::int16_t kObjectSlowOverlay = 851;
 inline constexpr std::int16_t kObjectStopOverlay = 854;
+// The slash image and flying blade of the rising volley.
+inline constexpr std::int16_t kObjectVolleySlash = 852;
 // The bouncing knife of the spell ring.
 inline constexpr std::int16_t kObjectRingSpellKnife = 856;
 // The ricochet knife of the aimed throw.

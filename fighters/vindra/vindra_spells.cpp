@@ -1,7 +1,7 @@
-// The spell cards built so far, the slow-down 601, the time stop 604, the ring of knives
-// 606 (656 in the air) and the aimed throw 608, and Vindra's side of the system cards 695 and 696.
-// Each spell keeps its backdrop up every frame and declares once: the card spent, the opponent
-// frozen, and any running stop or slow of an earlier spell ended.
+// The spell cards built so far, the slow-down 601, the rising volley 602, the time stop 604,
+// the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side of the system
+// cards 695 and 696. Each spell keeps its backdrop up every frame and declares once: the card
+// spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/vindra/vindra.h"
@@ -39,7 +39,8 @@ void SpawnOverlay(Vindra& t, std::int16_t id) {
     t.CreateObject(id, kOverlayX, kOverlayY, 1, kOverlayLayer, params, 3);
 }
 
-void EnterSlow(Vindra& t) {
+// 601 and 602: nothing counted as contact yet.
+void EnterUncontacted(Vindra& t) {
     t.actionCounters[0] = t.actionCounters[1] = 0;
     t.hitResult = 0;
     t.StopMotion();
@@ -62,6 +63,39 @@ void UpdateSlow(Vindra& t) {
         t.PlayCharacterSound(kOwnSoundSlow);
         t.slowTimer = kSlowFrames;
     }
+}
+
+// 602: the rising volley: declared on frame 4; in part 1 Vindra rises, untouchable by
+// strikes for 12 frames, throwing a pair of blades 852 every 4 frames, then falls (parts 2
+// and 3) into the landing (part 4).
+constexpr int kOwnSoundVolley = 54;
+constexpr DeclarePoint kDeclareRising = {30.0f, 85.0f};
+constexpr std::int16_t kVolleyRise = 1;
+constexpr std::int16_t kVolleyLanding = 4;
+constexpr std::int32_t kVolleyHold = 90;
+constexpr std::int16_t kVolleyInvulnerable = 12;
+
+void UpdateRisingVolley(Vindra& t) {
+    const bool grounded = t.part == 0 || t.part == kVolleyLanding;
+    if (grounded && t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if ((t.part == 2 || t.part == 3) && FallAndLand(t, kVolleyLanding)) return;
+    if (t.part == kVolleyRise) {
+        if (t.partTicks % 4 == 0) {
+            SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
+            SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 1.0f});
+            t.PlayCharacterSound(kOwnSoundVolley);
+        }
+        if (HoldExceeded(t, kVolleyRise, kVolleyHold)) return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (Reached(t, kVolleyRise)) {
+        t.strikeInvulTimer = kVolleyInvulnerable;
+        t.vx = 0.5f;
+        t.vy = 1.0f;
+        t.gravity = 0.5f;
+    }
+    if (t.part == 0 && AtFrame(t, 4)) Declare(t, kDeclareRising);
 }
 
 // 604: part 1 gathers for 60 frames and declares; as part 4 starts the opponent stops and
@@ -190,7 +224,8 @@ void UpdateGuardDash(Vindra& t) {
 }
 
 constexpr Vindra::Entry kSpells[] = {
-    {601, 601, EnterSlow, UpdateSlow},
+    {601, 601, EnterUncontacted, UpdateSlow},
+    {602, 602, EnterUncontacted, UpdateRisingVolley},
     {604, 604, EnterStop, UpdateStop},
     {606, 606, EnterRingSpell, UpdateRingSpell},
     {656, 656, EnterRingSpell, UpdateAirRingSpell},

@@ -183,6 +183,93 @@ TEST_F(VindraSpells, TheAimedThrowReadsTheStickAtTheThrowAndItsKnifeRicochets) {
     EXPECT_EQ(knife.hitsLeft, 1);
 }
 
+TEST_F(VindraSpells, TheRisingVolleyRisesThrowingBladePairsAndLandsStopped) {
+    constexpr std::uint16_t kVolleyCard = 202;
+    std::int16_t noTimer = 0;
+    StartTrace();
+    int slashes = 0;
+    int blades = 0;
+    float highest = 0.0f;
+    std::int16_t mostInvulnerable = 0;
+    bool landedStopped = false;
+    const SpellRun run = Cast(602, kVolleyCard, noTimer);
+    EXPECT_EQ(run.cardsSpent, 1);
+    EXPECT_EQ(run.opponentFreezeAtDeclaration, 40);
+    EXPECT_EQ(run.framesWithoutBackdrop, 0);
+    for (const TracedFrame& frame : Trace(0)) {
+        for (const TracedObject& object : frame.created) {
+            if (object.action != kObjectVolleySlash) continue;
+            (object.part == 0 ? slashes : blades) += 1;
+        }
+    }
+    EXPECT_EQ(slashes, blades) << "thrown in pairs";
+    EXPECT_EQ(slashes, 23) << "every 4 frames of the 91-frame rise";
+    EXPECT_EQ(fighter->action, kStand);
+    // Again, watching the rise and the landing frame by frame.
+    Reset();
+    fighter->hand.clear();
+    fighter->hand.push_back({kVolleyCard, 1, {}});
+    fighter->handCount = 1;
+    fighter->StartSpellCardAction(602, 0);
+    for (int i = 0; i < 600 && fighter->action == 602; ++i) {
+        RunFrame();
+        highest = std::max(highest, fighter->y);
+        mostInvulnerable = std::max(mostInvulnerable, fighter->strikeInvulTimer);
+        if (fighter->part == 4 && fighter->partTicks == 0) {
+            landedStopped = fighter->y == 0.0f && fighter->vx == 0.0f && fighter->vy == 0.0f;
+        }
+    }
+    EXPECT_GT(highest, 50.0f) << "it rose";
+    EXPECT_EQ(mostInvulnerable, 11) << "12 frames, the first counted off with the rise's";
+    EXPECT_TRUE(landedStopped);
+}
+
+TEST_F(VindraSpells, AVolleyBladeLivesFifteenFramesAndOnlyWhileItsVolleyRuns) {
+    struct Case {
+        const char* name;
+        std::int16_t ownerAction;  // -1: the volley itself
+        int framesRun;
+        bool alive;
+    };
+    const Case cases[] = {
+        {"volley running", -1, 14, true},
+        {"volley running, fifteenth frame", -1, 16, false},
+        {"owner standing", kStand, 1, false},
+        {"owner being hit", 50, 1, false},
+    };
+    const float params[3] = {0.0f, 0.0f, 1.0f};
+    for (const Case& c : cases) {
+        Reset();
+        if (c.ownerAction < 0) {
+            fighter->hand.clear();
+            fighter->hand.push_back({202, 1, {}});
+            fighter->handCount = 1;
+            fighter->StartSpellCardAction(602, 0);
+            // Past the declaration's freeze, which holds the fighter's own objects too.
+            while (!fighter->hand.empty() || fighter->freezePending > 0 ||
+                   fighter->freezeTimer > 0) {
+                RunFrame();
+            }
+            ASSERT_EQ(fighter->action, 602) << c.name;
+        } else {
+            fighter->SetAction(c.ownerAction);
+        }
+        auto& blade = static_cast<VindraObject&>(
+            *fighter->CreateObject(kObjectVolleySlash, 600.0f, 200.0f, 1, 1, params, 3));
+        EXPECT_EQ(blade.part, 1) << c.name;
+        EXPECT_EQ(blade.hitsLeft, 1) << c.name;
+        bool alive = true;
+        for (int i = 0; i < c.framesRun && alive; ++i) {
+            RunFrame();
+            alive = false;
+            for (CharacterObject* live : Objects(*fighter, kObjectVolleySlash)) {
+                alive = alive || live == &blade;
+            }
+        }
+        EXPECT_EQ(alive, c.alive) << c.name;
+    }
+}
+
 TEST_F(VindraSpells, SystemCardThirteenInAGroundGuardStartsTheGuardDash) {
     fighter->hand.clear();
     fighter->hand.push_back({13, 1, {}});
