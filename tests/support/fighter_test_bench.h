@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,6 +175,45 @@ class FighterTestBench : public ::testing::Test {
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) RunFrame();
+    }
+    // The fighter as a story opponent holding pattern cards (front card first) at a CPU
+    // difficulty; StoryFrame runs its story program and then one fight frame.
+    void MakeStory(std::initializer_list<std::uint16_t> patterns, std::uint32_t difficulty) {
+        frontEnd.difficulty = difficulty;
+        fighter->controllerKind = kControllerStory;
+        fighter->hand.clear();
+        for (std::uint16_t pattern : patterns) fighter->hand.push_back({pattern, 1, {}});
+        fighter->handCount = static_cast<std::uint8_t>(fighter->hand.size());
+    }
+    void StoryFrame() {
+        fighter->ReadBattleInput();
+        RunFrame();
+    }
+    // Story frames until the fighter's action is `id` (at most `limit`), or -1.
+    int StoryUntilAction(std::int16_t id, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            StoryFrame();
+            if (fighter->action == id) return frame;
+        }
+        return -1;
+    }
+    // Frames of the action alone (no AI), until it leaves `id` or `limit` passes; the count.
+    int RunWhileAction(std::int16_t id, int limit) {
+        int frame = 0;
+        while (frame < limit && fighter->action == id) {
+            RunFrame();
+            ++frame;
+        }
+        return frame;
+    }
+    // Frames until `done` holds (at most `limit`); the frames run, or -1.
+    template <typename Done>
+    int RunUntil(Done done, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            RunFrame();
+            if (done()) return frame;
+        }
+        return -1;
     }
     // Frames until the fighter's action is `id` (at most `limit`), or -1.
     int RunUntilAction(std::int16_t id, int limit) {

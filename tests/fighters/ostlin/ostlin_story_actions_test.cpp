@@ -36,9 +36,6 @@ class OstlinStoryActions : public OstlinStoryFixture {
         }
         FAIL() << "no seed gives variant " << variant;
     }
-    void RunWhile(std::int16_t id, int limit) {
-        for (int i = 0; i < limit && fighter->action == id; ++i) RunFrame();
-    }
 };
 
 TEST_F(OstlinStoryActions, TheAirBarragesRainStartsAtTick30AndGrowsWithTheDifficulty) {
@@ -46,7 +43,7 @@ TEST_F(OstlinStoryActions, TheAirBarragesRainStartsAtTick30AndGrowsWithTheDiffic
     const int rain[] = {1, 3, 7, 16};
     for (std::uint32_t d = 0; d < 4; ++d) {
         StartBarrage(kAirSpikeBarrage, d, 0);
-        RunWhile(kAirSpikeBarrage, 400);
+        RunWhileAction(kAirSpikeBarrage, 400);
         EXPECT_EQ(Created(kObjectStorm, kRainSpike), rain[d]) << d;
         EXPECT_EQ(Created(kObjectStorm, kFlash), rain[d]) << d;
         EXPECT_EQ(Created(kObjectStorm, kAimedSpike), 0) << d;
@@ -59,7 +56,7 @@ TEST_F(OstlinStoryActions, TheGroundBarrageRainsFromTick0AndEndsInTheStoryStand)
     const int rain[] = {7, 11, 17, 31};
     for (std::uint32_t d = 0; d < 4; ++d) {
         StartBarrage(kSpikeBarrage, d, 0);
-        RunWhile(kSpikeBarrage, 400);
+        RunWhileAction(kSpikeBarrage, 400);
         EXPECT_EQ(Created(kObjectStorm, kRainSpike), rain[d]) << d;
         EXPECT_EQ(fighter->action, kStoryStand) << d;
     }
@@ -70,7 +67,7 @@ TEST_F(OstlinStoryActions, TheSparklesThenTheAimedVolleyByDifficulty) {
     const int volley[] = {6, 9, 14, 31};
     for (std::uint32_t d = 0; d < 4; ++d) {
         StartBarrage(kSpikeBarrage, d, 1);
-        RunWhile(kSpikeBarrage, 600);
+        RunWhileAction(kSpikeBarrage, 600);
         EXPECT_EQ(Created(kObjectStorm, 10.0f) + Created(kObjectStorm, 11.0f), 16) << d;
         EXPECT_EQ(Created(kObjectStorm, kAimedSpike), volley[d]) << d;
         EXPECT_EQ(Created(kObjectStorm, kRainSpike), 0) << d;
@@ -79,7 +76,7 @@ TEST_F(OstlinStoryActions, TheSparklesThenTheAimedVolleyByDifficulty) {
     }
     StartBarrage(kSpikeBarrage, 0, 1);
     opponent->hp = 0;
-    RunWhile(kSpikeBarrage, 600);
+    RunWhileAction(kSpikeBarrage, 600);
     // With the opponent down it falls instead, which on the floor stands at once.
     EXPECT_TRUE(fighter->action == kFall || fighter->action == kStand) << fighter->action;
 }
@@ -99,7 +96,7 @@ TEST_F(OstlinStoryActions, TheStormChargesByDifficultyAndSendsSpikesBothWays) {
         ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 60), 0);
         const int charge = RunUntil([&] { return fighter->part != 1; }, 400);
         EXPECT_EQ(charge, c.chargeEnd) << c.d;
-        RunWhile(kSpikeStorm, 800);
+        RunWhileAction(kSpikeStorm, 800);
         EXPECT_EQ(Created(kObjectStorm, kStormSpike), 2 * c.storm) << c.d;
         int forward = 0;
         int back = 0;
@@ -133,7 +130,7 @@ TEST_F(OstlinStoryActions, VolleysSendTheDifficultysPiecesAndEndInTheHover) {
         if (c.id == kBombVolleys) fighter->y = 150.0f;
         StartTrace();
         fighter->SetAction(c.id);
-        RunWhile(c.id, 800);
+        RunWhileAction(c.id, 800);
         EXPECT_EQ(Created(kObjectBomb, c.kind), c.pieces) << c.id << " at " << c.d;
         EXPECT_EQ(Created(kObjectBomb, kFlash), c.pieces) << c.id << " at " << c.d;
         EXPECT_EQ(Created(kObjectBomb, 0.0f), 1) << "the orb";
@@ -179,7 +176,7 @@ TEST_F(OstlinStoryActions, TheGlidesEndChoosesTheBarrageTheStormOrTheFall) {
         EXPECT_GE(fighter->actionValues[0], 150.0f);
         EXPECT_LT(fighter->actionValues[0], 250.0f);
         EXPECT_EQ(fighter->facing, fighter->actionValues[1] >= fighter->x ? 1 : -1);
-        RunWhile(kGlide, 300);
+        RunWhileAction(kGlide, 300);
         EXPECT_EQ(fighter->action, c.wants) << c.timer << " " << c.opponentDown;
         if (c.wants == kSpikeStorm) {
             EXPECT_GE(StoryStep(*fighter), 1);
@@ -195,7 +192,7 @@ TEST_F(OstlinStoryActions, SceneActionsLandAndEndWhereTheScriptsLookForThem) {
     fighter->y = 240.0f;
     fighter->gravity = 0.5f;
     fighter->SetAction(kDropInRight);
-    RunWhile(kDropInRight, 400);
+    RunWhileAction(kDropInRight, 400);
     EXPECT_EQ(fighter->action, kStoryStand);
     EXPECT_FLOAT_EQ(fighter->x, 800.0f);
     EXPECT_FLOAT_EQ(fighter->y, 0.0f);
@@ -206,14 +203,18 @@ TEST_F(OstlinStoryActions, SceneActionsLandAndEndWhereTheScriptsLookForThem) {
     fighter->vx = 13.0f;
     fighter->gravity = 0.5f;
     fighter->SetAction(kDropInLeft);
-    RunWhile(kDropInLeft, 400);
+    fighter->vx = 20.0f;  // fast enough to reach the line before it brakes to a stop
+    ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 200), 0);
+    for (int i = 0; i < 400 && fighter->action == kDropInLeft; ++i) {
+        RunFrame();
+        EXPECT_LE(fighter->x, 480.0f);
+    }
     EXPECT_EQ(fighter->action, kStand);
-    EXPECT_LE(fighter->x, 480.0f);
     // 795 drops at 0.3 a frame and lands.
     Reset();
     fighter->y = 240.0f;
     fighter->SetAction(kDrop);
-    RunWhile(kDrop, 400);
+    RunWhileAction(kDrop, 400);
     EXPECT_EQ(fighter->action, kStoryStand);
     EXPECT_FLOAT_EQ(fighter->y, 0.0f);
     // 788 from sequence 15 falls, lands in 16 and ends in the story stand.
@@ -235,6 +236,27 @@ TEST_F(OstlinStoryActions, SceneActionsLandAndEndWhereTheScriptsLookForThem) {
     EXPECT_EQ(fighter->action, kSceneMoves);
 }
 
+TEST_F(OstlinStoryActions, TheDashesRunAndHopBackIntoTheirLastPartAndStand) {
+    const float start = fighter->x;
+    fighter->SetAction(kStoryDash);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 30), 0);
+    EXPECT_GT(fighter->vx, 12.0f);  // launched at 15 and slowing toward 12
+    EXPECT_LT(fighter->vx, 15.0f);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 2; }, 60), 0);
+    ASSERT_GT(RunUntil([&] { return fighter->action != kStoryDash; }, 60), 0);
+    EXPECT_EQ(fighter->action, kStoryStand);
+    EXPECT_GT(fighter->x, start);
+
+    Reset();
+    fighter->SetAction(kStoryBackDash);
+    ASSERT_GT(RunUntil([&] { return fighter->y > 0.0f; }, 30), 0);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 2; }, 60), 0);
+    EXPECT_FLOAT_EQ(fighter->y, 0.0f);
+    EXPECT_LT(fighter->x, 480.0f);
+    ASSERT_GT(RunUntil([&] { return fighter->action != kStoryBackDash; }, 60), 0);
+    EXPECT_EQ(fighter->action, kStoryStand);
+}
+
 TEST_F(OstlinStoryActions, FlyOffAndPacing) {
     fighter->SetAction(kFlyOff);
     ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 30), 0);
@@ -243,7 +265,7 @@ TEST_F(OstlinStoryActions, FlyOffAndPacing) {
     EXPECT_FLOAT_EQ(fighter->vy, 25.0f);
     Run(10);
     EXPECT_NEAR(fighter->vy, 23.0f, 1e-3f);
-    RunWhile(kFlyOff, 400);
+    RunWhileAction(kFlyOff, 400);
     EXPECT_EQ(fighter->action, kStoryStand);
     EXPECT_GE(fighter->vy, 0.0f);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <initializer_list>
 
 #include "fighters/tavren/tavren_fixture.h"
 #include "fighters/tavren/tavren_story.h"
@@ -10,39 +9,11 @@
 // difficulty; StoryFrame runs its story AI and then one fight frame.
 class TavrenStoryFixture : public TavrenFixture {
   protected:
-    void MakeStory(std::initializer_list<std::uint16_t> patterns, std::uint32_t difficulty) {
-        frontEnd.difficulty = difficulty;
-        fighter->controllerKind = kControllerStory;
-        fighter->hand.clear();
-        for (std::uint16_t pattern : patterns) fighter->hand.push_back({pattern, 1, {}});
-        fighter->handCount = static_cast<std::uint8_t>(fighter->hand.size());
-    }
     // The fighter declared and ready for its first move.
     void Declared() {
         fighter->storyFlag = 1;
         tavren::StoryStep(*fighter) = 1;
         fighter->downCounters[0] = 1;
-    }
-    void StoryFrame() {
-        fighter->ReadBattleInput();
-        RunFrame();
-    }
-    // Story frames until the fighter's action is `id` (at most `limit`), or -1.
-    int StoryUntilAction(std::int16_t id, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            StoryFrame();
-            if (fighter->action == id) return frame;
-        }
-        return -1;
-    }
-    // Frames of the action alone (no AI), until it leaves `id` or `limit` passes; the count.
-    int RunWhileAction(std::int16_t id, int limit) {
-        int frame = 0;
-        while (frame < limit && fighter->action == id) {
-            RunFrame();
-            ++frame;
-        }
-        return frame;
     }
     // Runs frames until `done` holds just after the fighters' actions ran, before their
     // objects' first update (the frame is left there); the frames run, or -1.
@@ -59,15 +30,6 @@ class TavrenStoryFixture : public TavrenFixture {
             for (Tavren* f : both) f->ApplyVelocity();
             for (Tavren* f : both) f->UpdateCounters();
             for (Tavren* f : both) f->UpdateTimers();
-        }
-        return -1;
-    }
-    // Runs frames until `done` holds (at most `limit`); the frames run, or -1.
-    template <typename Done>
-    int RunUntil(Done done, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            RunFrame();
-            if (done()) return frame;
         }
         return -1;
     }
