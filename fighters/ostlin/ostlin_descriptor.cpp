@@ -4,13 +4,21 @@
 namespace ostlin {
 namespace {
 
-// The attacks and skills built so far: the sim runs together enter each of them.
+// The attacks, skills and spells, and the story actions the story patterns start: the sim
+// runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {NormalAttackActions(), NormalBActions(), NormalCActions(),
                               SkillSlot1Actions(), SkillSlot4Actions(), SkillSlot2Actions(),
                               SkillSlot3Actions(), SpellActions(), FieldSpellActions()}) {
         for (const Ostlin::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    // The story jumps, barrages, glide, bomb volleys, hover, two poses and phase start.
+    for (const ActionIdRange story :
+         {ActionIdRange{702, 703}, ActionIdRange{710, 712}, ActionIdRange{715, 715},
+          ActionIdRange{721, 721}, ActionIdRange{725, 725}, ActionIdRange{730, 730},
+          ActionIdRange{732, 732}, ActionIdRange{770, 770}}) {
+        ranges.push_back(story);
     }
     return ranges;
 }

@@ -182,7 +182,11 @@ void UpdateDropInLeft(Ostlin& t) {
     if (FallIn(t)) return;
     if (t.part == 1) {
         BrakeForward(t, 1.0f);
-        t.x = std::min(t.x, kStopX);
+        // Held on the line: stopped there, so the frame's motion cannot carry it past.
+        if (t.x >= kStopX) {
+            t.x = kStopX;
+            t.vx = 0.0f;
+        }
     }
     if (t.StepAnimation()) t.SetAction(kStand);
 }
