@@ -77,6 +77,8 @@ std::span<const Qolbey::Entry> SkillSlot2Actions();
 std::span<const Qolbey::Entry> SkillSlot3Actions();
 // The beam spells 600-602 (qolbey_spells_beams.cpp).
 std::span<const Qolbey::Entry> SpellBeamActions();
+// The bomb spell 612 (qolbey_spells_bombs.cpp).
+std::span<const Qolbey::Entry> SpellBombActions();
 // The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
 std::span<const Qolbey::Entry> SystemCardActions();
 

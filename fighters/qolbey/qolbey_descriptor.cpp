@@ -12,9 +12,10 @@ constexpr std::int16_t kBurstLine = 599;
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
-                              SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
-                              SkillSlot3Actions(), SpellBeamActions(), SystemCardActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellBeamActions(),
+          SystemCardActions(), SpellBombActions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop || entry.first == kBurstLine) {
                 continue;

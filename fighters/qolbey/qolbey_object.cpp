@@ -51,7 +51,8 @@ const QolbeyObject::ActionTable& ObjectActions() {
         StateObjects(),     FlareObjects(),  ShotObjects(),        LargeShotObjects(),
         BombObjects(),      BeamObjects(),   SkillObjectsSlot01(), RisingShotObjects(),
         SkillBombObjects(), VolleyObjects(), StarObjects(),        LaserObjects(),
-        PillarObjects(),    FlaskObjects(),  SpellBeamObjects(),   BurstObjects()};
+        PillarObjects(),    FlaskObjects(),  SpellBeamObjects(),   BurstObjects(),
+        SpellBombObjects()};
     return table;
 }
 

@@ -70,6 +70,8 @@ std::span<const QolbeyObject::Entry> FlaskObjects();
 std::span<const QolbeyObject::Entry> SpellBeamObjects();
 // The burst 807 of the line 599 (qolbey_burst_objects.cpp).
 std::span<const QolbeyObject::Entry> BurstObjects();
+// The bombs 862 of the bomb row (qolbey_spell_objects_bombs.cpp).
+std::span<const QolbeyObject::Entry> SpellBombObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

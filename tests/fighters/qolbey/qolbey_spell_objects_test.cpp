@@ -132,3 +132,74 @@ TEST_F(QolbeySpellObjects, TheChargeGlowStaysBehindOnlyWhileAHolderHolds) {
 
 }  // namespace qolbey_spell_objects_test_local
 }  // namespace
+
+namespace {
+namespace qolbey_spell_bomb_objects_test_local {
+
+using namespace qolbey;
+
+class QolbeySpellBombs : public QolbeyFixture {
+  protected:
+    QolbeyObject* Make(float x, float y, std::vector<float> params) {
+        return static_cast<QolbeyObject*>(fighter->CreateObject(
+            kObjectBombRow, x, y, 1, 1, params.data(), static_cast<std::int32_t>(params.size())));
+    }
+    std::size_t Count(std::int16_t part) {
+        std::size_t n = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectBombRow)) n += o->part == part;
+        return n;
+    }
+};
+
+TEST_F(QolbeySpellBombs, WhatEndsABomb) {
+    struct Case {
+        const char* name;
+        float x, y;
+        std::vector<float> params;
+        std::int32_t result;  // the bomb's hit result before its first frame
+        bool bursts;
+    };
+    const Case cases[] = {
+        {"falls to the floor and bursts", 640.0f, 200.0f, {4.0f, 3.0f, 0.0f, 0.0f}, 0, true},
+        {"flies off the stage first", 1370.0f, 600.0f, {30.0f, 3.0f, 0.0f, 0.0f}, 0, false},
+        {"overpowered in a clash", 640.0f, 200.0f, {4.0f, 3.0f, 0.0f, 0.0f}, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        QolbeyObject* bomb = Make(c.x, c.y, c.params);
+        bomb->hitResult = c.result;
+        int frames = 0;
+        while (bomb->alive && frames < 200) {
+            bomb->UpdateAction();
+            ++frames;
+        }
+        EXPECT_FALSE(bomb->alive);
+        EXPECT_EQ(Count(1), c.bursts ? 1u : 0u) << "the explosion";
+        EXPECT_EQ(Count(4), c.bursts ? 8u : 0u) << "its sparks";
+        EXPECT_EQ(Count(3), c.bursts ? 1u : 0u) << "its glow";
+    }
+}
+
+TEST_F(QolbeySpellBombs, TheExplosionHitsThenStopsOneFrameIntoItsFade) {
+    QolbeyObject* blast = Make(640.0f, 0.0f, {12.0f, 0.0f, 1.0f});
+    EXPECT_EQ(blast->hitsLeft, 1);
+    int frames = 0;
+    while (blast->alive && blast->part == 1 && frames < 100) {
+        blast->UpdateAction();
+        ++frames;
+    }
+    ASSERT_EQ(blast->part, 2) << "the explosion runs on into its fade";
+    EXPECT_EQ(blast->hitsLeft, 1) << "still armed as the fade begins";
+    blast->UpdateAction();
+    blast->UpdateAction();
+    EXPECT_EQ(blast->hitsLeft, 0);
+    while (blast->alive && frames < 200) {
+        blast->UpdateAction();
+        ++frames;
+    }
+    EXPECT_FALSE(blast->alive) << "the fade ends it";
+}
+
+}  // namespace qolbey_spell_bomb_objects_test_local
+}  // namespace

@@ -92,7 +92,10 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
         std::int16_t spell;
         std::uint16_t card;
     };
-    const Case cases[] = {{kSpellBeam, 200}, {kSpellTurningBeams, 201}, {kSpellRisingBeam, 202}};
+    const Case cases[] = {{kSpellBeam, 200},
+                          {kSpellTurningBeams, 201},
+                          {kSpellRisingBeam, 202},
+                          {kSpellBombRow, 212}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Reset();
@@ -146,6 +149,22 @@ TEST_F(QolbeySpells, BeamSpellsSpawnTheirLayersTheGlowAndHoldForTheirTime) {
         EXPECT_EQ(Made(c.beam), c.beams);
         EXPECT_EQ(Made(kObjectSpellGlow).size(), 1u);
         EXPECT_EQ(FramesInPart(c.spell, 1), c.holdFrames);
+    }
+}
+
+TEST_F(QolbeySpells, TheBombRowLobsFiveBombsEachFartherAndHigher) {
+    Play(kSpellBombRow, 212);
+    const auto bombs = Made(kObjectBombRow);
+    ASSERT_EQ(bombs.size(), 5u);
+    for (std::size_t k = 0; k < bombs.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(bombs[k].size(), 4u) << "four parameters, the last one 0";
+        const float fk = static_cast<float>(k);
+        EXPECT_GE(bombs[k][0], 4.5f * fk + 2.0f);
+        EXPECT_LE(bombs[k][0], 4.5f * fk + 3.95f);
+        EXPECT_FLOAT_EQ(bombs[k][1], 1.5f * fk + 3.0f);
+        EXPECT_FLOAT_EQ(bombs[k][2], 0.0f);
+        EXPECT_FLOAT_EQ(bombs[k][3], 0.0f);
     }
 }
 
