@@ -1,40 +1,8 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "fighters/heltor/heltor_fixture.h"
 #include "fighters/heltor/heltor_story.h"
 
-// The fighter as a story opponent holding pattern cards at a difficulty; StoryFrame runs its
-// story program and then one fight frame.
-class HeltorStoryFixture : public HeltorFixture {
-  protected:
-    void MakeStory(std::initializer_list<std::uint16_t> patterns, std::uint32_t difficulty) {
-        frontEnd.difficulty = difficulty;
-        fighter->controllerKind = kControllerStory;
-        fighter->hand.clear();
-        for (std::uint16_t pattern : patterns) fighter->hand.push_back({pattern, 1, {}});
-        fighter->handCount = static_cast<std::uint8_t>(fighter->hand.size());
-    }
-    void StoryFrame() {
-        fighter->ReadBattleInput();
-        RunFrame();
-    }
-    // Story frames until the fighter's action is `id` (at most `limit`); the frames, or -1.
-    int StoryUntilAction(std::int16_t id, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            StoryFrame();
-            if (fighter->action == id) return frame;
-        }
-        return -1;
-    }
-    // Frames until `done` holds (at most `limit`); the frames run, or -1.
-    template <typename Done>
-    int RunUntil(Done done, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            RunFrame();
-            if (done()) return frame;
-        }
-        return -1;
-    }
-};
+// The fighter as a story opponent: the bench's MakeStory, StoryFrame and StoryUntilAction
+// run its story program.
+class HeltorStoryFixture : public HeltorFixture {};
