@@ -57,6 +57,8 @@ inline constexpr std::int16_t kObjectSlowOverlay = 851;
 inline constexpr std::int16_t kObjectStopOverlay = 854;
 // The slash image and flying blade of the rising volley.
 inline constexpr std::int16_t kObjectVolleySlash = 852;
+// The slash image, flank blade and near blade of the rising volley with a flank.
+inline constexpr std::int16_t kObjectFlankSlash = 855;
 // The bouncing knife of the spell ring.
 inline constexpr std::int16_t kObjectRingSpellKnife = 856;
 // The ricochet knife of the aimed throw.

@@ -50,7 +50,7 @@ std::span<const VindraObject::Entry> CurtainObjects();
 std::span<const VindraObject::Entry> CurvingObjects();
 // The overlays 851 and 854 of the slow-down and the time stop (vindra_overlay_objects.cpp).
 std::span<const VindraObject::Entry> OverlayObjects();
-// The slash and blade 852 of the rising volley (vindra_volley_objects.cpp).
+// The slashes and blades 852 and 855 of the rising volleys (vindra_volley_objects.cpp).
 std::span<const VindraObject::Entry> VolleyObjects();
 // The knives of the spells: 856 of the ring and 858 of the aimed throw
 // (vindra_spell_knife_objects.cpp).

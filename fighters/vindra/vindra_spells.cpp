@@ -1,7 +1,7 @@
-// The spell cards built so far, the slow-down 601, the rising volley 602, the time stop 604,
-// the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side of the system
-// cards 695 and 696. Each spell keeps its backdrop up every frame and declares once: the card
-// spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
+// The spell cards built so far, the slow-down 601, the rising volleys 602 and 605, the time
+// stop 604, the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side of
+// the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares once: the
+// card spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/vindra/vindra.h"
@@ -39,7 +39,7 @@ void SpawnOverlay(Vindra& t, std::int16_t id) {
     t.CreateObject(id, kOverlayX, kOverlayY, 1, kOverlayLayer, params, 3);
 }
 
-// 601 and 602: nothing counted as contact yet.
+// 601, 602 and 605: nothing counted as contact yet.
 void EnterUncontacted(Vindra& t) {
     t.actionCounters[0] = t.actionCounters[1] = 0;
     t.hitResult = 0;
@@ -65,37 +65,64 @@ void UpdateSlow(Vindra& t) {
     }
 }
 
-// 602: the rising volley: declared on frame 4; in part 1 Vindra rises, untouchable by
-// strikes for 12 frames, throwing a pair of blades 852 every 4 frames, then falls (parts 2
-// and 3) into the landing (part 4).
+// 602 and 605, the rising volleys: declared on frame 4; in part 1 Vindra rises, throwing
+// blades every 4 frames for 91 frames, then falls (parts 2 and 3) into the landing (part 4).
+// 602 is untouchable by strikes for the first 12 frames of the rise and throws pairs of 852;
+// 605 throws 855s, one of them a flank blade from 640 behind.
 constexpr int kOwnSoundVolley = 54;
 constexpr DeclarePoint kDeclareRising = {30.0f, 85.0f};
 constexpr std::int16_t kVolleyRise = 1;
 constexpr std::int16_t kVolleyLanding = 4;
 constexpr std::int32_t kVolleyHold = 90;
-constexpr std::int16_t kVolleyInvulnerable = 12;
 
-void UpdateRisingVolley(Vindra& t) {
+struct RisingVolley {
+    float riseVy;
+    std::int16_t strikeInvulnerable;
+    void (*throwBlades)(Vindra& t);
+};
+
+void ThrowVolleyPair(Vindra& t) {
+    SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
+    SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 1.0f});
+}
+
+void ThrowFlankVolley(Vindra& t) {
+    SpawnAt(t, kObjectFlankSlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
+    const float flankY = t.y + 300.0f - static_cast<float>(RandomInt(400));
+    Spawn(t, kObjectFlankSlash, t.x - 640.0f * t.facing, flankY, kLayerFront, {0.0f, 0.0f, 1.0f});
+    SpawnAt(t, kObjectFlankSlash, 60.0f, 130.0f, {0.0f, 0.0f, 2.0f});
+}
+
+constexpr RisingVolley kVolley = {1.0f, 12, ThrowVolleyPair};
+constexpr RisingVolley kFlankVolley = {0.9f, 0, ThrowFlankVolley};
+
+void UpdateRisingVolley(Vindra& t, const RisingVolley& volley) {
     const bool grounded = t.part == 0 || t.part == kVolleyLanding;
     if (grounded && t.FollowFloor()) return;
     ShowSpellBackdrop(t, kSpellBackdrop);
     if ((t.part == 2 || t.part == 3) && FallAndLand(t, kVolleyLanding)) return;
     if (t.part == kVolleyRise) {
         if (t.partTicks % 4 == 0) {
-            SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
-            SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 1.0f});
+            volley.throwBlades(t);
             t.PlayCharacterSound(kOwnSoundVolley);
         }
         if (HoldExceeded(t, kVolleyRise, kVolleyHold)) return;
     }
     if (StepEndsIn(t, kStand)) return;
     if (Reached(t, kVolleyRise)) {
-        t.strikeInvulTimer = kVolleyInvulnerable;
+        if (volley.strikeInvulnerable > 0) t.strikeInvulTimer = volley.strikeInvulnerable;
         t.vx = 0.5f;
-        t.vy = 1.0f;
+        t.vy = volley.riseVy;
         t.gravity = 0.5f;
     }
     if (t.part == 0 && AtFrame(t, 4)) Declare(t, kDeclareRising);
+}
+
+void UpdateVolley(Vindra& t) {
+    UpdateRisingVolley(t, kVolley);
+}
+void UpdateFlankVolley(Vindra& t) {
+    UpdateRisingVolley(t, kFlankVolley);
 }
 
 // 604: part 1 gathers for 60 frames and declares; as part 4 starts the opponent stops and
@@ -225,8 +252,9 @@ void UpdateGuardDash(Vindra& t) {
 
 constexpr Vindra::Entry kSpells[] = {
     {601, 601, EnterUncontacted, UpdateSlow},
-    {602, 602, EnterUncontacted, UpdateRisingVolley},
+    {602, 602, EnterUncontacted, UpdateVolley},
     {604, 604, EnterStop, UpdateStop},
+    {605, 605, EnterUncontacted, UpdateFlankVolley},
     {606, 606, EnterRingSpell, UpdateRingSpell},
     {656, 656, EnterRingSpell, UpdateAirRingSpell},
     {608, 608, EnterThrowSpell, UpdateThrowSpell},

@@ -183,86 +183,105 @@ TEST_F(VindraSpells, TheAimedThrowReadsTheStickAtTheThrowAndItsKnifeRicochets) {
     EXPECT_EQ(knife.hitsLeft, 1);
 }
 
-TEST_F(VindraSpells, TheRisingVolleyRisesThrowingBladePairsAndLandsStopped) {
-    constexpr std::uint16_t kVolleyCard = 202;
-    std::int16_t noTimer = 0;
-    StartTrace();
-    int slashes = 0;
-    int blades = 0;
-    float highest = 0.0f;
-    std::int16_t mostInvulnerable = 0;
-    bool landedStopped = false;
-    const SpellRun run = Cast(602, kVolleyCard, noTimer);
-    EXPECT_EQ(run.cardsSpent, 1);
-    EXPECT_EQ(run.opponentFreezeAtDeclaration, 40);
-    EXPECT_EQ(run.framesWithoutBackdrop, 0);
-    for (const TracedFrame& frame : Trace(0)) {
-        for (const TracedObject& object : frame.created) {
-            if (object.action != kObjectVolleySlash) continue;
-            (object.part == 0 ? slashes : blades) += 1;
+TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
+    struct Case {
+        std::int16_t spell;
+        std::uint16_t card;
+        std::int16_t object;
+        int objectsPerThrow;
+        std::int16_t mostInvulnerable;  // 12 frames, the first counted off with the rise's
+    };
+    const Case cases[] = {
+        {602, 202, kObjectVolleySlash, 2, 11},
+        {605, 205, kObjectFlankSlash, 3, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        std::int16_t noTimer = 0;
+        StartTrace();
+        const SpellRun run = Cast(c.spell, c.card, noTimer);
+        EXPECT_EQ(run.cardsSpent, 1) << c.spell;
+        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
+        EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
+        int perPart[3] = {0, 0, 0};
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (object.action == c.object && object.part < 3) ++perPart[object.part];
+            }
         }
-    }
-    EXPECT_EQ(slashes, blades) << "thrown in pairs";
-    EXPECT_EQ(slashes, 23) << "every 4 frames of the 91-frame rise";
-    EXPECT_EQ(fighter->action, kStand);
-    // Again, watching the rise and the landing frame by frame.
-    Reset();
-    fighter->hand.clear();
-    fighter->hand.push_back({kVolleyCard, 1, {}});
-    fighter->handCount = 1;
-    fighter->StartSpellCardAction(602, 0);
-    for (int i = 0; i < 600 && fighter->action == 602; ++i) {
-        RunFrame();
-        highest = std::max(highest, fighter->y);
-        mostInvulnerable = std::max(mostInvulnerable, fighter->strikeInvulTimer);
-        if (fighter->part == 4 && fighter->partTicks == 0) {
-            landedStopped = fighter->y == 0.0f && fighter->vx == 0.0f && fighter->vy == 0.0f;
+        // Every 4 frames of the 91-frame rise.
+        for (int part = 0; part < c.objectsPerThrow; ++part) {
+            EXPECT_EQ(perPart[part], 23) << c.spell << " part " << part;
         }
+        EXPECT_EQ(fighter->action, kStand) << c.spell;
+        // Again, watching the rise and the landing frame by frame.
+        Reset();
+        fighter->hand.clear();
+        fighter->hand.push_back({c.card, 1, {}});
+        fighter->handCount = 1;
+        fighter->StartSpellCardAction(c.spell, 0);
+        float highest = 0.0f;
+        std::int16_t mostInvulnerable = 0;
+        bool landedStopped = false;
+        for (int i = 0; i < 600 && fighter->action == c.spell; ++i) {
+            RunFrame();
+            highest = std::max(highest, fighter->y);
+            mostInvulnerable = std::max(mostInvulnerable, fighter->strikeInvulTimer);
+            if (fighter->part == 4 && fighter->partTicks == 0) {
+                landedStopped = fighter->y == 0.0f && fighter->vx == 0.0f && fighter->vy == 0.0f;
+            }
+        }
+        EXPECT_GT(highest, 50.0f) << c.spell << " rose";
+        EXPECT_EQ(mostInvulnerable, c.mostInvulnerable) << c.spell;
+        EXPECT_TRUE(landedStopped) << c.spell;
     }
-    EXPECT_GT(highest, 50.0f) << "it rose";
-    EXPECT_EQ(mostInvulnerable, 11) << "12 frames, the first counted off with the rise's";
-    EXPECT_TRUE(landedStopped);
 }
 
-TEST_F(VindraSpells, AVolleyBladeLivesFifteenFramesAndOnlyWhileItsVolleyRuns) {
+TEST_F(VindraSpells, AVolleyBladeLivesItsTimeAndANearOneOnlyWhileItsVolleyRuns) {
     struct Case {
         const char* name;
-        std::int16_t ownerAction;  // -1: the volley itself
+        std::int16_t object;
+        float part;
+        std::int16_t ownerAction;  // a volley is started with its card and run past its freeze
         int framesRun;
         bool alive;
     };
     const Case cases[] = {
-        {"volley running", -1, 14, true},
-        {"volley running, fifteenth frame", -1, 16, false},
-        {"owner standing", kStand, 1, false},
-        {"owner being hit", 50, 1, false},
+        {"blade, volley running", kObjectVolleySlash, 1, 602, 14, true},
+        {"blade, fifteenth frame", kObjectVolleySlash, 1, 602, 16, false},
+        {"blade, owner standing", kObjectVolleySlash, 1, kStand, 1, false},
+        {"blade, owner being hit", kObjectVolleySlash, 1, 50, 1, false},
+        {"slash image, into the blade's part", kObjectVolleySlash, 0, kStand, 21, false},
+        {"near blade, volley running", kObjectFlankSlash, 2, 605, 39, true},
+        {"near blade, fortieth frame", kObjectFlankSlash, 2, 605, 41, false},
+        {"near blade, the other volley", kObjectFlankSlash, 2, 602, 1, false},
+        {"flank blade, owner standing", kObjectFlankSlash, 1, kStand, 60, true},
+        {"flank blade thinned away", kObjectFlankSlash, 1, kStand, 121, false},
     };
-    const float params[3] = {0.0f, 0.0f, 1.0f};
     for (const Case& c : cases) {
         Reset();
-        if (c.ownerAction < 0) {
+        if (c.ownerAction >= 600) {
             fighter->hand.clear();
-            fighter->hand.push_back({202, 1, {}});
+            fighter->hand.push_back({static_cast<std::uint16_t>(c.ownerAction - 400), 1, {}});
             fighter->handCount = 1;
-            fighter->StartSpellCardAction(602, 0);
+            fighter->StartSpellCardAction(c.ownerAction, 0);
             // Past the declaration's freeze, which holds the fighter's own objects too.
             while (!fighter->hand.empty() || fighter->freezePending > 0 ||
                    fighter->freezeTimer > 0) {
                 RunFrame();
             }
-            ASSERT_EQ(fighter->action, 602) << c.name;
+            ASSERT_EQ(fighter->action, c.ownerAction) << c.name;
         } else {
             fighter->SetAction(c.ownerAction);
         }
+        const float params[3] = {0.0f, 0.0f, c.part};
         auto& blade = static_cast<VindraObject&>(
-            *fighter->CreateObject(kObjectVolleySlash, 600.0f, 200.0f, 1, 1, params, 3));
-        EXPECT_EQ(blade.part, 1) << c.name;
-        EXPECT_EQ(blade.hitsLeft, 1) << c.name;
+            *fighter->CreateObject(c.object, 600.0f, 200.0f, 1, 1, params, 3));
         bool alive = true;
         for (int i = 0; i < c.framesRun && alive; ++i) {
             RunFrame();
             alive = false;
-            for (CharacterObject* live : Objects(*fighter, kObjectVolleySlash)) {
+            for (CharacterObject* live : Objects(*fighter, c.object)) {
                 alive = alive || live == &blade;
             }
         }
