@@ -151,8 +151,11 @@ bool UpdateChargeAtHand(Object& o) {
     if (owner.part == 4) o.counters[0] = 1;
     if (owner.part == 3) {
         if (o.partTicks % 3 == 0) {
-            Spawn(o, kObjectStoryCharge, o.x + DrawF(100) - 50.0f, o.y + DrawF(100) - 50.0f,
-                  o.facing, kLayerBack, 0.0f, 0.0f, kFlashPart);
+            const float x = o.x + DrawF(100) - 50.0f;
+            const float y = o.y + DrawF(100) - 50.0f;
+            const float flash[4] = {0.0f, 0.0f, static_cast<float>(kFlashPart),
+                                    10.0f * static_cast<float>(o.partTicks)};
+            o.CreateObject(kObjectStoryCharge, x, y, o.facing, kLayerBack, flash, 4);
         }
         if (size > 1.0f) {
             const auto reach = static_cast<std::int32_t>(64.0f * o.scaleX);
