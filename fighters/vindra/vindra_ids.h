@@ -59,6 +59,8 @@ inline constexpr std::int16_t kObjectStopOverlay = 854;
 inline constexpr std::int16_t kObjectVolleySlash = 852;
 // The slash image, flank blade and near blade of the rising volley with a flank.
 inline constexpr std::int16_t kObjectFlankSlash = 855;
+// The knife of the rising spray and its trail copy.
+inline constexpr std::int16_t kObjectSprayKnife = 857;
 // The bouncing knife of the spell ring.
 inline constexpr std::int16_t kObjectRingSpellKnife = 856;
 // The ricochet knife of the aimed throw.

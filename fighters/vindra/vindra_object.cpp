@@ -19,7 +19,7 @@ const VindraObject::ActionTable& ObjectActions() {
         StateObjects(),      BladeObjects(),      FanObjects(),    OverlayObjects(),
         SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),   BouncingObjects(),
         FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects(),
-        CurvingObjects(),    SpellKnifeObjects(), VolleyObjects()};
+        CurvingObjects(),    SpellKnifeObjects(), VolleyObjects(), SprayObjects()};
     return table;
 }
 

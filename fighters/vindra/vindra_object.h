@@ -52,6 +52,8 @@ std::span<const VindraObject::Entry> CurvingObjects();
 std::span<const VindraObject::Entry> OverlayObjects();
 // The slashes and blades 852 and 855 of the rising volleys (vindra_volley_objects.cpp).
 std::span<const VindraObject::Entry> VolleyObjects();
+// The spray knife 857 of the rising spray (vindra_spray_objects.cpp).
+std::span<const VindraObject::Entry> SprayObjects();
 // The knives of the spells: 856 of the ring and 858 of the aimed throw
 // (vindra_spell_knife_objects.cpp).
 std::span<const VindraObject::Entry> SpellKnifeObjects();

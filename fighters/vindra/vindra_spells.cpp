@@ -1,7 +1,7 @@
-// The spell cards built so far, the slow-down 601, the rising volleys 602 and 605, the time
-// stop 604, the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side of
-// the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares once: the
-// card spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
+// The spell cards built so far, the slow-down 601, the rising volleys 602, 605 and 607, the
+// time stop 604, the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side
+// of the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares once:
+// the card spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "fighters/vindra/vindra.h"
@@ -39,7 +39,7 @@ void SpawnOverlay(Vindra& t, std::int16_t id) {
     t.CreateObject(id, kOverlayX, kOverlayY, 1, kOverlayLayer, params, 3);
 }
 
-// 601, 602 and 605: nothing counted as contact yet.
+// 601, 602, 605 and 607: nothing counted as contact yet.
 void EnterUncontacted(Vindra& t) {
     t.actionCounters[0] = t.actionCounters[1] = 0;
     t.hitResult = 0;
@@ -65,10 +65,10 @@ void UpdateSlow(Vindra& t) {
     }
 }
 
-// 602 and 605, the rising volleys: declared on frame 4; in part 1 Vindra rises, throwing
-// blades every 4 frames for 91 frames, then falls (parts 2 and 3) into the landing (part 4).
-// 602 is untouchable by strikes for the first 12 frames of the rise and throws pairs of 852;
-// 605 throws 855s, one of them a flank blade from 640 behind.
+// 602, 605 and 607, the rising volleys: declared on frame 4; in part 1 Vindra rises, throwing
+// blades every 4 frames (607 its knives every 2) for 91 frames, then falls (parts 2 and 3) into the
+// landing (part 4). 602 is untouchable by strikes for the first 12 frames of the rise and throws
+// pairs of 852; 605 throws 855s, one of them a flank blade from 640 behind.
 constexpr int kOwnSoundVolley = 54;
 constexpr DeclarePoint kDeclareRising = {30.0f, 85.0f};
 constexpr std::int16_t kVolleyRise = 1;
@@ -78,12 +78,14 @@ constexpr std::int32_t kVolleyHold = 90;
 struct RisingVolley {
     float riseVy;
     std::int16_t strikeInvulnerable;
+    std::int32_t throwEvery;
     void (*throwBlades)(Vindra& t);
 };
 
 void ThrowVolleyPair(Vindra& t) {
     SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
     SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 1.0f});
+    t.PlayCharacterSound(kOwnSoundVolley);
 }
 
 void ThrowFlankVolley(Vindra& t) {
@@ -91,10 +93,25 @@ void ThrowFlankVolley(Vindra& t) {
     const float flankY = t.y + 300.0f - static_cast<float>(RandomInt(400));
     Spawn(t, kObjectFlankSlash, t.x - 640.0f * t.facing, flankY, kLayerFront, {0.0f, 0.0f, 1.0f});
     SpawnAt(t, kObjectFlankSlash, 60.0f, 130.0f, {0.0f, 0.0f, 2.0f});
+    t.PlayCharacterSound(kOwnSoundVolley);
 }
 
-constexpr RisingVolley kVolley = {1.0f, 12, ThrowVolleyPair};
-constexpr RisingVolley kFlankVolley = {0.9f, 0, ThrowFlankVolley};
+// 607: a knife 857 every 2 frames from the circle of 200 around a point behind the
+// shoulder; every 10th frame a fast one (kind 1) with sound 2. The angle is drawn first.
+constexpr int kOwnSoundSpray = 2;
+
+void ThrowSprayKnife(Vindra& t) {
+    const float angle = static_cast<float>(RandomInt(60)) - 30.0f;
+    const bool fast = t.partTicks % 10 == 0;
+    const float speed = (fast ? 15.0f : 10.0f) + 0.1f * static_cast<float>(RandomInt(50));
+    if (fast) t.PlayCharacterSound(kOwnSoundSpray);
+    SpawnOnCircle(t, kObjectSprayKnife, -100.0f, 110.0f, 200.0f, angle,
+                  {angle, speed, fast ? 1.0f : 0.0f});
+}
+
+constexpr RisingVolley kVolley = {1.0f, 12, 4, ThrowVolleyPair};
+constexpr RisingVolley kFlankVolley = {0.9f, 0, 4, ThrowFlankVolley};
+constexpr RisingVolley kSpray = {0.9f, 0, 2, ThrowSprayKnife};
 
 void UpdateRisingVolley(Vindra& t, const RisingVolley& volley) {
     const bool grounded = t.part == 0 || t.part == kVolleyLanding;
@@ -102,10 +119,7 @@ void UpdateRisingVolley(Vindra& t, const RisingVolley& volley) {
     ShowSpellBackdrop(t, kSpellBackdrop);
     if ((t.part == 2 || t.part == 3) && FallAndLand(t, kVolleyLanding)) return;
     if (t.part == kVolleyRise) {
-        if (t.partTicks % 4 == 0) {
-            volley.throwBlades(t);
-            t.PlayCharacterSound(kOwnSoundVolley);
-        }
+        if (t.partTicks % volley.throwEvery == 0) volley.throwBlades(t);
         if (HoldExceeded(t, kVolleyRise, kVolleyHold)) return;
     }
     if (StepEndsIn(t, kStand)) return;
@@ -123,6 +137,9 @@ void UpdateVolley(Vindra& t) {
 }
 void UpdateFlankVolley(Vindra& t) {
     UpdateRisingVolley(t, kFlankVolley);
+}
+void UpdateSpray(Vindra& t) {
+    UpdateRisingVolley(t, kSpray);
 }
 
 // 604: part 1 gathers for 60 frames and declares; as part 4 starts the opponent stops and
@@ -256,6 +273,7 @@ constexpr Vindra::Entry kSpells[] = {
     {604, 604, EnterStop, UpdateStop},
     {605, 605, EnterUncontacted, UpdateFlankVolley},
     {606, 606, EnterRingSpell, UpdateRingSpell},
+    {607, 607, EnterUncontacted, UpdateSpray},
     {656, 656, EnterRingSpell, UpdateAirRingSpell},
     {608, 608, EnterThrowSpell, UpdateThrowSpell},
     {695, 695, nullptr, UpdateCardBurst},

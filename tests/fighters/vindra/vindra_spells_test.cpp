@@ -188,12 +188,13 @@ TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
         std::int16_t spell;
         std::uint16_t card;
         std::int16_t object;
-        int objectsPerThrow;
+        int createdInPart[2];           // over the 91-frame rise
         std::int16_t mostInvulnerable;  // 12 frames, the first counted off with the rise's
     };
     const Case cases[] = {
-        {602, 202, kObjectVolleySlash, 2, 11},
-        {605, 205, kObjectFlankSlash, 3, 0},
+        {602, 202, kObjectVolleySlash, {23, 23}, 11},  // every 4 frames
+        {605, 205, kObjectFlankSlash, {23, 23}, 0},
+        {607, 207, kObjectSprayKnife, {36, 10}, 0},  // every 2 frames, every 10th a fast one
     };
     for (const Case& c : cases) {
         Reset();
@@ -203,15 +204,14 @@ TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
         EXPECT_EQ(run.cardsSpent, 1) << c.spell;
         EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
         EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
-        int perPart[3] = {0, 0, 0};
+        int perPart[2] = {0, 0};
         for (const TracedFrame& frame : Trace(0)) {
             for (const TracedObject& object : frame.created) {
-                if (object.action == c.object && object.part < 3) ++perPart[object.part];
+                if (object.action == c.object && object.part < 2) ++perPart[object.part];
             }
         }
-        // Every 4 frames of the 91-frame rise.
-        for (int part = 0; part < c.objectsPerThrow; ++part) {
-            EXPECT_EQ(perPart[part], 23) << c.spell << " part " << part;
+        for (int part = 0; part < 2; ++part) {
+            EXPECT_EQ(perPart[part], c.createdInPart[part]) << c.spell << " part " << part;
         }
         EXPECT_EQ(fighter->action, kStand) << c.spell;
         // Again, watching the rise and the landing frame by frame.
@@ -286,6 +286,41 @@ TEST_F(VindraSpells, AVolleyBladeLivesItsTimeAndANearOneOnlyWhileItsVolleyRuns) 
             }
         }
         EXPECT_EQ(alive, c.alive) << c.name;
+    }
+}
+
+TEST_F(VindraSpells, WhatASprayKnifeDoesAfterAContact) {
+    struct Case {
+        const char* name;
+        float part;
+        std::int32_t result;
+        bool alive;
+        bool tumbling;
+    };
+    const Case cases[] = {
+        {"slow knife guarded", 0, kHitGuarded, true, true},
+        {"slow knife grazed", 0, kHitGrazed, true, true},
+        {"fast knife grazed flies on", 1, kHitGrazed, true, false},
+        {"fast knife hit without stagger", 1, kHitNoStagger, true, true},
+        {"slow knife overpowered", 0, kHitOverpoweredInClash, false, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        const float params[3] = {0.0f, 10.0f, c.part};
+        auto& knife = static_cast<VindraObject&>(
+            *fighter->CreateObject(kObjectSprayKnife, 600.0f, 300.0f, 1, 1, params, 3));
+        knife.hitResult = c.result;
+        RunFrame();
+        bool alive = false;
+        for (CharacterObject* live : Objects(*fighter, kObjectSprayKnife)) {
+            alive = alive || live == &knife;
+        }
+        EXPECT_EQ(alive, c.alive) << c.name;
+        if (!alive) continue;
+        EXPECT_EQ(knife.frame == 2, c.tumbling) << c.name;
+        if (c.tumbling) {
+            EXPECT_LT(knife.vx, 0.0f) << c.name << " thrown back";
+        }
     }
 }
 
