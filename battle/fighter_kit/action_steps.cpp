@@ -145,6 +145,10 @@ void DriftToStageCentre(CharacterEx& t) {
     t.vy = std::clamp(t.vy, -2.5f, 2.5f);
 }
 
+float Roll(std::uint32_t n) {
+    return static_cast<float>(RandomInt(n));
+}
+
 int StoryCpuDifficulty() {
     constexpr std::uint32_t kHardest = 3;
     return static_cast<int>(std::min(GetFrontEndServices().GetCpuDifficulty(), kHardest));

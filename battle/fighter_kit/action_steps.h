@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -65,5 +67,13 @@ void DriftToStageCentre(CharacterEx& t);
 // The match's CPU difficulty as the story programs scale by it: 0 to 3 (a higher setting
 // counts as 3).
 int StoryCpuDifficulty();
+inline constexpr int kStoryDifficultyCount = 4;
+// The entry of a table (one value a difficulty) for the match's CPU difficulty.
+template <typename T>
+T ByDifficulty(const std::array<T, kStoryDifficultyCount>& values) {
+    return values[static_cast<std::size_t>(StoryCpuDifficulty())];
+}
+// RandomInt(n) of the shared generator as a float, as the story programs draw their offsets.
+float Roll(std::uint32_t n);
 
 }  // namespace fighter_kit

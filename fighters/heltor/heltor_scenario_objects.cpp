@@ -25,7 +25,7 @@ float RandomF(std::uint32_t n) {
 }
 
 int Difficulty() {
-    return StoryDifficulty();
+    return StoryCpuDifficulty();
 }
 
 bool OwnerStruck(const HeltorObject& o) {

@@ -42,18 +42,14 @@ inline constexpr int kVoiceImpact = 202;
 inline constexpr std::int32_t kEffectLeap = 63;
 
 inline constexpr float kStageCentre = 640.0f;
-inline constexpr int kDifficultyCount = 4;
+inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 // The owner's scenario word that the great body's event sets once per round.
 inline constexpr int kImpactStartedWord = 0;
 
-// The CPU difficulty of the match, 0 to 3.
-inline int StoryDifficulty() {
-    return fighter_kit::StoryCpuDifficulty();
-}
-template <typename T>
-T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
-    return values[static_cast<std::size_t>(StoryDifficulty())];
-}
+// The story programs' difficulty tables and random offsets come from the kit.
+using fighter_kit::ByDifficulty;
+using fighter_kit::Roll;
+using fighter_kit::StoryCpuDifficulty;
 
 // Ready for a story attack: standing or in the story idle.
 bool IsStoryReady(const Heltor& h);

@@ -182,7 +182,7 @@ void UpdatePodVolley(Heltor& h) {
     if (PartStarted(h, 3)) {
         h.FaceOpponent();
         h.PlayCharacterSound(kVoicePods);
-        PartLimit(h) = StoryDifficulty() == 0 ? 120 : 60;
+        PartLimit(h) = StoryCpuDifficulty() == 0 ? 120 : 60;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "fighters/jaspet/jaspet.h"
 #include "fighters/jaspet/jaspet_ids.h"
 #include "fighters/jaspet/jaspet_object.h"
@@ -36,19 +37,12 @@ inline constexpr std::int16_t kObjectStoryArcShot = 910;
 inline constexpr std::int16_t kObjectGathering = 970;
 inline constexpr std::int16_t kObjectCarrier = 999;
 
-inline constexpr int kDifficultyCount = 4;
+inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
-// The CPU difficulty of the match (0 to 3) that the story programs scale by.
-int StoryDifficulty();
-
-// A value of a table by difficulty.
-template <typename T>
-T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
-    return values[static_cast<std::size_t>(StoryDifficulty())];
-}
-
-// RandomInt(n) of the shared generator as a float.
-float Roll(std::uint32_t n);
+// The story programs' difficulty tables and random offsets come from the kit.
+using fighter_kit::ByDifficulty;
+using fighter_kit::Roll;
+using fighter_kit::StoryCpuDifficulty;
 
 // The story AI's words: the three story values the CPU program shares, and the attack step
 // chosen last (the CPU program leaves its own roll there).

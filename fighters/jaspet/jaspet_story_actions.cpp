@@ -141,7 +141,7 @@ void EnterJumpFan(Jaspet& t) {
 // The impact of 710's charge: the ring 902 at difficulties 2 and 3 (hitting at 3), else a
 // flash.
 void RushImpact(Jaspet& t) {
-    const int difficulty = StoryDifficulty();
+    const int difficulty = StoryCpuDifficulty();
     if (difficulty >= 2) {
         ShakeCamera(10.0f);
         t.PlayCharacterSound(kSoundImpact);
@@ -214,7 +214,7 @@ void UpdateRisingRush(Jaspet& t) {
     if (StepEndsIn(t, kStand)) return;
     if (PartStarted(t, 1)) {
         RushImpact(t);
-        LoadFanRow(t, kRisingRush[static_cast<std::size_t>(StoryDifficulty())]);
+        LoadFanRow(t, kRisingRush[static_cast<std::size_t>(StoryCpuDifficulty())]);
     }
     if (PartStarted(t, 3)) {
         t.PlayCharacterSound(kSoundRush);
@@ -254,7 +254,7 @@ void UpdateJumpFan(Jaspet& t) {
         return;
     }
     if (StepEndsIn(t, kStoryStand)) return;
-    if (PartStarted(t, 1)) LoadFanRow(t, kJumpFan[static_cast<std::size_t>(StoryDifficulty())]);
+    if (PartStarted(t, 1)) LoadFanRow(t, kJumpFan[static_cast<std::size_t>(StoryCpuDifficulty())]);
     if (PartStarted(t, 5)) FireFan(t, 45.0f);
     if (FrameStarted(t, 2, 2)) {
         t.PlayCharacterSound(kSoundJump);
@@ -312,7 +312,7 @@ void UpdateBodyRush(Jaspet& t) {
     if (t.part == 4) t.vx = std::max(0.0f, t.vx - 1.0f);
     if (StepEndsIn(t, kStand)) return;
     if (PartStarted(t, 1)) {
-        const BodyRushRow& row = kBodyRush[static_cast<std::size_t>(StoryDifficulty())];
+        const BodyRushRow& row = kBodyRush[static_cast<std::size_t>(StoryCpuDifficulty())];
         ChargeLength(t) = row.chargeLength;
         t.hitsLeft = row.hitsLeft;
         t.actionValues[0] = row.rushSpeed;
@@ -354,7 +354,7 @@ constexpr std::array<VolleyRow, kDifficultyCount> kVolleys = {{
 }};
 
 void LoadVolleyRow(Jaspet& t) {
-    const VolleyRow& row = kVolleys[static_cast<std::size_t>(StoryDifficulty())];
+    const VolleyRow& row = kVolleys[static_cast<std::size_t>(StoryCpuDifficulty())];
     const bool rising = t.action == kStoryRisingVolley;
     ChargeLength(t) = row.chargeLength;
     t.actionCounters[1] = row.interval;
@@ -375,7 +375,7 @@ void VolleyShot(Jaspet& t, float heading, float speed, float colour) {
 
 // The rings at the volley's end: slow at difficulty 3, fast at 2 and 3.
 void VolleyRings(Jaspet& t) {
-    const int difficulty = StoryDifficulty();
+    const int difficulty = StoryCpuDifficulty();
     if (difficulty == 3) {
         for (int i = 0; i < 30; ++i) {
             const float heading = 12.0f * static_cast<float>(i) + Roll(6);

@@ -9,15 +9,6 @@
 
 namespace ostlin {
 
-int StoryDifficulty() {
-    const std::uint32_t level = GetFrontEndServices().GetCpuDifficulty();
-    return static_cast<int>(std::min<std::uint32_t>(level, kDifficultyCount - 1));
-}
-
-float Roll(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
-
 bool IsReady(const Ostlin& t) {
     return t.action == kStoryStand || t.action == kStand;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "fighters/ostlin/ostlin.h"
 
 // What Ostlin's story programs share: their action ids, the match difficulty that scales
@@ -45,18 +46,12 @@ inline constexpr int kSoundStoryDrop = 22;
 inline constexpr int kSoundStoryLanding = 30;
 inline constexpr std::int32_t kEffectTakeOff = 63;
 
-inline constexpr int kDifficultyCount = 4;
+inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
-// The CPU difficulty of the match (0 to 3) that the story programs and objects scale by.
-int StoryDifficulty();
-
-template <typename T>
-T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
-    return values[static_cast<std::size_t>(StoryDifficulty())];
-}
-
-// RandomInt(n) of the shared generator as a float.
-float Roll(std::uint32_t n);
+// The story programs' difficulty tables and random offsets come from the kit.
+using fighter_kit::ByDifficulty;
+using fighter_kit::Roll;
+using fighter_kit::StoryCpuDifficulty;
 
 // Ready for the story program: the story stand or the stand.
 bool IsReady(const Ostlin& t);

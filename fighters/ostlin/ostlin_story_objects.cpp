@@ -255,7 +255,7 @@ void Explode(Object& o) {
     o.PlayCharacterSound(kSoundBreak);
     BombChips(o);
     BombChips(o);
-    const Spread& spread = kSpreads[StoryDifficulty()];
+    const Spread& spread = kSpreads[StoryCpuDifficulty()];
     float heading = o.params[0];
     auto pieces = [&](int count, std::uint32_t cone, float base) {
         for (int i = 0; i < count; ++i) {

@@ -13,10 +13,6 @@ using namespace fighter_kit;
 // The charge particles take one of three looks at random.
 constexpr ChargeParticleStyle kChargeParticles{ChargeLook::kRandom, 3};
 
-int StoryDifficulty() {
-    return fighter_kit::StoryCpuDifficulty();
-}
-
 Point EmissionPoint(const Tavren& t) {
     const WorldPoint at = FramePointPosition(t, kEffectPoint);
     return {at.x, at.y};
@@ -24,10 +20,6 @@ Point EmissionPoint(const Tavren& t) {
 
 bool IsStoryIdle(const Tavren& t) {
     return t.action == kStoryStand || t.action == kStand;
-}
-
-float Roll(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
 }
 
 void SprayChargeParticles(Tavren& t, std::int32_t until) {

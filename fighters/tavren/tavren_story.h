@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 
@@ -50,16 +51,12 @@ inline constexpr int kSoundStoryDeclare = 23;
 inline constexpr int kSoundStoryLanding = 30;
 inline constexpr std::int32_t kEffectStoryDrop = 58;
 
-inline constexpr int kDifficultyCount = 4;
+inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
-// The CPU difficulty of the match (0 to 3) that the story programs scale by.
-int StoryDifficulty();
-
-// A value of a table by difficulty.
-template <typename T>
-T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
-    return values[static_cast<std::size_t>(StoryDifficulty())];
-}
+// The story programs' difficulty tables and random offsets come from the kit.
+using fighter_kit::ByDifficulty;
+using fighter_kit::Roll;
+using fighter_kit::StoryCpuDifficulty;
 
 // The emission point of the fighter's current frame: ex ahead along the facing, ey down.
 struct Point {
@@ -69,9 +66,6 @@ Point EmissionPoint(const Tavren& t);
 
 // Idle for the story programs: the story stand or the stand.
 bool IsStoryIdle(const Tavren& t);
-
-// RandomInt(n) of the shared generator as a float.
-float Roll(std::uint32_t n);
 
 // The charge particles 970 around the emission point, every even tick of the part while
 // it is at most `until`.

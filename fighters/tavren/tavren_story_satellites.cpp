@@ -165,7 +165,7 @@ bool Charging(TavrenObject& o) {
 // Sequences 15-17: the volley's shots.
 void SatelliteShot(TavrenObject& o) {
     if (o.counters[0] == 0) {
-        const int d = StoryDifficulty();
+        const int d = StoryCpuDifficulty();
         if (d == 2) o.CheckGrazed(5);
         if (d == 3) o.CheckGrazed(0);
         if (o.hitsLeft < 1 || o.partTicks > 179 || OwnerBeingHit(o)) {

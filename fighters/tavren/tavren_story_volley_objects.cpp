@@ -70,7 +70,7 @@ void FireAnchoredOrb(TavrenObject& o) {
     o.TurnTowardTarget(0.0f, 180.0f, 100.0f);
     o.PlayCharacterSound(kStoryVoiceOrb);
     o.SetVelocityPolar(o.params[0], 3.0f);
-    const int d = StoryDifficulty();
+    const int d = StoryCpuDifficulty();
     if (d < 2) return;
     const float heading = o.params[0];
     const float spreads[] = {30.0f, -30.0f, 60.0f, -60.0f};

@@ -94,7 +94,7 @@ void UpdateOrbitVolleys(Tavren& t) {
         return;
     }
     if (PartStarted(t, 1)) {
-        if (AiTimer(t) < 1 && StoryDifficulty() > 0) {
+        if (AiTimer(t) < 1 && StoryCpuDifficulty() > 0) {
             GreatShotStep(t);
         } else {
             NewCycle(t);

@@ -95,7 +95,7 @@ void Throw(Tavren& t) {
     const float base = Roll(360);
     if (AiValue(t) != 0) {
         Scatter(t);
-        if (StoryDifficulty() != 0) {
+        if (StoryCpuDifficulty() != 0) {
             t.PlayCharacterSound(kVoiceThrow);
             WrapRing(t, Roll(360));
         }
@@ -144,8 +144,8 @@ void UpdateWrapDash(Tavren& t) {
     if (PartStarted(t, 1)) SetUpPass(t);
     if (t.part == 2 && t.partTicks >= t.actionCounter() && DashDone(t)) t.NextPart();
     if (PartStarted(t, 4)) Throw(t);
-    if (t.part == 4 && t.partTicks == kSecondRingTick && StoryDifficulty() >= 2) ExtraRing(t);
-    if (t.part == 4 && t.partTicks == kThirdRingTick && StoryDifficulty() == 3) ExtraRing(t);
+    if (t.part == 4 && t.partTicks == kSecondRingTick && StoryCpuDifficulty() >= 2) ExtraRing(t);
+    if (t.part == 4 && t.partTicks == kThirdRingTick && StoryCpuDifficulty() == 3) ExtraRing(t);
     if (t.part == 4 && t.partTicks >= t.actionTimer()) t.NextPart();
     if (FrameStarted(t, 5, 2)) t.FaceOpponent();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_ids.h"
 #include "fighters/zandow/zandow_object.h"
@@ -41,22 +42,15 @@ inline constexpr std::int16_t kObjectDrift = 980;
 inline constexpr std::int16_t kObjectStoryFollower = 990;
 inline constexpr std::int16_t kObjectCarrier = 999;
 
-inline constexpr int kDifficultyCount = 4;
+inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
 // The last pattern card of the scatter (0-3); its orbs wait for the ring burst.
 inline constexpr std::uint16_t kScatterPatternLast = 3;
 
-// The CPU difficulty of the match (0 to 3) that the story programs scale by.
-int StoryDifficulty();
-
-// A value of a table by difficulty.
-template <typename T>
-T ByDifficulty(const std::array<T, kDifficultyCount>& values) {
-    return values[static_cast<std::size_t>(StoryDifficulty())];
-}
-
-// RandomInt(n) of the shared generator as a float.
-float Roll(std::uint32_t n);
+// The story programs' difficulty tables and random offsets come from the kit.
+using fighter_kit::ByDifficulty;
+using fighter_kit::Roll;
+using fighter_kit::StoryCpuDifficulty;
 
 // The story actions (zandow_story_actions.cpp) and objects (zandow_story_objects.cpp,
 // zandow_story_scene_objects.cpp).

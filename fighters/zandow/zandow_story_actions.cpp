@@ -153,7 +153,7 @@ void UpdateConverge(Zandow& t) {
     t.PlayCharacterSound(kOwnSoundConverge);
     const float base = Roll(360);
     const float spread = Roll(20) - 10.0f;
-    switch (StoryDifficulty()) {
+    switch (StoryCpuDifficulty()) {
         case 0:
             ThrowConvergeRing(t, {6, 60.0f, 0.0f, 0.0f, true, 5.0f}, base, spread);
             break;

@@ -85,7 +85,7 @@ void FireOrb(Object& o) {
     o.GotoPart(2);
     SetAlpha(o, 255);
     Here(o, kObjectStoryOrb, kLayerFront, 0.0f, 0.0f, 3.0f);
-    if (StoryDifficulty() == 3) {
+    if (StoryCpuDifficulty() == 3) {
         for (int i = 0; i < 4; ++i) {
             const float p0 = Roll(360);
             const float p1 = Roll(16) + 6.0f;
