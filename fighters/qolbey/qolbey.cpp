@@ -122,7 +122,7 @@ const Qolbey::ActionTable& Actions() {
     static const Qolbey::ActionTable table{
         MovementActions(),   NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
         SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
-        SpellBeamActions(),  SystemCardActions(),   SpellBombActions()};
+        SpellBeamActions(),  SystemCardActions(),   SpellBombActions(),  SpellHopActions()};
     return table;
 }
 

@@ -79,6 +79,8 @@ std::span<const Qolbey::Entry> SkillSlot3Actions();
 std::span<const Qolbey::Entry> SpellBeamActions();
 // The bomb spell 612 (qolbey_spells_bombs.cpp).
 std::span<const Qolbey::Entry> SpellBombActions();
+// The hop spell 613 (qolbey_spells_hop.cpp).
+std::span<const Qolbey::Entry> SpellHopActions();
 // The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
 std::span<const Qolbey::Entry> SystemCardActions();
 

@@ -72,6 +72,8 @@ std::span<const QolbeyObject::Entry> SpellBeamObjects();
 std::span<const QolbeyObject::Entry> BurstObjects();
 // The bombs 862 of the bomb row (qolbey_spell_objects_bombs.cpp).
 std::span<const QolbeyObject::Entry> SpellBombObjects();
+// The mark 863 of the hop spell (qolbey_spell_objects_hop.cpp).
+std::span<const QolbeyObject::Entry> SpellHopObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

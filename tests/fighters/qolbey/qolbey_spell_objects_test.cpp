@@ -130,6 +130,18 @@ TEST_F(QolbeySpellObjects, TheChargeGlowStaysBehindOnlyWhileAHolderHolds) {
     }
 }
 
+TEST_F(QolbeySpellObjects, TheHopMarkPlaysOnceWhereItWasSetThenEnds) {
+    QolbeyObject* mark = Make(kObjectHopMark, {0.0f, 0.0f, 1.0f, 0.0f});
+    ASSERT_EQ(mark->part, 1);
+    const float x = mark->x;
+    const float y = mark->y;
+    EXPECT_EQ(UpdatesIn(mark, 1), 24) << "six frames of four ticks";
+    EXPECT_FALSE(mark->alive) << "it does not hold its slot for the rest of the match";
+    EXPECT_FLOAT_EQ(mark->x, x);
+    EXPECT_FLOAT_EQ(mark->y, y);
+    EXPECT_EQ(mark->hitsLeft, 0) << "harmless";
+}
+
 }  // namespace qolbey_spell_objects_test_local
 }  // namespace
 

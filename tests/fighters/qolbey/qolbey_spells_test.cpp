@@ -91,11 +91,13 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
     struct Case {
         std::int16_t spell;
         std::uint16_t card;
+        std::int16_t endAction;  // the hop hangs too long to land in it and falls
     };
-    const Case cases[] = {{kSpellBeam, 200},
-                          {kSpellTurningBeams, 201},
-                          {kSpellRisingBeam, 202},
-                          {kSpellBombRow, 212}};
+    const Case cases[] = {{kSpellBeam, 200, kStand},
+                          {kSpellTurningBeams, 201, kStand},
+                          {kSpellRisingBeam, 202, kStand},
+                          {kSpellBombRow, 212, kStand},
+                          {kSpellHopBack, 213, kFall}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Reset();
@@ -108,7 +110,7 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
         EXPECT_EQ(run.framesWithBackdrop, run.frames - 1) << "up on every frame of the spell";
         EXPECT_EQ(fighter->spellBackgroundIndex, 5);
         EXPECT_EQ(run.forecastSteps, 1);
-        EXPECT_EQ(run.endAction, kStand);
+        EXPECT_EQ(run.endAction, c.endAction);
     }
 }
 
@@ -166,6 +168,17 @@ TEST_F(QolbeySpells, TheBombRowLobsFiveBombsEachFartherAndHigher) {
         EXPECT_FLOAT_EQ(bombs[k][2], 0.0f);
         EXPECT_FLOAT_EQ(bombs[k][3], 0.0f);
     }
+}
+
+TEST_F(QolbeySpells, TheHopSpringsBackwardSetsOneMarkAndFallsBackToTheFloor) {
+    const float start = fighter->x;
+    Play(kSpellHopBack, 213);
+    EXPECT_EQ(Made(kObjectHopMark), (std::vector<std::vector<float>>{{0, 0, 1, 0}}));
+    EXPECT_LT((fighter->x - start) * fighter->facing, 0.0f) << "it hops back";
+    EXPECT_GT(fighter->y, fighter->GetFloorHeight()) << "still in the air as the fall takes over";
+    EXPECT_EQ(FramesInPart(kSpellHopBack, 1), 22) << "sequence times 0 up to 21, which ends it";
+    for (int i = 0; i < 120 && fighter->action == kFall; ++i) RunFrame();
+    EXPECT_FLOAT_EQ(fighter->y, fighter->GetFloorHeight()) << "the fall lands it";
 }
 
 TEST_F(QolbeySpells, SystemCardsBurstAndLunge) {
