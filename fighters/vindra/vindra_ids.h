@@ -65,8 +65,12 @@ inline constexpr std::int16_t kObjectSprayKnife = 857;
 inline constexpr std::int16_t kObjectRingSpellKnife = 856;
 // The ricochet knife of the aimed throw.
 inline constexpr std::int16_t kObjectRicochetKnife = 858;
+// The fast ricochet knife of the heavy throw and its final shot.
+inline constexpr std::int16_t kObjectFastRicochetKnife = 860;
 // Sequences only: the texture of the blades' ribbon trails.
 inline constexpr std::int16_t kObjectBladeRibbon = 994;
+// Sequences only: the texture of the fast ricochet knife's ribbon trails.
+inline constexpr std::int16_t kObjectFastKnifeRibbon = 990;
 
 // Shared sounds of the attacks.
 inline constexpr int kSoundSwing = 27;

@@ -19,7 +19,8 @@ const VindraObject::ActionTable& ObjectActions() {
         StateObjects(),      BladeObjects(),      FanObjects(),    OverlayObjects(),
         SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),   BouncingObjects(),
         FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects(),
-        CurvingObjects(),    SpellKnifeObjects(), VolleyObjects(), SprayObjects()};
+        CurvingObjects(),    SpellKnifeObjects(), VolleyObjects(), SprayObjects(),
+        FastKnifeObjects()};
     return table;
 }
 

@@ -57,6 +57,8 @@ std::span<const VindraObject::Entry> SprayObjects();
 // The knives of the spells: 856 of the ring and 858 of the aimed throw
 // (vindra_spell_knife_objects.cpp).
 std::span<const VindraObject::Entry> SpellKnifeObjects();
+// The fast ricochet knife 860 of the heavy throw (vindra_fast_knife_objects.cpp).
+std::span<const VindraObject::Entry> FastKnifeObjects();
 
 const VindraObject::ActionTable& ObjectActions();
 

@@ -1,5 +1,6 @@
 // The spell cards built so far, the slow-down 601, the rising volleys 602, 605 and 607, the
-// time stop 604, the ring of knives 606 (656 in the air) and the aimed throw 608, and Vindra's side
+// time stop 604, the ring of knives 606 (656 in the air), the aimed throw 608 and the heavy throw
+// 610, and Vindra's side
 // of the system cards 695 and 696. Each spell keeps its backdrop up every frame and declares once:
 // the card spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
@@ -132,7 +133,7 @@ void UpdateRisingVolley(Vindra& t, const RisingVolley& volley) {
     if (t.part == 0 && AtFrame(t, 4)) Declare(t, kDeclareRising);
 }
 
-void UpdateVolley(Vindra& t) {
+void UpdateVolleySpell(Vindra& t) {
     UpdateRisingVolley(t, kVolley);
 }
 void UpdateFlankVolley(Vindra& t) {
@@ -213,9 +214,20 @@ void UpdateAirRingSpell(Vindra& t) {
     RingSpellFrames(t);
 }
 
-// 608: the aimed throw: a ricochet knife, thrown level or, with the stick up or down at
-// the throw, at 88 degrees.
+// 608 and 610: a knife thrown on frame 6 after the declaration on frame 3. 608 throws the
+// ricochet knife level or, with the stick up or down at the throw, at 88 degrees; 610 the fast
+// ricochet knife, always level.
 constexpr DeclarePoint kDeclareThrow = {-35.0f, 155.0f};
+
+struct ThrowSpell {
+    std::int16_t knife;
+    float speed;
+    float lastParam;
+    bool aimsByStick;
+};
+
+constexpr ThrowSpell kAimedThrow = {kObjectRicochetKnife, 100.0f, 14.0f, true};
+constexpr ThrowSpell kHeavyThrow = {kObjectFastRicochetKnife, 150.0f, 0.0f, false};
 
 void EnterThrowSpell(Vindra& t) {
     t.actionCounters[0] = t.actionCounters[1] = 0;
@@ -223,17 +235,24 @@ void EnterThrowSpell(Vindra& t) {
     t.StopMotion();
 }
 
-void UpdateThrowSpell(Vindra& t) {
+void UpdateThrow(Vindra& t, const ThrowSpell& spell) {
     if (t.FollowFloor()) return;
     ShowSpellBackdrop(t, kSpellBackdrop);
     if (StepEndsIn(t, kStand)) return;
     if (t.part != 0) return;
     if (AtFrame(t, 3)) Declare(t, kDeclareThrow);
     if (AtFrame(t, 6)) {
-        const float angle = t.stickY != 0 ? 88.0f : 2.0f;
-        SpawnAt(t, kObjectRicochetKnife, 100.0f, 110.0f, {angle, 100.0f, 0.0f, 14.0f});
+        const float angle = spell.aimsByStick && t.stickY != 0 ? 88.0f : 2.0f;
+        SpawnAt(t, spell.knife, 100.0f, 110.0f, {angle, spell.speed, 0.0f, spell.lastParam});
         t.PlayCharacterSound(kOwnSoundRingThrow);
     }
+}
+
+void UpdateAimedThrow(Vindra& t) {
+    UpdateThrow(t, kAimedThrow);
+}
+void UpdateHeavyThrow(Vindra& t) {
+    UpdateThrow(t, kHeavyThrow);
 }
 
 // 695: the card's burst on frame 8.
@@ -269,13 +288,14 @@ void UpdateGuardDash(Vindra& t) {
 
 constexpr Vindra::Entry kSpells[] = {
     {601, 601, EnterUncontacted, UpdateSlow},
-    {602, 602, EnterUncontacted, UpdateVolley},
+    {602, 602, EnterUncontacted, UpdateVolleySpell},
     {604, 604, EnterStop, UpdateStop},
     {605, 605, EnterUncontacted, UpdateFlankVolley},
     {606, 606, EnterRingSpell, UpdateRingSpell},
     {607, 607, EnterUncontacted, UpdateSpray},
     {656, 656, EnterRingSpell, UpdateAirRingSpell},
-    {608, 608, EnterThrowSpell, UpdateThrowSpell},
+    {608, 608, EnterThrowSpell, UpdateAimedThrow},
+    {610, 610, EnterThrowSpell, UpdateHeavyThrow},
     {695, 695, nullptr, UpdateCardBurst},
     {696, 696, nullptr, UpdateGuardDash},
 };

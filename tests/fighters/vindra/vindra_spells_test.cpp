@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "effects/battle_camera.h"
+#include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra_object.h"
 #include "vindra_fixture.h"
 
@@ -57,19 +58,30 @@ class VindraSpells : public VindraFixture {
 };
 
 TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
+    enum class OwnTimer { kNone, kSlow, kStop };
     struct Case {
         std::int16_t spell;
         std::uint16_t card;
-        bool stopTimer;
+        OwnTimer timer;
     };
-    for (const Case& c : {Case{601, kSpellSlowCard, false}, Case{604, kSpellStopCard, true}}) {
+    const Case cases[] = {
+        {601, kSpellSlowCard, OwnTimer::kSlow},
+        {604, kSpellStopCard, OwnTimer::kStop},
+        {610, 210, OwnTimer::kNone},
+    };
+    for (const Case& c : cases) {
         Reset();
-        const std::int16_t& timer = c.stopTimer ? fighter->vindraTimeStopTimer : fighter->slowTimer;
+        std::int16_t noTimer = 0;
+        const std::int16_t& timer = c.timer == OwnTimer::kStop   ? fighter->vindraTimeStopTimer
+                                    : c.timer == OwnTimer::kSlow ? fighter->slowTimer
+                                                                 : noTimer;
         const SpellRun run = Cast(c.spell, c.card, timer);
         EXPECT_EQ(run.cardsSpent, 1) << c.spell;
         EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
         EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
-        EXPECT_GT(run.timerSetOn, run.declaredOn) << c.spell << ": the timer starts after";
+        if (c.timer != OwnTimer::kNone) {
+            EXPECT_GT(run.timerSetOn, run.declaredOn) << c.spell << ": the timer starts after";
+        }
         EXPECT_EQ(fighter->action, kStand) << c.spell;
     }
 }
@@ -181,6 +193,89 @@ TEST_F(VindraSpells, TheAimedThrowReadsTheStickAtTheThrowAndItsKnifeRicochets) {
     EXPECT_LT(knife.vx, 0.0f);
     EXPECT_EQ(knife.hitResult, 0);
     EXPECT_EQ(knife.hitsLeft, 1);
+}
+
+TEST_F(VindraSpells, TheHeavyThrowsKnifeFliesOffEdgesUntilItsFinalShot) {
+    struct Case {
+        const char* name;
+        std::int32_t age;  // frames the knife has flown
+        bool ownerDown;
+        float x;
+        bool alive;
+        bool flew;  // a flash and a fresh heading back into the view
+        bool fired;
+    };
+    const Case cases[] = {
+        {"young knife at the edge", 10, false, 950.0f, true, true, false},
+        {"old knife at the edge fires", 240, false, 950.0f, false, false, true},
+        {"old knife inside the view flies on", 240, false, 700.0f, true, false, false},
+        {"owner down: no flight off the edge", 10, true, 950.0f, true, false, false},
+        {"past the far side ends", 10, true, 1600.0f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        BattleCamera& camera = GetBattleCamera();
+        camera.viewLeft = -5000.0f;
+        camera.viewRight = 900.0f;
+        camera.viewTop = 5000.0f;
+        if (c.ownerDown) fighter->hp = 0;
+        const float params[4] = {0.0f, 150.0f, 0.0f, 0.0f};
+        auto& knife = static_cast<VindraObject&>(
+            *fighter->CreateObject(kObjectFastRicochetKnife, c.x, 300.0f, 1, 1, params, 4));
+        knife.partTicks = c.age;
+        StartTrace();
+        RunFrame();
+        bool alive = false;
+        for (CharacterObject* live : Objects(*fighter, kObjectFastRicochetKnife)) {
+            alive = alive || live->part == 0;  // a dead knife's slot may be reused
+        }
+        bool flashed = false;
+        const TracedObject* shot = nullptr;
+        for (const TracedFrame& frame : Trace(0)) {
+            for (const TracedObject& object : frame.created) {
+                if (object.action != kObjectFastRicochetKnife) continue;
+                if (object.params[2] == 2.0f) flashed = true;
+                if (object.params[2] == 4.0f) shot = &object;
+            }
+        }
+        EXPECT_EQ(alive, c.alive) << c.name;
+        EXPECT_EQ(flashed, c.flew) << c.name;
+        if (c.flew) {
+            EXPECT_LT(knife.vx, 0.0f) << c.name << ": heads back from the edge";
+        }
+        ASSERT_EQ(shot != nullptr, c.fired) << c.name;
+        if (c.fired) {
+            // Back at the opponent standing at 800, 100 above its feet.
+            EXPECT_NEAR(shot->params[0], -Atan2Deg(100.0f - 300.0f, 800.0f - 950.0f), 0.01f);
+            EXPECT_FLOAT_EQ(shot->params[1], 80.0f);
+        }
+    }
+}
+
+TEST_F(VindraSpells, TheFinalShotStallsAfterEachContactAndStrikesAgain) {
+    const float params[3] = {0.0f, 80.0f, 4.0f};
+    auto& shot = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectFastRicochetKnife, 100.0f, 300.0f, 1, 1, params, 3));
+    EXPECT_EQ(shot.hitsLeft, 10);
+    shot.hitResult = kHitStaggered;
+    std::vector<float> steps;
+    std::vector<std::int32_t> results;
+    for (int i = 0; i < 6; ++i) {
+        const float before = shot.x;
+        RunFrame();
+        steps.push_back(shot.x - before);
+        results.push_back(shot.hitResult);
+    }
+    // Three frames of standing contact, then the result clears; stalled for five frames after
+    // the last of them.
+    EXPECT_EQ(results[1], kHitStaggered);
+    EXPECT_EQ(results[2], 0);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(steps[i], 1.6f, 0.01f) << i;
+    RunFrame();
+    RunFrame();
+    const float before = shot.x;
+    RunFrame();
+    EXPECT_NEAR(shot.x - before, 80.0f, 0.01f);
 }
 
 TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
