@@ -90,6 +90,14 @@ bool FallAndLand(CharacterEx& t, int part) {
     return LandIn(t, part);
 }
 
+bool HopFallsOrLands(CharacterEx& t, int hangingPart, int landingPart, std::int32_t hangsAtMost) {
+    if (t.part == landingPart) return t.FollowFloor();
+    if (FallAndLand(t, landingPart)) return true;
+    if (t.part != hangingPart || t.partTicks < hangsAtMost) return false;
+    t.SetAction(common_action::kFall);
+    return true;
+}
+
 void Land(CharacterEx& t) {
     PutOnFloor(t);
     t.StopMotion();

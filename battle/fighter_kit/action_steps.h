@@ -48,6 +48,10 @@ void PutOnFloor(CharacterEx& t);
 bool LandIn(CharacterEx& t, int part);
 // vy -= gravity, then LandIn.
 bool FallAndLand(CharacterEx& t, int part);
+// A hop off the ground falling in the parts before `landingPart`: true when the frame's
+// program stops, because it landed, the floor gave way under the landing part, or it hung
+// `hangsAtMost` frames in `hangingPart` and the common fall took over.
+bool HopFallsOrLands(CharacterEx& t, int hangingPart, int landingPart, std::int32_t hangsAtMost);
 // vx falls by `step` toward 0 from above, stopping at 0.
 void BrakeForward(CharacterEx& t, float step);
 // With momentum, vx falls by `step` and momentum ends once it would go below 0.

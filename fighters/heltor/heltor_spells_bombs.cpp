@@ -45,19 +45,12 @@ void EnterHopBomb(Heltor& t) {
     t.holdFlag() = 1;
 }
 
+constexpr int kHopHangingPart = 1;
 constexpr int kHopLandingPart = 2;
 constexpr std::int32_t kHopFallAfter = 21;
 
 void UpdateHopBomb(Heltor& t) {
-    if (t.part == kHopLandingPart) {
-        if (t.FollowFloor()) return;
-    } else if (FallAndLand(t, kHopLandingPart)) {
-        return;
-    }
-    if (t.part == 1 && t.partTicks >= kHopFallAfter) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (HopFallsOrLands(t, kHopHangingPart, kHopLandingPart, kHopFallAfter)) return;
     if (StepEndsSpell(t)) return;
     if (FrameStarted(t, 0, 3)) {
         t.StopMotion();

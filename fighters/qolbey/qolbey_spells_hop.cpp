@@ -3,7 +3,6 @@
 // hop has hung in the air 21 frames.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/qolbey/qolbey.h"
-#include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_spell_frame.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
 
@@ -25,13 +24,8 @@ void EnterHopBack(Qolbey& t) {
 }
 
 void UpdateHopBack(Qolbey& t) {
-    if (t.part == kLandingPart) t.FollowFloor();
     ShowQolbeyBackdrop(t);
-    if (t.part < kLandingPart && FallAndLand(t, kLandingPart)) return;
-    if (t.part == kHangingPart && t.partTicks >= kHangsAtMost) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (HopFallsOrLands(t, kHangingPart, kLandingPart, kHangsAtMost)) return;
     if (StepEndsSpell(t)) return;
     if (FrameStarted(t, 0, 3)) {
         t.vx = 0.0f;

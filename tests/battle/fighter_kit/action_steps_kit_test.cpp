@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "battle/character/actions/common_action_ids.h"
 #include "battle/character/test_fighter.h"
 #include "battle/fighter_kit/action_steps.h"
 #include "support/fake_front_end.h"
@@ -67,6 +68,39 @@ TEST_F(ActionStepsKitTest, LandingInAPartStopsOnTheFloor) {
     fighter_->gravity = 0.5f;
     EXPECT_FALSE(FallAndLand(*fighter_, 0));  // still above the floor
     EXPECT_FLOAT_EQ(fighter_->vy, -2.5f);
+}
+
+TEST_F(ActionStepsKitTest, AHopLandsStandsOrGivesWayToTheCommonFall) {
+    // Part 0 of the test move hangs, part 1 is the landing.
+    struct Case {
+        const char* name;
+        std::int16_t part;
+        int ticksInPart;
+        float y;
+        bool stops;
+        std::int16_t action;
+        std::int16_t partAfter;
+    };
+    const Case cases[] = {
+        {"in the air, not yet too long", 0, 3, 100.0f, false, kTestMove, 0},
+        {"through the floor lands in the landing part", 0, 3, -3.0f, true, kTestMove, 1},
+        {"hung too long falls", 0, 4, 100.0f, true, common_action::kFall, 0},
+        {"down and standing goes on", 1, 0, 0.0f, false, kTestMove, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter_->SetAction(kTestMove);
+        if (c.part != 0) fighter_->GotoPart(c.part);
+        for (int i = 0; i < c.ticksInPart; ++i) ++fighter_->partTicks;
+        fighter_->y = c.y;
+        fighter_->vy = 0.0f;
+        fighter_->gravity = 0.5f;
+        EXPECT_EQ(HopFallsOrLands(*fighter_, 0, 1, 4), c.stops);
+        EXPECT_EQ(fighter_->action, c.action);
+        if (c.action == kTestMove) {
+            EXPECT_EQ(fighter_->part, c.partAfter);
+        }
+    }
 }
 
 TEST_F(ActionStepsKitTest, BrakesStopAtZero) {
