@@ -79,8 +79,8 @@ std::span<const Vindra::Entry> SkillSlot1Actions();
 // 545-548, the curving knives 550-553, the passing jump 560-563, the counter stance 565-568 and the
 // dashes 570, 571 (vindra_skills_slot23.cpp).
 std::span<const Vindra::Entry> SkillSlot23Actions();
-// The spells built so far (601, 602, 604, 605, 606, 656, 607, 608, 610) and the system cards 695
-// and 696 (vindra_spells.cpp).
+// The spells built so far (601, 602, 604, 605, 606, 656, 607, 608, 610, 611) and the system cards
+// 695 and 696 (vindra_spells.cpp).
 std::span<const Vindra::Entry> SpellActions();
 
 const Vindra::ActionTable& Actions();

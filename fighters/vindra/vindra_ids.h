@@ -67,6 +67,8 @@ inline constexpr std::int16_t kObjectRingSpellKnife = 856;
 inline constexpr std::int16_t kObjectRicochetKnife = 858;
 // The fast ricochet knife of the heavy throw and its final shot.
 inline constexpr std::int16_t kObjectFastRicochetKnife = 860;
+// The knives of the short time stop: throwers and the knives they leave hanging.
+inline constexpr std::int16_t kObjectStoppedTimeKnife = 861;
 // Sequences only: the texture of the blades' ribbon trails.
 inline constexpr std::int16_t kObjectBladeRibbon = 994;
 // Sequences only: the texture of the fast ricochet knife's ribbon trails.

@@ -16,11 +16,11 @@ namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
     static const VindraObject::ActionTable table{
-        StateObjects(),      BladeObjects(),      FanObjects(),    OverlayObjects(),
-        SkillObjectsSlot0(), SkillObjectsSlot1(), RingObjects(),   BouncingObjects(),
-        FanKnifeObjects(),   CounterObjects(),    ShadowObjects(), CurtainObjects(),
-        CurvingObjects(),    SpellKnifeObjects(), VolleyObjects(), SprayObjects(),
-        FastKnifeObjects()};
+        StateObjects(),      BladeObjects(),           FanObjects(),    OverlayObjects(),
+        SkillObjectsSlot0(), SkillObjectsSlot1(),      RingObjects(),   BouncingObjects(),
+        FanKnifeObjects(),   CounterObjects(),         ShadowObjects(), CurtainObjects(),
+        CurvingObjects(),    SpellKnifeObjects(),      VolleyObjects(), SprayObjects(),
+        FastKnifeObjects(),  StoppedTimeKnifeObjects()};
     return table;
 }
 

@@ -59,6 +59,8 @@ std::span<const VindraObject::Entry> SprayObjects();
 std::span<const VindraObject::Entry> SpellKnifeObjects();
 // The fast ricochet knife 860 of the heavy throw (vindra_fast_knife_objects.cpp).
 std::span<const VindraObject::Entry> FastKnifeObjects();
+// The knives 861 of the short time stop (vindra_stopped_time_knife_objects.cpp).
+std::span<const VindraObject::Entry> StoppedTimeKnifeObjects();
 
 const VindraObject::ActionTable& ObjectActions();
 

@@ -255,6 +255,51 @@ void UpdateHeavyThrow(Vindra& t) {
     UpdateThrow(t, kHeavyThrow);
 }
 
+// 611: declared as part 2 starts; as part 4 starts time stops for 60 frames, and through part
+// 4 Vindra throws seven pairs of knives 861 from a circle behind her, every other frame, the
+// pairs fanning out from -80/80 to 70/-70 degrees and curving toward each other.
+constexpr std::int16_t kShortStopFrames = 60;
+constexpr std::int32_t kKnifeFanHold = 60;
+constexpr int kKnifeFanPairs = 7;
+
+float& PairsThrown(Vindra& t) {
+    return t.actionValues[0];
+}
+
+void EnterKnifeFanStop(Vindra& t) {
+    t.actionCounters[1] = 0;
+    PairsThrown(t) = 0.0f;
+    t.hitResult = 1;
+    t.StopMotion();
+}
+
+void ThrowStoppedKnifePair(Vindra& t) {
+    const float down = 25.0f * PairsThrown(t) - 80.0f;
+    const float up = 80.0f - 25.0f * PairsThrown(t);
+    SpawnOnCircle(t, kObjectStoppedTimeKnife, -200.0f, 100.0f, 100.0f, down,
+                  {down, 10.0f, 3.0f, 2.0f});
+    SpawnOnCircle(t, kObjectStoppedTimeKnife, -200.0f, 100.0f, 100.0f, up,
+                  {up, 10.0f, 3.0f, -2.0f});
+    PairsThrown(t) += 1.0f;
+}
+
+void UpdateKnifeFanStop(Vindra& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == kOverlayPart) {
+        if (t.partTicks % 2 == 0 && PairsThrown(t) < kKnifeFanPairs) ThrowStoppedKnifePair(t);
+        if (HoldReached(t, kOverlayPart, kKnifeFanHold)) return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (Reached(t, 2)) Declare(t);
+    if (Reached(t, kOverlayPart)) {
+        SpawnOverlay(t, kObjectStopOverlay);
+        t.PlayCharacterSound(kOwnSoundStop);
+        t.FreezeOpponent(kShortStopFrames);
+        t.vindraTimeStopTimer = kShortStopFrames;
+    }
+}
+
 // 695: the card's burst on frame 8.
 constexpr int kSoundCardBurst = 55;
 constexpr std::int32_t kEffectBurstSpark = 140;
@@ -296,6 +341,7 @@ constexpr Vindra::Entry kSpells[] = {
     {656, 656, EnterRingSpell, UpdateAirRingSpell},
     {608, 608, EnterThrowSpell, UpdateAimedThrow},
     {610, 610, EnterThrowSpell, UpdateHeavyThrow},
+    {611, 611, EnterKnifeFanStop, UpdateKnifeFanStop},
     {695, 695, nullptr, UpdateCardBurst},
     {696, 696, nullptr, UpdateGuardDash},
 };

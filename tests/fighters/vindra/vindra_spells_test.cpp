@@ -68,6 +68,7 @@ TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
         {601, kSpellSlowCard, OwnTimer::kSlow},
         {604, kSpellStopCard, OwnTimer::kStop},
         {610, 210, OwnTimer::kNone},
+        {611, 211, OwnTimer::kStop},
     };
     for (const Case& c : cases) {
         Reset();
@@ -276,6 +277,69 @@ TEST_F(VindraSpells, TheFinalShotStallsAfterEachContactAndStrikesAgain) {
     const float before = shot.x;
     RunFrame();
     EXPECT_NEAR(shot.x - before, 80.0f, 0.01f);
+}
+
+TEST_F(VindraSpells, TheShortStopThrowsSevenCurvingPairsThroughItsFreeze) {
+    StartTrace();
+    std::int16_t noTimer = 0;
+    Cast(611, 211, noTimer);
+    std::vector<float> down;
+    std::vector<float> up;
+    for (const TracedFrame& frame : Trace(0)) {
+        for (const TracedObject& object : frame.created) {
+            if (object.action != kObjectStoppedTimeKnife || object.params[2] != 3.0f) continue;
+            (object.params[3] > 0.0f ? down : up).push_back(object.params[0]);
+        }
+    }
+    ASSERT_EQ(down.size(), 7u);
+    ASSERT_EQ(up.size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_FLOAT_EQ(down[k], 25.0f * static_cast<float>(k) - 80.0f) << k;
+        EXPECT_FLOAT_EQ(up[k], 80.0f - 25.0f * static_cast<float>(k)) << k;
+    }
+}
+
+TEST_F(VindraSpells, ALeftKnifeHangsGreyThenFliesAndWhatAContactDoes) {
+    struct Case {
+        const char* name;
+        std::int32_t result;
+        std::int16_t frame;  // after the contact
+    };
+    const Case cases[] = {
+        {"no contact flies on", 0, 0},
+        {"guarded tumbles", kHitGuarded, 2},
+        {"grazed tumbles", kHitGrazed, 2},
+        {"a hit fades", kHitStaggered, 1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        const float params[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+        auto& knife = static_cast<VindraObject&>(
+            *fighter->CreateObject(kObjectStoppedTimeKnife, 600.0f, 300.0f, 1, 1, params, 4));
+        EXPECT_EQ(knife.colorMode, 1u) << c.name << ": grey while it hangs";
+        EXPECT_EQ(knife.hitsLeft, 0) << c.name;
+        for (int i = 0; i < 30 && knife.colorMode != 0; ++i) RunFrame();
+        EXPECT_EQ(knife.colorMode, 0u) << c.name;
+        EXPECT_EQ(knife.hitsLeft, 1) << c.name << ": armed once solid";
+        RunFrame();
+        EXPECT_GT(knife.vx, 0.0f) << c.name << ": flying";
+        knife.hitResult = c.result;
+        RunFrame();
+        EXPECT_EQ(knife.frame, c.frame) << c.name;
+    }
+}
+
+TEST_F(VindraSpells, AThrowerFliesThroughTheFreezeAndRejoinsTheWorldAfter) {
+    fighter->freezeTimer = 3;
+    const float params[4] = {0.0f, 10.0f, 3.0f, 2.0f};
+    auto& thrower = static_cast<VindraObject&>(
+        *fighter->CreateObject(kObjectStoppedTimeKnife, 300.0f, 300.0f, 1, 1, params, 4));
+    RunFrame();
+    EXPECT_EQ(thrower.freezeExempt, 1);
+    EXPECT_FLOAT_EQ(thrower.Param(0), 2.0f) << "curving by its turn";
+    fighter->freezeTimer = 0;
+    RunFrame();
+    EXPECT_EQ(thrower.freezeExempt, 0);
 }
 
 TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
