@@ -84,7 +84,7 @@ GlyphFont::~GlyphFont() = default;
 
 std::unique_ptr<GlyphFont> GlyphFont::Create(std::string_view face_sjis, int height, int weight,
                                              bool italic) {
-    if (height < 1) return nullptr;
+    if (height < 1 || height > kMaxHeight) return nullptr;
     auto face = std::make_unique<Face>();
     {
         FontLibrary& library = Library();

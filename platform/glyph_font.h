@@ -28,8 +28,11 @@ class GlyphFont {
   public:
     static constexpr int kNormalWeight = 400;
     static constexpr int kBoldWeight = 700;
+    // Cells taller than this are refused: heights come from scripts, and a glyph of a
+    // billion pixels would take the memory of the machine; no text the game draws is near it.
+    static constexpr int kMaxHeight = 1024;
 
-    // Null when the font file cannot be read.
+    // Null when the font file cannot be read or the height is not 1 to kMaxHeight.
     static std::unique_ptr<GlyphFont> Create(std::string_view face_sjis, int height, int weight,
                                              bool italic);
     ~GlyphFont();

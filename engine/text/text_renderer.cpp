@@ -60,11 +60,13 @@ CTextRenderer::~CTextRenderer() = default;
 
 std::vector<uint32_t> CTextRenderer::MakeGradient(uint8_t r0, uint8_t g0, uint8_t b0, uint8_t r1,
                                                   uint8_t g1, uint8_t b1) const {
-    int rows = std::max(style_.height, 0);
+    // Only a cell the font can draw needs its rows; a larger height draws nothing.
+    const int height = std::max(style_.height, 0);
+    const int rows = std::min(height, platform::GlyphFont::kMaxHeight);
     std::vector<uint32_t> table(static_cast<size_t>(rows));
-    int span = rows > 1 ? rows - 1 : 1;
+    int span = height > 1 ? height - 1 : 1;
     for (int i = 0; i < rows; ++i) {
-        int step = rows > 1 ? i : 0;  // one row: the top colour
+        int step = height > 1 ? i : 0;  // one row: the top colour
         table[i] = Rgb(r0 + (r1 - r0) * step / span, g0 + (g1 - g0) * step / span,
                        b0 + (b1 - b0) * step / span);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyph_font.h"
 #include "platform/shift_jis.h"
 
 namespace {
@@ -158,6 +159,29 @@ TEST(TextRenderer, GradientRowsRunFromTopToBottomColour) {
         EXPECT_TRUE(seen) << "row " << y;
     }
     EXPECT_TRUE(target.GuardsIntact());
+}
+
+// Cell heights come from scripts: one far beyond any font (a gradient table of a billion
+// rows once took the memory of the machine) draws nothing, and the largest font still draws.
+TEST(TextRenderer, AHeightBeyondTheLargestFontDrawsNothingAndTakesNoMemory) {
+    constexpr int kLargest = platform::GlyphFont::kMaxHeight;
+    struct Case {
+        int height;
+        int side;  // of the square target
+        bool inked;
+    };
+    for (const Case& c : {Case{1 << 30, 40, false}, Case{kLargest + 1, kLargest + 40, false},
+                          Case{kLargest, kLargest + 40, true}}) {
+        SCOPED_TRACE(c.height);
+        GuardedTarget target(c.side, c.side);
+        Render(target, Style(c.height, 0xFF0000, 0x0000FF), Sjis("┃"));
+        bool inked = false;
+        for (int y = 0; y < target.Height(); ++y) {
+            for (int x = 0; x < target.Width(); ++x) inked = inked || target.Alpha(x, y) != 0;
+        }
+        EXPECT_EQ(inked, c.inked);
+        EXPECT_TRUE(target.GuardsIntact());
+    }
 }
 
 uint32_t ColourOfInkIn(GuardedTarget& target, int x0, int x1) {
