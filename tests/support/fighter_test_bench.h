@@ -66,6 +66,19 @@ struct NormalInputCase {
     int want;
 };
 
+// The same case for tables of one button, which the check is given.
+struct ButtonInputCase {
+    const char* name;
+    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
+    std::int16_t frame;
+    bool air;
+    int stickX;           // along the facing (+1 forward)
+    int stickY;           // -1 up
+    float distance;       // to the opponent in x
+    std::int8_t contact;  // the hit result of the current attack
+    int want;             // the action started, or -1 for none
+};
+
 // Two fighters of a module on the built data set (the archives beside the tests), run frame
 // by frame in the character manager's own order (UpdateFighters, UpdateFighterCounters): the
 // fighter at x 480 facing right, the opponent at 800 facing left, both standing. A test may
@@ -172,6 +185,10 @@ class FighterTestBench : public ::testing::Test {
         fighter->HandleInput();
         const int want = c.want < 0 ? c.from : c.want;
         EXPECT_EQ(fighter->action, want) << c.name;
+    }
+    void CheckButtonInput(const ButtonInputCase& c, int button) {
+        CheckNormalInput({c.name, button, c.from, c.frame, c.air, c.stickX, c.stickY, c.distance,
+                          c.contact, -1, c.want});
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) RunFrame();

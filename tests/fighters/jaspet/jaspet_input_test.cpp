@@ -9,35 +9,11 @@ using namespace jaspet;
 
 constexpr int kNone = -1;
 
-struct InputCase {
-    const char* name;
-    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
-    std::int16_t frame;
-    bool air;
-    int stickX;           // along the facing (+1 forward)
-    int stickY;           // -1 up
-    float distance;       // to the opponent in x
-    std::int8_t contact;  // the hit result of the current attack
-    int want;             // the action started, or kNone
-};
+using InputCase = ButtonInputCase;
 
 class JaspetInput : public JaspetFixture {
   protected:
-    void CheckA(const InputCase& c) { Check(c, kJaspetButtonA); }
-    void Check(const InputCase& c, int button) {
-        Reset();
-        opponent->x = fighter->x + c.distance;
-        if (c.air) fighter->y = 200.0f;
-        fighter->SetAction(c.from);
-        if (c.frame > 0) fighter->SetFrame(c.frame);
-        fighter->hitResult = c.contact;
-        fighter->stickX = c.stickX;
-        fighter->stickY = c.stickY;
-        fighter->heldCounts[button] = 2;
-        fighter->HandleInput();
-        const int want = c.want == kNone ? c.from : c.want;
-        EXPECT_EQ(fighter->action, want) << c.name;
-    }
+    void CheckA(const InputCase& c) { CheckButtonInput(c, kJaspetButtonA); }
 };
 
 TEST_F(JaspetInput, ButtonARowsStartTheirAttack) {
@@ -83,7 +59,7 @@ TEST_F(JaspetInput, ButtonBRowsStartTheirShotsWithTheSpiritForThem) {
         {"air down B fan", kFall, 0, true, 0, 1, 300.0f, 0, 406},
         {"no shot from an attack that missed", 300, 4, false, 0, 0, 300.0f, 0, kNone},
     };
-    for (const InputCase& c : cases) Check(c, kJaspetButtonB);
+    for (const InputCase& c : cases) CheckButtonInput(c, kJaspetButtonB);
     Reset();
     fighter->spirit = 199;
     fighter->heldCounts[kJaspetButtonB] = 2;
@@ -112,7 +88,7 @@ TEST_F(JaspetInput, ButtonCRowsStartTheirOrbs) {
         {"no orb from an attack that missed", 300, 4, false, 0, 0, 300.0f, 0, kNone},
         {"an orb out of a hit", 300, 4, false, 0, 0, 300.0f, 1, 410},
     };
-    for (const InputCase& c : cases) Check(c, kJaspetButtonC);
+    for (const InputCase& c : cases) CheckButtonInput(c, kJaspetButtonC);
     Reset();
     fighter->SetAction(kDash);
     fighter->spirit = 0;

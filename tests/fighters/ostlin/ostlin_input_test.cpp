@@ -9,35 +9,9 @@ using namespace ostlin;
 
 constexpr int kNone = -1;
 
-struct InputCase {
-    const char* name;
-    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
-    std::int16_t frame;
-    bool air;
-    int stickX;           // along the facing (+1 forward)
-    int stickY;           // -1 up
-    float distance;       // to the opponent in x
-    std::int8_t contact;  // the hit result of the current attack
-    int want;             // the action started, or kNone
-};
+using InputCase = ButtonInputCase;
 
-class OstlinInput : public OstlinFixture {
-  protected:
-    void Check(const InputCase& c) {
-        Reset();
-        opponent->x = fighter->x + c.distance;
-        if (c.air) fighter->y = 200.0f;
-        fighter->SetAction(c.from);
-        if (c.frame > 0) fighter->SetFrame(c.frame);
-        fighter->hitResult = c.contact;
-        fighter->stickX = c.stickX;
-        fighter->stickY = c.stickY;
-        fighter->heldCounts[kButtonA] = 2;
-        fighter->HandleInput();
-        const int want = c.want == kNone ? c.from : c.want;
-        EXPECT_EQ(fighter->action, want) << c.name;
-    }
-};
+class OstlinInput : public OstlinFixture {};
 
 TEST_F(OstlinInput, ButtonARowsStartTheirAttack) {
     const InputCase cases[] = {
@@ -65,7 +39,7 @@ TEST_F(OstlinInput, ButtonARowsStartTheirAttack) {
         {"303 again", 303, 5, false, 0, 1, 50.0f, 1, 303},
         {"330 again", 330, 6, false, -1, 0, 50.0f, 1, 330},
     };
-    for (const InputCase& c : cases) Check(c);
+    for (const InputCase& c : cases) CheckButtonInput(c, kButtonA);
 }
 
 TEST_F(OstlinInput, WithoutSpiritOnlyTheDashShotsCouldStart) {

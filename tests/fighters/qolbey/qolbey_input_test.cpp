@@ -10,35 +10,9 @@ constexpr std::int16_t kFall = 9;
 constexpr std::int16_t kDash = 200;
 constexpr int kButtonA = 0;
 
-struct InputCase {
-    const char* name;
-    std::int16_t from;  // the action the fighter is in (at its frame `frame`)
-    std::int16_t frame;
-    bool air;
-    int stickX;           // along the facing (+1 forward)
-    int stickY;           // -1 up
-    float distance;       // to the opponent in x
-    std::int8_t contact;  // the hit result of the current attack
-    int want;             // the action started, or kNone
-};
+using InputCase = ButtonInputCase;
 
-class QolbeyInput : public QolbeyFixture {
-  protected:
-    void Check(const InputCase& c, int button) {
-        Reset();
-        opponent->x = fighter->x + c.distance;
-        if (c.air) fighter->y = 200.0f;
-        fighter->SetAction(c.from);
-        if (c.frame > 0) fighter->SetFrame(c.frame);
-        fighter->hitResult = c.contact;
-        fighter->stickX = c.stickX;
-        fighter->stickY = c.stickY;
-        fighter->heldCounts[button] = 2;
-        fighter->HandleInput();
-        const int want = c.want == kNone ? c.from : c.want;
-        EXPECT_EQ(fighter->action, want) << c.name;
-    }
-};
+class QolbeyInput : public QolbeyFixture {};
 
 TEST_F(QolbeyInput, ButtonARowsStartTheirAttack) {
     const InputCase cases[] = {
@@ -68,7 +42,7 @@ TEST_F(QolbeyInput, ButtonARowsStartTheirAttack) {
         {"no attack in the wind-up", 300, 1, false, 0, 0, 80.0f, 1, kNone},
         {"no air attack after a missed air attack", 306, 1, true, 0, 0, 300.0f, 0, kNone},
     };
-    for (const InputCase& c : cases) Check(c, kButtonA);
+    for (const InputCase& c : cases) CheckButtonInput(c, kButtonA);
 }
 
 // B and C: every row but the dash rows needs 200 spirit and no missed attack.
@@ -122,9 +96,10 @@ TEST_F(QolbeyInput, ButtonBAndCRowsStartTheirShots) {
 
 TEST_F(QolbeyInput, NoShotFromAMissedAttack) {
     for (int button : {1, 2}) {
-        Check({"after a missed strike", 300, 4, false, 0, 0, 80.0f, 0, kNone}, button);
-        Check({"after a connected strike", 300, 4, false, 0, 0, 80.0f, 1, button == 1 ? 400 : 410},
-              button);
+        CheckButtonInput({"after a missed strike", 300, 4, false, 0, 0, 80.0f, 0, kNone}, button);
+        CheckButtonInput(
+            {"after a connected strike", 300, 4, false, 0, 0, 80.0f, 1, button == 1 ? 400 : 410},
+            button);
     }
 }
 

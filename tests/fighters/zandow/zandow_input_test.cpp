@@ -10,35 +10,9 @@ constexpr std::int16_t kFall = 9;
 constexpr std::int16_t kDash = 200;
 constexpr int kButtonA = 0;
 
-struct InputCase {
-    const char* name;
-    std::int16_t from;  // the action the fighter is in (its frame index `frame`)
-    std::int16_t frame;
-    bool air;
-    int stickX;           // along the facing (+1 forward)
-    int stickY;           // -1 up
-    float distance;       // to the opponent in x
-    std::int8_t contact;  // the hit result of the current attack
-    int want;             // the action started, or kNone
-};
+using InputCase = ButtonInputCase;
 
-class ZandowInput : public ZandowFixture {
-  protected:
-    void Check(const InputCase& c, int button) {
-        Reset();
-        opponent->x = fighter->x + c.distance;
-        if (c.air) fighter->y = 200.0f;
-        fighter->SetAction(c.from);
-        if (c.frame > 0) fighter->SetFrame(c.frame);
-        fighter->hitResult = c.contact;
-        fighter->stickX = c.stickX;
-        fighter->stickY = c.stickY;
-        fighter->heldCounts[button] = 2;
-        fighter->HandleInput();
-        const int want = c.want == kNone ? c.from : c.want;
-        EXPECT_EQ(fighter->action, want) << c.name;
-    }
-};
+class ZandowInput : public ZandowFixture {};
 
 TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
     const InputCase cases[] = {
@@ -68,7 +42,7 @@ TEST_F(ZandowInput, ButtonARowsStartTheirAttack) {
         {"the crouching A restarts itself", 303, 4, false, 0, 1, 100.0f, 1, 303},
         {"no attack in the wind-up", 300, 1, false, 0, 0, 100.0f, 1, kNone},
     };
-    for (const InputCase& c : cases) Check(c, kButtonA);
+    for (const InputCase& c : cases) CheckButtonInput(c, kButtonA);
 }
 
 TEST_F(ZandowInput, ButtonBStreamsNeedTwoHundredSpirit) {
