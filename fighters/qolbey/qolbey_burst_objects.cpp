@@ -1,30 +1,13 @@
-// The burst 807 of the line 599. It keeps its place and look; it has no end of its own in
-// the line's program, so it ends with the line: once the fighter has left action 599 it dies
-// (else the bursts of a line would stay until the fighter's objects are released).
-#include "battle/fighter_kit/fighter_kit.h"
+// The burst 807 of the line 599: the shared burst, which ends with the line.
+#include "fighters/common/burst_line.h"
 #include "fighters/qolbey/qolbey.h"
-#include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
 
 namespace {
 namespace burst_objects_local {
 
-using namespace qolbey;
-using namespace object_kit;
-using Object = QolbeyObject;
-
-constexpr std::int16_t kBurstLine = 599;
-
-void UpdateBurst(Object& o) {
-    if (o.Owner().action != kBurstLine) {
-        Die(o);
-        return;
-    }
-    StepOrDie(o);
-}
-
-constexpr Object::Entry kBurstObjectsEntries[] = {
-    {kObjectBurst, kObjectBurst, nullptr, UpdateBurst},
+constexpr QolbeyObject::Entry kBurstObjectsEntries[] = {
+    burst_line::BurstEntry<QolbeyObject>(),
 };
 
 }  // namespace burst_objects_local

@@ -4,6 +4,7 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/random.h"
+#include "fighters/common/air_drop.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
 #include "fighters/qolbey/qolbey_ids.h"
@@ -157,24 +158,11 @@ void UpdateDashShot(Qolbey& t) {
     }
 }
 
-// 409: the air drop (nothing in the module starts it).
-void EnterDrop(Qolbey& t) {
-    t.momentumFlag = 0;
-    t.gravity = 0.35f;
-    t.actionCounter() = 0;
-    t.hitResult = kHitNone;
-    t.hitsLeft = 1;
-}
-void UpdateDrop(Qolbey& t) {
-    if (AirAttackLanded(t)) return;
-    StepEndsIn(t, kFall);
-}
-
 constexpr Qolbey::Entry kNormalsBEntries[] = {
     {400, 400, EnterFan, UpdateFanForward},    {401, 401, EnterFan, UpdateFanRising},
     {402, 402, EnterFan, UpdateScatter},       {404, 404, EnterAirFan, UpdateFanAir},
     {406, 406, EnterAirFan, UpdateFanAirDown}, {408, 408, EnterDashShot, UpdateDashShot},
-    {409, 409, EnterDrop, UpdateDrop},
+    air_drop::AirDropEntry<Qolbey>(),
 };
 
 }  // namespace normals_b_local

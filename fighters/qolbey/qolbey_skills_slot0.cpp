@@ -5,6 +5,7 @@
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
+#include "fighters/common/burst_line.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
 #include "fighters/qolbey/qolbey_ids.h"
@@ -196,41 +197,10 @@ void UpdateSpin(Qolbey& t) {
     t.pivotY = kSpinPivotY;
 }
 
-// 599 --------------------------------------------------------------------------------
-// A line of bursts walking forward: from frame 5, one burst 807 and one charged large shot a
-// frame, 20 further ahead each time, while the action is before frame 7 (eleven at most).
-// Nothing in the module starts it.
-constexpr std::int16_t kBurstLineMost = 12;
-
-void EnterBurstLine(Qolbey& t) {
-    t.StopMotion();
-    t.hitResult = kHitStaggered;
-    t.actionCounter() = t.actionTimer() = t.actionFrames() = t.actionFlag() = 0;
-}
-void UpdateBurstLine(Qolbey& t) {
-    std::int16_t& count = t.actionCounter();
-    if (count >= 1 && t.frame < 7 && count < kBurstLineMost) {
-        t.actionStep() = static_cast<std::int16_t>(RandomU32() % 35);
-        const float ahead = 20.0f * static_cast<float>(count + 1);
-        const float speed = 10.0f + static_cast<float>(RandomU32() % 5);
-        SpawnAt(t, kObjectBurst, ahead, 0.0f,
-                {-20.0f - static_cast<float>(t.actionStep()), speed, 0.0f});
-        SpawnAt(t, kObjectLargeShot, ahead, 0.0f,
-                {static_cast<float>(RandomU32() % 360), 0.0f, 1.0f});
-        if (count == 1) {
-            t.PlayCharacterSound(kVoiceShot);
-            SpendSkillSpirit(t);
-        }
-        ++count;
-    }
-    if (StepSkill(t)) return;
-    if (FrameStarted(t, t.part, 5)) count = 1;
-}
-
 constexpr Qolbey::Entry kSkillsSlot0Entries[] = {
     {500, 500, EnterDash, UpdateDash},           {504, 504, EnterDashHop, UpdateDashHop},
     {505, 506, EnterShot, UpdateShot},           {510, 513, EnterSpin, UpdateSpin},
-    {599, 599, EnterBurstLine, UpdateBurstLine},
+    burst_line::BurstLineEntry<Qolbey>(),
 };
 
 }  // namespace skills_slot0_local
