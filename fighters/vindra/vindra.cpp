@@ -143,7 +143,8 @@ namespace vindra {
 const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{
         MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions()};
+        SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(),
+        UnstartedActions()};
     return table;
 }
 

@@ -83,6 +83,11 @@ std::span<const Vindra::Entry> SkillSlot23Actions();
 // 695 and 696 (vindra_spells.cpp).
 std::span<const Vindra::Entry> SpellActions();
 
+// The actions no input starts, run when a caller sets their id: the air dash slash 310, the
+// air drop 409, the set-ups 504, 572, 573 and the line of bursts 599
+// (vindra_unstarted_actions.cpp).
+std::span<const Vindra::Entry> UnstartedActions();
+
 const Vindra::ActionTable& Actions();
 
 }  // namespace vindra

@@ -20,7 +20,8 @@ const VindraObject::ActionTable& ObjectActions() {
         SkillObjectsSlot0(), SkillObjectsSlot1(),      RingObjects(),   BouncingObjects(),
         FanKnifeObjects(),   CounterObjects(),         ShadowObjects(), CurtainObjects(),
         CurvingObjects(),    SpellKnifeObjects(),      VolleyObjects(), SprayObjects(),
-        FastKnifeObjects(),  StoppedTimeKnifeObjects()};
+        FastKnifeObjects(),  StoppedTimeKnifeObjects(),
+        BurstObjects()};
     return table;
 }
 

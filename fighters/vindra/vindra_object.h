@@ -62,6 +62,9 @@ std::span<const VindraObject::Entry> FastKnifeObjects();
 // The knives 861 of the short time stop (vindra_stopped_time_knife_objects.cpp).
 std::span<const VindraObject::Entry> StoppedTimeKnifeObjects();
 
+// The burst 807 of the line 599 (vindra_burst_objects.cpp).
+std::span<const VindraObject::Entry> BurstObjects();
+
 const VindraObject::ActionTable& ObjectActions();
 
 }  // namespace vindra
