@@ -101,13 +101,6 @@ EdgesReached EdgesAhead(const Object& o) {
     return edges;
 }
 
-// The angle of the opponent's middle, 100 above its feet, as the knife sees it facing.
-float AimAtTarget(const Object& o) {
-    if (!o.target) return o.Param(0);
-    return -Atan2Deg(o.target->y + 100.0f - o.y,
-                     static_cast<float>(o.facing) * (o.target->x - o.x));
-}
-
 // A random heading off the edges reached, away from the edge ahead of its facing.
 void FlyOffAtRandom(Object& o, const EdgesReached& edges) {
     Emit(o, kBounceFlash);
@@ -174,10 +167,7 @@ bool GrowingFlash(Object& o, std::int32_t fade) {
 }
 
 void UpdateFastKnife(Object& o) {
-    if (o.hitResult == kHitOverpoweredInClash) {
-        Die(o);
-        return;
-    }
+    if (EndedByClash(o)) return;
     bool lasts = true;
     switch (o.part) {
         case 0:

@@ -1,5 +1,6 @@
 #include "fighters/vindra/vindra_object_steps.h"
 
+#include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
@@ -68,6 +69,18 @@ bool FadeBelow(VindraObject& o, std::int32_t step, std::int32_t floor) {
     }
     SetAlpha(o, faded);
     return false;
+}
+
+bool EndedByClash(VindraObject& o) {
+    if (o.hitResult != kHitOverpoweredInClash) return false;
+    Die(o);
+    return true;
+}
+
+float AimAtTarget(const VindraObject& o) {
+    if (!o.target) return o.Param(0);
+    return -Atan2Deg(o.target->y + 100.0f - o.y,
+                     static_cast<float>(o.facing) * (o.target->x - o.x));
 }
 
 bool InsideKnifeArea(const VindraObject& o) {

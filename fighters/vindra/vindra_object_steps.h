@@ -26,6 +26,11 @@ void TurnAwayFromHover(VindraObject& o, std::int16_t frame);
 void DropOut(VindraObject& o, float vx, std::int16_t frame = -1);
 // Alpha down by `step`; true when it died instead (the result below `floor`).
 bool FadeBelow(VindraObject& o, std::int32_t step, std::int32_t floor);
+// A knife that lost a clash outright ends at once; true then.
+bool EndedByClash(VindraObject& o);
+// The angle of the opponent's middle, 100 above its feet, as the object sees it facing (its
+// heading when it has no opponent).
+float AimAtTarget(const VindraObject& o);
 // The knives' area: x -400 to 1680, y -160 to 1000.
 bool InsideKnifeArea(const VindraObject& o);
 

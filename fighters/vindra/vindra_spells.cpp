@@ -8,37 +8,19 @@
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
+#include "fighters/vindra/vindra_spell_steps.h"
 
 namespace {
 
 using namespace vindra;
 using namespace fighter_kit;
 
-constexpr SpellBackdrop kSpellBackdrop = {5, 2};
-constexpr DeclarePoint kDeclareAtShoulder = {26.0f, 88.0f};
-constexpr DeclarePoint kDeclareOverhead = {-23.0f, 158.0f};
 constexpr std::int16_t kOverlayPart = 4;
 constexpr std::int32_t kOverlayHold = 45;
 constexpr int kOwnSoundSlow = 52;
-constexpr int kOwnSoundStop = 53;
 constexpr std::int16_t kSlowFrames = 300;
 constexpr std::int16_t kStopFrames = 300;
 constexpr std::int16_t kStopFreeze = 40;
-// The overlays stand at the middle of the stage picture, facing right, behind everything.
-constexpr float kOverlayX = 640.0f;
-constexpr float kOverlayY = 480.0f;
-constexpr std::int8_t kOverlayLayer = -2;
-
-void Declare(Vindra& t, DeclarePoint at = kDeclareAtShoulder) {
-    t.vindraTimeStopTimer = 0;
-    t.slowTimer = 0;
-    DeclareSpell(t, at, DeclareOrder::kFreezeFirst);
-}
-
-void SpawnOverlay(Vindra& t, std::int16_t id) {
-    const float params[3] = {0.0f, 0.0f, 0.0f};
-    t.CreateObject(id, kOverlayX, kOverlayY, 1, kOverlayLayer, params, 3);
-}
 
 // 601, 602, 605 and 607: nothing counted as contact yet.
 void EnterUncontacted(Vindra& t) {
@@ -58,7 +40,7 @@ void UpdateSlow(Vindra& t) {
     ShowSpellBackdrop(t, kSpellBackdrop);
     if (t.part == kOverlayPart && t.partTicks >= kOverlayHold) t.NextPart();
     if (StepEndsIn(t, kStand)) return;
-    if (Reached(t, 2)) Declare(t);
+    if (Reached(t, 2)) DeclareVindraSpell(t);
     if (Reached(t, kOverlayPart)) {
         SpawnOverlay(t, kObjectSlowOverlay);
         t.PlayCharacterSound(kOwnSoundSlow);
@@ -130,7 +112,7 @@ void UpdateRisingVolley(Vindra& t, const RisingVolley& volley) {
         t.vy = volley.riseVy;
         t.gravity = 0.5f;
     }
-    if (t.part == 0 && AtFrame(t, 4)) Declare(t, kDeclareRising);
+    if (t.part == 0 && AtFrame(t, 4)) DeclareVindraSpell(t, kDeclareRising);
 }
 
 void UpdateVolleySpell(Vindra& t) {
@@ -152,7 +134,7 @@ void UpdateStop(Vindra& t) {
     ShowSpellBackdrop(t, kSpellBackdrop);
     if (t.part == 1 && t.partTicks >= kStopGather) {
         t.NextPart();
-        Declare(t);
+        DeclareVindraSpell(t);
     }
     if (t.part == kOverlayPart && t.partTicks >= kOverlayHold) t.NextPart();
     if (StepEndsIn(t, kStand)) return;
@@ -167,7 +149,6 @@ void UpdateStop(Vindra& t) {
 
 // 606, 656: a ring of thirty knives that bounce off the view's edges; 656 in the air.
 constexpr int kRingKnives = 30;
-constexpr int kOwnSoundRingThrow = 15;
 constexpr std::int32_t kRingHold = 36;
 
 void EnterRingSpell(Vindra& t) {
@@ -178,9 +159,9 @@ void EnterRingSpell(Vindra& t) {
 // Declared on frame 3; the ring on frame 8.
 void RingSpellFrames(Vindra& t) {
     if (t.part != 0) return;
-    if (AtFrame(t, 3)) Declare(t, kDeclareOverhead);
+    if (AtFrame(t, 3)) DeclareVindraSpell(t, kDeclareOverhead);
     if (AtFrame(t, 8)) {
-        t.PlayCharacterSound(kOwnSoundRingThrow);
+        t.PlayCharacterSound(kOwnSoundThrowBlade);
         for (int k = 0; k < kRingKnives; ++k) {
             const float a = 12.0f * static_cast<float>(k);
             SpawnOnCircle(t, kObjectRingSpellKnife, 0.0f, 150.0f, 100.0f, a, {a, 6.0f, 0.0f});
@@ -240,11 +221,11 @@ void UpdateThrow(Vindra& t, const ThrowSpell& spell) {
     ShowSpellBackdrop(t, kSpellBackdrop);
     if (StepEndsIn(t, kStand)) return;
     if (t.part != 0) return;
-    if (AtFrame(t, 3)) Declare(t, kDeclareThrow);
+    if (AtFrame(t, 3)) DeclareVindraSpell(t, kDeclareThrow);
     if (AtFrame(t, 6)) {
         const float angle = spell.aimsByStick && t.stickY != 0 ? 88.0f : 2.0f;
         SpawnAt(t, spell.knife, 100.0f, 110.0f, {angle, spell.speed, 0.0f, spell.lastParam});
-        t.PlayCharacterSound(kOwnSoundRingThrow);
+        t.PlayCharacterSound(kOwnSoundThrowBlade);
     }
 }
 
@@ -291,7 +272,7 @@ void UpdateKnifeFanStop(Vindra& t) {
         if (HoldReached(t, kOverlayPart, kKnifeFanHold)) return;
     }
     if (StepEndsIn(t, kStand)) return;
-    if (Reached(t, 2)) Declare(t);
+    if (Reached(t, 2)) DeclareVindraSpell(t);
     if (Reached(t, kOverlayPart)) {
         SpawnOverlay(t, kObjectStopOverlay);
         t.PlayCharacterSound(kOwnSoundStop);

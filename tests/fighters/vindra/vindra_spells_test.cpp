@@ -6,7 +6,7 @@
 #include "effects/battle_camera.h"
 #include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra_object.h"
-#include "vindra_fixture.h"
+#include "vindra_spell_bench.h"
 
 namespace {
 namespace vindra_spells_test_local {
@@ -15,47 +15,9 @@ using namespace vindra;
 
 constexpr std::uint16_t kSpellSlowCard = 201;
 constexpr std::uint16_t kSpellStopCard = 204;
-constexpr std::uint16_t kBehindCard = 100;
+using SpellRun = VindraSpellRun;
 
-// What one spell did, frame by frame.
-struct SpellRun {
-    int frames = 0;
-    int cardsSpent = 0;
-    int declaredOn = -1;
-    std::int16_t opponentFreezeAtDeclaration = 0;
-    int framesWithoutBackdrop = 0;
-    int timerSetOn = -1;  // the frame the spell's own timer started
-};
-
-class VindraSpells : public VindraFixture {
-  protected:
-    SpellRun Cast(std::int16_t spell, std::uint16_t card, const std::int16_t& timer) {
-        fighter->hand.clear();
-        fighter->hand.push_back({card, 1, {}});
-        fighter->hand.push_back({kBehindCard, 1, {}});
-        fighter->handCount = 2;
-        fighter->StartSpellCardAction(spell, 0);
-        SpellRun run;
-        while (fighter->action == spell && run.frames < 600) {
-            const std::size_t cards = fighter->hand.size();
-            const std::int16_t timerBefore = timer;
-            RunFrame();
-            ++run.frames;
-            if (fighter->hand.size() != cards) {
-                ++run.cardsSpent;
-                run.declaredOn = run.frames;
-                // A fighter's own freeze counter is the freeze it holds its opponent in.
-                run.opponentFreezeAtDeclaration =
-                    std::max(fighter->freezePending, fighter->freezeTimer);
-            }
-            if (fighter->action == spell && fighter->spellBackgroundTimer <= 0) {
-                ++run.framesWithoutBackdrop;
-            }
-            if (timer > timerBefore && run.timerSetOn < 0) run.timerSetOn = run.frames;
-        }
-        return run;
-    }
-};
+class VindraSpells : public VindraSpellBench {};
 
 TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
     enum class OwnTimer { kNone, kSlow, kStop };
