@@ -144,7 +144,7 @@ const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{
         MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
         SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(),
-        UnstartedActions()};
+        UnstartedActions(),  SpellBladeActions()};
     return table;
 }
 

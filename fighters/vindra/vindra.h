@@ -82,6 +82,8 @@ std::span<const Vindra::Entry> SkillSlot23Actions();
 // The spells built so far (601, 602, 604, 605, 606, 656, 607, 608, 610, 611) and the system cards
 // 695 and 696 (vindra_spells.cpp).
 std::span<const Vindra::Entry> SpellActions();
+// The blade spells 600, 603 (653 in the air), 609 and 612 (vindra_spells_blades.cpp).
+std::span<const Vindra::Entry> SpellBladeActions();
 
 // The actions no input starts, run when a caller sets their id: the air dash slash 310, the
 // air drop 409, the set-ups 504, 572, 573 and the line of bursts 599

@@ -69,6 +69,13 @@ inline constexpr std::int16_t kObjectRicochetKnife = 858;
 inline constexpr std::int16_t kObjectFastRicochetKnife = 860;
 // The knives of the short time stop: throwers and the knives they leave hanging.
 inline constexpr std::int16_t kObjectStoppedTimeKnife = 861;
+// The blade spells: the orbiting blade of 600, the spinning blade of 603 and 653, the holding
+// ring of 609, the time trap of 612 and the trail image the trap leaves.
+inline constexpr std::int16_t kObjectOrbitBlade = 850;
+inline constexpr std::int16_t kObjectSpinningBlade = 853;
+inline constexpr std::int16_t kObjectHoldingRing = 859;
+inline constexpr std::int16_t kObjectTimeTrap = 862;
+inline constexpr std::int16_t kObjectTrapTrail = 802;
 // Sequences only: the texture of the blades' ribbon trails.
 inline constexpr std::int16_t kObjectBladeRibbon = 994;
 // Sequences only: the texture of the fast ricochet knife's ribbon trails.

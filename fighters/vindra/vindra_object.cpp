@@ -21,7 +21,8 @@ const VindraObject::ActionTable& ObjectActions() {
         FanKnifeObjects(),   CounterObjects(),         ShadowObjects(), CurtainObjects(),
         CurvingObjects(),    SpellKnifeObjects(),      VolleyObjects(), SprayObjects(),
         FastKnifeObjects(),  StoppedTimeKnifeObjects(),
-        BurstObjects()};
+        BurstObjects(),      OrbitBladeObjects(),      SpinningBladeObjects(),
+        HoldingRingObjects(), TimeTrapObjects()};
     return table;
 }
 

@@ -64,6 +64,14 @@ std::span<const VindraObject::Entry> StoppedTimeKnifeObjects();
 
 // The burst 807 of the line 599 (vindra_burst_objects.cpp).
 std::span<const VindraObject::Entry> BurstObjects();
+// The blade spells' objects: the orbiting blade 850 (vindra_orbit_blade_objects.cpp), the
+// spinning blade 853 (vindra_spinning_blade_objects.cpp), the holding ring 859
+// (vindra_holding_ring_objects.cpp), the time trap 862 and its trail image 802
+// (vindra_time_trap_objects.cpp).
+std::span<const VindraObject::Entry> OrbitBladeObjects();
+std::span<const VindraObject::Entry> SpinningBladeObjects();
+std::span<const VindraObject::Entry> HoldingRingObjects();
+std::span<const VindraObject::Entry> TimeTrapObjects();
 
 const VindraObject::ActionTable& ObjectActions();
 
