@@ -5,6 +5,7 @@
 // the card spent, the opponent frozen, and any running stop or slow of an earlier spell ended.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
+#include "engine/core/random.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
