@@ -120,9 +120,10 @@ namespace qolbey {
 
 const Qolbey::ActionTable& Actions() {
     static const Qolbey::ActionTable table{
-        MovementActions(),   NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
-        SpellBeamActions(),  SystemCardActions(),   SpellBombActions(),  SpellHopActions()};
+        MovementActions(),   NormalAttackActions(), ShotAttackActions(),   LargeShotAttackActions(),
+        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
+        SpellBeamActions(),  SystemCardActions(),   SpellBombActions(),    SpellHopActions(),
+        SpellSweepActions(), SpellFanActions(),     SpellBigStarActions(), SpellStreamActions()};
     return table;
 }
 

@@ -77,6 +77,14 @@ std::span<const Qolbey::Entry> SkillSlot2Actions();
 std::span<const Qolbey::Entry> SkillSlot3Actions();
 // The beam spells 600-602 (qolbey_spells_beams.cpp).
 std::span<const Qolbey::Entry> SpellBeamActions();
+// The sweep 607 (qolbey_spells_sweep.cpp).
+std::span<const Qolbey::Entry> SpellSweepActions();
+// The star fans 608 and 658 (qolbey_spells_fan.cpp).
+std::span<const Qolbey::Entry> SpellFanActions();
+// The big star 609 (qolbey_spells_big_star.cpp).
+std::span<const Qolbey::Entry> SpellBigStarActions();
+// The shot stream 610 and the aimed shot 611 (qolbey_spells_stream.cpp).
+std::span<const Qolbey::Entry> SpellStreamActions();
 // The bomb spell 612 (qolbey_spells_bombs.cpp).
 std::span<const Qolbey::Entry> SpellBombActions();
 // The hop spell 613 (qolbey_spells_hop.cpp).

@@ -15,7 +15,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellBeamActions(),
-          SystemCardActions(), SpellBombActions(), SpellHopActions()}) {
+          SystemCardActions(), SpellBombActions(), SpellHopActions(), SpellSweepActions(),
+          SpellFanActions(), SpellBigStarActions(), SpellStreamActions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop || entry.first == kBurstLine) {
                 continue;

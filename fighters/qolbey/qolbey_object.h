@@ -72,6 +72,14 @@ std::span<const QolbeyObject::Entry> SpellBeamObjects();
 std::span<const QolbeyObject::Entry> BurstObjects();
 // The bombs 862 of the bomb row (qolbey_spell_objects_bombs.cpp).
 std::span<const QolbeyObject::Entry> SpellBombObjects();
+// The carrier 857 of the sweep (qolbey_spell_objects_sweep.cpp).
+std::span<const QolbeyObject::Entry> SpellSweepObjects();
+// The fan stars 858 (qolbey_spell_objects_fan.cpp).
+std::span<const QolbeyObject::Entry> SpellFanObjects();
+// The big star and its small stars 859 (qolbey_spell_objects_big_star.cpp).
+std::span<const QolbeyObject::Entry> SpellBigStarObjects();
+// The stream's shots 861 (qolbey_spell_objects_stream.cpp).
+std::span<const QolbeyObject::Entry> SpellStreamObjects();
 // The mark 863 of the hop spell (qolbey_spell_objects_hop.cpp).
 std::span<const QolbeyObject::Entry> SpellHopObjects();
 

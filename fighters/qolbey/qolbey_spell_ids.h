@@ -8,6 +8,16 @@ namespace qolbey {
 inline constexpr std::int16_t kSpellBeam = 600;
 inline constexpr std::int16_t kSpellTurningBeams = 601;
 inline constexpr std::int16_t kSpellRisingBeam = 602;
+// The sweep: a carrier takes the fighter off the stage, and it drops back from above.
+inline constexpr std::int16_t kSpellSweep = 607;
+// The fan of homing stars, on the ground and in the air.
+inline constexpr std::int16_t kSpellStarFan = 608;
+inline constexpr std::int16_t kSpellAirStarFan = 658;
+// The big star that climbs out of sight and falls on the opponent.
+inline constexpr std::int16_t kSpellBigStar = 609;
+// The rotating stream of shots, and the one aimed shot from a hop back.
+inline constexpr std::int16_t kSpellShotStream = 610;
+inline constexpr std::int16_t kSpellAimedShot = 611;
 inline constexpr std::int16_t kSpellBombRow = 612;
 inline constexpr std::int16_t kSpellHopBack = 613;
 inline constexpr std::int16_t kCardBurst = 695;
@@ -16,6 +26,10 @@ inline constexpr std::int16_t kCardLunge = 696;
 inline constexpr std::int16_t kObjectSpellBeam = 850;
 inline constexpr std::int16_t kObjectTurningBeam = 851;
 inline constexpr std::int16_t kObjectRisingBeam = 852;
+inline constexpr std::int16_t kObjectSweepCarrier = 857;
+inline constexpr std::int16_t kObjectFanStar = 858;
+inline constexpr std::int16_t kObjectBigStar = 859;
+inline constexpr std::int16_t kObjectStreamShot = 861;
 inline constexpr std::int16_t kObjectBombRow = 862;
 // The mark the hop spell sets where the fighter stood.
 inline constexpr std::int16_t kObjectHopMark = 863;
