@@ -198,8 +198,8 @@ void UpdateSpin(Qolbey& t) {
 }
 
 constexpr Qolbey::Entry kSkillsSlot0Entries[] = {
-    {500, 500, EnterDash, UpdateDash},           {504, 504, EnterDashHop, UpdateDashHop},
-    {505, 506, EnterShot, UpdateShot},           {510, 513, EnterSpin, UpdateSpin},
+    {500, 500, EnterDash, UpdateDash},    {504, 504, EnterDashHop, UpdateDashHop},
+    {505, 506, EnterShot, UpdateShot},    {510, 513, EnterSpin, UpdateSpin},
     burst_line::BurstLineEntry<Qolbey>(),
 };
 

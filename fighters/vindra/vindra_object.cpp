@@ -16,12 +16,13 @@ namespace vindra {
 
 const VindraObject::ActionTable& ObjectActions() {
     static const VindraObject::ActionTable table{
-        StateObjects(),      BladeObjects(),           FanObjects(),    OverlayObjects(),
-        SkillObjectsSlot0(), SkillObjectsSlot1(),      RingObjects(),   BouncingObjects(),
-        FanKnifeObjects(),   CounterObjects(),         ShadowObjects(), CurtainObjects(),
-        CurvingObjects(),    SpellKnifeObjects(),      VolleyObjects(), SprayObjects(),
-        FastKnifeObjects(),  StoppedTimeKnifeObjects(),
-        BurstObjects(),      OrbitBladeObjects(),      SpinningBladeObjects(),
+        StateObjects(),       BladeObjects(),      FanObjects(),
+        OverlayObjects(),     SkillObjectsSlot0(), SkillObjectsSlot1(),
+        RingObjects(),        BouncingObjects(),   FanKnifeObjects(),
+        CounterObjects(),     ShadowObjects(),     CurtainObjects(),
+        CurvingObjects(),     SpellKnifeObjects(), VolleyObjects(),
+        SprayObjects(),       FastKnifeObjects(),  StoppedTimeKnifeObjects(),
+        BurstObjects(),       OrbitBladeObjects(), SpinningBladeObjects(),
         HoldingRingObjects(), TimeTrapObjects()};
     return table;
 }

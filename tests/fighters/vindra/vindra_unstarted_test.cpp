@@ -118,7 +118,7 @@ TEST_F(VindraUnstarted, TheUnstartedActionsEndInsteadOfHoldingTheFighter) {
         std::int16_t endsIn;
     };
     const Case cases[] = {
-        {409, 40.0f, -1, 0, kLanding},      {409, 500.0f, -1, 0, kFall},
+        {409, 40.0f, -1, 0, kLanding},       {409, 500.0f, -1, 0, kFall},
         {504, 0.0f, kCardSpin, 1, kLanding}, {572, 0.0f, kCardDash, 0, kStand},
         {573, 0.0f, kCardDash, 0, kStand},
     };
