@@ -250,6 +250,45 @@ TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
     EXPECT_EQ(std::vector<int>(match.random, match.random + 6), std::vector<int>(6, 0));
 }
 
+TEST(PlayTool, AVersusMatchOfVindraAgainstTheComputerRunsToItsEnd) {
+    // Both players take Vindra (two steps left of fighter 0 for player 1, three from fighter
+    // 15 for the computer's side), then the first deck and the stage. Player 1 only presses
+    // confirm from the battle's frame 2500 on: the computer wins, the quote and the results
+    // are confirmed away, the selection comes back, and Esc and quit end the game.
+    std::vector<std::pair<int, int>> confirms;
+    for (int frame = 2500; frame < 12000; frame += 60) confirms.push_back({frame, kZ});
+    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
+                         Taps({{30, kLeft},
+                               {45, kLeft},
+                               {70, kZ},
+                               {90, kZ},
+                               {110, kLeft},
+                               {125, kLeft},
+                               {140, kLeft},
+                               {160, kZ},
+                               {180, kZ},
+                               {250, kZ}}) +
+                         "at scene 5\n";
+    for (const auto& [frame, key] : confirms) script += Taps({{frame, key}});
+    script += "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
+              Taps({{60, kX}, {200, kZ}, {260, kZ}});
+    TempDir dir;
+    PlayRun run = RunPlay(dir, script, "--frames 20000");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(Contains(ScenesOf(run), {3, 6, 5, 3, 2})) << run.err;
+    MatchLine match;
+    ASSERT_TRUE(FindMatch(run, &match));
+    EXPECT_EQ(match.character[0], 2u);
+    EXPECT_EQ(match.character[1], 2u);
+    EXPECT_EQ(match.palette[1], 1);
+    ASSERT_FALSE(run.lines.empty());
+    long long frames = 0;
+    int last = -1;
+    ASSERT_EQ(std::sscanf(run.lines.back().c_str(), "frames %lld scene %d", &frames, &last), 2);
+    EXPECT_LT(frames, 20000) << "the game ended itself on the title";
+    EXPECT_EQ(run.err, "") << "the win quote and the rest read their files";
+}
+
 TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
     // The title's fourth entry: versus a second player. With no second device the keyboard
     // picks for player 1 (fighter 0, the random deck, then left for deck 2) and then for
