@@ -8,9 +8,9 @@ namespace {
 // each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAActions(), NormalBActions(), NormalCActions(),
-                              SkillSlot0Actions(), SkillSlot1Actions(), SpellActions(),
-                              SpellBladeActions()}) {
+    for (const auto& group :
+         {NormalAActions(), NormalBActions(), NormalCActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SpellActions(), SpellBladeActions()}) {
         for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

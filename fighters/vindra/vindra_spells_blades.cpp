@@ -129,8 +129,7 @@ void EnterBurst(Vindra& t) {
     EnterContacted(t);
 }
 
-void SpawnRing(Vindra& t, std::int8_t facing, std::int8_t layer, float a, float speed,
-               float part) {
+void SpawnRing(Vindra& t, std::int8_t facing, std::int8_t layer, float a, float speed, float part) {
     const float params[3] = {a, speed, part};
     t.CreateObject(kObjectHoldingRing, t.x, t.y + kRingHeight, facing, layer, params, 3);
 }

@@ -104,8 +104,8 @@ void StepBlade(Object& o) {
     if (!landed || trapSet != 0 || !o.target) return;
     trapSet = 1;
     const float params[3] = {kTrapSpin, 0.0f, static_cast<float>(kTrap)};
-    o.CreateObject(kObjectTimeTrap, o.target->x, o.target->y + kOverMiddle, 1, kLayerBehind,
-                   params, 3);
+    o.CreateObject(kObjectTimeTrap, o.target->x, o.target->y + kOverMiddle, 1, kLayerBehind, params,
+                   3);
 }
 
 // Before it fires: the opponent down, the fighter hit, another spell, or 612 begun again.

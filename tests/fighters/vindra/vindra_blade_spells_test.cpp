@@ -49,8 +49,9 @@ class VindraBladeSpells : public VindraSpellBench {
     VindraObject& Make(std::int16_t id, float x, float y, std::initializer_list<float> params,
                        std::int8_t facing = 1) {
         const std::vector<float> values(params);
-        return static_cast<VindraObject&>(*fighter->CreateObject(
-            id, x, y, facing, kLayerFront, values.data(), static_cast<std::int32_t>(values.size())));
+        return static_cast<VindraObject&>(
+            *fighter->CreateObject(id, x, y, facing, kLayerFront, values.data(),
+                                   static_cast<std::int32_t>(values.size())));
     }
 };
 
@@ -61,7 +62,8 @@ TEST_F(VindraBladeSpells, EachDeclarationSpendsTheCardOnceFreezesAndShowsTheBack
         bool air;
     };
     const Case cases[] = {
-        {600, 200, false}, {603, 203, false}, {609, 209, false}, {612, 212, false}, {653, 203, true},
+        {600, 200, false}, {603, 203, false}, {609, 209, false},
+        {612, 212, false}, {653, 203, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
@@ -193,7 +195,8 @@ TEST_F(VindraBladeSpells, TheAirThrowLandsInItsLandingPartWhereverItTouchesDown)
         for (int i = 0; i < 600 && fighter->action == 653; ++i) {
             const std::int16_t partBefore = fighter->part;
             RunFrame();
-            if (fighter->action == 653 && fighter->part <= 2 && fighter->spellBackgroundTimer <= 0) {
+            if (fighter->action == 653 && fighter->part <= 2 &&
+                fighter->spellBackgroundTimer <= 0) {
                 ++framesWithoutBackdrop;
             }
             if (fighter->part == 4 && partBefore != 4) {
@@ -384,9 +387,9 @@ TEST_F(VindraBladeSpells, TheTrapComesToNothingWhenTheFightersStateUndoesIt) {
         bool fires;
     };
     const Case cases[] = {
-        {"nothing in the way", 0, true},   {"the opponent down", 1, false},
-        {"the fighter hit", 2, false},     {"another spell", 3, false},
-        {"612 begun again", 4, false},     {"612 past its first frame", 5, true},
+        {"nothing in the way", 0, true}, {"the opponent down", 1, false},
+        {"the fighter hit", 2, false},   {"another spell", 3, false},
+        {"612 begun again", 4, false},   {"612 past its first frame", 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
