@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/cos_table.h"
+#include "engine/input/key_config.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
 #include "fighters/qolbey/qolbey_spell_bench.h"
@@ -36,6 +37,31 @@ class QolbeyStarSpells : public qolbey_spell_bench::QolbeySpellBench {
 };
 
 enum class Backdrop { kEveryFrame, kSomeFrames, kNone };
+
+TEST_F(QolbeyStarSpells, TheCardButtonStartsTheAirFormsOnlyOfTheCardsThatHaveOne) {
+    constexpr InputWord kCardButton = kInputButton1 << 5;
+    struct Case {
+        std::uint16_t card;
+        bool air;
+        std::int16_t want;  // the action after the press (the fall when none starts)
+    };
+    const Case cases[] = {
+        {207, false, kSpellSweep},      {207, true, kSpellSweep},    {208, false, kSpellStarFan},
+        {208, true, kSpellAirStarFan},  {209, false, kSpellBigStar}, {209, true, kFall},
+        {210, false, kSpellShotStream}, {210, true, kFall},          {211, false, kSpellAimedShot},
+        {211, true, kSpellAimedShot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << (c.air ? " in the air" : " standing"));
+        Reset();
+        if (c.air) Lift(300.0f);
+        HoldCard(c.card);
+        Script(0, 0, kCardButton);
+        Script(0, 2, 0);
+        for (int i = 0; i < 3; ++i) RunFrame();
+        EXPECT_EQ(fighter->action, c.want);
+    }
+}
 
 TEST_F(QolbeyStarSpells, EveryDeclarationSpendsTheCardOnceFreezesAndSaysItself) {
     struct Case {
