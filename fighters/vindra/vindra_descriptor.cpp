@@ -4,13 +4,14 @@
 namespace vindra {
 namespace {
 
-// The attacks, spells and system-card actions built so far: the sim runs together enter
-// each of them.
+// The attacks, skills, spells and system-card actions: the sim runs together enter each of
+// them. The actions no input starts (UnstartedActions: 310, 409, 504, 572, 573, 599) are left
+// out; their tests set them directly.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAActions(), NormalBActions(), NormalCActions(), SkillSlot0Actions(),
-          SkillSlot1Actions(), SpellActions(), SpellBladeActions()}) {
+          SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(), SpellBladeActions()}) {
         for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;
