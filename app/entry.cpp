@@ -16,6 +16,7 @@
 #include "frontend/scenes/fade.h"
 #include "frontend/scenes/scene_manager.h"
 #include "frontend/system/limited_data_mode.h"
+#include "platform/heap_policy.h"
 #include "platform/instance_guard.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -60,6 +61,7 @@ void MountOwnArchives(const std::string& folder) {
 }  // namespace
 
 int VelmoraMain(EntryOptions options) {
+    platform::ReturnLargeBlocksWhenFreed();
     std::unique_ptr<ISceneManager> scene_manager(options.scene_manager);
     std::unique_ptr<IFade> fade(options.fade);
 

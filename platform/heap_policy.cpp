@@ -1,0 +1,12 @@
+#include "platform/heap_policy.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void ReturnLargeBlocksWhenFreed() {
+    // Setting the bound also stops the allocator from moving it.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+}
+
+}  // namespace platform

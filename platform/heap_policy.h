@@ -1,0 +1,15 @@
+#pragma once
+
+namespace platform {
+
+// Blocks of at least this many bytes go straight to the system and back when freed.
+constexpr unsigned kLargeBlockBytes = 128 * 1024;
+
+// Makes every allocation of kLargeBlockBytes or more a mapping of its own, returned to the
+// system when it is freed. The allocator's default raises that bound to the largest block
+// ever freed, so the texture copies, decoded images and archive reads of a load land in
+// its heaps, and what they free stays resident behind the next scene's blocks (about
+// 25 MB in a battle). Called once, before the game loads anything.
+void ReturnLargeBlocksWhenFreed();
+
+}  // namespace platform

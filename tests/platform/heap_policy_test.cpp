@@ -1,0 +1,29 @@
+#include "platform/heap_policy.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdlib>
+
+namespace {
+
+size_t MappedBytes() {
+    return mallinfo2().hblkhd;
+}
+
+TEST(HeapPolicy, LargeBlocksStayMappingsOfTheirOwnAfterALargerOneIsFreed) {
+    platform::ReturnLargeBlocksWhenFreed();
+    // Freeing a mapped 8 MB block would otherwise raise the bound to 8 MB, and the next
+    // blocks below it would stay in the heap once freed.
+    void* large = std::malloc(size_t{8} << 20);
+    ASSERT_NE(large, nullptr);
+    std::free(large);
+    const size_t before = MappedBytes();
+    void* block = std::malloc(platform::kLargeBlockBytes);
+    ASSERT_NE(block, nullptr);
+    EXPECT_GE(MappedBytes(), before + platform::kLargeBlockBytes);
+    std::free(block);
+    EXPECT_EQ(MappedBytes(), before);
+}
+
+}  // namespace
