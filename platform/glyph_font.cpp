@@ -4,9 +4,12 @@
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -25,13 +28,38 @@ const std::map<std::string, std::string>& FaceTable() {
     return table;
 }
 
+// A font file mapped read-only: only the pages FreeType reads become resident (a few
+// hundred kB of a 6 MB face), where a copy of the file kept all of it.
+struct MappedFontFile {
+    const FT_Byte* bytes = nullptr;
+    size_t size = 0;
+};
+
+MappedFontFile MapFontFile(const std::string& path) {
+    MappedFontFile mapped;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return mapped;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        void* bytes =
+            mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (bytes != MAP_FAILED) {
+            mapped.bytes = static_cast<const FT_Byte*>(bytes);
+            mapped.size = static_cast<size_t>(info.st_size);
+        }
+    }
+    close(fd);
+    return mapped;
+}
+
 // The FreeType library and the bytes of each font file, shared by every font. Creating
 // and destroying faces goes through the lock; a face itself belongs to one GlyphFont.
 struct FontLibrary {
     std::mutex lock;
     FT_Library library = nullptr;
     bool initialised = false;
-    std::map<std::string, std::vector<FT_Byte>> files;
+    // Mapped for the rest of the process: faces made at any time read them.
+    std::map<std::string, MappedFontFile> files;
 
     FT_Library Get() {
         if (!initialised) {
@@ -41,15 +69,12 @@ struct FontLibrary {
         return library;
     }
 
-    const std::vector<FT_Byte>* File(const std::string& path) {
+    const MappedFontFile* File(const std::string& path) {
         auto it = files.find(path);
-        if (it != files.end()) return it->second.empty() ? nullptr : &it->second;
-        std::ifstream in(path, std::ios::binary);
-        std::vector<FT_Byte> bytes;
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
-        auto& stored = files[path] = std::move(bytes);
-        if (stored.empty()) std::fprintf(stderr, "font: cannot read %s\n", path.c_str());
-        return stored.empty() ? nullptr : &stored;
+        if (it != files.end()) return it->second.bytes ? &it->second : nullptr;
+        const MappedFontFile& stored = files[path] = MapFontFile(path);
+        if (!stored.bytes) std::fprintf(stderr, "font: cannot read %s\n", path.c_str());
+        return stored.bytes ? &stored : nullptr;
     }
 };
 
@@ -90,10 +115,10 @@ std::unique_ptr<GlyphFont> GlyphFont::Create(std::string_view face_sjis, int hei
         FontLibrary& library = Library();
         std::lock_guard<std::mutex> guard(library.lock);
         FT_Library ft = library.Get();
-        const std::vector<FT_Byte>* file = library.File(FontFileForFace(face_sjis));
+        const MappedFontFile* file = library.File(FontFileForFace(face_sjis));
         if (!ft || !file ||
-            FT_New_Memory_Face(ft, file->data(), static_cast<FT_Long>(file->size()), 0,
-                               &face->face) != 0) {
+            FT_New_Memory_Face(ft, file->bytes, static_cast<FT_Long>(file->size), 0, &face->face) !=
+                0) {
             face->face = nullptr;
             return nullptr;
         }
