@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "platform/sound_mixer.h"
@@ -34,16 +35,16 @@ bool SoundBuffer::Create(SoundMixer& mixer, const PcmFormat& format, uint32_t by
     if (!format.IsSupported() || bytes > kMaxBufferBytes) return false;
     uint32_t frames = bytes / format.BlockAlign();
     if (frames == 0) return false;
-    auto* voice = new SoundVoice();
+    auto voice = std::make_unique<SoundVoice>();
+    if (!voice->data.Allocate(bytes)) return false;
     voice->format = format;
     voice->frame_count = frames;
-    voice->data.assign(bytes, 0);
     {
         std::lock_guard<std::mutex> guard(mixer.mutex_);
-        mixer.voices_.push_back(voice);
+        mixer.voices_.push_back(voice.get());
     }
     mixer_ = &mixer;
-    voice_ = voice;
+    voice_ = voice.release();
     return true;
 }
 
@@ -80,13 +81,17 @@ bool SoundBuffer::Write(uint32_t offset, const void* bytes, uint32_t count) {
     const auto* source = static_cast<const uint8_t*>(bytes);
     std::memcpy(voice_->data.data() + offset, source, first);
     std::memcpy(voice_->data.data(), source + first, count - first);
+    voice_->written = true;
     return true;
 }
 
 bool SoundBuffer::Fill(uint8_t value) {
     if (!voice_) return false;
     std::lock_guard<std::mutex> guard(mixer_->mutex_);
-    std::fill(voice_->data.begin(), voice_->data.end(), value);
+    // Silence over bytes never written would only make their pages resident.
+    if (value == 0 && !voice_->written) return true;
+    std::memset(voice_->data.data(), value, voice_->data.size());
+    voice_->written = value != 0;
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include "engine/sound/direct_sound.h"
 
 bool CSEManager::CreateTempBuffers() {
-    const std::vector<uint8_t> silence(kTempBufferBytes, 0);
+    // Filled with silence, not from a buffer of zeros: a silent buffer keeps no resident pages.
     for (int i = 0; i < kTempBufferCount; ++i) {
-        temp_buffers_[i].CreateFilled(kTempBufferBytes, kTempFormat, silence.data());
-        temp_3d_buffers_[i].CreateFilled(kTempBufferBytes, kTempFormat, silence.data());
+        temp_buffers_[i].CreateFilled(kTempBufferBytes, kTempFormat, nullptr);
+        temp_3d_buffers_[i].CreateFilled(kTempBufferBytes, kTempFormat, nullptr);
     }
     base_volume_ = 1.0f;
     master_volume_ = 1.0f;

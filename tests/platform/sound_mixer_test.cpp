@@ -81,6 +81,31 @@ TEST(SoundMixer, ConvertsEveryPcmLayoutToStereo16) {
     }
 }
 
+TEST(SoundMixer, FillLeavesEveryByteTheValueWhateverWasWrittenBefore) {
+    // A fresh buffer skips writing silence over its zeros; one written since must not.
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> written;  // empty: nothing written
+        std::vector<uint8_t> fills;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {"silence over a fresh buffer", {}, {0}, 0},
+        {"silence over samples", {0x11, 0x22, 0x33, 0x44}, {0}, 0},
+        {"silence after a fill", {}, {0x05, 0}, 0},
+        {"a value over silence", {}, {0, 0x05}, 0x0505},
+    };
+    for (const Case& c : cases) {
+        SoundMixer mixer;
+        SoundBuffer buffer;
+        ASSERT_TRUE(buffer.Create(mixer, kMono16, 4));
+        if (!c.written.empty()) WriteAll(buffer, c.written);
+        for (uint8_t value : c.fills) ASSERT_TRUE(buffer.Fill(value));
+        buffer.Play(false);
+        EXPECT_EQ(Pull(mixer, 2), std::vector<int16_t>(4, c.expected)) << c.what;
+    }
+}
+
 TEST(SoundMixer, RejectsFormatsAndSizesItCannotPlay) {
     SoundMixer mixer;
     SoundBuffer buffer;
