@@ -120,10 +120,12 @@ namespace qolbey {
 
 const Qolbey::ActionTable& Actions() {
     static const Qolbey::ActionTable table{
-        MovementActions(),   NormalAttackActions(), ShotAttackActions(),   LargeShotAttackActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
-        SpellBeamActions(),  SystemCardActions(),   SpellBombActions(),    SpellHopActions(),
-        SpellSweepActions(), SpellFanActions(),     SpellBigStarActions(), SpellStreamActions()};
+        MovementActions(),        NormalAttackActions(), ShotAttackActions(),
+        LargeShotAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+        SkillSlot2Actions(),      SkillSlot3Actions(),   SpellBeamActions(),
+        SystemCardActions(),      SpellBombActions(),    SpellHopActions(),
+        SpellSweepActions(),      SpellFanActions(),     SpellBigStarActions(),
+        SpellStreamActions(),     SpellFlightActions(),  SpellRingActions()};
     return table;
 }
 

@@ -85,6 +85,10 @@ std::span<const Qolbey::Entry> SpellFanActions();
 std::span<const Qolbey::Entry> SpellBigStarActions();
 // The shot stream 610 and the aimed shot 611 (qolbey_spells_stream.cpp).
 std::span<const Qolbey::Entry> SpellStreamActions();
+// The steered stream 603, the dash 605 and the rising spray 606 (qolbey_spells_flight.cpp).
+std::span<const Qolbey::Entry> SpellFlightActions();
+// The ring of stars 604 (qolbey_spells_ring.cpp).
+std::span<const Qolbey::Entry> SpellRingActions();
 // The bomb spell 612 (qolbey_spells_bombs.cpp).
 std::span<const Qolbey::Entry> SpellBombActions();
 // The hop spell 613 (qolbey_spells_hop.cpp).

@@ -16,7 +16,8 @@ std::vector<ActionIdRange> ScriptedActions() {
          {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellBeamActions(),
           SystemCardActions(), SpellBombActions(), SpellHopActions(), SpellSweepActions(),
-          SpellFanActions(), SpellBigStarActions(), SpellStreamActions()}) {
+          SpellFanActions(), SpellBigStarActions(), SpellStreamActions(), SpellFlightActions(),
+          SpellRingActions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop || entry.first == kBurstLine) {
                 continue;

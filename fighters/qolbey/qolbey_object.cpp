@@ -48,12 +48,12 @@ void MovePolar(QolbeyObject& o, float angle, float speed) {
 
 const QolbeyObject::ActionTable& ObjectActions() {
     static const QolbeyObject::ActionTable table{
-        StateObjects(),        FlareObjects(),      ShotObjects(),        LargeShotObjects(),
-        BombObjects(),         BeamObjects(),       SkillObjectsSlot01(), RisingShotObjects(),
-        SkillBombObjects(),    VolleyObjects(),     StarObjects(),        LaserObjects(),
-        PillarObjects(),       FlaskObjects(),      SpellBeamObjects(),   BurstObjects(),
-        SpellBombObjects(),    SpellHopObjects(),   SpellSweepObjects(),  SpellFanObjects(),
-        SpellBigStarObjects(), SpellStreamObjects()};
+        StateObjects(),        FlareObjects(),       ShotObjects(),        LargeShotObjects(),
+        BombObjects(),         BeamObjects(),        SkillObjectsSlot01(), RisingShotObjects(),
+        SkillBombObjects(),    VolleyObjects(),      StarObjects(),        LaserObjects(),
+        PillarObjects(),       FlaskObjects(),       SpellBeamObjects(),   BurstObjects(),
+        SpellBombObjects(),    SpellHopObjects(),    SpellSweepObjects(),  SpellFanObjects(),
+        SpellBigStarObjects(), SpellStreamObjects(), SpellRingObjects(),   SpellDashObjects()};
     return table;
 }
 

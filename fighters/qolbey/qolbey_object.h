@@ -66,10 +66,15 @@ std::span<const QolbeyObject::Entry> LaserObjects();
 std::span<const QolbeyObject::Entry> PillarObjects();
 // The flask 822 (qolbey_flask_objects.cpp).
 std::span<const QolbeyObject::Entry> FlaskObjects();
-// The beams 850-852 of the beam spells and the charge glow 990 (qolbey_spell_objects_beams.cpp).
+// The beams 850-853 of the beam spells and the charge glow 990 (qolbey_spell_objects_beams.cpp;
+// 853's launch ring in qolbey_spell_objects_launch_ring.cpp).
 std::span<const QolbeyObject::Entry> SpellBeamObjects();
 // The burst 807 of the line 599 (qolbey_burst_objects.cpp).
 std::span<const QolbeyObject::Entry> BurstObjects();
+// The ring of stars 854 (qolbey_spell_objects_ring.cpp).
+std::span<const QolbeyObject::Entry> SpellRingObjects();
+// The dash aura 855 (qolbey_spell_objects_dash.cpp).
+std::span<const QolbeyObject::Entry> SpellDashObjects();
 // The bombs 862 of the bomb row (qolbey_spell_objects_bombs.cpp).
 std::span<const QolbeyObject::Entry> SpellBombObjects();
 // The carrier 857 of the sweep (qolbey_spell_objects_sweep.cpp).

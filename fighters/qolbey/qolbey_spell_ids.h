@@ -8,6 +8,11 @@ namespace qolbey {
 inline constexpr std::int16_t kSpellBeam = 600;
 inline constexpr std::int16_t kSpellTurningBeams = 601;
 inline constexpr std::int16_t kSpellRisingBeam = 602;
+// The steered stream, the ring of stars, the dash and the rising spray.
+inline constexpr std::int16_t kSpellSteeredStream = 603;
+inline constexpr std::int16_t kSpellStarRing = 604;
+inline constexpr std::int16_t kSpellDash = 605;
+inline constexpr std::int16_t kSpellRisingSpray = 606;
 // The sweep: a carrier takes the fighter off the stage, and it drops back from above.
 inline constexpr std::int16_t kSpellSweep = 607;
 // The fan of homing stars, on the ground and in the air.
@@ -26,6 +31,11 @@ inline constexpr std::int16_t kCardLunge = 696;
 inline constexpr std::int16_t kObjectSpellBeam = 850;
 inline constexpr std::int16_t kObjectTurningBeam = 851;
 inline constexpr std::int16_t kObjectRisingBeam = 852;
+inline constexpr std::int16_t kObjectSteeredBeam = 853;
+inline constexpr std::int16_t kObjectStarRing = 854;
+inline constexpr std::int16_t kObjectDashAura = 855;
+// The mask that keeps the steered stream's beam and glow above the floor line.
+inline constexpr std::int16_t kObjectStageMask = 995;
 inline constexpr std::int16_t kObjectSweepCarrier = 857;
 inline constexpr std::int16_t kObjectFanStar = 858;
 inline constexpr std::int16_t kObjectBigStar = 859;

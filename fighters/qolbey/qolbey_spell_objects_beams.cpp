@@ -1,13 +1,15 @@
-// The beams of the beam spells (850 of 600, 851 of 601, 852 of 602) and the charge glow 990.
-// Each beam object is one layer: part 0 the beam, part 2 its second layer, part 4 its glow;
-// parts 1 and 3 follow 0 and 2 when the owner lets go or their time runs out, and 852's
-// part 5 is a spark flung up the beam.
+// The beams of the beam spells (850 of 600, 851 of 601, 852 of 602, 853 of the steered stream
+// 603) and the charge glow 990. Each beam object is one layer: part 0 the beam, part 2 its
+// second layer, part 4 its glow; parts 1 and 3 follow 0 and 2 when the owner lets go or their
+// time runs out, and part 5 is a spark (flung up 852's beam, left in place by 853's). 853's
+// launch ring and its copies (parts 10 and 11) are qolbey_spell_objects_launch_ring.cpp's.
 #include <algorithm>
 #include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_launch_ring.h"
 #include "fighters/qolbey/qolbey_object.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
 
@@ -24,7 +26,7 @@ constexpr int kLayerPart = 2;
 constexpr int kLayerBreak = 3;
 constexpr int kGlowPart = 4;
 constexpr int kSparkPart = 5;
-constexpr int kHolderPart = 1;
+constexpr int kRingPart = 10;
 constexpr std::int16_t kBreakLasts = 40;
 constexpr std::int32_t kArmEvery = 3;
 constexpr float kRisingAngle = -30.0f;
@@ -32,8 +34,10 @@ constexpr float kRisingAngle = -30.0f;
 // The table of the three beams: where they stand, how long, how they break off.
 struct BeamKind {
     std::int16_t id;
-    std::int16_t holder;  // the spell that holds the beam in its part 1
+    std::int16_t holder;  // the spell that holds the beam in its parts first to last
+    std::int16_t firstHeld, lastHeld;
     float ahead, up;
+    bool aimed;  // turned by the holder's aim, and carried along by its velocity
     float beamScale[2];
     float layerScale[2];
     float rotation;
@@ -45,8 +49,11 @@ struct BeamKind {
 constexpr BeamKind kKinds[] = {
     {kObjectSpellBeam,
      kSpellBeam,
+     1,
+     1,
      25,
      87,
+     false,
      {3.0f, 1.5f},
      {2.0f, 2.0f},
      0,
@@ -57,8 +64,11 @@ constexpr BeamKind kKinds[] = {
      15},
     {kObjectTurningBeam,
      kSpellTurningBeams,
+     1,
+     1,
      25,
      87,
+     false,
      {10.0f, 1.5f},
      {2.0f, 2.0f},
      0,
@@ -69,11 +79,29 @@ constexpr BeamKind kKinds[] = {
      20},
     {kObjectRisingBeam,
      kSpellRisingBeam,
+     1,
+     1,
      25,
      150,
+     false,
      {4.0f, 0.0f},
      {3.0f, 3.0f},
      kRisingAngle,
+     90,
+     70,
+     0.75f,
+     {0.15f, 0.15f},
+     20},
+    {kObjectSteeredBeam,
+     kSpellSteeredStream,
+     2,
+     3,
+     30,
+     54,
+     true,
+     {4.0f, 0.0f},
+     {3.0f, 3.0f},
+     0,
      90,
      70,
      0.75f,
@@ -101,29 +129,38 @@ bool Opening(const Object& o) {
 void EnterBeam(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
+    if (o.part >= kRingPart) {
+        EnterLaunchRing(o);
+        return;
+    }
     const BeamKind& kind = KindOf(o);
     if (o.action == kObjectSpellBeam) ArmOnce(o);
     if (o.part == kBeamPart || o.part == kLayerPart) {
         const float* scale = o.part == kBeamPart ? kind.beamScale : kind.layerScale;
         o.scaleX = scale[0];
         o.scaleY = scale[1];
-        o.rotationZ = kind.rotation;
+        o.rotationZ = kind.aimed ? o.params[0] : kind.rotation;
     } else if (o.part == kSparkPart) {
         SetScale(o, 1.0f);
         o.rotationX = DrawF(360);
         o.rotationY = DrawF(360);
     }
+    if (kind.aimed && (o.part == kBeamPart || o.part == kGlowPart)) KeepAboveFloorLine(o);
 }
 
 bool Held(const Object& o, const BeamKind& kind) {
     const Qolbey& owner = o.Owner();
-    return owner.action == kind.holder && owner.part == kHolderPart;
+    return owner.action == kind.holder && owner.part >= kind.firstHeld &&
+           owner.part <= kind.lastHeld;
 }
 
+// An aimed beam leads its drifting holder by one frame of its velocity.
 void HoldAtOwner(Object& o, const BeamKind& kind) {
     const Qolbey& owner = o.Owner();
-    o.x = owner.x + kind.ahead * owner.facing;
-    o.y = owner.y + kind.up;
+    const float vx = kind.aimed ? owner.vx : 0.0f;
+    const float vy = kind.aimed ? owner.vy : 0.0f;
+    o.x = owner.x + (kind.ahead + vx) * owner.facing;
+    o.y = owner.y + kind.up + vy;
 }
 
 // The 851's turn: param[1] degrees a frame, shrinking but never below 0.3 in size.
@@ -137,10 +174,11 @@ void Turn(Object& o) {
 bool Beam(Object& o, const BeamKind& kind, std::int16_t lasts) {
     o.CheckGrazed(0);
     if (o.action == kObjectTurningBeam) Turn(o);
+    if (kind.aimed) o.rotationZ = o.Owner().actionValues[0];
     if (Opening(o)) {
         o.scaleY = SinDeg(o.values[0]);
         o.values[0] += 9.0f;
-    } else if (o.action == kObjectRisingBeam && o.scaleY < 1.5f) {
+    } else if (kind.id >= kObjectRisingBeam && o.scaleY < 1.5f) {
         o.scaleY = std::min(1.5f, o.scaleY + 0.25f);
     } else {
         if (o.partTicks % kArmEvery == 0) ArmOnce(o);
@@ -170,7 +208,7 @@ bool BreakOff(Object& o, const BeamKind& kind) {
         Turn(o);
         o.SetVelocityPolar(o.rotationZ, 30.0f);
     } else {
-        o.SetVelocityPolar(kRisingAngle, 10.0f);
+        o.SetVelocityPolar(o.rotationZ, 10.0f);
         Move(o);
     }
     return true;
@@ -190,8 +228,10 @@ bool Glow(Object& o, const BeamKind& kind) {
 }
 
 bool Spark(Object& o) {
-    o.SetVelocityPolar(kRisingAngle, 60.0f);
-    Move(o);
+    if (o.action == kObjectRisingBeam) {
+        o.SetVelocityPolar(kRisingAngle, 60.0f);
+        Move(o);
+    }
     o.rotationZ += 30.0f;
     ScaleUp(o, 0.4f);
     return !FadeOut(o, 20);
@@ -220,6 +260,7 @@ void UpdateBeam(Object& o) {
             live = Spark(o);
             break;
         default:
+            if (o.part >= kRingPart) live = UpdateLaunchRing(o);
             break;
     }
     if (!live || !o.alive) return;
@@ -259,7 +300,7 @@ void UpdateChargeGlow(Object& o) {
 }
 
 constexpr Object::Entry kSpellBeamObjectEntries[] = {
-    {kObjectSpellBeam, kObjectRisingBeam, EnterBeam, UpdateBeam},
+    {kObjectSpellBeam, kObjectSteeredBeam, EnterBeam, UpdateBeam},
     {kObjectSpellGlow, kObjectSpellGlow, EnterChargeGlow, UpdateChargeGlow},
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
+#include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_spell_frame.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
 

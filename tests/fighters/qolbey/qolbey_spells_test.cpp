@@ -21,13 +21,14 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
     struct Case {
         std::int16_t spell;
         std::uint16_t card;
-        std::int16_t endAction;  // the hop hangs too long to land in it and falls
+        std::int16_t endAction;          // the hop hangs too long to land in it and falls
+        bool backdropThroughout = true;  // the dash shows it only until it bounces off
     };
-    const Case cases[] = {{kSpellBeam, 200, kStand},
-                          {kSpellTurningBeams, 201, kStand},
-                          {kSpellRisingBeam, 202, kStand},
-                          {kSpellBombRow, 212, kStand},
-                          {kSpellHopBack, 213, kFall}};
+    const Case cases[] = {{kSpellBeam, 200, kStand},       {kSpellTurningBeams, 201, kStand},
+                          {kSpellRisingBeam, 202, kStand}, {kSpellBombRow, 212, kStand},
+                          {kSpellHopBack, 213, kFall},     {kSpellSteeredStream, 203, kStand},
+                          {kSpellStarRing, 204, kStand},   {kSpellDash, 205, kStand, false},
+                          {kSpellRisingSpray, 206, kStand}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Reset();
@@ -37,7 +38,12 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
         EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
         EXPECT_EQ(run.freezeAtDeclare, 40);
         EXPECT_EQ(run.declareSounds, 1);
-        EXPECT_EQ(run.framesWithBackdrop, run.frames - 1) << "up on every frame of the spell";
+        if (c.backdropThroughout) {
+            EXPECT_EQ(run.framesWithBackdrop, run.frames - 1) << "up on every frame of the spell";
+        } else {
+            EXPECT_GT(run.framesWithBackdrop, run.declareFrame);
+            EXPECT_LT(run.framesWithBackdrop, run.frames - 1);
+        }
         EXPECT_EQ(fighter->spellBackgroundIndex, 5);
         EXPECT_EQ(run.forecastSteps, 1);
         EXPECT_EQ(run.endAction, c.endAction);
