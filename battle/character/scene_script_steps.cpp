@@ -24,6 +24,17 @@ bool JumpIntoScene(CharacterEx& f, const SceneJump& jump) {
     return false;
 }
 
+bool EnterScene(CharacterEx& f, const SceneEntrance& entrance) {
+    f.SetAction(entrance.action);
+    f.x = entrance.x;
+    f.y = entrance.y;
+    f.StopMotion();
+    f.vx = entrance.vx;
+    f.vy = entrance.vy;
+    f.gravity = entrance.gravity;
+    return false;
+}
+
 bool DropBeforeOpponent(CharacterEx& f) {
     f.y = kDropHeight;
     if (f.target) {

@@ -16,6 +16,16 @@ struct SceneJump {
 };
 bool JumpIntoScene(CharacterEx& fighter, const SceneJump& jump);
 
+// Into `action` (its set-up runs first), then placed at (x, y), stopped and launched at
+// (vx, vy) under `gravity`; the facing is kept.
+struct SceneEntrance {
+    std::int16_t action;
+    float x, y;
+    float vx, vy;
+    float gravity;
+};
+bool EnterScene(CharacterEx& fighter, const SceneEntrance& entrance);
+
 // 960 up and 250 ahead of the opponent along its facing, facing it, dropping in through 795.
 bool DropBeforeOpponent(CharacterEx& fighter);
 

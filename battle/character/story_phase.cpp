@@ -35,3 +35,16 @@ void StartStoryPhase(CharacterEx& f, int backdrop) {
     const float marker[3] = {0.0f, 0.0f, 1.0f};
     f.CreateObject(kObjectMarker, f.x, f.y + kMarkerHeight, f.facing, kMarkerLayer, marker, 3);
 }
+
+void DeclareStoryPattern(CharacterEx& f, int backdrop) {
+    f.cardDeclared = 1;
+    f.DeclareCard(-1);
+    f.ShowSpellBackground(backdrop, -1);
+    f.RestoreFullHealth();
+    f.storyAiVars[kStoryAiIdleRoll] = 0;
+    f.storyAiVars[kStoryAiStep] = 1;
+    f.storyAiVars[kStoryAiState] = 0;
+    f.storyAiVars[kStoryAiTimer] = 0;
+    f.storyAiVars[kStoryAiFollowUpRoll] = 0;
+    PlayCommonSound(kSoundDeclare);
+}

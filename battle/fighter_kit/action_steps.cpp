@@ -153,6 +153,14 @@ void DriftToStageCentre(CharacterEx& t) {
     t.vy = std::clamp(t.vy, -2.5f, 2.5f);
 }
 
+void ClearStoryInput(CharacterEx& t) {
+    t.movementFlags = 0;
+    t.commandFlags = 0;
+    t.stickX = 0;
+    t.stickY = 0;
+    for (std::int32_t& held : t.heldCounts) held = 0;
+}
+
 float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }

@@ -68,6 +68,9 @@ void FaceByPosition(CharacterEx& t);
 // The story hover's drift: vx (along the facing) 0.03 a frame toward the stage centre x 640
 // within -6..6, vy 0.0125 a frame toward height 150 within -2.5..2.5.
 void DriftToStageCentre(CharacterEx& t);
+// A story program's virtual input of the frame: nothing held, nothing commanded (movement
+// and command flags, the stick and the six held-button counts cleared).
+void ClearStoryInput(CharacterEx& t);
 // The match's CPU difficulty as the story programs scale by it: 0 to 3 (a higher setting
 // counts as 3).
 int StoryCpuDifficulty();

@@ -25,6 +25,7 @@
 #include "battle/fighter_kit/input_step.h"
 #include "battle/fighter_kit/skill_frame.h"
 #include "battle/fighter_kit/spell_frame.h"
+#include "battle/fighter_kit/story_moves.h"
 #include "battle/floor_table.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "battle/object/actions/script_carrier.h"

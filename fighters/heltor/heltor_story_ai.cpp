@@ -21,15 +21,6 @@ bool OpponentAlive(const Heltor& h) {
     return h.target && h.target->hp > 0;
 }
 
-// The input of the frame: nothing held, nothing commanded.
-void ClearInput(Heltor& h) {
-    h.movementFlags = 0;
-    h.commandFlags = 0;
-    h.stickX = 0;
-    h.stickY = 0;
-    for (std::int32_t& held : h.heldCounts) held = 0;
-}
-
 std::int16_t Wait(std::uint32_t spread) {
     return static_cast<std::int16_t>(RandomInt(spread) + 60);
 }
@@ -119,7 +110,7 @@ void PodPattern(Heltor& h) {
 
 void Heltor::UpdateStoryAI() {
     --StoryTimer(*this);
-    ClearInput(*this);
+    fighter_kit::ClearStoryInput(*this);
     if (IsInHitStun()) {
         aiIdleRoll() = 0;
         StoryStep(*this) = 0;

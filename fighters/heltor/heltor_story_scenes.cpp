@@ -135,20 +135,6 @@ void UpdateFlyOff(Heltor& h) {
     }
 }
 
-// 795: falls (0) to the landing (1).
-void UpdateDropIn(Heltor& h) {
-    if (h.part == 0) {
-        h.vy -= 0.3f;
-        if (h.IsLanding()) {
-            h.GotoPart(1);
-            PutOnFloor(h);
-            h.StopMotion();
-            return;
-        }
-    }
-    StepEndsIn(h, kStoryIdle);
-}
-
 // 797 and 798: falls (0), then runs along the floor (1) up to its line and stands.
 void EnterRunIn(Heltor& h) {
     h.actionCounter() = 0;
@@ -190,7 +176,7 @@ constexpr Heltor::Entry kStorySceneEntries[] = {
     {kStoryLeapAndWalk, kStoryLeapAndWalk, nullptr, UpdateLeapAndWalk},
     {kStoryPoseChain, kStoryPoseChain, nullptr, UpdatePoseChain},
     {kStoryFlyOff, kStoryFlyOff, nullptr, UpdateFlyOff},
-    {kStoryDropIn, kStoryDropIn, nullptr, UpdateDropIn},
+    {kStoryDropIn, kStoryDropIn, nullptr, [](Heltor& t) { UpdateStoryDrop(t, false); }},
     {kStoryRunInFromLeft, kStoryRunInFromLeft, EnterRunIn, UpdateRunInFromLeft},
     {kStoryRunInFromRight, kStoryRunInFromRight, EnterRunIn, UpdateRunInFromRight},
 };

@@ -45,14 +45,6 @@ int Distance(const Jaspet& t) {
     return static_cast<int>(std::fabs(t.target->x - t.x));
 }
 
-void ClearInput(Jaspet& t) {
-    t.movementFlags = 0;
-    t.commandFlags = 0;
-    t.stickX = 0;
-    t.stickY = 0;
-    for (std::int32_t& held : t.heldCounts) held = 0;
-}
-
 // A draw of 100 at most `chance`, or at most `lowered` when the attack chosen last was
 // `repeat` (a repeat is less likely).
 bool Chance(Jaspet& t, int chance, std::int16_t repeat, int lowered) {
@@ -236,7 +228,7 @@ void PatternB(Jaspet& t) {
 void Jaspet::UpdateStoryAI() {
     const int d = Distance(*this);
     --aiTimer();
-    ClearInput(*this);
+    fighter_kit::ClearStoryInput(*this);
     if (IsInHitStun()) {
         StoryValue1(*this) = 0;
         StoryValue2(*this) = 0;

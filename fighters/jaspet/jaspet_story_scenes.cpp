@@ -78,20 +78,6 @@ void UpdateSceneMoves(Jaspet& t) {
     }
 }
 
-// 795: a slow drop onto the floor.
-void UpdateDrop(Jaspet& t) {
-    if (t.part == 0) {
-        t.vy -= 0.3f;
-        if (t.IsLanding()) {
-            t.GotoPart(1);
-            PutOnFloor(t);
-            t.StopMotion();
-            return;
-        }
-    }
-    StepEndsIn(t, kStoryStand);
-}
-
 // 798 starts at rest; it flies in from the right edge facing left like 797's launch from
 // the left, since a drop-in without gravity or speed would hang at the edge for good.
 void EnterDropIn(Jaspet& t) {
@@ -155,7 +141,7 @@ void UpdateEnterRight(Jaspet& t) {
 constexpr Jaspet::Entry kStorySceneEntries[] = {
     {kStoryPhaseStart, kStoryPhaseStart, nullptr, UpdatePhaseStart},
     {kStorySceneMoves, kStorySceneMoves, nullptr, UpdateSceneMoves},
-    {kStoryDrop, kStoryDrop, nullptr, UpdateDrop},
+    {kStoryDrop, kStoryDrop, nullptr, [](Jaspet& t) { UpdateStoryDrop(t, false); }},
     {kStoryEnterLeft, kStoryEnterLeft, EnterDropIn, UpdateEnterLeft},
     {kStoryEnterRight, kStoryEnterRight, EnterDropIn, UpdateEnterRight},
 };

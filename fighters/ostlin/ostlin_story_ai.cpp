@@ -24,14 +24,6 @@ bool BeingHit(const Ostlin& t) {
     return t.action >= 50 && t.action <= 149;
 }
 
-void ClearInput(Ostlin& t) {
-    t.movementFlags = 0;
-    t.commandFlags = 0;
-    t.stickX = 0;
-    t.stickY = 0;
-    for (std::int32_t& held : t.heldCounts) held = 0;
-}
-
 void TurnToCentre(Ostlin& t) {
     t.facing = t.x > kStageCentre ? -1 : 1;
 }
@@ -156,7 +148,7 @@ void Ostlin::UpdateStoryAI() {
     using namespace ostlin;
     using namespace story_ai;
     --StoryTimer(*this);
-    ClearInput(*this);
+    fighter_kit::ClearStoryInput(*this);
     if (BeingHit(*this)) {
         StoryStep(*this) = 0;
         StoryTimer(*this) = 0;

@@ -56,15 +56,7 @@ bool ReleaseCameraToWalls(Ostlin& t) {
     return false;
 }
 
-bool DropFromLeft(Ostlin& t) {
-    t.SetAction(kDrop);
-    Place(t, 70.0f, 240.0f);
-    t.StopMotion();
-    t.vx = 15.0f;
-    t.vy = 0.0f;
-    t.gravity = 0.5f;
-    return false;
-}
+constexpr SceneEntrance kDropFromLeftEntrance = {kDrop, 70.0f, 240.0f, 15.0f, 0.0f, 0.5f};
 
 bool StandAtStart(Ostlin& t) {
     Place(t, 100.0f, 0.0f);
@@ -73,15 +65,7 @@ bool StandAtStart(Ostlin& t) {
     return false;
 }
 
-bool DropInLeft(Ostlin& t) {
-    t.SetAction(kDropInLeft);
-    Place(t, 0.0f, 240.0f);
-    t.StopMotion();
-    t.vx = 13.0f;
-    t.vy = 0.0f;
-    t.gravity = 0.5f;
-    return false;
-}
+constexpr SceneEntrance kDropInLeftEntrance = {kDropInLeft, 0.0f, 240.0f, 13.0f, 0.0f, 0.5f};
 
 bool DropInRight(Ostlin& t) {
     Place(t, 1218.0f, 240.0f);
@@ -158,9 +142,9 @@ struct EventAnswer {
 
 constexpr EventAnswer kEvents[] = {
     {3, ReleaseCameraToWalls},
-    {9, DropFromLeft},
+    {9, [](Ostlin& t) { return EnterScene(t, kDropFromLeftEntrance); }},
     {20, StandAtStart},
-    {50, DropInLeft},
+    {50, [](Ostlin& t) { return EnterScene(t, kDropInLeftEntrance); }},
     {101, DropInRight},
     {102, WaitForStoryStand},
     {103, WeatherWithDrift},

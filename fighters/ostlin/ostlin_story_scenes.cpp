@@ -15,57 +15,9 @@ namespace story_scenes {
 using namespace ostlin;
 using namespace fighter_kit;
 
-constexpr std::int32_t kEffectTrail = 124;
-constexpr float kPuffHeight = 80.0f;
-
+// 707 and 708: the kit's story dash and hop back.
 void EnterDash(Ostlin& t) {
     t.StopMotion();
-}
-
-// 707: launched at frame 3, runs 30 ticks with a trail, then brakes.
-void UpdateStoryDash(Ostlin& t) {
-    if (t.FollowFloor()) return;
-    if (t.vx > 12.0f) t.vx = std::max(12.0f, t.vx - 0.5f);
-    if (t.part == 1) {
-        if (EveryFifthTick(t)) Dust(t, kEffectTrail, t.facing);
-        if (t.partTicks > 30) t.NextPart();
-    } else if (t.part == 2) {
-        BrakeForward(t, 0.5f);
-    }
-    if (t.StepAnimation()) {
-        t.SetAction(kStoryStand);
-        return;
-    }
-    if (FrameStarted(t, 0, 3)) {
-        t.vx = 15.0f;
-        LaunchPuff(t, t.facing, t.x + 80.0f * t.facing, t.y + kPuffHeight, t.x, t.y + kPuffHeight);
-    }
-}
-
-// 708: hops back from sequence 1 and slides to a stop in sequence 2.
-void UpdateStoryBackDash(Ostlin& t) {
-    const auto behind = static_cast<std::int8_t>(-t.facing);
-    if ((t.part == 0 || t.part == 2) && t.FollowFloor()) return;
-    if (t.part == 2) t.vx = std::min(0.0f, t.vx + 2.0f);
-    if (!t.IsOnGround()) {
-        if (EveryFifthTick(t)) Dust(t, kEffectTrail, behind);
-        t.vy -= 0.5f;
-        const float floor = t.GetFloorHeight();
-        if (t.y + t.vy <= floor && t.vy < 0.0f) {
-            t.vy = 0.0f;
-            t.y = floor;
-            t.GotoPart(2);
-        }
-    }
-    if (t.StepAnimation()) {
-        t.SetAction(kStoryStand);
-        return;
-    }
-    if (PartStarted(t, 1)) {
-        t.vx = -14.0f;
-        t.vy = 4.0f;
-        LaunchPuff(t, behind, t.x, t.y + kPuffHeight, t.x, t.y + kPuffHeight);
-    }
 }
 
 // 780: paces to and fro, turning with the swing of work value 1.
@@ -143,20 +95,6 @@ void UpdateFlyOff(Ostlin& t) {
     }
 }
 
-// 795: falls (sequence 0) and lands (1).
-void UpdateDrop(Ostlin& t) {
-    if (t.part == 0) {
-        t.vy -= 0.3f;
-        if (t.IsLanding()) {
-            t.GotoPart(1);
-            PutOnFloor(t);
-            t.StopMotion();
-            return;
-        }
-    }
-    if (t.StepAnimation()) t.SetAction(kStoryStand);
-}
-
 // 797, 798: fall in from a side (sequence 0) and land.
 void EnterDropIn(Ostlin& t) {
     t.actionCounters[0] = 0;
@@ -221,12 +159,12 @@ void UpdateDropInRight(Ostlin& t) {
 }
 
 constexpr Ostlin::Entry kEntries[] = {
-    {kStoryDash, kStoryDash, EnterDash, UpdateStoryDash},
-    {kStoryBackDash, kStoryBackDash, EnterDash, UpdateStoryBackDash},
+    {kStoryDash, kStoryDash, EnterDash, [](Ostlin& t) { UpdateStoryDash(t); }},
+    {kStoryBackDash, kStoryBackDash, EnterDash, [](Ostlin& t) { UpdateStoryHopBack(t); }},
     {kPacing, kPacing, EnterPacing, UpdatePacing},
     {kSceneMoves, kSceneMoves, nullptr, UpdateSceneMoves},
     {kFlyOff, kFlyOff, nullptr, UpdateFlyOff},
-    {kDrop, kDrop, nullptr, UpdateDrop},
+    {kDrop, kDrop, nullptr, [](Ostlin& t) { UpdateStoryDrop(t, false); }},
     {kDropInLeft, kDropInLeft, EnterDropIn, UpdateDropInLeft},
     {kDropInRight, kDropInRight, EnterDropInRight, UpdateDropInRight},
 };

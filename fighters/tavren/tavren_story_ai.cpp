@@ -27,15 +27,6 @@ bool OpponentStanding(const Tavren& t) {
     return t.target && t.target->hp > 0;
 }
 
-// The input of the frame: nothing held, nothing commanded.
-void ClearInput(Tavren& t) {
-    t.movementFlags = 0;
-    t.commandFlags = 0;
-    t.stickX = 0;
-    t.stickY = 0;
-    for (std::int32_t& held : t.heldCounts) held = 0;
-}
-
 void Declare(Tavren& t) {
     AiTimer(t) = kDeclaredTimer;
     t.SetAction(kStoryDeclaration);
@@ -129,7 +120,7 @@ void Repeat(Tavren& t, const RepeatedPattern& pattern) {
 void Tavren::UpdateStoryAI() {
     using namespace tavren;
     --AiTimer(*this);
-    ClearInput(*this);
+    fighter_kit::ClearStoryInput(*this);
     if (BeingHit(*this)) {
         AiSpareRoll(*this) = 0;
         StoryStep(*this) = 0;

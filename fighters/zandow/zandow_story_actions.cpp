@@ -17,7 +17,6 @@ using namespace zandow;
 using namespace fighter_kit;
 
 constexpr std::int32_t kPatternPartTicks = 120;
-constexpr int kSoundDeclare = 23;
 constexpr int kSoundLanding = 30;
 constexpr int kSoundLaunch = 31;
 constexpr int kOwnSoundScatter = 1;
@@ -50,16 +49,7 @@ void EnterPattern(Zandow& t) {
 void UpdateDeclaration(Zandow& t) {
     if (StepEndsIn(t, kStoryStand)) return;
     if (!FrameStarted(t, 0, 8)) return;
-    t.cardDeclared = 1;
-    t.DeclareCard(-1);
-    t.ShowSpellBackground(kDeclarationBackdrop, -1);
-    t.RestoreFullHealth();
-    t.aiIdleRoll() = 0;
-    t.aiStep() = 1;
-    t.aiState() = 0;
-    t.aiTimer() = 0;
-    t.aiFollowUpRoll() = 0;
-    PlayCommonSound(kSoundDeclare);
+    DeclareStoryPattern(t, kDeclarationBackdrop);
 }
 
 // 710: orbs 900 placed around the opponent through part 1, one every interval, each
@@ -206,21 +196,6 @@ void UpdatePose(Zandow& t) {
     StepEndsIn(t, kStoryStand);
 }
 
-// 795: a drop onto the floor (the battle moves the fighter by its velocity).
-void UpdateDrop(Zandow& t) {
-    if (t.part == 0) {
-        t.vy -= 0.3f;
-        if (t.IsLanding()) {
-            t.GotoPart(1);
-            PlayCommonSound(kSoundLanding);
-            t.y = t.GetFloorHeight();
-            t.StopMotion();
-            return;
-        }
-    }
-    StepEndsIn(t, kStoryStand);
-}
-
 // 797 and 798: a leap in from an edge, braking to a stop at x 480 or 800.
 void EnterEntrance(Zandow& t) {
     t.StopMotion();
@@ -263,7 +238,7 @@ constexpr Zandow::Entry kStoryActionEntries[] = {
     {kStoryPattern740, kStoryPattern740, nullptr, UpdatePose},
     {kStoryPattern750, kStoryPattern750, nullptr, UpdatePose},
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
-    {kStoryDrop, kStoryDrop, nullptr, UpdateDrop},
+    {kStoryDrop, kStoryDrop, nullptr, [](Zandow& t) { UpdateStoryDrop(t, true); }},
     {kStoryEnterLeft, kStoryEnterRight, EnterEntrance, UpdateEntrance},
 };
 

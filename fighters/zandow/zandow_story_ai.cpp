@@ -31,15 +31,6 @@ bool OpponentStanding(const Zandow& t) {
     return t.target && t.target->hp > 0;
 }
 
-// The input of the frame: nothing held, nothing commanded.
-void ClearInput(Zandow& t) {
-    t.movementFlags = 0;
-    t.commandFlags = 0;
-    t.stickX = 0;
-    t.stickY = 0;
-    for (std::int32_t& held : t.heldCounts) held = 0;
-}
-
 void Start(Zandow& t, std::int16_t action, std::int16_t step) {
     t.SetAction(action);
     t.aiStep() = step;
@@ -154,7 +145,7 @@ bool TakeStep(Zandow& t, std::uint16_t pattern) {
 
 void Zandow::UpdateStoryAI() {
     --aiTimer();
-    ClearInput(*this);
+    fighter_kit::ClearStoryInput(*this);
     if (BeingHit(*this)) {
         aiIdleRoll() = 0;
         aiStep() = 0;
