@@ -1,13 +1,14 @@
 // The knives of the spells: the bouncing knife 856 of the ring 606 and 656 (it bounces once
 // off an edge of the camera's view or the floor line, re-armed, and is spent by its hit;
-// parts 3 and 4 are its glow) and the ricochet knife 858 of the aimed throw 608. Turned
-// away, they tumble.
+// parts 3 and 4 are its glow; vindra_ring_knife_program.cpp) and the ricochet knife 858 of
+// the aimed throw 608. Turned away, they tumble.
 #include "effects/battle_camera.h"
 #include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
 #include "fighters/vindra/vindra_object_steps.h"
+#include "fighters/vindra/vindra_ring_knife_program.h"
 
 namespace {
 
@@ -15,80 +16,10 @@ using namespace vindra;
 using namespace object_kit;
 using Object = VindraObject;
 
-constexpr std::int16_t kRingGlow = 3;
-constexpr std::int16_t kRingGlowLate = 4;
-
-void EnterRingSpellKnife(Object& o) {
-    o.hitsLeft = 1;
-    if (o.Param(2) > 0.0f) GotoStartPart(o);
-    if (o.part != 0) return;
-    o.SetVelocityPolar(o.Param(0), o.Param(1));
-    o.rotationZ = -Atan2Deg(o.vy, o.vx);
-    const float params[3] = {o.rotationZ, 0.0f, static_cast<float>(kRingGlow)};
-    o.CreateChildObject(o.action, o.x, o.y, o.facing, kLayerBehind, params, 3);
-}
-
-// Off the view's sides, its top, or the floor line; true when it bounced.
-bool BounceOffViewOrFloor(Object& o) {
-    const BattleCamera& camera = GetBattleCamera();
-    const float screenVx = static_cast<float>(o.facing) * o.vx;
-    bool bounced = false;
-    if ((screenVx > 0.0f && o.x >= camera.viewRight) ||
-        (screenVx < 0.0f && o.x <= camera.viewLeft)) {
-        o.vx = -o.vx;
-        bounced = true;
-    }
-    if ((o.vy > 0.0f && o.y >= camera.viewTop) || (o.vy < 0.0f && o.y <= 0.0f)) {
-        o.vy = -o.vy;
-        bounced = true;
-    }
-    if (!bounced) return false;
-    o.rotationZ = -Atan2Deg(o.vy, o.vx);
-    o.hitResult = 0;
-    o.Owner().PlayCharacterSound(kOwnSoundTurnedAway);
-    o.NextPart();
-    return true;
-}
-
-void UpdateRingGlow(Object& o) {
-    const Object* knife = o.parent;
-    if (!knife || knife->frame > 0) {
-        Die(o);
-        return;
-    }
-    if (o.part == kRingGlow && knife->part >= 1) o.GotoPart(kRingGlowLate);
-    o.facing = knife->facing;
-    o.x = knife->x;
-    o.y = knife->y;
-    o.rotationZ = knife->rotationZ;
-    if (knife->hitsLeft <= 0 && FadeBelow(o, 20, 20)) return;
-    StepOrDie(o);
-}
+constexpr RingKnifeRules kSpellRingKnife = {};
 
 void UpdateRingSpellKnife(Object& o) {
-    if (o.hitResult == kHitOverpoweredInClash || !InsideKnifeArea(o)) {
-        Die(o);
-        return;
-    }
-    if (o.part >= kRingGlow) {
-        UpdateRingGlow(o);
-        return;
-    }
-    if (o.frame == 0) {
-        if (IsTurnedAway(o.hitResult)) {
-            DropOut(o, -0.5f * o.vx);
-            return;
-        }
-        if (o.hitsLeft <= 0) {
-            Die(o);  // spent by its hit
-            return;
-        }
-        if (o.part == 0) BounceOffViewOrFloor(o);
-    } else if (!TumbleAway(o)) {
-        return;
-    }
-    Move(o);
-    StepOrDie(o);
+    UpdateRingKnife(o, kSpellRingKnife);
 }
 
 // 858: the ricochet knife of 608, parameters (angle, speed 100, part, 14). For 150 frames it
@@ -179,7 +110,7 @@ void UpdateRicochetKnife(Object& o) {
 
 constexpr VindraObject::Entry kSpellKnifeObjects[] = {
     {kObjectRicochetKnife, kObjectRicochetKnife, EnterRicochetKnife, UpdateRicochetKnife},
-    {kObjectRingSpellKnife, kObjectRingSpellKnife, EnterRingSpellKnife, UpdateRingSpellKnife},
+    {kObjectRingSpellKnife, kObjectRingSpellKnife, EnterRingKnife, UpdateRingSpellKnife},
 };
 
 }  // namespace
