@@ -5,6 +5,7 @@
 #include "fighters/common/shared_ai1.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_story.h"
 
 namespace {
 
@@ -136,15 +137,14 @@ void Vindra::UpdateAI() {
     UpdateSharedAI1(*this);
 }
 
-void Vindra::UpdateStoryAI() {}
-
 namespace vindra {
 
 const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{
         MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
         SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(),
-        UnstartedActions(),  SpellBladeActions()};
+        UnstartedActions(),  SpellBladeActions(),
+        StoryActions(),      StoryTimeStopActions(), StorySceneActions()};
     return table;
 }
 

@@ -26,8 +26,12 @@ class Vindra : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story program: the front pattern card picks the story actions it starts
+    // (vindra_story_ai.cpp).
     void UpdateStoryAI() override;
+    // The scenario's events: placements, entrances, camera locks and waits
+    // (vindra_story_events.cpp).
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     using ActionTable = ModuleActionTable<Vindra, 0, 800>;
     using Entry = ModuleActionEntry<Vindra>;

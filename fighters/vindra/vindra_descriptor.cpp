@@ -4,15 +4,22 @@
 namespace vindra {
 namespace {
 
-// The attacks, skills, spells and system-card actions: the sim runs together enter each of
-// them. The actions no input starts (UnstartedActions: 310, 409, 504, 572, 573, 599) are left
-// out; their tests set them directly.
+// The attacks, skills, spells and system-card actions, and the story actions of the story
+// patterns: the sim runs together enter each of them. The actions no input starts
+// (UnstartedActions: 310, 409, 504, 572, 573, 599) are left out; their tests set them directly.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAActions(), NormalBActions(), NormalCActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(), SpellBladeActions()}) {
         for (const Vindra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    // The story actions the story patterns start (the dashes 707 and 708 are only commanded,
+    // the scene actions only scripted).
+    for (const ActionIdRange story :
+         {ActionIdRange{710, 711}, ActionIdRange{720, 722}, ActionIdRange{730, 730},
+          ActionIdRange{740, 740}, ActionIdRange{770, 770}}) {
+        ranges.push_back(story);
     }
     return ranges;
 }

@@ -2,6 +2,7 @@
 
 #include "fighters/common/module_object_entry.h"
 #include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_story.h"
 
 void VindraObject::EnterAction() {
     ClearModuleObjectEntry(*this);
@@ -23,7 +24,8 @@ const VindraObject::ActionTable& ObjectActions() {
         CurvingObjects(),     SpellKnifeObjects(), VolleyObjects(),
         SprayObjects(),       FastKnifeObjects(),  StoppedTimeKnifeObjects(),
         BurstObjects(),       OrbitBladeObjects(), SpinningBladeObjects(),
-        HoldingRingObjects(), TimeTrapObjects()};
+        HoldingRingObjects(), TimeTrapObjects(),     StoryKnifeObjects(),
+        StoryRingObjects(),   StorySceneObjects()};
     return table;
 }
 

@@ -39,13 +39,13 @@ bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame) {
     return true;
 }
 
-void TurnAwayFromHover(VindraObject& o, std::int16_t frame) {
+void TurnAwayFromHover(VindraObject& o, std::int16_t frame, float riseStep) {
     o.hitsLeft = 0;
     o.SetFrame(frame);
     o.Owner().PlayCharacterSound(kOwnSoundTurnedAway);
     o.DetachRibbonTrail();
     o.vx = -o.vx * (0.5f - DrawF(30) * 0.01f);
-    o.vy = DrawF(30) * 0.05f + 5.0f;
+    o.vy = DrawF(30) * riseStep + 5.0f;
 }
 
 void DropOut(VindraObject& o, float vx, std::int16_t frame) {

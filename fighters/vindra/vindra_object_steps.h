@@ -19,8 +19,8 @@ bool FollowParentOnFrameZero(VindraObject& o);
 // it died.
 bool FollowParentAhead(VindraObject& o, std::int16_t parentFrame);
 // A hovering knife turned away: no hits left, frame `frame`, sound 3, its trail dropped,
-// thrown back slower and up by 5 to 6.5.
-void TurnAwayFromHover(VindraObject& o, std::int16_t frame);
+// thrown back slower and up by 5 plus `riseStep` times a draw of 30.
+void TurnAwayFromHover(VindraObject& o, std::int16_t frame, float riseStep = 0.05f);
 // The knife falls away: the next frame (or frame `frame`), sound 3, the part's time from 0,
 // velocity x `vx` and a random rise of 6 to 10, its ribbon trail dropped.
 void DropOut(VindraObject& o, float vx, std::int16_t frame = -1);

@@ -13,6 +13,7 @@
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"
 #include "fighters/vindra/vindra_object_steps.h"
+#include "fighters/vindra/vindra_spell_steps.h"
 
 namespace {
 namespace time_trap {
