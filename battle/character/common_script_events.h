@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
-class CharacterEx;
+#include "battle/character/character_ex.h"
 
 // How a fighter's event 1 starts a scene's camera: a pan from height 640 that event 2 runs
 // down to 0 and holds, or the camera locked low at once (event 2 then locks it again).
@@ -23,3 +24,25 @@ struct CommonScriptEvents {
 // answers the rest itself.
 std::optional<bool> AnswerCommonScriptEvent(CharacterEx& fighter, std::uint32_t kind,
                                             const CommonScriptEvents& events);
+
+// One row of a module's own event table: the kind and its answer.
+template <typename Fighter>
+struct ScriptEventAnswer {
+    std::uint32_t kind;
+    bool (*answer)(Fighter&);
+};
+
+// A module's OnCharacterEvent: the answer of its own table for `kind`, else the shared one,
+// else the framework's (done), so that a script never waits forever on an unknown kind.
+template <typename Fighter, std::size_t N>
+bool AnswerScriptEvent(Fighter& fighter, std::uint32_t kind,
+                       const ScriptEventAnswer<Fighter> (&events)[N],
+                       const CommonScriptEvents& common) {
+    for (const ScriptEventAnswer<Fighter>& event : events) {
+        if (event.kind == kind) return event.answer(fighter);
+    }
+    if (const std::optional<bool> busy = AnswerCommonScriptEvent(fighter, kind, common)) {
+        return *busy;
+    }
+    return fighter.CharacterEx::OnCharacterEvent(kind);
+}

@@ -3,10 +3,7 @@
 // that falls on the stage (330). Each answer is false when the event is done and true while
 // the script should wait on it; the camera, placement and mount events are the shared ones,
 // and a kind known to neither is the framework's (done), so a script never waits forever.
-#include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <optional>
 
 #include "battle/battle_globals.h"
 #include "battle/character/common_script_events.h"
@@ -274,10 +271,7 @@ bool StopNearOpponent(Heltor& h) {
     return StopWhen(h, distance <= 150.0f);
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Heltor&);
-};
+using EventAnswer = ScriptEventAnswer<Heltor>;
 
 constexpr EventAnswer kEvents[] = {
     {3, ReleaseCamera},
@@ -344,11 +338,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true}
 }  // namespace
 
 bool Heltor::OnCharacterEvent(std::uint32_t kind) {
-    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, kEvents, kCommonEvents);
 }

@@ -3,9 +3,6 @@
 // false when the event is done and true while the script should wait on it; the camera,
 // placement and carrier events are the shared ones, and a kind known to neither is the
 // framework's (done), so a script never waits forever on it.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 
 #include "battle/character/common_script_events.h"
 #include "battle/character/scene_script_steps.h"
@@ -146,10 +143,7 @@ bool TurnLeftWhenStanding(Jaspet& t) {
     return false;
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Jaspet&);
-};
+using EventAnswer = ScriptEventAnswer<Jaspet>;
 
 constexpr EventAnswer kEvents[] = {
     {9, DropFromLeft},
@@ -194,11 +188,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true}
 }  // namespace
 
 bool Jaspet::OnCharacterEvent(std::uint32_t kind) {
-    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, kEvents, kCommonEvents);
 }

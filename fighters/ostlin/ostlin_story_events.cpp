@@ -2,9 +2,6 @@
 // and a camera rise; the camera, placement and carrier events are the shared ones. Each
 // answer is false when the event is done and true while the script should wait on it; a
 // kind known to neither is the framework's (done), so a script never waits forever on it.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 
 #include "battle/character/common_script_events.h"
 #include "battle/character/script_event_services.h"
@@ -135,10 +132,7 @@ bool FallFromAbove(Ostlin& t) {
     return false;
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Ostlin&);
-};
+using EventAnswer = ScriptEventAnswer<Ostlin>;
 
 constexpr EventAnswer kEvents[] = {
     {3, ReleaseCameraToWalls},
@@ -226,13 +220,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true}
 }  // namespace
 
 bool Ostlin::OnCharacterEvent(std::uint32_t kind) {
-    const auto found =
-        std::find_if(std::begin(story_events::kEvents), std::end(story_events::kEvents),
-                     [kind](const story_events::EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(story_events::kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy =
-            AnswerCommonScriptEvent(*this, kind, story_events::kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, story_events::kEvents, story_events::kCommonEvents);
 }

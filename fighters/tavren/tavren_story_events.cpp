@@ -2,9 +2,6 @@
 // 780-798; the camera, placement and carrier events are the shared ones. Each answer is
 // false when the event is done and true while the script should wait on it; a kind known
 // to neither is the framework's (done), so a script never waits forever on it.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/battle_camera.h"
@@ -102,10 +99,7 @@ bool DebrisFromPart9(Tavren& t) {
     return false;
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Tavren&);
-};
+using EventAnswer = ScriptEventAnswer<Tavren>;
 
 bool Wait(Tavren& t) {
     return WaitForStoryStand(t);
@@ -143,11 +137,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, false};
 }  // namespace
 
 bool Tavren::OnCharacterEvent(std::uint32_t kind) {
-    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, kEvents, kCommonEvents);
 }

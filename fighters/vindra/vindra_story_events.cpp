@@ -2,9 +2,6 @@
 // story stand and the weather; the camera, placement and carrier events are the shared ones.
 // Each answer is false when the event is done and true while the script should wait on it; a
 // kind known to neither is the framework's (done), so a script never waits forever on it.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/vindra/vindra_story.h"
@@ -29,10 +26,7 @@ bool Wait(Vindra& t) {
     return WaitForStoryStand(t);
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Vindra&);
-};
+using EventAnswer = ScriptEventAnswer<Vindra>;
 
 constexpr EventAnswer kEvents[] = {
     {9, [](Vindra& t) { return EnterScene(t, kDropFromLeft); }},
@@ -66,11 +60,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true}
 
 bool Vindra::OnCharacterEvent(std::uint32_t kind) {
     using namespace story_events;
-    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, kEvents, kCommonEvents);
 }

@@ -2,9 +2,6 @@
 // camera, placement and carrier events are the shared ones. Each answer is false when the
 // event is done and true while the script should wait on it; a kind known to neither is the
 // framework's (done), so a script never waits forever on it.
-#include <algorithm>
-#include <iterator>
-#include <optional>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/zandow/zandow_story.h"
@@ -24,10 +21,7 @@ bool EnterFrom(Zandow& t, float x, std::int16_t action) {
     return false;
 }
 
-struct EventAnswer {
-    std::uint32_t kind;
-    bool (*answer)(Zandow&);
-};
+using EventAnswer = ScriptEventAnswer<Zandow>;
 
 bool Wait(Zandow& t) {
     return WaitForStoryStand(t);
@@ -58,11 +52,5 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, true};
 }  // namespace
 
 bool Zandow::OnCharacterEvent(std::uint32_t kind) {
-    const auto found = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                    [kind](const EventAnswer& e) { return e.kind == kind; });
-    if (found != std::end(kEvents)) return found->answer(*this);
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
+    return AnswerScriptEvent(*this, kind, kEvents, kCommonEvents);
 }
