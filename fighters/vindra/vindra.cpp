@@ -143,8 +143,8 @@ const Vindra::ActionTable& Actions() {
     static const Vindra::ActionTable table{
         MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
         SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(),
-        UnstartedActions(),  SpellBladeActions(),
-        StoryActions(),      StoryTimeStopActions(), StorySceneActions()};
+        UnstartedActions(),  SpellBladeActions(), StoryActions(),       StoryTimeStopActions(),
+        StorySceneActions()};
     return table;
 }
 

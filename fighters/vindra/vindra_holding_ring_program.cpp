@@ -55,7 +55,8 @@ bool StepRing(Object& o, const HoldingRingRules& rules) {
             if (rules.heldFramesLimit > 0) ++heldFrames;
             if (rules.hold) rules.hold(o);
         }
-        const bool heldLongEnough = rules.heldFramesLimit > 0 && heldFrames >= rules.heldFramesLimit;
+        const bool heldLongEnough =
+            rules.heldFramesLimit > 0 && heldFrames >= rules.heldFramesLimit;
         if (holdingFrames >= rules.holdFrames || heldLongEnough) phase = kFading;
     } else {
         ScaleUp(o, -kShrink);

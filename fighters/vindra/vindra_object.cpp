@@ -24,7 +24,7 @@ const VindraObject::ActionTable& ObjectActions() {
         CurvingObjects(),     SpellKnifeObjects(), VolleyObjects(),
         SprayObjects(),       FastKnifeObjects(),  StoppedTimeKnifeObjects(),
         BurstObjects(),       OrbitBladeObjects(), SpinningBladeObjects(),
-        HoldingRingObjects(), TimeTrapObjects(),     StoryKnifeObjects(),
+        HoldingRingObjects(), TimeTrapObjects(),   StoryKnifeObjects(),
         StoryRingObjects(),   StorySceneObjects()};
     return table;
 }

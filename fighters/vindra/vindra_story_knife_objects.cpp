@@ -73,8 +73,8 @@ std::int32_t GrazesForgiven(const Object& o) {
 
 bool KnockedDown(const Object& o) {
     const auto r = o.hitResult;
-    return o.Owner().hp <= 0 || r == kHitGuarded || r == kHitDestroyedInClash ||
-           r == kHitGrazed || r == kHitSurvivedClash;
+    return o.Owner().hp <= 0 || r == kHitGuarded || r == kHitDestroyedInClash || r == kHitGrazed ||
+           r == kHitSurvivedClash;
 }
 
 // 920 while time stands still spins in place unarmed, and with 30 frames of the stop left

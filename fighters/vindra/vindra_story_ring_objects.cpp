@@ -41,8 +41,8 @@ void EnterStoryHoldingRing(Object& o) {
 // once Vindra is down.
 bool FanKnifeTurnedAway(const Object& o) {
     const auto r = o.hitResult;
-    return o.Owner().hp <= 0 || r == kHitGuarded || r == kHitDestroyedInClash ||
-           r == kHitGrazed || r == kHitSurvivedClash;
+    return o.Owner().hp <= 0 || r == kHitGuarded || r == kHitDestroyedInClash || r == kHitGrazed ||
+           r == kHitSurvivedClash;
 }
 
 void UpdateFanKnife(Object& o) {
