@@ -252,5 +252,31 @@ TEST_F(QolbeyFlightSpells, TheSprayRisesWithItsAuraAndPuffsRearmsItsHitsAndLands
     EXPECT_FLOAT_EQ(fighter->y, fighter->GetFloorHeight());
 }
 
+// Air starts -------------------------------------------------------------------------------
+
+TEST_F(QolbeyFlightSpells, TheStreamAndTheDashStartInTheAirAndLandStanding) {
+    struct Case {
+        std::uint16_t card;
+        std::int16_t spell;
+    };
+    const Case cases[] = {{203, kSpellSteeredStream}, {205, kSpellDash}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spell);
+        Reset();
+        opponent->x = 1250.0f;
+        fighter->SetAction(kFall);
+        fighter->y = 200.0f;
+        HoldCard(c.card);
+        Script(0, 0, 0x200);  // the card button
+        RunFrame();
+        ASSERT_EQ(fighter->action, c.spell);
+        Script(0, 1, 0);
+        RunWhileSpell(c.spell);
+        EXPECT_EQ(fighter->action, kStand);
+        EXPECT_FLOAT_EQ(fighter->y, fighter->GetFloorHeight());
+        EXPECT_EQ(fighter->usedCards.size(), 1u);
+    }
+}
+
 }  // namespace qolbey_flight_spells_test_local
 }  // namespace
