@@ -21,6 +21,21 @@ TEST_F(SceneScriptStepsTest, AJumpPlacesLaunchesAndFacesRight) {
     EXPECT_FLOAT_EQ(fighter->gravity, 0.5f);
 }
 
+// An entrance starts its action first, so its own set-up cannot undo the placing and the
+// launch; the facing is kept.
+TEST_F(SceneScriptStepsTest, AnEntranceEntersThenPlacesAndLaunches) {
+    fighter->facing = -1;
+    fighter->vx = 9.0f;
+    EXPECT_FALSE(EnterScene(*fighter, {790, 70.0f, 240.0f, 15.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(fighter->action, 790);
+    EXPECT_FLOAT_EQ(fighter->x, 70.0f);
+    EXPECT_FLOAT_EQ(fighter->y, 240.0f);
+    EXPECT_EQ(fighter->facing, -1);
+    EXPECT_FLOAT_EQ(fighter->vx, 15.0f);
+    EXPECT_FLOAT_EQ(fighter->vy, 0.0f);
+    EXPECT_FLOAT_EQ(fighter->gravity, 0.5f);
+}
+
 // 250 ahead of the opponent along its facing, facing it, whichever way it looks.
 TEST_F(SceneScriptStepsTest, TheDropLandsInFrontOfTheOpponentFacingIt) {
     struct Case {

@@ -139,4 +139,19 @@ TEST_F(ActionStepsKitTest, AttackStepsEndIntoTheirNextActionAndLandIntoTen) {
     EXPECT_EQ(fighter_->y, 0.0f);
 }
 
+// A story program's frame starts with nothing held and nothing commanded.
+TEST_F(ActionStepsKitTest, TheStoryInputIsClearedWhole) {
+    fighter_->movementFlags = 0x3;
+    fighter_->commandFlags = 707;
+    fighter_->stickX = -1;
+    fighter_->stickY = 1;
+    for (std::int32_t& held : fighter_->heldCounts) held = 4;
+    ClearStoryInput(*fighter_);
+    EXPECT_EQ(fighter_->movementFlags, 0u);
+    EXPECT_EQ(fighter_->commandFlags, 0u);
+    EXPECT_EQ(fighter_->stickX, 0);
+    EXPECT_EQ(fighter_->stickY, 0);
+    for (const std::int32_t held : fighter_->heldCounts) EXPECT_EQ(held, 0);
+}
+
 }  // namespace
