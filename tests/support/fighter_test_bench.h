@@ -79,6 +79,25 @@ struct ButtonInputCase {
     int want;             // the action started, or -1 for none
 };
 
+// A scenario event that places the fighter (facing right and stopped before it): it answers
+// done and leaves the action, part, place, facing, velocities and gravity named.
+struct SceneEventCase {
+    std::uint32_t kind;
+    std::int16_t action;
+    std::int16_t part;
+    float x, y;
+    std::int8_t facing;
+    float vx, vy, gravity;
+};
+
+// A scenario event that waits: with the fighter in `action` at `part`, it answers `busy`.
+struct WaitEventCase {
+    std::uint32_t kind;
+    std::int16_t action;
+    std::int16_t part;
+    bool busy;
+};
+
 // Two fighters of a module on the built data set (the archives beside the tests), run frame
 // by frame in the character manager's own order (UpdateFighters, UpdateFighterCounters): the
 // fighter at x 480 facing right, the opponent at 800 facing left, both standing. A test may
@@ -189,6 +208,24 @@ class FighterTestBench : public ::testing::Test {
     void CheckButtonInput(const ButtonInputCase& c, int button) {
         CheckNormalInput({c.name, button, c.from, c.frame, c.air, c.stickX, c.stickY, c.distance,
                           c.contact, -1, c.want});
+    }
+    void CheckSceneEvent(const SceneEventCase& c) {
+        fighter->facing = 1;
+        fighter->StopMotion();
+        EXPECT_FALSE(fighter->OnScriptEvent(c.kind)) << c.kind;
+        EXPECT_EQ(fighter->action, c.action) << c.kind;
+        EXPECT_EQ(fighter->part, c.part) << c.kind;
+        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
+        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
+        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
+        EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.kind;
+        EXPECT_FLOAT_EQ(fighter->vy, c.vy) << c.kind;
+        EXPECT_FLOAT_EQ(fighter->gravity, c.gravity) << c.kind;
+    }
+    void CheckWaitEvent(const WaitEventCase& c) {
+        fighter->SetActionAtPart(c.action, c.part);
+        EXPECT_EQ(fighter->OnScriptEvent(c.kind), c.busy)
+            << c.kind << " in " << c.action << "/" << c.part;
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) RunFrame();

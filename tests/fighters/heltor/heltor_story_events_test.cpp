@@ -62,24 +62,14 @@ TEST_F(HeltorStoryEvents, PlacementsPosesAndEntrancesAreDoneAtOnce) {
 }
 
 TEST_F(HeltorStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        bool busy;
-    };
-    const Case cases[] = {
+    const WaitEventCase cases[] = {
         {7, 700, 0, true},   {7, 0, 0, false},     {53, 700, 0, true},  {53, 0, 0, false},
         {102, 700, 0, true}, {102, 0, 0, false},   {106, 0, 0, true},   {106, 700, 0, false},
         {111, 0, 0, true},   {121, 700, 0, false}, {302, 788, 1, true}, {302, 788, 2, false},
         {308, 788, 6, true}, {308, 788, 7, false}, {310, 700, 0, true}, {310, 788, 9, false},
         {314, 780, 3, true}, {314, 700, 0, false}, {51, 700, 0, true},  {51, 0, 0, false},
     };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        fighter->GotoPart(c.part);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action << "/" << c.part;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 // 320 and 322 stop the walk past their lines; 337 stops it near the opponent.

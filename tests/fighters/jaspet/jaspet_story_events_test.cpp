@@ -13,17 +13,9 @@ class JaspetStoryEvents : public JaspetStoryFixture {
 };
 
 TEST_F(JaspetStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-        float vx, vy, gravity;
-    };
     opponent->x = 700.0f;
     opponent->facing = -1;
-    const Case cases[] = {
+    const SceneEventCase cases[] = {
         {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, kStoryDrop, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
@@ -34,19 +26,7 @@ TEST_F(JaspetStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
         {105, kStoryDrop, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
         {300, kStorySceneMoves, 9, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        fighter->facing = 1;
-        fighter->StopMotion();
-        EXPECT_FALSE(Send(c.kind)) << c.kind;
-        EXPECT_EQ(fighter->action, c.action) << c.kind;
-        EXPECT_EQ(fighter->part, c.part) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
-        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->vy, c.vy) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->gravity, c.gravity) << c.kind;
-    }
+    for (const SceneEventCase& c : cases) CheckSceneEvent(c);
 }
 
 // The scene moves 788: the events that start it at a part, or start it and send it there,

@@ -90,23 +90,13 @@ TEST_F(OstlinStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
 }
 
 TEST_F(OstlinStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        bool busy;
-    };
-    const Case cases[] = {
+    const WaitEventCase cases[] = {
         {7, 700, 0, true},   {7, 0, 0, false},     {51, 780, 0, true},   {51, 0, 0, false},
         {102, 0, 0, true},   {102, 700, 0, false}, {106, 780, 0, true},  {111, 700, 0, false},
         {121, 788, 6, true}, {121, 700, 0, false}, {311, 788, 5, true},  {311, 788, 6, false},
         {311, 780, 6, true}, {313, 788, 0, true},  {313, 788, 20, true}, {313, 700, 0, false},
     };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        if (c.part) fighter->GotoPart(c.part);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action << "/" << c.part;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 // A kind nobody knows answers done, so no script waits forever on it.

@@ -16,17 +16,9 @@ class VindraStoryEvents : public VindraStoryFixture {
 // The placements and entrances: each is done at once, and leaves the action, place and
 // motion the event names (the velocities after the action's own set-up).
 TEST_F(VindraStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-        float vx, vy, gravity;
-    };
     opponent->x = 700.0f;
     opponent->facing = -1;
-    const Case cases[] = {
+    const SceneEventCase cases[] = {
         {5, kStand, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         // Entered first, then placed and launched: 797's own 12 gives way to the event's 15.
@@ -36,20 +28,7 @@ TEST_F(VindraStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
         // 250 ahead of the opponent (which faces left), facing it, dropping from 960.
         {105, kStoryDropIn, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        fighter->StopMotion();
-        fighter->gravity = 0.0f;
-        fighter->facing = 1;
-        EXPECT_FALSE(Send(c.kind)) << c.kind;
-        EXPECT_EQ(fighter->action, c.action) << c.kind;
-        EXPECT_EQ(fighter->part, c.part) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
-        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->vy, c.vy) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->gravity, c.gravity) << c.kind;
-    }
+    for (const SceneEventCase& c : cases) CheckSceneEvent(c);
     // 110 and 120 start the scene jump 796; 120 turns her right first.
     fighter->facing = -1;
     EXPECT_FALSE(Send(110));
@@ -61,21 +40,13 @@ TEST_F(VindraStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
 }
 
 TEST_F(VindraStoryEvents, WaitsHoldUntilSheStandsAsTheKindSays) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        bool busy;
+    const WaitEventCase cases[] = {
+        {7, kStoryStand, 0, true},    {7, kStand, 0, false},        {51, kStoryWalk, 0, true},
+        {51, kStand, 0, false},       {102, kStand, 0, true},       {102, kStoryStand, 0, false},
+        {106, kStoryRing, 1, true},   {106, kStoryStand, 0, false}, {111, kStand, 0, true},
+        {111, kStoryStand, 0, false}, {121, kStoryVanish, 2, true}, {121, kStoryStand, 0, false},
     };
-    const Case cases[] = {
-        {7, kStoryStand, true},    {7, kStand, false},        {51, kStoryWalk, true},
-        {51, kStand, false},       {102, kStand, true},       {102, kStoryStand, false},
-        {106, kStoryRing, true},   {106, kStoryStand, false}, {111, kStand, true},
-        {111, kStoryStand, false}, {121, kStoryVanish, true}, {121, kStoryStand, false},
-    };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 // Event 1 places her at x 100 and locks the camera low at once; 2 and 11 lock and snap it,

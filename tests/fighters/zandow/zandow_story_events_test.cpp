@@ -14,58 +14,31 @@ class ZandowStoryEvents : public ZandowStoryFixture {
 };
 
 TEST_F(ZandowStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-        float vx, vy, gravity;
-    };
     opponent->x = 700.0f;
     opponent->facing = -1;
-    const Case cases[] = {
+    const SceneEventCase cases[] = {
         {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, kStoryDrop, 0, 100.0f, 2.0f, 1, 6.0f, 15.0f, 0.5f},
         {50, kStoryEnterLeft, 0, 70.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
         {101, kStoryEnterRight, 0, 1218.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
         // 250 ahead of the opponent (which faces left), facing it, dropping from 960.
-        {105, kStoryDrop, 0, 450.0f, 960.0f, 1, 12.0f, 0.0f, 0.5f},
+        {105, kStoryDrop, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        // The jump to its place starts still: its launch is the action's own.
         {120, kStoryJumpToPlace, 0, 100.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        fighter->StopMotion();
-        EXPECT_FALSE(Send(c.kind)) << c.kind;
-        EXPECT_EQ(fighter->action, c.action) << c.kind;
-        EXPECT_EQ(fighter->part, c.part) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
-        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
-        if (c.kind == 105 || c.kind == 120) continue;  // velocities of the entered action
-        EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->vy, c.vy) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->gravity, c.gravity) << c.kind;
-    }
+    for (const SceneEventCase& c : cases) CheckSceneEvent(c);
     EXPECT_FALSE(Send(110));
     EXPECT_EQ(fighter->action, kStoryJumpToPlace);
 }
 
 TEST_F(ZandowStoryEvents, WaitsHoldUntilTheFighterStands) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        bool busy;
+    const WaitEventCase cases[] = {
+        {7, 700, 0, true}, {7, 0, 0, false},     {51, 705, 0, true},  {51, 0, 0, false},
+        {102, 0, 0, true}, {102, 700, 0, false}, {106, 710, 0, true}, {106, 700, 0, false},
+        {111, 0, 0, true}, {111, 700, 0, false}, {121, 0, 0, true},   {121, 700, 0, false},
     };
-    const Case cases[] = {
-        {7, 700, true}, {7, 0, false},     {51, 705, true},  {51, 0, false},
-        {102, 0, true}, {102, 700, false}, {106, 710, true}, {106, 700, false},
-        {111, 0, true}, {111, 700, false}, {121, 0, true},   {121, 700, false},
-    };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 // A kind the fighter does not know answers done, so a script never waits on it.
