@@ -71,4 +71,42 @@ void UpdateStoryDrop(CharacterEx& t, bool thud) {
     StepEndsIn(t, kStoryStand);
 }
 
+bool FallInLanded(CharacterEx& t) {
+    if (t.part != 0) return false;
+    t.vy -= t.gravity;
+    if (!t.IsLanding()) return false;
+    t.NextPart();
+    PutOnFloor(t);
+    t.vy = 0.0f;
+    return true;
+}
+
+void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next) {
+    if (FallInLanded(t)) return;
+    if (t.part == 1) {
+        t.vx -= 0.75f;
+        if (t.vx <= 0.0f) {
+            t.vx = 0.0f;
+            ++t.actionCounters[0];
+            if (t.actionCounters[0] >= 2) {
+                t.NextPart();
+                t.vx = -5.0f;
+                t.vy = 5.0f;
+                return;
+            }
+        }
+    } else if (t.part == 2 || t.part == 3) {
+        t.vy -= 0.25f;
+        if (t.IsLanding()) {
+            t.StopMotion();
+            PutOnFloor(t);
+            t.GotoPart(4);
+            PlayCommonSound(kSoundLanding);
+            t.x = landX;
+            return;
+        }
+    }
+    StepEndsIn(t, next);
+}
+
 }  // namespace fighter_kit

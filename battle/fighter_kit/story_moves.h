@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 class CharacterEx;
 
-// The story moves that scripts and story programs start (the dashes 707 and 708 and the drop
-// 795 in the modules that have them); each ends in the story stand 700.
+// The story moves that scripts and story programs start (the dashes 707 and 708, the drop
+// 795 and the run-ins 797/798 in the modules that have them); each ends in the story stand
+// 700 unless told otherwise.
 namespace fighter_kit {
 
 // Launched at 15 on frame 3 of part 0 with its puff, easing to 12; part 1 runs 30 ticks with
@@ -16,5 +19,16 @@ void UpdateStoryHopBack(CharacterEx& t);
 // Part 0 falls by 0.3 a frame; landing, it stops on the floor in part 1 (with the shared
 // landing sound when `thud`).
 void UpdateStoryDrop(CharacterEx& t, bool thud);
+
+// The fall of part 0 of an entrance by its gravity: true when it landed this frame (into
+// the next part, on the floor, vy 0).
+bool FallInLanded(CharacterEx& t);
+
+// 797 or 798 as a run-in with a hop back: falls by its gravity in part 0 and lands into
+// part 1, where it slows by 0.75 a frame; the second frame at rest hops it back (-5, 5)
+// into part 2, and parts 2 and 3 fall by 0.25 a frame until it lands in part 4 on its line
+// `landX` with the shared landing sound. The chain's end starts `next`. The set-up clears
+// the stop count (`actionCounters`[0]).
+void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next);
 
 }  // namespace fighter_kit

@@ -90,19 +90,9 @@ void EnterDropIn(Jaspet& t) {
     t.gravity = 0.5f;
 }
 
-// The fall of a drop-in's first part; true when it landed.
-bool DropInLanded(Jaspet& t) {
-    t.vy -= t.gravity;
-    if (!t.IsLanding()) return false;
-    t.NextPart();
-    PutOnFloor(t);
-    t.vy = 0.0f;
-    return true;
-}
-
 // 797: in from the left, braking to a stop no further than x 480.
 void UpdateEnterLeft(Jaspet& t) {
-    if (t.part == 0 && DropInLanded(t)) return;
+    if (FallInLanded(t)) return;
     if (t.part == 1) {
         t.vx = std::max(0.0f, t.vx - 0.75f);
         t.x = std::min(t.x, 480.0f);
@@ -112,7 +102,7 @@ void UpdateEnterLeft(Jaspet& t) {
 
 // 798: in from the right, a stop, then a hop back to x 800.
 void UpdateEnterRight(Jaspet& t) {
-    if (t.part == 0 && DropInLanded(t)) return;
+    if (FallInLanded(t)) return;
     if (t.part == 1) {
         t.vx -= 0.75f;
         if (t.vx <= 0.0f) {

@@ -1,5 +1,6 @@
 // The story dashes 707 and 708 and the scene actions the scenario events start: the pacing
-// 780, the scripted moves 788, the fly-off 791, the drop 795 and the drop-ins 797 and 798.
+// 780, the scripted moves 788, the fly-off 791, the drop 795 and the drop-ins 797 and 798
+// (the dashes, the drop and 798 are the kit's).
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -104,20 +105,9 @@ void EnterDropInRight(Ostlin& t) {
     t.PlayCharacterSound(kSoundVolley);
 }
 
-// True when the fall of sequence 0 landed this frame.
-bool FallIn(Ostlin& t) {
-    if (t.part != 0) return false;
-    t.vy -= t.gravity;
-    if (!t.IsLanding()) return false;
-    t.NextPart();
-    PutOnFloor(t);
-    t.vy = 0.0f;
-    return true;
-}
-
 void UpdateDropInLeft(Ostlin& t) {
     constexpr float kStopX = 480.0f;
-    if (FallIn(t)) return;
+    if (FallInLanded(t)) return;
     if (t.part == 1) {
         BrakeForward(t, 1.0f);
         // Held on the line: stopped there, so the frame's motion cannot carry it past.
@@ -129,35 +119,6 @@ void UpdateDropInLeft(Ostlin& t) {
     if (t.StepAnimation()) t.SetAction(kStand);
 }
 
-void UpdateDropInRight(Ostlin& t) {
-    constexpr float kLandX = 800.0f;
-    if (FallIn(t)) return;
-    if (t.part == 1) {
-        t.vx -= 0.75f;
-        if (t.vx <= 0.0f) {
-            t.vx = 0.0f;
-            ++t.actionCounters[0];
-            if (t.actionCounters[0] >= 2) {
-                t.NextPart();
-                t.vx = -5.0f;
-                t.vy = 5.0f;
-                return;
-            }
-        }
-    } else if (t.part == 2 || t.part == 3) {
-        t.vy -= 0.25f;
-        if (t.IsLanding()) {
-            t.StopMotion();
-            PutOnFloor(t);
-            t.GotoPart(4);
-            PlayCommonSound(kSoundStoryLanding);
-            t.x = kLandX;
-            return;
-        }
-    }
-    if (t.StepAnimation()) t.SetAction(kStoryStand);
-}
-
 constexpr Ostlin::Entry kEntries[] = {
     {kStoryDash, kStoryDash, EnterDash, [](Ostlin& t) { UpdateStoryDash(t); }},
     {kStoryBackDash, kStoryBackDash, EnterDash, [](Ostlin& t) { UpdateStoryHopBack(t); }},
@@ -166,7 +127,8 @@ constexpr Ostlin::Entry kEntries[] = {
     {kFlyOff, kFlyOff, nullptr, UpdateFlyOff},
     {kDrop, kDrop, nullptr, [](Ostlin& t) { UpdateStoryDrop(t, false); }},
     {kDropInLeft, kDropInLeft, EnterDropIn, UpdateDropInLeft},
-    {kDropInRight, kDropInRight, EnterDropInRight, UpdateDropInRight},
+    {kDropInRight, kDropInRight, EnterDropInRight,
+     [](Ostlin& t) { UpdateStoryRunIn(t, 800.0f, kStoryStand); }},
 };
 
 }  // namespace story_scenes

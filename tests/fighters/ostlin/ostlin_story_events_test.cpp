@@ -2,38 +2,19 @@
 // answered at once (done) or held (busy), and what each leaves behind.
 #include <vector>
 
-#include "battle/character/script_event_services.h"
 #include "effects/battle_camera.h"
 #include "fighters/ostlin/ostlin_story_fixture.h"
+#include "support/recorded_script_events.h"
 
 namespace {
 namespace ostlin_story_events_test_local {
 
 using namespace ostlin;
 
-class RecordedScene : public IScriptEventServices {
-  public:
-    RecordedScene() { SetScriptEventServices(this); }
-    ~RecordedScene() override { SetScriptEventServices(nullptr); }
-    void ScreenFadeIn(std::uint32_t argb, std::int32_t frames) override {
-        fades.push_back({argb, frames});
-    }
-    void ScreenFadeOut(std::uint32_t, std::int32_t) override {}
-    void StartMusicAsync(const char*) override {}
-    void ShowWeather(std::int32_t weather) override { weathers.push_back(weather); }
-    std::int32_t CurrentStage() override { return 0; }
-    struct Fade {
-        std::uint32_t argb;
-        std::int32_t frames;
-    };
-    std::vector<Fade> fades;
-    std::vector<std::int32_t> weathers;
-};
-
 class OstlinStoryEvents : public OstlinStoryFixture {
   protected:
     bool Send(std::uint32_t kind) { return fighter->OnScriptEvent(kind); }
-    RecordedScene scene;
+    RecordedScriptEvents scene;
 };
 
 TEST_F(OstlinStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
