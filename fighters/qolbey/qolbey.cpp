@@ -7,6 +7,7 @@
 #include "fighters/common/shared_ai2.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
+#include "fighters/qolbey/qolbey_story.h"
 
 namespace {
 
@@ -114,8 +115,6 @@ void Qolbey::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Qolbey::UpdateStoryAI() {}
-
 namespace qolbey {
 
 const Qolbey::ActionTable& Actions() {
@@ -125,7 +124,8 @@ const Qolbey::ActionTable& Actions() {
         SkillSlot2Actions(),      SkillSlot3Actions(),   SpellBeamActions(),
         SystemCardActions(),      SpellBombActions(),    SpellHopActions(),
         SpellSweepActions(),      SpellFanActions(),     SpellBigStarActions(),
-        SpellStreamActions(),     SpellFlightActions(),  SpellRingActions()};
+        SpellStreamActions(),     SpellFlightActions(),  SpellRingActions(),
+        StorySceneActions(),      StoryStarActions(),    StoryBeamActions()};
     return table;
 }
 

@@ -26,8 +26,11 @@ class Qolbey : public CharacterEx {
     void HandleInput() override;
     // The shared CPU program 2.
     void UpdateAI() override;
-    // No story program of its own yet: the story opponent stands.
+    // The story program: the front pattern card's group casts its story spell and hops
+    // toward the centre between casts (qolbey_story_ai.cpp).
     void UpdateStoryAI() override;
+    // The scenario's events (qolbey_story_events.cpp).
+    bool OnCharacterEvent(std::uint32_t kind) override;
 
     using ActionTable = ModuleActionTable<Qolbey, 0, 800>;
     using Entry = ModuleActionEntry<Qolbey>;

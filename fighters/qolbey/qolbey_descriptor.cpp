@@ -5,7 +5,8 @@ namespace qolbey {
 namespace {
 
 // The dive 310, the air drop 409 and the line of bursts 599 have no input row: the runs
-// enter every other attack, every skill, spell and system-card action built so far.
+// enter every other attack, every skill, spell and system-card action built so far, and
+// the story runs the story spells.
 constexpr std::int16_t kDive = 310;
 constexpr std::int16_t kAirDrop = 409;
 constexpr std::int16_t kBurstLine = 599;
@@ -24,6 +25,12 @@ std::vector<ActionIdRange> ScriptedActions() {
             }
             ranges.push_back({entry.first, entry.last});
         }
+    }
+    // The story spells and the declaration the story patterns start.
+    for (const ActionIdRange story :
+         {ActionIdRange{710, 710}, ActionIdRange{720, 721}, ActionIdRange{730, 730},
+          ActionIdRange{733, 733}, ActionIdRange{770, 770}}) {
+        ranges.push_back(story);
     }
     return ranges;
 }

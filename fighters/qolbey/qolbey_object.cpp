@@ -2,6 +2,7 @@
 
 #include "fighters/common/module_object_entry.h"
 #include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_story.h"
 
 void QolbeyObject::EnterAction() {
     ClearModuleObjectEntry(*this);
@@ -53,7 +54,8 @@ const QolbeyObject::ActionTable& ObjectActions() {
         SkillBombObjects(),    VolleyObjects(),      StarObjects(),        LaserObjects(),
         PillarObjects(),       FlaskObjects(),       SpellBeamObjects(),   BurstObjects(),
         SpellBombObjects(),    SpellHopObjects(),    SpellSweepObjects(),  SpellFanObjects(),
-        SpellBigStarObjects(), SpellStreamObjects(), SpellRingObjects(),   SpellDashObjects()};
+        SpellBigStarObjects(), SpellStreamObjects(), SpellRingObjects(),   SpellDashObjects(),
+        StorySceneObjects(),   StoryStarObjects(),   StoryBeamObjects()};
     return table;
 }
 
