@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "platform/effect_source.h"
@@ -381,6 +382,7 @@ class GlDevice final : public GraphicsDevice {
     }
 
     bool ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) override;
+    void PrepareDrawStates(const DrawStateSet* sets, size_t count) override;
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
     uint64_t DrawCallCount() const override { return draw_calls_; }
@@ -1373,6 +1375,62 @@ bool GlDevice::ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* he
     if (height) *height = height_;
     ReleaseContext();
     return true;
+}
+
+void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!sets || count == 0 || !AcquireContext()) return;
+    Flush();
+    const auto states = states_;
+    const auto samplers = samplers_;
+    const auto textures = textures_;
+    const Program* effect_program = effect_program_;
+    const bool pretransformed = pretransformed_;
+    auto set = [&](RenderState state, uint32_t value) {
+        states_[static_cast<size_t>(state)] = value;
+    };
+    for (const DrawStateSet& draw : std::span(sets, count)) {
+        set(RenderState::kAlphaBlendEnable, 1);
+        set(RenderState::kBlendOp, blend_op::kAdd);
+        set(RenderState::kSrcBlend, draw.source_blend);
+        set(RenderState::kDestBlend, draw.destination_blend);
+        set(RenderState::kZEnable, draw.z_test ? 1 : 0);
+        set(RenderState::kZWriteEnable, draw.z_test ? 1 : 0);
+        set(RenderState::kZFunc, compare::kAlways);
+        set(RenderState::kStencilEnable, 0);
+        auto& sampler = samplers_[0];
+        sampler[static_cast<size_t>(SamplerState::kMagFilter)] = draw.filter;
+        sampler[static_cast<size_t>(SamplerState::kMinFilter)] = draw.filter;
+        sampler[static_cast<size_t>(SamplerState::kAddressU)] = address::kWrap;
+        sampler[static_cast<size_t>(SamplerState::kAddressV)] = address::kWrap;
+        // Every slot then holds the filler of its size class, as the draws' textures would.
+        textures_.fill(nullptr);
+        effect_program_ = nullptr;
+        pretransformed_ = true;
+        ApplyState();
+        // One triangle without area on a slot of the class, or on two slots so that the
+        // slot-picking program draws them.
+        const int wanted = draw.several_textures ? 2 : 1;
+        batch_mode_ = GL_TRIANGLES;
+        for (int slot = 0; slot < kSlotCount && static_cast<int>(batch_runs_.size()) < wanted;
+             ++slot) {
+            if (kSlotSizeClass[slot] != (draw.size_class & (kSizeClassCount - 1))) continue;
+            batch_runs_.push_back({batch_.size(), slot, 0.0f});
+            BatchVertex vertex{};
+            vertex.position[3] = 1.0f;
+            vertex.slot = static_cast<float>(slot);
+            batch_.insert(batch_.end(), 3, vertex);
+        }
+        Flush();
+    }
+    states_ = states;
+    samplers_ = samplers;
+    textures_ = textures;
+    effect_program_ = effect_program;
+    pretransformed_ = pretransformed;
+    dirty_ = true;
+    texture0_dirty_ = true;
+    ReleaseContext();
 }
 
 std::unique_ptr<DeviceEffect> GlDevice::CreateEffect(const char* source, size_t size,

@@ -194,6 +194,18 @@ class DeviceEffect {
 
 enum class PresentResult { kOk, kStillDrawing, kDeviceLost };
 
+// States a draw of the device's own sprites may meet. The software driver compiles a
+// program variant (30-150 ms) at the first draw of each mix of them; preparing the mixes a
+// scene will meet moves that cost to a screen that may stall.
+struct DrawStateSet {
+    bool several_textures = false;  // a batch sampling several textures at once
+    int size_class = 0;             // the texture's sides: bit 0 width a power of two, bit 1 height
+    uint32_t source_blend = blend::kSrcAlpha;
+    uint32_t destination_blend = blend::kInvSrcAlpha;
+    uint32_t filter = filter::kPoint;
+    bool z_test = false;  // with writes, passing always
+};
+
 class GraphicsDevice {
   public:
     virtual ~GraphicsDevice() = default;
@@ -235,6 +247,10 @@ class GraphicsDevice {
     virtual bool ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) = 0;
     virtual int BackBufferWidth() const = 0;
     virtual int BackBufferHeight() const = 0;
+
+    // Compiles what the driver needs for each set by a draw that covers no pixel. The
+    // device's states are as they were afterwards. Nothing on a device that compiles nothing.
+    virtual void PrepareDrawStates(const DrawStateSet* /*sets*/, size_t /*count*/) {}
 
     // Draw calls issued to the driver since the device was made (for measurements).
     virtual uint64_t DrawCallCount() const = 0;

@@ -172,6 +172,10 @@ void CRenderer::SetBlendMode(uint32_t mode) {
     }
 }
 
+void CRenderer::PrepareDrawStates(const platform::DrawStateSet* sets, size_t count) {
+    if (platform::GraphicsDevice* device = Device()) device->PrepareDrawStates(sets, count);
+}
+
 void CRenderer::SetFilter(uint32_t filter) {
     platform::GraphicsDevice* device = Device();
     if (filter == filter_) return;

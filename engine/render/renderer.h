@@ -76,6 +76,8 @@ class CRenderer : public IRestore {
     void SetZFunc(uint32_t comparison);
     void SetCullMode(uint32_t mode);
     void SetStencilMode(uint32_t mode, uint8_t value);
+    // Lets the device compile what draws in these states need, ahead of them.
+    void PrepareDrawStates(const platform::DrawStateSet* sets, size_t count);
 
     uint32_t GetBlendMode() const { return blend_mode_; }
     uint32_t GetFilter() const { return filter_; }

@@ -1,6 +1,7 @@
 #include "frontend/scenes/loading_scene.h"
 
 #include "engine/render/renderer.h"
+#include "frontend/scenes/battle_draw_states.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 
@@ -20,6 +21,11 @@ bool CLoading::Render() {
     if (!renderer->BeginScene()) return false;
     renderer->Clear();
     art_.Draw(counter_);
+    if (!draw_states_prepared_) {
+        const auto states = BattleDrawStates();
+        renderer->PrepareDrawStates(states.data(), states.size());
+        draw_states_prepared_ = true;
+    }
     renderer->EndScene();
     return true;
 }

@@ -6,7 +6,8 @@
 #include "frontend/scenes/loading_art.h"
 
 // The loading screen of a local match: a picture with two meshing gears while loader job 3
-// loads the match of the match settings; the battle once it has ended.
+// loads the match of the match settings; the battle once it has ended. Its first frame
+// also prepares the draw states the battle meets, while the job runs.
 class CLoading : public IScene {
   public:
     // Runs on the scene-loader thread and starts the job.
@@ -25,4 +26,5 @@ class CLoading : public IScene {
     SceneId stay_;
     SceneId next_;
     int32_t counter_ = 0;
+    bool draw_states_prepared_ = false;
 };

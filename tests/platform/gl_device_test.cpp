@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +157,37 @@ TEST_F(GlDeviceTest, SquaresOfEveryTextureShapeKeepTheirColoursAcrossSlotLimits)
                 << "square " << i << " of round " << round;
         }
     }
+}
+
+// Preparing draw states mid-scene covers no pixel, and the draws after it keep the states
+// set before it: the same half-transparent square blends the same on either side of it.
+TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) {
+    DeviceTexture* red = Solid(0x80FF0000u, 3, 5);
+    const DrawStateSet sets[] = {
+        {false, 1, blend::kSrcAlpha, blend::kOne, filter::kLinear, false},
+        {true, 0, blend::kSrcAlpha, blend::kOne, filter::kPoint, true},
+        {false, 3, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kPoint, true},
+    };
+    constexpr uint32_t kClear = 0xFF0000FFu;
+    ASSERT_TRUE(device_->BeginScene());
+    device_->Clear(clear_flag::kTarget, kClear, 1.0f, 0);
+    device_->SetRenderState(RenderState::kAlphaBlendEnable, 1);
+    device_->SetRenderState(RenderState::kSrcBlend, blend::kSrcAlpha);
+    device_->SetRenderState(RenderState::kDestBlend, blend::kInvSrcAlpha);
+    Square(red, 10, 10, 8);
+    device_->PrepareDrawStates(sets, std::size(sets));
+    Square(red, 30, 10, 8);
+    device_->EndScene();
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * kWidth + x]; };
+    EXPECT_NE(at(14, 14), kClear);
+    EXPECT_EQ(at(34, 14), at(14, 14));
+    size_t changed = 0;
+    for (uint32_t pixel : pixels) changed += pixel != kClear;
+    EXPECT_EQ(changed, size_t{2 * 8 * 8});
 }
 
 // An effect's passes are compiled when it is made (while a scene loads), not at their
