@@ -60,10 +60,13 @@ TEST_F(VindraBladeSpells, EachDeclarationSpendsTheCardOnceFreezesAndShowsTheBack
         std::int16_t spell;
         std::uint16_t card;
         bool air;
+        // The spell's frame of the declaration: the start of its frame 3 (600, 603, 653) or 6
+        // (612) of 3 ticks each, or the end of 609's gather (6 ticks, then 40 frames in part 1).
+        int declaredOn;
     };
     const Case cases[] = {
-        {600, 200, false}, {603, 203, false}, {609, 209, false},
-        {612, 212, false}, {653, 203, true},
+        {600, 200, false, 9},  {603, 203, false, 9}, {609, 209, false, 47},
+        {612, 212, false, 18}, {653, 203, true, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
@@ -76,6 +79,7 @@ TEST_F(VindraBladeSpells, EachDeclarationSpendsTheCardOnceFreezesAndShowsTheBack
         const VindraSpellRun run = Cast(c.spell, c.card, noTimer);
         SetCommonSoundPlayer(nullptr);
         EXPECT_EQ(run.cardsSpent, 1);
+        EXPECT_EQ(run.declaredOn, c.declaredOn);
         EXPECT_EQ(fighter->hand.front().cardId, kBehindCard);
         EXPECT_EQ(run.opponentFreezeAtDeclaration, 40);
         EXPECT_EQ(declareSounds, 1);
