@@ -18,45 +18,35 @@ class QolbeyStoryEvents : public QolbeyStoryFixture {
 };
 
 TEST_F(QolbeyStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-        float vx, gravity;
-    };
     opponent->x = 700.0f;
     opponent->facing = -1;
-    fighter->facing = -1;
-    const Case cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, -1, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, -1, 0.0f, 0.25f},
-        {9, 795, 0, 70.0f, 240.0f, -1, 15.0f, 0.5f},
-        {30, 700, 0, 800.0f, 240.0f, 1, 15.0f, 0.5f},
-        {50, 797, 0, 70.0f, 240.0f, 1, 15.0f, 0.5f},
-        {101, 798, 0, 1218.0f, 240.0f, 1, 15.0f, 0.5f},
-        {105, 795, 0, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {110, 796, 0, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {400, 788, 0, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {402, 788, 4, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {403, 788, 6, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {404, 199, 0, 450.0f, 960.0f, 1, 15.0f, 0.5f},
-        {120, 796, 0, 450.0f, 960.0f, 1, 15.0f, 0.5f},
+    // Each from facing right and at rest, where the case before left the fighter.
+    const SceneEventCase cases[] = {
+        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
+        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
+        {9, 795, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
+        {30, 700, 0, 800.0f, 240.0f, 1, 0.0f, 0.0f, 0.0f},
+        {50, 797, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
+        {101, 798, 0, 1218.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
+        {105, 795, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {400, 788, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {402, 788, 4, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {403, 788, 6, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(Send(c.kind)) << c.kind;
-        EXPECT_EQ(fighter->action, c.action) << c.kind;
-        EXPECT_EQ(fighter->part, c.part) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
-        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
-        if (c.kind == 5 || c.kind == 6 || c.kind == 9 || c.kind == 50 || c.kind == 101) {
-            EXPECT_FLOAT_EQ(fighter->vx, c.vx) << c.kind;
-            EXPECT_FLOAT_EQ(fighter->vy, 0.0f) << c.kind;
-            EXPECT_FLOAT_EQ(fighter->gravity, c.gravity) << c.kind;
-        }
+    for (const SceneEventCase& c : cases) CheckSceneEvent(c);
+    // Event 30 turns the fighter to the right whatever its facing; 120 too, into 796.
+    for (std::uint32_t kind : {30u, 120u}) {
+        fighter->facing = -1;
+        EXPECT_FALSE(Send(kind));
+        EXPECT_EQ(fighter->facing, 1) << kind;
     }
+    EXPECT_EQ(fighter->action, kStorySceneJump);
+    fighter->facing = -1;
+    EXPECT_FALSE(Send(110));
+    EXPECT_EQ(fighter->action, kStorySceneJump);
+    EXPECT_EQ(fighter->facing, -1);
+    EXPECT_FALSE(Send(404));
+    EXPECT_EQ(fighter->action, kStoryGetUp);
     // 401: the pose from its part 2, turned to the opponent behind.
     fighter->x = 900.0f;
     fighter->facing = 1;
@@ -73,20 +63,12 @@ TEST_F(QolbeyStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
 }
 
 TEST_F(QolbeyStoryEvents, WaitsHoldUntilTheFighterStandsWhereTheScriptWaitsForIt) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        bool busy;
+    const WaitEventCase cases[] = {
+        {7, 700, 0, true},   {7, 0, 0, false},     {51, 797, 0, true},  {51, 0, 0, false},
+        {102, 0, 0, true},   {102, 700, 0, false}, {106, 788, 2, true}, {106, 700, 0, false},
+        {111, 795, 0, true}, {111, 700, 0, false}, {121, 0, 0, true},   {121, 700, 0, false},
     };
-    const Case cases[] = {
-        {7, 700, true},   {7, 0, false},     {51, 797, true},  {51, 0, false},
-        {102, 0, true},   {102, 700, false}, {106, 788, true}, {106, 700, false},
-        {111, 795, true}, {111, 700, false}, {121, 0, true},   {121, 700, false},
-    };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 TEST_F(QolbeyStoryEvents, TheWeatherEventsShowTheBannerAndOneStartsTheShower) {
