@@ -54,7 +54,7 @@ class InputStep {
     bool RowAllows(const SpecialRow& row, int slot) const;
     void StartSkill(std::int16_t id, int slot, bool fromCard, bool spendAirSkill);
     bool Normals();
-    bool StartNormal(std::int16_t id);
+    bool StartNormal(const NormalRow& row);
     bool LevelAllows(const NormalRow& row) const {
         switch (row.level) {
             case NormalLevelTest::kNoTest:
@@ -136,6 +136,7 @@ bool InputStep::UseSpellCard(bool ground) {
         if (entry.card != card) continue;
         const std::int16_t id = ground ? entry.ground : entry.air;
         if (id == kNoAction || !HasAction(id)) return false;
+        if (entry.allowed && !entry.allowed(t_)) return false;
         t_.StartSpellCardAction(id, cancelLevel_);
         if (!ground && entry.airPart != 0 && t_.action == id) t_.GotoPart(entry.airPart);
         return true;
@@ -189,9 +190,12 @@ void InputStep::StartSkill(std::int16_t id, int slot, bool fromCard, bool spendA
     t_.StartSkillAction(id, cancelLevel_);
 }
 
-bool InputStep::StartNormal(std::int16_t id) {
+bool InputStep::StartNormal(const NormalRow& row) {
+    const bool variant = row.variant != kNoAction && tables_.variantsOn && tables_.variantsOn(t_) &&
+                         HasAction(row.variant);
     t_.rotationZ = 0.0f;
-    t_.SetAction(id);
+    if (!variant || row.variantStart == VariantStart::kAfter) t_.SetAction(row.action);
+    if (variant) t_.SetAction(row.variant);
     t_.ClearBufferedInput();
     return true;
 }
@@ -202,7 +206,7 @@ bool InputStep::Normals() {
         if (!Triggers(button)) continue;
         for (const NormalRow& row : tables_.normals) {
             if (row.button != button || row.air != air) continue;
-            if (row.when(t_) && LevelAllows(row)) return StartNormal(row.action);
+            if (row.when(t_) && LevelAllows(row)) return StartNormal(row);
         }
     }
     return false;

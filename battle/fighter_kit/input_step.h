@@ -25,12 +25,13 @@ struct SkillCardRow {
 };
 
 // Table 2: spell cards to their ground and air actions; the air action starts at part
-// `airPart` of its sequence chain.
+// `airPart` of its sequence chain. A card with `allowed` starts nothing while it is false.
 struct SpellCardRow {
     std::uint16_t card;
     std::int16_t ground;
     std::int16_t air;
     std::int16_t airPart = 0;
+    bool (*allowed)(const CharacterEx& t) = nullptr;
 };
 
 // Table 3: special moves. A row starts its action when its condition holds and either the
@@ -87,12 +88,20 @@ enum class NormalLevelTest : std::uint8_t {
     kLevel,           // L(action)
     kLevelOrRunning,  // L(action), or the action already runs
 };
+// How a row's variant starts while the tables' `variantsOn` holds: in place of the normal,
+// or right after it (both set-ups run, the normal's first).
+enum class VariantStart : std::uint8_t {
+    kInstead,
+    kAfter,
+};
 struct NormalRow {
     int button;
     bool air;
     std::int16_t action;
     InputCondition when;
-    NormalLevelTest level;
+    NormalLevelTest level;  // always of `action`, also when the variant starts
+    std::int16_t variant = kNoAction;
+    VariantStart variantStart = VariantStart::kInstead;
 };
 
 struct InputTables {
@@ -104,6 +113,8 @@ struct InputTables {
     // When given, a slot it calls closed (a skill cooling down) starts nothing by card or
     // by command.
     bool (*slotOpen)(const CharacterEx& t, int slot) = nullptr;
+    // When given and true, the normals' rows start their variants.
+    InputCondition variantsOn = nullptr;
 };
 
 // One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once

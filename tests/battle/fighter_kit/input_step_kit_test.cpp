@@ -3,6 +3,8 @@
 // slot the module closes (a cooldown) for cards and commands alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "battle/character/test_fighter.h"
@@ -60,11 +62,34 @@ constexpr SpecialCommand kLevelSpecials[] = {
 };
 constexpr InputTables kLevelTables = {kLevelCards, {}, kLevelSpecials, {}};
 
+// While `variantsOn`, A starts 300 and then its variant 420 (both set-ups run), B starts 430
+// in place of 400; card 215 starts 615 only while `cardAllowed`.
+bool variantsOn = false;
+bool cardAllowed = true;
+bool VariantsOn(const CharacterEx&) {
+    return variantsOn;
+}
+bool CardAllowed(const CharacterEx&) {
+    return cardAllowed;
+}
+constexpr NormalRow kVariantNormals[] = {
+    {kButtonA, false, 300, Always, NormalLevelTest::kLevel, 420, VariantStart::kAfter},
+    {kButtonB, false, 400, Always, NormalLevelTest::kLevel, 430, VariantStart::kInstead},
+};
+constexpr SpellCardRow kVariantSpells[] = {{215, 615, kNoAction, 0, CardAllowed}};
+constexpr InputTables kVariantTables = {.skillCards = {},
+                                        .spellCards = kVariantSpells,
+                                        .specials = {},
+                                        .normals = kVariantNormals,
+                                        .variantsOn = VariantsOn};
+
 class InputStepKitTest : public testing::Test {
   protected:
     InputStepKitTest() {
         // Every action cancellable at level 0, the normals and the air skill present.
-        for (std::int32_t id : {303, 306, 400, 545, 540, 527, 528}) pattern_.Add({id, 0, 1});
+        for (std::int32_t id : {303, 306, 400, 545, 540, 527, 528, 420, 430, 615}) {
+            pattern_.Add({id, 0, 1});
+        }
         pattern_.SetFlags(0, frame_flag::kCancelWindow);
         pattern_.SetFlags(9, frame_flag::kCancelWindow);
         pattern_.Add({300, 0, 1});
@@ -162,6 +187,48 @@ TEST_F(InputStepKitTest, AirRowsThatNeedTheirSkillHeldWaitForItsLevel) {
         RunInputStep(*fighter_, kLevelTables, airSkillSpent_);
         EXPECT_EQ(fighter_->action, c.want) << c.name;
     }
+}
+
+TEST_F(InputStepKitTest, VariantsStartAfterOrInsteadOfTheirNormalAndCardsWaitForTheirCondition) {
+    struct Case {
+        const char* name;
+        bool variants;
+        int button;  // -1: the card button
+        bool allowed;
+        std::int16_t want;
+        std::int16_t entered;  // a set-up that ran on the way (0: none but the last)
+    };
+    const Case cases[] = {
+        {"A plain", false, kButtonA, true, 300, 0},
+        {"A with its variant after", true, kButtonA, true, 420, 300},
+        {"B plain", false, kButtonB, true, 400, 0},
+        {"B with its variant instead", true, kButtonB, true, 430, 0},
+        {"card allowed", false, -1, true, 615, 0},
+        {"card refused", false, -1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        variantsOn = c.variants;
+        cardAllowed = c.allowed;
+        fighter_->SetAction(0);
+        std::fill(std::begin(fighter_->heldCounts), std::end(fighter_->heldCounts), 0);
+        fighter_->hand.assign(1, {215, 1, {}});
+        fighter_->handCount = 1;
+        if (c.button < 0) {
+            fighter_->heldCounts[kButtonCard] = 1;
+        } else {
+            Press(c.button);
+        }
+        fighter_->entered.clear();
+        RunInputStep(*fighter_, kVariantTables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << c.name;
+        const auto& entered = fighter_->entered;
+        if (c.entered != 0) {
+            EXPECT_NE(std::find(entered.begin(), entered.end(), c.entered), entered.end())
+                << c.name;
+        }
+    }
+    variantsOn = false;
+    cardAllowed = true;
 }
 
 }  // namespace
