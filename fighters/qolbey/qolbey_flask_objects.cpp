@@ -2,10 +2,10 @@
 // fighter's kicking frames (again 20 frames after a kick), glows from its 120th frame and
 // explodes at its 180th into a blast (1), sparkles (2) and a flash (3).
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
 #include "engine/core/random.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_ids.h"
+#include "fighters/qolbey/qolbey_kickable.h"
 #include "fighters/qolbey/qolbey_object.h"
 
 namespace {
@@ -19,22 +19,10 @@ constexpr std::int8_t kFlaskIndex = 10;
 constexpr int kFlaskLying = 0;
 constexpr int kFlaskBlast = 1;
 constexpr int kFlaskSparkle = 2;
-constexpr std::int16_t kKickPause = 20;
-constexpr float kKickReach = 100.0f;
 constexpr std::int32_t kGlowFrom = 120;
 constexpr std::int32_t kExplodeAt = 180;
 constexpr std::int32_t kEffectLanding = 127;
-constexpr int kSoundBounce = 37;
 constexpr int kSoundBlast = 8;
-constexpr float kLeftWall = 0.0f;
-constexpr float kRightWall = 1280.0f;
-
-// A kick by launch value 1, 2 or 3.
-struct Kick {
-    float vx;
-    float vy;
-};
-constexpr Kick kKicks[3] = {{3.0f, 6.0f}, {5.0f, 9.0f}, {8.0f, 12.0f}};
 
 void EnterFlask(Object& o) {
     EnsureParams(o, 3);
@@ -51,30 +39,6 @@ void EnterFlask(Object& o) {
         SetScale(o, 1.0f + static_cast<float>(RandomU32() % 100) * 0.01f);
         o.rotationZ = static_cast<float>(RandomU32() % 360);
     }
-}
-
-// The fighter's frame kicks the flask when its launch value is 1-3 and its first point is
-// within 100 of the flask.
-void TakeKick(Object& o) {
-    if (o.counters[4] > 0) {
-        --o.counters[4];
-        return;
-    }
-    const Qolbey& owner = o.Owner();
-    const CharacterFrameData* frame = owner.characterFrame;
-    if (!frame) return;
-    const int value = frame->frameParams[0];
-    if (value < 1 || value > 3) return;
-    const FramePoint& point = frame->framePoints[0];
-    if (std::abs(owner.x + point.x * owner.facing - o.x) > kKickReach ||
-        std::abs(owner.y - point.y - o.y) > kKickReach) {
-        return;
-    }
-    o.counters[4] = kKickPause;
-    o.vx = static_cast<float>(owner.facing * o.facing) * kKicks[value - 1].vx;
-    o.vy = kKicks[value - 1].vy;
-    PlayCommonSound(value);
-    o.CreateEffect(value, o.x, o.y, o.facing, 1);
 }
 
 void Explode(Object& o) {
@@ -106,31 +70,8 @@ bool Lie(Object& o) {
     }
     TakeKick(o);
     o.rotationZ += 8.0f;
-    const float floor = FloorUnder(o);
-    if (floor >= o.y) {
-        o.vx = o.vx > 0.0f ? std::max(0.0f, o.vx - 0.1f) : std::min(0.0f, o.vx + 0.1f);
-    } else {
-        o.vy -= 0.35f;
-    }
-    if (o.vy < 0.0f && o.y < floor) {
-        o.Owner().PlayCharacterSound(kSoundBounce);
-        if (o.vy > -2.0f) {
-            o.vy = 0.0f;
-        } else {
-            o.vx *= 0.85f;
-            o.vy *= -0.8f;
-        }
-    }
-    const float travel = o.facing * o.vx;
-    if ((travel > 0.0f && o.x > kRightWall) || (travel < 0.0f && o.x < kLeftWall)) {
-        o.Owner().PlayCharacterSound(kSoundBounce);
-        o.vx *= -0.8f;
-    }
-    if (o.partTicks >= kGlowFrom) {
-        if (o.colorMode == 0) o.colorMode = 3;
-        const auto glow = static_cast<std::uint8_t>((o.partTicks - kGlowFrom) * 4);
-        SetTint(o, glow, glow, glow);
-    }
+    RollAndBounce(o);
+    GlowBrighter(o, kGlowFrom);
     if (o.partTicks >= kExplodeAt) {
         Explode(o);
         return false;
