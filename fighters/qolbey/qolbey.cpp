@@ -125,7 +125,9 @@ const Qolbey::ActionTable& Actions() {
         SystemCardActions(),      SpellBombActions(),    SpellHopActions(),
         SpellSweepActions(),      SpellFanActions(),     SpellBigStarActions(),
         SpellStreamActions(),     SpellFlightActions(),  SpellRingActions(),
-        StorySceneActions(),      StoryStarActions(),    StoryBeamActions()};
+        StorySceneActions(),      StoryStarActions(),    StoryBeamActions(),
+        SpellKickBombActions(),   SpellOrbiterActions(), SpellOrbActions(),
+        OrbiterCommandActions()};
     return table;
 }
 

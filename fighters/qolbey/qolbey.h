@@ -96,6 +96,14 @@ std::span<const Qolbey::Entry> SpellRingActions();
 std::span<const Qolbey::Entry> SpellBombActions();
 // The hop spell 613 (qolbey_spells_hop.cpp).
 std::span<const Qolbey::Entry> SpellHopActions();
+// The kicked bomb 614 (qolbey_spells_kick_bomb.cpp).
+std::span<const Qolbey::Entry> SpellKickBombActions();
+// The orbiters 615 (qolbey_spells_orbiters.cpp).
+std::span<const Qolbey::Entry> SpellOrbiterActions();
+// The orb 619 (qolbey_spells_orb.cpp).
+std::span<const Qolbey::Entry> SpellOrbActions();
+// The orbiter commands 420-432 (qolbey_orbiter_commands.cpp).
+std::span<const Qolbey::Entry> OrbiterCommandActions();
 // The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
 std::span<const Qolbey::Entry> SystemCardActions();
 

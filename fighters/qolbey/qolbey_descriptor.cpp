@@ -14,11 +14,13 @@ constexpr std::int16_t kBurstLine = 599;
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
-         {NormalAttackActions(), ShotAttackActions(), LargeShotAttackActions(), SkillSlot0Actions(),
-          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellBeamActions(),
-          SystemCardActions(), SpellBombActions(), SpellHopActions(), SpellSweepActions(),
-          SpellFanActions(), SpellBigStarActions(), SpellStreamActions(), SpellFlightActions(),
-          SpellRingActions()}) {
+         {NormalAttackActions(), ShotAttackActions(),   LargeShotAttackActions(),
+          SkillSlot0Actions(),   SkillSlot1Actions(),   SkillSlot2Actions(),
+          SkillSlot3Actions(),   SpellBeamActions(),    SystemCardActions(),
+          SpellBombActions(),    SpellHopActions(),     SpellSweepActions(),
+          SpellFanActions(),     SpellBigStarActions(), SpellStreamActions(),
+          SpellFlightActions(),  SpellRingActions(),    SpellKickBombActions(),
+          SpellOrbiterActions(), SpellOrbActions(),     OrbiterCommandActions()}) {
         for (const Qolbey::Entry& entry : group) {
             if (entry.first == kDive || entry.first == kAirDrop || entry.first == kBurstLine) {
                 continue;

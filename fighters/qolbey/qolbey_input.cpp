@@ -3,12 +3,18 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/common/normal_input_conditions.h"
 #include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_orbit.h"
 
 namespace {
 
 using namespace fighter_kit;
 
 constexpr std::int16_t kNone = kNoAction;
+
+// Card 215 launches no second orbiter while one is out.
+bool NoLaunchedOrbiter(const CharacterEx& t) {
+    return static_cast<const Qolbey&>(t).launchedOrbiterActive == 0;
+}
 
 // Table 1: skill cards 100-111; the second slot's skills have no air action, and the third
 // slot's stronger variants start in the air only once their skill is held.
@@ -21,10 +27,16 @@ constexpr SkillCardRow kSkillCards[] = {
 
 // Table 2: spell card 200 + n starts 600 + n on the ground; five of them have an air action.
 constexpr SpellCardRow kSpellCards[] = {
-    {200, 600, kNone}, {201, 601, kNone}, {202, 602, kNone}, {203, 603, 603},   {204, 604, kNone},
-    {205, 605, 605},   {206, 606, kNone}, {207, 607, 607},   {208, 608, 658},   {209, 609, kNone},
-    {210, 610, kNone}, {211, 611, 611},   {212, 612, kNone}, {213, 613, kNone}, {214, 614, kNone},
-    {215, 615, kNone}, {216, 616, kNone}, {217, 617, kNone}, {218, 618, kNone}, {219, 619, kNone},
+    {200, 600, kNone}, {201, 601, kNone},
+    {202, 602, kNone}, {203, 603, 603},
+    {204, 604, kNone}, {205, 605, 605},
+    {206, 606, kNone}, {207, 607, 607},
+    {208, 608, 658},   {209, 609, kNone},
+    {210, 610, kNone}, {211, 611, 611},
+    {212, 612, kNone}, {213, 613, kNone},
+    {214, 614, kNone}, {215, 615, kNone, 0, NoLaunchedOrbiter},
+    {216, 616, kNone}, {217, 617, kNone},
+    {218, 618, kNone}, {219, 619, kNone},
 };
 
 // Table 3: special moves, the variant of the higher held level first. Slot s, variant v is
@@ -82,6 +94,13 @@ bool ShotStickDown(const CharacterEx& t) {
     return Shot(t) && t.stickY > 0;
 }
 
+constexpr auto After = VariantStart::kAfter;
+constexpr auto Instead = VariantStart::kInstead;
+
+bool OrbitersTakeCommands(const CharacterEx& t) {
+    return qolbey::OrbitersCommandable(static_cast<const Qolbey&>(t));
+}
+
 constexpr NormalRow kNormals[] = {
     {kButtonA, false, 305, DashForward, NormalLevelTest::kLevel},
     {kButtonA, false, 304, DownForward, NormalLevelTest::kLevel},
@@ -97,22 +116,29 @@ constexpr NormalRow kNormals[] = {
     {kButtonA, true, 308, DownOnly, NormalLevelTest::kLevel},
     {kButtonA, true, 307, NeutralForward, NormalLevelTest::kLevel},
     {kButtonA, true, 306, Free, NormalLevelTest::kLevel},
+    // With the orbiters out, B commands them after its normal starts, C in its place.
     {kButtonB, false, 408, DashForward, NormalLevelTest::kNoTest},
-    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
-    {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel},
-    {kButtonB, false, 400, Shot, NormalLevelTest::kLevel},
-    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
-    {kButtonB, true, 404, Shot, NormalLevelTest::kLevel},
+    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel, 421, After},
+    {kButtonB, false, 401, ShotForward, NormalLevelTest::kLevel, 420, After},
+    {kButtonB, false, 400, Shot, NormalLevelTest::kLevel, 420, After},
+    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel, 422, After},
+    {kButtonB, true, 404, Shot, NormalLevelTest::kLevel, 422, After},
     {kButtonC, false, 418, DashForward, NormalLevelTest::kNoTest},
-    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel},
-    {kButtonC, false, 411, ShotForward, NormalLevelTest::kLevel},
-    {kButtonC, false, 410, Shot, NormalLevelTest::kLevel},
-    {kButtonC, true, 415, ShotForwardNotDown, NormalLevelTest::kLevel},
-    {kButtonC, true, 416, ShotStickDown, NormalLevelTest::kLevel},
-    {kButtonC, true, 414, Shot, NormalLevelTest::kLevel},
+    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel, 431, Instead},
+    {kButtonC, false, 411, ShotForward, NormalLevelTest::kLevel, 430, Instead},
+    {kButtonC, false, 410, Shot, NormalLevelTest::kLevel, 430, Instead},
+    {kButtonC, true, 415, ShotForwardNotDown, NormalLevelTest::kLevel, 432, Instead},
+    {kButtonC, true, 416, ShotStickDown, NormalLevelTest::kLevel, 432, Instead},
+    {kButtonC, true, 414, Shot, NormalLevelTest::kLevel, 432, Instead},
 };
 
-constexpr InputTables kInputTables = {kSkillCards, kSpellCards, kSpecials, kNormals};
+constexpr InputTables kInputTables = {
+    .skillCards = kSkillCards,
+    .spellCards = kSpellCards,
+    .specials = kSpecials,
+    .normals = kNormals,
+    .variantsOn = OrbitersTakeCommands,
+};
 
 }  // namespace
 

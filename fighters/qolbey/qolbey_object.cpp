@@ -55,7 +55,8 @@ const QolbeyObject::ActionTable& ObjectActions() {
         PillarObjects(),       FlaskObjects(),       SpellBeamObjects(),   BurstObjects(),
         SpellBombObjects(),    SpellHopObjects(),    SpellSweepObjects(),  SpellFanObjects(),
         SpellBigStarObjects(), SpellStreamObjects(), SpellRingObjects(),   SpellDashObjects(),
-        StorySceneObjects(),   StoryStarObjects(),   StoryBeamObjects()};
+        StorySceneObjects(),   StoryStarObjects(),   StoryBeamObjects(),   SpellKickBombObjects(),
+        SpellOrbiterObjects(), SpellOrbObjects()};
     return table;
 }
 

@@ -87,6 +87,12 @@ std::span<const QolbeyObject::Entry> SpellBigStarObjects();
 std::span<const QolbeyObject::Entry> SpellStreamObjects();
 // The mark 863 of the hop spell (qolbey_spell_objects_hop.cpp).
 std::span<const QolbeyObject::Entry> SpellHopObjects();
+// The kicked bomb 864 of 614 (qolbey_spell_objects_kick_bomb.cpp).
+std::span<const QolbeyObject::Entry> SpellKickBombObjects();
+// The orbiters 865 of 615 (qolbey_spell_objects_orbiters.cpp).
+std::span<const QolbeyObject::Entry> SpellOrbiterObjects();
+// The orb 869 of 619 (qolbey_spell_objects_orb.cpp).
+std::span<const QolbeyObject::Entry> SpellOrbObjects();
 
 const QolbeyObject::ActionTable& ObjectActions();
 

@@ -25,6 +25,8 @@ inline constexpr std::int16_t kSpellShotStream = 610;
 inline constexpr std::int16_t kSpellAimedShot = 611;
 inline constexpr std::int16_t kSpellBombRow = 612;
 inline constexpr std::int16_t kSpellHopBack = 613;
+inline constexpr std::int16_t kSpellKickBomb = 614;
+inline constexpr std::int16_t kSpellOrb = 619;
 inline constexpr std::int16_t kCardBurst = 695;
 inline constexpr std::int16_t kCardLunge = 696;
 
@@ -43,6 +45,12 @@ inline constexpr std::int16_t kObjectStreamShot = 861;
 inline constexpr std::int16_t kObjectBombRow = 862;
 // The mark the hop spell sets where the fighter stood.
 inline constexpr std::int16_t kObjectHopMark = 863;
+// The bomb of 614 that the fighter's kicks send rolling.
+inline constexpr std::int16_t kObjectKickBomb = 864;
+// The orbiters of 615 with their shots, shields and the launched orbiter.
+inline constexpr std::int16_t kObjectOrbiter = 865;
+// The orb of 619 with its beam and rings.
+inline constexpr std::int16_t kObjectOrb = 869;
 // The charge glow behind the fighter while a beam spell holds.
 inline constexpr std::int16_t kObjectSpellGlow = 990;
 

@@ -24,11 +24,12 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
         std::int16_t endAction;          // the hop hangs too long to land in it and falls
         bool backdropThroughout = true;  // the dash shows it only until it bounces off
     };
-    const Case cases[] = {{kSpellBeam, 200, kStand},       {kSpellTurningBeams, 201, kStand},
-                          {kSpellRisingBeam, 202, kStand}, {kSpellBombRow, 212, kStand},
-                          {kSpellHopBack, 213, kFall},     {kSpellSteeredStream, 203, kStand},
-                          {kSpellStarRing, 204, kStand},   {kSpellDash, 205, kStand, false},
-                          {kSpellRisingSpray, 206, kStand}};
+    const Case cases[] = {{kSpellBeam, 200, kStand},        {kSpellTurningBeams, 201, kStand},
+                          {kSpellRisingBeam, 202, kStand},  {kSpellBombRow, 212, kStand},
+                          {kSpellHopBack, 213, kFall},      {kSpellSteeredStream, 203, kStand},
+                          {kSpellStarRing, 204, kStand},    {kSpellDash, 205, kStand, false},
+                          {kSpellRisingSpray, 206, kStand}, {kSpellKickBomb, 214, kStand},
+                          {kSpellOrbiters, 215, kStand},    {kSpellOrb, 219, kStand}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Reset();
