@@ -12,6 +12,7 @@
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_object.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
+#include "fighters/qolbey/qolbey_star_blast.h"
 
 namespace {
 namespace spell_objects_big_star_local {
@@ -20,10 +21,6 @@ using namespace qolbey;
 using namespace object_kit;
 using Object = QolbeyObject;
 
-constexpr int kBlastPart = 1;
-constexpr int kBurstSparkPart = 2;
-constexpr int kGlowPart = 3;
-constexpr int kAfterGlowPart = 4;
 constexpr int kClimbPart = 5;
 constexpr int kFallPart = 6;
 constexpr int kThrowGlowPart = 7;
@@ -31,10 +28,6 @@ constexpr int kSmallStarPart = 8;
 constexpr int kStarSparkPart = 9;
 constexpr float kOutOfSight = 1280.0f;
 constexpr float kReappearAt = 960.0f;
-constexpr std::int32_t kEffectFlare = 127;
-constexpr int kVoiceBurst = 40;
-constexpr int kBurstSparks = 20;
-constexpr int kAfterGlowFrame = 13;
 
 void Arm(Object& o) {
     o.hitsLeft = 1;
@@ -58,14 +51,8 @@ void EnterStar(Object& o) {
             o.values[0] = DrawF(9) - 4.0f;  // spin
             SetScale(o, DrawF(50) * 0.01f + (o.part == kSmallStarPart ? 0.75f : 0.25f));
             break;
-        case kBlastPart:
-            Arm(o);
-            break;
-        case kBurstSparkPart:
-            SetScale(o, DrawF(100) * 0.01f + 1.0f);
-            o.rotationZ = DrawF(360);
-            break;
         default:
+            EnterStarBlastPart(o);
             break;
     }
 }
@@ -95,31 +82,11 @@ void Climb(Object& o) {
     Move(o);
 }
 
-// The blast, its glow and sparks where the star meets the floor.
-void Burst(Object& o) {
-    const float floor = FloorUnder(o);
-    o.CreateEffect(kEffectFlare, o.x, floor, o.facing, static_cast<std::uint8_t>(-1));
-    o.CreateEffect(kEffectFlare, o.x, floor, static_cast<std::int8_t>(-o.facing),
-                   static_cast<std::uint8_t>(-1));
-    Qolbey& owner = o.Owner();
-    fighter_kit::Spawn(owner, kObjectBigStar, o.x, floor, 1, {0.0f, 0.0f, kBlastPart});
-    fighter_kit::Spawn(owner, kObjectBigStar, o.x, floor, 1, {0.0f, 0.0f, kGlowPart});
-    ShakeCamera(20.0f);
-    o.PlayCharacterSound(kVoiceBurst);
-    for (int i = 0; i < kBurstSparks; ++i) {
-        const float angle = 18.0f * static_cast<float>(i) + static_cast<float>(RandomU32() % 30);
-        const float speed = static_cast<float>(RandomU32() % 100) * 0.1f + 15.0f;
-        Spawn(o, kObjectBigStar, o.x, floor, o.facing, LayerForAngle(angle), angle, speed,
-              kBurstSparkPart);
-    }
-    Die(o);
-}
-
 // False when the star burst.
 bool Fall(Object& o) {
     Sparkle(o);
     if (FloorUnder(o) >= o.y) {
-        Burst(o);
+        ExplodeIntoStarBlast(o);
         return false;
     }
     Move(o);
@@ -135,23 +102,6 @@ bool Drift(Object& o, bool damped) {
     if (FadeOut(o, 8)) return false;
     Move(o);
     return true;
-}
-
-bool BurstSpark(Object& o) {
-    o.SetVelocityPolar(o.params[0], o.params[1]);
-    o.params[1] = std::max(0.5f, o.params[1] - 0.5f);
-    o.x += o.facing * o.vx;
-    o.y += o.vy * 0.25f;
-    ScaleUp(o, 0.01f);
-    return !FadeOut(o, 3);
-}
-
-void Blast(Object& o) {
-    o.CheckGrazed(0);
-    o.CheckBulletClash(0);
-    if (o.frame == kAfterGlowFrame && o.frameTimer == 0) {
-        Spawn(o, kObjectBigStar, o.x, o.y, o.facing, -1, 0.0f, 0.0f, kAfterGlowPart);
-    }
 }
 
 void UpdateStar(Object& o) {
@@ -171,21 +121,13 @@ void UpdateStar(Object& o) {
         case kStarSparkPart:
             live = Drift(o, o.part == kSmallStarPart);
             break;
-        case kBurstSparkPart:
-            live = BurstSpark(o);
-            break;
-        case kGlowPart:
-            ScaleUp(o, 0.5f);
-            live = !FadeOutDarkening(o, 15, 0x00FFFF00u);
-            break;
-        case kBlastPart:
-        case kAfterGlowPart:
         case kThrowGlowPart:
-            if (o.part == kBlastPart) Blast(o);
             StepAndRelease(o, static_cast<std::int16_t>(o.part + 1));
             return;
         default:
-            break;
+            // The explosion's parts step their animation themselves.
+            UpdateStarBlastPart(o);
+            return;
     }
     if (live) StepOrDie(o);
 }

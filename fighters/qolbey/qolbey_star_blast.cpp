@@ -20,25 +20,26 @@ constexpr int kSparks = 20;
 constexpr int kAfterGlowFrame = 13;
 constexpr std::uint32_t kRedGreen = 0x00FFFF00u;
 
-void ThroughOwner(QolbeyObject& o, float angle, float speed, int part, std::int8_t layer) {
-    const float params[3] = {angle, speed, static_cast<float>(part)};
-    o.Owner().CreateObject(o.action, o.x, o.y, o.facing, layer, params, 3);
-}
-
 }  // namespace
 
+// Everything stands where the object meets the floor: the blast and its glow are the
+// owner's, the sparks the object's.
 void ExplodeIntoStarBlast(QolbeyObject& o) {
+    const float floor = FloorUnder(o);
     const auto behind = static_cast<std::uint8_t>(-1);
-    o.CreateEffect(kEffectBurst, o.x, o.y, o.facing, behind);
-    o.CreateEffect(kEffectBurst, o.x, o.y, static_cast<std::int8_t>(-o.facing), behind);
-    ThroughOwner(o, 0.0f, 0.0f, kStarBlastPart, 1);
-    ThroughOwner(o, 0.0f, 0.0f, kStarGlowPart, 1);
+    o.CreateEffect(kEffectBurst, o.x, floor, o.facing, behind);
+    o.CreateEffect(kEffectBurst, o.x, floor, static_cast<std::int8_t>(-o.facing), behind);
+    Qolbey& owner = o.Owner();
+    for (int part : {kStarBlastPart, kStarGlowPart}) {
+        fighter_kit::Spawn(owner, o.action, o.x, floor, 1, {0.0f, 0.0f, static_cast<float>(part)});
+    }
     ShakeCamera(kShake);
     o.PlayCharacterSound(kSoundBlast);
     for (int i = 0; i < kSparks; ++i) {
         const float angle = static_cast<float>(18 * i) + static_cast<float>(RandomU32() % 30);
         const float speed = static_cast<float>(RandomU32() % 100) * 0.1f + 15.0f;
-        ThroughOwner(o, angle, speed, kStarSparkPart, LayerForAngle(angle));
+        Spawn(o, o.action, o.x, floor, o.facing, LayerForAngle(angle), angle, speed,
+              kStarBurstSparkPart);
     }
     Die(o);
 }
@@ -47,7 +48,7 @@ void EnterStarBlastPart(QolbeyObject& o) {
     if (o.part == kStarBlastPart) {
         o.hitsLeft = 1;
         o.hitResult = 0;
-    } else if (o.part == kStarSparkPart) {
+    } else if (o.part == kStarBurstSparkPart) {
         SetScale(o, DrawF(100) * 0.01f + 1.0f);
         o.rotationZ = DrawF(360);
     }
@@ -61,12 +62,12 @@ bool UpdateStarBlastPart(QolbeyObject& o) {
             if (o.frame == kAfterGlowFrame && o.frameTimer == 0) {
                 Spawn(o, o.action, o.x, o.y, o.facing, -1, 0.0f, 0.0f, kStarAfterGlowPart);
             }
-            StepAndRelease(o, kStarSparkPart);
+            StepAndRelease(o, kStarBurstSparkPart);
             return true;
         case kStarAfterGlowPart:
             StepAndRelease(o, kStarAfterGlowPart + 1);
             return true;
-        case kStarSparkPart:
+        case kStarBurstSparkPart:
             o.SetVelocityPolar(o.params[0], o.params[1]);
             o.params[1] = std::max(0.5f, o.params[1] - 0.5f);
             o.x += o.vx * o.facing;

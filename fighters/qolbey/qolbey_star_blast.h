@@ -9,12 +9,12 @@ class QolbeyObject;
 namespace qolbey {
 
 inline constexpr int kStarBlastPart = 1;
-inline constexpr int kStarSparkPart = 2;
+inline constexpr int kStarBurstSparkPart = 2;
 inline constexpr int kStarGlowPart = 3;
 inline constexpr int kStarAfterGlowPart = 4;
 
-// At the object: effect 127 both ways, the blast and its glow through the owner, the
-// camera shaken, sound 40, twenty sparks all round; the object ends.
+// Where the object meets the floor: effect 127 both ways, the blast and its glow through
+// the owner, the camera shaken, sound 40, twenty sparks all round; the object ends.
 void ExplodeIntoStarBlast(QolbeyObject& o);
 // The set-up of the explosion's parts (the blast armed for one hit, sparks of random size
 // and turn); other parts are left alone.

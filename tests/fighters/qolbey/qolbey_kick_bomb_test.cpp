@@ -93,7 +93,7 @@ TEST_F(QolbeyKickBomb, ItGlowsFromItsHundredAndTwentiethFrameAndBlowsUpOnlyOnThe
         EXPECT_EQ(updates, c.explodesAt);
         EXPECT_EQ(Count(kStarBlastPart), 1u);
         EXPECT_EQ(Count(kStarGlowPart), 1u);
-        EXPECT_EQ(Count(kStarSparkPart), 20u);
+        EXPECT_EQ(Count(kStarBurstSparkPart), 20u);
     }
 }
 
