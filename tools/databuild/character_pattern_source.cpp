@@ -400,7 +400,9 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             const bool phased = cells.CellCount() >= 12;
             const bool cued = cells.CellCount() >= 13;
             const bool valued = cells.CellCount() >= 14;
-            cells.Expect(valued    ? 14
+            const bool footed = cells.CellCount() >= 15;
+            cells.Expect(footed    ? 15
+                         : valued  ? 14
                          : cued    ? 13
                          : phased  ? 12
                          : shifted ? 11
@@ -415,6 +417,8 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             if (phased) cells.Int("the phase word", -32768, 32767, &phase_word);
             if (cued) cells.Int("the cue value", -32768, 32767, &cue_value);
             if (valued) cells.Int("the second value", -32768, 32767, &second_value);
+            std::string first_text = "-";
+            if (footed) cells.Text("the first point", &first_text);
             cells.Check(shapes.count(shape) != 0, "unknown shape \"" + shape + "\"");
             cells.Check(!frames.count(name), "frame " + name + " twice");
             cells.Check(ParseFlags(flags_text, &made.frame.frameFlags) &&
@@ -428,6 +432,8 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             cells.Check(ParsePoint(point_text, &third), "the frame point must be \"x y\" or \"-\"");
             cells.Check(ParsePoint(shift_text, &made.shift),
                         "the picture shift must be \"x y\" or \"-\"");
+            FramePoint first;
+            cells.Check(ParsePoint(first_text, &first), "the first point must be \"x y\" or \"-\"");
             if (!cells.Done(error)) return false;
             made.shape = shape;
             made.frame.damage = static_cast<int16_t>(damage);
@@ -435,6 +441,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             if (!push.empty()) made.frame.pushBox = push.front();
             made.frame.hurtBoxes = hurt;
             for (const FrameBox& box : attacks) made.frame.attackBoxes.push_back({box, {}});
+            made.frame.framePoints[0] = first;
             made.frame.framePoints[2] = third;
             made.frame.frameParams[0] = static_cast<int16_t>(cue_value);
             made.frame.frameParams[1] = static_cast<int16_t>(second_value);

@@ -16,7 +16,7 @@
 //                                its anchor), lying (figure on its side), orb, ring, block
 //                                (centred on the anchor), bar (anchor at its top-left
 //                                corner) or digits (ten cells showing 0 to 9)
-//   frame,NAME,SHAPE,FLAGS,ATTACK_FLAGS,DAMAGE,PUSH,HURT,ATTACKS,POINT[,SHIFT[,PHASE[,CUE[,SECOND]]]]
+//   frame,NAME,SHAPE,FLAGS,ATTACK_FLAGS,DAMAGE,PUSH,HURT,ATTACKS,POINT[,SHIFT[,PHASE[,CUE[,SECOND[,FIRST]]]]]
 //                                a frame template: flags in decimal or 0x hex, boxes as
 //                                "left top right bottom" (boxes of one kind separated by
 //                                ";", "-" for none), POINT the third frame point "x y"
@@ -27,7 +27,9 @@
 //                                (the cue or launch value that objects watching the
 //                                fighter wait for; 0 when absent) and SECOND its second
 //                                parameter (the launch angle or throw speed such objects
-//                                read; 0 when absent)
+//                                read; 0 when absent) and FIRST the first frame point
+//                                ("x y" or "-", 0 0 when absent: where a kicking frame's
+//                                foot meets what it kicks)
 //   art,PATH,FORM,W,H,HUE        a W x H picture at PATH below the folder: FORM portrait
 //                                or backdrop, in the hue given
 //   cutin,W,H,HUE                the spell cut-in "data/stand/cutin/NAME.bmp" (NAME the

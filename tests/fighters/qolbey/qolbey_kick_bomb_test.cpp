@@ -1,6 +1,7 @@
 // The kicked bomb of 614 (object 864) and the star explosion it shares with 859: kicks by
-// each launch value and again only after 20 frames of rest, the glow, the explosion only
-// on the floor and only from its 180th frame, the blast's and after-glow's lifetimes.
+// each launch value, from the kicking foot, and again only after 20 frames of rest, the glow, the
+// explosion only on the floor and only from its 180th frame, the blast's and after-glow's
+// lifetimes.
 #include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_object.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
@@ -61,6 +62,22 @@ TEST_F(QolbeyKickBomb, EachLaunchValueKicksItAndTheNextKickWaitsTwentyFrames) {
             }
         }
         EXPECT_EQ(kicks, (std::vector<int>{0, 21, 42})) << "20 frames of rest between kicks";
+    }
+}
+
+TEST_F(QolbeyKickBomb, TheKickReachesFromTheKickingFootNotFromTheBody) {
+    struct Case {
+        float ahead;  // of the fighter; the slide's foot is 100 ahead
+        bool kicked;
+    };
+    const Case cases[] = {{180.0f, true}, {100.0f, true}, {-50.0f, false}, {220.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        Reset();
+        ShowKickingFrame(304, 2);
+        QolbeyObject* bomb = Make(fighter->x + c.ahead, fighter->GetFloorHeight());
+        bomb->UpdateAction();
+        EXPECT_EQ(bomb->counters[4] == 20, c.kicked);
     }
 }
 
