@@ -183,5 +183,57 @@ TEST_F(VindraStoryAi, RingsWalkTurnsAtTheEndsAndEndsOnItsTimer) {
     }
 }
 
+// Rings: a wall behind her (facing right left of 180, facing left right of 1100) sends her
+// forward for 60-119 frames; elsewhere she walks either way for 90-149. A jumping ring gets a
+// drift of -3 to 2, a rise of 12 to 14 and gravity 0.5.
+TEST_F(VindraStoryAi, RingsWalkAwayFromAWallAndJumpWithinTheirRanges) {
+    struct Case {
+        float x;
+        std::int8_t facing;
+        bool wallBehind;
+    };
+    const Case cases[] = {{150.0f, 1, true},
+                          {1150.0f, -1, true},
+                          {600.0f, 1, false},
+                          {150.0f, -1, false},
+                          {1150.0f, 1, false}};
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message()
+                         << c.x << " facing " << int{c.facing} << " seed " << seed);
+            Reset();
+            Seed(seed);
+            MakeStory({0}, 0);
+            opponent->x = c.x + 100.0f * c.facing;
+            fighter->x = c.x;
+            fighter->facing = c.facing;
+            fighter->aiStep() = 2;
+            fighter->SetAction(kStoryStand);
+            fighter->UpdateStoryAI();
+            if (c.wallBehind) {
+                EXPECT_EQ(fighter->action, kStoryWalk);
+                EXPECT_GE(fighter->aiTimer(), 60);
+                EXPECT_LT(fighter->aiTimer(), 120);
+            } else {
+                EXPECT_TRUE(fighter->action == kStoryWalk || fighter->action == kStoryBackWalk);
+                EXPECT_GE(fighter->aiTimer(), 90);
+                EXPECT_LT(fighter->aiTimer(), 150);
+            }
+            fighter->aiStep() = 1;
+            fighter->SetAction(kStoryStand);
+            fighter->UpdateStoryAI();
+            if (fighter->action == kStoryJumpingRing) {
+                EXPECT_GE(fighter->storyJumpVelocityX, -3.0f);
+                EXPECT_LE(fighter->storyJumpVelocityX, 2.0f);
+                EXPECT_GE(fighter->storyJumpVelocityY, 12.0f);
+                EXPECT_LE(fighter->storyJumpVelocityY, 14.0f);
+                EXPECT_FLOAT_EQ(fighter->storyJumpGravity, 0.5f);
+            } else {
+                EXPECT_EQ(fighter->action, kStoryRing);
+            }
+        }
+    }
+}
+
 }  // namespace vindra_story_ai_test_local
 }  // namespace
