@@ -1,6 +1,6 @@
-// Vindra under the CPU in whole headless matches, against Tavren and in the mirror: each
-// match runs to its end, the same in two processes, and both sides attack, Vindra's side
-// uses skills and both sides reel in ground hit reactions.
+// Every fighter module under the CPU in whole headless matches, against Tavren and in the
+// mirror: each match runs to its end, the same in two processes, both sides attack and reel
+// in ground hit reactions, and the fighter under test uses skills.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,24 +13,30 @@
 #include "battle/manager/character_manager.h"
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "fighters/fighter_descriptor.h"
 #include "tools/tool_process.h"
 
 namespace {
-namespace vindra_cpu_match_test_local {
+namespace fighter_cpu_match_test_local {
 
 constexpr std::uint32_t kTavren = 0;
-constexpr std::uint32_t kVindra = 2;
 constexpr std::int64_t kFrameCap = 360000;
 
 struct Pairing {
+    std::uint32_t side1;
     std::uint32_t side2;
     std::uint32_t seed;
 };
-// Vindra against Tavren and against herself, each with two seeds.
-constexpr Pairing kPairings[] = {{kTavren, 1}, {kTavren, 2}, {kVindra, 3}, {kVindra, 4}};
+
+// The fighter against Tavren and against itself, each with two seeds.
+std::vector<Pairing> PairingsOf(std::uint32_t fighter) {
+    return {
+        {fighter, kTavren, 1}, {fighter, kTavren, 2}, {fighter, fighter, 3}, {fighter, fighter, 4}};
+}
 
 std::string SimArgs(const Pairing& p) {
-    return "--p1 2 --p2 " + std::to_string(p.side2) + " --cpu 3 --seed " + std::to_string(p.seed);
+    return "--p1 " + std::to_string(p.side1) + " --p2 " + std::to_string(p.side2) +
+           " --cpu 3 --seed " + std::to_string(p.seed);
 }
 
 // What a side went through during a match.
@@ -40,12 +46,17 @@ struct SideRecord {
     bool groundReaction = false;  // in a ground hit reaction (50-69)
 };
 
-TEST(VindraCpuMatch, MatchesRunToTheirEndTheSameInTwoProcesses) {
+class FighterCpuMatch : public testing::TestWithParam<const FighterDescriptor*> {
+  protected:
+    std::vector<Pairing> Pairings() const { return PairingsOf(GetParam()->characterId); }
+};
+
+TEST_P(FighterCpuMatch, MatchesRunToTheirEndTheSameInTwoProcesses) {
     // Without --frames a CPU match runs until it ends; a stalled one would reach the cap.
     const std::regex final("final frame ([0-9]+) hash [0-9a-f]{16}\n");
     std::vector<std::string> runs;
-    for (const Pairing& p : kPairings) runs.push_back(SimArgs(p));
-    for (const Pairing& p : kPairings) runs.push_back(SimArgs(p));
+    for (const Pairing& p : Pairings()) runs.push_back(SimArgs(p));
+    for (const Pairing& p : Pairings()) runs.push_back(SimArgs(p));
     std::vector<FILE*> started;
     for (const std::string& args : runs) {
         started.push_back(StartTool("velmora-sim", args, " 2>/dev/null"));
@@ -63,12 +74,12 @@ TEST(VindraCpuMatch, MatchesRunToTheirEndTheSameInTwoProcesses) {
     }
 }
 
-TEST(VindraCpuMatch, BothSidesAttackAndReelAndVindraUsesSkills) {
-    for (const Pairing& p : kPairings) {
+TEST_P(FighterCpuMatch, BothSidesAttackAndReelAndTheFighterUsesSkills) {
+    for (const Pairing& p : Pairings()) {
         SCOPED_TRACE(SimArgs(p));
         SimOptions options;
         options.dataDir = std::filesystem::current_path().string();
-        options.fighters[0] = SimFighter{false, kVindra};
+        options.fighters[0] = SimFighter{false, p.side1};
         options.fighters[1] = SimFighter{false, p.side2};
         options.seed = p.seed;
         options.cpuLevel = 3;
@@ -94,9 +105,19 @@ TEST(VindraCpuMatch, BothSidesAttackAndReelAndVindraUsesSkills) {
             EXPECT_TRUE(sides[side].attacked);
             EXPECT_TRUE(sides[side].groundReaction);
         }
-        EXPECT_TRUE(sides[0].usedSkill) << "Vindra";
+        // Skills from the fighter under test (both sides in the mirror).
+        EXPECT_TRUE(sides[0].usedSkill) << "side 1";
+        if (p.side2 == p.side1) {
+            EXPECT_TRUE(sides[1].usedSkill) << "side 2";
+        }
     }
 }
 
-}  // namespace vindra_cpu_match_test_local
+// One row per built fighter module, so a new fighter is checked as soon as it is built.
+INSTANTIATE_TEST_SUITE_P(EveryModule, FighterCpuMatch, testing::ValuesIn(FighterDescriptors()),
+                         [](const testing::TestParamInfo<const FighterDescriptor*>& row) {
+                             return std::string(row.param->folder);
+                         });
+
+}  // namespace fighter_cpu_match_test_local
 }  // namespace
