@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Prints the figures to compare two builds side by side: resident memory at the title and
-# in a battle, exec to the first frame, and frame costs. Runs build/velmora-play (built
-# beforehand) from the title into a battle against the computer.
+# in a battle (and at every later visit of either), exec to the first frame, and frame costs.
+# Runs build/velmora-play (built beforehand) from the title into a battle against the
+# computer (Tavren against Heltor on stage 0, so that runs compare) and back to the title,
+# four times: the later visits show whether memory grows from one visit to the next.
 #   bash scripts/measure.sh [BUILD_DIR] [RUNS]
 # Each run prints its "measure ..." lines; compare medians over several runs on a quiet
-# machine. By default the frames run off-screen with the rasteriser's output discarded;
-# set SDL_VIDEODRIVER (and LP_NUM_THREADS) to measure frames fully drawn.
+# machine, or two builds run in turn. By default the frames run off-screen with the
+# rasteriser's output discarded (the game-side CPU); MEASURE_DRAWN=1 draws every frame on a
+# virtual X display (xvfb-run) for the fully drawn figures (set LP_NUM_THREADS too).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
@@ -13,22 +16,56 @@ runs=${2:-3}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Key codes: 44 Z confirms, 208 down, 30 A (random fighter on the selection).
+# Key codes: 1 Esc, 44 Z confirms, 200 up, 203 left, 205 right, 208 down.
 tap() { echo "$1 down $2"; echo "$(($1 + 3)) up $2"; }
+# Player 1 takes fighter 0 and a deck, player 2 stays on fighter 15 with deck 0, the stage
+# wheel steps down once from random to stage 0; each visit from the title starts afresh.
+select_fixed() {
+    echo "at scene 3"
+    tap 30 44
+    tap 50 205
+    tap 70 44
+    tap 110 44
+    tap 130 44
+    tap 150 208
+    tap 230 44
+}
+# 600 frames of battle, the pause menu's way back to the selection, and on to the title.
+battle_then_title() {
+    echo "at scene 5"
+    tap 600 1
+    tap 630 208
+    tap 650 208
+    tap 670 44
+    tap 700 44
+    echo "at scene 3"
+    tap 30 1
+}
 {
+    # The first visit skips the intro and moves the cursor to the versus entry; later
+    # visits find it there.
     echo "at scene 2"
     tap 200 44
     tap 230 208
     tap 245 208
     tap 275 44
-    echo "at scene 3"
-    tap 30 30
-    tap 50 30
-    tap 140 44
-    echo "at scene 5"
+    select_fixed
+    battle_then_title
+    for visit in 2 3 4; do
+        echo "at scene 2"
+        tap 200 44
+        select_fixed
+        battle_then_title
+    done
+    echo "at scene 2"
+    echo "300 quit"
 } >"$work/battle.play"
 
+play=("$build/velmora-play" "$work/battle.play" --frames 8000)
+if [[ ${MEASURE_DRAWN:-0} == 1 ]]; then
+    play=(env SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" "${play[@]}")
+fi
 for ((run = 1; run <= runs; ++run)); do
-    VELMORA_PLAY_MEASURE=1 "$build/velmora-play" "$work/battle.play" --frames 2400 |
-        grep '^measure ' | sed "s/^measure /run $run: /"
+    VELMORA_PLAY_MEASURE=1 "${play[@]}" | grep -E '^(measure |frame |match )' |
+        sed "s/^/run $run: /"
 done

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "frontend/scenes/scene_ids.h"
 
@@ -45,11 +46,22 @@ uint64_t StatusKb(const std::string& key) {
     return 0;
 }
 
-double Median(std::vector<double> values) {
+// The value below which the given percent of the values lie (0 for none).
+double Percentile(std::vector<double> values, size_t percent) {
     if (values.empty()) return 0.0;
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                         values.size() * percent / 100, values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 50);
+}
+
+void PrintVisits(std::FILE* out, const char* name, const std::vector<uint64_t>& visits) {
+    std::fprintf(out, " %s", name);
+    for (uint64_t kb : visits) std::fprintf(out, " %llu", static_cast<unsigned long long>(kb));
 }
 
 // The largest of values[first, last) and its index (0, 0 when the range is empty).
@@ -79,6 +91,11 @@ void FrameMeasure::AfterFrame(SceneId scene) {
         title_left_ = title_left_ || last_scene_ == kSceneTitle;
         battle_left_ = battle_left_ || last_scene_ == kSceneBattle;
         last_scene_ = scene;
+        visit_frames_ = 0;
+    }
+    if (++visit_frames_ == kResidentFrame) {
+        if (scene == kSceneTitle) title_visits_kb_.push_back(StatusKb("VmRSS"));
+        if (scene == kSceneBattle) battle_visits_kb_.push_back(StatusKb("VmRSS"));
     }
     SceneFigures* figures = scene == kSceneTitle && !title_left_     ? &title_
                             : scene == kSceneBattle && !battle_left_ ? &battle_
@@ -95,11 +112,12 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
     const auto slowest = Max(figures.frame_ms, 1, figures.frame_ms.size());
     std::fprintf(out,
                  "measure %s frames %zu resident-kb %llu entry-ms %.3f frame-ms median %.3f "
-                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f\n",
+                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f p95 %.3f\n",
                  name, figures.frame_ms.size(),
                  static_cast<unsigned long long>(figures.resident_kb), entry,
                  Median(figures.frame_ms), slowest.first, slowest.second,
-                 Max(figures.frame_ms, 1, 121).first, Median(figures.frame_cpu_ms));
+                 Max(figures.frame_ms, 1, 121).first, Median(figures.frame_cpu_ms),
+                 Percentile(figures.frame_cpu_ms, 95));
 }
 
 void FrameMeasure::Print(std::FILE* out) const {
@@ -107,6 +125,9 @@ void FrameMeasure::Print(std::FILE* out) const {
                  first_frame_cpu_ms_);
     PrintScene(out, "title", title_);
     PrintScene(out, "battle", battle_);
-    std::fprintf(out, "measure peak-resident-kb %llu\n",
+    std::fprintf(out, "measure visits-resident-kb");
+    PrintVisits(out, "title", title_visits_kb_);
+    PrintVisits(out, "battle", battle_visits_kb_);
+    std::fprintf(out, "\nmeasure peak-resident-kb %llu\n",
                  static_cast<unsigned long long>(StatusKb("VmHWM")));
 }

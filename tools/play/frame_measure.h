@@ -7,8 +7,9 @@
 #include "engine/scene/iscene.h"
 
 // Figures for comparing two builds side by side: resident memory at the title and in a
-// battle, the time from exec to the first frame, and what frames cost on the title and in
-// the battle. Called around each frame by velmora-play; printed once at the end.
+// battle (and at each later visit), the time from exec to the first frame, and what frames
+// cost on the title and in the battle. Called around each frame by velmora-play; printed once at
+// the end.
 class FrameMeasure {
   public:
     void BeforeFrame();
@@ -32,6 +33,11 @@ class FrameMeasure {
     double frame_start_ms_ = 0.0;
     double frame_start_cpu_ms_ = 0.0;
     SceneId last_scene_ = -1;
+    size_t visit_frames_ = 0;  // frames of the current visit of a scene
+    // Resident memory at kResidentFrame of every visit to the title and to a battle, in
+    // order: growth from one visit to the next shows what the game keeps.
+    std::vector<uint64_t> title_visits_kb_;
+    std::vector<uint64_t> battle_visits_kb_;
     bool battle_left_ = false;  // only the first battle and title visits are measured
     bool title_left_ = false;
     SceneFigures title_;
