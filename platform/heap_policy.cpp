@@ -9,4 +9,8 @@ void ReturnLargeBlocksWhenFreed() {
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
 }
 
+void ReturnFreedPages() {
+    malloc_trim(0);
+}
+
 }  // namespace platform

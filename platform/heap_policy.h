@@ -12,4 +12,9 @@ constexpr unsigned kLargeBlockBytes = 128 * 1024;
 // 25 MB in a battle). Called once, before the game loads anything.
 void ReturnLargeBlocksWhenFreed();
 
+// Hands the whole free pages inside the allocator's heaps back to the system. A load frees
+// many small blocks among those it keeps; without this, each visit of a battle left a few
+// MB more resident. Costs a walk of the heaps: for a loader thread, not a frame.
+void ReturnFreedPages();
+
 }  // namespace platform

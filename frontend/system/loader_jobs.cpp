@@ -8,6 +8,7 @@
 #include "engine/core/thread.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/system_startup.h"
+#include "platform/heap_policy.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void EndJob() {
 uint32_t LoaderThreadMain(int32_t job) {
     try {
         RunJob(job);
+        platform::ReturnFreedPages();
     } catch (...) {
         // The fatal error has been shown; the job counts as ended so nobody waits on it.
         EndJob();
