@@ -176,11 +176,12 @@ TEST_F(QolbeyStoryObjects, AChargeSparkGathersOnItsCentreFadingInThenOut) {
     EXPECT_NEAR(spark->x, cx + spark->params[1], 0.01f);
     EXPECT_EQ(spark->counters[0], 1) << "faded in";
     EXPECT_LT(UntilGone(spark, 100), 100);
-    // The owner's hit sends a fresh spark straight to fading out.
+    // The owner's hit sends a fresh spark straight to fading out, and one that has not yet
+    // faded in is already below the floor: it is gone in that frame.
     QolbeyObject* other = Make(kObjectStoryChargeParticle, 800.0f, 110.0f, {0.0f, 300.0f, 1.0f});
     fighter->SetAction(60);
     Update(1);
-    EXPECT_EQ(other->counters[0], 1);
+    EXPECT_FALSE(Alive(other));
 }
 
 TEST_F(QolbeyStoryObjects, TheCarrierPinsItsOwnerThenFliesOff) {
