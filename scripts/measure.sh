@@ -3,7 +3,8 @@
 # in a battle (and at every later visit of either), exec to the first frame, and frame costs.
 # Runs build/velmora-play (built beforehand) from the title into a battle against the
 # computer (Tavren against Heltor on stage 0, so that runs compare) and back to the title,
-# four times: the later visits show whether memory grows from one visit to the next.
+# four times, opening every menu the title shows in place on the way: the later visits
+# show whether memory grows from one visit to the next.
 #   bash scripts/measure.sh [BUILD_DIR] [RUNS]
 # Each run prints its "measure ..." lines; compare medians over several runs on a quiet
 # machine, or two builds run in turn. By default the frames run off-screen with the
@@ -41,19 +42,32 @@ battle_then_title() {
     echo "at scene 3"
     tap 30 1
 }
+# On the title from the entry the cursor is on (from frame $2): each menu the title opens
+# in place (replays, music room, results, profiles, settings) opened and closed with Esc,
+# then the versus entry chosen.
+title_menus_then_versus() {
+    local entry=$1 frame=$2
+    for (( ; entry < 6; ++entry, frame += 15)); do tap $frame 208; done
+    for (( ; entry <= 10; ++entry)); do
+        tap $((frame + 20)) 44
+        tap $((frame + 110)) 1
+        frame=$((frame + 170))
+        if ((entry < 10)); then tap $frame 208; fi
+    done
+    for (( entry = 10; entry > 2; --entry, frame += 15)); do tap $frame 200; done
+    tap $((frame + 30)) 44
+}
 {
-    # The first visit skips the intro and moves the cursor to the versus entry; later
-    # visits find it there.
+    # The first visit skips the intro with the cursor on the first entry; later visits
+    # find the cursor on the versus entry.
     echo "at scene 2"
     tap 200 44
-    tap 230 208
-    tap 245 208
-    tap 275 44
+    title_menus_then_versus 0 230
     select_fixed
     battle_then_title
     for visit in 2 3 4; do
         echo "at scene 2"
-        tap 200 44
+        title_menus_then_versus 2 130
         select_fixed
         battle_then_title
     done
@@ -61,7 +75,7 @@ battle_then_title() {
     echo "300 quit"
 } >"$work/battle.play"
 
-play=("$build/velmora-play" "$work/battle.play" --frames 8000)
+play=("$build/velmora-play" "$work/battle.play" --frames 12000)
 if [[ ${MEASURE_DRAWN:-0} == 1 ]]; then
     play=(env SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" "${play[@]}")
 fi
