@@ -4,68 +4,18 @@
 #include <set>
 
 #include "battle/floor_table.h"
-#include "effects/common_sound.h"
-#include "effects/weather_globals.h"
 #include "fighters/heltor/heltor_fixture.h"
 #include "fighters/heltor/heltor_object.h"
 #include "fighters/heltor/heltor_spell_ids.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace heltor_spells_test_local {
 
 using namespace heltor;
 
-constexpr std::uint16_t kSpareCard = 100;
-
-class HeltorSpells : public HeltorFixture {
+class HeltorSpells : public SpellCardBench<HeltorFixture> {
   protected:
-    // The front card is the spell's, with one more behind it.
-    void HoldCard(std::uint16_t card) {
-        fighter->hand.clear();
-        fighter->hand.push_back({card, 1, {}});
-        fighter->hand.push_back({kSpareCard, 1, {}});
-        fighter->handCount = 2;
-        fighter->usedCards.clear();
-    }
-
-    // What one spell did, frame by frame, until the fighter left it.
-    struct Run {
-        int frames = 0;
-        int declareFrame = -1;  // the frame that spent the card
-        int spends = 0;
-        std::int16_t freezeAtDeclare = 0;
-        int framesWithBackdrop = 0;
-        int declareSounds = 0;  // shared sound 23
-        std::int32_t forecastSteps = 0;
-        std::int16_t endAction = -1;
-    };
-
-    Run Play(std::int16_t spell, std::uint16_t card, int limit = 900) {
-        HoldCard(card);
-        GetWeatherGlobals().ActiveWeather = kNoWeather;
-        GetWeatherGlobals().ForecastWeather = 0;
-        Run run;
-        SetCommonSoundPlayer([&run](int id) { run.declareSounds += id == kSoundDeclare; });
-        fighter->StartSpellCardAction(spell, 0);
-        while (fighter->action == spell && run.frames < limit) {
-            const std::size_t before = fighter->hand.size();
-            RunFrame();
-            ++run.frames;
-            if (fighter->hand.size() != before) {
-                ++run.spends;
-                run.declareFrame = run.frames;
-                run.freezeAtDeclare =
-                    static_cast<std::int16_t>(fighter->freezePending + fighter->freezeTimer);
-            }
-            if (fighter->action == spell && fighter->spellBackgroundTimer > 0)
-                ++run.framesWithBackdrop;
-        }
-        SetCommonSoundPlayer(nullptr);
-        run.forecastSteps = GetWeatherGlobals().ForecastWeather;
-        run.endAction = fighter->action;
-        return run;
-    }
-
     void Clear() {
         fighter->objects->ReleaseAll();
         opponent->objects->ReleaseAll();
@@ -99,7 +49,7 @@ TEST_F(HeltorSpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Clear();
-        const Run run = Play(c.spell, c.card);
+        const SpellCardRun run = PlaySpell(c.spell, c.card);
         EXPECT_EQ(run.spends, 1);
         EXPECT_EQ(fighter->usedCards.size(), 1u);
         EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
@@ -114,7 +64,7 @@ TEST_F(HeltorSpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
 TEST_F(HeltorSpells, TheAirSpellHangsThenLandsStanding) {
     fighter->y = 300.0f;
     fighter->SetAction(kFall);
-    const Run run = Play(kSpellAirStarOrbs, 201);
+    const SpellCardRun run = PlaySpell(kSpellAirStarOrbs, 201);
     EXPECT_EQ(run.spends, 1);
     EXPECT_EQ(run.framesWithBackdrop, run.frames - 1);
     EXPECT_EQ(run.endAction, 0);

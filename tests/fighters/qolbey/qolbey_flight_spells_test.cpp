@@ -4,17 +4,18 @@
 #include <cmath>
 
 #include "engine/core/cos_table.h"
+#include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
-#include "fighters/qolbey/qolbey_spell_bench.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace qolbey_flight_spells_test_local {
 
 using namespace qolbey;
 
-class QolbeyFlightSpells : public qolbey_spell_bench::QolbeySpellBench {
+class QolbeyFlightSpells : public SpellCardBench<QolbeyFixture> {
   protected:
     // Runs until the fighter is in `part` of `spell` (or left it); false when it never got there.
     bool RunToPart(std::int16_t spell, std::int16_t part, int limit = 400) {

@@ -3,19 +3,18 @@
 // every frame), what each spell spawns and how long it holds, and the system cards' actions.
 #include <algorithm>
 
+#include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
-#include "fighters/qolbey/qolbey_spell_bench.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace qolbey_spells_test_local {
 
 using namespace qolbey;
 
-using qolbey_spell_bench::kSpareCard;
-
-class QolbeySpells : public qolbey_spell_bench::QolbeySpellBench {};
+class QolbeySpells : public SpellCardBench<QolbeyFixture> {};
 
 TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop) {
     struct Case {
@@ -33,7 +32,7 @@ TEST_F(QolbeySpells, EveryDeclarationSpendsTheCardOnceFreezesAndShowsTheBackdrop
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spell);
         Reset();
-        const Run run = Play(c.spell, c.card);
+        const SpellCardRun run = PlaySpell(c.spell, c.card);
         EXPECT_EQ(run.spends, 1);
         EXPECT_EQ(fighter->usedCards.size(), 1u);
         EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
@@ -84,7 +83,7 @@ TEST_F(QolbeySpells, BeamSpellsSpawnTheirLayersTheGlowAndHoldForTheirTime) {
         SCOPED_TRACE(c.spell);
         Reset();
         opponent->x = 1200.0f;
-        Play(c.spell, c.card);
+        PlaySpell(c.spell, c.card);
         EXPECT_EQ(Made(c.beam), c.beams);
         EXPECT_EQ(Made(kObjectSpellGlow).size(), 1u);
         EXPECT_EQ(FramesInPart(c.spell, 1), c.holdFrames);
@@ -92,7 +91,7 @@ TEST_F(QolbeySpells, BeamSpellsSpawnTheirLayersTheGlowAndHoldForTheirTime) {
 }
 
 TEST_F(QolbeySpells, TheBombRowLobsFiveBombsEachFartherAndHigher) {
-    Play(kSpellBombRow, 212);
+    PlaySpell(kSpellBombRow, 212);
     const auto bombs = Made(kObjectBombRow);
     ASSERT_EQ(bombs.size(), 5u);
     for (std::size_t k = 0; k < bombs.size(); ++k) {
@@ -109,7 +108,7 @@ TEST_F(QolbeySpells, TheBombRowLobsFiveBombsEachFartherAndHigher) {
 
 TEST_F(QolbeySpells, TheHopSpringsBackwardSetsOneMarkAndFallsBackToTheFloor) {
     const float start = fighter->x;
-    Play(kSpellHopBack, 213);
+    PlaySpell(kSpellHopBack, 213);
     EXPECT_EQ(Made(kObjectHopMark), (std::vector<std::vector<float>>{{0, 0, 1, 0}}));
     EXPECT_LT((fighter->x - start) * fighter->facing, 0.0f) << "it hops back";
     EXPECT_GT(fighter->y, fighter->GetFloorHeight()) << "still in the air as the fall takes over";

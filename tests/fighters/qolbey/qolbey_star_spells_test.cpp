@@ -6,18 +6,18 @@
 
 #include "engine/core/cos_table.h"
 #include "engine/input/key_config.h"
+#include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
-#include "fighters/qolbey/qolbey_spell_bench.h"
 #include "fighters/qolbey/qolbey_spell_ids.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace qolbey_star_spells_test_local {
 
 using namespace qolbey;
-using qolbey_spell_bench::kSpareCard;
 
-class QolbeyStarSpells : public qolbey_spell_bench::QolbeySpellBench {
+class QolbeyStarSpells : public SpellCardBench<QolbeyFixture> {
   protected:
     // The fighter hanging at `height` above the floor before its spell starts.
     void Lift(float height) {
@@ -87,7 +87,7 @@ TEST_F(QolbeyStarSpells, EveryDeclarationSpendsTheCardOnceFreezesAndSaysItself) 
         Reset();
         opponent->x = 1200.0f;  // out of reach: nothing interrupts the spell
         if (c.height > 0.0f) Lift(c.height);
-        const Run run = Play(c.spell, c.card);
+        const SpellCardRun run = PlaySpell(c.spell, c.card);
         EXPECT_EQ(run.spends, 1);
         EXPECT_EQ(fighter->usedCards.size(), 1u);
         EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
@@ -152,7 +152,7 @@ TEST_F(QolbeyStarSpells, TheFanSwingsToTheOtherSideAndWiderWithEachStar) {
         opponent->x = 1200.0f;
         if (c.height > 0.0f) Lift(c.height);
         const float startY = fighter->y;
-        Play(c.spell, 208);
+        PlaySpell(c.spell, 208);
         int lastFrame = -1;
         std::vector<int> gaps;
         std::vector<std::vector<float>> stars;
@@ -184,7 +184,7 @@ TEST_F(QolbeyStarSpells, TheFanSwingsToTheOtherSideAndWiderWithEachStar) {
 
 TEST_F(QolbeyStarSpells, TheBigStarGoesUpAndEighteenSmallStarsFanOutFromTheFeet) {
     opponent->x = 1200.0f;
-    Play(kSpellBigStar, 209);
+    PlaySpell(kSpellBigStar, 209);
     const auto stars = MadeWhere(kObjectBigStar, 2, [](float part) { return part != 7.0f; });
     ASSERT_EQ(stars.size(), 19u);
     EXPECT_EQ(stars[0], (std::vector<float>{-90, 60, 5}));
@@ -210,7 +210,7 @@ TEST_F(QolbeyStarSpells, TheBigStarGoesUpAndEighteenSmallStarsFanOutFromTheFeet)
 
 TEST_F(QolbeyStarSpells, TheStreamTurnsWithBothCountersAndCyclesItsFourKinds) {
     opponent->x = 1200.0f;
-    Play(kSpellShotStream, 210);
+    PlaySpell(kSpellShotStream, 210);
     const auto all = Made(kObjectStreamShot);
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0], (std::vector<float>{0, 0, 4, 0})) << "the hand's glows first";
@@ -245,7 +245,7 @@ TEST_F(QolbeyStarSpells, TheAimedShotHopsBackAndFiresAtTheOpponentWithinTwentyDe
         opponent->y = opponent->GetFloorHeight() + c.opponentUp;
         opponent->SetAction(kFall);
         const float start = fighter->x;
-        Play(kSpellAimedShot, 211);
+        PlaySpell(kSpellAimedShot, 211);
         const auto shots = MadeWhere(kObjectStreamShot, 2, [](float part) { return part == 0.0f; });
         ASSERT_EQ(shots.size(), 1u);
         EXPECT_GE(shots[0][0], c.lowest);

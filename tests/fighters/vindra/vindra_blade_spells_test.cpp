@@ -7,15 +7,16 @@
 #include "battle/character/actions/common_action_steps.h"
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/vindra/vindra_fixture.h"
 #include "fighters/vindra/vindra_object.h"
-#include "vindra_spell_bench.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace vindra_blade_spells_test_local {
 
 using namespace vindra;
 
-class VindraBladeSpells : public VindraSpellBench {
+class VindraBladeSpells : public SpellCardBench<VindraFixture> {
   protected:
     // The objects `id` (in `part`, -1 any) the fighter's action made while traced.
     std::vector<TracedObject> Made(std::int16_t id, int part = -1) const {
@@ -72,17 +73,12 @@ TEST_F(VindraBladeSpells, EachDeclarationSpendsTheCardOnceFreezesAndShowsTheBack
         SCOPED_TRACE(c.spell);
         Reset();
         if (c.air) fighter->y = 300.0f;
-        int declareSounds = 0;
-        SetCommonSoundPlayer(
-            [&declareSounds](int id) { declareSounds += id == common_action::kSoundDeclare; });
-        std::int16_t noTimer = 0;
-        const VindraSpellRun run = Cast(c.spell, c.card, noTimer);
-        SetCommonSoundPlayer(nullptr);
-        EXPECT_EQ(run.cardsSpent, 1);
-        EXPECT_EQ(run.declaredOn, c.declaredOn);
-        EXPECT_EQ(fighter->hand.front().cardId, kBehindCard);
-        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40);
-        EXPECT_EQ(declareSounds, 1);
+        const SpellCardRun run = PlaySpell(c.spell, c.card);
+        EXPECT_EQ(run.spends, 1);
+        EXPECT_EQ(run.declareFrame, c.declaredOn);
+        EXPECT_EQ(fighter->hand.front().cardId, kSpareCard);
+        EXPECT_EQ(run.freezeAtDeclare, 40);
+        EXPECT_EQ(run.declareSounds, 1);
         // The air throw keeps it up only until it falls (parts 0-2).
         if (!c.air) {
             EXPECT_EQ(run.framesWithoutBackdrop, 0);
@@ -110,8 +106,7 @@ TEST_F(VindraBladeSpells, TheAirCardStartsTheAirThrowAndTheGroundCardTheGroundOn
 TEST_F(VindraBladeSpells, EachSpellThrowsItsObjects) {
     // 600: 16 pairs on opposite points of a circle turning 12 degrees every other frame.
     StartTrace();
-    std::int16_t noTimer = 0;
-    Cast(600, 200, noTimer);
+    PlaySpell(600, 200);
     const std::vector<TracedObject> orbits = Made(kObjectOrbitBlade, 0);
     ASSERT_EQ(orbits.size(), 32u);
     for (std::size_t k = 0; k < 16; ++k) {
@@ -127,7 +122,7 @@ TEST_F(VindraBladeSpells, EachSpellThrowsItsObjects) {
     // 603: 21 throws of three, 120 degrees apart, the start turning 8 degrees a throw.
     Reset();
     StartTrace();
-    Cast(603, 203, noTimer);
+    PlaySpell(603, 203);
     const std::vector<TracedObject> triples = Made(kObjectSpinningBlade, 8);
     ASSERT_EQ(triples.size(), 63u);
     EXPECT_FLOAT_EQ(triples[0].params[0], 90.0f);
@@ -140,7 +135,7 @@ TEST_F(VindraBladeSpells, EachSpellThrowsItsObjects) {
     Reset();
     fighter->facing = -1;
     StartTrace();
-    Cast(609, 209, noTimer);
+    PlaySpell(609, 209);
     const std::vector<TracedObject> rings = Made(kObjectHoldingRing, 0);
     ASSERT_EQ(rings.size(), 20u);
     for (std::size_t k = 0; k < 20; ++k) {
@@ -164,7 +159,7 @@ TEST_F(VindraBladeSpells, EachSpellThrowsItsObjects) {
     // 612: one blade from the hand (70 ahead, 100 up), flying level at 40.
     Reset();
     StartTrace();
-    Cast(612, 212, noTimer);
+    PlaySpell(612, 212);
     const std::vector<TracedObject> blades = Made(kObjectTimeTrap);
     ASSERT_EQ(blades.size(), 1u);
     EXPECT_EQ(blades[0].part, 7);

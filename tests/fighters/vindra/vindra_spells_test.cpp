@@ -5,8 +5,9 @@
 
 #include "effects/battle_camera.h"
 #include "engine/core/cos_table.h"
+#include "fighters/vindra/vindra_fixture.h"
 #include "fighters/vindra/vindra_object.h"
-#include "vindra_spell_bench.h"
+#include "support/spell_card_bench.h"
 
 namespace {
 namespace vindra_spells_test_local {
@@ -15,9 +16,8 @@ using namespace vindra;
 
 constexpr std::uint16_t kSpellSlowCard = 201;
 constexpr std::uint16_t kSpellStopCard = 204;
-using SpellRun = VindraSpellRun;
 
-class VindraSpells : public VindraSpellBench {};
+class VindraSpells : public SpellCardBench<VindraFixture> {};
 
 TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
     enum class OwnTimer { kNone, kSlow, kStop };
@@ -34,31 +34,30 @@ TEST_F(VindraSpells, EachDeclarationSpendsTheCardOnceAndFreezesTheOpponent) {
     };
     for (const Case& c : cases) {
         Reset();
-        std::int16_t noTimer = 0;
-        const std::int16_t& timer = c.timer == OwnTimer::kStop   ? fighter->vindraTimeStopTimer
-                                    : c.timer == OwnTimer::kSlow ? fighter->slowTimer
-                                                                 : noTimer;
-        const SpellRun run = Cast(c.spell, c.card, timer);
-        EXPECT_EQ(run.cardsSpent, 1) << c.spell;
-        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
+        const std::int16_t* timer = c.timer == OwnTimer::kStop   ? &fighter->vindraTimeStopTimer
+                                    : c.timer == OwnTimer::kSlow ? &fighter->slowTimer
+                                                                 : nullptr;
+        const SpellCardRun run = PlaySpell(c.spell, c.card, timer);
+        EXPECT_EQ(run.spends, 1) << c.spell;
+        EXPECT_EQ(run.freezeAtDeclare, 40) << c.spell;
         EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
         if (c.timer != OwnTimer::kNone) {
-            EXPECT_GT(run.timerSetOn, run.declaredOn) << c.spell << ": the timer starts after";
+            EXPECT_GT(run.timerSetOn, run.declareFrame) << c.spell << ": the timer starts after";
         }
         EXPECT_EQ(fighter->action, kStand) << c.spell;
     }
 }
 
 TEST_F(VindraSpells, TheSlowRunsOnThroughItsOwnSpellAndTheStopGreysTheOpponent) {
-    const SpellRun slow = Cast(601, kSpellSlowCard, fighter->slowTimer);
+    const SpellCardRun slow = PlaySpell(601, kSpellSlowCard, &fighter->slowTimer);
     ASSERT_GT(slow.timerSetOn, 0);
     // Set to 300 as part 4 starts, counted down while the spell ends.
     EXPECT_EQ(fighter->slowTimer, 300 - (slow.frames - slow.timerSetOn))
-        << slow.frames << " " << slow.timerSetOn << " " << slow.declaredOn;
+        << slow.frames << " " << slow.timerSetOn << " " << slow.declareFrame;
     EXPECT_EQ(Objects(*fighter, kObjectSlowOverlay).size(), 1u);
 
     Reset();
-    const SpellRun stop = Cast(604, kSpellStopCard, fighter->vindraTimeStopTimer);
+    const SpellCardRun stop = PlaySpell(604, kSpellStopCard, &fighter->vindraTimeStopTimer);
     ASSERT_GT(stop.timerSetOn, 0);
     EXPECT_GT(fighter->vindraTimeStopTimer, 200);
     EXPECT_GT(fighter->comboBoostTimer, 200);
@@ -101,11 +100,10 @@ TEST_F(VindraSpells, TheRingThrowsThirtyKnivesOnTheGroundAndInTheAir) {
     for (std::int16_t spell : {606, 656}) {
         Reset();
         if (spell == 656) fighter->y = 300.0f;
-        std::int16_t noTimer = 0;
         StartTrace();
-        const SpellRun run = Cast(spell, kRingCard, noTimer);
-        EXPECT_EQ(run.cardsSpent, 1) << spell;
-        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << spell;
+        const SpellCardRun run = PlaySpell(spell, kRingCard);
+        EXPECT_EQ(run.spends, 1) << spell;
+        EXPECT_EQ(run.freezeAtDeclare, 40) << spell;
         EXPECT_EQ(run.framesWithoutBackdrop, 0) << spell;
         int knives = 0;
         for (const TracedFrame& frame : Trace(0)) {
@@ -125,10 +123,9 @@ TEST_F(VindraSpells, TheAimedThrowReadsTheStickAtTheThrowAndItsKnifeRicochets) {
     for (int stickY : {0, 1}) {
         Reset();
         fighter->stickY = stickY;
-        std::int16_t noTimer = 0;
         StartTrace();
-        const SpellRun run = Cast(608, kThrowCard, noTimer);
-        EXPECT_EQ(run.cardsSpent, 1);
+        const SpellCardRun run = PlaySpell(608, kThrowCard);
+        EXPECT_EQ(run.spends, 1);
         EXPECT_EQ(run.framesWithoutBackdrop, 0);
         float angle = -1.0f;
         for (const TracedFrame& frame : Trace(0)) {
@@ -243,8 +240,7 @@ TEST_F(VindraSpells, TheFinalShotStallsAfterEachContactAndStrikesAgain) {
 
 TEST_F(VindraSpells, TheShortStopThrowsSevenCurvingPairsThroughItsFreeze) {
     StartTrace();
-    std::int16_t noTimer = 0;
-    Cast(611, 211, noTimer);
+    PlaySpell(611, 211);
     std::vector<float> down;
     std::vector<float> up;
     for (const TracedFrame& frame : Trace(0)) {
@@ -319,11 +315,10 @@ TEST_F(VindraSpells, TheRisingVolleysRiseThrowingBladesAndLandStopped) {
     };
     for (const Case& c : cases) {
         Reset();
-        std::int16_t noTimer = 0;
         StartTrace();
-        const SpellRun run = Cast(c.spell, c.card, noTimer);
-        EXPECT_EQ(run.cardsSpent, 1) << c.spell;
-        EXPECT_EQ(run.opponentFreezeAtDeclaration, 40) << c.spell;
+        const SpellCardRun run = PlaySpell(c.spell, c.card);
+        EXPECT_EQ(run.spends, 1) << c.spell;
+        EXPECT_EQ(run.freezeAtDeclare, 40) << c.spell;
         EXPECT_EQ(run.framesWithoutBackdrop, 0) << c.spell;
         int perPart[2] = {0, 0};
         for (const TracedFrame& frame : Trace(0)) {
