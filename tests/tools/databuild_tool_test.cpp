@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/pattern/character_pattern_reader.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -252,6 +253,40 @@ TEST_F(DatabuildTool, RemovesTheLeftoversOfAnInterruptedRun) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find(".notes.txt"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(dir_.File("out/.notes.txt" + ended)));
+}
+
+// A hit row gives its frame the hit data wherever it stands: the frames of a sequence above
+// it stagger and stun as much as those of one below it (frames once went out without them,
+// and their hits never made a standing opponent reel).
+TEST_F(DatabuildTool, AHitRowReachesTheFramesOfSequencesAboveAndBelowIt) {
+    dir_.Write("data/character/kel/kel.csv", std::string_view(kCommonSource));
+    dir_.Write("data/character/kel/kel-spells.csv",
+               std::string_view("shape,star,orb,16,16,90\n"
+                                "frame,star,star,0,0x400008,150,-,-,-8 -8 8 8,-\n"
+                                "seq,5,5,0,star:2x4L\n"
+                                "hit,star,14,4,300,200,900,1,4,100,5,25,0,0,6,13\n"
+                                "seq,6,6,0,star:1x4\n"));
+    ToolRun run = Run("", "fighters");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<uint8_t> bytes = ReadFileBytes(dir_.File("out/a/data/character/kel/kel.pat"));
+    CharacterSequenceMap map;
+    CharacterSequenceStore store;
+    CharacterTextureList textures;
+    std::string error;
+    ASSERT_TRUE(ReadCharacterPattern(bytes.data(), bytes.size(), "", nullptr,
+                                     {&map, &store, &textures}, &error))
+        << error;
+    for (int id : {5, 6}) {
+        SCOPED_TRACE("sequence " + std::to_string(id));
+        ASSERT_TRUE(map.count(id));
+        ASSERT_FALSE(map.at(id)->frames.empty());
+        for (const CharacterFrameData& frame : map.at(id)->frames) {
+            EXPECT_EQ(frame.damage, 150);
+            EXPECT_EQ(frame.hitStunFrames, 14);
+            EXPECT_EQ(frame.staggerValue, 100);
+            EXPECT_EQ(frame.hitLevel, 1);
+        }
+    }
 }
 
 // Each damaged source names itself (and the line) in one line on stderr. A case runs only

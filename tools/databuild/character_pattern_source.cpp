@@ -304,6 +304,51 @@ std::vector<uint8_t> IndexedBmp(const PictureCanvas& canvas) {
     return EncodeBmpImage(image, nullptr);
 }
 
+// A seq row: its ids share the parts. Written once every row is read, so that a hit row
+// reaches the frames of a sequence above it.
+struct SequenceRow {
+    int first = 0, last = 0, level = 0;
+    std::vector<PartWord> parts;
+};
+
+void WriteSequence(const SequenceRow& row, const std::map<std::string, FrameTemplate>& frames,
+                   const std::map<std::string, Shape>& shapes, CharacterPatternWriter* writer) {
+    for (int id = row.first; id <= row.last; ++id) {
+        for (std::size_t p = 0; p < row.parts.size(); ++p) {
+            const PartWord& part = row.parts[p];
+            const auto level16 = static_cast<uint16_t>(row.level);
+            const auto cancel16 =
+                static_cast<uint16_t>(part.cancelLevel >= 0 ? part.cancelLevel : row.level);
+            if (p == 0) {
+                writer->BeginAction(id, part.loop, level16, cancel16);
+            } else {
+                writer->AddPart(part.loop, level16, cancel16);
+            }
+            // Frame k of a part counts through all its segments (digits shapes show k mod 10).
+            int k = 0;
+            for (const Segment& segment : part.segments) {
+                const FrameTemplate& made = frames.at(segment.frame);
+                const Shape& shape = shapes.at(made.shape);
+                for (int n = 0; n < segment.count; ++n, ++k) {
+                    Frame frame = made.frame;
+                    const auto& cell =
+                        shape.cells[static_cast<std::size_t>(k) % shape.cells.size()];
+                    frame.image = shape.picture;
+                    frame.rectX = static_cast<int16_t>(cell.first);
+                    frame.rectY = static_cast<int16_t>(cell.second);
+                    frame.rectWidth = static_cast<int16_t>(shape.width);
+                    frame.rectHeight = static_cast<int16_t>(shape.height);
+                    frame.offsetX = static_cast<int16_t>(shape.anchorX - made.shift.x);
+                    frame.offsetY = static_cast<int16_t>(shape.anchorY - made.shift.y);
+                    frame.duration = static_cast<int16_t>(segment.ticks);
+                    frame.renderMode = 1;
+                    writer->AddFrame(frame);
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // A picture beside the pattern: a portrait (head and shoulders on a plain ground) or a
@@ -338,6 +383,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
     std::map<std::string, Shape> shapes;
     std::map<std::string, FrameTemplate> frames;
     std::set<int> ids;
+    std::vector<SequenceRow> sequences;
     bool paletted = false;
     for (const SourceTable::Row& row : description.Rows()) {
         SourceRow cells(description, row);
@@ -524,41 +570,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                 cells.Check(ids.insert(id).second, "action " + std::to_string(id) + " twice");
             }
             if (!cells.Done(error)) return false;
-            for (int id = first; id <= last; ++id) {
-                for (std::size_t p = 0; p < parts.size(); ++p) {
-                    const PartWord& part = parts[p];
-                    const auto level16 = static_cast<uint16_t>(level);
-                    const auto cancel16 =
-                        static_cast<uint16_t>(part.cancelLevel >= 0 ? part.cancelLevel : level);
-                    if (p == 0) {
-                        writer.BeginAction(id, part.loop, level16, cancel16);
-                    } else {
-                        writer.AddPart(part.loop, level16, cancel16);
-                    }
-                    // Frame k of a part counts through all its segments (digits shapes show
-                    // k mod 10).
-                    int k = 0;
-                    for (const Segment& segment : part.segments) {
-                        const FrameTemplate& made = frames.at(segment.frame);
-                        const Shape& shape = shapes.at(made.shape);
-                        for (int n = 0; n < segment.count; ++n, ++k) {
-                            Frame frame = made.frame;
-                            const auto& cell =
-                                shape.cells[static_cast<std::size_t>(k) % shape.cells.size()];
-                            frame.image = shape.picture;
-                            frame.rectX = static_cast<int16_t>(cell.first);
-                            frame.rectY = static_cast<int16_t>(cell.second);
-                            frame.rectWidth = static_cast<int16_t>(shape.width);
-                            frame.rectHeight = static_cast<int16_t>(shape.height);
-                            frame.offsetX = static_cast<int16_t>(shape.anchorX - made.shift.x);
-                            frame.offsetY = static_cast<int16_t>(shape.anchorY - made.shift.y);
-                            frame.duration = static_cast<int16_t>(segment.ticks);
-                            frame.renderMode = 1;
-                            writer.AddFrame(frame);
-                        }
-                    }
-                }
-            }
+            sequences.push_back({first, last, level, parts});
         } else {
             cells.Check(false, "unknown row kind \"" + kind + "\"").Done(error);
             return false;
@@ -579,6 +591,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             return false;
         }
     }
+    for (const SequenceRow& sequence : sequences) WriteSequence(sequence, frames, shapes, &writer);
     for (PictureSheet& sheet : sheets) {
         PictureCanvas canvas(kPictureWidth, std::max(1, sheet.Height()));
         for (PictureSheet::Drawing& drawing : sheet.drawings) {
