@@ -317,7 +317,7 @@ void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
     if (AirFall(t)) return;
     if (AirDashDust(t, n.airDashBack)) Dust(t, kEffectDust, Behind(t));
     t.StepAnimation();
-    if (!launchOnEntry && FrameStarted(t, 0, n.airDashBackLaunchFrame)) {
+    if (!launchOnEntry && FrameStarted(t, n.airDashBackLaunchPart, n.airDashBackLaunchFrame)) {
         BackLaunch(t, n.airDashBack);
     }
     if (PartStarted(t, 2)) t.FaceOpponent();

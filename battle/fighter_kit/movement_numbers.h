@@ -112,9 +112,10 @@ struct MovementNumbers {
     BackStepNumbers backDash{};
     BackStepNumbers guardCancelBackStep{};
     std::int16_t airDashLaunchFrame{};  // 202: the frame of part 0 it launches on
-    // 203: the frame of part 0 it launches on, after the animation step; -1 launches on
-    // entering part 0, before the first fall.
+    // 203: the part and frame it launches on, after the animation step; a frame of -1
+    // launches on entering part 0, before the first fall.
     std::int16_t airDashBackLaunchFrame{-1};
+    std::int16_t airDashBackLaunchPart{};
     AirDashNumbers airDashForward{};
     AirDashNumbers airDashBack{};
     float dashStopBrake{};

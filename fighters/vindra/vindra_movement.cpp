@@ -58,6 +58,8 @@ constexpr MovementNumbers kMovement = {
     .backDash = kBackStep,
     .guardCancelBackStep = kBackStep,
     .airDashLaunchFrame = 2,
+    .airDashBackLaunchFrame = 0,
+    .airDashBackLaunchPart = 1,
     .airDashForward = {.speed = 11.0f,
                        .vy = 5.0f,
                        .gravity = 0.6f,

@@ -57,6 +57,13 @@ constexpr MovementNumbers kVariants = {
     .airDashBack = kAirBack,
 };
 
+// The air back dash launched as its second part starts.
+constexpr MovementNumbers kLaunchedInPartOne = {
+    .airDashBackLaunchFrame = 0,
+    .airDashBackLaunchPart = 1,
+    .airDashBack = kAirBack,
+};
+
 template <const MovementNumbers& kNumbers>
 const ModuleActionEntry<TestFighter>& Program(std::int16_t id) {
     for (const auto& entry : fighter_kit::MovementActions<TestFighter, kNumbers>()) {
@@ -176,6 +183,18 @@ TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesOnItsFrame) {
     EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
     EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
     EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
+}
+
+TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesAsItsSecondPartStarts) {
+    // Part 0 is four one-frame frames: the fourth step enters part 1.
+    Run<kLaunchedInPartOne>(kAirDashBack, 300.0f, 3);
+    EXPECT_EQ(fighter_->part, 0);
+    EXPECT_EQ(fighter_->vx, 0.0f) << "frame 0 of part 0 must not launch it";
+    Run<kLaunchedInPartOne>(kAirDashBack, 300.0f, 4);
+    EXPECT_EQ(fighter_->part, 1);
+    EXPECT_EQ(fighter_->frame, 0);
+    EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
+    EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
 }
 
 TEST_F(MovementKitVariantsTest, AGuardCancelDashLaunchedOnItsRunCountsFromThere) {
