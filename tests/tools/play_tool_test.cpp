@@ -250,26 +250,36 @@ TEST(PlayTool, VersusTheComputerChoosesFightersDecksAndAStage) {
     EXPECT_EQ(std::vector<int>(match.random, match.random + 6), std::vector<int>(6, 0));
 }
 
-TEST(PlayTool, AVersusMatchOfVindraAgainstTheComputerRunsToItsEnd) {
-    // Both players take Vindra (two steps left of fighter 0 for player 1, three from fighter
-    // 15 for the computer's side), then the first deck and the stage. Player 1 only presses
+// A fighter both players take on the character select, by the steps left the cursors need:
+// player 1's from fighter 0, the computer's side's from fighter 15 (the row runs ... 2, 1,
+// 0, 15, 16 ...).
+struct VersusFighter {
+    const char* name;
+    unsigned character;
+    int player1Lefts;
+    int player2Lefts;
+};
+
+class PlayToolVersusTheComputer : public testing::TestWithParam<VersusFighter> {};
+
+TEST_P(PlayToolVersusTheComputer, AMatchOfTheFighterAgainstItselfRunsToItsEnd) {
+    // Both players take the fighter, then the first deck and the stage. Player 1 only presses
     // confirm from the battle's frame 2500 on: the computer wins, the quote and the results
     // are confirmed away, the selection comes back, and Esc and quit end the game.
-    std::vector<std::pair<int, int>> confirms;
-    for (int frame = 2500; frame < 12000; frame += 60) confirms.push_back({frame, kZ});
-    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" +
-                         Taps({{30, kLeft},
-                               {45, kLeft},
-                               {70, kZ},
-                               {90, kZ},
-                               {110, kLeft},
-                               {125, kLeft},
-                               {140, kLeft},
-                               {160, kZ},
-                               {180, kZ},
-                               {250, kZ}}) +
-                         "at scene 5\n";
-    for (const auto& [frame, key] : confirms) script += Taps({{frame, key}});
+    const VersusFighter& fighter = GetParam();
+    std::string select;
+    int frame = 30;
+    for (int step = 0; step < fighter.player1Lefts; ++step, frame += 15) {
+        select += Taps({{frame, kLeft}});
+    }
+    select += Taps({{frame + 25, kZ}, {frame + 45, kZ}});
+    frame += 65;
+    for (int step = 0; step < fighter.player2Lefts; ++step, frame += 15) {
+        select += Taps({{frame, kLeft}});
+    }
+    select += Taps({{frame + 20, kZ}, {frame + 40, kZ}, {frame + 110, kZ}});
+    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" + select + "at scene 5\n";
+    for (int confirm = 2500; confirm < 12000; confirm += 60) script += Taps({{confirm, kZ}});
     script += "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
               Taps({{60, kX}, {200, kZ}, {260, kZ}});
     TempDir dir;
@@ -278,8 +288,8 @@ TEST(PlayTool, AVersusMatchOfVindraAgainstTheComputerRunsToItsEnd) {
     EXPECT_TRUE(Contains(ScenesOf(run), {3, 6, 5, 3, 2})) << run.err;
     MatchLine match;
     ASSERT_TRUE(FindMatch(run, &match));
-    EXPECT_EQ(match.character[0], 2u);
-    EXPECT_EQ(match.character[1], 2u);
+    EXPECT_EQ(match.character[0], fighter.character);
+    EXPECT_EQ(match.character[1], fighter.character);
     EXPECT_EQ(match.palette[1], 1);
     ASSERT_FALSE(run.lines.empty());
     long long frames = 0;
@@ -288,6 +298,13 @@ TEST(PlayTool, AVersusMatchOfVindraAgainstTheComputerRunsToItsEnd) {
     EXPECT_LT(frames, 20000) << "the game ended itself on the title";
     EXPECT_EQ(run.err, "") << "the win quote and the rest read their files";
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTool, PlayToolVersusTheComputer,
+                         testing::Values(VersusFighter{"qolbey", 1, 1, 2},
+                                         VersusFighter{"vindra", 2, 2, 3}),
+                         [](const testing::TestParamInfo<VersusFighter>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(PlayTool, TwoPlayersShareTheKeyboardWithRandomDeckStageAndMusic) {
     // The title's fourth entry: versus a second player. With no second device the keyboard
