@@ -161,6 +161,24 @@ void ClearStoryInput(CharacterEx& t) {
     for (std::int32_t& held : t.heldCounts) held = 0;
 }
 
+void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut) {
+    constexpr std::int16_t kFirstAttack = 200;
+    --t.aiTimer();
+    ClearStoryInput(t);
+    if (t.IsInHitStun()) {
+        t.aiFollowUpRoll() = 0;
+        t.aiState() = 0;
+        t.aiTimer() = 0;
+        t.aiStep() = 0;
+        t.aiIdleRoll() = 0;
+        if (knockOut == StoryKnockOut::kEndsPhase && t.hp <= 0) t.storyFlag = 0;
+    }
+    if (t.action < kFirstAttack) {
+        t.aiIdleRoll() = 0;
+        t.aiFollowUpRoll() = 0;
+    }
+}
+
 float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }

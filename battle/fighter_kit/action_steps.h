@@ -71,6 +71,13 @@ void DriftToStageCentre(CharacterEx& t);
 // A story program's virtual input of the frame: nothing held, nothing commanded (movement
 // and command flags, the stick and the six held-button counts cleared).
 void ClearStoryInput(CharacterEx& t);
+// Whether a story opponent knocked out by a hit also leaves its story phase (storyFlag 0).
+enum class StoryKnockOut { kKeepsPhase, kEndsPhase };
+// The opening of every story program's frame: its timer (aiTimer) counts down, the input is
+// cleared, a hit (hit stun) starts the program over (the five story AI words, step and timer
+// among them, back to 0) and outside the attacks (actions below 200) the idle and follow-up
+// rolls are back to 0.
+void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut);
 // The match's CPU difficulty as the story programs scale by it: 0 to 3 (a higher setting
 // counts as 3).
 int StoryCpuDifficulty();

@@ -109,20 +109,7 @@ void PodPattern(Heltor& h) {
 }  // namespace
 
 void Heltor::UpdateStoryAI() {
-    --StoryTimer(*this);
-    fighter_kit::ClearStoryInput(*this);
-    if (IsInHitStun()) {
-        aiIdleRoll() = 0;
-        StoryStep(*this) = 0;
-        aiState() = 0;
-        StoryTimer(*this) = 0;
-        aiFollowUpRoll() = 0;
-        if (hp < 1) storyFlag = 0;
-    }
-    if (action < 200) {
-        aiIdleRoll() = 0;
-        aiFollowUpRoll() = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
     if (hand.empty()) return;
     const auto pattern = static_cast<std::int16_t>(hand.front().cardId);
     if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {

@@ -227,20 +227,7 @@ void PatternB(Jaspet& t) {
 
 void Jaspet::UpdateStoryAI() {
     const int d = Distance(*this);
-    --aiTimer();
-    fighter_kit::ClearStoryInput(*this);
-    if (IsInHitStun()) {
-        StoryValue1(*this) = 0;
-        StoryValue2(*this) = 0;
-        StoryValue3(*this) = 0;
-        aiStep() = 0;
-        aiTimer() = 0;
-        if (hp <= 0) storyFlag = 0;
-    }
-    if (action <= 199) {
-        StoryValue1(*this) = 0;
-        StoryValue3(*this) = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kPatternALast) {

@@ -17,12 +17,6 @@ bool OpponentAlive(const Ostlin& t) {
     return t.target && t.target->hp > 0;
 }
 
-void ClearStoryValues(Ostlin& t) {
-    t.storyAiVars[kStoryAiFollowUpRoll] = 0;
-    t.storyAiVars[kStoryAiState] = 0;
-    t.storyAiVars[kStoryAiIdleRoll] = 0;
-}
-
 void SpawnPair(Ostlin& t, std::int16_t id, float heading, float speed, float part, float x, float y,
                float flashX, float flashY) {
     constexpr float kFlashPart = 4.0f;

@@ -57,14 +57,13 @@ using fighter_kit::StoryCpuDifficulty;
 bool IsReady(const Ostlin& t);
 bool OpponentAlive(const Ostlin& t);
 
-// Story step, timer and the three story values the armour block and the hits clear.
+// The story step and timer.
 inline std::int16_t& StoryStep(Ostlin& t) {
     return t.storyAiVars[kStoryAiStep];
 }
 inline std::int16_t& StoryTimer(Ostlin& t) {
     return t.storyAiVars[kStoryAiTimer];
 }
-void ClearStoryValues(Ostlin& t);
 
 // An object 900 or 910 and its flash (part 4) with the same heading and speed.
 void SpawnPair(Ostlin& t, std::int16_t id, float heading, float speed, float part, float x, float y,

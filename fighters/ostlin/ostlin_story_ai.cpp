@@ -20,10 +20,6 @@ constexpr std::int16_t kRecoveredTimer = 180;
 constexpr std::int16_t kHoverTimer = 60;
 constexpr float kStageCentre = 640.0f;
 
-bool BeingHit(const Ostlin& t) {
-    return t.action >= 50 && t.action <= 149;
-}
-
 void TurnToCentre(Ostlin& t) {
     t.facing = t.x > kStageCentre ? -1 : 1;
 }
@@ -147,18 +143,7 @@ void PatternC(Ostlin& t) {
 void Ostlin::UpdateStoryAI() {
     using namespace ostlin;
     using namespace story_ai;
-    --StoryTimer(*this);
-    fighter_kit::ClearStoryInput(*this);
-    if (BeingHit(*this)) {
-        StoryStep(*this) = 0;
-        StoryTimer(*this) = 0;
-        ClearStoryValues(*this);
-        if (hp <= 0) storyFlag = 0;
-    }
-    if (action <= 199) {
-        storyAiVars[kStoryAiFollowUpRoll] = 0;
-        storyAiVars[kStoryAiIdleRoll] = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kPatternALast) {

@@ -104,20 +104,7 @@ void RunPattern(Qolbey& t, Group group) {
 void Qolbey::UpdateStoryAI() {
     using namespace qolbey;
     using namespace story_ai_local;
-    --aiTimer();
-    fighter_kit::ClearStoryInput(*this);
-    if (IsInHitStun()) {
-        aiIdleRoll() = 0;
-        aiStep() = 0;
-        aiState() = 0;
-        aiTimer() = 0;
-        aiFollowUpRoll() = 0;
-        if (hp <= 0) storyFlag = 0;
-    }
-    if (action < 200) {
-        aiIdleRoll() = 0;
-        aiFollowUpRoll() = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {

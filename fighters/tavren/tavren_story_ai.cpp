@@ -19,10 +19,6 @@ constexpr float kLongHop = 5.0f;
 constexpr float kLeapSpeedY = 20.0f;
 constexpr float kLeapGravity = 0.5f;
 
-bool BeingHit(const Tavren& t) {
-    return t.action >= 50 && t.action <= 149;
-}
-
 bool OpponentStanding(const Tavren& t) {
     return t.target && t.target->hp > 0;
 }
@@ -55,7 +51,7 @@ void Hop(Tavren& t) {
 
 // Patterns 0-3: hop, fan, hop, fan, hop, fan, hop, leap, and over again.
 void HopAndFan(Tavren& t) {
-    if (t.storyFlag && BeingHit(t)) {
+    if (t.storyFlag && t.IsInHitStun()) {
         StoryStep(t) = static_cast<std::int16_t>(RandomInt(2) + 1);
         AiTimer(t) = kDeclaredTimer;
     }
@@ -99,7 +95,7 @@ constexpr RepeatedPattern kRepeatedPatterns[] = {
 constexpr std::int16_t kRecoveredTimer = 180;
 
 void Repeat(Tavren& t, const RepeatedPattern& pattern) {
-    if (t.storyFlag && BeingHit(t)) {
+    if (t.storyFlag && t.IsInHitStun()) {
         StoryStep(t) = 1;
         AiTimer(t) = kRecoveredTimer;
     }
@@ -119,20 +115,7 @@ void Repeat(Tavren& t, const RepeatedPattern& pattern) {
 
 void Tavren::UpdateStoryAI() {
     using namespace tavren;
-    --AiTimer(*this);
-    fighter_kit::ClearStoryInput(*this);
-    if (BeingHit(*this)) {
-        AiSpareRoll(*this) = 0;
-        StoryStep(*this) = 0;
-        AiPlan(*this) = 0;
-        AiTimer(*this) = 0;
-        AiRoll(*this) = 0;
-        if (hp <= 0) storyFlag = 0;
-    }
-    if (action <= 199) {
-        AiSpareRoll(*this) = 0;
-        AiRoll(*this) = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kHopAndFanLast) {

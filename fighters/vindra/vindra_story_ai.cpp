@@ -135,19 +135,7 @@ void TimeStops(Vindra& t, std::int16_t timeStop) {
 void Vindra::UpdateStoryAI() {
     using namespace vindra;
     using namespace story_ai;
-    --aiTimer();
-    fighter_kit::ClearStoryInput(*this);
-    if (IsInHitStun()) {
-        aiIdleRoll() = 0;
-        aiStep() = 0;
-        aiState() = 0;
-        aiTimer() = 0;
-        aiFollowUpRoll() = 0;
-    }
-    if (action <= 199) {
-        aiIdleRoll() = 0;
-        aiFollowUpRoll() = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
     if (hand.empty()) return;
     // Pattern ids are signed: a negative one, like any id no group names, leaves her standing.
     const auto pattern = static_cast<std::int16_t>(hand.front().cardId);

@@ -19,10 +19,6 @@ constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr float kLeftWall = 180.0f;
 constexpr float kRightWall = 1100.0f;
 
-bool BeingHit(const Zandow& t) {
-    return t.action >= 50 && t.action <= 149;
-}
-
 bool Idle(const Zandow& t) {
     return t.action == kStoryStand || t.action == kStand;
 }
@@ -144,19 +140,7 @@ bool TakeStep(Zandow& t, std::uint16_t pattern) {
 }  // namespace
 
 void Zandow::UpdateStoryAI() {
-    --aiTimer();
-    fighter_kit::ClearStoryInput(*this);
-    if (BeingHit(*this)) {
-        aiIdleRoll() = 0;
-        aiStep() = 0;
-        aiState() = 0;
-        aiTimer() = 0;
-        aiFollowUpRoll() = 0;
-    }
-    if (action < 200) {
-        aiIdleRoll() = 0;
-        aiFollowUpRoll() = 0;
-    }
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kPattern740Last) {

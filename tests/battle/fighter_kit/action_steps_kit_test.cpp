@@ -154,4 +154,48 @@ TEST_F(ActionStepsKitTest, TheStoryInputIsClearedWhole) {
     for (const std::int32_t held : fighter_->heldCounts) EXPECT_EQ(held, 0);
 }
 
+// The opening of a story program's frame: the timer runs down, the input is cleared, a hit
+// starts the program over (and a knock-out ends the story phase where the module asks), and
+// outside the attacks the rolls are dropped.
+TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsRollsOutsideAttacks) {
+    constexpr std::int16_t kHitStun = 60;
+    struct Case {
+        const char* name;
+        std::int16_t action;
+        std::int16_t hp;
+        StoryKnockOut knockOut;
+        bool restarted;     // every story word back to 0
+        bool rollsDropped;  // the idle and follow-up rolls back to 0
+        std::uint8_t flag;  // storyFlag after
+    };
+    const Case cases[] = {
+        {"in an attack", kTestMove, 100, StoryKnockOut::kEndsPhase, false, false, 1},
+        {"standing", 0, 100, StoryKnockOut::kEndsPhase, false, true, 1},
+        {"last non-attack", 199, 100, StoryKnockOut::kEndsPhase, false, true, 1},
+        {"hit", kHitStun, 100, StoryKnockOut::kEndsPhase, true, true, 1},
+        {"knocked out", kHitStun, 0, StoryKnockOut::kEndsPhase, true, true, 0},
+        {"knocked out, phase kept", kHitStun, 0, StoryKnockOut::kKeepsPhase, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter_->action = c.action;
+        fighter_->hp = c.hp;
+        fighter_->storyFlag = 1;
+        fighter_->commandFlags = 707;
+        fighter_->aiFollowUpRoll() = 1;
+        fighter_->aiState() = 2;
+        fighter_->aiTimer() = 30;
+        fighter_->aiStep() = 4;
+        fighter_->aiIdleRoll() = 5;
+        OpenStoryFrame(*fighter_, c.knockOut);
+        EXPECT_EQ(fighter_->commandFlags, 0u);
+        EXPECT_EQ(fighter_->aiTimer(), c.restarted ? 0 : 29);
+        EXPECT_EQ(fighter_->aiStep(), c.restarted ? 0 : 4);
+        EXPECT_EQ(fighter_->aiState(), c.restarted ? 0 : 2);
+        EXPECT_EQ(fighter_->aiIdleRoll(), c.rollsDropped ? 0 : 5);
+        EXPECT_EQ(fighter_->aiFollowUpRoll(), c.rollsDropped ? 0 : 1);
+        EXPECT_EQ(fighter_->storyFlag, c.flag);
+    }
+}
+
 }  // namespace
