@@ -87,6 +87,7 @@ TEST_F(VindraData, StoryPartsHaveTheFramesTheirProgramsStepTo) {
         {797, 3, 1, "the slide-in lands in part 3"},
         {798, 2, 1, "the vanish off ends in part 2"},
         {798, 0, 2, "the vanish off shows its effects on frame 1"},
+        {139, 0, 1, "carried by the prop (event 8)"},
         {900, 2, 2, "the ring knife bounces into part 2 and tumbles on frame 1"},
         {901, 8, 1, "the fan knife's glow is part 8"},
         {901, 7, 3, "the fan knife tumbles on frame 2"},
