@@ -78,11 +78,13 @@ std::pair<double, size_t> Max(const std::vector<double>& values, size_t first, s
 void FrameMeasure::BeforeFrame() {
     frame_start_ms_ = ClockMs(CLOCK_MONOTONIC);
     frame_start_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    frame_start_thread_cpu_ms_ = ClockMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void FrameMeasure::AfterFrame(SceneId scene) {
     const double wall = ClockMs(CLOCK_MONOTONIC) - frame_start_ms_;
     const double cpu = ClockMs(CLOCK_PROCESS_CPUTIME_ID) - frame_start_cpu_ms_;
+    const double thread_cpu = ClockMs(CLOCK_THREAD_CPUTIME_ID) - frame_start_thread_cpu_ms_;
     if (first_frame_ms_ < 0.0) {
         first_frame_ms_ = MsSinceExec();
         first_frame_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
@@ -103,6 +105,7 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     if (!figures) return;
     figures->frame_ms.push_back(wall);
     figures->frame_cpu_ms.push_back(cpu);
+    figures->frame_thread_cpu_ms.push_back(thread_cpu);
     if (figures->frame_ms.size() == kResidentFrame) figures->resident_kb = StatusKb("VmRSS");
 }
 
@@ -112,12 +115,14 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
     const auto slowest = Max(figures.frame_ms, 1, figures.frame_ms.size());
     std::fprintf(out,
                  "measure %s frames %zu resident-kb %llu entry-ms %.3f frame-ms median %.3f "
-                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f p95 %.3f\n",
+                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f p95 %.3f "
+                 "game-thread-cpu-ms median %.3f p95 %.3f\n",
                  name, figures.frame_ms.size(),
                  static_cast<unsigned long long>(figures.resident_kb), entry,
                  Median(figures.frame_ms), slowest.first, slowest.second,
                  Max(figures.frame_ms, 1, 121).first, Median(figures.frame_cpu_ms),
-                 Percentile(figures.frame_cpu_ms, 95));
+                 Percentile(figures.frame_cpu_ms, 95), Median(figures.frame_thread_cpu_ms),
+                 Percentile(figures.frame_thread_cpu_ms, 95));
 }
 
 void FrameMeasure::Print(std::FILE* out) const {

@@ -20,7 +20,10 @@ class FrameMeasure {
     struct SceneFigures {
         std::vector<double> frame_ms;      // wall time of each frame, in order
         std::vector<double> frame_cpu_ms;  // CPU of the whole process in each frame
-        uint64_t resident_kb = 0;          // at kResidentFrame of the first visit
+        // CPU of the game thread alone: update and draw submission, with the driver's work
+        // on that thread but not its rasteriser threads.
+        std::vector<double> frame_thread_cpu_ms;
+        uint64_t resident_kb = 0;  // at kResidentFrame of the first visit
     };
     void PrintScene(std::FILE* out, const char* name, const SceneFigures& figures) const;
 
@@ -32,6 +35,7 @@ class FrameMeasure {
     double first_frame_cpu_ms_ = 0.0;
     double frame_start_ms_ = 0.0;
     double frame_start_cpu_ms_ = 0.0;
+    double frame_start_thread_cpu_ms_ = 0.0;
     SceneId last_scene_ = -1;
     size_t visit_frames_ = 0;  // frames of the current visit of a scene
     // Resident memory at kResidentFrame of every visit to the title and to a battle, in
