@@ -14,32 +14,26 @@ class TavrenStoryEvents : public TavrenStoryFixture {
 };
 
 TEST_F(TavrenStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        float x, y;
-        std::int8_t facing;
-    };
     opponent->x = 700.0f;
     opponent->facing = -1;
-    const Case cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1},          {6, 790, 2, 480.0f, 800.0f, 1},
-        {9, 795, 0, 100.0f, 2.0f, 1},      {101, 798, 0, 1218.0f, 240.0f, 1},
-        {105, 795, 0, 450.0f, 960.0f, 1},  {400, 780, 0, 800.0f, 960.0f, -1},
-        {402, 780, 8, 800.0f, 960.0f, -1}, {404, 788, 0, 800.0f, 960.0f, -1},
-        {405, 788, 2, 800.0f, 960.0f, -1}, {407, 788, 4, 800.0f, 960.0f, -1},
-        {408, 780, 6, 800.0f, 960.0f, -1}, {409, 788, 6, 800.0f, 960.0f, -1},
-        {410, 788, 7, 800.0f, 960.0f, -1}, {411, 788, 9, 800.0f, 960.0f, -1},
+    // Each from facing right and at rest, where the case before left the fighter.
+    const SceneEventCase cases[] = {
+        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
+        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
+        {9, 795, 0, 100.0f, 2.0f, 1, 6.0f, 15.0f, 0.5f},
+        {101, 798, 0, 1218.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
+        {105, 795, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {400, 780, 0, 800.0f, 960.0f, -1, 0.0f, -15.0f, 0.5f},
+        {402, 780, 8, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {404, 788, 0, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {405, 788, 2, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {407, 788, 4, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {408, 780, 6, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {409, 788, 6, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {410, 788, 7, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+        {411, 788, 9, 800.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const Case& c : cases) {
-        EXPECT_FALSE(Send(c.kind)) << c.kind;
-        EXPECT_EQ(fighter->action, c.action) << c.kind;
-        EXPECT_EQ(fighter->part, c.part) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->x, c.x) << c.kind;
-        EXPECT_FLOAT_EQ(fighter->y, c.y) << c.kind;
-        EXPECT_EQ(fighter->facing, c.facing) << c.kind;
-    }
+    for (const SceneEventCase& c : cases) CheckSceneEvent(c);
     // The jump in keeps its launch; the drop from the sky falls at 15 with gravity 0.5.
     Send(9);
     EXPECT_FLOAT_EQ(fighter->vx, 6.0f);
@@ -50,23 +44,13 @@ TEST_F(TavrenStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
 }
 
 TEST_F(TavrenStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
-    struct Case {
-        std::uint32_t kind;
-        std::int16_t action;
-        std::int16_t part;
-        bool busy;
-    };
-    const Case cases[] = {
+    const WaitEventCase cases[] = {
         {7, 700, 0, true},    {7, 0, 0, false},     {102, 0, 0, true},    {102, 700, 0, false},
         {106, 700, 0, false}, {111, 780, 0, true},  {121, 700, 0, false}, {401, 780, 6, true},
         {401, 780, 7, false}, {401, 788, 7, true},  {403, 780, 3, true},  {403, 700, 0, false},
         {406, 788, 2, true},  {406, 788, 3, false}, {406, 780, 3, true},
     };
-    for (const Case& c : cases) {
-        fighter->SetAction(c.action);
-        if (c.part) fighter->GotoPart(c.part);
-        EXPECT_EQ(Send(c.kind), c.busy) << c.kind << " in " << c.action << "/" << c.part;
-    }
+    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
 
 // The framework's rule: a kind nobody knows answers done, so no script waits forever on it.
