@@ -202,3 +202,23 @@ TEST_P(BuiltPatternTest, HoldsEveryProgramIdWithTheShapeItsProgramNeeds) {
 INSTANTIATE_TEST_SUITE_P(PatternFiles, BuiltPatternTest, ::testing::Values(0, 1, 2));
 
 }  // namespace
+
+namespace {
+
+// The streaks of the hit bursts (102, 103) stretch up to 16 times their width and 4 times
+// their height: their pictures are thin bands, so that a burst draws lines and not slabs
+// that cover the screen.
+TEST_F(BuiltPatternTest, TheHitBurstStreaksAreThinBands) {
+    PatternStore store;
+    std::string error;
+    ASSERT_TRUE(Load("data/effect/effect.pat", &store, &error)) << error;
+    for (int id : {102, 103}) {
+        ASSERT_TRUE(store.sequences.count(id)) << id;
+        for (const FrameData& frame : store.sequences.at(id)->frames) {
+            EXPECT_LE(frame.rectHeight * 4, frame.rectWidth) << "id " << id;
+            EXPECT_EQ(frame.offsetY * 2, frame.rectHeight) << "id " << id << " centred";
+        }
+    }
+}
+
+}  // namespace

@@ -315,6 +315,8 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
         {"infoEffect/effect.csv", "seq,1,3,2x4,0\n", "infoEffect/effect.csv:1: the texture row"},
         {"infoEffect/effect.csv", "texture,e.bmp,0\nseq,1,3,2x4,0,left\n",
          "infoEffect/effect.csv:2: the anchor must be"},
+        {"infoEffect/effect.csv", "texture,e.bmp,0\nseq,1,3,2x4,0,centre,line\n",
+         "infoEffect/effect.csv:2: the form must be \"cell\" or \"band\""},
         {"background/stages.csv", "0,round,0,1,2,3,4,5,6,0\n",
          "background/stages.csv:1: unknown form \"round\""},
         {"background/stages.csv", "0,flat,0,1,2,3,4,5,6,0\n0,whole,0,1,2,3,4,5,6,0\n",

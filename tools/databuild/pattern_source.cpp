@@ -85,14 +85,20 @@ bool PatternSource::Build(const SourceTable& description, const std::string& fol
             int first = 0, last = 0, loop = 0;
             std::string frames_text;
             std::vector<FrameGroup> groups;
-            std::string anchor = "centre";
-            const bool anchored = cells.CellCount() == 6;
-            cells.Expect(anchored ? 6 : 5).Int("the first id", 0, kMaxSequenceId, &first);
+            std::string anchor = "centre", form = "cell";
+            const bool anchored = cells.CellCount() >= 6;
+            const bool formed = cells.CellCount() >= 7;
+            cells.Expect(formed     ? 7
+                         : anchored ? 6
+                                    : 5)
+                .Int("the first id", 0, kMaxSequenceId, &first);
             cells.Int("the last id", first, kMaxSequenceId, &last);
             cells.Text("the frames", &frames_text).Int("the loop flag", 0, 1, &loop);
             if (anchored) cells.Text("the anchor", &anchor);
+            if (formed) cells.Text("the form", &form);
             cells.Check(anchor == "centre" || anchor == "right",
                         "the anchor must be \"centre\" or \"right\"");
+            cells.Check(form == "cell" || form == "band", "the form must be \"cell\" or \"band\"");
             cells.Check(ParseFrameGroups(frames_text, &groups),
                         "the frames must be groups COUNTxTICKS with ticks 1 to 32767");
             cells.Check(has_texture, "the texture row must come first");
@@ -107,11 +113,16 @@ bool PatternSource::Build(const SourceTable& description, const std::string& fol
                     for (int k = 0; k < group.count; ++k, ++index) {
                         const int cell = (id + index) % kCellCount;
                         PatternWriter::Frame frame;
+                        // A band is the thin strip across the middle of its cell: a streak
+                        // stretched many times its width stays a line.
+                        const int height = form == "band" ? kBandHeight : kCellSize;
                         frame.rectX = static_cast<int16_t>((cell % kCellsPerRow) * kCellSize);
-                        frame.rectY = static_cast<int16_t>((cell / kCellsPerRow) * kCellSize);
-                        frame.rectWidth = frame.rectHeight = kCellSize;
+                        frame.rectY = static_cast<int16_t>((cell / kCellsPerRow) * kCellSize +
+                                                           (kCellSize - height) / 2);
+                        frame.rectWidth = kCellSize;
+                        frame.rectHeight = static_cast<int16_t>(height);
                         frame.offsetX = anchor == "right" ? kCellSize : kCellSize / 2;
-                        frame.offsetY = kCellSize / 2;
+                        frame.offsetY = static_cast<int16_t>(height / 2);
                         frame.duration = static_cast<int16_t>(group.ticks);
                         writer.AddFrame(frame);
                     }
