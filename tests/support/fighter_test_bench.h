@@ -307,20 +307,26 @@ class FighterTestBench : public ::testing::Test {
     void StartTraceFrame() {
         Fighter* both[] = {fighter.get(), opponent.get()};
         for (int side = 0; side < 2; ++side) {
-            seen_[side] = both[side]->objects->GetObjectList();
+            seen_[side].clear();
+            for (const CharacterObject* object : both[side]->objects->GetObjectList()) {
+                seen_[side].push_back(object->handle);
+            }
             created_[side].clear();
         }
     }
-    // The live objects of each fighter not seen before, as they are now.
+    // The live objects of each fighter not seen before, as they are now. Objects are told
+    // apart by handle: the pool gives a slot freed in the frame, address and all, to the next
+    // object made, but each object its own handle.
     void CollectCreated(bool byAction) {
         Fighter* both[] = {fighter.get(), opponent.get()};
         for (int side = 0; side < 2; ++side) {
             auto& seen = seen_[side];
             for (CharacterObject* object : both[side]->objects->GetObjectList()) {
-                if (!object->alive || std::find(seen.begin(), seen.end(), object) != seen.end()) {
+                if (!object->alive ||
+                    std::find(seen.begin(), seen.end(), object->handle) != seen.end()) {
                     continue;
                 }
-                seen.push_back(object);
+                seen.push_back(object->handle);
                 created_[side].push_back({object->action, object->part, object->x, object->y,
                                           object->facing, object->layer, object->params, byAction});
             }
@@ -341,7 +347,7 @@ class FighterTestBench : public ::testing::Test {
     std::map<int, InputWord> scripts_[2];
     bool tracing_ = false;
     std::vector<TracedFrame> traces_[2];
-    std::vector<CharacterObject*> seen_[2];
+    std::vector<std::uint32_t> seen_[2];  // handles of the objects traced or there before
     std::vector<TracedObject> created_[2];
     int frameNumber_ = 0;
 };

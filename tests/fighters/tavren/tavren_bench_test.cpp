@@ -62,4 +62,36 @@ TEST_F(TavrenBenchTest, TheSameSeedAndScriptTraceTheSameFrames) {
     }
 }
 
+// The pool hands a released object's slot (and storage) to the next object made, so an
+// object made in the frame its predecessor died shares its address; the trace still lists it.
+class TavrenBenchSlotReuse : public TavrenFixture {
+  protected:
+    void AfterActions() override {
+        if (frame_ == 1) fighter->objects->ReleaseAll();
+        if (frame_ < 2) {
+            const float params[] = {static_cast<float>(frame_), 0.0f, 0.0f};
+            fighter->objects->CreateObject(nullptr, fighter.get(), tavren::kObjectShot, 500.0f,
+                                           100.0f, 1, 0, params, 3);
+        }
+        ++frame_;
+    }
+
+  private:
+    int frame_ = 0;
+};
+
+TEST_F(TavrenBenchSlotReuse, AnObjectMadeInTheSlotOfOneThatDiedThatFrameIsTraced) {
+    StartTrace();
+    Run(2);
+    const std::vector<TracedFrame>& trace = Trace(0);
+    ASSERT_EQ(trace.size(), 2u);
+    for (int frame = 0; frame < 2; ++frame) {
+        ASSERT_EQ(trace[frame].created.size(), 1u) << frame;
+        const TracedObject& made = trace[frame].created.front();
+        EXPECT_EQ(made.action, tavren::kObjectShot) << frame;
+        EXPECT_FALSE(made.byAction) << frame;
+        EXPECT_EQ(made.params.front(), static_cast<float>(frame));
+    }
+}
+
 }  // namespace
