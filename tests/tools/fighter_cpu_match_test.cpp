@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "battle/character/character.h"
+#include "battle/character/icharacter_object_manager.h"
 #include "battle/manager/character_manager.h"
+#include "battle/object/character_object.h"
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
 #include "fighters/fighter_descriptor.h"
@@ -110,6 +113,63 @@ TEST_P(FighterCpuMatch, BothSidesAttackAndReelAndTheFighterUsesSkills) {
         if (p.side2 == p.side1) {
             EXPECT_TRUE(sides[1].usedSkill) << "side 2";
         }
+    }
+}
+
+// The spell cards the shared CPU programs play (each program picks from these by id).
+constexpr std::uint16_t kCpuSpellCards[] = {200, 201, 205, 206, 207, 208, 211};
+
+struct SpellHandRow {
+    std::uint32_t fighter;
+    std::uint32_t seeds[2];
+};
+
+// Qolbey and Vindra in the mirror with their spell cards in hand: the matches end the same
+// in two processes, and over the seeds the CPU declares spells whose objects appear.
+TEST(FighterSpellCardsUnderTheCpu, MatchesEndAndSpellsPutTheirObjectsInPlay) {
+    constexpr SpellHandRow kRows[] = {{1, {1, 2}}, {2, {2, 3}}};
+    std::string hand;
+    for (std::uint16_t card : kCpuSpellCards)
+        hand += (hand.empty() ? "" : ",") + std::to_string(card);
+    for (const SpellHandRow& row : kRows) {
+        bool spell = false, spellObject = false;
+        for (std::uint32_t seed : row.seeds) {
+            const std::string args = SimArgs({row.fighter, row.fighter, seed}) + " --hand " + hand;
+            SCOPED_TRACE(args);
+            FILE* first = StartTool("velmora-sim", args, " 2>/dev/null");
+            FILE* second = StartTool("velmora-sim", args, " 2>/dev/null");
+            const ToolOutput a = FinishTool(first), b = FinishTool(second);
+            ASSERT_EQ(a.status, 0);
+            EXPECT_EQ(a.output, b.output) << "a second process";
+
+            SimOptions options;
+            options.dataDir = std::filesystem::current_path().string();
+            options.fighters[0] = options.fighters[1] = SimFighter{false, row.fighter};
+            options.seed = seed;
+            options.cpuLevel = 3;
+            options.frames = kFrameCap;
+            options.hand.assign(std::begin(kCpuSpellCards), std::end(kCpuSpellCards));
+            std::int64_t frames = 0;
+            options.afterFrame = [&](std::int64_t frame) {
+                frames = frame;
+                for (int slot = 0; slot < 2; ++slot) {
+                    Character* fighter = GetCharacterManager()->GetCharacter(slot);
+                    if (!fighter || fighter->action < 600 || fighter->action > 699) continue;
+                    spell = true;
+                    // The spell objects' ids follow the skills' (850 on).
+                    for (const CharacterObject* object : fighter->objects->GetObjectList()) {
+                        spellObject = spellObject || object->action >= 850;
+                    }
+                }
+            };
+            testing::internal::CaptureStdout();
+            const int status = RunSimulation(options, SimScript());
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(status, 0);
+            EXPECT_LT(frames, kFrameCap - 1) << "the match never ended";
+        }
+        EXPECT_TRUE(spell) << "fighter " << row.fighter;
+        EXPECT_TRUE(spellObject) << "fighter " << row.fighter;
     }
 }
 
