@@ -64,7 +64,7 @@ class SpellCardBench : public Fixture {
             }
             if (caster.action == spell) {
                 ++(caster.spellBackgroundTimer > 0 ? run.framesWithBackdrop
-                                                     : run.framesWithoutBackdrop);
+                                                   : run.framesWithoutBackdrop);
             }
             if (watchedTimer && *watchedTimer > timerBefore && run.timerSetOn < 0) {
                 run.timerSetOn = run.frames;
