@@ -137,7 +137,8 @@ TEST_F(TavrenData, SoundsPicturesAndPalettesAreInTheArchives) {
     std::vector<std::string> names;
     for (int i = 0; i < 4; ++i) names.push_back(Format("data/se/tavren/%03d.cv3", i));
     for (int i = 0; i < 8; ++i) names.push_back(Format("data/character/tavren/palette%03d.pal", i));
-    for (int i = 0; i < 2; ++i)
+    // Every spell shows backdrop 6 (the seventh picture, numbered from 0).
+    for (int i = 0; i <= 6; ++i)
         names.push_back(Format("data/character/tavren/back/spell%03d.cv2", i));
     names.push_back("data/character/tavren/face/face000.cv2");
     names.push_back("data/character/tavren/tavren000.cv2");
