@@ -1,12 +1,14 @@
-// The dialogue scripts of the data set (win quotes, story stages, endings) against the script
-// reader's rule that a comma ends a line's first field: the text line "Hello, world" shows
-// only "Hello", so no text line may hold one.
+// The dialogue scripts of the data set (win quotes, story stages, endings): every fighter has
+// the win quotes a versus match it wins plays, and no text line holds a comma, since the
+// script reader ends a line's first field there (the text line "Hello, world" shows "Hello").
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+
+#include "fighters/fighter_descriptor.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,16 @@ TEST(ScenarioSources, NoTextLineHoldsAComma) {
         }
     }
     EXPECT_GT(scripts, 0);
+}
+
+// The winner's "data/scenario/<folder>/win.txt" plays after every versus match; a missing one
+// leaves the quote empty and says so on standard error.
+TEST(ScenarioSources, EveryFighterModuleHasItsWinQuotes) {
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        const fs::path quotes =
+            fs::path(VELMORA_DATA_SOURCES) / "scenario" / descriptor->folder / "win.txt";
+        EXPECT_TRUE(fs::is_regular_file(quotes)) << quotes.string();
+    }
 }
 
 }  // namespace
