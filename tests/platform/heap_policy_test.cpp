@@ -28,15 +28,20 @@ size_t MappedBytes() {
 TEST(HeapPolicy, LargeBlocksStayMappingsOfTheirOwnAfterALargerOneIsFreed) {
     if (!kSystemAllocator) GTEST_SKIP() << "a sanitizer's allocator";
     platform::ReturnLargeBlocksWhenFreed();
-    // Freeing a mapped 8 MB block would otherwise raise the bound to 8 MB, and the next
-    // blocks below it would stay in the heap once freed.
-    void* large = std::malloc(size_t{8} << 20);
+    // Freeing a mapped 30 MB block would otherwise raise the bound to 30 MB, and the next
+    // blocks below it would come from the heap and stay there once freed. The block asked
+    // for next is far larger than the bound, so that no free chunk left in the heap by
+    // earlier tests of this process can serve it instead of a mapping.
+    constexpr size_t kRaisingBlock = size_t{30} << 20;
+    constexpr size_t kBlock = size_t{16} << 20;
+    static_assert(kBlock >= platform::kLargeBlockBytes && kBlock < kRaisingBlock);
+    void* large = std::malloc(kRaisingBlock);
     ASSERT_NE(large, nullptr);
     std::free(large);
     const size_t before = MappedBytes();
-    void* block = std::malloc(platform::kLargeBlockBytes);
+    void* block = std::malloc(kBlock);
     ASSERT_NE(block, nullptr);
-    EXPECT_GE(MappedBytes(), before + platform::kLargeBlockBytes);
+    EXPECT_GE(MappedBytes(), before + kBlock);
     std::free(block);
     EXPECT_EQ(MappedBytes(), before);
 }
