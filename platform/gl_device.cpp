@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <span>
+#include <string_view>
 #include <thread>
 
 #include "platform/effect_source.h"
@@ -42,6 +44,13 @@ constexpr int kAnySlot = kSlotCount;  // a draw that samples several slots
 // the sprite benchmark: below it, tiny sprites that change texture every few vertices
 // cost more in state changes than the slot switch costs their pixels).
 constexpr float kSoloRunArea = 4096.0f;
+// An opaque picture blended over what lies below it covers it exactly, so a draw of at least
+// this many pixels from a texture without transparent texels, in vertices without
+// transparency, is drawn without blending and writes its pixels without reading them: the
+// software driver then skips reading the target. Smaller draws stay in their batch.
+constexpr float kOpaqueDrawArea = 16384.0f;
+// Set to 1, every picture is blended as before: to compare what the two ways show.
+constexpr char kBlendOpaqueVariable[] = "VELMORA_BLEND_OPAQUE";
 constexpr uint32_t SlotUnit(int slot) {
     return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
 }
@@ -414,6 +423,7 @@ class GlDevice final : public GraphicsDevice {
     void DrawBatch(GLint first);
     float ScreenArea(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) const;
     bool SelectSlot();
+    bool IsOpaqueDraw(bool has_color, float area);
     void UploadTexture(DeviceTexture* texture);
     void Flush();
     void DeleteDoomedTextures();
@@ -448,6 +458,12 @@ class GlDevice final : public GraphicsDevice {
     bool pretransformed_ = true;
     std::array<uint32_t, kStateCount> applied_states_{};
     bool applied_valid_ = false;
+    // The waiting batch is an opaque draw (blending off, alpha written: the back buffer's
+    // alpha is never read, and 255 is what a window shows as opaque).
+    bool opaque_draw_ = false;
+    bool opaque_draws_allowed_ = true;
+    bool applied_opaque_draw_ = false;
+    std::vector<BatchVertex> incoming_;  // a draw's vertices before they join the batch
     std::array<GLuint, kUnitCount> applied_textures_{};
     std::array<std::array<uint32_t, kSamplerStateCount>, kStageCount> applied_samplers_{};
     bool applied_samplers_valid_ = false;
@@ -686,6 +702,8 @@ bool GlDevice::Init(bool vsync, std::string* error) {
         return false;
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    const char* blend_opaque = std::getenv(kBlendOpaqueVariable);
+    opaque_draws_allowed_ = !(blend_opaque && std::string_view(blend_opaque) == "1");
 
     gl_.GenTextures(1, &color_texture_);
     gl_.BindTexture(GL_TEXTURE_2D, color_texture_);
@@ -875,6 +893,11 @@ void GlDevice::ForgetProgram(Program* program) {
 void GlDevice::UploadTexture(DeviceTexture* texture) {
     if (texture->device_name == 0) gl_.GenTextures(1, &texture->device_name);
     texture->TakeChangedPixels([&](const uint32_t* texels) {
+        const size_t count =
+            static_cast<size_t>(texture->Width()) * static_cast<size_t>(texture->Height());
+        texture->opaque = texels && std::all_of(texels, texels + count, [](uint32_t texel) {
+                              return texel >= 0xFF000000u;
+                          });
         gl_.BindTexture(GL_TEXTURE_2D, texture->device_name);
         gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
@@ -895,8 +918,12 @@ void GlDevice::ApplyState() {
         gl_.DepthMask(state(RenderState::kZWriteEnable) ? GL_TRUE : GL_FALSE);
     }
     if (changed(RenderState::kZFunc)) gl_.DepthFunc(GlCompare(state(RenderState::kZFunc)));
-    if (changed(RenderState::kAlphaBlendEnable)) {
-        enable(GL_BLEND, state(RenderState::kAlphaBlendEnable) != 0);
+    if (changed(RenderState::kAlphaBlendEnable) || opaque_draw_ != applied_opaque_draw_) {
+        enable(GL_BLEND, state(RenderState::kAlphaBlendEnable) != 0 && !opaque_draw_);
+    }
+    if (!applied_valid_ || opaque_draw_ != applied_opaque_draw_) {
+        gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, opaque_draw_ ? GL_TRUE : GL_FALSE);
+        applied_opaque_draw_ = opaque_draw_;
     }
     if (changed(RenderState::kBlendOp)) {
         gl_.BlendEquation(GlBlendEquation(state(RenderState::kBlendOp)));
@@ -1180,6 +1207,24 @@ void GlDevice::DeleteDoomedTextures() {
     dirty_ = true;
 }
 
+bool GlDevice::IsOpaqueDraw(bool has_color, float area) {
+    if (!opaque_draws_allowed_ || area < kOpaqueDrawArea || effect_program_) return false;
+    auto state = [&](RenderState s) { return states_[static_cast<size_t>(s)]; };
+    if (state(RenderState::kAlphaBlendEnable) == 0 ||
+        state(RenderState::kBlendOp) != blend_op::kAdd ||
+        state(RenderState::kSrcBlend) != blend::kSrcAlpha ||
+        state(RenderState::kDestBlend) != blend::kInvSrcAlpha) {
+        return false;
+    }
+    // Opacity is known from the last upload; new pixels may hold transparent ones.
+    DeviceTexture* texture = textures_[0];
+    if (!texture || texture->device_name == 0 || !texture->opaque || texture->HasChangedPixels()) {
+        return false;
+    }
+    return !has_color || std::all_of(incoming_.begin(), incoming_.end(),
+                                     [](const BatchVertex& v) { return v.color >= 0xFF000000u; });
+}
+
 void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* vertices,
                                uint32_t stride, uint32_t format) {
     if (!vertices || count == 0) return;
@@ -1229,6 +1274,60 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
         pretransformed_ = pretransformed;
         dirty_ = true;
     }
+    const auto* bytes = static_cast<const uint8_t*>(vertices);
+    auto widen = [&](uint32_t index) {
+        const uint8_t* p = bytes + static_cast<size_t>(index) * stride;
+        BatchVertex v{};
+        std::memcpy(v.position, p, 16);
+        p += 16;
+        v.color = 0xFFFFFFFFu;
+        if (has_color) {
+            std::memcpy(&v.color, p, 4);
+            p += 4;
+        }
+        if (tex_count >= 1) std::memcpy(v.uv0, p, 8);
+        if (tex_count >= 2) std::memcpy(v.uv1, p + 8, 8);
+        return v;
+    };
+    incoming_.clear();
+    switch (type) {
+        case PrimitiveType::kTriangleStrip:
+            // Every other triangle of a strip turns the other way; keep each one's winding.
+            for (uint32_t i = 0; i < count; ++i) {
+                incoming_.push_back(widen(i + (i & 1)));
+                incoming_.push_back(widen(i + 1 - (i & 1)));
+                incoming_.push_back(widen(i + 2));
+            }
+            break;
+        case PrimitiveType::kTriangleFan:
+            for (uint32_t i = 0; i < count; ++i) {
+                incoming_.push_back(widen(0));
+                incoming_.push_back(widen(i + 1));
+                incoming_.push_back(widen(i + 2));
+            }
+            break;
+        case PrimitiveType::kLineStrip:
+            for (uint32_t i = 0; i < count; ++i) {
+                incoming_.push_back(widen(i));
+                incoming_.push_back(widen(i + 1));
+            }
+            break;
+        default:
+            for (uint32_t i = 0; i < vertex_count; ++i) incoming_.push_back(widen(i));
+            break;
+    }
+    float area = static_cast<float>(count);
+    if (mode == GL_TRIANGLES) {
+        area = 0.0f;
+        for (size_t i = 0; i + 2 < incoming_.size(); i += 3) {
+            area += ScreenArea(incoming_[i], incoming_[i + 1], incoming_[i + 2]);
+        }
+    }
+    const bool opaque = mode == GL_TRIANGLES && IsOpaqueDraw(has_color, area);
+    if (opaque != opaque_draw_) {
+        opaque_draw_ = opaque;
+        dirty_ = true;
+    }
     if (texture0_dirty_ && !(slot_mode_ && !dirty_ && mode == batch_mode_ && SelectSlot())) {
         dirty_ = true;
     }
@@ -1246,55 +1345,9 @@ void GlDevice::DrawPrimitiveUp(PrimitiveType type, uint32_t count, const void* v
             batch_runs_.push_back({batch_.size(), current_slot_, 0.0f});
         }
     }
-    const size_t added_from = batch_.size();
-    const auto* bytes = static_cast<const uint8_t*>(vertices);
-    auto widen = [&](uint32_t index) {
-        const uint8_t* p = bytes + static_cast<size_t>(index) * stride;
-        BatchVertex v{};
-        std::memcpy(v.position, p, 16);
-        p += 16;
-        v.color = 0xFFFFFFFFu;
-        if (has_color) {
-            std::memcpy(&v.color, p, 4);
-            p += 4;
-        }
-        if (tex_count >= 1) std::memcpy(v.uv0, p, 8);
-        if (tex_count >= 2) std::memcpy(v.uv1, p + 8, 8);
-        v.slot = static_cast<float>(current_slot_);
-        return v;
-    };
-    switch (type) {
-        case PrimitiveType::kTriangleStrip:
-            // Every other triangle of a strip turns the other way; keep each one's winding.
-            for (uint32_t i = 0; i < count; ++i) {
-                batch_.push_back(widen(i + (i & 1)));
-                batch_.push_back(widen(i + 1 - (i & 1)));
-                batch_.push_back(widen(i + 2));
-            }
-            break;
-        case PrimitiveType::kTriangleFan:
-            for (uint32_t i = 0; i < count; ++i) {
-                batch_.push_back(widen(0));
-                batch_.push_back(widen(i + 1));
-                batch_.push_back(widen(i + 2));
-            }
-            break;
-        case PrimitiveType::kLineStrip:
-            for (uint32_t i = 0; i < count; ++i) {
-                batch_.push_back(widen(i));
-                batch_.push_back(widen(i + 1));
-            }
-            break;
-        default:
-            for (uint32_t i = 0; i < vertex_count; ++i) batch_.push_back(widen(i));
-            break;
-    }
-    float area = static_cast<float>(count);
-    if (mode == GL_TRIANGLES) {
-        area = 0.0f;
-        for (size_t i = added_from; i + 2 < batch_.size(); i += 3) {
-            area += ScreenArea(batch_[i], batch_[i + 1], batch_[i + 2]);
-        }
+    for (BatchVertex& vertex : incoming_) {
+        vertex.slot = static_cast<float>(current_slot_);
+        batch_.push_back(vertex);
     }
     batch_runs_.back().area += area;
     ReleaseContext();
@@ -1356,7 +1409,7 @@ PresentResult GlDevice::Present() {
                         bottom, GL_COLOR_BUFFER_BIT,
                         shown_width == width_ && shown_height == height_ ? GL_NEAREST : GL_LINEAR);
     Window::SwapBuffers();
-    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, applied_opaque_draw_ ? GL_TRUE : GL_FALSE);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     ReleaseContext();
     return PresentResult::kOk;
@@ -1386,6 +1439,7 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     const auto textures = textures_;
     const Program* effect_program = effect_program_;
     const bool pretransformed = pretransformed_;
+    const bool opaque_draw = opaque_draw_;
     auto set = [&](RenderState state, uint32_t value) {
         states_[static_cast<size_t>(state)] = value;
     };
@@ -1407,6 +1461,7 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
         textures_.fill(nullptr);
         effect_program_ = nullptr;
         pretransformed_ = true;
+        opaque_draw_ = draw.opaque;
         ApplyState();
         // One triangle without area on a slot of the class, or on two slots so that the
         // slot-picking program draws them.
@@ -1428,6 +1483,7 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     textures_ = textures;
     effect_program_ = effect_program;
     pretransformed_ = pretransformed;
+    opaque_draw_ = opaque_draw;
     dirty_ = true;
     texture0_dirty_ = true;
     ReleaseContext();

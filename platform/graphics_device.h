@@ -148,7 +148,7 @@ class DeviceTexture {
     bool TakeChangedPixels(Fn fn) {
         std::lock_guard<std::mutex> guard(mutex_);
         if (!changed_) return false;
-        fn(pixels_.data());
+        fn(pixels_.empty() ? nullptr : pixels_.data());  // null: never locked, no pixels
         changed_ = false;
         std::vector<uint32_t>().swap(pixels_);
         return true;
@@ -161,6 +161,8 @@ class DeviceTexture {
 
     // The device's own name for the texture (0 until first uploaded).
     uint32_t device_name = 0;
+    // Set by the device at each upload: every texel's alpha is 255.
+    bool opaque = false;
 
   private:
     const int width_;
@@ -204,6 +206,7 @@ struct DrawStateSet {
     uint32_t destination_blend = blend::kInvSrcAlpha;
     uint32_t filter = filter::kPoint;
     bool z_test = false;  // with writes, passing always
+    bool opaque = false;  // a large opaque picture, which the device draws without blending
 };
 
 class GraphicsDevice {

@@ -29,6 +29,14 @@ std::vector<platform::DrawStateSet> MakeBattleDrawStates() {
             {false, size_class, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kPoint, true});
     }
     sets.push_back({true, 0, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kPoint, true});
+    // Large opaque pictures (backdrops, the stage's scenery), drawn without blending, each
+    // alone in its batch.
+    for (uint32_t sampling : {filter::kPoint, filter::kLinear}) {
+        for (int size_class = 0; size_class < kSizeClasses; ++size_class) {
+            sets.push_back(
+                {false, size_class, blend::kSrcAlpha, blend::kInvSrcAlpha, sampling, false, true});
+        }
+    }
     return sets;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "support/scoped_environment.h"
 
 namespace {
 
@@ -51,14 +52,37 @@ class GlDeviceTest : public ::testing::Test {
         return textures_.back().get();
     }
 
-    // A square of size pixels at (left, top), textured with texture (or plain white).
-    void Square(DeviceTexture* texture, float left, float top, float size) {
+    // A texture of width x height texels, each texel(x, y).
+    template <typename TexelFn>
+    DeviceTexture* Pattern(int width, int height, TexelFn texel) {
+        auto texture = device_->CreateTexture(width, height, TextureFormat::kA8R8G8B8);
+        int pitch = 0;
+        uint32_t* texels = texture->Lock(&pitch);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) texels[y * pitch + x] = texel(x, y);
+        }
+        texture->Unlock();
+        textures_.push_back(std::move(texture));
+        return textures_.back().get();
+    }
+
+    // A new window and device, made with the environment as it is now.
+    void Remake() {
+        TearDown();
+        textures_.clear();
+        SetUp();
+    }
+
+    // A square of size pixels at (left, top), textured with texture (or plain white) and
+    // tinted with the vertices' colour.
+    void Square(DeviceTexture* texture, float left, float top, float size,
+                uint32_t color = 0xFFFFFFFFu) {
         device_->SetTexture(0, texture);
         const float l = left - 0.5f, t = top - 0.5f, r = l + size, b = t + size;
-        const Vertex quad[4] = {{l, t, 0.5f, 1, 0xFFFFFFFFu, 0, 0},
-                                {r, t, 0.5f, 1, 0xFFFFFFFFu, 1, 0},
-                                {l, b, 0.5f, 1, 0xFFFFFFFFu, 0, 1},
-                                {r, b, 0.5f, 1, 0xFFFFFFFFu, 1, 1}};
+        const Vertex quad[4] = {{l, t, 0.5f, 1, color, 0, 0},
+                                {r, t, 0.5f, 1, color, 1, 0},
+                                {l, b, 0.5f, 1, color, 0, 1},
+                                {r, b, 0.5f, 1, color, 1, 1}};
         device_->DrawPrimitiveUp(PrimitiveType::kTriangleStrip, 2, quad, sizeof(Vertex), kFormat);
     }
 
@@ -188,6 +212,94 @@ TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) 
     size_t changed = 0;
     for (uint32_t pixel : pixels) changed += pixel != kClear;
     EXPECT_EQ(changed, size_t{2 * 8 * 8});
+}
+
+// Large pictures whose every texel and vertex is opaque are drawn without blending; what
+// that shows must not differ from blending them. The same frames, with textures of opaque
+// and non-opaque texels, point and linear sampling, tinted vertices, additive blending and a
+// texture refilled with transparent texels after its upload, are drawn by a device that
+// blends every picture (VELMORA_BLEND_OPAQUE=1) and by one that need not: every pixel
+// matches, and the second device did draw some pictures on their own, unblended.
+TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
+    struct Drawn {
+        std::vector<uint32_t> pixels;
+        uint64_t draws = 0;  // in the second frame
+    };
+    auto draw_frames = [&](Drawn* out) {
+        auto colourful = [](int x, int y) {
+            return 0xFF000000u | (static_cast<uint32_t>(x * 37 + y * 11) & 0xFFu) << 16 |
+                   (static_cast<uint32_t>(x * 5 + y * 53) & 0xFFu) << 8 |
+                   (static_cast<uint32_t>(x * y * 7 + 19) & 0xFFu);
+        };
+        DeviceTexture* opaque = Pattern(8, 8, colourful);
+        DeviceTexture* odd_opaque = Pattern(5, 7, colourful);
+        DeviceTexture* one_hole = Pattern(
+            8, 8, [&](int x, int y) { return x == 3 && y == 4 ? 0x00FFFFFFu : colourful(x, y); });
+        DeviceTexture* see_through = Pattern(16, 16, [&](int x, int y) {
+            return (colourful(x, y) & 0x00FFFFFFu) | (static_cast<uint32_t>(x * 16) << 24);
+        });
+        DeviceTexture* refilled = Pattern(8, 8, colourful);
+        Drawn& drawn = *out;
+        for (int frame = 0; frame < 2; ++frame) {
+            if (frame == 1) {
+                // Refilled after its first upload: its new texels are half transparent.
+                int pitch = 0;
+                uint32_t* texels = refilled->Lock(&pitch);
+                for (int i = 0; i < pitch * 8; ++i) texels[i] = 0x60FF8040u + i;
+                refilled->Unlock();
+            }
+            const uint64_t draws_before = device_->DrawCallCount();
+            ASSERT_TRUE(device_->BeginScene());
+            device_->Clear(clear_flag::kTarget, 0xFF203040u, 1.0f, 0);
+            device_->SetRenderState(RenderState::kAlphaBlendEnable, 1);
+            device_->SetRenderState(RenderState::kSrcBlend, blend::kSrcAlpha);
+            device_->SetRenderState(RenderState::kDestBlend, blend::kInvSrcAlpha);
+            device_->SetSamplerState(0, SamplerState::kMagFilter, filter::kPoint);
+            device_->SetSamplerState(0, SamplerState::kMinFilter, filter::kPoint);
+            Square(see_through, 0, 0, 320);
+            Square(opaque, 10, 10, 140);
+            // The same texture tinted half transparent: blended, though it shares the texture.
+            Square(opaque, 60, 60, 140, 0x80FFFFFFu);
+            Square(one_hole, 170, 10, 140);
+            Square(refilled, 120, 100, 130);
+            Square(nullptr, 250, 150, 130, 0xFF00FF00u);
+            device_->SetSamplerState(0, SamplerState::kMagFilter, filter::kLinear);
+            device_->SetSamplerState(0, SamplerState::kMinFilter, filter::kLinear);
+            Square(odd_opaque, 180, 90, 135, 0xFFC0A080u);
+            Square(see_through, 30, 120, 150);
+            device_->SetRenderState(RenderState::kDestBlend, blend::kOne);
+            Square(opaque, 200, 130, 130);
+            device_->EndScene();
+            drawn.draws = device_->DrawCallCount() - draws_before;
+            int width = 0, height = 0;
+            ASSERT_TRUE(device_->ReadBackBuffer(&drawn.pixels, &width, &height));
+        }
+    };
+
+    Drawn blended, unblended;
+    {
+        ScopedEnvironment blend_all("VELMORA_BLEND_OPAQUE", "1");
+        Remake();
+        draw_frames(&blended);
+    }
+    {
+        ScopedEnvironment default_way("VELMORA_BLEND_OPAQUE", std::nullopt);
+        Remake();
+        draw_frames(&unblended);
+    }
+
+    ASSERT_EQ(unblended.pixels.size(), blended.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < blended.pixels.size(); ++i) {
+        if (unblended.pixels[i] != blended.pixels[i] && differing++ < 5) {
+            ADD_FAILURE() << "pixel " << i % kWidth << "," << i / kWidth << std::hex << ": "
+                          << unblended.pixels[i] << " unblended, " << blended.pixels[i]
+                          << " blended";
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    // The opaque square and the tinted one after it share a batch when both blend.
+    EXPECT_GT(unblended.draws, blended.draws);
 }
 
 // An effect's passes are compiled when it is made (while a scene loads), not at their
