@@ -1216,11 +1216,21 @@ bool GlDevice::IsOpaqueDraw(bool has_color, float area) {
         state(RenderState::kDestBlend) != blend::kInvSrcAlpha) {
         return false;
     }
-    // Opacity is known from the last upload; new pixels may hold transparent ones.
     DeviceTexture* texture = textures_[0];
-    if (!texture || texture->device_name == 0 || !texture->opaque || texture->HasChangedPixels()) {
-        return false;
+    if (!texture) return false;
+    // Opacity is learnt at the upload. A texture's first draw (or its first after new pixels)
+    // uploads it here, so that it is drawn opaque from the start: its program variant then
+    // compiles where the blended one did, not at its second draw (a battle's first frame).
+    // The draws waiting may sample the unit it lands on: they go first.
+    if (texture->device_name == 0 || texture->HasChangedPixels()) {
+        Flush();
+        gl_.ActiveTexture(GL_TEXTURE0);
+        UploadTexture(texture);
+        applied_textures_valid_ = false;
+        dirty_ = true;
     }
+    // Pixels changed since (by another thread) may hold transparent ones.
+    if (!texture->opaque || texture->HasChangedPixels()) return false;
     return !has_color || std::all_of(incoming_.begin(), incoming_.end(),
                                      [](const BatchVertex& v) { return v.color >= 0xFF000000u; });
 }

@@ -30,7 +30,6 @@ class TitleDrawnTest : public PackedArchiveSuite<OffscreenRendererTest> {
         TitleBackdrop backdrop;
         backdrop.Load();
         std::vector<std::vector<uint32_t>> frames;
-        // The first frame uploads the pictures; opacity is known from the second.
         for (int32_t frame : {1, 2, 45, 300}) {
             backdrop.Step(frame);
             CRenderer* renderer = GetRenderer();

@@ -217,13 +217,14 @@ TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) 
 // Large pictures whose every texel and vertex is opaque are drawn without blending; what
 // that shows must not differ from blending them. The same frames, with textures of opaque
 // and non-opaque texels, point and linear sampling, tinted vertices, additive blending and a
-// texture refilled with transparent texels after its upload, are drawn by a device that
-// blends every picture (VELMORA_BLEND_OPAQUE=1) and by one that need not: every pixel
-// matches, and the second device did draw some pictures on their own, unblended.
+// texture refilled with transparent texels after its upload (each texture's first draw in
+// the first frame uploads it mid-scene), are drawn by a device that blends every picture
+// (VELMORA_BLEND_OPAQUE=1) and by one that need not: every pixel of both frames matches,
+// and the second device did draw some pictures on their own, unblended.
 TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
     struct Drawn {
-        std::vector<uint32_t> pixels;
-        uint64_t draws = 0;  // in the second frame
+        std::vector<uint32_t> pixels;  // both frames, one after the other
+        uint64_t draws = 0;            // in the second frame
     };
     auto draw_frames = [&](Drawn* out) {
         auto colourful = [](int x, int y) {
@@ -272,7 +273,9 @@ TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
             device_->EndScene();
             drawn.draws = device_->DrawCallCount() - draws_before;
             int width = 0, height = 0;
-            ASSERT_TRUE(device_->ReadBackBuffer(&drawn.pixels, &width, &height));
+            std::vector<uint32_t> pixels;
+            ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+            drawn.pixels.insert(drawn.pixels.end(), pixels.begin(), pixels.end());
         }
     };
 
@@ -292,9 +295,9 @@ TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
     size_t differing = 0;
     for (size_t i = 0; i < blended.pixels.size(); ++i) {
         if (unblended.pixels[i] != blended.pixels[i] && differing++ < 5) {
-            ADD_FAILURE() << "pixel " << i % kWidth << "," << i / kWidth << std::hex << ": "
-                          << unblended.pixels[i] << " unblended, " << blended.pixels[i]
-                          << " blended";
+            ADD_FAILURE() << "pixel " << i % kWidth << "," << i / kWidth % kHeight << " of frame "
+                          << i / (kWidth * kHeight) << std::hex << ": " << unblended.pixels[i]
+                          << " unblended, " << blended.pixels[i] << " blended";
         }
     }
     EXPECT_EQ(differing, 0u);
