@@ -8,6 +8,7 @@
 #include "frontend/menus/menu_stack.h"
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/scenes/title_draw_states.h"
 #include "frontend/scenes/title_menus.h"
 #include "frontend/scenes/title_music.h"
 #include "frontend/system/battle_start.h"
@@ -226,6 +227,11 @@ bool CTitle::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
     renderer->Clear();
+    if (!drawStatesPrepared_) {
+        const auto states = TitleDrawStates();
+        renderer->PrepareDrawStates(states.data(), states.size());
+        drawStatesPrepared_ = true;
+    }
     renderer->SetFilter(platform::filter::kLinear);
     backdrop_.Draw(layout_);
     const float gearX = Anchor(layout_, kGearAnchor, &CDesignObjectBase::position_x);

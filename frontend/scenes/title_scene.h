@@ -61,6 +61,8 @@ class CTitle : public CSceneBase {
     uint8_t introState_ = kIntroPlaying;
     int32_t slideIn_ = 0;
     uint8_t endMenuArmed_ = 0;
+    // The first frame, drawn under the fade's full black, prepares TitleDrawStates.
+    bool drawStatesPrepared_ = false;
     int32_t endMenuCounter_ = 0;
     // Where the gear rides beside the menu; it rolls in from far below.
     float gearOffset_ = 65535.0f;
