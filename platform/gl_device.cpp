@@ -392,6 +392,7 @@ class GlDevice final : public GraphicsDevice {
 
     bool ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) override;
     void PrepareDrawStates(const DrawStateSet* sets, size_t count) override;
+    void PreparePresent() override;
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
     uint64_t DrawCallCount() const override { return draw_calls_; }
@@ -1463,10 +1464,12 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
         set(RenderState::kZFunc, compare::kAlways);
         set(RenderState::kStencilEnable, 0);
         auto& sampler = samplers_[0];
+        // As the renderer sets them: the mip filter follows the others.
         sampler[static_cast<size_t>(SamplerState::kMagFilter)] = draw.filter;
         sampler[static_cast<size_t>(SamplerState::kMinFilter)] = draw.filter;
-        sampler[static_cast<size_t>(SamplerState::kAddressU)] = address::kWrap;
-        sampler[static_cast<size_t>(SamplerState::kAddressV)] = address::kWrap;
+        sampler[static_cast<size_t>(SamplerState::kMipFilter)] = draw.filter;
+        sampler[static_cast<size_t>(SamplerState::kAddressU)] = draw.address;
+        sampler[static_cast<size_t>(SamplerState::kAddressV)] = draw.address;
         // Every slot then holds the filler of its size class, as the draws' textures would.
         textures_.fill(nullptr);
         effect_program_ = nullptr;
@@ -1496,6 +1499,21 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     opaque_draw_ = opaque_draw;
     dirty_ = true;
     texture0_dirty_ = true;
+    ReleaseContext();
+}
+
+void GlDevice::PreparePresent() {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!AcquireContext()) return;
+    Flush();
+    // One pixel copied as Present copies the picture (turned upside down) into the window's
+    // back buffer, which Present clears before its own copy and nothing shows until then.
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.BlitFramebuffer(0, 0, 1, 1, 0, 1, 1, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, applied_opaque_draw_ ? GL_TRUE : GL_FALSE);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     ReleaseContext();
 }
 

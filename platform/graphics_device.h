@@ -207,6 +207,7 @@ struct DrawStateSet {
     uint32_t filter = filter::kPoint;
     bool z_test = false;  // with writes, passing always
     bool opaque = false;  // a large opaque picture, which the device draws without blending
+    uint32_t address = address::kWrap;  // both directions
 };
 
 class GraphicsDevice {
@@ -254,6 +255,9 @@ class GraphicsDevice {
     // Compiles what the driver needs for each set by a draw that covers no pixel. The
     // device's states are as they were afterwards. Nothing on a device that compiles nothing.
     virtual void PrepareDrawStates(const DrawStateSet* /*sets*/, size_t /*count*/) {}
+    // Compiles what the first present needs (the copy to the window) without showing
+    // anything; the back buffer and the states are as they were.
+    virtual void PreparePresent() {}
 
     // Draw calls issued to the driver since the device was made (for measurements).
     virtual uint64_t DrawCallCount() const = 0;

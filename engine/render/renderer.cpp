@@ -176,6 +176,10 @@ void CRenderer::PrepareDrawStates(const platform::DrawStateSet* sets, size_t cou
     if (platform::GraphicsDevice* device = Device()) device->PrepareDrawStates(sets, count);
 }
 
+void CRenderer::PreparePresent() {
+    if (platform::GraphicsDevice* device = Device()) device->PreparePresent();
+}
+
 void CRenderer::SetFilter(uint32_t filter) {
     platform::GraphicsDevice* device = Device();
     if (filter == filter_) return;

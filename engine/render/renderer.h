@@ -78,6 +78,8 @@ class CRenderer : public IRestore {
     void SetStencilMode(uint32_t mode, uint8_t value);
     // Lets the device compile what draws in these states need, ahead of them.
     void PrepareDrawStates(const platform::DrawStateSet* sets, size_t count);
+    // Lets the device compile what its first present needs, ahead of it.
+    void PreparePresent();
 
     uint32_t GetBlendMode() const { return blend_mode_; }
     uint32_t GetFilter() const { return filter_; }

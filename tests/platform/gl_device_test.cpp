@@ -183,14 +183,17 @@ TEST_F(GlDeviceTest, SquaresOfEveryTextureShapeKeepTheirColoursAcrossSlotLimits)
     }
 }
 
-// Preparing draw states mid-scene covers no pixel, and the draws after it keep the states
-// set before it: the same half-transparent square blends the same on either side of it.
+// Preparing draw states or the present mid-scene covers no pixel, and the draws after it
+// keep the states set before it: the same half-transparent square blends the same on
+// either side of it.
 TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) {
     DeviceTexture* red = Solid(0x80FF0000u, 3, 5);
     const DrawStateSet sets[] = {
         {false, 1, blend::kSrcAlpha, blend::kOne, filter::kLinear, false},
         {true, 0, blend::kSrcAlpha, blend::kOne, filter::kPoint, true},
         {false, 3, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kPoint, true},
+        {false, 0, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kLinear, false, false,
+         address::kClamp},
     };
     constexpr uint32_t kClear = 0xFF0000FFu;
     ASSERT_TRUE(device_->BeginScene());
@@ -200,6 +203,7 @@ TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) 
     device_->SetRenderState(RenderState::kDestBlend, blend::kInvSrcAlpha);
     Square(red, 10, 10, 8);
     device_->PrepareDrawStates(sets, std::size(sets));
+    device_->PreparePresent();
     Square(red, 30, 10, 8);
     device_->EndScene();
 
