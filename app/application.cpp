@@ -313,8 +313,11 @@ void CApplication::DrawFrame() {
         }
         return;
     }
+    // Until the first scene is entered nothing is shown: the fade drawn over nothing would
+    // only leave the driver those frames to rasterise at the first present.
+    if (!current_scene_) return;
     // Every part draws, even after one has failed; only bit 0 of a scene's result counts.
-    bool drawn = current_scene_ ? current_scene_->Render() : false;
+    bool drawn = current_scene_->Render();
     bool manager_drawn = scene_manager_->Render();
     bool fade_drawn = fade_ ? fade_->Render() : true;
     if (!drawn || !manager_drawn || !fade_drawn || !params_.use_direct3d) return;

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/startup_steps.h"
 
 namespace {
 constexpr char kLogoPath[] = "data/scene/logo/0000.bmp";
@@ -14,7 +15,7 @@ CLogo::CLogo() {
 
 SceneId CLogo::Update() {
     ++counter_;
-    if (IsLoaderBusy()) return kSceneLogo;
+    if (IsLoaderBusy() || IsStartupPending()) return kSceneLogo;
     return counter_ < kMinimumFrames ? kSceneLogo : kSceneTitle;
 }
 

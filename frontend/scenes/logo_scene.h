@@ -6,7 +6,7 @@
 #include "frontend/scenes/scene_picture.h"
 
 // The first scene: the logo, shown for at least kMinimumFrames and until the system data
-// (loader job 1) has loaded; then the title.
+// (loader job 1) has loaded and the start-up steps have run; then the title.
 class CLogo : public IScene {
   public:
     static constexpr int32_t kMinimumFrames = 180;

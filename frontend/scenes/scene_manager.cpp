@@ -2,20 +2,33 @@
 
 #include <cstdio>
 
+#include "engine/render/renderer.h"
 #include "engine/render/startup_render_states.h"
 #include "engine/sound/bgm_manager.h"
 #include "engine/sound/se_manager.h"
 #include "frontend/scenes/scene_factory.h"
+#include "frontend/scenes/startup_draw_states.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/startup_steps.h"
 #include "frontend/system/system_startup.h"
 #include "frontend/system/system_step.h"
 
 bool CSceneManager::Init() {
     renderStatesPending_ = true;
+    ticks_ = 0;
     GetBgmManager().Start();
     GetSEManager().CreateTempBuffers();
     InitSystem();
+    AddDrawStateSteps();
     return StartLoaderJob(kLoaderSystemData);
+}
+
+// One compile a step: each mix of states, and the copy to the window.
+void CSceneManager::AddDrawStateSteps() {
+    AddStartupStep([] { GetRenderer()->PreparePresent(); });
+    for (const platform::DrawStateSet& set : StartupDrawStates()) {
+        AddStartupStep([set] { GetRenderer()->PrepareDrawStates(&set, 1); });
+    }
 }
 
 void CSceneManager::Fini() {
@@ -26,6 +39,8 @@ void CSceneManager::Fini() {
 
 void CSceneManager::Update() {
     if (renderStatesPending_.exchange(false)) ApplyStartupRenderStates();
+    if (ticks_ > 0) RunStartupStep();
+    ++ticks_;
     UpdateSystem();
 }
 

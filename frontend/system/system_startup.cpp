@@ -19,6 +19,7 @@
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/player_records.h"
+#include "frontend/system/startup_steps.h"
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_sound.h"
 #include "frontend/system/system_tables.h"
@@ -87,24 +88,28 @@ void ApplyVolumes() {
 
 void InitSystem() {
     systemInitialised = false;
+    ClearStartupSteps();
     BuildSystemTables();
     InitSystemInput();
-    InitMenuKit(GetMenuInput());
     // The end menu's list of cards won.
     SetPendingCardCollector([](std::string* text) {
         return static_cast<int>(GetScoreData()->CollectPendingCards(text));
     });
-    CreateEffects();
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");
     LoadProfiles();
-    InitCommonCards(kCardNameRed, kCardNameGreen, kCardNameBlue);
     ReadScoreFile();
     SeedCardAwards();
     if (GetConfigData()->fullScreen == 1) {
         if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);
     }
     ApplyVolumes();
+    // Only the title and what follows it use the menu kit, the cards and the sprite effect:
+    // they load after the first frame. The effect compiles its passes as it is made, on the
+    // drawing thread, so no scene's draw waits for them.
+    AddStartupStep([] { InitMenuKit(GetMenuInput()); });
+    AddStartupStep([] { InitCommonCards(kCardNameRed, kCardNameGreen, kCardNameBlue); });
+    AddStartupStep([] { CreateEffects(); });
     systemInitialised = true;
 }
 
@@ -120,6 +125,7 @@ void LoadSystemData() {
 
 void ShutdownSystem() {
     JoinLoader();
+    ClearStartupSteps();
     if (!systemInitialised) return;
     WriteScoreFile();
     DeleteNetworkSession();

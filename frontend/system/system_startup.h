@@ -1,8 +1,9 @@
 #pragma once
 
 // Fills the game-system state once at start-up: tables, keyboard state and input
-// managers, menu kit and rendering effects, the "profile" and "replay" folders, settings
-// and profiles, cards, progress, the window mode and the volumes. When a folder cannot be
+// managers, the "profile" and "replay" folders, settings and profiles, progress, the
+// window mode and the volumes; the menu kit, the cards and the sprite effect are queued as
+// start-up steps (startup_steps.h), run after the first frame. When a folder cannot be
 // created it says so and ends the game (the fatal error), before any further step.
 void InitSystem();
 // Whether InitSystem ran to its end (ShutdownSystem saves nothing otherwise).

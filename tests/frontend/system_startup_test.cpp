@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/fatal_error.h"
 #include "engine/sound/bgm_manager.h"
@@ -10,8 +11,10 @@
 #include "fake_battle_session.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/scenes/scene_manager.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_records.h"
+#include "frontend/system/startup_steps.h"
 #include "frontend/system/window_mode.h"
 #include "support/temp_dir.h"
 #include "system_fixture.h"
@@ -63,6 +66,39 @@ TEST_F(SystemStartupTest, AFirstRunMakesTheFoldersAndDefaultProfilesAndShutdownS
     EXPECT_EQ(saved.profileFile[0], "profile1p.pf");
     EXPECT_EQ(saved.profileFile[1], "profile2p.pf");
     EXPECT_EQ(saved.fullScreen, 0);
+}
+
+// The first frame waits for nothing it does not show: the menu kit, the cards, the sprite
+// effect and the draw states the logo and the title meet are start-up steps, one a tick
+// from the tick after the first.
+TEST_F(SystemStartupTest, TheSceneManagerRunsOneStartUpStepATickFromTheSecondTickOn) {
+    CSceneManager manager;
+    ASSERT_TRUE(manager.Init());
+    EXPECT_TRUE(IsSystemInitialised());
+    EXPECT_TRUE(IsStartupPending());
+    JoinLoader();
+    ClearStartupSteps();
+    int ticks = 0;
+    std::vector<int> ran_at;
+    for (int step = 0; step < 2; ++step) AddStartupStep([&] { ran_at.push_back(ticks); });
+    for (; ticks < 4; ++ticks) manager.Update();
+    EXPECT_EQ(ran_at, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(IsStartupPending());
+    manager.Fini();
+}
+
+// A game closed before the steps ran shuts down as usual, and a later start queues them
+// afresh.
+TEST_F(SystemStartupTest, AShutdownBeforeTheStartUpStepsRanDropsThem) {
+    InitSystem();
+    EXPECT_TRUE(IsStartupPending());
+    ShutdownSystem();
+    EXPECT_FALSE(IsStartupPending());
+    EXPECT_TRUE(fs::is_regular_file("config482.dat"));
+    InitSystem();
+    EXPECT_TRUE(IsStartupPending());
+    RunStartupSteps();
+    ShutdownSystem();
 }
 
 TEST_F(SystemStartupTest, ASettingsFileNamingAMissingProfileFallsBackToTheDefaultFile) {

@@ -11,6 +11,7 @@
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/startup_steps.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ TEST(LogoScene, StaysAtLeast180FramesAndUntilTheSystemDataHasLoaded) {
         JoinLoader();
         EXPECT_EQ(logo.Update(), kSceneTitle);
     }
+}
+
+// What the title needs loads in start-up steps after the first frame; however short the
+// logo, the title never starts before the last of them has run.
+TEST(LogoScene, StaysUntilTheStartUpStepsHaveRun) {
+    FakeBattleSession session;
+    AddStartupStep([] {});
+    CLogo logo;
+    for (int frame = 1; frame <= 300; ++frame) ASSERT_EQ(logo.Update(), kSceneLogo) << frame;
+    EXPECT_TRUE(RunStartupStep());
+    EXPECT_EQ(logo.Update(), kSceneTitle);
 }
 
 TEST(LoadingScene, StartsTheMatchJobAndGoesToTheBattleOnceItEnded) {
