@@ -8,6 +8,7 @@
 #include "engine/sound/se_manager.h"
 #include "frontend/scenes/scene_factory.h"
 #include "frontend/scenes/startup_draw_states.h"
+#include "frontend/scenes/title_draw_states.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/startup_steps.h"
 #include "frontend/system/system_startup.h"
@@ -23,11 +24,14 @@ bool CSceneManager::Init() {
     return StartLoaderJob(kLoaderSystemData);
 }
 
-// One compile a step: each mix of states, and the copy to the window.
+// One compile a step: the copy to the window, then each mix of states. The title's first
+// frame prepares its menus' mixes again, then at no cost.
 void CSceneManager::AddDrawStateSteps() {
     AddStartupStep([] { GetRenderer()->PreparePresent(); });
-    for (const platform::DrawStateSet& set : StartupDrawStates()) {
-        AddStartupStep([set] { GetRenderer()->PrepareDrawStates(&set, 1); });
+    for (auto sets : {StartupDrawStates(), TitleDrawStates()}) {
+        for (const platform::DrawStateSet& set : sets) {
+            AddStartupStep([set] { GetRenderer()->PrepareDrawStates(&set, 1); });
+        }
     }
 }
 
