@@ -89,6 +89,10 @@ void FrameMeasure::AfterFrame(SceneId scene) {
         first_frame_ms_ = MsSinceExec();
         first_frame_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
     }
+    if (first_shown_ms_ < 0.0 && scene >= 0) {
+        first_shown_ms_ = MsSinceExec();
+        first_shown_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    }
     if (scene != last_scene_) {
         title_left_ = title_left_ || last_scene_ == kSceneTitle;
         battle_left_ = battle_left_ || last_scene_ == kSceneBattle;
@@ -101,6 +105,7 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     }
     SceneFigures* figures = scene == kSceneTitle && !title_left_     ? &title_
                             : scene == kSceneBattle && !battle_left_ ? &battle_
+                            : scene == kSceneLogo                    ? &logo_
                                                                      : nullptr;
     if (!figures) return;
     figures->frame_ms.push_back(wall);
@@ -128,6 +133,9 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
 void FrameMeasure::Print(std::FILE* out) const {
     std::fprintf(out, "measure first-frame ms-since-exec %.0f cpu-ms %.0f\n", first_frame_ms_,
                  first_frame_cpu_ms_);
+    std::fprintf(out, "measure first-shown-frame ms-since-exec %.0f cpu-ms %.0f\n", first_shown_ms_,
+                 first_shown_cpu_ms_);
+    PrintScene(out, "logo", logo_);
     PrintScene(out, "title", title_);
     PrintScene(out, "battle", battle_);
     std::fprintf(out, "measure visits-resident-kb");

@@ -7,9 +7,9 @@
 #include "engine/scene/iscene.h"
 
 // Figures for comparing two builds side by side: resident memory at the title and in a
-// battle (and at each later visit), the time from exec to the first frame, and what frames
-// cost on the title and in the battle. Called around each frame by velmora-play; printed once at
-// the end.
+// battle (and at each later visit), the time from exec to the first frame and to the first
+// frame shown, and what frames cost on the logo, the title and in the battle. Called
+// around each frame by velmora-play; printed once at the end.
 class FrameMeasure {
   public:
     void BeforeFrame();
@@ -33,6 +33,10 @@ class FrameMeasure {
 
     double first_frame_ms_ = -1.0;  // since exec
     double first_frame_cpu_ms_ = 0.0;
+    // The first frame that shows a scene (the logo's first): the frames before it fade in
+    // over nothing and show nothing.
+    double first_shown_ms_ = -1.0;
+    double first_shown_cpu_ms_ = 0.0;
     double frame_start_ms_ = 0.0;
     double frame_start_cpu_ms_ = 0.0;
     double frame_start_thread_cpu_ms_ = 0.0;
@@ -44,6 +48,7 @@ class FrameMeasure {
     std::vector<uint64_t> battle_visits_kb_;
     bool battle_left_ = false;  // only the first battle and title visits are measured
     bool title_left_ = false;
+    SceneFigures logo_;
     SceneFigures title_;
     SceneFigures battle_;
 };
