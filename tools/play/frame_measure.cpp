@@ -118,16 +118,21 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
     // The first frame builds the scene; the frames after it are the scene's own.
     const double entry = figures.frame_ms.empty() ? 0.0 : figures.frame_ms[0];
     const auto slowest = Max(figures.frame_ms, 1, figures.frame_ms.size());
+    const std::vector<double> own(figures.frame_ms.begin() + (figures.frame_ms.empty() ? 0 : 1),
+                                  figures.frame_ms.end());
+    // At 60 frames a second a frame has 16.7 ms: each one over it misses a refresh.
+    const auto late =
+        std::count_if(own.begin(), own.end(), [](double ms) { return ms > kFrameBudgetMs; });
     std::fprintf(out,
                  "measure %s frames %zu resident-kb %llu entry-ms %.3f frame-ms median %.3f "
-                 "max %.3f (frame %zu) max-of-frames-1-120 %.3f cpu-ms median %.3f p95 %.3f "
-                 "game-thread-cpu-ms median %.3f p95 %.3f\n",
+                 "p95 %.3f over-16.7 %lld max %.3f (frame %zu) max-of-frames-1-120 %.3f "
+                 "cpu-ms median %.3f p95 %.3f game-thread-cpu-ms median %.3f p95 %.3f\n",
                  name, figures.frame_ms.size(),
                  static_cast<unsigned long long>(figures.resident_kb), entry,
-                 Median(figures.frame_ms), slowest.first, slowest.second,
-                 Max(figures.frame_ms, 1, 121).first, Median(figures.frame_cpu_ms),
-                 Percentile(figures.frame_cpu_ms, 95), Median(figures.frame_thread_cpu_ms),
-                 Percentile(figures.frame_thread_cpu_ms, 95));
+                 Median(figures.frame_ms), Percentile(own, 95), static_cast<long long>(late),
+                 slowest.first, slowest.second, Max(figures.frame_ms, 1, 121).first,
+                 Median(figures.frame_cpu_ms), Percentile(figures.frame_cpu_ms, 95),
+                 Median(figures.frame_thread_cpu_ms), Percentile(figures.frame_thread_cpu_ms, 95));
 }
 
 void FrameMeasure::Print(std::FILE* out) const {

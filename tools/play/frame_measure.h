@@ -30,6 +30,7 @@ class FrameMeasure {
     // The frame of a scene's first visit at which its resident memory is read: the scene
     // has loaded and drawn everything it shows by then.
     static constexpr size_t kResidentFrame = 120;
+    static constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
     double first_frame_ms_ = -1.0;  // since exec
     double first_frame_cpu_ms_ = 0.0;
