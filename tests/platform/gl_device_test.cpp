@@ -309,8 +309,9 @@ TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
     EXPECT_GT(unblended.draws, blended.draws);
 }
 
-// An effect's passes are compiled when it is made (while a scene loads), not at their
-// first draw: a pass that does not compile says so at once.
+// An effect's passes are compiled when it is made (while a scene loads, or in the start-up
+// step that makes the sprite effect after the first frame), not at their first draw: a
+// pass that does not compile says so at once.
 TEST_F(GlDeviceTest, AnEffectCompilesEveryPassWhenItIsMade) {
     const std::string text =
         "@fragment plain\nvec4 ShadePixel() { return v_color; }\n"
