@@ -131,6 +131,22 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     EXPECT_EQ(previous, static_cast<int>(entries.size()) - 1);
 }
 
+// The frames that fade in before the first scene is entered show nothing, so nothing is
+// drawn in them: the driver would rasterise every one of them at the first present.
+TEST(ApplicationFrame, NothingIsDrawnBeforeTheFirstSceneIsEntered) {
+    GameRun run = RunGame({{0, {2, -1, 0, false}}}, {{4, ""}});
+    ASSERT_EQ(run.exit_code, 0);
+    const FrameLog& log = *run.log;
+    auto entries = log.Entries();
+    int enter0 = log.Find("enter 0 from -1");
+    ASSERT_GE(enter0, 0);
+    EXPECT_EQ(CountBetween(entries, "fade step out", -1, enter0), 3);
+    EXPECT_EQ(CountBetween(entries, "manager render", -1, enter0), 0);
+    EXPECT_EQ(CountBetween(entries, "fade render", -1, enter0), 0);
+    EXPECT_GE(CountBetween(entries, "render 0", enter0, static_cast<int>(entries.size())), 1);
+    EXPECT_GE(CountBetween(entries, "fade render", enter0, static_cast<int>(entries.size())), 1);
+}
+
 TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {
     GameRun run = RunGame({{0, {0, -1, 0, false}}}, {});
     ASSERT_EQ(run.exit_code, 0);
