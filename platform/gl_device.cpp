@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <span>
 #include <string_view>
@@ -51,6 +52,13 @@ constexpr float kSoloRunArea = 4096.0f;
 constexpr float kOpaqueDrawArea = 16384.0f;
 // Set to 1, every picture is blended as before: to compare what the two ways show.
 constexpr char kBlendOpaqueVariable[] = "VELMORA_BLEND_OPAQUE";
+constexpr char kSlowDrawVariable[] = "VELMORA_SLOW_DRAW_MS";
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 constexpr uint32_t SlotUnit(int slot) {
     return slot == 0 ? 0u : static_cast<uint32_t>(slot) + 1;
 }
@@ -422,6 +430,7 @@ class GlDevice final : public GraphicsDevice {
     void ApplyState();
     void UseBatchProgram(int slot);
     void DrawBatch(GLint first);
+    void LogSlowDraw(double ms, int slot) const;
     float ScreenArea(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) const;
     bool SelectSlot();
     bool IsOpaqueDraw(bool has_color, float area);
@@ -490,7 +499,15 @@ class GlDevice final : public GraphicsDevice {
     size_t stream_capacity_ = 0;
     size_t stream_offset_ = 0;
     uint64_t draw_calls_ = 0;
+    uint64_t presents_ = 0;
     bool warned_format_ = false;
+    // Draws whose driver call costs the drawing thread more CPU than this are named on
+    // standard error (VELMORA_SLOW_DRAW_MS; 0 logs none): a program variant compiling
+    // mid-battle shows as one. Prepared draws are meant to compile and are not named.
+    double slow_draw_ms_ = 0.0;
+    bool preparing_ = false;
+    // The sides of the textures on stages 0 and 1 when the waiting batch's states were set.
+    std::array<std::array<int, 2>, 2> batch_stage_sizes_{};
 
     GLuint framebuffer_ = 0;
     GLuint color_texture_ = 0;
@@ -556,6 +573,13 @@ class GlEffect final : public DeviceEffect {
     // draw in the battle waits for a compiler. When another thread holds the context the
     // passes are compiled at their first use instead.
     void BuildPasses();
+    // With the context held: the pass's program, compiled now if it was not; null for a
+    // missing pass or one that does not compile.
+    const Program* PassProgram(unsigned pass) {
+        if (pass >= source_.passes.size() || !source_.passes[pass].defined) return nullptr;
+        BuildPass(pass);
+        return programs_[pass].name != 0 ? &programs_[pass] : nullptr;
+    }
 
   private:
     // With the context held: compiles the pass, once.
@@ -705,6 +729,9 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     const char* blend_opaque = std::getenv(kBlendOpaqueVariable);
     opaque_draws_allowed_ = !(blend_opaque && std::string_view(blend_opaque) == "1");
+    if (const char* slow_draw = std::getenv(kSlowDrawVariable)) {
+        slow_draw_ms_ = std::max(0.0, std::atof(slow_draw));
+    }
 
     gl_.GenTextures(1, &color_texture_);
     gl_.BindTexture(GL_TEXTURE_2D, color_texture_);
@@ -1026,6 +1053,11 @@ void GlDevice::ApplyState() {
         current_slot_ = 0;
     }
     texture0_dirty_ = false;
+    for (uint32_t stage = 0; stage < 2; ++stage) {
+        const DeviceTexture* texture = textures_[stage];
+        batch_stage_sizes_[stage] = {texture ? texture->Width() : 0,
+                                     texture ? texture->Height() : 0};
+    }
 
     batch_fixed_ = {
         static_cast<float>(width_),
@@ -1175,9 +1207,14 @@ float GlDevice::ScreenArea(const BatchVertex& a, const BatchVertex& b, const Bat
 void GlDevice::DrawBatch(GLint first) {
     auto draw = [&](size_t begin, size_t end, int slot) {
         UseBatchProgram(slot);
+        const double start = slow_draw_ms_ > 0.0 ? ThreadCpuMs() : 0.0;
         gl_.DrawArrays(batch_mode_, first + static_cast<GLint>(begin),
                        static_cast<GLsizei>(end - begin));
         ++draw_calls_;
+        if (slow_draw_ms_ > 0.0) {
+            const double ms = ThreadCpuMs() - start;
+            if (ms > slow_draw_ms_ && !preparing_) LogSlowDraw(ms, slot);
+        }
     };
     const size_t runs = batch_runs_.size();
     if (batch_program_ || runs <= 1) {
@@ -1197,6 +1234,39 @@ void GlDevice::DrawBatch(GLint first) {
         if (i < runs) draw(batch_runs_[i].first, end_of(i), batch_runs_[i].slot);
         small_from = i + 1;
     }
+}
+
+void GlDevice::LogSlowDraw(double ms, int slot) const {
+    auto state = [&](RenderState s) { return applied_states_[static_cast<size_t>(s)]; };
+    auto sampler = [&](uint32_t stage, SamplerState s) {
+        return applied_samplers_[stage][static_cast<size_t>(s)];
+    };
+    char program[48];
+    if (batch_program_) {
+        std::snprintf(program, sizeof(program), "effect %p",
+                      static_cast<const void*>(batch_program_));
+    } else if (slot == kAnySlot || slot < 0) {
+        std::snprintf(program, sizeof(program), "own, several slots");
+    } else {
+        std::snprintf(program, sizeof(program), "own, slot %d of class %d", slot,
+                      kSlotSizeClass[static_cast<size_t>(slot)]);
+    }
+    std::fprintf(
+        stderr,
+        "graphics: slow draw %.1f ms, frame %llu draw %llu: %s; blend %u %u>%u op %u%s; z %u %u "
+        "func %u; alpha test %u; stencil %u; stage 0 %dx%d filter %u address %u %u; "
+        "stage 1 %dx%d filter %u address %u %u\n",
+        ms, static_cast<unsigned long long>(presents_),
+        static_cast<unsigned long long>(draw_calls_), program,
+        state(RenderState::kAlphaBlendEnable), state(RenderState::kSrcBlend),
+        state(RenderState::kDestBlend), state(RenderState::kBlendOp),
+        applied_opaque_draw_ ? " opaque" : "", state(RenderState::kZEnable),
+        state(RenderState::kZWriteEnable), state(RenderState::kZFunc),
+        state(RenderState::kAlphaTestEnable), state(RenderState::kStencilEnable),
+        batch_stage_sizes_[0][0], batch_stage_sizes_[0][1], sampler(0, SamplerState::kMagFilter),
+        sampler(0, SamplerState::kAddressU), sampler(0, SamplerState::kAddressV),
+        batch_stage_sizes_[1][0], batch_stage_sizes_[1][1], sampler(1, SamplerState::kMagFilter),
+        sampler(1, SamplerState::kAddressU), sampler(1, SamplerState::kAddressV));
 }
 
 void GlDevice::DeleteDoomedTextures() {
@@ -1420,6 +1490,7 @@ PresentResult GlDevice::Present() {
                         bottom, GL_COLOR_BUFFER_BIT,
                         shown_width == width_ && shown_height == height_ ? GL_NEAREST : GL_LINEAR);
     Window::SwapBuffers();
+    ++presents_;
     gl_.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, applied_opaque_draw_ ? GL_TRUE : GL_FALSE);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     ReleaseContext();
@@ -1445,23 +1516,29 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     std::lock_guard<std::recursive_mutex> guard(mutex_);
     if (!sets || count == 0 || !AcquireContext()) return;
     Flush();
+    preparing_ = true;
     const auto states = states_;
     const auto samplers = samplers_;
     const auto textures = textures_;
     const Program* effect_program = effect_program_;
+    const float* effect_constants = effect_constants_;
     const bool pretransformed = pretransformed_;
     const bool opaque_draw = opaque_draw_;
     auto set = [&](RenderState state, uint32_t value) {
         states_[static_cast<size_t>(state)] = value;
     };
     for (const DrawStateSet& draw : std::span(sets, count)) {
+        // Every effect this device made is a GlEffect.
+        const Program* program =
+            draw.effect ? static_cast<GlEffect*>(draw.effect)->PassProgram(draw.pass) : nullptr;
+        if (draw.effect && !program) continue;
         set(RenderState::kAlphaBlendEnable, 1);
         set(RenderState::kBlendOp, blend_op::kAdd);
         set(RenderState::kSrcBlend, draw.source_blend);
         set(RenderState::kDestBlend, draw.destination_blend);
         set(RenderState::kZEnable, draw.z_test ? 1 : 0);
-        set(RenderState::kZWriteEnable, draw.z_test ? 1 : 0);
-        set(RenderState::kZFunc, compare::kAlways);
+        set(RenderState::kZWriteEnable, draw.z_test && draw.z_write ? 1 : 0);
+        set(RenderState::kZFunc, draw.z_test ? draw.z_func : compare::kAlways);
         set(RenderState::kStencilEnable, 0);
         auto& sampler = samplers_[0];
         // As the renderer sets them: the mip filter follows the others.
@@ -1469,13 +1546,42 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
         sampler[static_cast<size_t>(SamplerState::kMinFilter)] = draw.filter;
         sampler[static_cast<size_t>(SamplerState::kMipFilter)] = draw.filter;
         sampler[static_cast<size_t>(SamplerState::kAddressU)] = draw.address;
-        sampler[static_cast<size_t>(SamplerState::kAddressV)] = draw.address;
+        sampler[static_cast<size_t>(SamplerState::kAddressV)] =
+            draw.address_v != 0 ? draw.address_v : draw.address;
+        samplers_[1] = samplers[1];
+        for (auto state : {SamplerState::kMagFilter, SamplerState::kMinFilter}) {
+            samplers_[1][static_cast<size_t>(state)] = filter::kPoint;
+        }
+        for (auto state : {SamplerState::kAddressU, SamplerState::kAddressV}) {
+            samplers_[1][static_cast<size_t>(state)] = address::kWrap;
+        }
         // Every slot then holds the filler of its size class, as the draws' textures would.
         textures_.fill(nullptr);
-        effect_program_ = nullptr;
+        effect_program_ = program;
+        effect_constants_ = nullptr;
         pretransformed_ = true;
-        opaque_draw_ = draw.opaque;
+        opaque_draw_ = draw.opaque && !program;
         ApplyState();
+        if (program) {
+            // The pass samples stages 0 and 1 straight: fillers of the classes stand in.
+            auto bind = [&](uint32_t unit, int size_class) {
+                const GLuint name =
+                    size_class < 0 ? 0 : slot_fillers_[size_class & (kSizeClassCount - 1)];
+                gl_.ActiveTexture(GL_TEXTURE0 + unit);
+                gl_.BindTexture(GL_TEXTURE_2D, name);
+                applied_textures_[unit] = name;
+            };
+            bind(0, draw.size_class);
+            bind(1, draw.second_size_class);
+            batch_mode_ = GL_TRIANGLES;
+            batch_runs_.push_back({0, -1, 0.0f});
+            BatchVertex vertex{};
+            vertex.position[3] = 1.0f;
+            vertex.slot = -1.0f;
+            batch_.insert(batch_.end(), 3, vertex);
+            Flush();
+            continue;
+        }
         // One triangle without area on a slot of the class, or on two slots so that the
         // slot-picking program draws them.
         const int wanted = draw.several_textures ? 2 : 1;
@@ -1495,10 +1601,12 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     samplers_ = samplers;
     textures_ = textures;
     effect_program_ = effect_program;
+    effect_constants_ = effect_constants;
     pretransformed_ = pretransformed;
     opaque_draw_ = opaque_draw;
     dirty_ = true;
     texture0_dirty_ = true;
+    preparing_ = false;
     ReleaseContext();
 }
 

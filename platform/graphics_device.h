@@ -196,9 +196,9 @@ class DeviceEffect {
 
 enum class PresentResult { kOk, kStillDrawing, kDeviceLost };
 
-// States a draw of the device's own sprites may meet. The software driver compiles a
-// program variant (30-150 ms) at the first draw of each mix of them; preparing the mixes a
-// scene will meet moves that cost to a screen that may stall.
+// States a draw of the device's own sprites, or of an effect's pass, may meet. The software
+// driver compiles a program variant (30-150 ms) at the first draw of each mix of them;
+// preparing the mixes a scene will meet moves that cost to a screen that may stall.
 struct DrawStateSet {
     bool several_textures = false;  // a batch sampling several textures at once
     int size_class = 0;             // the texture's sides: bit 0 width a power of two, bit 1 height
@@ -207,7 +207,16 @@ struct DrawStateSet {
     uint32_t filter = filter::kPoint;
     bool z_test = false;  // with writes, passing always
     bool opaque = false;  // a large opaque picture, which the device draws without blending
-    uint32_t address = address::kWrap;  // both directions
+    uint32_t address = address::kWrap;  // stage 0's, both directions unless address_v is set
+    // With an effect, its pass draws instead of the device's own program; stage 1 then holds
+    // a texture of second_size_class (-1: none), sampled point and wrapped.
+    DeviceEffect* effect = nullptr;
+    unsigned pass = 0;
+    int second_size_class = -1;
+    uint32_t address_v = 0;  // when not 0, stage 0's addressing along v
+    // With z_test: whether the depth is written, and the test.
+    bool z_write = true;
+    uint32_t z_func = compare::kAlways;
 };
 
 class GraphicsDevice {

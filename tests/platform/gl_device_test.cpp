@@ -218,6 +218,73 @@ TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) 
     EXPECT_EQ(changed, size_t{2 * 8 * 8});
 }
 
+// Preparing an effect's pass (with both its stages' texture shapes, clamped or wrapped)
+// mid-scene, even while that pass runs, covers no pixel and leaves the effect's draw after
+// it as it is without preparing: the same frame both ways. The driver is asked for one draw
+// per prepared pass that exists; a pass the effect lacks is passed over.
+TEST_F(GlDeviceTest, PreparingAnEffectPassDrawsNothingAndKeepsItsDrawAsItWas) {
+    const std::string text =
+        "@parameter float4 v4Arg0\n"
+        "@fragment mix\nvec4 ShadePixel() {\n"
+        "    return vec4((texture(s0, v_uv0).rgb + texture(s1, v_uv0).rgb) * v4Arg0.rgb,\n"
+        "                v4Arg0.a) * v_color;\n}\n"
+        "@pass 0 - mix\n";
+    std::string error;
+    std::unique_ptr<DeviceEffect> effect = device_->CreateEffect(text.data(), text.size(), &error);
+    ASSERT_TRUE(effect) << error;
+    DeviceTexture* red = Solid(0xFFC00000u, 3, 5);
+    DeviceTexture* green = Solid(0xFF00A000u, 4, 4);
+    DeviceTexture* blue = Solid(0x800000FFu, 5, 3);
+    DrawStateSet sets[3];
+    sets[0].effect = effect.get();
+    sets[0].size_class = 0;
+    sets[0].second_size_class = 3;
+    sets[1] = sets[0];
+    sets[1].address = address::kClamp;
+    sets[1].size_class = 1;
+    sets[1].second_size_class = -1;
+    sets[2] = sets[0];
+    sets[2].pass = 1;  // none
+
+    auto draw_frame = [&](bool prepare, std::vector<uint32_t>* pixels, uint64_t* draws) {
+        const uint64_t before = device_->DrawCallCount();
+        ASSERT_TRUE(device_->BeginScene());
+        device_->Clear(clear_flag::kTarget, 0xFF102030u, 1.0f, 0);
+        device_->SetRenderState(RenderState::kAlphaBlendEnable, 1);
+        device_->SetRenderState(RenderState::kSrcBlend, blend::kSrcAlpha);
+        device_->SetRenderState(RenderState::kDestBlend, blend::kInvSrcAlpha);
+        Square(blue, 10, 10, 20);
+        const float half[4] = {0.5f, 0.5f, 0.5f, 0.75f};
+        ASSERT_TRUE(effect->SetVector("v4Arg0", half));
+        unsigned passes = 0;
+        ASSERT_TRUE(effect->Begin(&passes));
+        ASSERT_TRUE(effect->BeginPass(0));
+        device_->SetTexture(1, green);
+        if (prepare) device_->PrepareDrawStates(sets, std::size(sets));
+        Square(red, 20, 20, 20);
+        effect->EndPass();
+        effect->End();
+        device_->SetTexture(1, nullptr);
+        Square(blue, 50, 10, 20);
+        device_->EndScene();
+        *draws = device_->DrawCallCount() - before;
+        int width = 0, height = 0;
+        ASSERT_TRUE(device_->ReadBackBuffer(pixels, &width, &height));
+    };
+    std::vector<uint32_t> plain, prepared;
+    uint64_t plain_draws = 0, prepared_draws = 0;
+    ASSERT_NO_FATAL_FAILURE(draw_frame(false, &plain, &plain_draws));
+    ASSERT_NO_FATAL_FAILURE(draw_frame(true, &prepared, &prepared_draws));
+    EXPECT_EQ(prepared_draws, plain_draws + 2);
+    ASSERT_EQ(prepared.size(), plain.size());
+    EXPECT_TRUE(prepared == plain);
+    // The effect's square mixed both stages at its own alpha over the first blue one.
+    const uint32_t mixed = plain[30 * kWidth + 30];
+    EXPECT_NE(mixed, plain[15 * kWidth + 15]);
+    EXPECT_NE(mixed & 0x00FF00u, 0u) << std::hex << mixed;
+    EXPECT_NE(mixed & 0xFF0000u, 0u) << std::hex << mixed;
+}
+
 // Large pictures whose every texel and vertex is opaque are drawn without blending; what
 // that shows must not differ from blending them. The same frames, with textures of opaque
 // and non-opaque texels, point and linear sampling, tinted vertices, additive blending and a

@@ -96,12 +96,17 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     if (scene != last_scene_) {
         title_left_ = title_left_ || last_scene_ == kSceneTitle;
         battle_left_ = battle_left_ || last_scene_ == kSceneBattle;
+        loading_left_ = loading_left_ || last_scene_ == kSceneLoading;
         last_scene_ = scene;
         visit_frames_ = 0;
     }
     if (++visit_frames_ == kResidentFrame) {
         if (scene == kSceneTitle) title_visits_kb_.push_back(StatusKb("VmRSS"));
         if (scene == kSceneBattle) battle_visits_kb_.push_back(StatusKb("VmRSS"));
+    }
+    if (scene == kSceneLoading && !loading_left_) {
+        loading_ms_ += wall;
+        ++loading_frames_;
     }
     SceneFigures* figures = scene == kSceneTitle && !title_left_     ? &title_
                             : scene == kSceneBattle && !battle_left_ ? &battle_
@@ -126,11 +131,13 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
     std::fprintf(out,
                  "measure %s frames %zu resident-kb %llu entry-ms %.3f frame-ms median %.3f "
                  "p95 %.3f over-16.7 %lld max %.3f (frame %zu) max-of-frames-1-120 %.3f "
-                 "cpu-ms median %.3f p95 %.3f game-thread-cpu-ms median %.3f p95 %.3f\n",
+                 "max-after-120 %.3f cpu-ms median %.3f p95 %.3f game-thread-cpu-ms median %.3f "
+                 "p95 %.3f\n",
                  name, figures.frame_ms.size(),
                  static_cast<unsigned long long>(figures.resident_kb), entry,
                  Median(figures.frame_ms), Percentile(own, 95), static_cast<long long>(late),
                  slowest.first, slowest.second, Max(figures.frame_ms, 1, 121).first,
+                 Max(figures.frame_ms, 121, figures.frame_ms.size()).first,
                  Median(figures.frame_cpu_ms), Percentile(figures.frame_cpu_ms, 95),
                  Median(figures.frame_thread_cpu_ms), Percentile(figures.frame_thread_cpu_ms, 95));
 }
@@ -143,6 +150,7 @@ void FrameMeasure::Print(std::FILE* out) const {
     PrintScene(out, "logo", logo_);
     PrintScene(out, "title", title_);
     PrintScene(out, "battle", battle_);
+    std::fprintf(out, "measure loading frames %zu ms %.0f\n", loading_frames_, loading_ms_);
     std::fprintf(out, "measure visits-resident-kb");
     PrintVisits(out, "title", title_visits_kb_);
     PrintVisits(out, "battle", battle_visits_kb_);

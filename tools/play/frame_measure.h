@@ -8,8 +8,8 @@
 
 // Figures for comparing two builds side by side: resident memory at the title and in a
 // battle (and at each later visit), the time from exec to the first frame and to the first
-// frame shown, and what frames cost on the logo, the title and in the battle. Called
-// around each frame by velmora-play; printed once at the end.
+// frame shown, what frames cost on the logo, the title and in the battle, and how long the
+// loading screen stays. Called around each frame by velmora-play; printed once at the end.
 class FrameMeasure {
   public:
     void BeforeFrame();
@@ -50,6 +50,10 @@ class FrameMeasure {
     bool battle_left_ = false;  // only the first battle and title visits are measured
     bool title_left_ = false;
     SceneFigures logo_;
+    bool loading_left_ = false;
+    // Wall time of the first visit of the loading screen, its frames added up.
+    double loading_ms_ = 0.0;
+    size_t loading_frames_ = 0;
     SceneFigures title_;
     SceneFigures battle_;
 };
