@@ -145,6 +145,22 @@ void BackgroundBase::StepFade() {
     ApplyFadeColor();
 }
 
+void BackgroundBase::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    for (TextureHandle texture : tileTextures) {
+        if (texture != 0)
+            draws->push_back({texture, kBlendAlpha, platform::filter::kPoint, true, true});
+    }
+}
+
+void BackgroundBase::AddPictureDraws(std::vector<TintedDraw>* draws, std::size_t first,
+                                     std::size_t count, TintedDraw how) const {
+    for (std::size_t i = first; i < first + count && i < pictureTextures.size(); ++i) {
+        if (pictureTextures[i] == 0) continue;
+        how.texture = pictureTextures[i];
+        draws->push_back(how);
+    }
+}
+
 void BackgroundBase::DrawTiles() {
     CRenderer* renderer = GetRenderer();
     renderer->SetBlendMode(kBlendAlpha);

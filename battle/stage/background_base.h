@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects/animation_object.h"
+#include "engine/render/renderer.h"
 #include "engine/sprite/effect_sprite.h"
 
 // Where a stage picture's origin lies in it: a multiple of half its width and height
@@ -27,6 +28,17 @@ enum BackgroundFadeMode : std::int32_t {
     kBackgroundShown = 1,
     kBackgroundFadingOut = 2,
     kBackgroundHidden = 3,
+};
+
+// A picture a stage draws through the sprite effect's tint (mask) pass, which the weather's
+// colour needs, and the states it draws it in.
+struct TintedDraw {
+    TextureHandle texture = 0;
+    std::uint32_t blendMode = kBlendAlpha;
+    std::uint32_t filter = platform::filter::kPoint;
+    bool clampU = false;
+    bool clampV = false;
+    bool depthTested = false;  // passing greater, not written
 };
 
 // The scenery of one stage: a grid of up to 30 tiles of 256 by 256 placed in stage space and
@@ -64,6 +76,10 @@ class BackgroundBase : public Environment {
     void SetFade(std::int32_t mode, float step);
     void StepFade();
 
+    // Every tinted draw the stage makes, so that the loading screen can prepare them. Here
+    // the tiles as DrawTiles draws them; a stage that draws pictures tinted adds those.
+    virtual void AddTintedDraws(std::vector<TintedDraw>* draws) const;
+
     // The shared bodies that stage classes put into their slots.
     void DrawTiles();
     static void DefaultShadowStyle(CSpriteEx& shadow);
@@ -79,6 +95,10 @@ class BackgroundBase : public Environment {
     // The end of the common drawing step: a shift (the background's offset, or none), the
     // camera, and the draw tinted with the mask colour.
     void EndPicture(CEffectSprite& sprite, float shiftX, float shiftY);
+
+    // Pictures first to first + count - 1 drawn tinted as `how` says.
+    void AddPictureDraws(std::vector<TintedDraw>* draws, std::size_t first, std::size_t count,
+                         TintedDraw how) const;
 
     std::vector<TextureHandle> tileTextures;
     std::vector<CEffectSprite> tileSprites;

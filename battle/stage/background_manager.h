@@ -47,6 +47,7 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     void DrawMiddle();
     void DrawFront();
     void DrawSpellBackdrop();
+    SpellBackdrop& Backdrop() { return backdrop_; }
     void SetupShadow(CSpriteEx& shadow) override;
 
     // IStageServices: the sky follows the weather manager; the backdrop slots are ours.

@@ -35,6 +35,12 @@ BG02::BG02() {
     }
 }
 
+void BG02::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    AddPictureDraws(draws, 0, pictureTextures.size(),
+                    {0, kBlendAdditive, platform::filter::kLinear, false, false});
+}
+
 void BG02::DrawBack() {
     DrawTiles();
     CRenderer* renderer = GetRenderer();

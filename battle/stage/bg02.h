@@ -12,6 +12,7 @@ class BG02 : public BackgroundBase {
     void DrawFront() override {}
     void DrawMiddle() override {}
     void DrawBack() override;
+    void AddTintedDraws(std::vector<TintedDraw>* draws) const override;
     void SetupShadow(CSpriteEx& shadow) override { DefaultShadowStyle(shadow); }
 
     std::int32_t frameCounter = 0;

@@ -19,6 +19,11 @@ BG04::BG04() {
     AddPicture("data/background/BG04/cloud2.bmp", AnchorAt(320, 80), kBandWidth, kBandHeight);
 }
 
+void BG04::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    AddPictureDraws(draws, 0, 1, {0, kBlendAlpha, platform::filter::kLinear, false, true});
+}
+
 void BG04::DrawFront() {
     CEffectSprite* band = BeginPicture(0);
     if (!band) return;

@@ -10,6 +10,7 @@ class BG04 : public BackgroundBase {
 
     void Update() override { ++frameCounter; }
     void DrawFront() override;
+    void AddTintedDraws(std::vector<TintedDraw>* draws) const override;
     void DrawMiddle() override {}
     void DrawBack() override { DrawTiles(); }
     void SetupShadow(CSpriteEx& shadow) override { DefaultShadowStyle(shadow); }

@@ -30,6 +30,11 @@ void BG12::Update() {
     frameCounter += SpinStep(GetWeatherGlobals().ActiveWeather);
 }
 
+void BG12::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    AddPictureDraws(draws, 0, 2, {0, kBlendAlpha, platform::filter::kLinear, false, false});
+}
+
 void BG12::DrawBack() {
     DrawTiles();
     CRenderer* renderer = GetRenderer();

@@ -32,6 +32,14 @@ float BG33::SlotShift(int slot, std::int32_t counter) {
     return static_cast<float>(wrapped - counter);
 }
 
+void BG33::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    AddPictureDraws(draws, kBg33Light, 1,
+                    {0, kBlendAdditive, platform::filter::kPoint, true, true});
+    AddPictureDraws(draws, kBg33Platform, 1,
+                    {0, kBlendAlpha, platform::filter::kPoint, true, true});
+}
+
 void BG33::DrawBack() {
     CRenderer* renderer = GetRenderer();
     renderer->SetBlendMode(kBlendAlpha);

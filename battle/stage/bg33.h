@@ -16,6 +16,7 @@ class BG33 : public BackgroundBase {
     void DrawFront() override {}
     void DrawMiddle() override {}
     void DrawBack() override;
+    void AddTintedDraws(std::vector<TintedDraw>* draws) const override;
     void SetupShadow(CSpriteEx& shadow) override { DefaultShadowStyle(shadow); }
 
     // Which tile loop slot `slot` shows at `counter`, and how far it is moved down.

@@ -75,6 +75,17 @@ bool BG34::DrawTilePass(int count, float shiftY) {
     return true;
 }
 
+void BG34::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    constexpr std::uint32_t kLinear = platform::filter::kLinear;
+    AddPictureDraws(draws, kBg34Haze, 1, {0, kBlendAlpha, kLinear, true, true});
+    AddPictureDraws(draws, kBg34FirstObjectFrame, kObjectFrames,
+                    {0, kBlendAdditive, kLinear, true, true});
+    AddPictureDraws(draws, kBg34Light, 1, {0, kBlendAdditive, kLinear, true, true});
+    AddPictureDraws(draws, kBg34Ground, 1, {0, kBlendAlpha, platform::filter::kPoint, true, true});
+    AddPictureDraws(draws, kBg34Glow, 1, {0, kBlendAdditive, kLinear, true, true, true});
+}
+
 void BG34::DrawBack() {
     const float height = WrappedHeight(offsetY);
     CRenderer* renderer = GetRenderer();

@@ -16,6 +16,7 @@ class BG34 : public BackgroundBase {
     void DrawFront() override;
     void DrawMiddle() override {}
     void DrawBack() override;
+    void AddTintedDraws(std::vector<TintedDraw>* draws) const override;
     void SetupShadow(CSpriteEx& shadow) override;
 
     // The offset height the scenery is drawn at: as it is up to 1200, then folded into

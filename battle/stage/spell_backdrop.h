@@ -33,6 +33,9 @@ class SpellBackdrop {
     const std::array<BackdropVertex, 4>& Quad() const { return quad_; }
     const std::array<float, 4>& Scroll() const { return scroll_; }
     TextureHandle Texture(int side) const { return textures_[static_cast<std::size_t>(side & 1)]; }
+    // The blend effect (null without one); Draw runs its pass 0 with alpha blending, both
+    // pictures point-sampled and wrapped.
+    platform::DeviceEffect* Effect() { return effect_.GetEffect(); }
 
   private:
     CBaseEffect effect_;

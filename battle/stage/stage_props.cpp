@@ -65,6 +65,12 @@ void CloudStage::StepClouds() {
     if (smallCloudX < kSmallCloudExit) smallCloudX = kCloudReturnX;
 }
 
+void CloudStage::AddTintedDraws(std::vector<TintedDraw>* draws) const {
+    BackgroundBase::AddTintedDraws(draws);
+    AddPictureDraws(draws, 0, pictureTextures.size(),
+                    {0, kBlendAlpha, platform::filter::kLinear, false, false});
+}
+
 void CloudStage::DrawClouds(std::size_t largePicture, std::size_t smallPicture) {
     const float xs[2] = {largeCloudX, smallCloudX};
     const float ys[2] = {kLargeCloudY, kSmallCloudY};

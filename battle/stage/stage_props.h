@@ -30,6 +30,8 @@ class CloudStage : public BackgroundBase {
     void StepClouds();
     // The large cloud's picture high up, the small one's lower down, with the offset.
     void DrawClouds(std::size_t largePicture, std::size_t smallPicture);
+    // The clouds and props, every picture of these stages, are drawn filtered.
+    void AddTintedDraws(std::vector<TintedDraw>* draws) const override;
 
     float largeCloudX = -400.0f;
     float smallCloudX = -300.0f;
