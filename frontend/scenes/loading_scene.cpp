@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "frontend/scenes/battle_draw_states.h"
+#include "frontend/scenes/battle_effect_draw_states.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 
@@ -25,6 +26,13 @@ bool CLoading::Render() {
         const auto states = BattleDrawStates();
         renderer->PrepareDrawStates(states.data(), states.size());
         draw_states_prepared_ = true;
+    }
+    // The effects' mixes depend on the pictures the job loads: prepared once it has ended
+    // (the screen is still drawn while the battle scene is made).
+    if (!effect_states_prepared_ && !IsLoaderBusy()) {
+        const auto states = BattleEffectDrawStates();
+        renderer->PrepareDrawStates(states.data(), states.size());
+        effect_states_prepared_ = true;
     }
     renderer->EndScene();
     return true;

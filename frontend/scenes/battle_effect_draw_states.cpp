@@ -1,0 +1,97 @@
+#include "frontend/scenes/battle_effect_draw_states.h"
+
+#include <set>
+#include <tuple>
+
+#include "battle/character/character.h"
+#include "battle/manager/character_manager.h"
+#include "battle/stage/background_manager.h"
+#include "engine/render/base_effect.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
+#include "engine/sprite/effect_sprite.h"
+
+namespace {
+
+using platform::DrawStateSet;
+
+int SizeClass(TextureHandle texture) {
+    int width = 0, height = 0;
+    GetTextureManager()->GetTextureSize(texture, &width, &height);
+    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return (pow2(width) ? 1 : 0) | (pow2(height) ? 2 : 0);
+}
+
+template <typename Textures>
+void AddClasses(const Textures& textures, std::set<int>* classes) {
+    for (TextureHandle texture : textures) {
+        if (texture != 0) classes->insert(SizeClass(texture));
+    }
+}
+
+DrawStateSet EffectPass(platform::DeviceEffect* effect, int pass, int size_class) {
+    DrawStateSet set;
+    set.effect = effect;
+    set.pass = static_cast<unsigned>(pass);
+    set.size_class = size_class;
+    return set;
+}
+
+// The stage's tinted draws, one set for each mix of states and texture shape among them.
+void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
+                   std::vector<DrawStateSet>* sets) {
+    std::vector<TintedDraw> draws;
+    stage.ForEachLive([&](BackgroundBase& background) { background.AddTintedDraws(&draws); });
+    std::set<std::tuple<int, uint32_t, uint32_t, bool, bool, bool>> mixes;
+    for (const TintedDraw& draw : draws) {
+        mixes.insert({SizeClass(draw.texture), draw.blendMode, draw.filter, draw.clampU,
+                      draw.clampV, draw.depthTested});
+    }
+    for (const auto& [size_class, blend_mode, filter, clamp_u, clamp_v, depth] : mixes) {
+        DrawStateSet set = EffectPass(sprite, CEffectSprite::kMaskPass, size_class);
+        if (blend_mode == kBlendAdditive) set.destination_blend = platform::blend::kOne;
+        set.filter = filter;
+        set.address = clamp_u ? platform::address::kClamp : platform::address::kWrap;
+        set.address_v = clamp_v ? platform::address::kClamp : platform::address::kWrap;
+        set.z_test = depth;
+        set.z_write = false;
+        set.z_func = platform::compare::kGreater;
+        sets->push_back(set);
+    }
+}
+
+}  // namespace
+
+std::vector<DrawStateSet> BattleEffectDrawStates() {
+    std::set<int> sheets, backdrops;
+    if (CCharacterManager* characters = GetCharacterManager()) {
+        for (int slot = 0; slot < 2; ++slot) {
+            const Character* fighter = characters->GetCharacter(slot);
+            if (!fighter) continue;
+            if (fighter->textureList) AddClasses(*fighter->textureList, &sheets);
+            AddClasses(fighter->spellBackgrounds, &backdrops);
+        }
+    }
+    std::vector<DrawStateSet> sets;
+    CBackgroundManager* stage = GetBackgroundManager();
+    if (platform::DeviceEffect* sprite = GetSpriteEffect()->GetEffect()) {
+        // Time stops grey the fighters and their objects; statuses and hits tint them.
+        for (int size_class : sheets) {
+            for (int pass : {CEffectSprite::kGreyPass, CEffectSprite::kMaskPass}) {
+                sets.push_back(EffectPass(sprite, pass, size_class));
+            }
+        }
+        if (stage) AddStageDraws(sprite, *stage, &sets);
+    }
+    // Either fighter's picture may lie on either stage of the backdrop.
+    platform::DeviceEffect* backdrop = stage ? stage->Backdrop().Effect() : nullptr;
+    if (backdrop) {
+        for (int first : backdrops) {
+            for (int second : backdrops) {
+                sets.push_back(EffectPass(backdrop, 0, first));
+                sets.back().second_size_class = second;
+            }
+        }
+    }
+    return sets;
+}
