@@ -7,7 +7,8 @@
 # the loading screen should have prepared (docs/memory.md).
 #   bash scripts/battle_hitches.sh [BUILD_DIR]
 # Runs build/velmora-play (built beforehand) on a virtual X display (xvfb-run) with
-# LP_NUM_THREADS=2 unless set; about a minute a battle.
+# LP_NUM_THREADS=2 unless set and the driver's shader cache off, as on a first run; about
+# a minute a battle.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
@@ -58,7 +59,7 @@ for pair in "${pairs[@]}"; do
     # screen's line and the battle's are the loading screen's later frames (the prepared
     # draws are not named) and the battle's first frame: they count with the battle.
     (cd "$build" && VELMORA_SLOW_DRAW_MS=20 VELMORA_PLAY_MEASURE=1 LP_NUM_THREADS=${LP_NUM_THREADS:-2} \
-        SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" \
+        MESA_SHADER_CACHE_DISABLE=true SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" \
         ./velmora-play "$work/$name.play" --frames 8000 2>&1) >"$work/$name.log" || true
     echo "battle $name"
     grep -E '^(match |measure (battle|loading) )' "$work/$name.log" || true
