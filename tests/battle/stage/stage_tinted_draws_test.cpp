@@ -32,8 +32,8 @@ class TintRecordingBackend : public RecordingDrawBackend {
         RecordingDrawBackend::DrawQuad(texture, vertices, vertex_format);
         if (quads.back().effect_pass != CEffectSprite::kMaskPass) return;
         const CRenderer* renderer = GetRenderer();
-        tinted.insert({texture, renderer->GetBlendMode(), renderer->GetFilter(),
-                       renderer->GetZTest()});
+        tinted.insert(
+            {texture, renderer->GetBlendMode(), renderer->GetFilter(), renderer->GetZTest()});
     }
 
     std::set<Draw> tinted;
