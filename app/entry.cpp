@@ -102,6 +102,9 @@ int VelmoraMain(EntryOptions options) {
     try {
         if (application->Init(params)) {
             application->RunMessageLoop();
+            // A fatal error on the game, present or loader thread ended the game: the
+            // message was shown, but the run failed.
+            if (application->EndedByFatalError()) exit_code = 1;
         } else {
             platform::ShowMessageBox("初期化失敗", "Error");
             exit_code = 1;  // a failed start must not look like a normal end

@@ -158,16 +158,17 @@ TEST(ApplicationFrame, AMissingOrFailingSceneEndsTheGameCleanly) {
     struct Case {
         const char* name;
         std::map<int32_t, SceneScript> scripts;
+        int exit_code;  // a fatal error was a failure, whatever thread met it
     };
     const Case cases[] = {
-        {"the first scene does not exist", {}},
-        {"a scene changes to an id that names no scene", {{0, {1, 7, 0, false}}}},
-        {"the scene loader hits a fatal error", {{0, {1, 1, 0, false}}, {1, {0, 0, 0, true}}}},
+        {"the first scene does not exist", {}, 0},
+        {"a scene changes to an id that names no scene", {{0, {1, 7, 0, false}}}, 0},
+        {"the scene loader hits a fatal error", {{0, {1, 1, 0, false}}, {1, {0, 0, 0, true}}}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameRun run = RunGame(c.scripts, {});
-        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.exit_code, c.exit_code);
         int fini = run.log->Find("manager fini");
         EXPECT_GE(fini, 0);
         EXPECT_GE(run.log->Find("fade delete", fini), 0);
