@@ -313,14 +313,24 @@ void CApplication::DrawFrame() {
         }
         return;
     }
-    // Until the first scene is entered nothing is shown: the fade drawn over nothing would
-    // only leave the driver those frames to rasterise at the first present.
-    if (!current_scene_) return;
+    // Until the first scene is entered nothing is drawn (the fade drawn over nothing would
+    // only leave the driver those frames to rasterise at the first present), but the back
+    // buffer, black since the renderer's start, is shown: the window is black from the first
+    // tick instead of holding whatever lay under it.
+    if (!current_scene_) {
+        if (params_.use_direct3d) PresentBackBuffer();
+        return;
+    }
     // Every part draws, even after one has failed; only bit 0 of a scene's result counts.
     bool drawn = current_scene_->Render();
     bool manager_drawn = scene_manager_->Render();
     bool fade_drawn = fade_ ? fade_->Render() : true;
     if (!drawn || !manager_drawn || !fade_drawn || !params_.use_direct3d) return;
+    PresentBackBuffer();
+}
+
+void CApplication::PresentBackBuffer() {
+    CRenderer* renderer = GetRenderer();
     CCriticalSection* render_lock = GetDirect3D()->GetRenderLock();
     render_lock->Lock();
     renderer->SetPresentPending(true);

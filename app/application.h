@@ -69,6 +69,9 @@ class CApplication {
     void AccountFrameRate();
     void StepScenes();
     void DrawFrame();
+    // Hands the back buffer to the present: at once, or through the present thread when the
+    // device is busy.
+    void PresentBackBuffer();
     void StartSceneLoader(SceneId id);
     void SwapScenes();
     uint32_t PresentLoop();

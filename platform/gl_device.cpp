@@ -404,6 +404,7 @@ class GlDevice final : public GraphicsDevice {
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
     uint64_t DrawCallCount() const override { return draw_calls_; }
+    uint64_t PresentCount() const override { return presents_; }
 
     // For the effects.
     std::recursive_mutex& mutex() { return mutex_; }

@@ -270,6 +270,8 @@ class GraphicsDevice {
 
     // Draw calls issued to the driver since the device was made (for measurements).
     virtual uint64_t DrawCallCount() const = 0;
+    // Frames handed to the window since the device was made (for measurements).
+    virtual uint64_t PresentCount() const = 0;
 };
 
 }  // namespace platform

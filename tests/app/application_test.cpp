@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/entry.h"
+#include "app/frame_observer.h"
+#include "engine/render/direct3d.h"
 #include "support/recording_scene_manager.h"
 
 namespace {
@@ -25,7 +27,8 @@ struct GameRun {
     std::shared_ptr<int> rounding_mode;
 };
 
-GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> fade) {
+GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> fade,
+                IFrameObserver* observer = nullptr) {
     ResetApplication();
     auto log = std::make_shared<FrameLog>();
     auto* manager = new RecordingSceneManager(log, std::move(scripts));
@@ -34,6 +37,7 @@ GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> 
     options.scene_manager = manager;
     options.fade = new RecordingFade(log, std::move(fade));
     options.instance_lock_folder = MakeLockFolder();
+    options.frame_observer = observer;
     int exit_code = VelmoraMain(options);
     std::filesystem::remove_all(options.instance_lock_folder);
     return {exit_code, log, rounding_mode};
@@ -145,6 +149,24 @@ TEST(ApplicationFrame, NothingIsDrawnBeforeTheFirstSceneIsEntered) {
     EXPECT_EQ(CountBetween(entries, "fade render", -1, enter0), 0);
     EXPECT_GE(CountBetween(entries, "render 0", enter0, static_cast<int>(entries.size())), 1);
     EXPECT_GE(CountBetween(entries, "fade render", enter0, static_cast<int>(entries.size())), 1);
+}
+
+// The window shows black from the first tick, not whatever lay under it until the first
+// scene has faded in.
+TEST(ApplicationFrame, TheBlackBackBufferIsPresentedBeforeTheFirstSceneIsEntered) {
+    struct PresentLog : IFrameObserver {
+        std::vector<std::pair<SceneId, uint64_t>> frames;  // scene and presents after each
+        void BeforeFrame(int64_t) override {}
+        void AfterFrame(int64_t, SceneId scene) override {
+            frames.emplace_back(scene, GetDirect3D()->GetDevice()->PresentCount());
+        }
+    } presents;
+    GameRun run = RunGame({{0, {2, -1, 0, false}}}, {{4, ""}}, &presents);
+    ASSERT_EQ(run.exit_code, 0);
+    ASSERT_GE(presents.frames.size(), 2u);
+    EXPECT_EQ(presents.frames[0].first, -1);
+    EXPECT_GE(presents.frames[0].second, 1u);
+    EXPECT_GT(presents.frames.back().second, presents.frames[0].second);
 }
 
 TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {

@@ -60,7 +60,10 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
                          uint32_t) override {
         ++draws;
     }
-    platform::PresentResult Present() override { return present_result; }
+    platform::PresentResult Present() override {
+        if (present_result == platform::PresentResult::kOk) ++presents;
+        return present_result;
+    }
     std::unique_ptr<platform::DeviceTexture> CreateTexture(
         int width, int height, platform::TextureFormat format) override {
         if (width < 1 || height < 1) return nullptr;
@@ -76,12 +79,14 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
     int BackBufferWidth() const override { return 640; }
     int BackBufferHeight() const override { return 480; }
     uint64_t DrawCallCount() const override { return draws; }
+    uint64_t PresentCount() const override { return presents; }
 
     std::vector<StateWrite> states;
     std::vector<SamplerWrite> samplers;
     std::vector<TextureBind> binds;
     std::vector<ClearCall> clears;
     uint64_t draws = 0;
+    uint64_t presents = 0;
     platform::PresentResult present_result = platform::PresentResult::kOk;
     bool reset_result = true;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_ids.h"
 
 namespace {
@@ -73,6 +74,12 @@ std::pair<double, size_t> Max(const std::vector<double>& values, size_t first, s
     return {*found, static_cast<size_t>(found - values.begin())};
 }
 
+// Frames the graphics device has handed to the window (0 without a device).
+uint64_t PresentedFrames() {
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    return device ? device->PresentCount() : 0;
+}
+
 }  // namespace
 
 void FrameMeasure::BeforeFrame() {
@@ -88,6 +95,10 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     if (first_frame_ms_ < 0.0) {
         first_frame_ms_ = MsSinceExec();
         first_frame_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+    }
+    if (first_presented_ms_ < 0.0 && PresentedFrames() > 0) {
+        first_presented_ms_ = MsSinceExec();
+        first_presented_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
     }
     if (first_shown_ms_ < 0.0 && scene >= 0) {
         first_shown_ms_ = MsSinceExec();
@@ -145,6 +156,8 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
 void FrameMeasure::Print(std::FILE* out) const {
     std::fprintf(out, "measure first-frame ms-since-exec %.0f cpu-ms %.0f\n", first_frame_ms_,
                  first_frame_cpu_ms_);
+    std::fprintf(out, "measure first-presented-frame ms-since-exec %.0f cpu-ms %.0f\n",
+                 first_presented_ms_, first_presented_cpu_ms_);
     std::fprintf(out, "measure first-shown-frame ms-since-exec %.0f cpu-ms %.0f\n", first_shown_ms_,
                  first_shown_cpu_ms_);
     PrintScene(out, "logo", logo_);

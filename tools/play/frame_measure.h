@@ -34,8 +34,11 @@ class FrameMeasure {
 
     double first_frame_ms_ = -1.0;  // since exec
     double first_frame_cpu_ms_ = 0.0;
-    // The first frame that shows a scene (the logo's first): the frames before it fade in
-    // over nothing and show nothing.
+    // The first frame handed to the window (black until the first scene is entered).
+    double first_presented_ms_ = -1.0;
+    double first_presented_cpu_ms_ = 0.0;
+    // The first frame that shows a scene (the logo's first): the frames before it show
+    // only black.
     double first_shown_ms_ = -1.0;
     double first_shown_cpu_ms_ = 0.0;
     double frame_start_ms_ = 0.0;
