@@ -2,7 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "frontend/scenes/battle_draw_states.h"
-#include "frontend/scenes/battle_effect_draw_states.h"
+#include "frontend/scenes/loaded_battle_draw_states.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 
@@ -27,12 +27,12 @@ bool CLoading::Render() {
         renderer->PrepareDrawStates(states.data(), states.size());
         draw_states_prepared_ = true;
     }
-    // The effects' mixes depend on the pictures the job loads: prepared once it has ended
-    // (the screen is still drawn while the battle scene is made).
-    if (!effect_states_prepared_ && !IsLoaderBusy()) {
-        const auto states = BattleEffectDrawStates();
+    // These mixes depend on the pictures the job loads: prepared once it has ended (the
+    // screen is still drawn while the battle scene is made).
+    if (!loaded_states_prepared_ && !IsLoaderBusy()) {
+        const auto states = LoadedBattleDrawStates();
         renderer->PrepareDrawStates(states.data(), states.size());
-        effect_states_prepared_ = true;
+        loaded_states_prepared_ = true;
     }
     renderer->EndScene();
     return true;

@@ -8,7 +8,7 @@
 // The loading screen of a local match: a picture with two meshing gears while loader job 3
 // loads the match of the match settings; the battle once it has ended. Its first frame
 // also prepares the draw states the battle meets, while the job runs; the first after the
-// job prepares the effect passes the loaded battle draws.
+// job prepares the draw states that depend on what the job loaded.
 class CLoading : public IScene {
   public:
     // Runs on the scene-loader thread and starts the job.
@@ -28,5 +28,5 @@ class CLoading : public IScene {
     SceneId next_;
     int32_t counter_ = 0;
     bool draw_states_prepared_ = false;
-    bool effect_states_prepared_ = false;
+    bool loaded_states_prepared_ = false;
 };

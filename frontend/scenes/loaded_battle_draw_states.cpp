@@ -1,4 +1,4 @@
-#include "frontend/scenes/battle_effect_draw_states.h"
+#include "frontend/scenes/loaded_battle_draw_states.h"
 
 #include <set>
 #include <tuple>
@@ -6,6 +6,7 @@
 #include "battle/character/character.h"
 #include "battle/manager/character_manager.h"
 #include "battle/stage/background_manager.h"
+#include "battle/weather/weather_manager.h"
 #include "engine/render/base_effect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
@@ -37,7 +38,17 @@ DrawStateSet EffectPass(platform::DeviceEffect* effect, int pass, int size_class
     return set;
 }
 
-// The stage's tinted draws, one set for each mix of states and texture shape among them.
+// Blended and, where alpha blending lets the device draw a large opaque picture without it,
+// also opaque.
+void AddPlain(DrawStateSet set, std::vector<DrawStateSet>* sets) {
+    sets->push_back(set);
+    if (set.destination_blend != platform::blend::kInvSrcAlpha) return;
+    set.opaque = true;
+    sets->push_back(set);
+}
+
+// The stage's tinted draws, one set for each mix of states and texture shape among them,
+// tinted and plain (a stage draws them plain while the weather gives no colour).
 void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
                    std::vector<DrawStateSet>* sets) {
     std::vector<TintedDraw> draws;
@@ -48,7 +59,8 @@ void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
                       draw.clampV, draw.depthTested});
     }
     for (const auto& [size_class, blend_mode, filter, clamp_u, clamp_v, depth] : mixes) {
-        DrawStateSet set = EffectPass(sprite, CEffectSprite::kMaskPass, size_class);
+        DrawStateSet set;
+        set.size_class = size_class;
         if (blend_mode == kBlendAdditive) set.destination_blend = platform::blend::kOne;
         set.filter = filter;
         set.address = clamp_u ? platform::address::kClamp : platform::address::kWrap;
@@ -56,13 +68,30 @@ void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
         set.z_test = depth;
         set.z_write = false;
         set.z_func = platform::compare::kGreater;
+        AddPlain(set, sets);
+        if (!sprite) continue;
+        set.effect = sprite;
+        set.pass = CEffectSprite::kMaskPass;
         sets->push_back(set);
+    }
+}
+
+// The skies, alpha-blended, filtered and clamped along v; opaque while none fades.
+void AddSkyDraws(const CWeatherManager& weather, std::vector<DrawStateSet>* sets) {
+    std::set<int> skies;
+    AddClasses(weather.pictures, &skies);
+    for (int size_class : skies) {
+        DrawStateSet set;
+        set.size_class = size_class;
+        set.filter = platform::filter::kLinear;
+        set.address_v = platform::address::kClamp;
+        AddPlain(set, sets);
     }
 }
 
 }  // namespace
 
-std::vector<DrawStateSet> BattleEffectDrawStates() {
+std::vector<DrawStateSet> LoadedBattleDrawStates() {
     std::set<int> sheets, backdrops;
     if (CCharacterManager* characters = GetCharacterManager()) {
         for (int slot = 0; slot < 2; ++slot) {
@@ -73,16 +102,18 @@ std::vector<DrawStateSet> BattleEffectDrawStates() {
         }
     }
     std::vector<DrawStateSet> sets;
-    CBackgroundManager* stage = GetBackgroundManager();
-    if (platform::DeviceEffect* sprite = GetSpriteEffect()->GetEffect()) {
+    platform::DeviceEffect* sprite = GetSpriteEffect()->GetEffect();
+    if (sprite) {
         // Time stops grey the fighters and their objects; statuses and hits tint them.
         for (int size_class : sheets) {
             for (int pass : {CEffectSprite::kGreyPass, CEffectSprite::kMaskPass}) {
                 sets.push_back(EffectPass(sprite, pass, size_class));
             }
         }
-        if (stage) AddStageDraws(sprite, *stage, &sets);
     }
+    CBackgroundManager* stage = GetBackgroundManager();
+    if (stage) AddStageDraws(sprite, *stage, &sets);
+    if (const CWeatherManager* weather = GetWeatherManager()) AddSkyDraws(*weather, &sets);
     // Either fighter's picture may lie on either stage of the backdrop.
     platform::DeviceEffect* backdrop = stage ? stage->Backdrop().Effect() : nullptr;
     if (backdrop) {
