@@ -1255,7 +1255,7 @@ void GlDevice::LogSlowDraw(double ms, int slot) const {
     std::fprintf(
         stderr,
         "graphics: slow draw %.1f ms, frame %llu draw %llu: %s; blend %u %u>%u op %u%s; z %u %u "
-        "func %u; alpha test %u; stencil %u; stage 0 %dx%d filter %u address %u %u; "
+        "func %u; alpha test %u; stencil %u func %u; stage 0 %dx%d filter %u address %u %u; "
         "stage 1 %dx%d filter %u address %u %u\n",
         ms, static_cast<unsigned long long>(presents_),
         static_cast<unsigned long long>(draw_calls_), program,
@@ -1264,10 +1264,11 @@ void GlDevice::LogSlowDraw(double ms, int slot) const {
         applied_opaque_draw_ ? " opaque" : "", state(RenderState::kZEnable),
         state(RenderState::kZWriteEnable), state(RenderState::kZFunc),
         state(RenderState::kAlphaTestEnable), state(RenderState::kStencilEnable),
-        batch_stage_sizes_[0][0], batch_stage_sizes_[0][1], sampler(0, SamplerState::kMagFilter),
-        sampler(0, SamplerState::kAddressU), sampler(0, SamplerState::kAddressV),
-        batch_stage_sizes_[1][0], batch_stage_sizes_[1][1], sampler(1, SamplerState::kMagFilter),
-        sampler(1, SamplerState::kAddressU), sampler(1, SamplerState::kAddressV));
+        state(RenderState::kStencilFunc), batch_stage_sizes_[0][0], batch_stage_sizes_[0][1],
+        sampler(0, SamplerState::kMagFilter), sampler(0, SamplerState::kAddressU),
+        sampler(0, SamplerState::kAddressV), batch_stage_sizes_[1][0], batch_stage_sizes_[1][1],
+        sampler(1, SamplerState::kMagFilter), sampler(1, SamplerState::kAddressU),
+        sampler(1, SamplerState::kAddressV));
 }
 
 void GlDevice::DeleteDoomedTextures() {
@@ -1540,7 +1541,13 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
         set(RenderState::kZEnable, draw.z_test ? 1 : 0);
         set(RenderState::kZWriteEnable, draw.z_test && draw.z_write ? 1 : 0);
         set(RenderState::kZFunc, draw.z_test ? draw.z_func : compare::kAlways);
-        set(RenderState::kStencilEnable, 0);
+        set(RenderState::kStencilEnable, draw.stencil_func != 0 ? 1 : 0);
+        if (draw.stencil_func != 0) {
+            set(RenderState::kStencilFunc, draw.stencil_func);
+            set(RenderState::kStencilFail, stencil_op::kKeep);
+            set(RenderState::kStencilZFail, stencil_op::kReplace);
+            set(RenderState::kStencilPass, stencil_op::kKeep);
+        }
         auto& sampler = samplers_[0];
         // As the renderer sets them: the mip filter follows the others.
         sampler[static_cast<size_t>(SamplerState::kMagFilter)] = draw.filter;

@@ -217,6 +217,9 @@ struct DrawStateSet {
     // With z_test: whether the depth is written, and the test.
     bool z_write = true;
     uint32_t z_func = compare::kAlways;
+    // Not 0: the stencil is tested with this function and takes the reference where the
+    // depth test fails (a stencil mask and what it masks).
+    uint32_t stencil_func = 0;
 };
 
 class GraphicsDevice {

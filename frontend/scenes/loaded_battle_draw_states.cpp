@@ -76,6 +76,24 @@ void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
     }
 }
 
+// An object drawn through a stencil mask (MaskSprite): the mask, which fails the depth test
+// to set the stencil, and the object, where the stencil is greater, blended or added.
+void AddMaskedDraws(int size_class, std::vector<DrawStateSet>* sets) {
+    DrawStateSet mask;
+    mask.size_class = size_class;
+    mask.z_test = true;
+    mask.z_write = false;
+    mask.z_func = platform::compare::kNever;
+    mask.stencil_func = platform::compare::kAlways;
+    sets->push_back(mask);
+    DrawStateSet masked;
+    masked.size_class = size_class;
+    masked.stencil_func = platform::compare::kGreater;
+    sets->push_back(masked);
+    masked.destination_blend = platform::blend::kOne;
+    sets->push_back(masked);
+}
+
 // The skies, alpha-blended, filtered and clamped along v; opaque while none fades.
 void AddSkyDraws(const CWeatherManager& weather, std::vector<DrawStateSet>* sets) {
     std::set<int> skies;
@@ -111,6 +129,7 @@ std::vector<DrawStateSet> LoadedBattleDrawStates() {
             }
         }
     }
+    for (int size_class : sheets) AddMaskedDraws(size_class, &sets);
     CBackgroundManager* stage = GetBackgroundManager();
     if (stage) AddStageDraws(sprite, *stage, &sets);
     if (const CWeatherManager* weather = GetWeatherManager()) AddSkyDraws(*weather, &sets);

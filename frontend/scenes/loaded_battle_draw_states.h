@@ -8,7 +8,8 @@
 // texture shapes it meets them with: the effect passes (the spell backdrop over the two
 // fighters' backdrop pictures, the fighters and their objects greyed or tinted over their
 // sheets, the stage's tiles and pictures tinted with the weather's colour as the stage lists
-// them) and the same stage draws untinted, and the weather's skies (filtered and clamped
-// along v), each blended and opaque. The loading screen prepares them once the battle has
+// them) and the same stage draws untinted, the weather's skies (filtered and clamped along
+// v), each blended and opaque, and objects drawn through a stencil mask over the fighters'
+// sheets. The loading screen prepares them once the battle has
 // loaded, so that no battle frame waits for the driver to compile one.
 std::vector<platform::DrawStateSet> LoadedBattleDrawStates();

@@ -188,13 +188,20 @@ TEST_F(GlDeviceTest, SquaresOfEveryTextureShapeKeepTheirColoursAcrossSlotLimits)
 // either side of it.
 TEST_F(GlDeviceTest, PreparingDrawStatesDrawsNothingAndKeepsTheStatesSetBefore) {
     DeviceTexture* red = Solid(0x80FF0000u, 3, 5);
-    const DrawStateSet sets[] = {
+    DrawStateSet sets[] = {
         {false, 1, blend::kSrcAlpha, blend::kOne, filter::kLinear, false},
         {true, 0, blend::kSrcAlpha, blend::kOne, filter::kPoint, true},
         {false, 3, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kPoint, true},
         {false, 0, blend::kSrcAlpha, blend::kInvSrcAlpha, filter::kLinear, false, false,
          address::kClamp},
+        {},  // a stencil mask: depth failing, the stencil replaced
+        {},  // what it masks: where the stencil is greater
     };
+    sets[4].z_test = true;
+    sets[4].z_write = false;
+    sets[4].z_func = compare::kNever;
+    sets[4].stencil_func = compare::kAlways;
+    sets[5].stencil_func = compare::kGreater;
     constexpr uint32_t kClear = 0xFF0000FFu;
     ASSERT_TRUE(device_->BeginScene());
     device_->Clear(clear_flag::kTarget, kClear, 1.0f, 0);
