@@ -70,10 +70,6 @@ constexpr uint32_t SlotUnit(int slot) {
 // empty slot holds a small filler of its class; most sprites have no power-of-two side.
 constexpr int kSizeClassCount = 4;  // bit 0: width a power of two; bit 1: height
 constexpr std::array<int, kSlotCount> kSlotSizeClass = {0, 0, 0, 0, 1, 1, 1, 2, 3, 3, 3, 3};
-constexpr int SizeClass(int width, int height) {
-    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
-    return (pow2(width) ? 1 : 0) | (pow2(height) ? 2 : 0);
-}
 
 const char kVertexPreamble[] = R"(#version 330 core
 layout(location = 0) in vec4 a_position;
@@ -1131,7 +1127,7 @@ bool GlDevice::SelectSlot() {
         return true;
     }
     const bool changed = texture->device_name == 0 || texture->HasChangedPixels();
-    const int size_class = SizeClass(texture->Width(), texture->Height());
+    const int size_class = TextureSizeClass(texture->Width(), texture->Height());
     int free_slot = -1;
     for (int k = 0; k < kSlotCount; ++k) {
         if (kSlotSizeClass[k] != size_class) continue;

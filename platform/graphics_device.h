@@ -199,9 +199,15 @@ enum class PresentResult { kOk, kStillDrawing, kDeviceLost };
 // States a draw of the device's own sprites, or of an effect's pass, may meet. The software
 // driver compiles a program variant (30-150 ms) at the first draw of each mix of them;
 // preparing the mixes a scene will meet moves that cost to a screen that may stall.
+// A texture's size class: bit 0 set when its width is a power of two, bit 1 its height.
+constexpr int TextureSizeClass(int width, int height) {
+    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return (pow2(width) ? 1 : 0) | (pow2(height) ? 2 : 0);
+}
+
 struct DrawStateSet {
     bool several_textures = false;  // a batch sampling several textures at once
-    int size_class = 0;             // the texture's sides: bit 0 width a power of two, bit 1 height
+    int size_class = 0;             // TextureSizeClass of the texture
     uint32_t source_blend = blend::kSrcAlpha;
     uint32_t destination_blend = blend::kInvSrcAlpha;
     uint32_t filter = filter::kPoint;

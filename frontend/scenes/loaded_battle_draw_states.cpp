@@ -19,8 +19,7 @@ using platform::DrawStateSet;
 int SizeClass(TextureHandle texture) {
     int width = 0, height = 0;
     GetTextureManager()->GetTextureSize(texture, &width, &height);
-    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
-    return (pow2(width) ? 1 : 0) | (pow2(height) ? 2 : 0);
+    return platform::TextureSizeClass(width, height);
 }
 
 template <typename Textures>
