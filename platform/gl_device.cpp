@@ -188,6 +188,14 @@ void main() {
 }
 )";
 
+// The device's own shading where the alpha test cannot change a pixel (AlphaTestMatters):
+// a shader that may discard costs llvmpipe about a seventh more per pixel.
+const char kFragmentMainUntested[] = R"(
+void main() {
+    o_color = ShadePixel();
+}
+)";
+
 GLenum GlCompare(uint32_t value) {
     // 0 was never set: the device's own default.
     static const GLenum table[] = {GL_LEQUAL,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
@@ -406,7 +414,13 @@ class GlDevice final : public GraphicsDevice {
     std::recursive_mutex& mutex() { return mutex_; }
     // Block -1 takes the device's own shaders, with the given texture sampling.
     bool BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
-                      Program* program, const char* own_sampling = kOwnMultiSlotSampling.c_str());
+                      Program* program, const char* own_sampling = kOwnMultiSlotSampling.c_str(),
+                      const char* main = kFragmentMain);
+    // Whether the alpha test can change what a draw leaves in the target under the current
+    // states. The game keeps "alpha at least 1" on for every draw; it only discards pixels
+    // whose alpha is 0, which leave the colour unchanged under the blends that weigh the
+    // source by its alpha, so it matters only where they would write depth or stencil.
+    bool AlphaTestMatters() const;
     void UseEffectProgram(const Program* program, const float* constants) {
         effect_program_ = program;
         effect_constants_ = constants;
@@ -514,6 +528,9 @@ class GlDevice final : public GraphicsDevice {
     std::array<GLuint, kStageCount> sampler_objects_{};
     Program own_program_;
     Program own_single_slot_program_;
+    // The same two without the alpha test, for the draws where it changes nothing.
+    Program own_untested_program_;
+    Program own_untested_single_slot_program_;
     std::vector<Program*> effect_programs_;
 };
 
@@ -649,6 +666,10 @@ GlDevice::~GlDevice() {
     gl_.DeleteTextures(kSizeClassCount, slot_fillers_.data());
     if (own_program_.name) gl_.DeleteProgram(own_program_.name);
     if (own_single_slot_program_.name) gl_.DeleteProgram(own_single_slot_program_.name);
+    if (own_untested_program_.name) gl_.DeleteProgram(own_untested_program_.name);
+    if (own_untested_single_slot_program_.name) {
+        gl_.DeleteProgram(own_untested_single_slot_program_.name);
+    }
     hold_depth_ = 1;
     ReleaseContext();
 }
@@ -802,7 +823,11 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     }
     EffectSource none;
     if (!BuildProgram(none, -1, -1, &own_program_) ||
-        !BuildProgram(none, -1, -1, &own_single_slot_program_, kOwnSingleSlotSampling)) {
+        !BuildProgram(none, -1, -1, &own_single_slot_program_, kOwnSingleSlotSampling) ||
+        !BuildProgram(none, -1, -1, &own_untested_program_, kOwnMultiSlotSampling.c_str(),
+                      kFragmentMainUntested) ||
+        !BuildProgram(none, -1, -1, &own_untested_single_slot_program_, kOwnSingleSlotSampling,
+                      kFragmentMainUntested)) {
         *error = "the device's own shaders do not compile";
         return false;
     }
@@ -827,7 +852,7 @@ GLuint CompileShader(const gl::Functions& gl, GLenum kind, const std::string& te
 }
 
 bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fragment_block,
-                            Program* program, const char* own_sampling) {
+                            Program* program, const char* own_sampling, const char* main) {
     // Linking changes the bound program: draw what is waiting first.
     Flush();
     std::string uniforms;
@@ -845,7 +870,7 @@ bool GlDevice::BuildProgram(const EffectSource& source, int vertex_block, int fr
     fragment += fragment_block < 0
                     ? std::string(own_sampling) + kOwnShading
                     : source.fragment_blocks[static_cast<size_t>(fragment_block)].code;
-    fragment += kFragmentMain;
+    fragment += main;
 
     GLuint vs = CompileShader(gl_, GL_VERTEX_SHADER, vertex);
     GLuint fs = CompileShader(gl_, GL_FRAGMENT_SHADER, fragment);
@@ -929,6 +954,25 @@ void GlDevice::UploadTexture(DeviceTexture* texture) {
                        GL_UNSIGNED_INT_8_8_8_8_REV, texels);
         gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     });
+}
+
+bool GlDevice::AlphaTestMatters() const {
+    auto state = [&](RenderState s) { return states_[static_cast<size_t>(s)]; };
+    if (!state(RenderState::kAlphaTestEnable)) return false;
+    const uint32_t func = state(RenderState::kAlphaFunc);
+    const uint32_t ref = state(RenderState::kAlphaRef) & 0xFF;
+    if (func == compare::kAlways || (func == compare::kGreaterEqual && ref == 0)) return false;
+    const bool discards_only_alpha_zero =
+        (func == compare::kGreaterEqual && ref == 1) || (func == compare::kGreater && ref == 0);
+    if (!discards_only_alpha_zero) return true;
+    // A pixel of alpha 0 still writes depth and stencil, and with other blends its colour.
+    if (state(RenderState::kZEnable) && state(RenderState::kZWriteEnable)) return true;
+    if (state(RenderState::kStencilEnable)) return true;
+    const uint32_t destination = state(RenderState::kDestBlend);
+    return !(state(RenderState::kAlphaBlendEnable) &&
+             state(RenderState::kBlendOp) == blend_op::kAdd &&
+             state(RenderState::kSrcBlend) == blend::kSrcAlpha &&
+             (destination == blend::kInvSrcAlpha || destination == blend::kOne));
 }
 
 void GlDevice::ApplyState() {
@@ -1060,7 +1104,7 @@ void GlDevice::ApplyState() {
         static_cast<float>(width_),
         static_cast<float>(height_),
         pretransformed_ ? 1.0f : 0.0f,
-        state(RenderState::kAlphaTestEnable) ? 1.0f : 0.0f,
+        AlphaTestMatters() ? 1.0f : 0.0f,
         static_cast<float>(state(RenderState::kAlphaFunc)),
         static_cast<float>(state(RenderState::kAlphaRef) & 0xFF),
         (stage_states_[0][static_cast<size_t>(TextureStageState::kAlphaOp)] == texture_op::kModulate
@@ -1094,7 +1138,12 @@ void GlDevice::UseBatchProgram(int slot) {
     const Program* program = batch_program_;
     GLint slot_unit = 0;
     if (!program) {
-        program = slot == kAnySlot ? &own_program_ : &own_single_slot_program_;
+        const bool tested = batch_fixed_[3] != 0.0f;
+        if (slot == kAnySlot) {
+            program = tested ? &own_program_ : &own_untested_program_;
+        } else {
+            program = tested ? &own_single_slot_program_ : &own_untested_single_slot_program_;
+        }
         if (slot >= 0 && slot < kSlotCount) slot_unit = static_cast<GLint>(SlotUnit(slot));
     }
     if (program != applied_program_) {
@@ -1113,7 +1162,9 @@ void GlDevice::UseBatchProgram(int slot) {
         program->fixed = fixed;
         program->fixed_valid = true;
     }
-    if (program == &own_single_slot_program_ && program->slot_sampler_unit != slot_unit) {
+    const bool single_slot =
+        program == &own_single_slot_program_ || program == &own_untested_single_slot_program_;
+    if (single_slot && program->slot_sampler_unit != slot_unit) {
         gl_.Uniform1i(program->slot_sampler, slot_unit);
         program->slot_sampler_unit = slot_unit;
     }

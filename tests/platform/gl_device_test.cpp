@@ -386,6 +386,94 @@ TEST_F(GlDeviceTest, OpaquePicturesDrawnWithoutBlendingShowTheSamePixels) {
 // An effect's passes are compiled when it is made (while a scene loads, or in the start-up
 // step that makes the sprite effect after the first frame), not at their first draw: a
 // pass that does not compile says so at once.
+// The game keeps the alpha test "alpha at least 1" on for every draw; where a pixel of alpha
+// 0 would leave the target as it was (blends weighing the source by its alpha, no depth or
+// stencil written) the device draws without it. Frames of pictures with transparent texels,
+// faint tints, linear and point sampling and both blends come out the same when depth
+// writes (always passing) make the test matter; where it does matter, an alpha-0 pixel
+// still writes neither depth nor colour.
+TEST_F(GlDeviceTest, TheAlphaTestIsLeftOutOnlyWhereItChangesNothing) {
+    auto holed = [](int x, int y) {
+        const uint32_t alpha = (x + y) % 3 == 0 ? 0u : static_cast<uint32_t>(x * 40 + y);
+        return alpha << 24 | static_cast<uint32_t>(x * 29 + 7) << 16 |
+               static_cast<uint32_t>(y * 31 + 3) << 8 | 0x5Au;
+    };
+    DeviceTexture* picture = Pattern(6, 5, holed);
+    DeviceTexture* even = Pattern(8, 8, holed);
+    auto quad = [&](DeviceTexture* texture, float left, float top, float size, float z,
+                    uint32_t color) {
+        device_->SetTexture(0, texture);
+        const float l = left - 0.5f, t = top - 0.5f, r = l + size, b = t + size;
+        const Vertex corners[4] = {{l, t, z, 1, color, 0, 0},
+                                   {r, t, z, 1, color, 1, 0},
+                                   {l, b, z, 1, color, 0, 1},
+                                   {r, b, z, 1, color, 1, 1}};
+        device_->DrawPrimitiveUp(PrimitiveType::kTriangleStrip, 2, corners, sizeof(Vertex),
+                                 kFormat);
+    };
+    auto draw_frame = [&](bool depth_written, std::vector<uint32_t>* pixels) {
+        ASSERT_TRUE(device_->BeginScene());
+        device_->Clear(clear_flag::kTarget | clear_flag::kZBuffer, 0xFF304050u, 1.0f, 0);
+        device_->SetRenderState(RenderState::kZEnable, depth_written ? 1 : 0);
+        device_->SetRenderState(RenderState::kZWriteEnable, depth_written ? 1 : 0);
+        device_->SetRenderState(RenderState::kZFunc, compare::kAlways);
+        device_->SetRenderState(RenderState::kAlphaTestEnable, 1);
+        device_->SetRenderState(RenderState::kAlphaFunc, compare::kGreaterEqual);
+        device_->SetRenderState(RenderState::kAlphaRef, 1);
+        device_->SetRenderState(RenderState::kAlphaBlendEnable, 1);
+        device_->SetRenderState(RenderState::kSrcBlend, blend::kSrcAlpha);
+        float left = 4.0f;
+        for (uint32_t destination : {blend::kInvSrcAlpha, blend::kOne}) {
+            device_->SetRenderState(RenderState::kDestBlend, destination);
+            for (uint32_t sampling : {filter::kPoint, filter::kLinear}) {
+                device_->SetSamplerState(0, SamplerState::kMagFilter, sampling);
+                device_->SetSamplerState(0, SamplerState::kMinFilter, sampling);
+                for (uint32_t tint : {0xFFFFFFFFu, 0x03FFFFFFu, 0x80C0FF40u}) {
+                    quad(picture, left, 8.0f, 37.0f, 0.5f, tint);
+                    quad(even, left + 9.5f, 30.25f, 23.0f, 0.5f, tint);
+                    left += 26.0f;
+                }
+            }
+        }
+        device_->EndScene();
+        int width = 0, height = 0;
+        ASSERT_TRUE(device_->ReadBackBuffer(pixels, &width, &height));
+    };
+    std::vector<uint32_t> tested, untested;
+    ASSERT_NO_FATAL_FAILURE(draw_frame(true, &tested));
+    ASSERT_NO_FATAL_FAILURE(draw_frame(false, &untested));
+    ASSERT_EQ(tested.size(), untested.size());
+    EXPECT_TRUE(tested == untested);
+
+    // Where it matters: a hole of the near picture writes no depth, so the far picture shows
+    // through it; unblended, the hole keeps the background's colour.
+    DeviceTexture* hole =
+        Pattern(4, 4, [](int x, int y) { return x == 1 && y == 2 ? 0x00FF00FFu : 0xFF20A040u; });
+    DeviceTexture* far_away = Solid(0xFFE0C000u);
+    ASSERT_TRUE(device_->BeginScene());
+    device_->Clear(clear_flag::kTarget | clear_flag::kZBuffer, 0xFF000080u, 1.0f, 0);
+    device_->SetSamplerState(0, SamplerState::kMagFilter, filter::kPoint);
+    device_->SetSamplerState(0, SamplerState::kMinFilter, filter::kPoint);
+    device_->SetRenderState(RenderState::kDestBlend, blend::kInvSrcAlpha);
+    device_->SetRenderState(RenderState::kZEnable, 1);
+    device_->SetRenderState(RenderState::kZWriteEnable, 1);
+    device_->SetRenderState(RenderState::kZFunc, compare::kLess);
+    quad(hole, 10.0f, 10.0f, 40.0f, 0.2f, 0xFFFFFFFFu);
+    quad(far_away, 10.0f, 10.0f, 40.0f, 0.6f, 0xFFFFFFFFu);
+    device_->SetRenderState(RenderState::kZEnable, 0);
+    device_->SetRenderState(RenderState::kAlphaBlendEnable, 0);
+    quad(hole, 60.0f, 10.0f, 40.0f, 0.5f, 0xFFFFFFFFu);
+    device_->EndScene();
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * kWidth + x)] & 0xFFFFFFu; };
+    EXPECT_EQ(at(15, 15), 0x20A040u);  // the near picture's opaque texels
+    EXPECT_EQ(at(25, 35), 0xE0C000u);  // its hole (texel 1, 2) shows the far picture
+    EXPECT_EQ(at(75, 35), 0x000080u);  // unblended, the hole left the background
+    EXPECT_EQ(at(65, 15), 0x20A040u);
+}
+
 TEST_F(GlDeviceTest, AnEffectCompilesEveryPassWhenItIsMade) {
     const std::string text =
         "@fragment plain\nvec4 ShadePixel() { return v_color; }\n"
