@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/iscene.h"
+#include "frontend/scenes/battle_preparation.h"
 #include "frontend/scenes/loading_art.h"
 
 // The loading screen of a local match: a picture with two meshing gears while loader job 3
@@ -27,6 +28,5 @@ class CLoading : public IScene {
     SceneId stay_;
     SceneId next_;
     int32_t counter_ = 0;
-    bool draw_states_prepared_ = false;
-    bool loaded_states_prepared_ = false;
+    BattlePreparation preparation_;
 };

@@ -65,6 +65,8 @@ bool CLoadingWatch::Render() {
     renderer->Clear();
     art_.Draw(counter_);
     guide_.Draw();
+    // Only once the host's match is known and loading: the wait itself must stay smooth.
+    if (state_ == kLoading) preparation_.Prepare(*renderer);
     renderer->EndScene();
     return true;
 }

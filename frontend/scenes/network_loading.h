@@ -42,4 +42,5 @@ class CLoadingWatch : public IScene {
     GuideBar guide_;
     int32_t counter_ = 0;
     uint8_t state_ = kWaiting;
+    BattlePreparation preparation_;
 };

@@ -11,13 +11,18 @@
 #include "../system_fixture.h"
 #include "battle/match_settings.h"
 #include "battle/replay/replay_recorder.h"
+#include "engine/render/direct3d.h"
+#include "engine/render/renderer.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/scenes/battle_draw_states.h"
+#include "frontend/scenes/loaded_battle_draw_states.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/player_records.h"
 #include "platform/key_codes.h"
+#include "support/recording_graphics_device.h"
 
 namespace {
 
@@ -135,6 +140,49 @@ TEST_F(WatchSceneTest, WaitsAskingForInputsUntilTheHostsSettingsThenLoadsAndWatc
     JoinLoader();
     EXPECT_EQ(Frame(), kSceneBattleWatch);
     EXPECT_EQ(session_->requests, 33);  // every update asked, loading ones too
+}
+
+// Counts the draw-state sets prepared on it.
+class PreparationCountingDevice : public RecordingGraphicsDevice {
+  public:
+    void PrepareDrawStates(const platform::DrawStateSet*, size_t count) override {
+        prepared += count;
+    }
+    size_t prepared = 0;
+};
+
+// Like a player's loading screen, the spectator's prepares the battle's draw states while
+// the match loads and those of what it loaded once loaded, each once; never while it only
+// waits for the host, whose wait must stay smooth.
+TEST_F(WatchSceneTest, ItPreparesTheBattlesDrawStatesOnlyOnceTheMatchLoads) {
+    auto device = std::make_unique<PreparationCountingDevice>();
+    PreparationCountingDevice* counting = device.get();
+    GetDirect3D()->AttachDevice(std::move(device), 640, 480);
+    ASSERT_TRUE(GetRenderer()->Init());
+    Open();
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_EQ(Frame(), kSceneLoadingWatch);
+        ASSERT_TRUE(scene_->Render());
+    }
+    EXPECT_EQ(counting->prepared, 0u);
+
+    session_->hostSettings = std::make_unique<MatchSettings>();
+    battle_.HoldJob("start");
+    EXPECT_EQ(Frame(), kSceneLoadingWatch);
+    ASSERT_TRUE(battle_.WaitFor("start"));
+    ASSERT_TRUE(scene_->Render());
+    ASSERT_TRUE(scene_->Render());
+    const size_t fixed = BattleDrawStates().size();
+    EXPECT_EQ(counting->prepared, fixed);
+    battle_.ReleaseJob("start");
+    JoinLoader();
+    const size_t loaded = LoadedBattleDrawStates().size();
+    ASSERT_TRUE(scene_->Render());
+    ASSERT_TRUE(scene_->Render());
+    EXPECT_EQ(counting->prepared, fixed + loaded);
+    scene_.reset();
+    ResetRenderer();
+    ResetDirect3D();
 }
 
 TEST_F(WatchSceneTest, TheWaitEndsForTheTitleOnALostLinkOrAKey) {
