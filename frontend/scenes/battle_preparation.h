@@ -1,11 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
 class CRenderer;
-class Character;
 
 // What a loading screen prepares for the battle that follows it, from its frames: the
 // draw states every battle meets at the first frame it calls this (while the loader job
@@ -18,21 +13,4 @@ class BattlePreparation {
   private:
     bool fixed_prepared_ = false;
     bool loaded_prepared_ = false;
-};
-
-// In a battle, what depends on what was loaded, prepared again for each match the battle
-// loads itself (the next opponent of a story or arcade route, often on a new stage): at the
-// first frame that draws other fighters or another stage than the last, which falls under
-// the screen's black between the matches. The loading screen prepared the first match.
-class NewMatchPreparation {
-  public:
-    void Prepare(CRenderer& renderer);
-
-  private:
-    struct Loaded {
-        std::array<const Character*, 2> fighters{};
-        std::uint8_t stage = 0;
-        bool operator==(const Loaded&) const = default;
-    };
-    std::optional<Loaded> last_;
 };

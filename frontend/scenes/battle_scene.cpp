@@ -48,7 +48,6 @@ bool CBattle::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
     if (IBattleSession* session = GetBattleSession()) session->DrawMatch();
-    preparation_.Prepare(*renderer);
     // The last thing of the battle's drawing; the battle layer cannot reach the front end.
     DrawFpsAndDelay();
     renderer->EndScene();

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/scene/iscene.h"
-#include "frontend/scenes/battle_preparation.h"
 
 // The battle of every local mode and of replay playback: hands each frame to the battle
 // manager and turns its result into the next scene. Its destruction (on the deleter
@@ -20,5 +19,4 @@ class CBattle : public IScene {
 
   private:
     uint8_t frameSkipToggle_ = 0;
-    NewMatchPreparation preparation_;
 };

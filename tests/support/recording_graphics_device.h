@@ -80,10 +80,6 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
     int BackBufferHeight() const override { return 480; }
     uint64_t DrawCallCount() const override { return draws; }
     uint64_t PresentCount() const override { return presents; }
-    void PrepareDrawStates(const platform::DrawStateSet*, size_t count) override {
-        ++preparations;
-        prepared_sets += count;
-    }
 
     std::vector<StateWrite> states;
     std::vector<SamplerWrite> samplers;
@@ -91,8 +87,6 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
     std::vector<ClearCall> clears;
     uint64_t draws = 0;
     uint64_t presents = 0;
-    int preparations = 0;      // calls of PrepareDrawStates
-    size_t prepared_sets = 0;  // the sets they named
     platform::PresentResult present_result = platform::PresentResult::kOk;
     bool reset_result = true;
 };

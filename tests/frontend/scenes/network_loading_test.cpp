@@ -142,12 +142,21 @@ TEST_F(WatchSceneTest, WaitsAskingForInputsUntilTheHostsSettingsThenLoadsAndWatc
     EXPECT_EQ(session_->requests, 33);  // every update asked, loading ones too
 }
 
+// Counts the draw-state sets prepared on it.
+class PreparationCountingDevice : public RecordingGraphicsDevice {
+  public:
+    void PrepareDrawStates(const platform::DrawStateSet*, size_t count) override {
+        prepared += count;
+    }
+    size_t prepared = 0;
+};
+
 // Like a player's loading screen, the spectator's prepares the battle's draw states while
 // the match loads and those of what it loaded once loaded, each once; never while it only
 // waits for the host, whose wait must stay smooth.
 TEST_F(WatchSceneTest, ItPreparesTheBattlesDrawStatesOnlyOnceTheMatchLoads) {
-    auto device = std::make_unique<RecordingGraphicsDevice>();
-    RecordingGraphicsDevice* counting = device.get();
+    auto device = std::make_unique<PreparationCountingDevice>();
+    PreparationCountingDevice* counting = device.get();
     GetDirect3D()->AttachDevice(std::move(device), 640, 480);
     ASSERT_TRUE(GetRenderer()->Init());
     Open();
@@ -155,7 +164,7 @@ TEST_F(WatchSceneTest, ItPreparesTheBattlesDrawStatesOnlyOnceTheMatchLoads) {
         ASSERT_EQ(Frame(), kSceneLoadingWatch);
         ASSERT_TRUE(scene_->Render());
     }
-    EXPECT_EQ(counting->prepared_sets, 0u);
+    EXPECT_EQ(counting->prepared, 0u);
 
     session_->hostSettings = std::make_unique<MatchSettings>();
     battle_.HoldJob("start");
@@ -164,13 +173,13 @@ TEST_F(WatchSceneTest, ItPreparesTheBattlesDrawStatesOnlyOnceTheMatchLoads) {
     ASSERT_TRUE(scene_->Render());
     ASSERT_TRUE(scene_->Render());
     const size_t fixed = BattleDrawStates().size();
-    EXPECT_EQ(counting->prepared_sets, fixed);
+    EXPECT_EQ(counting->prepared, fixed);
     battle_.ReleaseJob("start");
     JoinLoader();
     const size_t loaded = LoadedBattleDrawStates().size();
     ASSERT_TRUE(scene_->Render());
     ASSERT_TRUE(scene_->Render());
-    EXPECT_EQ(counting->prepared_sets, fixed + loaded);
+    EXPECT_EQ(counting->prepared, fixed + loaded);
     scene_.reset();
     ResetRenderer();
     ResetDirect3D();
