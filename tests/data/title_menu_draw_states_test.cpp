@@ -56,9 +56,7 @@ struct Mix {
 constexpr uint32_t kNoBlending = 0xFFFFFFFFu;
 
 int SizeClass(const platform::DeviceTexture* texture) {
-    if (!texture) return -1;
-    auto pow2 = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
-    return (pow2(texture->Width()) ? 1 : 0) | (pow2(texture->Height()) ? 2 : 0);
+    return texture ? platform::TextureSizeClass(texture->Width(), texture->Height()) : -1;
 }
 
 // Keeps the states that reach it and records the mix of every draw and every prepared set.
