@@ -11,7 +11,7 @@
 #include "engine/core/critical_section.h"
 #include "engine/core/iclock.h"
 #include "engine/core/thread.h"
-#include "net/address_rate_limiter.h"
+#include "net/join_answer_budget.h"
 #include "net/join_identifier.h"
 #include "net/network_link.h"
 #include "net/network_udp_event_proc.h"
@@ -46,8 +46,6 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     static constexpr int kPassesPerCandidate = 34;
     static constexpr int kMaxJoinRequests = 102;
     static constexpr uint32_t kMissedKeepaliveLimit = 10;
-    static constexpr uint32_t kJoinAnswerBurst = 16;
-    static constexpr uint32_t kJoinAnswersPerSecond = 20;
 
     // Lifetimes, the keepalive period and the probe passes run on the clock.
     explicit CNetworkUDP(IClock* clock = GetSystemClock());
@@ -168,8 +166,6 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     UdpSendQueue sendQueue_;
     platform::AutoResetEvent sendEvent_;
     RelayRateLimiter relayLimiter_;  // receive thread only
-    // Answers to join requests per source address (receive thread only): a joiner asks
-    // every 128 ms, two joiners behind one address stay inside.
-    AddressRateLimiter joinAnswerLimiter_{kJoinAnswerBurst, kJoinAnswersPerSecond};
+    JoinAnswerBudget joinAnswers_;   // receive thread only
     std::array<std::atomic<bool>, 256> reported_{};
 };

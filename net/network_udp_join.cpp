@@ -163,11 +163,8 @@ void CNetworkUDP::HandleJoinRequest(const SocketAddress& from, const uint8_t* da
         !CompareJoinIdentifier(secondary_, request.identifier)) {
         return;
     }
-    // Every answer (an accept, a repeated accept, a refusal, a redirect larger than the
-    // request) is bounded per source, so the public identifier cannot turn this node into
-    // a flood of anyone's choosing.
-    if (!joinAnswerLimiter_.Allow(from.address, clock_->NowMs())) return;
     const int known = FindPeer(from);
+    if (!joinAnswers_.Allow(from.address, known >= 0, clock_->NowMs())) return;
     if (known >= 0) {
         // The accept was lost: repeat it without asking the sink again.
         SendRaw(from, answer,

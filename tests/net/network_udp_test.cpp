@@ -577,7 +577,7 @@ TEST(NetworkUdp, JoinAnswersToOneSourceAreRateLimited) {
     int redirects = 0;
     while (!stranger.Receive(kUdpRedirect, 200).empty()) ++redirects;
     // The test clock stands still: one burst for 127.0.0.1, of which the peer's join took one.
-    EXPECT_EQ(redirects, static_cast<int>(CNetworkUDP::kJoinAnswerBurst) - 1);
+    EXPECT_EQ(redirects, static_cast<int>(JoinAnswerBudget::kBurst) - 1);
 }
 
 TEST(NetworkUdp, DataFromStrangersIsIgnoredAndOversizedDatagramsDropped) {
