@@ -1,14 +1,19 @@
 // The dialogue scripts of the data set (win quotes, story stages, endings): every fighter has
-// the win quotes a versus match it wins plays, and no text line holds a comma, since the
-// script reader ends a line's first field there (the text line "Hello, world" shows "Hello").
+// the win quotes a versus match it wins plays, every speaker the portraits its lines show,
+// and no text line holds a comma, since the script reader ends a line's first field there
+// (the text line "Hello, world" shows "Hello").
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
 
+#include "engine/io/package_manager.h"
 #include "fighters/fighter_descriptor.h"
+#include "support/built_archives.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +47,44 @@ TEST(ScenarioSources, EveryFighterModuleHasItsWinQuotes) {
             fs::path(VELMORA_DATA_SOURCES) / "scenario" / descriptor->folder / "win.txt";
         EXPECT_TRUE(fs::is_regular_file(quotes)) << quotes.string();
     }
+}
+
+// Each "Face:WHO,FACE" line shows "data/character/<folder>/stand/<FACE>.bmp" of its speaker
+// (no picture: the line appears with nobody beside it). WHO is a name a "Character:" line
+// added (its folder), or in win quotes "win" (the folder's own fighter) and "lose" (any
+// fighter that lost to it).
+TEST(ScenarioSources, EverySpeakerHasThePortraitsItsLinesShow) {
+    std::set<std::string> losers;
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        losers.insert(descriptor->folder);
+    }
+    const std::regex face("^Face:([^,]*),(.+)$");
+    std::set<std::pair<std::string, std::string>> shown;  // folder, face
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(VELMORA_DATA_SOURCES) / "scenario")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+        const std::string owner = entry.path().parent_path().filename().string();
+        std::ifstream in(entry.path());
+        std::smatch match;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!std::regex_match(line, match, face)) continue;
+            const std::string who = match[1];
+            if (who == "lose") {
+                for (const std::string& loser : losers) shown.insert({loser, match[2]});
+            } else {
+                shown.insert({who == "win" ? owner : who, match[2]});
+            }
+        }
+    }
+    ASSERT_FALSE(shown.empty());
+    ASSERT_TRUE(MountBuiltArchives());
+    for (const auto& [folder, name] : shown) {
+        // Pictures are stored in their packed form.
+        const std::string picture = "data/character/" + folder + "/stand/" + name + ".cv2";
+        EXPECT_NE(GetPackageManager().FindEntry(picture), nullptr) << picture << " is missing";
+    }
+    ResetPackageManager();
 }
 
 }  // namespace

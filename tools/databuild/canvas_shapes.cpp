@@ -55,3 +55,17 @@ void DrawPanel(PictureCanvas* canvas, int left, int top, int width, int height, 
     canvas->FillRect(left + 2, top + 2, width - 3, height - 3, Shade(rgb, 70));
     canvas->FillRect(left + 2, top + 2, width - 4, height - 4, Opaque(rgb));
 }
+
+void FillGradient(PictureCanvas* canvas, int x, int y, int width, int height, uint32_t top,
+                  uint32_t bottom) {
+    for (int row = 0; row < height; ++row) {
+        uint32_t colour = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int from = static_cast<int>((top >> shift) & 0xFF);
+            const int to = static_cast<int>((bottom >> shift) & 0xFF);
+            const int channel = from + (to - from) * row / std::max(1, height - 1);
+            colour |= static_cast<uint32_t>(channel) << shift;
+        }
+        canvas->FillRect(x, y + row, width, 1, colour);
+    }
+}

@@ -15,3 +15,6 @@ uint32_t Opaque(uint32_t rgb);
 void DrawGear(PictureCanvas* canvas, int left, int top, int diameter, uint32_t rgb);
 // A panel with a light top-left edge and a dark bottom-right edge.
 void DrawPanel(PictureCanvas* canvas, int left, int top, int width, int height, uint32_t rgb);
+// A vertical blend from the top colour to the bottom one (RGB) over the rectangle, opaque.
+void FillGradient(PictureCanvas* canvas, int x, int y, int width, int height, uint32_t top,
+                  uint32_t bottom);

@@ -10,6 +10,7 @@
 #include "tools/databuild/canvas_shapes.h"
 #include "tools/databuild/canvas_text.h"
 #include "tools/databuild/picture_canvas.h"
+#include "tools/databuild/scenario_portraits.h"
 #include "tools/databuild/tune_files.h"
 
 namespace {
@@ -48,21 +49,6 @@ SourceRow& Point(SourceRow& cells, int* x, int* y) {
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
-// A vertical blend from top to bottom over the rectangle.
-void FillGradient(PictureCanvas* canvas, int x, int y, int width, int height, uint32_t top,
-                  uint32_t bottom) {
-    for (int row = 0; row < height; ++row) {
-        uint32_t colour = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int from = static_cast<int>((top >> shift) & 0xFF);
-            const int to = static_cast<int>((bottom >> shift) & 0xFF);
-            const int channel = from + (to - from) * row / std::max(1, height - 1);
-            colour |= static_cast<uint32_t>(channel) << shift;
-        }
-        canvas->FillRect(x, y + row, width, 1, colour);
-    }
 }
 
 // Two sines whose periods divide the width, so the left and right edges meet.
@@ -122,6 +108,7 @@ class Builder {
     bool LayoutObject(const std::string& kind, SourceRow& cells, std::string* error);
     bool Copy(const std::string& kind, SourceRow& cells, std::string* error);
     bool Tune(SourceRow& cells, const SourceTable::Row& row, std::string* error);
+    bool Portraits(SourceRow& cells, std::string* error);
     void FinishPicture() {
         if (!picture_) return;
         out_->push_back({picture_->path, picture_->canvas->ToBmp(picture_->keepAlpha)});
@@ -175,6 +162,7 @@ bool Builder::Row(const SourceTable::Row& row, std::string* error) {
     if (kind == "sprite" || kind == "anchor") return LayoutObject(kind, cells, error);
     if (kind == "copy" || kind == "percharacter") return Copy(kind, cells, error);
     if (kind == "tune") return Tune(cells, row, error);
+    if (kind == "portraits") return Portraits(cells, error);
     return Shape(kind, cells, row, error);
 }
 
@@ -301,6 +289,18 @@ bool Builder::Tune(SourceRow& cells, const SourceTable::Row& row, std::string* e
         *error = table_.Complaint(row, "the encoder refused the tune");
         return false;
     }
+    return true;
+}
+
+bool Builder::Portraits(SourceRow& cells, std::string* error) {
+    std::string folder;
+    uint32_t hair = 0, coat = 0;
+    Rgb(Rgb(cells.Expect(4).Text("the folder", &folder), &hair), &coat);
+    if (!cells.Done(error)) return false;
+    // The rows after it start a picture of their own.
+    FinishPicture();
+    FinishLayout();
+    AddScenarioPortraits(folder, hair, coat, out_);
     return true;
 }
 

@@ -34,6 +34,8 @@
 //   copy,PATH                           a file of data/ stored as it stands
 //   percharacter,PATTERN,SOURCE         SOURCE stored once per character folder name as
 //                                       PATTERN with %s replaced by the name
+//   portraits,FOLDER,HAIR,COAT          the faces the dialogue scripts show for that
+//                                       fighter, in its hair and coat colours (RGB)
 //   tune,PATH,BPM,WAVEFORM,LOOP_BEAT,NOTES   music PATH.ogg with its loop points PATH.sfl:
 //                                       notes one a beat, looping from the loop beat
 class SceneArtSource {
