@@ -36,7 +36,8 @@ void StoryJump(Ostlin& t, std::int16_t action, float vx, float vy, float gravity
     Start(t, action, 2);
 }
 
-// The opening every pattern but B waits for: the phase start, once per story flag.
+// The opening of every pattern: the phase start, once per story flag (the flag goes when a
+// knock-out ends the phase).
 bool StartPhase(Ostlin& t) {
     if (StoryStep(t) != 0 || t.storyFlag || !IsReady(t)) return false;
     StoryTimer(t) = kPhaseTimer;
@@ -87,12 +88,12 @@ void StartPose(Ostlin& t) {
     Start(t, RandomInt(100) < 50 ? kPoseFirst : kPoseThird, 3);
 }
 
-// Pattern B: a back jump, a pose, a jump to the centre, a pose, and so on.
+// Pattern B: a back jump, a pose, a jump to the centre, a pose, and so on. Gated like A and
+// C: a hit goes back to the back jump, never to a second phase start (that would restore full
+// health and make new gauges after every hit, so the pattern could not be beaten).
 void PatternB(Ostlin& t) {
-    if (StoryStep(t) == 0) {
-        if (IsReady(t)) Start(t, kPhaseStart, 1);
-        return;
-    }
+    if (t.storyFlag && t.IsInHitStun()) StoryStep(t) = 1;
+    if (StartPhase(t)) return;
     const bool ready = IsReady(t);
     if (StoryStep(t) == 2 && OpponentStillUp(t)) {
         if (ready) StartPose(t);

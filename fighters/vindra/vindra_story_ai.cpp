@@ -2,7 +2,8 @@
 // program that starts the story actions directly. Every pattern opens with its declaration
 // 770; 0-3 then alternate a ring with a walk, 4-7 run the burst, the jumping fans, a wait and
 // the vanish, 8-11 and 12-15 a story time stop, a wait and the vanish. Being hit starts the
-// pattern over from its declaration; patterns 248-255 hand the fighter to the CPU program.
+// pattern over, but the card is declared once; patterns 248-255 hand the fighter to the CPU
+// program.
 #include "engine/core/random.h"
 #include "fighters/vindra/vindra_story.h"
 
@@ -38,6 +39,18 @@ void Start(Vindra& t, std::int16_t action, std::int16_t step) {
     t.aiStep() = step;
 }
 
+// Step 0, idle: the declaration, once per card. A hit sends the step back to 0; declaring
+// again would restore full health after every hit and the card could never be beaten, so a
+// card already declared goes on at step 1.
+void Open(Vindra& t) {
+    if (t.aiStep() != 0 || !Idle(t)) return;
+    if (t.cardDeclared) {
+        t.aiStep() = 1;
+    } else {
+        Start(t, kStoryDeclaration, 1);
+    }
+}
+
 // The jump of 711 and 721: a random drift of -3 to 2, a rise of 12 to 14 (drawn in that order).
 void StoryJump(Vindra& t, std::int16_t action, std::int16_t step) {
     t.storyJumpVelocityX = static_cast<float>(RandomInt(6)) - 3.0f;
@@ -71,7 +84,7 @@ void Walk(Vindra& t) {
 
 // Patterns 0-3: a ring standing (710) or from a jump (711), then a walk; over again.
 void Rings(Vindra& t) {
-    if (t.aiStep() == 0 && Idle(t)) Start(t, kStoryDeclaration, 1);
+    Open(t);
     if (t.aiStep() == 1 && OpponentStanding(t) && Idle(t)) {
         t.FaceOpponent();
         if (RandomInt(100) <= 50) {
@@ -93,7 +106,7 @@ void Rings(Vindra& t) {
 
 // Patterns 4-7: the burst, the jumping fans, a wait, the vanish; over again.
 void Bursts(Vindra& t) {
-    if (t.aiStep() == 0 && Idle(t)) Start(t, kStoryDeclaration, 1);
+    Open(t);
     if (t.aiStep() == 1 && Idle(t)) {
         Start(t, kStoryBurst, 2);
         t.FaceOpponent();
@@ -114,7 +127,7 @@ void Bursts(Vindra& t) {
 
 // Patterns 8-15: a story time stop (730 or 740), a wait, the vanish; over again.
 void TimeStops(Vindra& t, std::int16_t timeStop) {
-    if (t.aiStep() == 0 && Idle(t)) Start(t, kStoryDeclaration, 1);
+    Open(t);
     if (t.aiStep() == 1 && Idle(t)) {
         Start(t, timeStop, 2);
         t.FaceOpponent();

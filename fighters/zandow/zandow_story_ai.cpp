@@ -1,6 +1,6 @@
 // Zandow as a story opponent: no buttons, no commands of its own; the front pattern card
-// picks the program that starts the story actions directly. Every hit restarts the pattern
-// from its declaration; patterns 248-255 hand the fighter to the CPU program.
+// picks the program that starts the story actions directly. Every hit restarts the pattern,
+// but the card is declared once; patterns 248-255 hand the fighter to the CPU program.
 #include "engine/core/random.h"
 #include "fighters/zandow/zandow_story.h"
 
@@ -123,8 +123,13 @@ bool Converge(Zandow& t) {
 bool TakeStep(Zandow& t, std::uint16_t pattern) {
     if (!Idle(t)) return false;
     if (t.aiStep() == 0) {
-        Start(t, kStoryDeclaration, 1);
-        return true;
+        // A hit sends the step back to 0. Declaring again would restore full health after
+        // every hit and the card could never be beaten: a declared card goes on at step 1.
+        if (!t.cardDeclared) {
+            Start(t, kStoryDeclaration, 1);
+            return true;
+        }
+        t.aiStep() = 1;
     }
     if (pattern <= kPattern740Last && pattern > kConvergeLast) {
         if (t.aiStep() != 1) return false;

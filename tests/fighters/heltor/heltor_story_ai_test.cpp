@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "fighters/heltor/heltor_spell_ids.h"
 #include "fighters/heltor/heltor_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace heltor_story_ai_test_local {
@@ -202,6 +203,13 @@ TEST_F(HeltorStoryAi, CpuCardsHandOverAndOtherCardsDoNothing) {
         EXPECT_EQ(fighter->stickX, 0) << card;
         EXPECT_EQ(StoryStep(*fighter), 0) << card;
     }
+}
+
+class HeltorStoryDeclaration : public StoryDeclarationBench<HeltorStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(HeltorStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5}, 1);
 }
 
 }  // namespace heltor_story_ai_test_local

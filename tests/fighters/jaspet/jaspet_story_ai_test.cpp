@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "fighters/jaspet/jaspet_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace jaspet_story_ai_test_local {
@@ -192,6 +193,13 @@ TEST_F(JaspetStoryAi, OtherCardsStandIdleAndCpuCardsHandOver) {
     fighter->SetAction(kStoryStand);
     fighter->ReadBattleInput();
     EXPECT_NE(fighter->action, kStoryStand);
+}
+
+class JaspetStoryDeclaration : public StoryDeclarationBench<JaspetStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(JaspetStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5}, 1);
 }
 
 }  // namespace jaspet_story_ai_test_local

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "fighters/ostlin/ostlin_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace ostlin_story_ai_test_local {
@@ -166,6 +167,13 @@ TEST_F(OstlinStoryPatterns, CpuCardsLeaveTheStoryStandForTheCpuProgram) {
         EXPECT_NE(fighter->action, kStoryStand) << card;
         EXPECT_NE(fighter->action, kPhaseStart) << card;
     }
+}
+
+class OstlinStoryDeclaration : public StoryDeclarationBench<OstlinStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(OstlinStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5, 9}, 1);
 }
 
 }  // namespace ostlin_story_ai_test_local

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fighters/qolbey/qolbey_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace qolbey_story_ai_test_local {
@@ -203,6 +204,13 @@ TEST_F(QolbeyStoryPatterns, EmptyHandsOtherCardsAndCpuPatterns) {
             EXPECT_EQ(fighter->commandFlags, 0);
         }
     }
+}
+
+class QolbeyStoryDeclaration : public StoryDeclarationBench<QolbeyStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(QolbeyStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5, 9}, 1);
 }
 
 }  // namespace qolbey_story_ai_test_local

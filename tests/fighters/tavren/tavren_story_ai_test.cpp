@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "fighters/tavren/tavren_object.h"
 #include "fighters/tavren/tavren_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace tavren_story_ai_test_local {
@@ -197,6 +198,13 @@ TEST_F(TavrenStoryAi, OtherPatternsDoNothingAndTheLastEightHandOverToTheCpu) {
     fighter->SetAction(kStoryStand);
     fighter->UpdateStoryAI();
     EXPECT_EQ(fighter->action, kStoryStand);
+}
+
+class TavrenStoryDeclaration : public StoryDeclarationBench<TavrenStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(TavrenStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5, 9, 13}, 1);
 }
 
 }  // namespace tavren_story_ai_test_local

@@ -3,6 +3,7 @@
 // patterns that hand over to the CPU program.
 #include <tuple>
 
+#include "support/story_declaration_bench.h"
 #include "vindra_story_fixture.h"
 
 namespace {
@@ -233,6 +234,13 @@ TEST_F(VindraStoryAi, RingsWalkAwayFromAWallAndJumpWithinTheirRanges) {
             }
         }
     }
+}
+
+class VindraStoryDeclaration : public StoryDeclarationBench<VindraStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(VindraStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5, 9, 13}, 1);
 }
 
 }  // namespace vindra_story_ai_test_local

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "fighters/zandow/zandow_story_fixture.h"
+#include "support/story_declaration_bench.h"
 
 namespace {
 namespace zandow_story_ai_test_local {
@@ -207,6 +208,13 @@ TEST_F(ZandowStoryAi, CommandsHandOversAndPatternsThatDoNothing) {
         EXPECT_EQ(fighter->action, kStoryStand);
         EXPECT_EQ(fighter->aiStep(), 0);
     }
+}
+
+class ZandowStoryDeclaration : public StoryDeclarationBench<ZandowStoryFixture> {};
+
+// A hit sends the program back to its start; the card stays declared, its health stays down.
+TEST_F(ZandowStoryDeclaration, EachCardIsDeclaredOnceHitsOrNot) {
+    CheckOneDeclarationPerCard({1, 5, 9, 13}, 1);
 }
 
 }  // namespace zandow_story_ai_test_local
