@@ -5,6 +5,7 @@
 #include "engine/io/data_file.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
+#include "platform/file_system.h"
 
 bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,
                     std::string* problem) {
@@ -32,4 +33,14 @@ bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes)
 void ReportPlayerFileProblem(std::string_view path, std::string_view problem) {
     std::fprintf(stderr, "velmora: \"%.*s\": %.*s\n", static_cast<int>(path.size()), path.data(),
                  static_cast<int>(problem.size()), problem.data());
+}
+
+std::string KeepDamagedFileAside(const std::string& path) {
+    constexpr int kMaxKeptCopies = 999;
+    for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
+        const std::string kept = path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
+        if (platform::GetFileStatus(kept).kind != platform::FileKind::kMissing) continue;
+        return platform::RenameFile(path, kept) ? kept : std::string();
+    }
+    return {};
 }

@@ -20,3 +20,9 @@ bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes)
 
 // One line on standard error about a file that was refused or only partly read.
 void ReportPlayerFileProblem(std::string_view path, std::string_view problem);
+
+// Moves a file the game refused to a free name beside it ("<path>.damaged", then
+// "<path>.damaged.2" ...), which nothing the game writes ever takes and no file list shows,
+// so a file written in its place loses nothing of it. The new path; empty, with the file
+// where it was, when it cannot be moved.
+std::string KeepDamagedFileAside(const std::string& path);

@@ -11,6 +11,7 @@
 #include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/safe_file_name.h"
 #include "frontend/playerdata/shift_jis_cut.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -252,11 +253,38 @@ void Profile::ReleaseNameTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
+void LoadDefaultProfile(Profile* profile, const char* name) {
+    const std::string path = ProfilePath(name);
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (ReadPlayerFile(path, kProfileFileMaxSize, &bytes, &problem) &&
+        profile->Decode(bytes.data(), bytes.size(), &problem)) {
+        profile->fileName = name;
+        profile->UpdateDisplayName();
+        return;
+    }
+    profile->SetDefaults();
+    if (platform::GetFileStatus(path).kind != platform::FileKind::kMissing) {
+        if (problem.empty()) problem = "the file cannot be opened";
+        const std::string kept = KeepDamagedFileAside(path);
+        if (kept.empty()) {
+            ReportPlayerFileProblem(
+                path, problem +
+                          "; it cannot be moved aside, so it stays as it is and this run "
+                          "uses the defaults");
+            profile->fileName = name;
+            profile->UpdateDisplayName();
+            return;
+        }
+        ReportPlayerFileProblem(
+            path, problem + "; kept as \"" + kept + "\", the defaults take its place");
+    }
+    profile->Save(name);
+}
+
 void EnsureDefaultProfiles() {
     Profile profile;
     for (const char* name : {kProfileFileName1P, kProfileFileName2P}) {
-        if (profile.Load(name)) continue;
-        profile.SetDefaults();
-        profile.Save(name);
+        LoadDefaultProfile(&profile, name);
     }
 }

@@ -95,6 +95,12 @@ class Profile {
 // spread by it, so long names still fit the 256-pixel plate.
 int ProfileNameSizeStep(size_t length);
 
-// Makes sure "profile/profile1p.pf" and "profile/profile2p.pf" exist: a file that cannot
-// be loaded is written anew with the defaults.
+// Loads one of the default profile files into the profile, or gives it the defaults and
+// writes them under that name. A file that is there but refused is first kept aside
+// (KeepDamagedFileAside), said in one line on standard error; one that cannot be moved
+// stays as it is and the defaults are not written over it.
+void LoadDefaultProfile(Profile* profile, const char* name);
+
+// Makes sure "profile/profile1p.pf" and "profile/profile2p.pf" exist and load, as
+// LoadDefaultProfile does.
 void EnsureDefaultProfiles();

@@ -54,14 +54,12 @@ void RequireFolder(const char* name, const char* failure) {
     if (!MakeFolder(name)) FatalError(failure, "Error");
 }
 
-// From the first file that loads, else defaults saved under the default file.
+// From the first file that loads, else the default file (LoadDefaultProfile).
 void LoadProfileFrom(int player, const std::string& first) {
     Profile* profile = GetProfile(player);
     const char* fallback = kProfileStyles[player].defaultFile;
-    if (!first.empty() && profile->Load(first)) return;
-    if (profile->Load(fallback)) return;
-    profile->SetDefaults();
-    profile->Save(fallback);
+    if (!first.empty() && first != fallback && profile->Load(first)) return;
+    LoadDefaultProfile(profile, fallback);
 }
 
 void RenderProfileNames() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -113,6 +114,24 @@ TEST_F(SystemStartupTest, ASettingsFileNamingAMissingProfileFallsBackToTheDefaul
     InitSystem();
     EXPECT_EQ(GetProfile(0)->fileName, "profile1p.pf");
     EXPECT_FLOAT_EQ(GetBgmManager().GetMasterVolume(), 0.0f);  // volume 0 is silence
+    ShutdownSystem();
+}
+
+// The player's decks and keys in a damaged default profile are not lost at start-up: the
+// file is kept aside before the defaults take its place.
+TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
+    fs::create_directory("profile");
+    const std::vector<uint8_t> damaged(60, 0x11);
+    dir_.Write("profile/profile1p.pf", damaged);
+    testing::internal::CaptureStderr();
+    InitSystem();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetProfile(0)->fileName, "profile1p.pf");
+    Profile defaults;
+    defaults.SetDefaults();
+    EXPECT_EQ(GetProfile(0)->Encode(), defaults.Encode());
+    EXPECT_EQ(ReadFileBytes(dir_.File("profile/profile1p.pf.damaged")), damaged);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     ShutdownSystem();
 }
 

@@ -297,6 +297,51 @@ TEST_F(ProfileTest, EnsureDefaultProfilesWritesOnlyMissingOnes) {
     EXPECT_EQ(two.Encode(), mine.Encode());
 }
 
+// A damaged default profile gives way to the defaults, but is kept beside them first: a
+// later start that finds the default damaged again keeps that one too, under a name of
+// its own, and says so in one line each time.
+TEST_F(ProfileTest, ADamagedDefaultProfileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+    Profile mine;
+    MakeSmall(&mine);
+    const std::vector<uint8_t> whole = mine.Encode();
+    struct Damage {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Damage damages[] = {
+        {"cut inside the key maps", std::vector<uint8_t>(whole.begin(), whole.begin() + 40)},
+        {"cut inside the decks", std::vector<uint8_t>(whole.begin(), whole.end() - 1)},
+        {"larger than any profile", std::vector<uint8_t>(kProfileFileMaxSize + 1, 0)},
+    };
+    Profile defaults;
+    defaults.SetDefaults();
+    std::vector<std::string> kept;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        dir_.Write("profile/profile1p.pf", damage.bytes);
+        testing::internal::CaptureStderr();
+        EnsureDefaultProfiles();
+        const std::string said = testing::internal::GetCapturedStderr();
+        kept.push_back(kept.empty()
+                           ? "profile/profile1p.pf.damaged"
+                           : "profile/profile1p.pf.damaged." + std::to_string(kept.size() + 1));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("\"" + kept.back() + "\""), std::string::npos) << said;
+        Profile loaded;
+        ASSERT_TRUE(loaded.Load(kProfileFileName1P));
+        EXPECT_EQ(loaded.Encode(), defaults.Encode());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(ReadFileBytes(dir_.File(kept[i])), damages[i].bytes) << kept[i];
+        }
+    }
+    // A whole default profile stays as it is.
+    ASSERT_TRUE(mine.Save(kProfileFileName1P));
+    EnsureDefaultProfiles();
+    Profile loaded;
+    ASSERT_TRUE(loaded.Load(kProfileFileName1P));
+    EXPECT_EQ(loaded.Encode(), whole);
+}
+
 }  // namespace
 
 namespace {
