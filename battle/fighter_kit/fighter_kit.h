@@ -1,9 +1,9 @@
 #pragma once
 
-// The framework a fighter module is written against, in one include: the fighter and its
-// action tables, the common ids, the floor, the shared steps of actions, skills and spells,
-// the object program steps and the CPU machinery. The module's object pool
-// (battle/manager/character_object_manager.h) is included only where it is made.
+// The framework a fighter module is written against, in one include: the fighter and object
+// base classes (FighterModule, FighterModuleObject) with their action tables and pool, the
+// common ids, the floor, the shared steps of actions, skills and spells, the object program
+// steps and the CPU machinery.
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
 #include "battle/character/charge_particles.h"
@@ -22,6 +22,8 @@
 #include "battle/fighter_kit/cpu_plan_table.h"
 #include "battle/fighter_kit/cpu_plans.h"
 #include "battle/fighter_kit/cpu_reactions.h"
+#include "battle/fighter_kit/fighter_module.h"
+#include "battle/fighter_kit/fighter_module_object.h"
 #include "battle/fighter_kit/input_step.h"
 #include "battle/fighter_kit/skill_frame.h"
 #include "battle/fighter_kit/spell_frame.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "battle/object/common_object_ids.h"
 #include "devtools/battle/character_pattern_writer.h"
 #include "effects/pattern_resources.h"

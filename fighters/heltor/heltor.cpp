@@ -1,7 +1,7 @@
 #include "fighters/heltor/heltor.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "engine/core/cos_table.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/heltor/heltor_ids.h"

@@ -4,8 +4,8 @@
 
 #include "battle/character/module_round_reset.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/manager/character_object_manager.h"
 #include "battle/object/actions/object_program_kit.h"
+#include "battle/object/character_object_manager.h"
 #include "engine/core/cos_table.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/jaspet/jaspet_ids.h"

@@ -2,7 +2,7 @@
 
 #include "battle/character/module_round_reset.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/ostlin/ostlin_ids.h"
 #include "fighters/ostlin/ostlin_object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "engine/core/random.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/qolbey/qolbey_ids.h"

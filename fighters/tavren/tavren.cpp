@@ -1,9 +1,7 @@
 #include "fighters/tavren/tavren.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/manager/character_object_manager.h"
 #include "fighters/tavren/tavren_ids.h"
-#include "fighters/tavren/tavren_object.h"
 
 namespace {
 
@@ -29,12 +27,6 @@ constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
 constexpr std::uint32_t kFrameFlagAirborne = 0x4;
 
 }  // namespace
-
-Tavren::Tavren(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Tavren, TavrenObject>(this);
-}
-
-Tavren::~Tavren() = default;
 
 void Tavren::ResetForRound() {
     shadowOffset = kShadowOffset;
@@ -89,24 +81,14 @@ void Tavren::RunFrameDuties() {
 void Tavren::UpdateAction() {
     RunFrameDuties();
     if (RunHitChain()) return;
-    if (hitStop != 0) return;
-    if (target && target->freezeTimer != 0) return;
-    if (!Actions().Update(*this, action)) UpdateCommonAction();
+    if (!Held()) RunAction();
 }
 
-void Tavren::EnterAction() {
-    if (!Actions().Enter(*this, action)) EnterCommonAction();
-}
-
-namespace tavren {
-
-const Tavren::ActionTable& Actions() {
-    static const Tavren::ActionTable table{
+const Tavren::ActionTable& Tavren::Actions() {
+    static const ActionTable table{
         MovementActions(),   HitReactionActions(),  NormalAttackActions(), RangedAttackActions(),
         SkillSlot0Actions(), SkillSlot1Actions(),   ShotSpellActions(),    FieldSpellActions(),
         BodySpellActions(),  ChainSpellActions(),   SystemCardActions(),   SkillSlot2Actions(),
         SkillSlot3Actions(), StoryPatternActions(), StorySceneActions()};
     return table;
 }
-
-}  // namespace tavren

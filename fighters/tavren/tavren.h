@@ -3,23 +3,19 @@
 #include <cstdint>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/tavren/tavren_object.h"
 
 // Character id 0. The module holds its action programs and tables; everything else is the
-// framework's (CharacterEx).
-class Tavren : public CharacterEx {
+// framework's (FighterModule).
+class Tavren : public FighterModule<Tavren, TavrenObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 0;
 
-    explicit Tavren(const PlayerSettings& settings);
-    ~Tavren() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 0.
-    static Character* Create(const PlayerSettings& settings) { return new Tavren(settings); }
-
-    // The frame duties (story armour, guard effect, air-skill flag, hit chain), then the
-    // action's program; nothing moves during hit-stop or the opponent's freeze.
+    // The frame duties (story armour, guard effect, air-skill flag), then the hit chain,
+    // then the action's program; nothing moves during hit-stop or the opponent's freeze.
     void UpdateAction() override;
-    void EnterAction() override;
     void ResetForRound() override;
     void HandleInput() override;
     // The CPU opponent (tavren_ai*.cpp): writes input only.
@@ -29,9 +25,8 @@ class Tavren : public CharacterEx {
     // The scenario's events for this fighter; a kind it does not know is done at once.
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    // The id range of the module's actions (the table covers every fighter action id).
-    using ActionTable = ModuleActionTable<Tavren, 0, 800>;
-    using Entry = ModuleActionEntry<Tavren>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Tavren's own fields, after CharacterEx's.
     std::int16_t reactionObjectActive = 0;
@@ -41,7 +36,7 @@ class Tavren : public CharacterEx {
     std::uint8_t airSkillSpent = 0;
 
   private:
-    void RunFrameDuties();
+    void RunFrameDuties() override;
     void StartGuardEffect();
     void ClearAirSkillFlag();
     // The hit chain of spell 619; true when it started the finishing action (the frame ends).
@@ -69,7 +64,5 @@ std::span<const Tavren::Entry> SkillSlot3Actions();
 // The story opponent's actions (tavren_story_*.cpp).
 std::span<const Tavren::Entry> StoryPatternActions();
 std::span<const Tavren::Entry> StorySceneActions();
-
-const Tavren::ActionTable& Actions();
 
 }  // namespace tavren

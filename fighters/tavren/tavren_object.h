@@ -7,18 +7,10 @@
 class Tavren;
 
 // Tavren's pooled objects (ids 800-999): every projectile and effect its actions spawn.
-class TavrenObject : public CharacterObjectEx<Tavren, TavrenObject> {
+class TavrenObject : public FighterModuleObject<Tavren, TavrenObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<TavrenObject, 800, 200>;
-    using Entry = ModuleActionEntry<TavrenObject>;
-
-    // The owning fighter as Tavren.
-    Tavren& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace tavren {
@@ -34,7 +26,5 @@ std::span<const TavrenObject::Entry> StorySatelliteObjects();
 std::span<const TavrenObject::Entry> StoryDashObjects();
 std::span<const TavrenObject::Entry> StoryVolleyObjects();
 std::span<const TavrenObject::Entry> StorySceneObjects();
-
-const TavrenObject::ActionTable& ObjectActions();
 
 }  // namespace tavren

@@ -1,7 +1,7 @@
 #include "fighters/vindra/vindra.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/vindra/vindra_ids.h"
 #include "fighters/vindra/vindra_object.h"

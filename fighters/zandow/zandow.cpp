@@ -1,7 +1,7 @@
 #include "fighters/zandow/zandow.h"
 
 #include "battle/character/module_round_reset.h"
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/zandow/zandow_object.h"
 #include "fighters/zandow/zandow_story.h"

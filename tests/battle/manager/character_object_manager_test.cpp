@@ -1,4 +1,4 @@
-#include "battle/manager/character_object_manager.h"
+#include "battle/object/character_object_manager.h"
 
 #include <gtest/gtest.h>
 

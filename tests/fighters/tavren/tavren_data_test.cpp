@@ -38,12 +38,12 @@ class TavrenData : public TavrenFixture {
 
 TEST_F(TavrenData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (tavren::Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Tavren::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (tavren::ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (TavrenObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
         }
     }

@@ -8,7 +8,9 @@
 #include "effects/object_manager_base.h"
 
 // The pool and live list of one fighter's objects (class O of fighter module F). A module
-// only instantiates it: every operation has one body for all fighters.
+// only instantiates it: every operation has one body for all fighters. It keeps its fighter
+// as a Character and sees it as an F only once objects are made, so that a fighter's base
+// class may build its pool while the fighter itself is still being constructed.
 template <typename F, typename O>
 class CharacterObjectManager : public ICharacterObjectManager,
                                public TObjectManagerBase<O, CharacterObject> {
@@ -17,7 +19,9 @@ class CharacterObjectManager : public ICharacterObjectManager,
   public:
     static constexpr std::size_t kPrebuiltObjects = 256;
 
-    explicit CharacterObjectManager(F* owner) : fighter(owner) { Pool::Prebuild(kPrebuiltObjects); }
+    explicit CharacterObjectManager(Character* owner) : owner_(owner) {
+        Pool::Prebuild(kPrebuiltObjects);
+    }
 
     CharacterObject* CreateObject(CharacterObjectExBase* parent, Character* comboOwner,
                                   std::int16_t action, float x, float y, std::int8_t facing,
@@ -26,6 +30,7 @@ class CharacterObjectManager : public ICharacterObjectManager,
         // Null only when the pool holds its largest possible number of live objects.
         O* object = Pool::Create();
         if (!object) return nullptr;
+        F* fighter = static_cast<F*>(owner_);
         object->fighter = fighter;
         object->ownerFighter = fighter;
         object->owner = fighter;
@@ -52,7 +57,7 @@ class CharacterObjectManager : public ICharacterObjectManager,
     }
     // Nothing moves or dies while the opponent holds this fighter frozen.
     void UpdateAll() override {
-        if (fighter->target && fighter->target->freezeTimer > 0) return;
+        if (owner_->target && owner_->target->freezeTimer > 0) return;
         Pool::ForEachRemoveDead([](CharacterObject* object) { object->UpdateUnlessFrozen(); });
     }
     void DrawLayer(std::int8_t layer) override {
@@ -69,7 +74,7 @@ class CharacterObjectManager : public ICharacterObjectManager,
     }
     void ForgetCharacter(Character* gone) override {
         Pool::ForEachRemoveDead([this, gone](CharacterObject* object) {
-            if (object->comboOwner == gone) object->comboOwner = fighter;
+            if (object->comboOwner == gone) object->comboOwner = owner_;
             if (object->target == gone) object->alive = 0;
         });
     }
@@ -78,5 +83,6 @@ class CharacterObjectManager : public ICharacterObjectManager,
     }
     std::size_t LiveCount() const override { return Pool::live.size(); }
 
-    F* fighter;
+  private:
+    Character* owner_;
 };
