@@ -1,6 +1,6 @@
 // Zandow's story actions: the declaration 770, the scatter of orbs 710 and the ring burst 711
-// that fires them, the rockfall 720, the converging ring 730, the story swap 732, the poses
-// 740 and 750, the drop 795 and the entrances 797 and 798.
+// that fires them, the rockfall 720, the converging ring 730, the story swap 732, the drop
+// 795 and the entrances 797 and 798 (the poses 740 and 750 are the framework's).
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -190,12 +190,6 @@ void UpdateStorySwap(Zandow& t) {
     if (FrameStarted(t, 4, 1)) t.gravity = 0.5f;
 }
 
-// 740 and 750: poses that play out into the story stand (no program of the framework's
-// takes them, and a pattern must not leave the fighter standing in them for good).
-void UpdatePose(Zandow& t) {
-    StepEndsIn(t, kStoryStand);
-}
-
 // 797 and 798: a leap in from an edge, braking to a stop at x 480 or 800.
 void EnterEntrance(Zandow& t) {
     t.StopMotion();
@@ -235,8 +229,6 @@ constexpr Zandow::Entry kStoryActionEntries[] = {
     {kStoryRockfall, kStoryRockfall, EnterPattern, UpdateRockfall},
     {kStoryConverge, kStoryConverge, EnterPattern, UpdateConverge},
     {kStorySwap, kStorySwap, EnterStorySwap, UpdateStorySwap},
-    {kStoryPattern740, kStoryPattern740, nullptr, UpdatePose},
-    {kStoryPattern750, kStoryPattern750, nullptr, UpdatePose},
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
     {kStoryDrop, kStoryDrop, nullptr, [](Zandow& t) { UpdateStoryDrop(t, true); }},
     {kStoryEnterLeft, kStoryEnterRight, EnterEntrance, UpdateEntrance},

@@ -66,11 +66,6 @@ void EnterStoryOrb(Object& o) {
     }
 }
 
-// The scatter's pattern (0-3) still in front of the owner's hand: its orbs wait for 711.
-bool OwnerKeepsScatterPattern(const Zandow& owner) {
-    return !owner.hand.empty() && owner.hand.front().cardId <= kScatterPatternLast;
-}
-
 void ShatterOrb(Object& o) {
     for (int i = 0; i < 4; ++i) {
         const float p0 = Roll(360);
@@ -99,7 +94,7 @@ void FireOrb(Object& o) {
 // False when the frame ends without a step.
 bool RunWaitingOrb(Object& o) {
     const Zandow& owner = o.Owner();
-    if (OwnerDown(o) || !OwnerKeepsScatterPattern(owner)) {
+    if (OwnerDown(o)) {
         ShatterOrb(o);
         return false;
     }

@@ -223,6 +223,10 @@ constexpr CommonActionEntry kStoryEntries[] = {
     {709, 709, EnterStoryLanding, UpdateStoryLanding},
     {789, 789, EnterWait, UpdateWait},
     {790, 790, EnterEntrance, UpdateEntrance},
+    // The held poses of the story programs (a gathering 740, a meditation 750): no set-up and
+    // no program, so the fighter keeps the first frame until a hit or its program moves on.
+    {740, 740, nullptr, nullptr},
+    {750, 750, nullptr, nullptr},
     {795, 795, EnterPose, nullptr},
     {796, 796, EnterJumpToPlace, UpdateJumpRight},
     {799, 799, EnterJumpToPlace, UpdateJumpLeft},

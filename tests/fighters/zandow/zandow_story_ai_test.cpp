@@ -72,9 +72,11 @@ TEST_P(ZandowStoryPatterns, DeclareThenLoopTheGroupsActions) {
             break;
         }
         case 3:
-            // 740 once; the group has no further step.
+            // 740 once, held on its first frame: the group has no further step.
             EXPECT_EQ(moves, (std::vector<std::int16_t>{kStoryPattern740}));
             EXPECT_EQ(fighter->aiStep(), 2);
+            EXPECT_EQ(fighter->action, kStoryPattern740);
+            EXPECT_EQ(fighter->frame, 0);
             break;
     }
 }
@@ -182,7 +184,8 @@ TEST_F(ZandowStoryAi, TheRockfallsHopTakesItsDrawsInOrder) {
     EXPECT_EQ(fighter->aiStep(), 2);
 }
 
-// 16-19 command 750, which the input mapping starts from the story stand; 248-255 leave the
+// 16-19 command 750, which the input mapping starts from the story stand and which then
+// holds; 248-255 leave the
 // story stand for the CPU program; any other pattern and an empty hand do nothing.
 TEST_F(ZandowStoryAi, CommandsHandOversAndPatternsThatDoNothing) {
     MakeStory({17}, 1);
@@ -192,6 +195,13 @@ TEST_F(ZandowStoryAi, CommandsHandOversAndPatternsThatDoNothing) {
     ASSERT_GT(StoryUntilAction(kStoryPattern750, 60), 0);
     fighter->UpdateStoryAI();
     EXPECT_EQ(fighter->commandFlags, 0u);
+    // 750 has no program: the fighter holds its first frame, never starting it over.
+    for (int frame = 0; frame < 600; ++frame) {
+        StoryFrame();
+        ASSERT_EQ(fighter->action, kStoryPattern750) << frame;
+        ASSERT_EQ(fighter->frame, 0) << frame;
+        ASSERT_EQ(fighter->commandFlags, 0u) << frame;
+    }
 
     Reset();
     MakeStory({250}, 1);

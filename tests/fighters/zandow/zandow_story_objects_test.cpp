@@ -75,9 +75,9 @@ TEST_F(ZandowStoryObjects, OrbsFireInPlacementOrderWithSparksOnlyAtTheTopDifficu
     }
 }
 
-// An orb whose owner falls before the signal bursts into four pieces and never fires; so
-// does one whose pattern is no longer in front of the hand (it would wait for good).
-TEST_F(ZandowStoryObjects, AWaitingOrbShattersWhenItsOwnerFallsOrLeavesThePattern) {
+// An orb whose owner falls before the signal bursts into four pieces and never fires; while
+// the owner stands it waits, whatever card is in front of the hand.
+TEST_F(ZandowStoryObjects, AWaitingOrbShattersOnlyWhenItsOwnerFalls) {
     for (bool knockedOut : {true, false}) {
         Reset();
         MakeStory({1}, 1);
@@ -90,8 +90,8 @@ TEST_F(ZandowStoryObjects, AWaitingOrbShattersWhenItsOwnerFallsOrLeavesThePatter
             MakeStory({5}, 1);
         }
         RunFrame();
-        EXPECT_EQ(orb->alive, 0) << knockedOut;
-        EXPECT_EQ(CountPart(*fighter, kObjectStoryOrb, 1), 4) << knockedOut;
+        EXPECT_EQ(orb->alive != 0, !knockedOut) << knockedOut;
+        EXPECT_EQ(CountPart(*fighter, kObjectStoryOrb, 1), knockedOut ? 4 : 0) << knockedOut;
         EXPECT_EQ(CountPart(*fighter, kObjectStoryOrb, 2), 0) << knockedOut;
     }
 }
