@@ -10,8 +10,10 @@
 # character, collision, contact, cards, fighter_kit, and any folder not named below) never
 # includes the match layer above it (manager, hud, stage, weather, story, arcade, replay,
 # session): where the core must reach the match, it declares an interface (battle_hud.h).
-# Battle state lives in the battle world (BattleGlobals): no other variable in battle/ or
-# fighters/ is mutable at file scope or static, except the program-wide ones listed below.
+# Battle state lives in the battle world (BattleGlobals, and BattleEffectGlobals for effects/):
+# no other variable in effects/, battle/ or fighters/ is mutable at file scope or static
+# (constinit alone is not const, nor is a pointer or reference to something mutable),
+# except the program-wide ones listed below.
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -114,16 +116,25 @@ END {
 }
 ' || status=1
 
-# Battle state lives in the battle world (BattleGlobals) and nowhere else in battle/ and
-# fighters/. What may stay outside it is program-wide, never state of a battle:
+# Battle state lives in the battle world (BattleGlobals; BattleEffectGlobals, the part the
+# effects reach) and nowhere else in effects/, battle/ and fighters/. What may stay outside
+# it is program-wide, never state of a battle:
 program_wide=(
     # The world itself: the current one and the program's own.
     "battle/battle_globals.cpp current" "battle/battle_globals.cpp globals"
+    "effects/battle_effect_globals.cpp current" "effects/battle_effect_globals.cpp standIn"
     # What the application wires once at start-up (the interfaces a lower layer declares).
     "battle/manager/battle_hooks.cpp installedHost" "battle/manager/battle_hooks.cpp installedScenery"
     "battle/frontend_services.cpp frontEndServices" "battle/replay/replay_services.cpp installedServices"
     "battle/character/character_script_events.cpp scriptServices"
     "battle/session/battle_session.cpp battleSession"
+    "effects/common_sound.cpp player" "effects/shadow_style.cpp shadowStyle"
+    "effects/pattern_resources.cpp resources"
+    # Every effect manager alive, whichever thread made it, and the lock of that list.
+    "effects/effect_parent_links.cpp lock" "effects/effect_parent_links.cpp managers"
+    # The stencil value of the next masked draw: it follows the renderer's one stencil
+    # buffer, which every drawing shares.
+    "effects/mask_sprite.h stencilRef" "effects/mask_sprite.cpp stencilRef"
     # The stand-ins answering while nothing is wired, and the CPU's draws from the shared
     # generator: objects without state.
     "battle/manager/battle_hooks.cpp standIn" "battle/frontend_services.cpp standIn"
@@ -138,13 +149,16 @@ program_wide=(
     # Diagnostics: each missing layout object or attack table entry is reported once.
     "battle/hud/layout_objects.cpp lock" "battle/hud/layout_objects.cpp reported"
     "battle/object/attack_object.cpp reported"
+    # A test's record of the effect draw calls.
+    "effects/effect_object.cpp drawLog"
 )
 state_dirs=()
-for dir in battle fighters; do [ -d "$dir" ] && state_dirs+=("$dir"); done
+for dir in effects battle fighters; do [ -d "$dir" ] && state_dirs+=("$dir"); done
 if [ ${#state_dirs[@]} -gt 0 ]; then
     allowed_list=$(printf '%s;' "${program_wide[@]}")
     find "${state_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
-        xargs -r awk -v allowedList="$allowed_list" -f "$scripts/check_world_state.awk" ||
+        xargs -r awk -v allowedList="$allowed_list" -f "$scripts/cpp_code.awk" \
+            -f "$scripts/check_world_state.awk" ||
         status=1
 fi
 exit "${status:-0}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tests scripts/check_layers.sh: it passes on this repository and on a small tree that
-# keeps the rule, and fails, naming the file and line, on each kind of wrong include.
+# keeps the rules, and fails, naming the file and line, on each kind of wrong include and of
+# state outside the battle world.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -23,6 +24,8 @@ make_good_tree() {
     printf 'namespace {\nconst int kTable[] = {1, 2};\n}\nint Twice(int v) {\n    static constexpr int kTwo = 2;\n    int local = v;\n    return local * kTwo;\n}\n' >"$tree/battle/character/fighter.cpp"
     printf '#include "battle/character/fighter.h"\n#include "../battle.h"\n' >"$tree/battle/manager/match.h"
     echo '#include "battle/battle.h"' >"$tree/fighters/alpha/alpha.cpp"
+    # Effects: a const table, a const pointer to const text, a constexpr pointer to const.
+    printf 'namespace {\nconst int kSizes[] = {1, 2};\nconst char* const kName = "x";\nconstexpr const int* kFirst = &kSizes[0];\n}\n' >"$tree/effects/effect.cpp"
     echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
     echo '#include "battle/battle.h"' >"$tree/net/session.h"
     echo '#include "battle/battle.h"' >"$tree/script/reader.h"
@@ -78,10 +81,17 @@ expect_failure vorbis_in_engine_header engine/sound/ogg.h '#include <vorbis/vorb
 expect_failure battle_core_includes_match battle/character/fighter.cpp '#include "battle/manager/match.h"' "match layer from its core"
 expect_failure battle_top_includes_match battle/battle.cpp '#include "manager/match.h"' "match layer from its core"
 expect_failure battle_core_relative_match battle/character/fighter.h '#include "../manager/match.h"' "match layer from its core"
-expect_failure file_scope_state battle/character/fighter.cpp 'int hits = 0;' "battle state belongs to BattleGlobals"
-expect_failure anonymous_namespace_state fighters/alpha/alpha.cpp 'namespace { std::vector<int> queue{1, 2}; }' "battle state belongs to BattleGlobals"
-expect_failure function_static_state battle/manager/match.cpp 'int Count() { static int calls; return ++calls; }' "battle state belongs to BattleGlobals"
-expect_failure static_member_state battle/manager/match.h 'struct Match { static Match* current; };' "battle state belongs to BattleGlobals"
+expect_failure file_scope_state battle/character/fighter.cpp 'int hits = 0;' "battle state belongs to the battle world"
+expect_failure anonymous_namespace_state fighters/alpha/alpha.cpp 'namespace { std::vector<int> queue{1, 2}; }' "battle state belongs to the battle world"
+expect_failure function_static_state battle/manager/match.cpp 'int Count() { static int calls; return ++calls; }' "battle state belongs to the battle world"
+expect_failure static_member_state battle/manager/match.h 'struct Match { static Match* current; };' "battle state belongs to the battle world"
+expect_failure effects_state effects/effect.cpp 'int liveEffects = 0;' "battle state belongs to the battle world"
+expect_failure constinit_state battle/character/fighter.cpp 'constinit int rounds = 0;' "battle state belongs to the battle world"
+expect_failure constinit_static fighters/alpha/alpha.cpp 'int Next() { constinit static int next = 0; return ++next; }' "battle state belongs to the battle world"
+expect_failure const_pointer_to_mutable effects/effect.cpp 'Effect* const kFirstEffect = &effects[0];' "battle state belongs to the battle world"
+expect_failure pointer_to_const_reseated battle/manager/match.cpp 'const char* lastMessage = nullptr;' "battle state belongs to the battle world"
+expect_failure static_const_pointer_to_mutable battle/manager/match.h 'struct Match { static Match* const kFirst; };' "battle state belongs to the battle world"
+expect_failure reference_to_mutable fighters/alpha/alpha.cpp 'int& hitsRef = hits;' "battle state belongs to the battle world"
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
 if [ "$failures" -ne 0 ]; then
