@@ -13,7 +13,8 @@
 # Battle state lives in the battle world (BattleGlobals, and BattleEffectGlobals for effects/):
 # no other variable in effects/, battle/ or fighters/ is mutable at file scope or static
 # (constinit alone is not const, nor is a pointer or reference to something mutable),
-# except the program-wide ones listed below.
+# except the program-wide ones listed below. A draw of the shared generator in battle/ or
+# fighters/ is never negated or subtracted as the unsigned word it is.
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -159,6 +160,14 @@ if [ ${#state_dirs[@]} -gt 0 ]; then
     find "${state_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
         xargs -r awk -v allowedList="$allowed_list" -f "$scripts/cpp_code.awk" \
             -f "$scripts/check_world_state.awk" ||
+        status=1
+fi
+# Draws of the shared generator are unsigned words: negated or subtracted they wrap.
+draw_dirs=()
+for dir in battle fighters; do [ -d "$dir" ] && draw_dirs+=("$dir"); done
+if [ ${#draw_dirs[@]} -gt 0 ]; then
+    find "${draw_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
+        xargs -r awk -f "$scripts/cpp_code.awk" -f "$scripts/check_unsigned_draws.awk" ||
         status=1
 fi
 exit "${status:-0}"

@@ -183,6 +183,11 @@ float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }
 
+std::int32_t RollSigned(std::int32_t n) {
+    // A draw is still made for n <= 0, so the generator stays in step.
+    return static_cast<std::int32_t>(RandomInt(static_cast<std::uint32_t>(std::max(n, 0))));
+}
+
 int StoryCpuDifficulty() {
     constexpr std::uint32_t kHardest = 3;
     return static_cast<int>(std::min(GetFrontEndServices().GetCpuDifficulty(), kHardest));

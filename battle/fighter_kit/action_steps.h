@@ -89,5 +89,9 @@ T ByDifficulty(const std::array<T, kStoryDifficultyCount>& values) {
 }
 // RandomInt(n) of the shared generator as a float, as the story programs draw their offsets.
 float Roll(std::uint32_t n);
+// RandomInt(n) of the shared generator as a signed int (0..n-1, 0 for n <= 0), for the
+// draws a program negates or subtracts from: on the unsigned word, -RandomInt(20) - 80
+// wraps to about four billion instead of -99..-80.
+std::int32_t RollSigned(std::int32_t n);
 
 }  // namespace fighter_kit

@@ -88,7 +88,7 @@ bool SwapPlaces(Zandow& t, std::int16_t marker) {
 }
 
 void ThrowDebris(Zandow& t, std::int16_t id, int spread, int base, float speed, float part) {
-    const float heading = static_cast<float>(-RandomInt(static_cast<std::uint32_t>(spread)) - base);
+    const float heading = static_cast<float>(-fighter_kit::RollSigned(spread) - base);
     const float p1 = static_cast<float>(RandomInt(5)) + speed;
     fighter_kit::Spawn(t, id, t.x + 80.0f * t.facing, t.y, kLayerFront, {heading, p1, part});
 }
@@ -113,8 +113,8 @@ void ReleaseFlash(Zandow& t) {
     const float x = t.x + kFlashAhead * t.facing;
     fighter_kit::Spawn(t, kObjectShot, x, t.y, kLayerBack, {0.0f, 88.0f, kFlashPart});
     for (int i = 0; i < 2; ++i) {
-        const float tiltY = static_cast<float>(RandomInt(80) - 40);
-        const float tiltX = static_cast<float>(RandomInt(80) - 40);
+        const float tiltY = static_cast<float>(fighter_kit::RollSigned(80) - 40);
+        const float tiltX = static_cast<float>(fighter_kit::RollSigned(80) - 40);
         fighter_kit::Spawn(t, kObjectShot, x, t.y, kLayerFront, {tiltY, tiltX, kFlashPart});
     }
 }

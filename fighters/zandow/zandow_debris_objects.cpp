@@ -3,6 +3,7 @@
 // and fades (part 2). Harmless.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/random.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_ids.h"
@@ -29,7 +30,7 @@ void EnterDebris(Object& o) {
     if (o.part == kFlashPart) {
         SetScale(o, static_cast<float>(RandomInt(50)) * 0.01f + o.params[0]);
         o.rotationZ = static_cast<float>(RandomInt(360));
-        o.rotationX = static_cast<float>(RandomInt(30) - 15);
+        o.rotationX = static_cast<float>(fighter_kit::RollSigned(30) - 15);
         o.rotationY = static_cast<float>(RandomInt(20) + 50);
     } else if (o.part == kChipPart) {
         o.rotationZ = o.params[0];

@@ -25,7 +25,7 @@ void EnterBlade(Object& o) {
     GotoStartPart(o);
     o.skillSlot = kBladeSkillSlot;
     if (o.part != 0) return;
-    o.values[0] = static_cast<float>(10 - RandomInt(20));
+    o.values[0] = static_cast<float>(10 - fighter_kit::RollSigned(20));
     o.rotationZ = static_cast<float>(RandomInt(360));
     SetAlpha(o, 0);
     SetScale(o, static_cast<float>(RandomInt(10)) * 0.1f + 0.5f);

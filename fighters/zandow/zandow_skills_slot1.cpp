@@ -42,7 +42,7 @@ void UpdateThrow(Zandow& t) {
     std::int16_t& ticks = t.actionCounters[2];
     if (t.actionCounter() == 1 && thrown < ShellCount(t)) {
         if (ticks % 3 == 0) {
-            const float heading = static_cast<float>(-RandomInt(20) - 80);
+            const float heading = static_cast<float>(-RollSigned(20) - 80);
             const float speed =
                 static_cast<float>(RandomInt(50)) * 0.1f + (t.action == 521 ? 25.0f : 20.0f);
             Spawn(t, kObjectShell, t.x + 113.0f * t.facing, t.y, kLayerFront,

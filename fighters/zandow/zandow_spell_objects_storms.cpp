@@ -3,6 +3,7 @@
 // healing souls; the whirlpool 861 that strikes and leaves slowing water.
 #include <cmath>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/random.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_ids.h"
@@ -129,7 +130,7 @@ bool MeteorFall(Object& o) {
     ShakeCamera(5.0f);
     o.Owner().PlayCharacterSound(kOwnSoundMeteorLands);
     for (int i = 0; i < 8; ++i) {
-        const float spray = static_cast<float>(-RandomInt(160) - 10);
+        const float spray = static_cast<float>(-fighter_kit::RollSigned(160) - 10);
         const float fast = static_cast<float>(RandomInt(200)) * 0.01f + 20.0f;
         SpawnHere(o, kObjectMeteor, spray, fast, 1.0f);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Tests scripts/check_layers.sh: it passes on this repository and on a small tree that
-# keeps the rules, and fails, naming the file and line, on each kind of wrong include and of
-# state outside the battle world.
+# keeps the rules, and fails, naming the file and line, on each kind of wrong include, of
+# state outside the battle world and of arithmetic that wraps on an unsigned draw.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -23,7 +23,14 @@ make_good_tree() {
     printf '#include "battle/battle.h"\nconstexpr int kLimit = 3;\nconst char* const kName = "a;b";\nint Limit();\n' >"$tree/battle/character/fighter.h"
     printf 'namespace {\nconst int kTable[] = {1, 2};\n}\nint Twice(int v) {\n    static constexpr int kTwo = 2;\n    int local = v;\n    return local * kTwo;\n}\n' >"$tree/battle/character/fighter.cpp"
     printf '#include "battle/character/fighter.h"\n#include "../battle.h"\n' >"$tree/battle/manager/match.h"
-    echo '#include "battle/battle.h"' >"$tree/fighters/alpha/alpha.cpp"
+    # Draws kept signed, or cast before any subtraction; a minus in a comment or a string.
+    cat >"$tree/fighters/alpha/alpha.cpp" <<'EOF'
+#include "battle/battle.h"
+float Tilt() { return static_cast<float>(-fighter_kit::RollSigned(20) - 80); }
+float Spread() { return 10.0f - static_cast<float>(RandomInt(20)) + static_cast<float>(RandomInt(30)) - 15.0f; }
+int Ring(int k) { return k + 30 + RandomInt(40) * 2; }  // never -RandomInt(40)
+const char* const kNote = "-RandomInt(3)";
+EOF
     # Effects: a const table, a const pointer to const text, a constexpr pointer to const.
     printf 'namespace {\nconst int kSizes[] = {1, 2};\nconst char* const kName = "x";\nconstexpr const int* kFirst = &kSizes[0];\n}\n' >"$tree/effects/effect.cpp"
     echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
@@ -92,6 +99,11 @@ expect_failure const_pointer_to_mutable effects/effect.cpp 'Effect* const kFirst
 expect_failure pointer_to_const_reseated battle/manager/match.cpp 'const char* lastMessage = nullptr;' "battle state belongs to the battle world"
 expect_failure static_const_pointer_to_mutable battle/manager/match.h 'struct Match { static Match* const kFirst; };' "battle state belongs to the battle world"
 expect_failure reference_to_mutable fighters/alpha/alpha.cpp 'int& hitsRef = hits;' "battle state belongs to the battle world"
+expect_failure negated_draw fighters/alpha/alpha.cpp 'float Heading() { return static_cast<float>(-RandomInt(20) - 80); }' "unsigned draw"
+expect_failure draw_subtracted_from battle/character/fighter.cpp 'float Turn() { return static_cast<float>(10 - RandomInt(20)); }' "unsigned draw"
+expect_failure draw_minus_number fighters/alpha/alpha.cpp 'int Tilt() { return RandomInt(80) - 40; }' "unsigned draw"
+expect_failure word_modulo_subtracted battle/manager/match.cpp 'int Aim(int a) { return a + 30 - (RandomU32() % 60); }' "unsigned draw"
+expect_failure scaled_draw_subtracted fighters/alpha/alpha.cpp 'int Spray() { return ::RandomInt(8) * 5 - 20; }' "unsigned draw"
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
 if [ "$failures" -ne 0 ]; then

@@ -2,11 +2,13 @@
 // exactly on their first tick, and landing in a part stops the fighter on the floor there.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/test_fighter.h"
 #include "battle/fighter_kit/action_steps.h"
+#include "engine/core/random.h"
 #include "support/fake_front_end.h"
 #include "support/synthetic_pattern.h"
 
@@ -195,6 +197,34 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsRollsOutsid
         EXPECT_EQ(fighter_->aiIdleRoll(), c.rollsDropped ? 0 : 5);
         EXPECT_EQ(fighter_->aiFollowUpRoll(), c.rollsDropped ? 0 : 1);
         EXPECT_EQ(fighter_->storyFlag, c.flag);
+    }
+}
+
+// The signed draw is RandomInt's number, word for word, so negated or subtracted from it
+// stays in the range the programs mean (-RandomInt(20) - 80 on the unsigned word does not).
+TEST(RollSignedTest, DrawsRandomIntsNumberAsASignedInt) {
+    constexpr std::uint32_t kSeed = 74;
+    SeedRandom(kSeed);
+    std::uint32_t drawn[64];
+    for (std::uint32_t& number : drawn) number = RandomInt(20);
+    SeedRandom(kSeed);
+    for (const std::uint32_t number : drawn) {
+        const std::int32_t heading = -RollSigned(20) - 80;
+        EXPECT_EQ(heading, -static_cast<std::int32_t>(number) - 80);
+        EXPECT_GE(heading, -99);
+        EXPECT_LE(heading, -80);
+    }
+}
+
+TEST(RollSignedTest, AnEmptyRangeGivesZeroAndKeepsTheGeneratorInStep) {
+    SeedRandom(5);
+    RandomU32();
+    const std::uint32_t second = RandomU32();
+    for (const std::int32_t n : {0, -3}) {
+        SCOPED_TRACE(n);
+        SeedRandom(5);
+        EXPECT_EQ(RollSigned(n), 0);
+        EXPECT_EQ(RandomU32(), second);
     }
 }
 

@@ -532,5 +532,64 @@ TEST_F(ZandowSkillObjects, WindowArmsAHoveringMine) {
     }
 }
 
+// The draws the programs negate or subtract from keep their signed ranges (on the unsigned
+// word they wrapped to about four billion): the shells of 520 leave upward at -99..-80, the
+// roll's debris at -134..-45 and, braking, -69..-10, the release flashes of 570 tilt by
+// -40..39 (the flash behind them lies flat at (0, 88)).
+TEST_F(ZandowSkills, NegatedDrawsKeepTheirSignedRanges) {
+    struct Case {
+        const char* name;
+        std::int16_t action;
+        std::int16_t object;
+        std::int8_t layer;
+        std::size_t param;
+        float lowest;
+        float highest;
+    };
+    const Case cases[] = {
+        {"520 shell heading", 520, kObjectShell, 1, 0, -99.0f, -80.0f},
+        {"530 debris heading", 530, kObjectRollDebris, 1, 0, -134.0f, -10.0f},
+        {"570 flash tilt y", 570, kObjectShot, 1, 0, -40.0f, 39.0f},
+        {"570 flash tilt x", 570, kObjectShot, 1, 1, -40.0f, 39.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Played played = Play(c.action, {});
+        int checked = 0;
+        for (const TracedObject& object : played.objects) {
+            if (object.action != c.object || object.layer != c.layer) continue;
+            ++checked;
+            EXPECT_GE(object.params[c.param], c.lowest);
+            EXPECT_LE(object.params[c.param], c.highest);
+        }
+        EXPECT_GT(checked, 1);
+    }
+}
+
+// The same for what the objects draw: the flash 817 tilts by -15..14, the blade 822 turns by
+// -9..10 a tick and the landing meteor 856 sprays eight sparks at -169..-10.
+TEST_F(ZandowSkillObjects, NegatedDrawsKeepTheirSignedRanges) {
+    for (int i = 0; i < 20; ++i) {
+        const CharacterObject* flash = Make(kObjectDebris, 600.0f, 150.0f, 1.0f, 10.0f, 0.0f);
+        EXPECT_GE(flash->rotationX, -15.0f);
+        EXPECT_LE(flash->rotationX, 14.0f);
+        const auto* blade = static_cast<const CharacterObjectExBase*>(
+            Make(kObjectBlade, 600.0f, 150.0f, 0.0f, 250.0f, 0.0f));
+        EXPECT_GE(blade->values[0], -9.0f);
+        EXPECT_LE(blade->values[0], 10.0f);
+    }
+    CharacterObject* meteor = Make(kObjectMeteor, 600.0f, 400.0f, 0.0f, -80.0f, 0.0f);
+    for (int i = 0; i < 60 && meteor->alive; ++i) meteor->UpdateAction();
+    ASSERT_EQ(meteor->alive, 0) << "landed";
+    int sprayed = 0;
+    for (const CharacterObject* spark : Objects(*fighter, kObjectMeteor)) {
+        if (spark->part != 1 || spark->params[0] >= 0.0f) continue;
+        ++sprayed;
+        EXPECT_GE(spark->params[0], -169.0f);
+        EXPECT_LE(spark->params[0], -10.0f);
+    }
+    EXPECT_EQ(sprayed, 8);
+}
+
 }  // namespace zandow_skills_test_local
 }  // namespace
