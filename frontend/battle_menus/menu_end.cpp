@@ -17,6 +17,8 @@
 namespace {
 
 constexpr char kLayoutPath[] = "data/menu/result/result.dat";
+// The heading over the cards won (the title's results menu shares the layout).
+constexpr int32_t kCardsWonHeading = 110;
 constexpr ReplayQuestionStates kReplayStates = {CMenuEnd::kAskReplay, CMenuEnd::kReplayAnswer,
                                                 CMenuEnd::kReplayNotice};
 
@@ -24,6 +26,8 @@ constexpr ReplayQuestionStates kReplayStates = {CMenuEnd::kAskReplay, CMenuEnd::
 
 CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : battleManager(manager) {
     layout.Load(kLayoutPath);
+    CDesignObjectBase* heading = nullptr;
+    if (layout.GetObject(&heading, kCardsWonHeading)) heading->visible = 1;
     if (GetGameMode() == kGameModeStoryStage) {
         // One stage replayed from the results wins nothing; a recorded one is asked about
         // at once, whatever the setting.

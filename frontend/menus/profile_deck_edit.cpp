@@ -124,6 +124,7 @@ CProfileDeckEdit::~CProfileDeckEdit() {
 void CProfileDeckEdit::LoadLayout() {
     layout.Load(kDeckEditLayout);
     layout.GetObject(&listBar, kListBarObject);
+    if (layout.GetObject(&listSeat, kListSeatObject)) listSeat->visible = 1;
     layout.GetObject(&countAnchor, kCountAnchorObject);
     layout.GetObject(&gridAnchor, kGridAnchorObject);
     for (int32_t id : kAlwaysShown) {

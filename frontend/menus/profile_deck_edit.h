@@ -25,6 +25,9 @@ class CProfileDeckEdit : public Menu {
   public:
     static constexpr int kListRows = 15;
     static constexpr int kListRowHeight = 16;
+    // The seat under the list, the layout's first object: drawn over the portrait and under
+    // the cursor and the rows.
+    static constexpr int32_t kListSeatObject = 150;
     static constexpr int kEscKeyCode = 1;
     static constexpr int kClearDeckKeyCode = 59;  // F1
 
@@ -47,6 +50,7 @@ class CProfileDeckEdit : public Menu {
     CSprite* portrait;
     CDesignBase layout;
     CDesignObjectBase* listBar = nullptr;      // object 100
+    CDesignObjectBase* listSeat = nullptr;     // object 150
     CDesignObjectBase* countAnchor = nullptr;  // object 106
     CDesignObjectBase* gridAnchor = nullptr;   // object 121
     CDesignObjectBase* kindLabel = nullptr;    // object 124

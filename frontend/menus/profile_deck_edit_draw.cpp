@@ -46,6 +46,7 @@ void CProfileDeckEdit::Draw() {
     if (countIncomplete) countIncomplete->visible = deckCount != kDeckCardCount;
     if (countComplete) countComplete->visible = deckCount == kDeckCardCount;
     if (portrait) portrait->Draw(-64.0f, 0.0f);
+    if (listSeat) layout.DrawUntil(kListSeatObject);
     if (deckRow) {
         DrawMenuCursor(kDeckRowCursorX, kDeckRowCursorY, kDeckCursorWidth);
     } else {
@@ -57,7 +58,7 @@ void CProfileDeckEdit::Draw() {
     const float baseX = DeckObjectX(gridAnchor) + kGridOffsetX;
     const float baseY = DeckObjectY(gridAnchor) + kGridOffsetY;
     DrawDeckGrid(baseX, baseY);
-    layout.Draw();
+    layout.Draw();  // the rest of it
     DrawListRows();
     const int index = listCursor.index;
     if (index < static_cast<int>(list.size()) && GetOwnedCount(index) > 0) {

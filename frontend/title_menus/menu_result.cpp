@@ -19,6 +19,10 @@ namespace {
 constexpr char kResultLayoutPath[] = "data/menu/result/result.dat";
 constexpr char kResultPortraitPath[] = "data/stand/%s.bmp";
 constexpr int32_t kResultListAnchor = 100;
+// The seat the rows read on, over the portrait; the layout's first object.
+constexpr int32_t kResultListSeat = 101;
+// The end menu's layout: the results menu shows its own heading, not the cards won.
+constexpr int32_t kResultHeading = 120;
 constexpr int kResultGuideImage = 11;
 // The story characters: the first always has a tab, the other two once their story is open.
 constexpr int kResultStoryCharacters[] = {15, 16, 17};
@@ -45,6 +49,9 @@ CMenuResult::CMenuResult() {
     character_ = tabs_.front();
     layout_.Load(kResultLayoutPath);
     if (layout_.GetObject(&anchor_, kResultListAnchor)) anchor_->visible = 1;
+    if (layout_.GetObject(&seat_, kResultListSeat)) seat_->visible = 1;
+    CDesignObjectBase* heading = nullptr;
+    if (layout_.GetObject(&heading, kResultHeading)) heading->visible = 1;
     listCursor_.InitVertical(&GetMenuInputCounters(), 1, kVisibleRows);
     guideBar_.Load(kResultGuideImage);
     guideBar_.shown = 1;
@@ -128,6 +135,7 @@ void CMenuResult::StartCardBattle(int row) {
 
 void CMenuResult::Draw() {
     if (portraitTexture_) portrait_.Draw(kResultPortraitX, 0.0f);
+    if (seat_) layout_.DrawUntil(kResultListSeat);
     const float x = (anchor_ ? anchor_->position_x : 0.0f) + kResultListIndent;
     const float y = anchor_ ? anchor_->position_y : 0.0f;
     DrawMenuCursor(x,
@@ -137,6 +145,6 @@ void CMenuResult::Draw() {
     for (int row = 0; row < kVisibleRows; ++row) {
         list.DrawRow(x, y + kResultRowHeight * static_cast<float>(row), listCursor_.top + row);
     }
-    layout_.Draw();
+    layout_.Draw();  // the rest of it, over the rows
     guideBar_.Draw();
 }

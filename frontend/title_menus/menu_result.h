@@ -47,6 +47,7 @@ class CMenuResult : public Menu {
     bool listBuilt_[kScoreCharacterCount] = {};
     CDesignBase layout_;
     CDesignObjectBase* anchor_ = nullptr;
+    CDesignObjectBase* seat_ = nullptr;
     MenuCursor listCursor_;
     GuideBar guideBar_;
 };

@@ -69,3 +69,8 @@ void FillGradient(PictureCanvas* canvas, int x, int y, int width, int height, ui
         canvas->FillRect(x, y + row, width, 1, colour);
     }
 }
+
+void DrawSeat(PictureCanvas* canvas, int left, int top, int width, int height, uint32_t rgb) {
+    DrawPanel(canvas, left, top, width, height, rgb);
+    canvas->FillRect(left + 8, top + 8, width - 16, height - 16, 0xE0101020);
+}

@@ -18,3 +18,6 @@ void DrawPanel(PictureCanvas* canvas, int left, int top, int width, int height, 
 // A vertical blend from the top colour to the bottom one (RGB) over the rectangle, opaque.
 void FillGradient(PictureCanvas* canvas, int x, int y, int width, int height, uint32_t top,
                   uint32_t bottom);
+// A seat for a list to read on: a panel's frame round a dark translucent inside, so what
+// lies behind shows only faintly.
+void DrawSeat(PictureCanvas* canvas, int left, int top, int width, int height, uint32_t rgb);

@@ -4,6 +4,7 @@
 
 #include "devtools/layout/design_writer.h"
 #include "engine/io/csv_table.h"
+#include "tools/databuild/canvas_shapes.h"
 #include "tools/databuild/canvas_text.h"
 #include "tools/databuild/picture_canvas.h"
 
@@ -40,6 +41,8 @@ PictureCanvas DrawBlock(int width, int height, uint32_t rgb, const std::string& 
         canvas.FillCircle(width / 2, height / 2, radius - 2, body);
         canvas.FillCircle(width / 2 - radius / 3, height / 2 - radius / 3, radius / 4,
                           Shade(rgb, 160));
+    } else if (shape == "seat") {
+        DrawSeat(&canvas, 0, 0, width, height, rgb);
     } else if (shape == "frame") {
         canvas.FillRect(0, 0, width, height, edge);
         canvas.FillRect(2, 2, width - 4, height - 4, 0);
@@ -52,7 +55,7 @@ PictureCanvas DrawBlock(int width, int height, uint32_t rgb, const std::string& 
 }
 
 bool KnownShape(const std::string& shape) {
-    return shape == "rect" || shape == "round" || shape == "frame";
+    return shape == "rect" || shape == "round" || shape == "frame" || shape == "seat";
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ class CDesignWriter;
 //   sprite,ID,X,Y,BOX               a sprite showing box BOX of the picture at (X, Y)
 //   number,ID,X,Y,DIGITS            a number of DIGITS digits drawn with the digit cells
 //   block,ID,X,Y,W,H,RGB,SHAPE,FLIP  a sprite of its own W x H picture in colour RGB: SHAPE
-//                                   "rect", "round" (a disc) or "frame" (a hollow rectangle);
+//                                   "rect", "round" (a disc), "frame" (a hollow rectangle) or
+//                                   "seat" (a frame round a dark translucent inside);
 //                                   FLIP 1 mirrors it (it then extends left of X)
 //   gauge,ID,X,Y,W,H,RGB,SHAPE,KIND,FLIP  a gauge over its own picture like a block's; KIND
 //                                   is the fixed edge: 0 right, 1 bottom, 2 left

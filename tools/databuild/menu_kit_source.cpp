@@ -53,13 +53,6 @@ PictureCanvas DrawBar(int width, int height, uint32_t rgb) {
     return canvas;
 }
 
-PictureCanvas DrawSeat(int width, int height, uint32_t rgb) {
-    PictureCanvas canvas(width, height);
-    DrawPanel(&canvas, 0, 0, width, height, rgb);
-    canvas.FillRect(8, 8, width - 16, height - 16, 0xE0101020);
-    return canvas;
-}
-
 // A volume meter: a bar brightening from left to right with a light top edge.
 PictureCanvas DrawMeter(int width, int height, uint32_t rgb) {
     PictureCanvas canvas(width, height);
@@ -72,7 +65,7 @@ PictureCanvas DrawMeter(int width, int height, uint32_t rgb) {
 }
 
 // A piece of a layout: a framed panel, with its text centred (button) or at the left
-// (plate), or the text alone (label, in the given colour).
+// (plate), the text alone (label, in the given colour), or a seat.
 bool DrawPiece(PictureCanvas* canvas, const std::string& kind, int left, int top, int width,
                int height, uint32_t rgb, const std::string& text, std::string* error) {
     if (kind == "gear") {
@@ -81,6 +74,10 @@ bool DrawPiece(PictureCanvas* canvas, const std::string& kind, int left, int top
     }
     if (kind == "crank") {
         DrawKnob(canvas, left, top, width, rgb);
+        return true;
+    }
+    if (kind == "seat") {
+        DrawSeat(canvas, left, top, width, height, rgb);
         return true;
     }
     if (kind != "label") DrawPanel(canvas, left, top, width, height, rgb);
@@ -271,7 +268,7 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
             } else if (what == "gear") {
                 DrawGear(&canvas, 0, 0, std::min(width, height), rgb);
             } else if (what == "seat") {
-                canvas = DrawSeat(width, height, rgb);
+                DrawSeat(&canvas, 0, 0, width, height, rgb);
             } else if (what == "meter") {
                 canvas = DrawMeter(width, height, rgb);
             } else {
@@ -313,7 +310,7 @@ bool MenuKitSource::Build(const SourceTable& description, std::vector<BuiltFile>
         if (kind == "gear" || kind == "crank") {
             cells.Expect(6).Int("the size", 4, 1024, &width);
             height = width;
-        } else if (kind == "panel") {
+        } else if (kind == "panel" || kind == "seat") {
             cells.Expect(7).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);
         } else if (kind == "button" || kind == "plate" || kind == "label") {
             cells.Expect(8).Int("the width", 4, 1024, &width).Int("the height", 4, 1024, &height);

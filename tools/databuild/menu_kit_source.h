@@ -16,6 +16,7 @@
 //   gear,ID,X,Y,DIAMETER,RGB         a toothed gear whose top-left corner is at (X, Y)
 //   crank,ID,X,Y,SIZE,RGB            a crank knob
 //   panel,ID,X,Y,WIDTH,HEIGHT,RGB    a framed panel
+//   seat,ID,X,Y,WIDTH,HEIGHT,RGB     a framed dark translucent panel a list reads on
 //   button,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT   a framed panel with the text centred
 //   plate,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT    a framed panel with the text at its left
 //   label,ID,X,Y,WIDTH,HEIGHT,RGB,TEXT    the text alone, centred, shading to RGB
