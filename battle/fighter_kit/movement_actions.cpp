@@ -47,6 +47,7 @@ void Settle(CharacterEx& t, const Numbers& n, bool clearWhenStill) {
         return;
     }
     const float before = t.vx;
+    if (before == 0.0f) return;  // at rest a brake has nothing to take
     t.vx += before > 0.0f ? -n.standBrake : n.standBrake;
     if ((before > 0.0f && t.vx < 0.0f) || (before < 0.0f && t.vx > 0.0f)) {
         t.StopMotion();
@@ -61,26 +62,26 @@ void UpdateStand(CharacterEx& t, const Numbers& n) {
 }
 
 // 1 crouch down, 2 crouching, 3 stand up: `next` follows the end (-1 loops).
-void UpdateCrouchPart(CharacterEx& t, const Numbers& n, std::int16_t next) {
+void UpdateCrouchPart(CharacterEx& t, const Numbers& n, std::int16_t next, bool clearWhenStill) {
     if (t.FollowFloor()) return;
-    Settle(t, n, false);
+    Settle(t, n, clearWhenStill);
     if (t.StepAnimation() && next >= 0) t.SetAction(next);
 }
 void UpdateCrouchDown(CharacterEx& t, const Numbers& n) {
-    UpdateCrouchPart(t, n, kCrouch);
+    UpdateCrouchPart(t, n, kCrouch, false);
 }
 void UpdateCrouching(CharacterEx& t, const Numbers& n) {
-    UpdateCrouchPart(t, n, -1);
+    UpdateCrouchPart(t, n, -1, n.crouchClearsMomentumAtRest);
 }
 void UpdateStandUp(CharacterEx& t, const Numbers& n) {
-    UpdateCrouchPart(t, n, kStand);
+    UpdateCrouchPart(t, n, kStand, false);
 }
 
 void EnterWalkForward(CharacterEx& t, const Numbers& n) {
-    t.vx = n.walkForward;
+    t.vx = n.walkForwardStart;
 }
 void EnterWalkBack(CharacterEx& t, const Numbers& n) {
-    t.vx = n.walkBack;
+    t.vx = n.walkBackStart;
 }
 void UpdateWalkForward(CharacterEx& t, const Numbers& n) {
     if (t.FollowFloor()) return;
@@ -139,36 +140,48 @@ void UpdateLanding(CharacterEx& t, const Numbers&) {
     if (t.StepAnimation()) t.SetAction(t.stickY != 0 ? kCrouch : kStand);
 }
 
-// The end of a roll or get-up.
-void EndRoll(CharacterEx& t) {
+// `point` has just come: tested after the animation step (a point on entry never is).
+bool At(const CharacterEx& t, ActionPoint point) {
+    if (point.part < 0 || point.frame < 0) return false;
+    return point.frame == 0 ? PartStarted(t, point.part) : FrameStarted(t, point.part, point.frame);
+}
+// The action's first tick, for a point on entry.
+bool AtEntry(const CharacterEx& t, ActionPoint point) {
+    return point.part == kOnEntry.part && point.frame == kOnEntry.frame && PartStarted(t, 0);
+}
+bool Before(const CharacterEx& t, ActionPoint point) {
+    return t.part < point.part || (t.part == point.part && t.frame < point.frame);
+}
+
+// The end of a roll or get-up: standing in `stand` (then crouching down with the stick down).
+void EndRoll(CharacterEx& t, std::int16_t stand) {
     if (t.IsStoryOpponent()) {
         t.SetAction(kStoryStand);
         t.strikeInvulTimer = kStoryRollInvulnerability;
         t.projectileInvulTimer = kStoryRollInvulnerability;
         return;
     }
-    t.SetAction(kStand);
+    t.SetAction(stand);
     if (t.stickY > 0) t.SetAction(kCrouchDown);
 }
 
 void UpdateRoll(CharacterEx& t, const RollNumbers& roll, float speed) {
-    if ((t.part == 0 && t.frame <= roll.groundedUntilFrame) || t.part == 2) {
-        if (t.FollowFloor()) return;
-    }
-    if (t.part == 0 || t.part == 1) {
+    const bool grounded = Before(t, roll.launch) || t.part == roll.landingPart;
+    if (grounded && t.FollowFloor()) return;
+    if (t.part >= roll.launch.part && t.part < roll.landingPart) {
         t.vy -= t.gravity;
         if (t.IsLanding()) {
             PutOnFloor(t);
             t.StopMotion();
-            t.GotoPart(2);
+            t.GotoPart(roll.landingPart);
         }
     }
     if (t.StepAnimation()) {
-        EndRoll(t);
+        EndRoll(t, kStand);
         return;
     }
-    if (FrameStarted(t, 2, roll.faceFrame)) FaceByPosition(t);
-    if (FrameStarted(t, 0, roll.launchFrame)) {
+    if (At(t, roll.face)) FaceByPosition(t);
+    if (At(t, roll.launch)) {
         t.vy = roll.vy;
         t.vx = speed;
         t.gravity = roll.gravity;
@@ -183,10 +196,10 @@ void UpdateRollBack(CharacterEx& t, const Numbers& n) {
 void UpdateGetUp(CharacterEx& t, const Numbers& n) {
     if (t.FollowFloor()) return;
     if (t.StepAnimation()) {
-        EndRoll(t);
+        EndRoll(t, n.getUpEndsIn);
         return;
     }
-    if (FrameStarted(t, n.getUpFacePart, n.getUpFaceFrame)) FaceByPosition(t);
+    if (At(t, n.getUpFace)) FaceByPosition(t);
 }
 
 // 200 and 223: the run of part 1 ends in 204.
@@ -199,7 +212,8 @@ bool RunEnds(CharacterEx& t, const DashNumbers& dash) {
     return false;
 }
 
-void DashPuff(CharacterEx& t) {
+void DashLaunch(CharacterEx& t, const DashNumbers& dash) {
+    t.SetWalkVelocity(dash.speed);
     LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + kPuffAhead, t.x, t.y + kPuffAhead);
 }
 
@@ -218,14 +232,30 @@ void UpdateDash(CharacterEx& t, const Numbers& n) {
         ++t.actionCounter();
         if (RunEnds(t, dash)) return;
     }
-    if (FrameStarted(t, 0, dash.launchFrame)) {
-        t.SetWalkVelocity(dash.speed);
-        DashPuff(t);
+    if (At(t, dash.launch)) DashLaunch(t, dash);
+}
+
+void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
+    const DashNumbers& dash = n.guardCancelDash;
+    if (t.FollowFloor()) return;
+    t.momentumFlag = 1;
+    t.StepAnimation();
+    // Launched as the run starts: before its first count, and only while nothing is counted.
+    const bool launchesOnRun = dash.launch.part >= 1;
+    if (launchesOnRun && At(t, dash.launch) && t.actionCounter() == 0) DashLaunch(t, dash);
+    if (t.part == 1) {
+        if (EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
+        ++t.actionCounter();
+        if (RunEnds(t, dash)) return;
+    }
+    if (!launchesOnRun && At(t, dash.launch)) {
+        DashLaunch(t, dash);
+        if (dash.countsLaunch) ++t.actionCounter();
     }
 }
 
-// 201 and 224: hop back, land into part 3 and slide to a stop.
-void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCancel) {
+// 201 and 224: hop back as part 1 starts, land into part 3 and slide to a stop.
+void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step) {
     const bool underGravity = step.gravity != 0.0f;
     if (t.part == 0 || t.part == 3) {
         if (t.FollowFloor()) return;
@@ -233,33 +263,29 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
     if (underGravity ? t.part <= 2 : (t.part == 1 || t.part == 2)) {
         t.vy -= underGravity ? t.gravity : step.fall;
     }
-    if ((t.part == 1 || t.part == 2) && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+    if (!t.IsOnGround() && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
     if (t.part == 3) t.vx = std::min(0.0f, t.vx + step.slideBrake);
     if (step.airBrake != 0.0f && !t.IsOnGround())
         t.vx = std::min(step.airSpeedLimit, t.vx + step.airBrake);
     // The frame after the blink stands still.
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.vx = 0.0f;
+    if (step.part2Ticks > 0 && t.part == 2 && t.partTicks > step.part2Ticks) t.NextPart();
     if (t.part < 3 && t.IsLanding()) {
         t.vy = 0.0f;
-        if (!guardCancel || underGravity) {
-            t.gravity = 0.0f;
-            PutOnFloor(t);
-        }
+        if (step.landingClearsGravity) t.gravity = 0.0f;
+        if (step.landingOnFloor) PutOnFloor(t);
         t.GotoPart(3);
     }
     if (t.StepAnimation()) {
         t.SetAction(kStand);
-        if (underGravity && !guardCancel) {
-            t.StopMotion();
-        } else {
-            t.vx = 0.0f;
-            if (underGravity) t.gravity = 0.0f;
-        }
+        if (step.end == BackStepEnd::kStopMotion) t.StopMotion();
+        t.vx = 0.0f;
+        if (step.end == BackStepEnd::kStopXAndGravity) t.gravity = 0.0f;
         return;
     }
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.SetWalkVelocity(step.blink);
-    if (PartStarted(t, 1) && (!guardCancel || t.actionCounter() == 0)) {
-        if (guardCancel) t.actionCounter() = 1;
+    if (PartStarted(t, 1) && (!step.launchOnce || t.actionCounter() == 0)) {
+        if (step.launchOnce) t.actionCounter() = 1;
         t.SetWalkVelocity(step.speed);
         t.vy = step.vy;
         if (underGravity) t.gravity = step.gravity;
@@ -267,10 +293,10 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step, bool guardCance
     }
 }
 void UpdateBackDash(CharacterEx& t, const Numbers& n) {
-    UpdateBackStep(t, n.backDash, false);
+    UpdateBackStep(t, n.backDash);
 }
 void UpdateGuardCancelBackStep(CharacterEx& t, const Numbers& n) {
-    UpdateBackStep(t, n.guardCancelBackStep, true);
+    UpdateBackStep(t, n.guardCancelBackStep);
 }
 
 // Falling during an air move; true when it landed (the frame ends).
@@ -282,45 +308,44 @@ bool AirFall(CharacterEx& t) {
     return true;
 }
 
-void ForwardLaunch(CharacterEx& t, const AirDashNumbers& dash) {
-    t.SetWalkVelocity(dash.speed);
-    t.actionCounter() = 0;
-    t.vy = dash.vy;
-    t.gravity = dash.gravity;
-    LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + dash.puffHeight, t.x,
-               t.y + dash.puffHeight);
-}
-
-void BackLaunch(CharacterEx& t, const AirDashNumbers& dash) {
+void AirDashLaunch(CharacterEx& t, const AirDashNumbers& dash, bool forward) {
     t.SetWalkVelocity(dash.speed);
     t.vy = dash.vy;
     t.gravity = dash.gravity;
-    LaunchPuff(t, Behind(t), t.x, t.y + dash.puffHeight, t.x, t.y + dash.puffHeight);
-}
-
-// 202 and 203 raise dust in their dust parts.
-bool AirDashDust(const CharacterEx& t, const AirDashNumbers& dash) {
-    return t.part >= dash.dustFirstPart && t.part <= dash.dustLastPart && EveryFifthTick(t);
-}
-
-void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
-    if (AirFall(t)) return;
-    if (AirDashDust(t, n.airDashForward)) Dust(t, kEffectDust, t.facing);
-    t.StepAnimation();
-    if (FrameStarted(t, 0, n.airDashLaunchFrame)) ForwardLaunch(t, n.airDashForward);
-    if (PartStarted(t, 2)) t.FaceOpponent();
-}
-
-void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
-    const bool launchOnEntry = n.airDashBackLaunchFrame < 0;
-    if (launchOnEntry && PartStarted(t, 0)) BackLaunch(t, n.airDashBack);
-    if (AirFall(t)) return;
-    if (AirDashDust(t, n.airDashBack)) Dust(t, kEffectDust, Behind(t));
-    t.StepAnimation();
-    if (!launchOnEntry && FrameStarted(t, n.airDashBackLaunchPart, n.airDashBackLaunchFrame)) {
-        BackLaunch(t, n.airDashBack);
+    if (forward) {
+        t.actionCounter() = 0;
+        LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + dash.puffHeight, t.x,
+                   t.y + dash.puffHeight);
+    } else {
+        LaunchPuff(t, Behind(t), t.x, t.y + dash.puffHeight, t.x, t.y + dash.puffHeight);
     }
-    if (PartStarted(t, 2)) t.FaceOpponent();
+}
+
+// 202, 203 and the air guard cancels 225, 226 (which end in a fall).
+void UpdateAirDash(CharacterEx& t, const AirDashNumbers& dash, bool forward, bool endsInFall) {
+    if (AtEntry(t, dash.launch)) AirDashLaunch(t, dash, forward);
+    if (t.part >= dash.fallsFromPart && AirFall(t)) return;
+    if (t.part >= dash.dustFirstPart && t.part <= dash.dustLastPart && EveryFifthTick(t)) {
+        Dust(t, kEffectDust, forward ? t.facing : Behind(t));
+    }
+    if (t.StepAnimation() && endsInFall) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (At(t, dash.launch)) AirDashLaunch(t, dash, forward);
+    if (At(t, dash.face)) t.FaceOpponent();
+}
+void UpdateAirDashForward(CharacterEx& t, const Numbers& n) {
+    UpdateAirDash(t, n.airDashForward, true, false);
+}
+void UpdateAirDashBack(CharacterEx& t, const Numbers& n) {
+    UpdateAirDash(t, n.airDashBack, false, false);
+}
+void UpdateAirGuardCancelBack(CharacterEx& t, const Numbers& n) {
+    UpdateAirDash(t, n.airGuardCancelBack, false, true);
+}
+void UpdateAirGuardCancelForward(CharacterEx& t, const Numbers& n) {
+    UpdateAirDash(t, n.airGuardCancelForward, true, true);
 }
 
 void UpdateDashStop(CharacterEx& t, const Numbers& n) {
@@ -332,6 +357,7 @@ void UpdateDashStop(CharacterEx& t, const Numbers& n) {
     }
     if (t.StepAnimation()) {
         t.SetAction(kStand);
+        if (n.dashStopEndsStopped) t.StopMotion();
         t.momentumFlag = 0;
     }
 }
@@ -343,7 +369,10 @@ void UpdateHighJump(CharacterEx& t, const Numbers& n, const HighJumpNumbers& jum
         return;
     }
     if (t.IsOnGround() || t.vy > 0.0f) t.grazeTimer = 2;
-    if (t.part >= 1) t.vy = std::max(n.highJumpMaxFall, t.vy - t.gravity);
+    if (t.part >= 1) {
+        t.vy -= t.gravity;
+        if (!jump.noFallLimit) t.vy = std::max(n.highJumpMaxFall, t.vy);
+    }
     if (t.part == 1 && jump.dust && EveryFifthTick(t)) Dust(t, kEffectHighJumpDust, t.facing);
     if (t.part == 1 && jump.peakPart && t.vy < n.highJumpPeakVy) t.GotoPart(2);
     t.StepAnimation();
@@ -359,48 +388,6 @@ void UpdateHighJump(CharacterEx& t, const Numbers& n, const HighJumpNumbers& jum
 template <int kIndex>
 void UpdateHighJumpOf(CharacterEx& t, const Numbers& n) {
     UpdateHighJump(t, n, n.highJumps[kIndex]);
-}
-
-void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
-    const DashNumbers& dash = n.guardCancelDash;
-    if (t.FollowFloor()) return;
-    t.momentumFlag = 1;
-    t.StepAnimation();
-    if (dash.launchOnRun && PartStarted(t, 1) && t.actionCounter() == 0) {
-        t.SetWalkVelocity(dash.speed);
-        DashPuff(t);
-    }
-    if (t.part == 1) {
-        if (EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
-        ++t.actionCounter();
-        if (RunEnds(t, dash)) return;
-    }
-    if (!dash.launchOnRun && FrameStarted(t, 0, dash.launchFrame)) {
-        t.SetWalkVelocity(dash.speed);
-        ++t.actionCounter();
-        DashPuff(t);
-    }
-}
-
-void UpdateAirGuardCancelBack(CharacterEx& t, const Numbers& n) {
-    if (t.part >= 1 && AirFall(t)) return;
-    if (t.part == 2 && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
-    if (t.StepAnimation()) {
-        t.SetAction(kFall);
-        return;
-    }
-    if (PartStarted(t, 1)) BackLaunch(t, n.airDashBack);
-}
-
-void UpdateAirGuardCancelForward(CharacterEx& t, const Numbers& n) {
-    if (AirFall(t)) return;
-    if (t.part == 2 && EveryFifthTick(t)) Dust(t, kEffectDust, t.facing);
-    if (t.StepAnimation()) {
-        t.SetAction(kFall);
-        return;
-    }
-    if (PartStarted(t, 1)) ForwardLaunch(t, n.airDashForward);
-    if (PartStarted(t, 3)) t.FaceOpponent();
 }
 
 // Flight 214 and homing flight 217.
@@ -455,7 +442,7 @@ bool Fly(CharacterEx& t, const Numbers& n, const FlightNumbers& rules) {
     const bool clear = t.weather == kClearWeather;
     std::int32_t turn = t.actionTimer() - static_cast<std::int32_t>(t.flightAngle());
     while (turn > 180) turn -= 360;
-    while (turn <= -180) turn += 360;  // exactly opposite turns upward
+    while (turn < -180) turn += 360;  // exactly opposite: -180 stays (turns downward)
     t.actionStep() = static_cast<std::int16_t>(turn);
     const float step = clear ? rules.turnClear : rules.turn;
     const float wanted = static_cast<float>(turn);
@@ -476,7 +463,8 @@ bool Fly(CharacterEx& t, const Numbers& n, const FlightNumbers& rules) {
     t.rotationZ = t.vx < 0.0f ? 180.0f - t.flightAngle() : -t.flightAngle();
     if (t.vx < 0.0f && (t.part == 1 || t.part == 2))
         t.GotoPart(static_cast<std::int16_t>(t.part + 2));
-    if (t.vx > 0.0f && (t.part == 3 || t.part == 4))
+    const bool forwardAgain = rules.returnsAtZeroVx ? t.vx >= 0.0f : t.vx > 0.0f;
+    if (forwardAgain && (t.part == 3 || t.part == 4))
         t.GotoPart(static_cast<std::int16_t>(t.part - 2));
     if (t.partTicks % 5 == 1) {
         Effect(t, common_action::kEffectPuff,
@@ -509,7 +497,7 @@ void UpdateFlightWith(CharacterEx& t, const Numbers& n, const FlightNumbers& rul
     if (!t.IsLanding()) return;
     PutOnFloor(t);
     t.vy = 0.0f;
-    if (homing) t.gravity = 0.0f;
+    if (rules.landingClearsGravity) t.gravity = 0.0f;
     if (t.part < 5) {
         t.ResetDrawParams();
         t.SetAction(kFlightLanding);

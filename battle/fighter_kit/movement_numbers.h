@@ -2,9 +2,23 @@
 
 #include <cstdint>
 
-// The numbers in which fighters' movement actions (0-226) differ: one constant table per
-// fighter module, read by the framework's movement programs (movement_actions.h).
+// The numbers and rules in which fighters' movement actions (0-226) differ: one constant
+// table per fighter module, read by the framework's movement programs (movement_actions.h).
+// Each fighter states its own launch points, run counts, hops, dust and facing points; the
+// programs hold only what every fighter shares.
 namespace fighter_kit {
+
+// A moment of an action: the first tick of frame `frame` of part `part`, tested after the
+// animation step (frame 0: the tick on which the animation entered the part).
+struct ActionPoint {
+    std::int16_t part = -1;  // -1: never
+    std::int16_t frame = 0;
+};
+// The action's first tick, before anything else of its frame.
+inline constexpr ActionPoint kOnEntry = {0, -1};
+inline constexpr ActionPoint kNever = {-1, 0};
+// A last part of a range that runs to the action's end.
+inline constexpr std::int16_t kAnyLaterPart = 0x7fff;
 
 // 6, 7, 8: the take-off of part 1.
 struct JumpNumbers {
@@ -15,38 +29,50 @@ struct JumpNumbers {
     float gravity;
 };
 
-// 197, 198: grounded until `groundedUntilFrame` of part 0 (and in part 2), launched on frame
-// `launchFrame` of part 0, turned to the opponent on frame `faceFrame` of part 2.
+// 197, 198: grounded before `launch` and in `landingPart`, falling from the launch's part
+// until a landing puts the fighter on the floor in `landingPart`; turned to the opponent by
+// position at `face`.
 struct RollNumbers {
-    std::int16_t groundedUntilFrame;
-    std::int16_t launchFrame;
+    ActionPoint launch;
+    std::int16_t landingPart;
     float speed;  // along the facing; the back roll negates it
     float vy;
     float gravity;
-    std::int16_t faceFrame;
+    ActionPoint face;
 };
 
-// 200 and 223: the run; part 1 ends in 204 after `releaseFrames` counted frames without
-// forward held, or after `maxFrames`.
+// 200 and 223: the run of part 1 ends in 204 after `releaseFrames` counted frames without
+// forward held, or after `maxFrames`. A launch in part 1 (the run starting) comes only while
+// nothing is counted yet.
 struct DashNumbers {
     float cap;       // 200: a faster vx loses `capDecay` a frame down to this
     float capDecay;  // 0: no cap
-    std::int16_t launchFrame;
+    ActionPoint launch;
     float speed;
     std::int16_t releaseFrames;
     std::int16_t maxFrames;
-    // 223 only: launched on entering part 1 (before its first counted frame, and only while
-    // nothing is counted yet) instead of on `launchFrame` of part 0.
-    bool launchOnRun = false;
+    bool countsLaunch = false;  // 223 launched in part 0: the launch counts as a run frame
 };
 
-// 201 and 224: the hop back of part 1 and the slide of part 3.
+// How 201 and 224 end: all motion stopped, vx alone, or vx and gravity.
+enum class BackStepEnd : std::uint8_t { kStopMotion, kStopX, kStopXAndGravity };
+
+// 201 and 224: the hop back launched as part 1 starts, a landing into part 3 and its slide.
 struct BackStepNumbers {
-    float fall;  // vy lost per frame in parts 1-2
     float speed;
     float vy;
+    // Not 0: the launch sets the fighter's gravity and parts 0-2 fall by it; 0: parts 1-2
+    // lose `fall` a frame.
+    float gravity;
+    float fall;
     float slideBrake;
     float puffHeight;
+    bool landingClearsGravity = true;
+    bool landingOnFloor = true;
+    BackStepEnd end = BackStepEnd::kStopX;
+    bool launchOnce = false;  // only while the action counter is 0, which it sets to 1
+    // Not 0: part 2 gives way to part 3 once its ticks pass this (a slide with no hop).
+    std::int16_t part2Ticks = 0;
     // A blink: on frame `blinkFrame` of part 0 the fighter is moved `blink` along its
     // facing for one frame, standing still before and after it (0: no blink).
     float blink = 0.0f;
@@ -55,32 +81,32 @@ struct BackStepNumbers {
     // launch speed), so a fast hop slows to a drift.
     float airBrake = 0.0f;
     float airSpeedLimit = 0.0f;
-    // Not 0: a hop under gravity. The launch sets the fighter's gravity to it, parts 0-2 fall
-    // by the fighter's gravity (not `fall`), a landing puts the fighter on the floor with no
-    // gravity, and the end stops all motion (201) or clears vx and gravity (224).
-    float gravity = 0.0f;
 };
 
-// 202, 203, 225, 226: the air dashes' launch; 202 and 203 raise dust in parts
-// `dustFirstPart` to `dustLastPart`.
+// 202, 203, 225, 226: an air dash; dust in parts `dustFirstPart` to `dustLastPart`, the
+// fall from `fallsFromPart`, turned to the opponent at `face`.
 struct AirDashNumbers {
+    ActionPoint launch;
     float speed;
     float vy;
     float gravity;
     float puffHeight;
-    std::int16_t dustFirstPart = 1;
-    std::int16_t dustLastPart = 1;
+    std::int16_t dustFirstPart;
+    std::int16_t dustLastPart;
+    ActionPoint face;
+    std::int16_t fallsFromPart = 0;
 };
 
 // 208-212 and 220-222: the take-off of part 1; `dust` raises dust in part 1, `peakPart`
 // gives way to part 2 once vy drops below `peakVy`; `gravity` 0 takes the fighter's
-// `highJumpGravity`.
+// `highJumpGravity`; `noFallLimit` falls past `highJumpMaxFall`.
 struct HighJumpNumbers {
     float speed;
     float vy;
     bool dust;
     bool peakPart;
     float gravity = 0.0f;
+    bool noFallLimit = false;
 };
 
 // 214 and 217.
@@ -93,32 +119,34 @@ struct FlightNumbers {
     std::int32_t spiritClear;  // the cost under the clear weather
     std::int16_t spiritDelayClear;
     std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
+    bool landingClearsGravity = true;
+    bool returnsAtZeroVx = true;  // parts 3/4 go back to 1/2 at vx 0 (else only above 0)
 };
 
 // Members left out of a table are 0.
 struct MovementNumbers {
-    float walkForward{};
+    float walkForwardStart{};  // the walks' vx on entry
+    float walkBackStart{};
+    float walkForward{};  // and every frame after
     float walkBack{};
-    float standBrake{};  // momentum lost per frame standing or crouching
+    float standBrake{};                 // momentum lost per frame standing or crouching
+    bool crouchClearsMomentumAtRest{};  // 2 clears momentum at vx 0 as standing does
     JumpNumbers jump{};
     float fallGravity{};  // the fall 9 starting with no gravity
     RollNumbers rollForward{};
     RollNumbers rollBack{};
-    // 199: turned to the opponent on this frame of this part.
-    std::int16_t getUpFacePart{2};
-    std::int16_t getUpFaceFrame{};
+    ActionPoint getUpFace{};     // 199
+    std::int16_t getUpEndsIn{};  // the action a get-up ends in (then 1 with the stick down)
     DashNumbers dash{};
     DashNumbers guardCancelDash{};
     BackStepNumbers backDash{};
     BackStepNumbers guardCancelBackStep{};
-    std::int16_t airDashLaunchFrame{};  // 202: the frame of part 0 it launches on
-    // 203: the part and frame it launches on, after the animation step; a frame of -1
-    // launches on entering part 0, before the first fall.
-    std::int16_t airDashBackLaunchFrame{-1};
-    std::int16_t airDashBackLaunchPart{};
     AirDashNumbers airDashForward{};
     AirDashNumbers airDashBack{};
+    AirDashNumbers airGuardCancelBack{};
+    AirDashNumbers airGuardCancelForward{};
     float dashStopBrake{};
+    bool dashStopEndsStopped{};  // 204 ends stopped (else the stand takes its vx)
     float highJumpGravity{};
     float highJumpMaxFall{};
     float highJumpPeakVy{};

@@ -1,5 +1,5 @@
 // Ostlin's movement below action 300: the framework's programs with Ostlin's numbers, but
-// its own walks (a slower first step) and its own jumps and high jumps, which glide.
+// its own jumps and high jumps, which glide.
 #include <algorithm>
 #include <vector>
 
@@ -13,55 +13,93 @@ using namespace ostlin;
 using namespace fighter_kit;
 
 constexpr MovementNumbers kMovement = {
+    // The first step of a walk is slower than the walk itself.
+    .walkForwardStart = 6.0f,
+    .walkBackStart = -5.0f,
     .walkForward = 6.5f,
     .walkBack = -6.5f,
     .standBrake = 0.5f,
+    .crouchClearsMomentumAtRest = true,
     .jump =
         {.speedUp = 0.0f, .speedForward = 5.0f, .speedBack = -5.0f, .vy = 16.0f, .gravity = 0.75f},
     .fallGravity = 0.6f,
-    .rollForward = {.groundedUntilFrame = 0,
-                    .launchFrame = 1,
+    // Launched as part 1 starts, landing into part 3.
+    .rollForward = {.launch = {1, 0},
+                    .landingPart = 3,
                     .speed = 15.5f,
                     .vy = 6.0f,
                     .gravity = 0.4f,
-                    .faceFrame = 2},
-    .rollBack = {.groundedUntilFrame = 0,
-                 .launchFrame = 1,
+                    .face = {3, 2}},
+    .rollBack = {.launch = {1, 0},
+                 .landingPart = 3,
                  .speed = 15.5f,
                  .vy = 6.0f,
                  .gravity = 0.4f,
-                 .faceFrame = 2},
-    .getUpFacePart = 0,
-    .getUpFaceFrame = 8,
+                 .face = {3, 2}},
+    .getUpFace = {0, 8},
+    // The runs launch as part 1 starts.
     .dash = {.cap = 0.0f,
              .capDecay = 0.0f,
-             .launchFrame = 2,
+             .launch = {1, 0},
              .speed = 11.5f,
              .releaseFrames = 5,
              .maxFrames = 60},
     .guardCancelDash = {.cap = 0.0f,
                         .capDecay = 0.0f,
-                        .launchFrame = 2,
+                        .launch = {1, 0},
                         .speed = 7.5f,
                         .releaseFrames = 15,
                         .maxFrames = 45},
-    .backDash =
-        {.fall = 0.5f, .speed = -11.5f, .vy = 4.0f, .slideBrake = 0.75f, .puffHeight = 80.0f},
-    .guardCancelBackStep =
-        {.fall = 0.5f, .speed = -14.0f, .vy = 4.0f, .slideBrake = 2.0f, .puffHeight = 80.0f},
-    .airDashLaunchFrame = 2,
-    .airDashForward = {.speed = 11.5f,
+    // The back dash slides along the floor, leaving part 2 after its 12th tick.
+    .backDash = {.speed = -11.5f,
+                 .vy = 0.0f,
+                 .gravity = 0.0f,
+                 .fall = 0.0f,
+                 .slideBrake = 0.75f,
+                 .puffHeight = 80.0f,
+                 .end = BackStepEnd::kStopMotion,
+                 .part2Ticks = 11},
+    .guardCancelBackStep = {.speed = -14.0f,
+                            .vy = 4.0f,
+                            .gravity = 0.5f,
+                            .fall = 0.0f,
+                            .slideBrake = 2.0f,
+                            .puffHeight = 80.0f,
+                            .end = BackStepEnd::kStopXAndGravity,
+                            .launchOnce = true},
+    .airDashForward = {.launch = {1, 0},
+                       .speed = 11.5f,
                        .vy = 4.0f,
                        .gravity = 0.5f,
                        .puffHeight = 110.0f,
                        .dustFirstPart = 1,
-                       .dustLastPart = 2},
-    .airDashBack = {.speed = -11.5f,
+                       .dustLastPart = 2,
+                       .face = {2, 0}},
+    .airDashBack = {.launch = {1, 0},
+                    .speed = -11.5f,
                     .vy = 4.0f,
                     .gravity = 0.5f,
                     .puffHeight = 120.0f,
                     .dustFirstPart = 0,
-                    .dustLastPart = 2},
+                    .dustLastPart = 2,
+                    .face = {2, 0}},
+    .airGuardCancelBack = {.launch = {1, 0},
+                           .speed = -11.0f,
+                           .vy = 4.0f,
+                           .gravity = 0.5f,
+                           .puffHeight = 120.0f,
+                           .dustFirstPart = 2,
+                           .dustLastPart = kAnyLaterPart,
+                           .face = kNever,
+                           .fallsFromPart = 1},
+    .airGuardCancelForward = {.launch = {1, 0},
+                              .speed = 11.0f,
+                              .vy = 4.0f,
+                              .gravity = 0.5f,
+                              .puffHeight = 110.0f,
+                              .dustFirstPart = 1,
+                              .dustLastPart = 1,
+                              .face = {2, 0}},
     .dashStopBrake = 0.5f,
     .highJumpGravity = 0.85f,
     .highJumpMaxFall = -20.0f,
@@ -90,17 +128,6 @@ constexpr MovementNumbers kMovement = {
                .releaseFrames = 10},
     .flightLandingBrake = 0.75f,
 };
-
-// The first step of a walk is slower than the walk itself.
-constexpr float kWalkForwardStart = 6.0f;
-constexpr float kWalkBackStart = -5.0f;
-
-void EnterWalkForward(Ostlin& t) {
-    t.vx = kWalkForwardStart;
-}
-void EnterWalkBack(Ostlin& t) {
-    t.vx = kWalkBackStart;
-}
 
 // 6, 7, 8: take-off in part 0, then a gliding flight until landing.
 void UpdateGlidingJump(Ostlin& t, float speed) {
@@ -170,13 +197,6 @@ std::vector<Ostlin::Entry> BuildEntries() {
     std::vector<Ostlin::Entry> entries;
     for (const Ostlin::Entry& entry : fighter_kit::MovementActions<Ostlin, kMovement>()) {
         if (OwnProgram(entry.first)) continue;
-        if (entry.first == kWalkForward || entry.first == kWalkBack) {
-            // The walk velocity every frame is the kit's; the first step is Ostlin's own.
-            const bool forward = entry.first == kWalkForward;
-            entries.push_back({entry.first, entry.last, forward ? EnterWalkForward : EnterWalkBack,
-                               entry.update});
-            continue;
-        }
         entries.push_back(entry);
         // The fast fall runs the fall's program.
         if (entry.first == kFall) entries.push_back({kFastFall, kFastFall, nullptr, entry.update});

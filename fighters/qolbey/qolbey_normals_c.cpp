@@ -60,10 +60,12 @@ void FireLargeShot(Qolbey& t, float ahead, float up, int limit, float speed) {
 }
 
 // Part 1 of the large shots: let go before sequence time 10 the plain shot, held to 10 the
-// charged one; part 1 ends at `longest` at the latest.
-void WindUp(Qolbey& t, float glowX, float glowY, std::int32_t longest) {
+// charged one; part 1 ends at `longest` at the latest. The ground shot holds its first tick
+// (`firstTick` 1); the air shot may leave on it.
+void WindUp(Qolbey& t, float glowX, float glowY, std::int32_t firstTick, std::int32_t longest) {
     if (t.part != 1) return;
-    if (t.partTicks > 0 && ((!t.holdFlag() && t.partTicks < kChargedAt) || t.partTicks > longest)) {
+    if (t.partTicks >= firstTick &&
+        ((!t.holdFlag() && t.partTicks < kChargedAt) || t.partTicks > longest)) {
         t.NextPart();
         return;
     }
@@ -79,7 +81,7 @@ void UpdateLargeShot(Qolbey& t) {
     ReleaseClearsHold(t, kButtonC);
     if (StepEndsIn(t, kStand)) return;
     if (FrameStarted(t, 2, 2)) FireLargeShot(t, 44.0f, 85.0f, 20, 5.0f);
-    WindUp(t, -23.0f, 93.0f, 29);
+    WindUp(t, -23.0f, 93.0f, 1, 29);
     if (t.part == 3 && t.partTicks > 20) t.NextPart();
 }
 
@@ -96,7 +98,7 @@ void UpdateAirLargeShot(Qolbey& t) {
         return;
     }
     if (FrameStarted(t, 2, 2)) FireLargeShot(t, 48.0f, 104.0f, 40, 0.0f);
-    WindUp(t, -23.0f, 107.0f, 30);
+    WindUp(t, -23.0f, 107.0f, 0, 30);
     if (t.part == 3 && t.partTicks >= 21) t.NextPart();
     if (FrameStarted(t, 4, 5)) t.gravity = 0.6f;
 }

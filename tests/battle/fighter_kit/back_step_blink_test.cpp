@@ -18,9 +18,10 @@ using fighter_kit::MovementNumbers;
 constexpr std::int16_t kBackDash = 201;
 
 constexpr MovementNumbers kBlinking = {
-    .backDash = {.fall = 0.6f,
-                 .speed = -30.0f,
+    .backDash = {.speed = -30.0f,
                  .vy = 4.0f,
+                 .gravity = 0.0f,
+                 .fall = 0.6f,
                  .slideBrake = 2.0f,
                  .puffHeight = 80.0f,
                  .blink = -50.0f,
@@ -29,8 +30,12 @@ constexpr MovementNumbers kBlinking = {
                  .airSpeedLimit = -10.0f},
 };
 constexpr MovementNumbers kPlain = {
-    .backDash =
-        {.fall = 0.6f, .speed = -30.0f, .vy = 4.0f, .slideBrake = 2.0f, .puffHeight = 80.0f},
+    .backDash = {.speed = -30.0f,
+                 .vy = 4.0f,
+                 .gravity = 0.0f,
+                 .fall = 0.6f,
+                 .slideBrake = 2.0f,
+                 .puffHeight = 80.0f},
 };
 
 class BackStepBlinkTest : public testing::Test {

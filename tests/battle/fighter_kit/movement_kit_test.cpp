@@ -14,8 +14,10 @@ namespace {
 using fighter_kit::MovementNumbers;
 
 constexpr MovementNumbers kNumbers = {
-    .walkForward = 6.0f,
-    .walkBack = -5.0f,
+    .walkForwardStart = 6.0f,
+    .walkBackStart = -5.0f,
+    .walkForward = 7.0f,
+    .walkBack = -7.0f,
     .standBrake = 0.5f,
     .fallGravity = 0.75f,
     .flightGravity = 0.5f,

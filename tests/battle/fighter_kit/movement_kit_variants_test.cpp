@@ -1,6 +1,7 @@
-// The movement programs' variants a fighter chooses by its numbers: a back hop under gravity,
-// an air back dash launched on a later frame, and a guard-cancel dash launched on its run.
-// Each is run on a synthetic pattern against the default behaviour.
+// The movement programs' variants a fighter chooses by its numbers: where hops, runs, rolls
+// and air dashes launch, how a hop falls, lands and ends, a slide with no hop, the air guard
+// cancels' own numbers, the brake at rest and the flight's turning rules. Each is run on a
+// synthetic pattern.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,54 +16,147 @@ namespace {
 
 namespace movement_kit_variants_test_local {
 
-using fighter_kit::MovementNumbers;
+using namespace fighter_kit;
 
+constexpr std::int16_t kStand = 0;
+constexpr std::int16_t kCrouch = 2;
+constexpr std::int16_t kFall = 9;
+constexpr std::int16_t kRollForward = 197;
 constexpr std::int16_t kBackDash = 201;
+constexpr std::int16_t kAirDashForward = 202;
 constexpr std::int16_t kAirDashBack = 203;
 constexpr std::int16_t kDashStop = 204;
+constexpr std::int16_t kFlight = 214;
 constexpr std::int16_t kGuardCancelDash = 223;
 constexpr std::int16_t kGuardCancelBackStep = 224;
+constexpr std::int16_t kAirGuardCancelForward = 226;
 
-constexpr fighter_kit::BackStepNumbers kHop = {
-    .fall = 0.4f, .speed = -14.0f, .vy = 4.0f, .slideBrake = 2.0f, .puffHeight = 80.0f};
-constexpr fighter_kit::DashNumbers kRun = {.cap = 0.0f,
+constexpr BackStepNumbers kHop = {.speed = -14.0f,
+                                  .vy = 4.0f,
+                                  .gravity = 0.0f,
+                                  .fall = 0.4f,
+                                  .slideBrake = 2.0f,
+                                  .puffHeight = 80.0f};
+constexpr BackStepNumbers kHopUnderGravity = {.speed = -14.0f,
+                                              .vy = 4.0f,
+                                              .gravity = 0.5f,
+                                              .fall = 0.0f,
+                                              .slideBrake = 2.0f,
+                                              .puffHeight = 80.0f,
+                                              .end = BackStepEnd::kStopMotion};
+constexpr BackStepNumbers kGuardCancelHopUnderGravity = {.speed = -14.0f,
+                                                         .vy = 4.0f,
+                                                         .gravity = 0.5f,
+                                                         .fall = 0.0f,
+                                                         .slideBrake = 2.0f,
+                                                         .puffHeight = 80.0f,
+                                                         .end = BackStepEnd::kStopXAndGravity,
+                                                         .launchOnce = true};
+// A landing that only stops the fall.
+constexpr BackStepNumbers kHopKeepingItsPlace = {.speed = -14.0f,
+                                                 .vy = 4.0f,
+                                                 .gravity = 0.0f,
+                                                 .fall = 0.4f,
+                                                 .slideBrake = 2.0f,
+                                                 .puffHeight = 80.0f,
+                                                 .landingClearsGravity = false,
+                                                 .landingOnFloor = false,
+                                                 .launchOnce = true};
+// No hop: a slide whose part 2 gives way after its third tick.
+constexpr BackStepNumbers kSlide = {.speed = -11.5f,
+                                    .vy = 0.0f,
+                                    .gravity = 0.0f,
+                                    .fall = 0.0f,
+                                    .slideBrake = 0.75f,
+                                    .puffHeight = 80.0f,
+                                    .end = BackStepEnd::kStopMotion,
+                                    .part2Ticks = 3};
+
+constexpr DashNumbers kRunLaunchedInPartZero = {.cap = 0.0f,
+                                                .capDecay = 0.0f,
+                                                .launch = {0, 3},
+                                                .speed = 7.5f,
+                                                .releaseFrames = 15,
+                                                .maxFrames = 45,
+                                                .countsLaunch = true};
+constexpr DashNumbers kRunLaunchedOnRun = {.cap = 0.0f,
                                            .capDecay = 0.0f,
-                                           .launchFrame = 3,
+                                           .launch = {1, 0},
                                            .speed = 7.5f,
                                            .releaseFrames = 15,
                                            .maxFrames = 45};
-constexpr fighter_kit::AirDashNumbers kAirBack = {
-    .speed = -11.0f, .vy = 4.0f, .gravity = 0.5f, .puffHeight = 120.0f};
+
+constexpr AirDashNumbers AirBack(ActionPoint launch) {
+    return {.launch = launch,
+            .speed = -11.0f,
+            .vy = 4.0f,
+            .gravity = 0.5f,
+            .puffHeight = 120.0f,
+            .dustFirstPart = 0,
+            .dustLastPart = 2,
+            .face = {2, 0}};
+}
+constexpr AirDashNumbers AirForward(ActionPoint face) {
+    return {.launch = {1, 0},
+            .speed = 11.0f,
+            .vy = 4.0f,
+            .gravity = 0.5f,
+            .puffHeight = 110.0f,
+            .dustFirstPart = 1,
+            .dustLastPart = 1,
+            .face = face};
+}
+
+constexpr RollNumbers kRollLandingInPartTwo = {.launch = {0, 3},
+                                               .landingPart = 2,
+                                               .speed = 12.0f,
+                                               .vy = 6.0f,
+                                               .gravity = 0.5f,
+                                               .face = {2, 1}};
+constexpr RollNumbers kRollLandingInPartThree = {.launch = {1, 0},
+                                                 .landingPart = 3,
+                                                 .speed = 12.0f,
+                                                 .vy = 6.0f,
+                                                 .gravity = 0.5f,
+                                                 .face = {3, 1}};
+
+constexpr FlightNumbers kFlightRules = {.turn = 1.0f,
+                                        .turnClear = 1.0f,
+                                        .spirit = 0,
+                                        .spiritDelay = 1,
+                                        .spiritClear = 0,
+                                        .spiritDelayClear = 1,
+                                        .releaseFrames = 10};
+constexpr FlightNumbers StrictReturn(FlightNumbers rules) {
+    rules.returnsAtZeroVx = false;
+    return rules;
+}
 
 constexpr MovementNumbers kDefaults = {
-    .guardCancelDash = kRun,
+    .standBrake = 0.5f,
+    .rollForward = kRollLandingInPartTwo,
+    .guardCancelDash = kRunLaunchedInPartZero,
     .backDash = kHop,
-    .guardCancelBackStep = kHop,
-    .airDashBack = kAirBack,
+    .guardCancelBackStep = kHopKeepingItsPlace,
+    .airDashForward = AirForward({2, 0}),
+    .airDashBack = AirBack(kOnEntry),
+    .airGuardCancelForward = AirForward({3, 0}),
+    .flightSpeed = 10.0f,
+    .flight = kFlightRules,
 };
-
-constexpr fighter_kit::BackStepNumbers WithGravity(fighter_kit::BackStepNumbers hop) {
-    hop.gravity = 0.5f;
-    return hop;
-}
-constexpr fighter_kit::DashNumbers LaunchedOnRun(fighter_kit::DashNumbers run) {
-    run.launchOnRun = true;
-    return run;
-}
 constexpr MovementNumbers kVariants = {
-    .guardCancelDash = LaunchedOnRun(kRun),
-    .backDash = WithGravity(kHop),
-    .guardCancelBackStep = WithGravity(kHop),
-    .airDashBackLaunchFrame = 3,
-    .airDashBack = kAirBack,
+    .standBrake = 0.5f,
+    .crouchClearsMomentumAtRest = true,
+    .rollForward = kRollLandingInPartThree,
+    .guardCancelDash = kRunLaunchedOnRun,
+    .backDash = kHopUnderGravity,
+    .guardCancelBackStep = kGuardCancelHopUnderGravity,
+    .airDashBack = AirBack({0, 3}),
+    .flightSpeed = 10.0f,
+    .flight = StrictReturn(kFlightRules),
 };
-
-// The air back dash launched as its second part starts.
-constexpr MovementNumbers kLaunchedInPartOne = {
-    .airDashBackLaunchFrame = 0,
-    .airDashBackLaunchPart = 1,
-    .airDashBack = kAirBack,
-};
+constexpr MovementNumbers kSliding = {.backDash = kSlide};
+constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
 
 template <const MovementNumbers& kNumbers>
 const ModuleActionEntry<TestFighter>& Program(std::int16_t id) {
@@ -75,30 +169,27 @@ const ModuleActionEntry<TestFighter>& Program(std::int16_t id) {
 class MovementKitVariantsTest : public testing::Test {
   protected:
     MovementKitVariantsTest() {
-        pattern_.Action(0).Loop().Frame(1);
+        pattern_.Action(kStand).Loop().Frame(1);
+        pattern_.Action(kCrouch).Loop().Frame(1);
+        pattern_.Action(kFall).Loop().Frame(1);
         pattern_.Action(10).Frame(1);
         pattern_.Action(kDashStop).Frame(4);
         // The hops: a take-off, two air parts, a slide.
         for (std::int16_t id : {kBackDash, kGuardCancelBackStep}) {
             pattern_.Action(id).Frame(2).Part().Frame(6).Part().Loop().Frame(4).Part().Frame(5);
         }
-        pattern_.Action(kAirDashBack)
-            .Frame(1)
-            .Frame(1)
-            .Frame(1)
-            .Frame(1)
-            .Part()
-            .Frame(6)
-            .Part()
-            .Frame(8);
-        pattern_.Action(kGuardCancelDash)
-            .Frame(1)
-            .Frame(1)
-            .Frame(1)
-            .Frame(1)
-            .Part()
-            .Loop()
-            .Frame(2);
+        pattern_.Action(kAirDashBack).Frame(1).Frame(1).Frame(1).Frame(1).Part().Frame(6);
+        pattern_.Part().Loop().Frame(8);
+        pattern_.Action(kAirDashForward).Frame(2).Part().Frame(3).Part().Loop().Frame(8);
+        pattern_.Action(kAirGuardCancelForward).Frame(2).Part().Frame(3).Part().Frame(3);
+        pattern_.Part().Frame(3);
+        pattern_.Action(kGuardCancelDash).Frame(1).Frame(1).Frame(1).Frame(1).Part().Loop();
+        pattern_.Frame(2);
+        // The roll: four one-tick frames, two air parts, the landing part.
+        pattern_.Action(kRollForward).Frame(1).Frame(1).Frame(1).Frame(1).Part().Loop().Frame(4);
+        pattern_.Part().Loop().Frame(4).Part().Frame(30).Frame(2);
+        pattern_.Action(kFlight).Frame(1);
+        for (int part = 1; part <= 6; ++part) pattern_.Part().Loop().Frame(4);
         fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, nullptr);
         fighter_->sequenceMap = &pattern_.map;
         fighter_->ResetForRound();
@@ -113,6 +204,10 @@ class MovementKitVariantsTest : public testing::Test {
         fighter_->actionCounter() = 0;
         fighter_->x = 400.0f;
         fighter_->y = y;
+        Continue<kNumbers>(id, frames);
+    }
+    template <const MovementNumbers& kNumbers>
+    void Continue(std::int16_t id, int frames) {
         for (int i = 0; i < frames && fighter_->action == id; ++i) {
             Program<kNumbers>(id).update(*fighter_);
             fighter_->x += fighter_->vx * fighter_->facing;
@@ -125,56 +220,94 @@ class MovementKitVariantsTest : public testing::Test {
     std::unique_ptr<TestFighter> fighter_;
 };
 
-TEST_F(MovementKitVariantsTest, ABackHopUnderGravityFallsByItAndLandsOnTheFloor) {
-    struct Case {
-        std::int16_t id;
-        bool variant;
-        float gravityAtLaunch;
-        float vyAfterOneAirFrame;
-    };
-    const Case cases[] = {
-        {kBackDash, false, 0.0f, 4.0f - 0.4f},
-        {kBackDash, true, 0.5f, 4.0f - 0.5f},
-        {kGuardCancelBackStep, false, 0.0f, 4.0f - 0.4f},
-        {kGuardCancelBackStep, true, 0.5f, 4.0f - 0.5f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.id << (c.variant ? " under gravity" : " plain"));
-        // Two take-off ticks, then the launch on entering part 1.
-        if (c.variant) {
-            Run<kVariants>(c.id, 0.0f, 2);
-        } else {
-            Run<kDefaults>(c.id, 0.0f, 2);
-        }
-        ASSERT_EQ(fighter_->part, 1);
-        EXPECT_FLOAT_EQ(fighter_->vx, -14.0f);
-        EXPECT_FLOAT_EQ(fighter_->gravity, c.gravityAtLaunch);
-        if (c.variant) {
-            Program<kVariants>(c.id).update(*fighter_);
-        } else {
-            Program<kDefaults>(c.id).update(*fighter_);
-        }
-        EXPECT_FLOAT_EQ(fighter_->vy, c.vyAfterOneAirFrame);
-    }
+TEST_F(MovementKitVariantsTest, ABackHopFallsByItsGravityOrByItsFall) {
+    // Two take-off ticks, then the launch on entering part 1.
+    Run<kDefaults>(kBackDash, 0.0f, 2);
+    ASSERT_EQ(fighter_->part, 1);
+    EXPECT_FLOAT_EQ(fighter_->vx, -14.0f);
+    EXPECT_FLOAT_EQ(fighter_->gravity, 0.0f);
+    Program<kDefaults>(kBackDash).update(*fighter_);
+    EXPECT_FLOAT_EQ(fighter_->vy, 4.0f - 0.4f);
+
+    Run<kVariants>(kBackDash, 0.0f, 2);
+    EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
+    Program<kVariants>(kBackDash).update(*fighter_);
+    EXPECT_FLOAT_EQ(fighter_->vy, 4.0f - 0.5f);
 }
 
-TEST_F(MovementKitVariantsTest, AHopUnderGravityEndsWithoutMotionOrGravity) {
-    for (std::int16_t id : {kBackDash, kGuardCancelBackStep}) {
-        SCOPED_TRACE(id);
-        Run<kVariants>(id, 0.0f, 200);
-        EXPECT_EQ(fighter_->action, 0);
+TEST_F(MovementKitVariantsTest, AHopUnderGravityLandsOnTheFloorAndEndsAsItsNumbersSay) {
+    struct Case {
+        std::int16_t id;
+        float gravityBeforeTheEnd;  // set in the slide, to see what the end clears
+        float vyAfter;
+    };
+    // 201 stops all motion; 224 clears vx and gravity and leaves vy.
+    for (const Case& c : {Case{kBackDash, 0.3f, 0.0f}, Case{kGuardCancelBackStep, 0.3f, 1.0f}}) {
+        SCOPED_TRACE(c.id);
+        Run<kVariants>(c.id, 0.0f, 200);
+        ASSERT_EQ(fighter_->action, kStand);
         EXPECT_EQ(fighter_->y, 0.0f);  // landed on the floor, not below it
+        fighter_->SetAction(c.id);
+        fighter_->SetActionAtPart(c.id, 3);
+        fighter_->gravity = c.gravityBeforeTheEnd;
+        fighter_->vy = 1.0f;
+        Continue<kVariants>(c.id, 200);
+        EXPECT_EQ(fighter_->action, kStand);
         EXPECT_EQ(fighter_->vx, 0.0f);
+        EXPECT_EQ(fighter_->vy, c.vyAfter);
         EXPECT_EQ(fighter_->gravity, 0.0f);
     }
 }
 
-TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesOnItsFrame) {
-    // Default: launched on entering part 0; the variant hovers until frame 3 of part 0.
+TEST_F(MovementKitVariantsTest, ALandingThatOnlyStopsTheFallLeavesTheFighterWhereItFell) {
+    struct Case {
+        std::int16_t id;
+        float y;
+        float gravity;
+    };
+    // 201 lands on the floor without gravity; this 224 only stops its fall.
+    for (const Case& c : {Case{kBackDash, 0.0f, 0.0f}, Case{kGuardCancelBackStep, -3.0f, 0.3f}}) {
+        SCOPED_TRACE(c.id);
+        fighter_->SetActionAtPart(c.id, 2);
+        fighter_->y = -3.0f;
+        fighter_->vy = -1.0f;
+        fighter_->gravity = 0.3f;
+        Program<kDefaults>(c.id).update(*fighter_);
+        EXPECT_EQ(fighter_->part, 3);
+        EXPECT_EQ(fighter_->y, c.y);
+        EXPECT_EQ(fighter_->vy, 0.0f);
+        EXPECT_FLOAT_EQ(fighter_->gravity, c.gravity);
+    }
+}
+
+TEST_F(MovementKitVariantsTest, ASlideWithoutAHopStaysOnTheFloorAndLeavesPartTwoByItsTicks) {
+    Run<kSliding>(kBackDash, 0.0f, 2);
+    ASSERT_EQ(fighter_->part, 1);
+    EXPECT_FLOAT_EQ(fighter_->vx, -11.5f);
+    Continue<kSliding>(kBackDash, 6);  // part 1 (six ticks) has given way to part 2
+    ASSERT_EQ(fighter_->part, 2);
+    const int enteredPartTwo = 8;
+    int frame = enteredPartTwo;
+    while (fighter_->part == 2 && frame < 40) {
+        Continue<kSliding>(kBackDash, 1);
+        ++frame;
+        EXPECT_EQ(fighter_->y, 0.0f);
+    }
+    // Ticks 0-3 of part 2 run; the next frame leaves it.
+    EXPECT_EQ(frame - enteredPartTwo, 5);
+    EXPECT_EQ(fighter_->part, 3);
+    EXPECT_FLOAT_EQ(fighter_->vx, -11.5f);
+    Continue<kSliding>(kBackDash, 1);
+    EXPECT_FLOAT_EQ(fighter_->vx, -11.5f + 0.75f);
+}
+
+TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesAtItsPoint) {
+    // On entry: launched on its first tick.
     Run<kDefaults>(kAirDashBack, 300.0f, 1);
     EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
     EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
 
+    // On frame 3 of part 0: hovering before it.
     Run<kVariants>(kAirDashBack, 300.0f, 2);
     EXPECT_EQ(fighter_->vx, 0.0f);
     EXPECT_EQ(fighter_->y, 300.0f);
@@ -182,28 +315,45 @@ TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesOnItsFrame) {
     EXPECT_EQ(fighter_->frame, 3);
     EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
     EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
-    EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
-}
 
-TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesAsItsSecondPartStarts) {
-    // Part 0 is four one-frame frames: the fourth step enters part 1.
+    // As part 1 starts: part 0 is four one-frame frames, the fourth step enters part 1.
     Run<kLaunchedInPartOne>(kAirDashBack, 300.0f, 3);
     EXPECT_EQ(fighter_->part, 0);
     EXPECT_EQ(fighter_->vx, 0.0f) << "frame 0 of part 0 must not launch it";
     Run<kLaunchedInPartOne>(kAirDashBack, 300.0f, 4);
     EXPECT_EQ(fighter_->part, 1);
-    EXPECT_EQ(fighter_->frame, 0);
     EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
     EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
 }
 
-TEST_F(MovementKitVariantsTest, AGuardCancelDashLaunchedOnItsRunCountsFromThere) {
-    // Default: launched on frame 3 of part 0, counted once there.
+TEST_F(MovementKitVariantsTest, AnAirDashTurnsAtItsFacePointAndAnAirGuardCancelEndsInAFall) {
+    struct Case {
+        std::int16_t id;
+        int framesBeforeTheTurn;  // the step of the last frame enters the facing point
+    };
+    for (const Case& c : {Case{kAirDashForward, 5}, Case{kAirGuardCancelForward, 8}}) {
+        SCOPED_TRACE(c.id);
+        TestFighter opponent(PlayerSettings{}, nullptr);
+        opponent.x = 0.0f;  // behind the fighter at x 400
+        fighter_->target = &opponent;
+        fighter_->facing = 1;
+        Run<kDefaults>(c.id, 600.0f, c.framesBeforeTheTurn - 1);
+        EXPECT_EQ(fighter_->facing, 1);
+        Continue<kDefaults>(c.id, 1);
+        EXPECT_EQ(fighter_->facing, -1);
+        fighter_->target = nullptr;
+    }
+    Continue<kDefaults>(kAirGuardCancelForward, 3);
+    EXPECT_EQ(fighter_->action, kFall);
+}
+
+TEST_F(MovementKitVariantsTest, AGuardCancelRunCountsFromItsLaunch) {
+    // Launched on frame 3 of part 0, counted once there.
     Run<kDefaults>(kGuardCancelDash, 0.0f, 3);
     EXPECT_FLOAT_EQ(fighter_->vx, 7.5f);
     EXPECT_EQ(fighter_->actionCounter(), 1);
 
-    // The variant: nothing in part 0; on entering part 1 the launch and the first count.
+    // Launched as the run starts: nothing in part 0, then the launch and the first count.
     Run<kVariants>(kGuardCancelDash, 0.0f, 3);
     EXPECT_EQ(fighter_->vx, 0.0f);
     EXPECT_EQ(fighter_->actionCounter(), 0);
@@ -216,6 +366,89 @@ TEST_F(MovementKitVariantsTest, AGuardCancelDashLaunchedOnItsRunCountsFromThere)
     EXPECT_EQ(fighter_->action, kGuardCancelDash);
     Run<kVariants>(kGuardCancelDash, 0.0f, 3 + 16);
     EXPECT_EQ(fighter_->action, kDashStop);
+}
+
+TEST_F(MovementKitVariantsTest, ARollLaunchesAtItsPointAndLandsInItsPart) {
+    struct Case {
+        const char* name;
+        bool variant;
+        int launchFrames;  // frames up to and with the launch
+        std::int16_t landingPart;
+    };
+    for (const Case& c : {Case{"part 0 frame 3", false, 3, 2}, Case{"part 1", true, 4, 3}}) {
+        SCOPED_TRACE(c.name);
+        const auto run = [&](int frames) {
+            if (c.variant) {
+                Run<kVariants>(kRollForward, 0.0f, frames);
+            } else {
+                Run<kDefaults>(kRollForward, 0.0f, frames);
+            }
+        };
+        run(c.launchFrames - 1);
+        EXPECT_EQ(fighter_->vx, 0.0f);
+        run(c.launchFrames);
+        EXPECT_FLOAT_EQ(fighter_->vx, 12.0f);
+        EXPECT_FLOAT_EQ(fighter_->vy, 6.0f);
+        run(c.launchFrames + 40);
+        EXPECT_EQ(fighter_->part, c.landingPart);
+        EXPECT_EQ(fighter_->y, 0.0f);
+        EXPECT_EQ(fighter_->vx, 0.0f);
+    }
+}
+
+TEST_F(MovementKitVariantsTest, AtRestTheBrakeTakesNothingAndCrouchingMayClearMomentum) {
+    for (std::int16_t id : {kStand, kCrouch}) {
+        SCOPED_TRACE(id);
+        Run<kDefaults>(id, 0.0f, 0);
+        fighter_->momentumFlag = 1;
+        Continue<kDefaults>(id, 3);
+        EXPECT_EQ(fighter_->vx, 0.0f) << "a still fighter must not creep";
+        EXPECT_EQ(fighter_->momentumFlag, id == kStand ? 0 : 1);
+    }
+    Run<kVariants>(kCrouch, 0.0f, 0);
+    fighter_->momentumFlag = 1;
+    Continue<kVariants>(kCrouch, 1);
+    EXPECT_EQ(fighter_->momentumFlag, 0);
+}
+
+TEST_F(MovementKitVariantsTest, AFlightAimedExactlyBehindTurnsDownwardFromBackward) {
+    struct Case {
+        float angle;
+        int stickX;  // along the facing
+        float after;
+    };
+    // Forward, aimed back: +180 turns upward; back, aimed forward: -180 turns downward.
+    for (const Case& c : {Case{0.0f, -1, 1.0f}, Case{180.0f, 1, 179.0f}}) {
+        SCOPED_TRACE(c.angle);
+        fighter_->SetActionAtPart(kFlight, c.angle == 0.0f ? 1 : 3);
+        fighter_->facing = 1;
+        fighter_->spirit = 1000;
+        fighter_->heldCounts[kButtonD] = 1;
+        fighter_->flightAngle() = c.angle;
+        fighter_->actionParam() = 10.0f;
+        fighter_->stickX = c.stickX;
+        Program<kDefaults>(kFlight).update(*fighter_);
+        EXPECT_FLOAT_EQ(fighter_->flightAngle(), c.after);
+    }
+}
+
+TEST_F(MovementKitVariantsTest, AFlightStillInXTurnsBackForwardOnlyWhereItsRulesSaySo) {
+    for (bool strict : {false, true}) {
+        SCOPED_TRACE(strict ? "only above 0" : "0 or above");
+        fighter_->SetActionAtPart(kFlight, 3);
+        fighter_->spirit = 1000;
+        fighter_->heldCounts[kButtonD] = 1;
+        fighter_->stickX = 0;
+        fighter_->actionTimer() = 0;
+        fighter_->flightAngle() = 0.0f;
+        fighter_->actionParam() = 0.0f;  // vx 0 this frame
+        if (strict) {
+            Program<kVariants>(kFlight).update(*fighter_);
+        } else {
+            Program<kDefaults>(kFlight).update(*fighter_);
+        }
+        EXPECT_EQ(fighter_->part, strict ? 3 : 1);
+    }
 }
 
 }  // namespace movement_kit_variants_test_local

@@ -37,6 +37,27 @@ TEST_F(HeltorSplit, TheAttackSplitsTheHeldOrbIntoFiveShots) {
     EXPECT_TRUE(Parts(0).empty()) << "the orb ends as it splits";
 }
 
+// The set-ups clear the hold, so C held through the wind-up splits the orb at the same tick
+// as a tapped C and never takes the held branch.
+TEST_F(HeltorSplit, AHeldCSplitsAsATappedOneDoes) {
+    constexpr InputWord kHoldC = 0x40;
+    for (std::int16_t action : {std::int16_t{412}, std::int16_t{416}}) {
+        int splitAt[2] = {};
+        for (int held = 0; held < 2; ++held) {
+            SCOPED_TRACE(testing::Message() << action << (held ? " held" : " tapped"));
+            Reset();
+            opponent->x = 1250.0f;
+            if (held) Script(0, 0, kHoldC);
+            if (action == 416) fighter->y = 300.0f;
+            fighter->SetAction(action);
+            splitAt[held] = RunUntil([&] { return fighter->part == 2; }, 80);
+            EXPECT_GT(splitAt[held], 0);
+            EXPECT_EQ(fighter->actionCounter(), 0) << "the held branch never runs";
+        }
+        EXPECT_EQ(splitAt[0], splitAt[1]) << action;
+    }
+}
+
 TEST_F(HeltorSplit, AnOrbWhoseAttackIsCutShortFadesWithoutSplitting) {
     fighter->SetAction(412);
     for (int i = 0; i < 30 && Parts(0).empty(); ++i) RunFrame();

@@ -80,6 +80,9 @@ TEST_F(OstlinMovement, HoldingDownAfterTheApexDropsIntoTheFastFall) {
     const float vy = fighter->vy;
     fighter->UpdateAction();
     EXPECT_LT(fighter->vy, vy) << "the fast fall is not capped";
+    // It falls by the jump's own gravity, not the plain fall's 0.6.
+    EXPECT_FLOAT_EQ(fighter->gravity, 0.75f);
+    EXPECT_FLOAT_EQ(fighter->vy, vy - 0.75f);
     fighter->stickY = 0;
     EXPECT_GT(RunUntilAction(kLanding, 300), 0);
 }

@@ -1,5 +1,7 @@
 // Qolbey's B and C attacks: the fans tapped and held, the large shot plain and charged, the
 // bomb's charge, the beam at the hand; each pays its spirit once and counts as contact.
+#include <utility>
+
 #include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_ids.h"
 #include "fighters/qolbey/qolbey_object.h"
@@ -97,6 +99,24 @@ TEST_F(QolbeyShots, TheLargeShotIsChargedOnlyWhenCIsHeldToTheTenthFrame) {
         const auto shots = Only(Fire(c.action, kC, c.held, c.air), kObjectLargeShot);
         ASSERT_EQ(shots.size(), 1u) << c.action;
         EXPECT_EQ(shots[0].part, c.part) << c.action << " held " << c.held;
+    }
+}
+
+// Let go at once, the ground shot holds the first tick of its wind-up; the air shot leaves
+// it on that tick.
+TEST_F(QolbeyShots, ALetGoLargeShotHoldsItsWindUpOnTheGroundOnly) {
+    for (const auto& [action, framesInWindUp] : {std::pair{410, 1}, std::pair{414, 0}}) {
+        SCOPED_TRACE(action);
+        Reset();
+        if (action == 414) fighter->y = 300.0f;
+        fighter->SetAction(static_cast<std::int16_t>(action));
+        int frames = 0;
+        for (int i = 0; i < 60 && fighter->part < 2; ++i) {
+            RunFrame();
+            if (fighter->part == 1) ++frames;
+        }
+        EXPECT_EQ(fighter->part, 2);
+        EXPECT_EQ(frames, framesInWindUp);
     }
 }
 
