@@ -1,11 +1,9 @@
 #include "fighters/heltor/heltor.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/character_object_manager.h"
 #include "engine/core/cos_table.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/heltor/heltor_ids.h"
-#include "fighters/heltor/heltor_object.h"
 #include "fighters/heltor/heltor_story.h"
 
 namespace {
@@ -43,12 +41,6 @@ constexpr float kScreenWidth = 640.0f;
 
 }  // namespace
 
-Heltor::Heltor(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Heltor, HeltorObject>(this);
-}
-
-Heltor::~Heltor() = default;
-
 void Heltor::ResetForRound() {
     driftSpeed = 0.0f;
     driftAngle = 0.0f;
@@ -68,10 +60,6 @@ void Heltor::CreateCooldownGauges() {
         CreateObject(kObjectCooldownGauge, right ? kScreenWidth - piece.x : piece.x, piece.y,
                      static_cast<std::int8_t>(right ? -1 : 1), kHudLayer, params, 3);
     }
-}
-
-bool Heltor::Held() const {
-    return hitStop != 0 || (target && target->freezeTimer != 0);
 }
 
 void Heltor::ApplyDrift() {
@@ -124,28 +112,15 @@ void Heltor::RunFrameDuties() {
     StartGuardSparks();
 }
 
-void Heltor::UpdateAction() {
-    RunFrameDuties();
-    if (Held()) return;
-    if (!heltor::Actions().Update(*this, action)) UpdateCommonAction();
-}
-
-void Heltor::EnterAction() {
-    if (!heltor::Actions().Enter(*this, action)) EnterCommonAction();
-}
-
 void Heltor::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-namespace heltor {
-
-const Heltor::ActionTable& Actions() {
-    static const Heltor::ActionTable table{
+const Heltor::ActionTable& Heltor::Actions() {
+    using namespace heltor;
+    static const ActionTable table{
         MovementActions(),     NormalAttackActions(), ShotAttackActions(),  ColumnAttackActions(),
         ChargeAttackActions(), SpellActions(),        SkillSlot12Actions(), SkillSlot34Actions(),
         StoryAttackActions(),  StorySceneActions()};
     return table;
 }
-
-}  // namespace heltor

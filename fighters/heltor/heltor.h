@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/heltor/heltor_object.h"
 
 // Character id 15. Flight and the back dash leave a drift that the frame applies beside the
 // velocity; the third and fourth skills cool down between uses, shown by gauges on the HUD.
-class Heltor : public CharacterEx {
+class Heltor : public FighterModule<Heltor, HeltorObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 15;
 
-    explicit Heltor(const PlayerSettings& settings);
-    ~Heltor() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 15.
-    static Character* Create(const PlayerSettings& settings) { return new Heltor(settings); }
-
-    // The frame duties (story armour, drift, cooldowns, guard sparks), then the action's
-    // program; nothing runs during hit-stop or the opponent's freeze.
-    void UpdateAction() override;
-    void EnterAction() override;
     // Own fields cleared, then the common reset, then the six cooldown gauge pieces.
     void ResetForRound() override;
     void HandleInput() override;
@@ -31,8 +24,8 @@ class Heltor : public CharacterEx {
     // The scenario's character events (heltor_story_events.cpp); true while busy.
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    using ActionTable = ModuleActionTable<Heltor, 0, 800>;
-    using Entry = ModuleActionEntry<Heltor>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Heltor's own fields, after CharacterEx's.
     float driftSpeed = 0.0f;
@@ -47,13 +40,13 @@ class Heltor : public CharacterEx {
     std::uint8_t eventFlag = 0;
 
   private:
-    void RunFrameDuties();
+    // Story armour, drift, cooldowns and guard sparks (the drift and cooldowns hold
+    // themselves in hit-stop and while frozen).
+    void RunFrameDuties() override;
     void ApplyDrift();
     void CountDown();
     void StartGuardSparks();
     void CreateCooldownGauges();
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
 };
 
 namespace heltor {
@@ -74,7 +67,5 @@ std::span<const Heltor::Entry> SpellActions();
 std::span<const Heltor::Entry> SkillSlot12Actions();
 // The skills of the third and fourth slots 540-571 (heltor_skills_slot34.cpp).
 std::span<const Heltor::Entry> SkillSlot34Actions();
-
-const Heltor::ActionTable& Actions();
 
 }  // namespace heltor

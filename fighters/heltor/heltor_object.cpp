@@ -5,23 +5,6 @@
 #include "engine/core/cos_table.h"
 #include "fighters/heltor/heltor.h"
 
-void HeltorObject::EnterAction() {
-    vx = vy = 0.0f;
-    for (int i = 0; i < 5; ++i) {
-        values[i] = 0.0f;
-        counters[i] = 0;
-    }
-    grazedCount = clashCount = 0;
-    hitsLeft = 0;
-    counterHitDamageFactor = 1.0f;
-    forcedCounterHits = 0;
-    if (!heltor::ObjectActions().Enter(*this, action)) EnterCommonAction();
-}
-
-void HeltorObject::UpdateAction() {
-    if (!heltor::ObjectActions().Update(*this, action)) UpdateCommonAction();
-}
-
 namespace heltor {
 
 bool FadeInclusive(HeltorObject& o, std::int32_t step) {
@@ -60,13 +43,14 @@ bool FollowParentGlow(HeltorObject& o) {
     return true;
 }
 
-const HeltorObject::ActionTable& ObjectActions() {
-    static const HeltorObject::ActionTable table{
-        StateObjects(),      NormalAttackObjects(), SparkObjects(),      ColumnObjects(),
-        PillarObjects(),     ChargeObjects(),       SplitObjects(),      SpellObjects(),
-        SkillSlot1Objects(), LotteryBombObjects(),  SkillSlot2Objects(), SkillSlot3Objects(),
-        SkillSlot4Objects(), ScenarioObjects()};
+}  // namespace heltor
+
+const HeltorObject::ActionTable& HeltorObject::Actions() {
+    using namespace heltor;
+    static const ActionTable table{StateObjects(),       NormalAttackObjects(), SparkObjects(),
+                                   ColumnObjects(),      PillarObjects(),       ChargeObjects(),
+                                   SplitObjects(),       SpellObjects(),        SkillSlot1Objects(),
+                                   LotteryBombObjects(), SkillSlot2Objects(),   SkillSlot3Objects(),
+                                   SkillSlot4Objects(),  ScenarioObjects()};
     return table;
 }
-
-}  // namespace heltor

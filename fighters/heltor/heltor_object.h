@@ -8,18 +8,10 @@
 class Heltor;
 
 // Heltor's pooled objects (ids 800-999): every projectile, summon and indicator it spawns.
-class HeltorObject : public CharacterObjectEx<Heltor, HeltorObject> {
+class HeltorObject : public FighterModuleObject<Heltor, HeltorObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<HeltorObject, 800, 200>;
-    using Entry = ModuleActionEntry<HeltorObject>;
-
-    // The owning fighter as Heltor.
-    Heltor& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace heltor {
@@ -68,7 +60,5 @@ std::span<const HeltorObject::Entry> SkillSlot3Objects();
 // The orb column 825, the rushing pillar 826 and the lurking geyser 827
 // (heltor_skill_objects_slot4.cpp).
 std::span<const HeltorObject::Entry> SkillSlot4Objects();
-
-const HeltorObject::ActionTable& ObjectActions();
 
 }  // namespace heltor

@@ -5,11 +5,9 @@
 #include "battle/character/module_round_reset.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
-#include "battle/object/character_object_manager.h"
 #include "engine/core/cos_table.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/jaspet/jaspet_ids.h"
-#include "fighters/jaspet/jaspet_object.h"
 
 namespace {
 
@@ -33,18 +31,8 @@ constexpr std::uint32_t kTintMask = 3;
 
 }  // namespace
 
-Jaspet::Jaspet(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Jaspet, JaspetObject>(this);
-}
-
-Jaspet::~Jaspet() = default;
-
 void Jaspet::ResetForRound() {
     ResetRoundWithOwnWord(*this, powerTimer);
-}
-
-bool Jaspet::Held() const {
-    return hitStop != 0 || (target && target->freezeTimer != 0);
 }
 
 void Jaspet::ShowPowerGlow() {
@@ -90,29 +78,16 @@ void Jaspet::RunFrameDuties() {
     StepPowerUp();
 }
 
-void Jaspet::UpdateAction() {
-    RunFrameDuties();
-    if (Held()) return;
-    if (!jaspet::Actions().Update(*this, action)) UpdateCommonAction();
-}
-
-void Jaspet::EnterAction() {
-    if (!jaspet::Actions().Enter(*this, action)) EnterCommonAction();
-}
-
 void Jaspet::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-namespace jaspet {
-
-const Jaspet::ActionTable& Actions() {
-    static const Jaspet::ActionTable table{
-        MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalOrbActions(),
-        SkillSlot1Actions(), SkillSlot2Actions(),   SkillSlot3Actions(), SkillSlot4Actions(),
-        AuraSpellActions(),  BloomSpellActions(),   SystemCardActions(), ChargeSpellActions(),
-        RushSpellActions(),  StoryAttackActions(),  StorySceneActions()};
+const Jaspet::ActionTable& Jaspet::Actions() {
+    using namespace jaspet;
+    static const ActionTable table{MovementActions(),   NormalAttackActions(), NormalShotActions(),
+                                   NormalOrbActions(),  SkillSlot1Actions(),   SkillSlot2Actions(),
+                                   SkillSlot3Actions(), SkillSlot4Actions(),   AuraSpellActions(),
+                                   BloomSpellActions(), SystemCardActions(),   ChargeSpellActions(),
+                                   RushSpellActions(),  StoryAttackActions(),  StorySceneActions()};
     return table;
 }
-
-}  // namespace jaspet

@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/jaspet/jaspet_object.h"
 
 // Character id 17. Its one word of its own is the power timer: the power-up skill and the
 // power spell make the next opening hits counter hits with more damage while it runs.
-class Jaspet : public CharacterEx {
+class Jaspet : public FighterModule<Jaspet, JaspetObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 17;
 
-    explicit Jaspet(const PlayerSettings& settings);
-    ~Jaspet() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 17.
-    static Character* Create(const PlayerSettings& settings) { return new Jaspet(settings); }
-
-    // The frame duties (story armour, guard spark, power-up), then the action's program;
-    // the program does not run during hit-stop or the opponent's freeze.
-    void UpdateAction() override;
-    void EnterAction() override;
     // The power timer cleared, the shadow below the feet, then the common reset.
     void ResetForRound() override;
     void HandleInput() override;
@@ -31,8 +24,8 @@ class Jaspet : public CharacterEx {
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    using ActionTable = ModuleActionTable<Jaspet, 0, 800>;
-    using Entry = ModuleActionEntry<Jaspet>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Frames left of the power-up.
     std::int32_t powerTimer = 0;
@@ -40,11 +33,10 @@ class Jaspet : public CharacterEx {
     float storyDashLength = 0.0f;
 
   private:
-    void RunFrameDuties();
+    // Story armour, guard spark and power-up, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
     void StepPowerUp();
     void ShowPowerGlow();
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
 };
 
 namespace jaspet {
@@ -80,7 +72,5 @@ std::span<const Jaspet::Entry> RushSpellActions();
 std::span<const Jaspet::Entry> StoryAttackActions();
 // The phase start 770 and the scene actions 788-798 (jaspet_story_scenes.cpp).
 std::span<const Jaspet::Entry> StorySceneActions();
-
-const Jaspet::ActionTable& Actions();
 
 }  // namespace jaspet

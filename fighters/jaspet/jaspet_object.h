@@ -7,18 +7,10 @@
 class Jaspet;
 
 // Jaspet's pooled objects (ids 800-999): its shots, blasts and effects.
-class JaspetObject : public CharacterObjectEx<Jaspet, JaspetObject> {
+class JaspetObject : public FighterModuleObject<Jaspet, JaspetObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<JaspetObject, 800, 200>;
-    using Entry = ModuleActionEntry<JaspetObject>;
-
-    // The owning fighter as Jaspet.
-    Jaspet& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace jaspet {
@@ -54,7 +46,5 @@ std::span<const JaspetObject::Entry> MarkObjects();
 
 // The story objects 900-999 (jaspet_story_objects.cpp).
 std::span<const JaspetObject::Entry> StoryObjects();
-
-const JaspetObject::ActionTable& ObjectActions();
 
 }  // namespace jaspet

@@ -2,10 +2,8 @@
 
 #include "battle/character/module_round_reset.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/character_object_manager.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/ostlin/ostlin_ids.h"
-#include "fighters/ostlin/ostlin_object.h"
 #include "fighters/ostlin/ostlin_story.h"
 
 namespace {
@@ -30,18 +28,8 @@ bool IsLockingSpell(std::int16_t action) {
 
 }  // namespace
 
-Ostlin::Ostlin(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Ostlin, OstlinObject>(this);
-}
-
-Ostlin::~Ostlin() = default;
-
 void Ostlin::ResetForRound() {
     ResetRoundWithOwnWord(*this, cardGainLockTimer);
-}
-
-bool Ostlin::Held() const {
-    return hitStop != 0 || (target && target->freezeTimer != 0);
 }
 
 // While the lock runs the fighter gains no card gauge. Another spell, the locking spell
@@ -64,29 +52,16 @@ void Ostlin::RunFrameDuties() {
     StartGuardSpark(*this, kGuardSparkPlacement);
 }
 
-void Ostlin::UpdateAction() {
-    RunFrameDuties();
-    if (Held()) return;
-    if (!ostlin::Actions().Update(*this, action)) UpdateCommonAction();
-}
-
-void Ostlin::EnterAction() {
-    if (!ostlin::Actions().Enter(*this, action)) EnterCommonAction();
-}
-
 void Ostlin::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-namespace ostlin {
-
-const Ostlin::ActionTable& Actions() {
-    static const Ostlin::ActionTable table{
-        MovementActions(),   NormalAttackActions(), NormalBActions(),      NormalCActions(),
-        SkillSlot1Actions(), SkillSlot4Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
-        SpellActions(),      FieldSpellActions(),   StoryBarrageActions(), StoryVolleyActions(),
-        StorySceneActions()};
+const Ostlin::ActionTable& Ostlin::Actions() {
+    using namespace ostlin;
+    static const ActionTable table{MovementActions(),   NormalAttackActions(), NormalBActions(),
+                                   NormalCActions(),    SkillSlot1Actions(),   SkillSlot4Actions(),
+                                   SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),
+                                   FieldSpellActions(), StoryBarrageActions(), StoryVolleyActions(),
+                                   StorySceneActions()};
     return table;
 }
-
-}  // namespace ostlin

@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/ostlin/ostlin_object.h"
 
 // Character id 16. Its jumps glide (the fall is capped while the stick steers), and two of
 // its spell cards lock its own card gauge for a while.
-class Ostlin : public CharacterEx {
+class Ostlin : public FighterModule<Ostlin, OstlinObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 16;
 
-    explicit Ostlin(const PlayerSettings& settings);
-    ~Ostlin() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 16.
-    static Character* Create(const PlayerSettings& settings) { return new Ostlin(settings); }
-
-    // The frame duties (story armour, the card-gain lock, guard spark), then the action's
-    // program; the program does not run during hit-stop or the opponent's freeze.
-    void UpdateAction() override;
-    void EnterAction() override;
     // The card-gain lock cleared, then the common reset.
     void ResetForRound() override;
     void HandleInput() override;
@@ -36,17 +29,16 @@ class Ostlin : public CharacterEx {
     // switched to the fast fall.
     bool UpdateAirDrift();
 
-    using ActionTable = ModuleActionTable<Ostlin, 0, 800>;
-    using Entry = ModuleActionEntry<Ostlin>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Frames during which this fighter gains no card gauge.
     std::int32_t cardGainLockTimer = 0;
 
   private:
-    void RunFrameDuties();
+    // Story armour, the card-gain lock and guard spark, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
     void RunCardGainLock();
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
 };
 
 namespace ostlin {
@@ -69,7 +61,5 @@ std::span<const Ostlin::Entry> SkillSlot3Actions();
 std::span<const Ostlin::Entry> SpellActions();
 // The spells 601, 604/654, 606, 607 and 608 (ostlin_spells_field.cpp).
 std::span<const Ostlin::Entry> FieldSpellActions();
-
-const Ostlin::ActionTable& Actions();
 
 }  // namespace ostlin

@@ -7,18 +7,10 @@
 class Ostlin;
 
 // Ostlin's pooled objects (ids 800-999): every projectile, effect and indicator it spawns.
-class OstlinObject : public CharacterObjectEx<Ostlin, OstlinObject> {
+class OstlinObject : public FighterModuleObject<Ostlin, OstlinObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<OstlinObject, 800, 200>;
-    using Entry = ModuleActionEntry<OstlinObject>;
-
-    // The owning fighter as Ostlin.
-    Ostlin& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace ostlin {
@@ -48,7 +40,5 @@ std::span<const OstlinObject::Entry> SpellGroundObjects();
 std::span<const OstlinObject::Entry> SpellOrbVortexObjects();
 // The story and scenario objects 900, 910, 980 and 999 (ostlin_story_objects.cpp).
 std::span<const OstlinObject::Entry> StoryObjects();
-
-const OstlinObject::ActionTable& ObjectActions();
 
 }  // namespace ostlin

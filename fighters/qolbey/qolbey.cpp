@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/object/character_object_manager.h"
 #include "engine/core/random.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/qolbey/qolbey_ids.h"
-#include "fighters/qolbey/qolbey_object.h"
 #include "fighters/qolbey/qolbey_story.h"
 
 namespace {
@@ -41,12 +39,6 @@ float OrbitTargetSpeed(std::int16_t mode, float current) {
 
 }  // namespace
 
-Qolbey::Qolbey(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Qolbey, QolbeyObject>(this);
-}
-
-Qolbey::~Qolbey() = default;
-
 void Qolbey::ResetForRound() {
     orbitMode = orbitTime = orbitModeTime = 0;
     orbitAngle = orbitSpeed = 0.0f;
@@ -54,10 +46,6 @@ void Qolbey::ResetForRound() {
     launchedOrbiterActive = 0;
     shadowOffset = kShadowOffset;
     CharacterEx::ResetForRound();
-}
-
-bool Qolbey::Held() const {
-    return hitStop != 0 || (target && target->freezeTimer != 0);
 }
 
 // The orbiters' clock, mode and turn. It runs before the hold test, so the orbiters' time
@@ -101,24 +89,13 @@ void Qolbey::RunFrameDuties() {
     StartGuardSpark(*this, kGuardSparkPlacement);
 }
 
-void Qolbey::UpdateAction() {
-    RunFrameDuties();
-    if (Held()) return;
-    if (!qolbey::Actions().Update(*this, action)) UpdateCommonAction();
-}
-
-void Qolbey::EnterAction() {
-    if (!qolbey::Actions().Enter(*this, action)) EnterCommonAction();
-}
-
 void Qolbey::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-namespace qolbey {
-
-const Qolbey::ActionTable& Actions() {
-    static const Qolbey::ActionTable table{
+const Qolbey::ActionTable& Qolbey::Actions() {
+    using namespace qolbey;
+    static const ActionTable table{
         MovementActions(),        NormalAttackActions(), ShotAttackActions(),
         LargeShotAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
         SkillSlot2Actions(),      SkillSlot3Actions(),   SpellBeamActions(),
@@ -130,5 +107,3 @@ const Qolbey::ActionTable& Actions() {
         OrbiterCommandActions()};
     return table;
 }
-
-}  // namespace qolbey

@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/qolbey/qolbey_object.h"
 
 // Character id 1. Its own state serves the four orbiters its spell releases: how they
 // circle, what they are told to do and for how long, and the one it may launch.
-class Qolbey : public CharacterEx {
+class Qolbey : public FighterModule<Qolbey, QolbeyObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 1;
 
-    explicit Qolbey(const PlayerSettings& settings);
-    ~Qolbey() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 1.
-    static Character* Create(const PlayerSettings& settings) { return new Qolbey(settings); }
-
-    // The frame duties (body pivot, story armour, orbiters, guard spark), then the action's
-    // program; the program does not run during hit-stop or the opponent's freeze.
-    void UpdateAction() override;
-    void EnterAction() override;
     // Own fields cleared, the shadow below the feet, then the common reset.
     void ResetForRound() override;
     void HandleInput() override;
@@ -32,8 +25,8 @@ class Qolbey : public CharacterEx {
     // The scenario's events (qolbey_story_events.cpp).
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    using ActionTable = ModuleActionTable<Qolbey, 0, 800>;
-    using Entry = ModuleActionEntry<Qolbey>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // The orbiters' modes (orbitMode).
     static constexpr std::int16_t kOrbitCircling = 0;
@@ -54,10 +47,9 @@ class Qolbey : public CharacterEx {
     std::uint8_t launchedOrbiterActive = 0;
 
   private:
-    void RunFrameDuties();
+    // Body pivot, story armour, orbiters and guard spark, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
     void UpdateOrbiters();
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
 };
 
 namespace qolbey {
@@ -106,7 +98,5 @@ std::span<const Qolbey::Entry> SpellOrbActions();
 std::span<const Qolbey::Entry> OrbiterCommandActions();
 // The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
 std::span<const Qolbey::Entry> SystemCardActions();
-
-const Qolbey::ActionTable& Actions();
 
 }  // namespace qolbey

@@ -1,17 +1,7 @@
 #include "fighters/qolbey/qolbey_object.h"
 
-#include "fighters/common/module_object_entry.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_story.h"
-
-void QolbeyObject::EnterAction() {
-    ClearModuleObjectEntry(*this);
-    if (!qolbey::ObjectActions().Enter(*this, action)) EnterCommonAction();
-}
-
-void QolbeyObject::UpdateAction() {
-    if (!qolbey::ObjectActions().Update(*this, action)) UpdateCommonAction();
-}
 
 namespace qolbey {
 
@@ -47,8 +37,11 @@ void MovePolar(QolbeyObject& o, float angle, float speed) {
     object_kit::Move(o);
 }
 
-const QolbeyObject::ActionTable& ObjectActions() {
-    static const QolbeyObject::ActionTable table{
+}  // namespace qolbey
+
+const QolbeyObject::ActionTable& QolbeyObject::Actions() {
+    using namespace qolbey;
+    static const ActionTable table{
         StateObjects(),        FlareObjects(),       ShotObjects(),        LargeShotObjects(),
         BombObjects(),         BeamObjects(),        SkillObjectsSlot01(), RisingShotObjects(),
         SkillBombObjects(),    VolleyObjects(),      StarObjects(),        LaserObjects(),
@@ -59,5 +52,3 @@ const QolbeyObject::ActionTable& ObjectActions() {
         SpellOrbiterObjects(), SpellOrbObjects()};
     return table;
 }
-
-}  // namespace qolbey

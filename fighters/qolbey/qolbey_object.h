@@ -7,18 +7,10 @@
 class Qolbey;
 
 // Qolbey's pooled objects (ids 800-999): its shots, bombs, beams, orbiters and effects.
-class QolbeyObject : public CharacterObjectEx<Qolbey, QolbeyObject> {
+class QolbeyObject : public FighterModuleObject<Qolbey, QolbeyObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<QolbeyObject, 800, 200>;
-    using Entry = ModuleActionEntry<QolbeyObject>;
-
-    // The owning fighter as Qolbey.
-    Qolbey& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace qolbey {
@@ -93,7 +85,5 @@ std::span<const QolbeyObject::Entry> SpellKickBombObjects();
 std::span<const QolbeyObject::Entry> SpellOrbiterObjects();
 // The orb 869 of 619 (qolbey_spell_objects_orb.cpp).
 std::span<const QolbeyObject::Entry> SpellOrbObjects();
-
-const QolbeyObject::ActionTable& ObjectActions();
 
 }  // namespace qolbey

@@ -1,10 +1,8 @@
 #include "fighters/vindra/vindra.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/character_object_manager.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/vindra/vindra_ids.h"
-#include "fighters/vindra/vindra_object.h"
 #include "fighters/vindra/vindra_story.h"
 
 namespace {
@@ -29,12 +27,6 @@ bool IsSpellAction(std::int16_t action) {
 
 }  // namespace
 
-Vindra::Vindra(const PlayerSettings& settings) : CharacterEx(settings) {
-    objects = new CharacterObjectManager<Vindra, VindraObject>(this);
-}
-
-Vindra::~Vindra() = default;
-
 void Vindra::ResetForRound() {
     CharacterEx::ResetForRound();
     shadowOffset = kShadowOffset;
@@ -44,10 +36,6 @@ void Vindra::ResetForRound() {
     comboBoostTimer = 0;
     orbitCount = 0;
     orbitLaunchRequest = 0;
-}
-
-bool Vindra::Held() const {
-    return hitStop != 0 || (target && target->freezeTimer != 0);
 }
 
 bool Vindra::SomeoneDown() const {
@@ -123,29 +111,16 @@ void Vindra::RunFrameDuties() {
     RunComboBoost();
 }
 
-void Vindra::UpdateAction() {
-    RunFrameDuties();
-    if (Held()) return;
-    if (!vindra::Actions().Update(*this, action)) UpdateCommonAction();
-}
-
-void Vindra::EnterAction() {
-    if (!vindra::Actions().Enter(*this, action)) EnterCommonAction();
-}
-
 void Vindra::UpdateAI() {
     UpdateSharedAI1(*this);
 }
 
-namespace vindra {
-
-const Vindra::ActionTable& Actions() {
-    static const Vindra::ActionTable table{
+const Vindra::ActionTable& Vindra::Actions() {
+    using namespace vindra;
+    static const ActionTable table{
         MovementActions(),   NormalAActions(),    NormalBActions(),     NormalCActions(),
         SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot23Actions(), SpellActions(),
         UnstartedActions(),  SpellBladeActions(), StoryActions(),       StoryTimeStopActions(),
         StorySceneActions()};
     return table;
 }
-
-}  // namespace vindra

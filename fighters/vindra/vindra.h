@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/vindra/vindra_object.h"
 
 // Character id 2. Its spells stop, slow or hold the opponent through four timers its frame
 // counts down, and its skill 510 sends blades circling it that its attacks launch.
-class Vindra : public CharacterEx {
+class Vindra : public FighterModule<Vindra, VindraObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 2;
 
-    explicit Vindra(const PlayerSettings& settings);
-    ~Vindra() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 2.
-    static Character* Create(const PlayerSettings& settings) { return new Vindra(settings); }
-
-    // The frame duties (pivot, guard spark, the four timers), then the action's program; the
-    // program does not run during hit-stop or the opponent's freeze, the timers do.
-    void UpdateAction() override;
-    void EnterAction() override;
     // The common reset, then the shadow and the module's own state.
     void ResetForRound() override;
     void HandleInput() override;
@@ -33,8 +26,8 @@ class Vindra : public CharacterEx {
     // (vindra_story_events.cpp).
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    using ActionTable = ModuleActionTable<Vindra, 0, 800>;
-    using Entry = ModuleActionEntry<Vindra>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Frames left of the full time stop: the opponent frozen and grey, Vindra at full
     // spirit, untouchable by strikes and shots, gaining no card gauge. (The framework's own
@@ -52,15 +45,14 @@ class Vindra : public CharacterEx {
     std::uint8_t orbitLaunchRequest = 0;
 
   private:
-    void RunFrameDuties();
+    // Pivot, guard spark and the four timers, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
     void RunSlow();
     void RunTimeStop();
     void RunHold();
     void RunComboBoost();
     // Either fighter at 0 health or below.
     bool SomeoneDown() const;
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
 };
 
 namespace vindra {
@@ -93,7 +85,5 @@ std::span<const Vindra::Entry> SpellBladeActions();
 // air drop 409, the set-ups 504, 572, 573 and the line of bursts 599
 // (vindra_unstarted_actions.cpp).
 std::span<const Vindra::Entry> UnstartedActions();
-
-const Vindra::ActionTable& Actions();
 
 }  // namespace vindra

@@ -8,18 +8,10 @@ class Vindra;
 
 // Vindra's pooled objects (ids 800-999): its blades, slashes, circling blades and the
 // objects of its spells.
-class VindraObject : public CharacterObjectEx<Vindra, VindraObject> {
+class VindraObject : public FighterModuleObject<Vindra, VindraObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<VindraObject, 800, 200>;
-    using Entry = ModuleActionEntry<VindraObject>;
-
-    // The owning fighter as Vindra.
-    Vindra& Owner() const { return *fighter; }
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 };
 
 namespace vindra {
@@ -72,7 +64,5 @@ std::span<const VindraObject::Entry> OrbitBladeObjects();
 std::span<const VindraObject::Entry> SpinningBladeObjects();
 std::span<const VindraObject::Entry> HoldingRingObjects();
 std::span<const VindraObject::Entry> TimeTrapObjects();
-
-const VindraObject::ActionTable& ObjectActions();
 
 }  // namespace vindra

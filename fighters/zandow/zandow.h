@@ -4,23 +4,16 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/zandow/zandow_object.h"
 
 // Character id 12. Its one word of its own is the follow-up window: while it runs, the
 // objects that check it spawn extra copies of themselves.
-class Zandow : public CharacterEx {
+class Zandow : public FighterModule<Zandow, ZandowObject> {
   public:
     static constexpr std::uint32_t kCharacterId = 12;
 
-    explicit Zandow(const PlayerSettings& settings);
-    ~Zandow() override;
+    using FighterModule::FighterModule;
 
-    // The character factory's entry for id 12.
-    static Character* Create(const PlayerSettings& settings) { return new Zandow(settings); }
-
-    // The body pivot and the follow-up window's count, then the action's program; the
-    // program does not run during hit-stop or the opponent's freeze (the window still counts).
-    void UpdateAction() override;
-    void EnterAction() override;
     // The common reset, the shadow below the feet, the follow-up window closed.
     void ResetForRound() override;
     void HandleInput() override;
@@ -31,16 +24,15 @@ class Zandow : public CharacterEx {
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
 
-    using ActionTable = ModuleActionTable<Zandow, 0, 800>;
-    using Entry = ModuleActionEntry<Zandow>;
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
 
     // Frames left in which the objects that check it spawn follow-up copies.
     std::int32_t followUpWindow = 0;
 
   private:
-    void RunFrameDuties();
-    // Frozen by the opponent, or stopped in hit-stop: the action does not run.
-    bool Held() const;
+    // The body pivot and the follow-up window's count, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
 };
 
 namespace zandow {
@@ -68,7 +60,5 @@ std::span<const Zandow::Entry> BodySpellActions();
 std::span<const Zandow::Entry> ShotSpellActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
-
-const Zandow::ActionTable& Actions();
 
 }  // namespace zandow

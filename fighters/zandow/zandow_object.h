@@ -7,23 +7,15 @@
 class Zandow;
 
 // Zandow's pooled objects (ids 800-999): its shots, rings and effects.
-class ZandowObject : public CharacterObjectEx<Zandow, ZandowObject> {
+class ZandowObject : public FighterModuleObject<Zandow, ZandowObject> {
   public:
-    // The common entry, then the id's own set-up or the framework's.
-    void EnterAction() override;
-    // The id's per-frame program, or the framework's shared objects.
-    void UpdateAction() override;
-
-    using ActionTable = ModuleActionTable<ZandowObject, 800, 200>;
-    using Entry = ModuleActionEntry<ZandowObject>;
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
 
     // While the owner holds the down C, an afterglow 826 becomes one that follows the owner;
     // while the owner's follow-up window runs, the object leaves copies of its kind. True
     // when it spawned them (the caller then ends).
     bool SpawnFollowUps();
-
-    // The owning fighter as Zandow.
-    Zandow& Owner() const { return *fighter; }
 };
 
 namespace zandow {
@@ -57,7 +49,5 @@ std::span<const ZandowObject::Entry> StormSpellObjects();
 
 // The air forms' shards 808 and spikes 824 (zandow_air_form_objects.cpp).
 std::span<const ZandowObject::Entry> AirFormObjects();
-
-const ZandowObject::ActionTable& ObjectActions();
 
 }  // namespace zandow

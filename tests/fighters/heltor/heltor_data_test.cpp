@@ -16,12 +16,12 @@ class HeltorData : public HeltorFixture {
 
 TEST_F(HeltorData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Heltor::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (HeltorObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "object " << id;
         }
     }

@@ -16,12 +16,12 @@ class JaspetData : public JaspetFixture {
 
 TEST_F(JaspetData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Jaspet::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (JaspetObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "object " << id;
         }
     }
@@ -33,7 +33,8 @@ TEST_F(JaspetData, EveryActionAndObjectOfTheTablesHasASequence) {
 TEST_F(JaspetData, EveryObjectSequenceHasAProgram) {
     for (int id = 800; id < 1000; ++id) {
         if (id == 993 || id == 995 || !HasSequence(id)) continue;
-        EXPECT_NE(ObjectActions().Find(static_cast<std::int16_t>(id)), nullptr) << "object " << id;
+        EXPECT_NE(JaspetObject::Actions().Find(static_cast<std::int16_t>(id)), nullptr)
+            << "object " << id;
     }
 }
 

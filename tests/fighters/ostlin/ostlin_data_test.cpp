@@ -17,13 +17,13 @@ class OstlinData : public OstlinFixture {
 
 TEST_F(OstlinData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (ostlin::Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Ostlin::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
         if (id == kObjectDriftParticle) continue;  // the common pattern's
-        if (ostlin::ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (OstlinObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
         }
     }

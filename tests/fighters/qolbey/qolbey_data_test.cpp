@@ -25,12 +25,12 @@ class QolbeyData : public QolbeyFixture {
 
 TEST_F(QolbeyData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Qolbey::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_GT(Parts(id), 0) << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (QolbeyObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_GT(Parts(id), 0) << id;
         }
     }

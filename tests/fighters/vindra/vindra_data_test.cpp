@@ -38,12 +38,12 @@ class VindraData : public VindraFixture {
 
 TEST_F(VindraData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Vindra::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (VindraObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_TRUE(HasSequence(id)) << "object " << id;
         }
     }

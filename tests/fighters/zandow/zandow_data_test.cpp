@@ -24,12 +24,12 @@ class ZandowData : public ZandowFixture {
 
 TEST_F(ZandowData, EveryActionAndObjectOfTheTablesHasASequence) {
     for (int id = 0; id < 800; ++id) {
-        if (zandow::Actions().Find(static_cast<std::int16_t>(id))) {
+        if (Zandow::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
         }
     }
     for (int id = 800; id < 1000; ++id) {
-        if (zandow::ObjectActions().Find(static_cast<std::int16_t>(id))) {
+        if (ZandowObject::Actions().Find(static_cast<std::int16_t>(id))) {
             EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
         }
     }
