@@ -149,11 +149,15 @@ std::int32_t CBattleManager::UpdateRoundOver() {
 }
 
 std::int32_t CBattleManager::UpdateMatchOver() {
-    SlowMotionFrame(kMatchOverSlowFrames, true);
-    if (phaseFrameCounter > kMatchOverFrames) {
-        if (GetBattleHost().GetReplayMode() == kReplayModePlayback) return kBattleToTitle;
-        SetPhase(kPhaseWinQuote);
+    // A replay (or a spectator) leaves on the tick the players' battle moves on to the win
+    // quote, before that tick's frame: run here, it would be the one frame of the match
+    // that differs from theirs, and it is never drawn.
+    if (phaseFrameCounter > kMatchOverFrames &&
+        GetBattleHost().GetReplayMode() == kReplayModePlayback) {
+        return kBattleToTitle;
     }
+    SlowMotionFrame(kMatchOverSlowFrames, true);
+    if (phaseFrameCounter > kMatchOverFrames) SetPhase(kPhaseWinQuote);
     return kBattleContinue;
 }
 

@@ -16,6 +16,7 @@
 #include "battle/manager/character_factory.h"
 #include "battle/match_settings.h"
 #include "battle/replay/replay_recorder.h"
+#include "battle/session/battle_session.h"
 #include "battle/stage/battle_stage_scenery.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_battle.h"
@@ -229,7 +230,15 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
             FillHand(*manager->fighter1);
             FillHand(*manager->fighter2);
         }
+        const std::uint32_t framesBefore = GetBattleGlobals().BattleFrameCounter;
         const std::int32_t exit = manager->Update();
+        // A versus match is over once it reaches its win quote: a replay leaves on that
+        // tick without running its frame, so neither that frame nor an update that ran
+        // none belongs to the match.
+        if (!story && (GetBattleGlobals().BattleFrameCounter == framesBefore ||
+                       manager->phase >= kBattlePhaseWinQuote)) {
+            break;
+        }
         hash = HashBattleState(GetBattleGlobals(), manager);
         last = frame;
         if (options.actions) actions.Add(*manager);

@@ -415,12 +415,12 @@ TEST_F(SimTool, BadPngArgumentsAreRefused) {
     EXPECT_NE(run.output.find("velmora-sim: "), std::string::npos) << run.output;
 }
 
-// A minute of battle: both test fighters walk, jump and press buttons, each side changing
+// Battle for the frames: both fighters walk, jump and press buttons, each side changing
 // its word every few frames.
-std::string MinuteScript() {
+std::string RandomScript(int frames) {
     std::string script;
     std::uint32_t state = 2026;
-    for (int frame = 0; frame < 3600; frame += 5) {
+    for (int frame = 0; frame < frames; frame += 5) {
         for (int side = 1; side <= 2; ++side) {
             state = state * 1664525u + 1013904223u;
             char line[48];
@@ -434,7 +434,7 @@ std::string MinuteScript() {
 // A recorded battle written to ".rep", read back and played: the same hash on every frame,
 // played in another process.
 TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInAnotherProcess) {
-    std::ofstream(dir_.File("minute.txt")) << MinuteScript();
+    std::ofstream(dir_.File("minute.txt")) << RandomScript(3600);
     const std::string rep = dir_.File("minute.rep");
     const SimResult recorded = Sim("--seed 7 --frames 3600 --every --script " +
                                    dir_.File("minute.txt") + " --record " + rep);
@@ -457,10 +457,28 @@ TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInAnotherProcess) {
     EXPECT_EQ(start.output, "final " + recorded.output.substr(line100, 31));
 }
 
+// A match fought to its knock-out and played back: every frame to the last, where the
+// match reaches its win quote, is the same.
+TEST_F(SimTool, AMatchRecordedToItsEndPlaysBackToItsLastFrame) {
+    std::ofstream(dir_.File("match.txt")) << RandomScript(60000);
+    const std::string rep = dir_.File("match.rep");
+    const SimResult recorded =
+        Sim("--p1 0 --p2 1 --seed 1 --stage 1 --frames 60000 --every --script " +
+            dir_.File("match.txt") + " --record " + rep);
+    ASSERT_EQ(recorded.status, 0);
+    const std::regex final("final frame ([0-9]+) hash [0-9a-f]{16}\n$");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(recorded.output, match, final));
+    EXPECT_LT(std::stol(match[1].str()), 59999) << "the match has not ended";
+    const SimResult played = Sim("--replay " + rep + " --every");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.output, recorded.output);
+}
+
 // The same in one process: the run that recorded and the run that plays back share every
 // global the battle uses, one after the other.
 TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInTheSameProcess) {
-    std::ofstream(dir_.File("minute.txt")) << MinuteScript();
+    std::ofstream(dir_.File("minute.txt")) << RandomScript(3600);
     SimScript script;
     std::string error;
     ASSERT_TRUE(script.Load(dir_.File("minute.txt"), &error)) << error;

@@ -12,8 +12,10 @@
 // default to 600. With --every it prints "frame N hash H" after each frame (H: 16 lowercase
 // hex digits); with --actions it prints, before the last line, "side S actions ID ID ..." for
 // each side: the sorted ids of the actions the side was in at the end of any frame. It always
-// ends with "final frame N hash H", N the last frame run. Bad arguments: one usage line and
-// exit 2; a bad or missing file, or a character without a fighter module: one line and exit 1.
+// ends with "final frame N hash H", N the last frame run. A versus match ends where it reaches
+// its win quote: that frame is not run in a replay, so it is not printed. Bad arguments: one usage
+// line and exit 2; a bad or missing file, or a character without a fighter module: one line and
+// exit 1.
 // --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
 // ".rep" instead (its fighters, settings and input words; the options that set those are
 // ignored) until its words run out, or for N frames when --frames is given, printing the

@@ -151,14 +151,18 @@ TEST_F(VersusMatchTest, RoundCallsShowTheirBannerRefillAndTheFirstShowsTheMusic)
     EXPECT_EQ(one.redHp, 500);  // left to the combo rules
 }
 
+// It leaves on the tick the players' battle enters the win quote, without running that
+// tick's frame: every frame it ran is one the players ran the same way.
 TEST_F(VersusMatchTest, ReplayPlaybackLeavesAtTheEndOfMatchOver) {
     StartMatch();
     host_.replayMode = 2;
     manager_->fighter1->matchLost = 1;
     manager_->SetPhase(kPhaseMatchOver);
+    const std::uint32_t framesBefore = GetBattleGlobals().BattleFrameCounter;
     EXPECT_EQ(TicksUntilPhaseChanges(), 361);
     EXPECT_EQ(lastExit_, kBattleToTitle);
     EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+    EXPECT_EQ(GetBattleGlobals().BattleFrameCounter, framesBefore + 360);
 }
 
 TEST_F(VersusMatchTest, TheWinQuoteLoadsTheWinnersScriptWithBothPortraits) {
