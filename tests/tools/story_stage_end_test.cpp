@@ -1,0 +1,140 @@
+// Every story hand of every built fighter at every difficulty, fought headless by the CPU:
+// each stage ends (the opponent beaten, or the player out of lives), the opponent reels at
+// some difficulty of every hand, and a declared card's timer runs down from its time limit as
+// in the game (it ends nothing: a card beaten after its time counts as expired). One test a
+// fighter, so the fighters' stages run side by side; each stage runs in this process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/character/character.h"
+#include "battle/manager/character_manager.h"
+#include "devtools/battle/sim_run.h"
+#include "devtools/battle/sim_script.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "fighters/fighter_descriptor.h"
+#include "frontend/playerdata/card_list.h"
+#include "support/built_archives.h"
+
+namespace {
+namespace story_stage_end_test_local {
+
+constexpr std::uint16_t kFirstCpuPattern = 248;
+constexpr int kDifficulties = 4;
+// A card id of 200 or more has no timer of its own.
+constexpr std::uint16_t kFirstUntimedCard = 200;
+// The stages take up to about five times their card's time limit under the CPU, the slowest
+// at its lowest difficulty (it drops most of its presses); a stage that never ends meets this.
+constexpr std::int64_t kTimeLimitsAllowed = 10;
+
+// The fighter's story pattern groups (four ids each, one a difficulty, from its story card
+// table), each as the hand of one difficulty: {group + d}, with the group's time limit. The
+// CPU patterns 248-255 count as one group; like every id from 200 on they have no time limit
+// (0).
+std::map<std::uint16_t, std::uint16_t> PatternGroups(std::uint32_t character) {
+    std::map<std::uint16_t, std::uint16_t> groups;  // first id -> time limit
+    SetPackedDataEnabled(true);
+    EXPECT_TRUE(MountBuiltArchives());
+    CardList cards;
+    cards.Load(static_cast<int>(character), true, false);
+    for (const auto& [id, card] : cards.cards) {
+        if (card.type != 255) continue;
+        const auto first =
+            static_cast<std::uint16_t>(id >= kFirstCpuPattern ? kFirstCpuPattern : id / 4 * 4);
+        groups.emplace(first, card.timer);
+    }
+    cards.Clear();
+    ResetPackageManager();
+    return groups;
+}
+
+// What one stage went through.
+struct StageRecord {
+    std::int64_t lastFrame = -1;
+    bool opponentReeled = false;
+    bool opponentBeaten = false;
+    std::int32_t longestTimer = -1;  // the opponent's card timer, highest seen
+    std::int32_t lastTimer = -1;
+};
+
+StageRecord FightStage(std::uint32_t character, std::uint16_t card, int difficulty,
+                       std::int64_t frameCap) {
+    SimOptions options;
+    options.dataDir = std::filesystem::current_path().string();
+    options.fighters[0] = options.fighters[1] = SimFighter{false, character};
+    options.storyHand = {card};
+    options.storyDifficulty = difficulty;
+    options.cpuLevel = difficulty;
+    options.seed = 7;
+    options.frames = frameCap;
+    StageRecord record;
+    options.afterFrame = [&](std::int64_t frame) {
+        record.lastFrame = frame;
+        const Character* opponent = GetCharacterManager()->GetCharacter(1);
+        if (!opponent) return;
+        record.opponentReeled = record.opponentReeled || opponent->IsInHitStun();
+        record.opponentBeaten = opponent->matchLost != 0;
+        record.longestTimer = std::max(record.longestTimer, opponent->spellTimer);
+        if (opponent->spellTimer >= 0) record.lastTimer = opponent->spellTimer;
+    };
+    testing::internal::CaptureStdout();
+    const int status = RunSimulation(options, SimScript());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    return record;
+}
+
+class StoryStageEnd : public testing::TestWithParam<const FighterDescriptor*> {};
+
+TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
+    const std::uint32_t character = GetParam()->characterId;
+    const auto groups = PatternGroups(character);
+    ASSERT_FALSE(groups.empty()) << "no story card table";
+    // An untimed card's stage is held to the fighter's longest time limit.
+    std::uint16_t longestLimit = 0;
+    for (const auto& group : groups) longestLimit = std::max(longestLimit, group.second);
+    for (const auto& [first, timeLimit] : groups) {
+        bool reeled = false;
+        for (int d = 0; d < kDifficulties; ++d) {
+            const auto card = static_cast<std::uint16_t>(first + d);
+            SCOPED_TRACE("--p1 " + std::to_string(character) + " --p2 " +
+                         std::to_string(character) + " --story-hand " + std::to_string(card) +
+                         " --difficulty " + std::to_string(d) + " --cpu " + std::to_string(d) +
+                         " --seed 7");
+            const std::int64_t cap =
+                kTimeLimitsAllowed * (card < kFirstUntimedCard ? timeLimit : longestLimit);
+            const StageRecord stage = FightStage(character, card, d, cap);
+            EXPECT_LT(stage.lastFrame, cap - 1) << "the stage did not end";
+            if (stage.opponentBeaten) {
+                EXPECT_TRUE(stage.opponentReeled);
+            }
+            reeled = reeled || stage.opponentReeled;
+            if (card < kFirstUntimedCard) {
+                ASSERT_GT(timeLimit, 0) << "a pattern card without a time limit";
+            }
+            // A declared card: its timer started at the time limit and ran down.
+            if (stage.longestTimer >= 0) {
+                EXPECT_GE(stage.longestTimer, timeLimit - 1);
+                EXPECT_LE(stage.longestTimer, timeLimit);
+                EXPECT_LT(stage.lastTimer, stage.longestTimer);
+            }
+        }
+        EXPECT_TRUE(reeled) << "the opponent of cards " << first << "+ never reeled";
+    }
+}
+
+std::string FighterName(const testing::TestParamInfo<const FighterDescriptor*>& info) {
+    return info.param->folder;
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltFighters, StoryStageEnd, testing::ValuesIn(FighterDescriptors()),
+                         FighterName);
+
+}  // namespace story_stage_end_test_local
+}  // namespace
