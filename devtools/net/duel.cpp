@@ -12,6 +12,7 @@
 #include "devtools/net/duel_identifier.h"
 #include "devtools/net/duel_input.h"
 #include "engine/input/input_manager_ex.h"
+#include "engine/input/key_config.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/replay_file_name.h"
 #include "net/network_client.h"
@@ -22,8 +23,10 @@
 namespace {
 
 constexpr uint32_t kDuelFrameMs = 16;
-// Frames both players spend on the selection before the settings are exchanged.
-constexpr int kSelectFrames = 20;
+// Frames a duel host numbers on the selection before it offers the settings.
+constexpr int64_t kSelectFrames = 20;
+// A joining player confirms for 3 frames of every 40 on a selection it does not end itself.
+constexpr int64_t kSelectConfirmEvery = 40;
 // After its match a node stays while nodes below it still fetch the inputs.
 constexpr uint32_t kLingerMs = 60000;
 constexpr uint32_t kRetryMs = 250;
@@ -62,6 +65,11 @@ class DuelNode {
     bool WaitForPeer();
     bool Synchronise(uint8_t scene);
     bool Select(MatchSettings* settings);
+    // Sends this side's word and runs the selection frames the link releases; false with
+    // one line when the link is lost or the peer went silent.
+    bool StepSelection(uint16_t word, int64_t* frames);
+    bool HostSelect();
+    bool JoinSelect();
     bool Play();
     bool Watch();
     bool FinishHandshake();
@@ -196,35 +204,59 @@ MatchSettings DuelNode::HostChoice() const {
 
 bool DuelNode::Select(MatchSettings* settings) {
     if (!Synchronise(kNetSceneSelect)) return false;
-    const MatchSettings choice = HostChoice();
-    int selected = 0;
-    bool offered = false;
+    const bool chosen = options_.role == DuelRole::kHost ? HostSelect() : JoinSelect();
+    if (!chosen) return false;
+    // Both sides end the selection alike: each hears the other's settings.
     for (;;) {
         if (net_->IsDisconnected()) return LinkLost("on the selection");
-        if (selected < kSelectFrames) {
-            localInput_.SetExternalWord(0);
-            localInput_.Update();
-            net_->SendInput();
-            while (net_->AdvanceFrame()) {
-                ++selected;
-                Progress();
-            }
-        } else {
-            if (!offered) {
-                net_->SetMatchSettings(choice);
-                offered = true;
-            }
-            if (net_->FinishInputPhase()) {
-                net_->SendReqInfo();
-                if (net_->TakeMatchSettings(settings)) break;
-            }
-            const std::string problem = net_->GetSettingsProblem();
-            if (!problem.empty()) return Fail(problem);
+        if (net_->FinishInputPhase()) {
+            net_->SendReqInfo();
+            if (net_->TakeMatchSettings(settings)) break;
         }
+        const std::string problem = net_->GetSettingsProblem();
+        if (!problem.empty()) return Fail(problem);
         if (Silent()) return Fail("the peer went silent on the selection");
         platform::SleepMs(kDuelFrameMs);
     }
     settings->difficulty = 0;
+    return true;
+}
+
+bool DuelNode::StepSelection(uint16_t word, int64_t* frames) {
+    if (net_->IsDisconnected()) return LinkLost("on the selection");
+    localInput_.SetExternalWord(word);
+    localInput_.Update();
+    net_->SendInput();
+    while (net_->AdvanceFrame()) {
+        ++*frames;
+        Progress();
+    }
+    if (Silent()) return Fail("the peer went silent on the selection");
+    platform::SleepMs(kDuelFrameMs);
+    return true;
+}
+
+bool DuelNode::HostSelect() {
+    // The host numbers a few frames of the selection with no input, then offers its choice.
+    int64_t selected = 0;
+    while (selected < kSelectFrames) {
+        if (!StepSelection(0, &selected)) return false;
+    }
+    net_->SetMatchSettings(HostChoice());
+    return true;
+}
+
+bool DuelNode::JoinSelect() {
+    // The joining player takes the host's choice. Until the host ends the selection (a duel
+    // host after a few frames, a game once both players have chosen on its selection screen),
+    // it plays its part there as a player in a hurry does: confirm every so often, which
+    // takes whatever its cursor is on.
+    net_->SetMatchSettings(HostChoice());
+    int64_t selected = 0;
+    while (!net_->FinishInputPhase()) {
+        const bool confirm = selected % kSelectConfirmEvery >= kSelectConfirmEvery - 3;
+        if (!StepSelection(confirm ? kInputButton1 : 0, &selected)) return false;
+    }
     return true;
 }
 

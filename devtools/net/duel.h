@@ -8,8 +8,9 @@
 enum class DuelRole { kHost, kJoin, kWatch };
 
 // One node of a headless network match: the host (player 1) chooses the fighters, stage and
-// seed; a joining player drives player 2; a spectator watches below the host or wherever it
-// is redirected.
+// seed; a joining player drives player 2, also against a game's host, whose selection it
+// passes by confirming until the game ends it; a spectator watches below the host or
+// wherever it is redirected.
 struct DuelOptions {
     DuelRole role = DuelRole::kHost;
     std::string hostName;  // join and watch
