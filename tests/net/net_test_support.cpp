@@ -3,7 +3,7 @@
 #include <thread>
 
 bool WaitUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return condition();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -51,6 +51,16 @@ std::vector<uint8_t> RawNode::Receive(uint8_t type, int timeoutMs, SocketAddress
         if (datagram.empty()) return {};
         if (datagram[0] == type) return datagram;
     }
+}
+
+int RawNode::Count(int expected, uint8_t type) {
+    int count = 0;
+    const auto next = [&](int timeoutMs) {
+        return type == kAnyDatagram ? ReceiveAny(timeoutMs) : Receive(type, timeoutMs);
+    };
+    while (count < expected && !next(kHangSeconds * 1000).empty()) ++count;
+    while (!next(kQuietMs).empty()) ++count;
+    return count;
 }
 
 void RecordingSink::Decide(int newDecision, uint32_t newCode, std::vector<uint8_t> newReply) {

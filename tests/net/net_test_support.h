@@ -12,7 +12,13 @@
 #include "net/socket_address.h"
 #include "platform/udp_socket.h"
 
-// Polls until the condition holds or 5 s have passed; returns the last result.
+// How long a test waits for what must happen before it calls it a hang: a bound, never a
+// pace, so a loaded machine cannot turn a pass into a failure.
+constexpr int kHangSeconds = 60;
+// How long a test listens for what must not happen once everything that must has.
+constexpr int kQuietMs = 100;
+
+// Polls until the condition holds or kHangSeconds have passed; returns the last result.
 bool WaitUntil(const std::function<bool()>& condition);
 
 JoinIdentifier TestIdentifier(uint8_t seed);
@@ -30,6 +36,11 @@ class RawNode {
     std::vector<uint8_t> Receive(uint8_t type, int timeoutMs = 2000, SocketAddress* from = nullptr);
     // Any datagram, empty after the time-out.
     std::vector<uint8_t> ReceiveAny(int timeoutMs, SocketAddress* from = nullptr);
+    // Datagrams of the type (any for kAnyDatagram) received: waits for the expected ones
+    // however slowly they come, then counts those that follow within kQuietMs. A count
+    // below the expected one takes a hang; one above it shows however late they came.
+    static constexpr uint8_t kAnyDatagram = 0;
+    int Count(int expected, uint8_t type = kAnyDatagram);
 
   private:
     platform::UdpSocket socket_;

@@ -555,10 +555,9 @@ TEST(NetworkUdp, RelayedProbesCannotFloodAThirdParty) {
         attacker.Send(probe, sizeof(probe), node.Address());
         attacker.Send(relay, sizeof(relay), node.Address());
     }
-    int reached = 0;
-    while (!victim.ReceiveAny(100).empty()) ++reached;
     // The test clock stands still, so no refill: one burst for the victim's address.
-    EXPECT_EQ(reached, static_cast<int>(RelayRateLimiter::kBurstPerAddress));
+    const int burst = static_cast<int>(RelayRateLimiter::kBurstPerAddress);
+    EXPECT_EQ(victim.Count(burst), burst);
 }
 
 TEST(NetworkUdp, JoinAnswersToOneSourceAreRateLimited) {
@@ -570,14 +569,13 @@ TEST(NetworkUdp, JoinAnswersToOneSourceAreRateLimited) {
     host.transport.SetMaxPeers(1);
     RawNode peer;
     ASSERT_FALSE(JoinAsRawPeer(host, peer).empty());
+    // The host's socket takes the keepalive before the requests sent after it.
     peer.Send(KeepaliveBytes(4), host.Address());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the keepalive is in
     RawNode stranger;
     for (int i = 0; i < 100; ++i) stranger.Send(JoinRequestBytes(kIdentifier), host.Address());
-    int redirects = 0;
-    while (!stranger.Receive(kUdpRedirect, 200).empty()) ++redirects;
     // The test clock stands still: one burst for 127.0.0.1, of which the peer's join took one.
-    EXPECT_EQ(redirects, static_cast<int>(JoinAnswerBudget::kBurst) - 1);
+    const int burst = static_cast<int>(JoinAnswerBudget::kBurst) - 1;
+    EXPECT_EQ(stranger.Count(burst, kUdpRedirect), burst);
 }
 
 TEST(NetworkUdp, DataFromStrangersIsIgnoredAndOversizedDatagramsDropped) {

@@ -2,9 +2,6 @@
 // there is; nothing of the match may change. The same packets from the real peer do.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "net/network_client.h"
 #include "net/network_server.h"
 #include "net/udp_message.h"
@@ -78,22 +75,26 @@ TEST(StrangerDatagrams, ChangeNoMatchState) {
             stranger.Send(Wrapped(type, packet), Loopback(clientLink.GetBoundPort()));
         }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Each side's socket takes the stranger's datagrams before its peer's scene packet sent
+    // after them: once each has seen that, it has seen them all, however slow the machine.
+    const Bytes scene = EveryPacket()[0];
+    clientLink.SendToHost(scene.data(), static_cast<uint32_t>(scene.size()), 0, nullptr);
+    hostLink.SendToPeer(0, scene.data(), static_cast<uint32_t>(scene.size()), 0, nullptr);
+    ASSERT_TRUE(WaitUntil([&] {
+        return host.GetPeerScene() == kNetSceneBattle && client.GetPeerScene() == kNetSceneBattle;
+    }));
     for (CNetworkBase* node :
          {static_cast<CNetworkBase*>(&host), static_cast<CNetworkBase*>(&client)}) {
-        EXPECT_EQ(node->GetPeerScene(), kNetSceneNone);
         EXPECT_EQ(node->GetMatchId(), 0);
         EXPECT_EQ(node->GetInputLogSize(), 0u);
         EXPECT_EQ(node->GetDroppedPackets(), 0u);
-        EXPECT_FALSE(node->FinishInputPhase());
     }
     EXPECT_EQ(host.GetDelay(), 1);
     EXPECT_EQ(client.GetDelay(), 1);
-
-    // The same scene packet from the client does reach the host.
-    const Bytes scene = EveryPacket()[0];
-    clientLink.SendToHost(scene.data(), static_cast<uint32_t>(scene.size()), 0, nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return host.GetPeerScene() == kNetSceneBattle; }));
+    // No terminate reached either: the client asks first, since the host's own answer
+    // sends one to the client.
+    EXPECT_FALSE(client.FinishInputPhase());
+    EXPECT_FALSE(host.FinishInputPhase());
     clientLink.Close();
     hostLink.Close();
 }

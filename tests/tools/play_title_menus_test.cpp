@@ -392,8 +392,10 @@ TEST(PlayTitleMenus, AProfilePickedOnTheSelectionFightsWithItsKeysAndDeck) {
                   std::to_string(frame + 5) + " up 32\n";
     }
     for (int frame = kFirstF; frame < kFirstF + 400; frame += 20) script += Taps({{frame, kF}});
+    // The game ends counted from the battle, however long the loading took.
+    script += std::to_string(kFirstF + 450) + " quit\n";
     lines.clear();
-    ASSERT_EQ(game.Run(script, &lines, "--hands --frames 3800"), 0) << game.Errors();
+    ASSERT_EQ(game.Run(script, &lines, "--hands"), 0) << game.Errors();
     EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2, 3, 6, 5})) << game.Errors();
     const long long battle = BattleEntry(lines);
     ASSERT_GE(battle, 0);
