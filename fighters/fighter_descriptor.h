@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
+#include "battle/fighter_kit/input_step.h"
 #include "battle/manager/character_factory.h"
 
 // A run of action ids, both ends included.
@@ -11,9 +15,20 @@ struct ActionIdRange {
     std::int16_t last = 0;
 };
 
+// Whether a module's action table (or its objects' table) has an entry for an id.
+using ModuleTableLookup = bool (*)(std::int16_t id);
+
+// The look-up of the table a module's `kTable()` returns (its Actions() or ObjectActions()).
+template <auto kTable>
+bool HasModuleTableEntry(std::int16_t id) {
+    return kTable().Find(id) != nullptr;
+}
+
 // What the game, the tools and the tests need to know of one fighter module. Each module
 // defines its own in "<folder>/<folder>_descriptor.cpp" as `<folder>::Descriptor()`; the
 // build lists every folder that has one, so adding a fighter adds files and edits no list.
+// The fighter conformance suite (tests/fighters/conformance/) checks every module against
+// what its descriptor names here.
 struct FighterDescriptor {
     std::uint32_t characterId = 0;
     // The data folder word ("data/character/<folder>/", "data/csv/<folder>/").
@@ -25,6 +40,20 @@ struct FighterDescriptor {
     const char* simRuns = "";
     // The actions those runs must together enter (the tools tests check it); may be null.
     std::vector<ActionIdRange> (*scriptedActions)() = nullptr;
+
+    // The fighter's action table (actions 0-799) and its objects' (800-999): every id with
+    // an entry needs a sequence in the fighter's pattern.
+    ModuleTableLookup hasAction = nullptr;
+    ModuleTableLookup hasObject = nullptr;
+    // Where a guard's sparks (object 998) show and how many it makes; null when the
+    // fighter's guard shows none.
+    const GuardSparkPlacement* guardSpark = nullptr;
+    // The story opponent's armour; null when the fighter's story opponent has none.
+    const StoryArmourTable* storyArmour = nullptr;
+    // The spell cards of the input step: each built spell played from its card declares
+    // once, and shows the fighter's spell backdrop (its picture index) whenever it shows one.
+    std::span<const fighter_kit::SpellCardRow> spellCards;
+    int spellBackdrop = 0;
 };
 
 // Every built fighter module, in character-id order.

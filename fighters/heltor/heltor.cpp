@@ -11,12 +11,6 @@ namespace {
 using namespace heltor;
 
 // The story opponent's break weights: pattern cards 0-3 and 4-7, by the frame's phase word.
-constexpr StoryArmourTable kStoryArmour = {
-    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 4.0f, 7.5f}}},
-    .groupCount = 2,
-    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
-};
-
 constexpr float kShadowOffset = -6.0f;
 constexpr std::int16_t kBodyPivotY = 86;
 // While the grid spell runs, it takes no stagger until this much phase damage.
@@ -95,8 +89,8 @@ void Heltor::StartGuardSparks() {
     if (!IsGuardAction(action) || guardSparkFlag()) return;
     guardSparkFlag() = 1;
     const GuardSparkPlacement::Offset offset = GuardSparkOffset(kGuardSparkPlacement, action);
-    for (float sequence : {0.0f, 1.0f}) {
-        const float params[3] = {0.0f, 0.0f, sequence};
+    for (int sequence = 0; sequence < kGuardSparkPlacement.count; ++sequence) {
+        const float params[3] = {0.0f, 0.0f, static_cast<float>(sequence)};
         CreateObject(kObjectGuardSpark, x + offset.ahead * facing, y + offset.up, facing, 1, params,
                      3);
     }

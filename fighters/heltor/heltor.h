@@ -68,4 +68,7 @@ std::span<const Heltor::Entry> SkillSlot12Actions();
 // The skills of the third and fourth slots 540-571 (heltor_skills_slot34.cpp).
 std::span<const Heltor::Entry> SkillSlot34Actions();
 
+// The spell cards of the input step (heltor_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace heltor

@@ -1,5 +1,8 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/heltor/heltor.h"
+#include "fighters/heltor/heltor_ids.h"
+#include "fighters/heltor/heltor_object.h"
+#include "fighters/heltor/heltor_spell_frame.h"
 
 namespace heltor {
 namespace {
@@ -16,8 +19,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Heltor::kCharacterId, "heltor", &Heltor::Create,
-                                              "heltor_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Heltor::kCharacterId,
+        .folder = "heltor",
+        .create = &Heltor::Create,
+        .simRuns = "heltor_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Heltor::Actions>,
+        .hasObject = &HasModuleTableEntry<&HeltorObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+    };
     return descriptor;
 }
 

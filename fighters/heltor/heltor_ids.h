@@ -4,6 +4,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
 #include "battle/object/common_object_ids.h"
 
 // Action ids, object ids, effects and sounds that more than one of Heltor's files use.
@@ -36,8 +37,9 @@ inline constexpr std::int16_t kObjectShotTrail = 991;
 inline constexpr std::int16_t kObjectStreak = 950;
 inline constexpr std::int16_t kObjectCooldownGauge = 996;
 
-// The guard sparks stand 57 ahead, at heights 94, 60 and 100 by stance.
-inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+// The guard sparks stand 57 ahead, at heights 94, 60 and 100 by stance: a pair spinning
+// against each other.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{.count = 2};
 
 // Battle effects.
 inline constexpr std::int32_t kEffectDust = 124;
@@ -67,5 +69,12 @@ inline constexpr std::int8_t kLayerBack = -1;
 inline constexpr int kHeltorButtonA = 0;
 inline constexpr int kHeltorButtonB = 1;
 inline constexpr int kHeltorButtonC = 2;
+
+// The story opponent's armour: the break weights of its pattern groups by phase word.
+inline constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 4.0f, 7.5f}}},
+    .groupCount = 2,
+    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
+};
 
 }  // namespace heltor

@@ -159,6 +159,10 @@ constexpr InputTables kInputTables = {
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> heltor::SpellCards() {
+    return kSpellCards;
+}
+
 void Heltor::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Heltor's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);

@@ -14,12 +14,6 @@ namespace {
 using namespace jaspet;
 
 // The story opponent's break weights: pattern cards 0-3 and 4-7, by the frame's phase word.
-constexpr StoryArmourTable kStoryArmour = {
-    .groups = {{{2.0f, 4.0f, 7.5f}}, {{1.0f, 3.0f, 6.0f}}},
-    .groupCount = 2,
-    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
-};
-
 constexpr std::int16_t kBodyPivotY = 106;
 // From the power spell's counter-hit count on, every opening hit counts, twice as hard.
 constexpr float kSpellDamageFactor = 2.0f;

@@ -73,4 +73,7 @@ std::span<const Jaspet::Entry> StoryAttackActions();
 // The phase start 770 and the scene actions 788-798 (jaspet_story_scenes.cpp).
 std::span<const Jaspet::Entry> StorySceneActions();
 
+// The spell cards of the input step (jaspet_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace jaspet

@@ -1,5 +1,8 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/jaspet/jaspet.h"
+#include "fighters/jaspet/jaspet_ids.h"
+#include "fighters/jaspet/jaspet_object.h"
+#include "fighters/jaspet/jaspet_spell_steps.h"
 
 namespace jaspet {
 namespace {
@@ -22,8 +25,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Jaspet::kCharacterId, "jaspet", &Jaspet::Create,
-                                              "jaspet_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Jaspet::kCharacterId,
+        .folder = "jaspet",
+        .create = &Jaspet::Create,
+        .simRuns = "jaspet_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Jaspet::Actions>,
+        .hasObject = &HasModuleTableEntry<&JaspetObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+    };
     return descriptor;
 }
 

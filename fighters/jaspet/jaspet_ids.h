@@ -4,6 +4,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
 #include "battle/object/common_object_ids.h"
 
 // Action ids, object ids, effects and sounds that more than one of Jaspet's files use.
@@ -86,5 +87,12 @@ inline constexpr float kDashAttackBrake = 0.5f;
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
 inline constexpr std::int8_t kLayerBack = -1;
+
+// The story opponent's armour: the break weights of its pattern groups by phase word.
+inline constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 4.0f, 7.5f}}, {{1.0f, 3.0f, 6.0f}}},
+    .groupCount = 2,
+    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
+};
 
 }  // namespace jaspet

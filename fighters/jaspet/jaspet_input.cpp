@@ -128,6 +128,10 @@ constexpr InputTables kJaspetInputTables = {
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> jaspet::SpellCards() {
+    return kJaspetSpellCards;
+}
+
 void Jaspet::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Jaspet's is spent until landing
     RunInputStep(*this, kJaspetInputTables, noAirSkill);

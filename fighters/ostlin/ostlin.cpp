@@ -11,12 +11,6 @@ namespace {
 using namespace ostlin;
 
 // The story opponent's break weights: pattern cards 0-3 and 4-7, by the frame's phase word.
-constexpr StoryArmourTable kStoryArmour = {
-    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 6.0f, 6.0f}}},
-    .groupCount = 2,
-    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
-};
-
 constexpr std::int16_t kBodyPivotY = 100;
 
 bool IsSpellAction(std::int16_t action) {

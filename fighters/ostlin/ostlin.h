@@ -62,4 +62,7 @@ std::span<const Ostlin::Entry> SpellActions();
 // The spells 601, 604/654, 606, 607 and 608 (ostlin_spells_field.cpp).
 std::span<const Ostlin::Entry> FieldSpellActions();
 
+// The spell cards of the input step (ostlin_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace ostlin

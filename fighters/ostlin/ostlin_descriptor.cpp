@@ -1,5 +1,7 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/ostlin/ostlin.h"
+#include "fighters/ostlin/ostlin_ids.h"
+#include "fighters/ostlin/ostlin_object.h"
 
 namespace ostlin {
 namespace {
@@ -26,8 +28,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Ostlin::kCharacterId, "ostlin", &Ostlin::Create,
-                                              "ostlin_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Ostlin::kCharacterId,
+        .folder = "ostlin",
+        .create = &Ostlin::Create,
+        .simRuns = "ostlin_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Ostlin::Actions>,
+        .hasObject = &HasModuleTableEntry<&OstlinObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellCardBackdrop.picture,
+    };
     return descriptor;
 }
 

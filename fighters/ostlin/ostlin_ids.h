@@ -4,6 +4,8 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
+#include "battle/fighter_kit/spell_frame.h"
 #include "battle/object/common_object_ids.h"
 
 // Action ids, object ids, effects and sounds that more than one of Ostlin's files use.
@@ -81,5 +83,15 @@ inline constexpr int kSoundStrike = 29;
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
 inline constexpr std::int8_t kLayerBack = -1;
+
+// The spell cards' backdrop: picture 0, renewed each frame for 2 frames.
+inline constexpr fighter_kit::SpellBackdrop kSpellCardBackdrop{0, 2};
+
+// The story opponent's armour: the break weights of its pattern groups by phase word.
+inline constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 6.0f, 6.0f}}},
+    .groupCount = 2,
+    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
+};
 
 }  // namespace ostlin

@@ -125,6 +125,10 @@ constexpr InputTables kInputTables = {kSkillCards, kSpellCards, kSpecials, kNorm
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> ostlin::SpellCards() {
+    return kSpellCards;
+}
+
 void Ostlin::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Ostlin's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);

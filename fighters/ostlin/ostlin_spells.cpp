@@ -21,7 +21,6 @@ namespace spells {
 using namespace ostlin;
 using namespace fighter_kit;
 
-constexpr SpellBackdrop kBackdrop{0, 2};
 constexpr int kSoundVolley = 5;
 constexpr int kSoundBall = 101;
 constexpr int kSoundDive = 12;
@@ -37,7 +36,7 @@ void Declare(Ostlin& t, float ahead, float up) {
     DeclareSpell(t, {ahead, up}, DeclareOrder::kFreezeFirst);
 }
 void Backdrop(Ostlin& t, int lastPart = 99) {
-    if (t.part <= lastPart) ShowSpellBackdrop(t, kBackdrop);
+    if (t.part <= lastPart) ShowSpellBackdrop(t, kSpellCardBackdrop);
 }
 bool Ends(Ostlin& t, std::int16_t next, float gravity = 0.0f) {
     if (!t.StepAnimation()) return false;

@@ -17,7 +17,6 @@ namespace spells_field {
 using namespace ostlin;
 using namespace fighter_kit;
 
-constexpr SpellBackdrop kBackdrop{0, 2};
 constexpr int kSoundWave = 100;
 constexpr int kSoundVortex = 104;
 constexpr int kSoundCharge = 105;
@@ -31,7 +30,7 @@ void Declare(Ostlin& t, float ahead, float up) {
     DeclareSpell(t, {ahead, up}, DeclareOrder::kFreezeFirst);
 }
 void Backdrop(Ostlin& t, int lastPart = 99) {
-    if (t.part <= lastPart) ShowSpellBackdrop(t, kBackdrop);
+    if (t.part <= lastPart) ShowSpellBackdrop(t, kSpellCardBackdrop);
 }
 bool Ends(Ostlin& t, std::int16_t next) {
     if (!t.StepAnimation()) return false;

@@ -13,12 +13,6 @@ using namespace qolbey;
 
 // The story opponent's break weights: pattern cards 0-3, 4-7 and 8-11, by the frame's phase
 // word. A break's end clears the story program's step, timer and counters.
-constexpr StoryArmourTable kStoryArmour = {
-    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 4.0f, 7.0f}}, {{1.0f, 3.0f, 6.0f}}},
-    .groupCount = 3,
-    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
-};
-
 constexpr float kShadowOffset = -6.0f;
 constexpr std::int16_t kBodyPivotY = 106;
 constexpr std::int16_t kFirstHitAction = 50;

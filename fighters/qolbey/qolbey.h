@@ -99,4 +99,7 @@ std::span<const Qolbey::Entry> OrbiterCommandActions();
 // The system cards' actions 695 and 696 (qolbey_spells_system_cards.cpp).
 std::span<const Qolbey::Entry> SystemCardActions();
 
+// The spell cards of the input step (qolbey_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace qolbey

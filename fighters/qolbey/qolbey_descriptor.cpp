@@ -1,5 +1,8 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/qolbey/qolbey.h"
+#include "fighters/qolbey/qolbey_ids.h"
+#include "fighters/qolbey/qolbey_object.h"
+#include "fighters/qolbey/qolbey_spell_frame.h"
 
 namespace qolbey {
 namespace {
@@ -40,8 +43,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Qolbey::kCharacterId, "qolbey", &Qolbey::Create,
-                                              "qolbey_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Qolbey::kCharacterId,
+        .folder = "qolbey",
+        .create = &Qolbey::Create,
+        .simRuns = "qolbey_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Qolbey::Actions>,
+        .hasObject = &HasModuleTableEntry<&QolbeyObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+    };
     return descriptor;
 }
 

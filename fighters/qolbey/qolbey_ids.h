@@ -4,6 +4,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
 
 // Action ids, object ids, effects and sounds that more than one of Qolbey's files use.
 namespace qolbey {
@@ -72,5 +73,12 @@ inline constexpr int kVoiceLaser = 29;
 inline constexpr int kVoiceLaunch = 30;
 inline constexpr int kVoiceStars = 34;
 inline constexpr int kVoiceFlask = 36;
+
+// The story opponent's armour: the break weights of its pattern groups by phase word.
+inline constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 3.5f, 5.0f}}, {{1.0f, 4.0f, 7.0f}}, {{1.0f, 3.0f, 6.0f}}},
+    .groupCount = 3,
+    .clearedAiWords = kStoryAiWordsBesideFrameRoll,
+};
 
 }  // namespace qolbey

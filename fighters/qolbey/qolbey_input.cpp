@@ -142,6 +142,10 @@ constexpr InputTables kInputTables = {
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> qolbey::SpellCards() {
+    return kSpellCards;
+}
+
 void Qolbey::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Qolbey's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);

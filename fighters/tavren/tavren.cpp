@@ -7,20 +7,7 @@ namespace {
 
 using namespace tavren;
 
-// The story opponent's break weights by pattern group and frame phase word; a break's end
-// restarts every story word.
-constexpr StoryArmourTable kStoryArmour = {
-    .groups = {{{2.0f, 3.0f, 8.0f}},
-               {{1.0f, 6.0f, 6.0f}},
-               {{1.0f, 3.0f, 12.0f}},
-               {{1.0f, 3.0f, 6.0f}}},
-    .groupCount = 4,
-    .clearedAiWords = kAllStoryAiWords,
-};
-
 constexpr float kShadowOffset = -6.0f;
-// The guard spark 57 ahead, at heights 94, 60 and 100 by stance.
-constexpr GuardSparkPlacement kGuardSpark{};
 constexpr std::int16_t kHitChainLength = 7;
 constexpr std::int16_t kHitChainMusicHit = 6;  // the count before the seventh hit
 constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
@@ -39,7 +26,7 @@ void Tavren::ResetForRound() {
 }
 
 void Tavren::StartGuardEffect() {
-    StartGuardSpark(*this, kGuardSpark);
+    StartGuardSpark(*this, kGuardSparkPlacement);
 }
 
 void Tavren::ClearAirSkillFlag() {

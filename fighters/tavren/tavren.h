@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_object.h"
@@ -64,5 +65,8 @@ std::span<const Tavren::Entry> SkillSlot3Actions();
 // The story opponent's actions (tavren_story_*.cpp).
 std::span<const Tavren::Entry> StoryPatternActions();
 std::span<const Tavren::Entry> StorySceneActions();
+
+// The spell cards of the input step (tavren_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
 
 }  // namespace tavren

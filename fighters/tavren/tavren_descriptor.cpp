@@ -1,5 +1,8 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/tavren/tavren.h"
+#include "fighters/tavren/tavren_ids.h"
+#include "fighters/tavren/tavren_object.h"
+#include "fighters/tavren/tavren_spell_frame.h"
 
 namespace tavren {
 namespace {
@@ -18,8 +21,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Tavren::kCharacterId, "tavren", &Tavren::Create,
-                                              "tavren_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Tavren::kCharacterId,
+        .folder = "tavren",
+        .create = &Tavren::Create,
+        .simRuns = "tavren_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Tavren::Actions>,
+        .hasObject = &HasModuleTableEntry<&TavrenObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+    };
     return descriptor;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/character/guard_spark.h"
+#include "battle/character/story_armour.h"
 
 // Action ids, object ids, effects and sounds that more than one of Tavren's files use.
 namespace tavren {
@@ -67,5 +69,19 @@ inline constexpr std::int8_t kLayerBack = -1;
 
 // The fighter's rotation pivot above its feet.
 inline constexpr std::int16_t kBodyPivotY = 85;
+
+// The guard spark 57 ahead, at heights 94, 60 and 100 by stance.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+
+// The story opponent's break weights by pattern group and frame phase word; a break's end
+// restarts every story word.
+inline constexpr StoryArmourTable kStoryArmour = {
+    .groups = {{{2.0f, 3.0f, 8.0f}},
+               {{1.0f, 6.0f, 6.0f}},
+               {{1.0f, 3.0f, 12.0f}},
+               {{1.0f, 3.0f, 6.0f}}},
+    .groupCount = 4,
+    .clearedAiWords = kAllStoryAiWords,
+};
 
 }  // namespace tavren

@@ -184,6 +184,10 @@ constexpr InputTables kInputTables = {kSkillCards, kSpellCards, kSpecials, kNorm
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> tavren::SpellCards() {
+    return kSpellCards;
+}
+
 void Tavren::HandleInput() {
     RunInputStep(*this, kInputTables, airSkillSpent);
 }

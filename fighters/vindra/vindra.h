@@ -86,4 +86,7 @@ std::span<const Vindra::Entry> SpellBladeActions();
 // (vindra_unstarted_actions.cpp).
 std::span<const Vindra::Entry> UnstartedActions();
 
+// The spell cards of the input step (vindra_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace vindra

@@ -1,5 +1,8 @@
 #include "fighters/fighter_descriptor.h"
 #include "fighters/vindra/vindra.h"
+#include "fighters/vindra/vindra_ids.h"
+#include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_spell_steps.h"
 
 namespace vindra {
 namespace {
@@ -27,8 +30,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Vindra::kCharacterId, "vindra", &Vindra::Create,
-                                              "vindra_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Vindra::kCharacterId,
+        .folder = "vindra",
+        .create = &Vindra::Create,
+        .simRuns = "vindra_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Vindra::Actions>,
+        .hasObject = &HasModuleTableEntry<&VindraObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+    };
     return descriptor;
 }
 

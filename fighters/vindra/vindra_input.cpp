@@ -133,6 +133,10 @@ constexpr InputTables kInputTablesWhileOrbiting = {kSkillCards, kSpellCards, kSp
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> vindra::SpellCards() {
+    return kSpellCards;
+}
+
 void Vindra::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Vindra's is spent until landing
     RunInputStep(*this, orbitCount > 0 ? kInputTablesWhileOrbiting : kInputTables, noAirSkill);

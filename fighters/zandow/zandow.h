@@ -61,4 +61,7 @@ std::span<const Zandow::Entry> ShotSpellActions();
 // The body attacks 408, 409 and 418 (zandow_normals_dash.cpp).
 std::span<const Zandow::Entry> DashAttackActions();
 
+// The spell cards of the input step (zandow_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
 }  // namespace zandow

@@ -3,6 +3,9 @@
 
 #include "fighters/fighter_descriptor.h"
 #include "fighters/zandow/zandow.h"
+#include "fighters/zandow/zandow_ids.h"
+#include "fighters/zandow/zandow_object.h"
+#include "fighters/zandow/zandow_spell_frame.h"
 
 namespace zandow {
 namespace {
@@ -32,8 +35,19 @@ std::vector<ActionIdRange> ScriptedActions() {
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
-    static const FighterDescriptor descriptor{Zandow::kCharacterId, "zandow", &Zandow::Create,
-                                              "zandow_runs.txt", &ScriptedActions};
+    static const FighterDescriptor descriptor{
+        .characterId = Zandow::kCharacterId,
+        .folder = "zandow",
+        .create = &Zandow::Create,
+        .simRuns = "zandow_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Zandow::Actions>,
+        .hasObject = &HasModuleTableEntry<&ZandowObject::Actions>,
+        .guardSpark = nullptr,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kZandowBackdrop.picture,
+    };
     return descriptor;
 }
 

@@ -113,6 +113,10 @@ constexpr InputTables kZandowInputTables = {
 
 }  // namespace
 
+std::span<const fighter_kit::SpellCardRow> zandow::SpellCards() {
+    return kZandowSpellCards;
+}
+
 void Zandow::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Zandow's is spent until landing
     RunInputStep(*this, kZandowInputTables, noAirSkill);

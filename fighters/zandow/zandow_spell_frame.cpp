@@ -4,10 +4,6 @@
 
 namespace zandow {
 
-namespace {
-constexpr fighter_kit::SpellBackdrop kZandowBackdrop = {4, 2};
-}  // namespace
-
 void ShowZandowBackdrop(Zandow& t) {
     fighter_kit::ShowSpellBackdrop(t, kZandowBackdrop);
 }

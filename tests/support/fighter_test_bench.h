@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/battle_globals.h"
@@ -17,6 +18,7 @@
 #include "battle/collision/hit_region.h"
 #include "battle/contact/collision_pass.h"
 #include "battle/contact/contact_resolver.h"
+#include "battle/manager/character_factory.h"
 #include "battle/object/character_object.h"
 #include "battle/player_settings.h"
 #include "effects/weather_globals.h"
@@ -109,7 +111,11 @@ class FighterTestBench : public ::testing::Test {
     static void SetUpTestSuite() { ASSERT_TRUE(LoadBuiltCommonPattern()); }
     static void TearDownTestSuite() { UnloadBuiltCommonPattern(); }
 
-    FighterTestBench(std::uint32_t characterId, const char* folder) : characterId_(characterId) {
+    // `create`, when given, makes the fighters (a bench over a base class of the modules'
+    // fighters); else the bench constructs `Fighter` itself.
+    FighterTestBench(std::uint32_t characterId, const char* folder,
+                     CharacterFactory create = nullptr)
+        : characterId_(characterId), create_(create) {
         frontEnd.folders[characterId] = folder;
         for (CInputManagerEx& input : inputs_) input.SetExternalFeed(true);
         for (int side = 0; side < 2; ++side) bindings_[side].manager = &inputs_[side];
@@ -137,7 +143,11 @@ class FighterTestBench : public ::testing::Test {
         PlayerSettings settings;
         settings.character = characterId_;
         settings.side = side;
-        auto made = std::make_unique<Fighter>(settings);
+        std::unique_ptr<Fighter> made;
+        if constexpr (std::is_constructible_v<Fighter, const PlayerSettings&>) {
+            if (!create_) made = std::make_unique<Fighter>(settings);
+        }
+        if (!made) made.reset(static_cast<Fighter*>(create_(settings)));
         made->LoadResources();
         made->ResetForRound();
         return made;
@@ -342,6 +352,7 @@ class FighterTestBench : public ::testing::Test {
     }
 
     std::uint32_t characterId_;
+    CharacterFactory create_ = nullptr;
     CInputManagerEx inputs_[2];
     InputBinding bindings_[2];
     std::map<int, InputWord> scripts_[2];

@@ -1,5 +1,5 @@
-// Heltor's data set against its programs: every action and object its tables run has a
-// sequence in the built pattern, and the textures and masks its objects ask for are there.
+// Heltor's data set against its programs (beside the conformance suite's check of its
+// tables): the textures and masks its objects ask for, and the attack frames' stagger.
 #include "battle/pattern/character_frame_data.h"
 #include "fighters/heltor/heltor_fixture.h"
 #include "fighters/heltor/heltor_object.h"
@@ -14,17 +14,7 @@ class HeltorData : public HeltorFixture {
     bool HasSequence(int id) const { return fighter->sequenceMap->count(id) != 0; }
 };
 
-TEST_F(HeltorData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Heltor::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (HeltorObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "object " << id;
-        }
-    }
+TEST_F(HeltorData, TheTextureAndMaskNoTableRunsHaveSequences) {
     EXPECT_TRUE(HasSequence(kObjectShotTrail)) << "the release shot's trail texture";
     EXPECT_TRUE(HasSequence(kObjectFloorMask)) << "the pillar's floor mask";
 }

@@ -1,5 +1,6 @@
-// Jaspet's data set against its programs: every action and object its tables run has a
-// sequence in the built pattern, and the attack frames of its moves make the opponent reel.
+// Jaspet's data set against its programs (beside the conformance suite's check of its
+// tables): the textures no table runs, the story parts, and attack frames that make the
+// opponent reel.
 #include "battle/pattern/character_frame_data.h"
 #include "fighters/jaspet/jaspet_fixture.h"
 #include "fighters/jaspet/jaspet_object.h"
@@ -14,17 +15,7 @@ class JaspetData : public JaspetFixture {
     bool HasSequence(int id) const { return fighter->sequenceMap->count(id) != 0; }
 };
 
-TEST_F(JaspetData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Jaspet::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (JaspetObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "object " << id;
-        }
-    }
+TEST_F(JaspetData, TheTextureAndMaskNoTableRunsHaveSequences) {
     EXPECT_TRUE(HasSequence(993)) << "the homing orb's trail texture";
     EXPECT_TRUE(HasSequence(995)) << "the ground wave's floor mask";
 }

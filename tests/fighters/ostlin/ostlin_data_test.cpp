@@ -1,5 +1,5 @@
-// Ostlin's data set against what its programs rely on: every action and object of its
-// tables has a sequence, and every object has the parts its creators start it in.
+// Ostlin's data set against what its programs rely on (beside the conformance suite's check
+// of its tables): the floor mask, and every object has the parts its creators start it in.
 #include "fighters/ostlin/ostlin_fixture.h"
 #include "fighters/ostlin/ostlin_object.h"
 #include "support/sequence_parts.h"
@@ -15,18 +15,7 @@ class OstlinData : public OstlinFixture {
     int PartCount(int id) const { return SequencePartCount(*fighter->sequenceMap, id); }
 };
 
-TEST_F(OstlinData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Ostlin::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (id == kObjectDriftParticle) continue;  // the common pattern's
-        if (OstlinObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
-        }
-    }
+TEST_F(OstlinData, TheFloorMaskNoTableRunsHasASequence) {
     EXPECT_NE(Part(995, 0), nullptr) << "the floor mask";
 }
 

@@ -87,21 +87,6 @@ TEST_F(OstlinFrame, OneGuardShowsOneSparkThatLetsGoWhenTheGuardEnds) {
     }
 }
 
-TEST_F(OstlinFrame, HitStopAndTheOpponentsFreezeHoldTheAction) {
-    fighter->SetAction(kWalkForward);
-    const std::int32_t ticks = fighter->partTicks;
-    fighter->hitStop = 2;
-    fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks);
-    fighter->hitStop = 0;
-    opponent->freezeTimer = 5;
-    fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks);
-    opponent->freezeTimer = 0;
-    fighter->UpdateAction();
-    EXPECT_NE(fighter->partTicks, ticks);
-}
-
 TEST_F(OstlinFrame, AnObjectEnteringAnActionStartsFromCleanWorkState) {
     fighter->SetAction(150);
     fighter->UpdateAction();

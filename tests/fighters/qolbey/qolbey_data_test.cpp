@@ -1,5 +1,5 @@
-// Qolbey's data set against its programs: every action and object its tables run has a
-// sequence in the built pattern with at least the parts its program walks through.
+// Qolbey's data set against its programs (the conformance suite checks that its tables'
+// actions and objects have sequences): the parts its programs walk through.
 #include "fighters/qolbey/qolbey_fixture.h"
 #include "fighters/qolbey/qolbey_object.h"
 
@@ -22,19 +22,6 @@ class QolbeyData : public QolbeyFixture {
         return parts;
     }
 };
-
-TEST_F(QolbeyData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Qolbey::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_GT(Parts(id), 0) << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (QolbeyObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_GT(Parts(id), 0) << id;
-        }
-    }
-}
 
 TEST_F(QolbeyData, SequencesHaveThePartsTheirProgramsStepThrough) {
     struct Case {

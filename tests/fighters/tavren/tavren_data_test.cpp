@@ -1,6 +1,6 @@
-// Tavren's data set against what its programs rely on: every action and object its tables
-// run has a sequence with the parts and frames the program steps through, the charges hold
-// in looping parts, the windows and boxes are where the input and collision code read them,
+// Tavren's data set against what its programs rely on (beside the conformance suite's check
+// of its tables): the sequences have the parts and frames the program steps through, the charges
+// hold in looping parts, the windows and boxes are where the input and collision code read them,
 // and the sounds and pictures it loads are in the archives.
 #include <cstdio>
 
@@ -36,17 +36,7 @@ class TavrenData : public TavrenFixture {
     }
 };
 
-TEST_F(TavrenData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Tavren::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (TavrenObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
-        }
-    }
+TEST_F(TavrenData, TheTrailTextureNoTableRunsHasASequence) {
     EXPECT_NE(Part(993, 0), nullptr) << "the shots' trail texture";
 }
 

@@ -191,19 +191,11 @@ TEST_F(TavrenDuties, AirSkillFlagClearsOnlyOnTheFloorOutsideTheAirSkills) {
     EXPECT_EQ(fighter->airSkillSpent, 0);
 }
 
-TEST_F(TavrenDuties, HitStopAndTheOpponentsFreezeHoldTheAction) {
-    fighter->SetAction(4);
-    const std::int32_t ticks = fighter->partTicks;
+// The hold itself is the conformance suite's (FrameHold); the pivot is set even in hit-stop.
+TEST_F(TavrenDuties, EveryFrameSetsTheBodyPivot) {
+    fighter->bodyPivotY = 0;
     fighter->hitStop = 3;
     fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks);
-    fighter->hitStop = 0;
-    opponent->freezeTimer = 5;
-    fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks);
-    opponent->freezeTimer = 0;
-    fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks + 1);
     EXPECT_EQ(fighter->bodyPivotY, 85);
 }
 

@@ -1,5 +1,5 @@
-// Vindra's data set against its programs: every action and object its tables run has a
-// sequence in the built pattern, with the parts and frames its programs step to.
+// Vindra's data set against its programs (the conformance suite checks that its tables'
+// actions and objects have sequences): the parts and frames its programs step to.
 #include "fighters/vindra/vindra_object.h"
 #include "vindra_fixture.h"
 
@@ -35,19 +35,6 @@ class VindraData : public VindraFixture {
         return sequence;
     }
 };
-
-TEST_F(VindraData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Vindra::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (VindraObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_TRUE(HasSequence(id)) << "object " << id;
-        }
-    }
-}
 
 TEST_F(VindraData, MovementPartsHaveTheFramesTheirProgramsStepTo) {
     const PartNeed needs[] = {

@@ -1,5 +1,5 @@
-// Zandow's data set against what his programs rely on: every action and object of his
-// tables has a sequence with the parts, frames and loops the programs step through; skills
+// Zandow's data set against what his programs rely on (beside the conformance suite's check
+// of his tables): the parts, frames and loops the programs step through; skills
 // and spells sit at their levels with no window in a spell; the attacks' boxes reach; the
 // sounds, palettes and pictures he loads are in the archives.
 #include <cstdio>
@@ -22,17 +22,7 @@ class ZandowData : public ZandowFixture {
     int PartCount(int id) const { return SequencePartCount(*fighter->sequenceMap, id); }
 };
 
-TEST_F(ZandowData, EveryActionAndObjectOfTheTablesHasASequence) {
-    for (int id = 0; id < 800; ++id) {
-        if (Zandow::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "action " << id;
-        }
-    }
-    for (int id = 800; id < 1000; ++id) {
-        if (ZandowObject::Actions().Find(static_cast<std::int16_t>(id))) {
-            EXPECT_NE(Part(id, 0), nullptr) << "object " << id;
-        }
-    }
+TEST_F(ZandowData, TheTrailsAndTheHeldReactionNoTableRunsHaveSequences) {
     for (int trail : {991, 993, 994}) EXPECT_NE(Part(trail, 0), nullptr) << "trail " << trail;
     EXPECT_NE(Part(102, 0), nullptr) << "the held reaction of the grabs";
 }

@@ -30,16 +30,6 @@ TEST_F(ZandowFrame, FollowUpWindowClosesTenFramesLaterEvenWhileTheActionIsHeld) 
     }
 }
 
-TEST_F(ZandowFrame, HeldActionDoesNotStepItsAnimation) {
-    fighter->SetAction(4);
-    fighter->hitStop = 5;
-    const auto ticks = fighter->partTicks;
-    const float x = fighter->x;
-    fighter->UpdateAction();
-    EXPECT_EQ(fighter->partTicks, ticks);
-    EXPECT_FLOAT_EQ(fighter->x, x);
-}
-
 TEST_F(ZandowFrame, RoundResetClosesTheWindowAndSetsTheShadow) {
     fighter->followUpWindow = 10;
     fighter->ResetForRound();
