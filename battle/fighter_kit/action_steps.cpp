@@ -23,6 +23,10 @@ bool FrameStarted(const CharacterEx& t, int s, int n) {
     return t.part == s && t.frame == n && t.frameTimer == 0;
 }
 
+bool AtFrame(const CharacterEx& t, int n) {
+    return FrameStarted(t, t.part, n);
+}
+
 bool Forward(const CharacterEx& t) {
     return t.facing * t.stickX > 0 || t.facing * t.pressBuffer.stickX > 0;
 }

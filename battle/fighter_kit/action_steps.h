@@ -16,6 +16,8 @@ namespace fighter_kit {
 using common_action::PartStarted;
 // Frame `n` of part `s` on its first tick.
 bool FrameStarted(const CharacterEx& t, int s, int n);
+// Frame `n` of whatever part plays, on its first tick.
+bool AtFrame(const CharacterEx& t, int n);
 // The live stick or the buffered one points forward / back / down / up.
 bool Forward(const CharacterEx& t);
 bool Back(const CharacterEx& t);

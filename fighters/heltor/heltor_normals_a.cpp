@@ -81,9 +81,6 @@ bool StepEnds(Heltor& t, std::int16_t next) {
     t.SetAction(next);
     return true;
 }
-bool AtFrame(const Heltor& t, int frame) {
-    return FrameStarted(t, t.part, frame);
-}
 // Air attacks: gravity, and the landing into 10; true when it landed.
 bool AirLanded(Heltor& t) {
     t.vy -= t.gravity;

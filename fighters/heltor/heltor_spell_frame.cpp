@@ -28,8 +28,4 @@ bool StepEndsSpell(Heltor& t) {
     return true;
 }
 
-bool AnyPartFrameStarted(const Heltor& t, int n) {
-    return t.frame == n && t.frameTimer == 0;
-}
-
 }  // namespace heltor

@@ -18,7 +18,5 @@ void DeclareAtHand(Heltor& t);
 void DeclareAt(Heltor& t, float ahead, float up);
 // The step of a spell: true, standing, when the animation ended.
 bool StepEndsSpell(Heltor& t);
-// Frame `n` of whichever part is playing, on its first tick.
-bool AnyPartFrameStarted(const Heltor& t, int n);
 
 }  // namespace heltor

@@ -91,7 +91,7 @@ void UpdateGuardDash(Heltor& t) {
     if (t.FollowFloor()) return;
     if (t.frame > 5) BrakeForward(t, kGuardDashBrake);
     if (StepEndsSpell(t)) return;
-    if (AnyPartFrameStarted(t, 4)) {
+    if (AtFrame(t, 4)) {
         t.vx = kGuardDashSpeed;
         PlayCommonSound(kSoundStrike);
         t.momentumFlag = 0;

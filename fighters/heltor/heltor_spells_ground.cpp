@@ -29,7 +29,7 @@ bool GroundSpellGoesOn(Heltor& t) {
 // 603: a bomb on frames 5, 9, 13 and 17 of whichever part plays.
 void UpdateBombs(Heltor& t) {
     if (!GroundSpellGoesOn(t)) return;
-    if (AnyPartFrameStarted(t, 3)) DeclareAtHand(t);
+    if (AtFrame(t, 3)) DeclareAtHand(t);
     const int f = t.frame;
     if (t.frameTimer != 0 || f < 5 || f > 17 || (f - 5) % 4 != 0) return;
     t.PlayCharacterSound(kVoiceBombThrow);

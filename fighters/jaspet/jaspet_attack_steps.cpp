@@ -18,10 +18,6 @@ constexpr float kImpactAhead = 72.0f;
 
 }  // namespace
 
-bool AtFrame(const Jaspet& t, int frame) {
-    return fighter_kit::FrameStarted(t, t.part, frame);
-}
-
 void ReleaseClearsHold(Jaspet& t, int button) {
     if (t.heldCounts[button] == 0) t.holdFlag() = 0;
 }

@@ -6,8 +6,7 @@
 // button watch and flash, the costs of the shots and the ground impact.
 namespace jaspet {
 
-// Frame `frame` of the current part on its first tick.
-bool AtFrame(const Jaspet& t, int frame);
+using fighter_kit::AtFrame;
 // The hold flag clears as soon as `button` is let go.
 void ReleaseClearsHold(Jaspet& t, int button);
 // The held version: flash 62 at (x + ahead along the facing, y + up), then part 1.

@@ -33,9 +33,6 @@ void AtHand(Ostlin& t, std::int16_t id, float sequence) {
     const float params[3] = {0.0f, 0.0f, sequence};
     t.CreateObject(id, hand.x, hand.y, t.facing, kLayerFront, params, 3);
 }
-bool AtFrame(const Ostlin& t, int frame) {
-    return FrameStarted(t, t.part, frame);
-}
 // The start of every grounded attack; false when the fighter left the floor or the
 // attack was interrupted.
 bool OnGround(Ostlin& t, std::int32_t reason) {

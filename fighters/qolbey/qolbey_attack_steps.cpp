@@ -4,10 +4,6 @@
 
 namespace qolbey {
 
-bool AtFrame(const Qolbey& t, int frame) {
-    return fighter_kit::FrameStarted(t, t.part, frame);
-}
-
 bool FromFrame(const Qolbey& t, int frame) {
     return t.frame >= frame;
 }

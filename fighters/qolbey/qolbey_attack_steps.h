@@ -8,8 +8,7 @@
 // The steps Qolbey's attack files share.
 namespace qolbey {
 
-// Tick 0 of frame `frame` in whatever part.
-bool AtFrame(const Qolbey& t, int frame);
+using fighter_kit::AtFrame;
 // The frame index is `frame` or later.
 bool FromFrame(const Qolbey& t, int frame);
 // Effect 62 (the charge glow) at (dx, dy) from the fighter.

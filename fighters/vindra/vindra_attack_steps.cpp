@@ -21,10 +21,6 @@ void Arm(Vindra& t, std::int16_t hits) {
     t.hitsLeft = static_cast<std::int8_t>(hits);
 }
 
-bool AtFrame(const Vindra& t, int n) {
-    return fighter_kit::FrameStarted(t, t.part, n);
-}
-
 bool Reached(const Vindra& t, int n) {
     return fighter_kit::PartStarted(t, n);
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "battle/fighter_kit/action_steps.h"
+
 class Vindra;
 
 // The steps Vindra's attack files share.
@@ -10,8 +12,7 @@ namespace vindra {
 
 // HitResult 0 and `hits` hits left: the attack may connect.
 void Arm(Vindra& t, std::int16_t hits);
-// Frame `n` of the current part on its first tick.
-bool AtFrame(const Vindra& t, int n);
+using fighter_kit::AtFrame;
 // Part `n` began through the animation on this frame (tested after the step).
 bool Reached(const Vindra& t, int n);
 // Asks the next circling blade of skill 510 to launch.

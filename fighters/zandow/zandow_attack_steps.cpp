@@ -9,10 +9,6 @@
 
 namespace zandow {
 
-bool AtFrame(const Zandow& t, int frame) {
-    return fighter_kit::FrameStarted(t, t.part, frame);
-}
-
 void Arm(Zandow& t) {
     t.hitResult = 0;
     t.hitsLeft = 1;

@@ -54,6 +54,22 @@ TEST_F(ActionStepsKitTest, PartsAndFramesStartOnTheirFirstTickOnly) {
     }
 }
 
+TEST_F(ActionStepsKitTest, AtFrameIsAFramesFirstTickInWhateverPartPlays) {
+    // Ticks from SetAction: part 0 frame 0 (2 ticks), part 0 frame 1, part 1 frame 0 (3).
+    struct Tick {
+        int atFrame;  // the frame AtFrame holds for, -1 none
+    };
+    const Tick ticks[] = {{0}, {-1}, {1}, {0}, {-1}, {-1}};
+    for (const Tick& tick : ticks) {
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(AtFrame(*fighter_, n), n == tick.atFrame)
+                << "frame " << n << " at " << fighter_->part << "/" << fighter_->frame << "/"
+                << fighter_->frameTimer;
+        }
+        fighter_->StepAnimation();
+    }
+}
+
 TEST_F(ActionStepsKitTest, LandingInAPartStopsOnTheFloor) {
     fighter_->y = -3.0f;  // the last move took it through the floor
     fighter_->vx = 3.0f;
