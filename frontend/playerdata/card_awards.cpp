@@ -123,6 +123,15 @@ bool ScoreData::RollCardChance(int chanceClass) {
 }
 
 size_t ScoreData::CollectPendingCards(std::string* text) {
+    const size_t added = AddPendingCards(text);
+    text->insert(0, unlistedCards_);
+    const size_t count = unlistedCardCount_ + added;
+    unlistedCards_.clear();
+    unlistedCardCount_ = 0;
+    return count;
+}
+
+size_t ScoreData::AddPendingCards(std::string* text) {
     text->clear();
     CardList list;
     bool first = true;

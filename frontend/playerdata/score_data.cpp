@@ -362,10 +362,11 @@ void ScoreData::SetStoryCleared(int character, int difficulty) {
     storyClearMask |= 1u << difficulty;
     storyClearBits[character] = static_cast<uint8_t>(storyClearBits[character] | 1 << difficulty);
     ApplyUnlockDefaults();
-    // The cards won on the way have no end menu to collect them: they join the collection
-    // here, so that the one write at the end keeps them with the clear.
+    // The cards won on the way join the collection here, so that this write keeps them with
+    // the clear even when the game is closed before the end menu; that menu lists them.
     std::string wonCards;
-    CollectPendingCards(&wonCards);
+    unlistedCardCount_ += AddPendingCards(&wonCards);
+    unlistedCards_ += wonCards;
     WriteScoreFileTo(kScoreFileName, *this);
 }
 

@@ -49,14 +49,19 @@ class ScoreData {
     void ImportPredecessorScore();
 
     // A story cleared at a difficulty (0-3): the clear bits, the unlocks they bring, the
-    // cards won on the way added to the collection, and the progress file written at once.
+    // cards won on the way added to the collection (the end menu after the ending still
+    // lists them), and the progress file written at once.
     void SetStoryCleared(int character, int difficulty);
 
     // Card awards. Each queues pending cards, (owner << 16) | id with owner 20 for a
     // common card, that CollectPendingCards adds to the collection. They draw from the
     // awards' own generator, and each draws the same number of words whatever the
     // progress holds, so the battle's generator and replays never depend on them.
-    void ClearPendingCards() { pendingCards.clear(); }
+    void ClearPendingCards() {
+        pendingCards.clear();
+        unlistedCards_.clear();
+        unlistedCardCount_ = 0;
+    }
     // One card of a rarity drawn by chance, among the common cards and the cards of every
     // versus-available character. False when no card has that rarity.
     bool AwardRandomCard();
@@ -71,7 +76,8 @@ class ScoreData {
     bool RollCardChance(int chanceClass);
     // Adds the pending cards to the collection and lists their names in *text ("NAME",
     // "<color FF8080> new</color>" when not owned before, then "<br>"); empties them.
-    // The result is the number of pending values, dropped ones included.
+    // The cards a story's clear added before are listed first, once. The result is the
+    // number of values listed, dropped ones included.
     size_t CollectPendingCards(std::string* text);
     void SeedAwards(uint32_t seed) { awardRandom_.Seed(seed); }
 
@@ -96,9 +102,15 @@ class ScoreData {
 
   private:
     uint32_t AwardRandom(uint32_t n) { return ScaleRandomWord(awardRandom_.Next(), n); }
+    // The pending cards into the collection, named in *text; their number.
+    size_t AddPendingCards(std::string* text);
     StoryCardRecord* FindStoryRecord(int listCharacter, int owner, int card);
 
     MersenneTwister awardRandom_;
+    // What a story's clear added to the collection (so that its write keeps them) and the
+    // end menu after the ending has not listed yet.
+    std::string unlistedCards_;
+    size_t unlistedCardCount_ = 0;
 };
 
 // The one progress record of the game.

@@ -274,6 +274,19 @@ TEST_F(CardAwardsTest, ClearingAStoryUnlocksCollectsTheCardsWonAndWritesAtOnce) 
     EXPECT_EQ(written.storyAvailable[16], 1);
     EXPECT_EQ(written.commonCardCounts[1], 1);
     EXPECT_EQ(written.characterCardCounts[1][104], 1);
+    // The end menu after the ending still lists them, once, without counting them again.
+    std::string listed;
+    EXPECT_EQ(score_.CollectPendingCards(&listed), 2u);
+    EXPECT_NE(listed.find(" new</color><br>"), listed.rfind(" new</color><br>")) << listed;
+    EXPECT_EQ(score_.commonCardCounts[1], 1);
+    EXPECT_EQ(score_.characterCardCounts[1][104], 1);
+    EXPECT_EQ(score_.CollectPendingCards(&listed), 0u);
+    EXPECT_TRUE(listed.empty());
+    // A new run starts with nothing to list.
+    score_.pendingCards = {Pending(20, 1)};
+    score_.SetStoryCleared(15, 2);
+    score_.ClearPendingCards();
+    EXPECT_EQ(score_.CollectPendingCards(&listed), 0u);
 }
 
 // A clear whose write fails (a full disk at each step) is reported, leaves the progress of
