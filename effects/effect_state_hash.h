@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "effects/battle_effects.h"
 
@@ -9,22 +11,36 @@ class AnimationObject;
 class BattleCamera;
 struct WeatherGlobals;
 
-// A 64-bit FNV-1a hash fed field by field (the bytes of each value as stored), so that two
-// runs that hold the same values give the same hash whatever the padding of their records.
+// A 64-bit hash fed field by field, one word a field (the bytes of each value as stored,
+// widened to 64 bits), so that two runs that hold the same values give the same hash
+// whatever the padding of their records. A word a field rather than a byte keeps the hash
+// of a busy battle frame well below the cost of its update.
 class StateHash {
   public:
     template <typename T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes) {
-            hash_ ^= byte;
-            hash_ *= 0x100000001B3ull;
-        }
+        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(sizeof(T) <= sizeof(std::uint64_t), "a field is one word at most");
+        std::uint64_t word = 0;
+        std::memcpy(&word, &value, sizeof(T));
+        Mix(word);
     }
-    std::uint64_t Value() const { return hash_; }
+    // The final mix spreads every field's bits over the whole value.
+    std::uint64_t Value() const {
+        std::uint64_t h = hash_;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return h;
+    }
 
   private:
+    // The rotation carries the high bits a multiply leaves behind into the next fields' low
+    // bits; an odd multiplier keeps every step reversible, so no field's change is lost.
+    void Mix(std::uint64_t word) { hash_ = (std::rotl(hash_, 26) ^ word) * 0x9E3779B97F4A7C15ull; }
+
     std::uint64_t hash_ = 0xCBF29CE484222325ull;
 };
 

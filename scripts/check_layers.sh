@@ -150,6 +150,9 @@ program_wide=(
     # Diagnostics: each missing layout object or attack table entry is reported once.
     "battle/hud/layout_objects.cpp lock" "battle/hud/layout_objects.cpp reported"
     "battle/object/attack_object.cpp reported"
+    # Memos of the state hash, each answer a function of its key alone (an object's class, the
+    # floor's heights): what the hash of any battle would compute again.
+    "battle/manager/battle_state_hash.cpp known" "battle/manager/battle_state_hash.cpp last"
     # A test's record of the effect draw calls.
     "effects/effect_object.cpp drawLog"
 )

@@ -1,5 +1,12 @@
 #include "battle/manager/battle_state_hash.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
 #include "battle/character/icharacter_object_manager.h"
@@ -8,6 +15,42 @@
 #include "effects/effect_state_hash.h"
 
 namespace {
+
+// The module's object class above a pooled object, or null for an object of another class.
+// dynamic_cast walks the class tree on every call, and a frame asks for every live object of
+// only a few classes, so the answer is kept per class.
+const CharacterObjectExBase* AsModuleObject(const CharacterObject& o) {
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    const std::type_info* type = &typeid(o);
+    auto found = std::find_if(known.begin(), known.end(),
+                              [type](const auto& entry) { return entry.first == type; });
+    if (found == known.end()) {
+        known.emplace_back(type, dynamic_cast<const CharacterObjectExBase*>(&o) != nullptr);
+        found = known.end() - 1;
+    }
+    return found->second ? static_cast<const CharacterObjectExBase*>(&o) : nullptr;
+}
+
+// The floor table's hash, hashed again only when the table differs from the one hashed last:
+// fighters raise parts of it only now and then, and its 1280 heights would otherwise cost
+// more than the rest of a frame's state.
+std::uint64_t FloorHash(const std::array<float, kFloorTableSize>& table) {
+    struct Last {
+        std::array<float, kFloorTableSize> table{};
+        std::uint64_t hash = 0;
+        bool valid = false;
+    };
+    thread_local Last last;
+    if (last.valid && std::memcmp(table.data(), last.table.data(), sizeof(table)) == 0) {
+        return last.hash;
+    }
+    StateHash hash;
+    for (float height : table) hash.Add(height);
+    last.table = table;
+    last.hash = hash.Value();
+    last.valid = true;
+    return last.hash;
+}
 
 void HashAttackObject(StateHash& hash, const AttackObject& o) {
     HashAnimationObject(hash, o);
@@ -34,7 +77,7 @@ void HashFighterObject(StateHash& hash, const CharacterObject& o) {
     for (float param : o.params) hash.Add(param);
     // Every module's object class derives from the framework's base; the pool's list only
     // names the class above it.
-    const auto* ex = dynamic_cast<const CharacterObjectExBase*>(&o);
+    const CharacterObjectExBase* ex = AsModuleObject(o);
     if (!ex) return;
     for (std::int16_t counter : ex->counters) hash.Add(counter);
     for (float value : ex->values) hash.Add(value);
@@ -93,7 +136,7 @@ std::uint64_t HashBattleState(const BattleGlobals& globals, const CBattleManager
     HashWeather(hash, globals.weather);
     hash.Add(globals.atmosphere.weather);
     hash.Add(globals.atmosphere.frames);
-    for (float height : globals.FloorTable) hash.Add(height);
+    hash.Add(FloorHash(globals.FloorTable));
     hash.Add(globals.walls.left);
     hash.Add(globals.walls.right);
     hash.Add(globals.BattleFrameCounter);

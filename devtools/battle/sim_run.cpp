@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "battle/battle_deck.h"
@@ -220,7 +221,11 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
 
     std::int64_t last = -1;
     ActionLog actions;
-    std::uint64_t hash = HashBattleState(GetBattleGlobals(), manager);
+    // Only the frames a run prints are hashed: the hash of a busy frame costs a third of its
+    // update. `known` holds the hash of the state after the last update once computed;
+    // `endHash` the hash a run ends with when its last update is not the match's (below).
+    std::optional<std::uint64_t> known;
+    std::optional<std::uint64_t> endHash;
     for (std::int64_t frame = 0; frame < options.frames; ++frame) {
         // A replay ends where its recording's input ended, not on the tick after.
         if (replaying && GetReplayRecorder()->IsPlaybackFinished()) break;
@@ -231,24 +236,34 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
             FillHand(*manager->fighter2);
         }
         const std::uint32_t framesBefore = GetBattleGlobals().BattleFrameCounter;
+        // An update that is not the match's comes only once the fight is over: from then on
+        // the state before each update is hashed, in case it is the one the run ends in.
+        std::optional<std::uint64_t> before;
+        if (!story && !known && manager->phase > kPhaseFight)
+            before = HashBattleState(GetBattleGlobals(), manager);
         const std::int32_t exit = manager->Update();
         // A versus match is over once it reaches its win quote: a replay leaves on that
         // tick without running its frame, so neither that frame nor an update that ran
         // none belongs to the match.
         if (!story && (GetBattleGlobals().BattleFrameCounter == framesBefore ||
                        manager->phase >= kBattlePhaseWinQuote)) {
+            endHash = before ? before : known;
             break;
         }
-        hash = HashBattleState(GetBattleGlobals(), manager);
+        known.reset();
         last = frame;
         if (options.actions) actions.Add(*manager);
         if (options.afterFrame) options.afterFrame(frame);
-        if (options.every) PrintHash("", frame, hash);
+        if (options.every) {
+            known = HashBattleState(GetBattleGlobals(), manager);
+            PrintHash("", frame, *known);
+        }
         if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;
     }
     if (options.actions) actions.Print();
-    PrintHash("final ", last, hash);
+    if (!endHash) endHash = known ? known : HashBattleState(GetBattleGlobals(), manager);
+    PrintHash("final ", last, *endHash);
     std::fflush(stdout);
     if (options.pngFrame > last) {
         std::fprintf(stderr, "velmora-sim: the battle ended at frame %lld, before frame %lld\n",
