@@ -50,6 +50,7 @@ bool CBattle::Render() {
     if (IBattleSession* session = GetBattleSession()) session->DrawMatch();
     // The last thing of the battle's drawing; the battle layer cannot reach the front end.
     DrawFpsAndDelay();
+    DrawOverlay();
     renderer->EndScene();
     return true;
 }

@@ -17,6 +17,10 @@ class CBattle : public IScene {
     void Enter(SceneId /*previous*/) override {}
     void Leave(SceneId next) override;
 
+  protected:
+    // Drawn over the battle, last in each frame.
+    virtual void DrawOverlay() {}
+
   private:
     uint8_t frameSkipToggle_ = 0;
 };

@@ -3,13 +3,29 @@
 #include "battle/session/battle_session.h"
 #include "engine/input/input_manager.h"
 #include "engine/input/input_manager_cluster.h"
+#include "frontend/connect/connect_texts.h"
+#include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/peer_scene_wait.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/system_input.h"
+
+namespace {
+
+// The joining player's link states while it joins its host again.
+constexpr int32_t kLinkPunching = 2;
+constexpr int32_t kLinkJoining = 3;
+
+bool IsRejoining(INetworkSession& session) {
+    const int32_t state = session.GetLinkState();
+    return state == kLinkPunching || state == kLinkJoining;
+}
+
+}  // namespace
 
 CBattleNetwork::CBattleNetwork(SceneId stay, SceneId selection)
     : stay_(stay), selection_(selection) {}
@@ -25,7 +41,10 @@ void CBattleNetwork::Enter(SceneId /*previous*/) {
 SceneId CBattleNetwork::Update() {
     INetworkSession* session = GetNetworkSession();
     IBattleSession* battle = GetBattleSession();
-    if (!session || !battle || session->IsDisconnected()) return kSceneTitle;
+    if (!session || !battle) return kSceneTitle;
+    if (linkNoticeShown_ || session->IsDisconnected() || IsRejoining(*session)) {
+        return UpdateLostLink(*session);
+    }
     if (IsMenuOpen() || battle->GetPhase() == kBattlePhaseWinQuote) {
         return UpdateAfterMatch(*session, *battle);
     }
@@ -44,6 +63,41 @@ SceneId CBattleNetwork::Update() {
     }
     session->CollectRecordedInputs();
     return stay_;
+}
+
+SceneId CBattleNetwork::UpdateLostLink(INetworkSession& session) {
+    MessageWindow* window = GetMessageWindow();
+    if (!linkFailed_ && session.IsDisconnected()) {
+        // The host's side has no link of its own to make again: it leaves at once.
+        if (!linkNoticeShown_) return kSceneTitle;
+        linkFailed_ = true;
+        window->ShowInfo(kTextConnectFailed);
+        return stay_;
+    }
+    if (linkFailed_) {
+        if (window->PollInfo() == MessageWindow::kNoAnswer) return stay_;
+        linkNoticeShown_ = false;
+        return kSceneTitle;
+    }
+    if (!IsRejoining(session)) {
+        // The link is back: the battle goes on.
+        window->Hide();
+        linkNoticeShown_ = false;
+        return stay_;
+    }
+    if (!linkNoticeShown_) window->ShowInfo(kTextReconnecting);
+    linkNoticeShown_ = true;
+    return stay_;
+}
+
+void CBattleNetwork::DrawOverlay() {
+    if (linkNoticeShown_) GetMessageWindow()->Draw();
+}
+
+void CBattleNetwork::Leave(SceneId next) {
+    if (linkNoticeShown_) GetMessageWindow()->Hide();
+    linkNoticeShown_ = false;
+    CBattle::Leave(next);
 }
 
 SceneId CBattleNetwork::UpdateAfterMatch(INetworkSession& session, IBattleSession& battle) {

@@ -12,8 +12,11 @@
 #include "../frontend/fake_battle_session.h"
 #include "../frontend/system_fixture.h"
 #include "app/protocol_session.h"
+#include "frontend/connect/connect_texts.h"
 #include "frontend/menus/menu.h"
+#include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/player_records.h"
@@ -46,10 +49,13 @@ class PairRecordingBattle : public FakeBattleSession {
     int32_t phase = 0;
 };
 
-// The session the scenes see, counting the input log's calls.
+// The session the scenes see, counting the input log's calls; its link state is the one
+// the test gives the joining side's link.
 class CountingSession : public ProtocolSession {
   public:
-    using ProtocolSession::ProtocolSession;
+    CountingSession(CNetworkBase* base, const MemoryLink* link)
+        : ProtocolSession(base), link_(link) {}
+    int32_t GetLinkState() override { return link_->GetState(); }
     void MarkBattleEnd() override {
         ++marks;
         ProtocolSession::MarkBattleEnd();
@@ -60,6 +66,9 @@ class CountingSession : public ProtocolSession {
     }
     int marks = 0;
     int collections = 0;
+
+  private:
+    const MemoryLink* link_;
 };
 
 class StayingMenu : public Menu {
@@ -91,8 +100,10 @@ class NetworkBattleTest : public ::testing::Test {
     void CreateSession(bool host) {
         host_ = host;
         CNetworkBase* own = host ? static_cast<CNetworkBase*>(&match_->host) : &match_->client;
-        SetNetworkSessionFactory(
-            [this, own](bool) -> INetworkSession* { return session_ = new CountingSession(own); });
+        const MemoryLink* link = host ? &match_->hostLink : &match_->clientLink;
+        SetNetworkSessionFactory([this, own, link](bool) -> INetworkSession* {
+            return session_ = new CountingSession(own, link);
+        });
         host ? CreateNetworkServer() : CreateNetworkClient();
         SetGameMode(host ? kGameModeNetworkHost : kGameModeNetworkClient);
     }
@@ -297,6 +308,41 @@ TEST_F(NetworkBattleTest, ALostLinkEndsTheWaitForThePeerAndLeadsToTheTitle) {
     EXPECT_EQ(Frame(1, 2), kSceneBattleHost);
     match_->hostLink.lostPeers.insert(0);
     EXPECT_EQ(Frame(1, 2), kSceneTitle);
+}
+
+// The host quits: the joining player's battle stands with a notice while its link is made
+// again (the battle runs no frame), then shows the connect menu's failure notice until the
+// player confirms it, and goes to the title. A link made again lets the battle go on.
+TEST_F(NetworkBattleTest, TheJoiningPlayerSeesItsLinkBeingMadeAgainThenItsFailure) {
+    MessageWindow* window = GetMessageWindow();
+    for (bool comesBack : {false, true}) {
+        SCOPED_TRACE(comesBack ? "the link comes back" : "the link fails");
+        TearDown();
+        SetUp();
+        Open(false);
+        EXPECT_EQ(Frame(1, 2), Stay());
+        const size_t updates = battle_.pairs.size();
+        for (UdpLinkState state : {kUdpLinkPunching, kUdpLinkJoining}) {
+            match_->clientLink.state = state;
+            for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(1, 2), Stay());
+            EXPECT_EQ(window->GetMessage(), kTextReconnecting);
+        }
+        EXPECT_EQ(battle_.pairs.size(), updates);
+        if (comesBack) {
+            match_->clientLink.state = kUdpLinkConnected;
+            EXPECT_EQ(Frame(1, 2), Stay());
+            for (int frame = 0; frame < 10; ++frame) Frame(1, 2);
+            EXPECT_GT(battle_.pairs.size(), updates);
+            continue;
+        }
+        match_->clientLink.state = kUdpLinkFailed;
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Frame(1, 2), Stay());
+        EXPECT_EQ(window->GetMessage(), kTextConnectFailed);
+        input_.keys()->SetKey(kConfirmKey, true);
+        EXPECT_EQ(Frame(1, 2), kSceneTitle);
+        input_.keys()->SetKey(kConfirmKey, false);
+        EXPECT_EQ(battle_.pairs.size(), updates);
+    }
 }
 
 }  // namespace network_battle_test_local
