@@ -1,6 +1,8 @@
 // Jaspet's skills of slot 1: which command or card starts which variant, and at levels 0 and
 // 4 (and the level branches) the lunge's second strike, the volley's pairs, the rising
 // strike's re-arm, one payment each and the objects they leave; the glow and the hand orb.
+#include <algorithm>
+
 #include "fighters/jaspet/jaspet_fixture.h"
 #include "fighters/jaspet/jaspet_object.h"
 
@@ -10,32 +12,45 @@ namespace jaspet_skills_slot1_test_local {
 using namespace jaspet;
 
 constexpr int kCardButton = 5;
+constexpr std::int32_t kSkillSpirit = 200;  // a skill's one orb of spirit
+constexpr float kHopSwell = 9.0f;           // the glow kind the hop's swell is made as
 constexpr int kNone = -1;
 
 class JaspetSlot1 : public JaspetFixture {
   protected:
     // Runs the fighter's program (not the opponent's) until `action` ends: the frames it
-    // ran and the objects `id` it made, the spirit it spent.
+    // ran and the objects `id` it made, the spirit it spent (every drop counted, so the
+    // regeneration after the payment cannot hide a second one), and its speed x at the end
+    // of the frame that made an object `id` of kind `watchedKind` (its third parameter).
     struct Run {
         int frames = 0;
         std::vector<TracedObject> made;
         std::int32_t spent = 0;
         int reArms = 0;  // hits left raised from 0 to 1
+        float vxAtWatched = 0.0f;
     };
-    Run RunSkill(std::int16_t action, std::int16_t id, bool air = false) {
+    Run RunSkill(std::int16_t action, std::int16_t id, bool air = false,
+                 float watchedKind = -1.0f) {
         opponent->x = 1200.0f;
         if (air) fighter->y = 300.0f;
         fighter->SetAction(action);
         fighter->hitsLeft = 0;  // as if the set-up's strike had been spent
-        const std::int32_t spirit = fighter->spirit;
         Run run;
         StartTrace();
         for (; run.frames < 300 && fighter->action == action; ++run.frames) {
             const std::int32_t before = fighter->hitsLeft;
+            const std::int32_t spirit = fighter->spirit;
             RunFrame();
             if (before == 0 && fighter->hitsLeft == 1) {
                 ++run.reArms;
                 fighter->hitsLeft = 0;
+            }
+            run.spent += std::max(0, spirit - fighter->spirit);
+            for (const TracedObject& o : Trace(0).back().created) {
+                if (o.action == id && o.byAction && o.params.size() > 2 &&
+                    o.params[2] == watchedKind) {
+                    run.vxAtWatched = fighter->vx;
+                }
             }
         }
         for (const TracedFrame& frame : Trace(0)) {
@@ -43,11 +58,9 @@ class JaspetSlot1 : public JaspetFixture {
                 if (o.action == id && o.byAction) run.made.push_back(o);
             }
         }
-        run.spent = spirit - fighter->spirit;
         return run;
     }
 };
-
 TEST_F(JaspetSlot1, CommandsAndCardsPickTheVariantByTheCardsLevels) {
     struct Case {
         const char* name;
@@ -115,10 +128,10 @@ TEST_F(JaspetSlot1, TheLungeStrikesTwiceFromLevelThreeAndPaysOnce) {
         EXPECT_EQ(fighter->part, c.level >= 3 ? 3 : 0);
         Reset();
         SetLevel(0, c.level);
-        const Run run = RunSkill(c.action, kObjectChargeGlow);
+        const Run run = RunSkill(c.action, kObjectChargeGlow, false, kHopSwell);
         EXPECT_EQ(run.reArms, c.reArms);
-        EXPECT_GE(run.spent, 200);
-        EXPECT_LT(run.spent, 400);
+        EXPECT_EQ(run.spent, kSkillSpirit) << "one payment";
+        EXPECT_FLOAT_EQ(run.vxAtWatched, c.hopSpeed) << "the hop leaves at its own speed";
         ASSERT_EQ(run.made.size(), 2u) << "the glow at the hand and the hop's swell";
         EXPECT_EQ(run.made[0].params[2], 0.0f);
         EXPECT_EQ(run.made[1].params[2], 9.0f);
@@ -153,8 +166,7 @@ TEST_F(JaspetSlot1, TheVolleyFiresSixPairsOrEightFromLevelThree) {
             EXPECT_FLOAT_EQ(shots[i].params[2], static_cast<float>(i / 2 % 7));
         }
         EXPECT_EQ(run.reArms, 1) << "the closing strike";
-        EXPECT_GE(run.spent, 200);
-        EXPECT_LT(run.spent, 400);
+        EXPECT_EQ(run.spent, kSkillSpirit) << "one payment";
     }
 }
 
@@ -174,8 +186,7 @@ TEST_F(JaspetSlot1, TheRisingStrikeReArmsOnceOrTwiceByLevelAndLands) {
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
         const Run run = RunSkill(c.action, kObjectHandOrb, c.air);
         EXPECT_EQ(run.reArms, c.reArms);
-        EXPECT_GE(run.spent, 200);
-        EXPECT_LT(run.spent, 400);
+        EXPECT_EQ(run.spent, kSkillSpirit) << "one payment";
         std::vector<float> parts;
         for (const TracedObject& o : run.made) parts.push_back(o.params[2]);
         EXPECT_EQ(parts, (std::vector<float>{1.0f, 0.0f})) << "the orb, then the marker";

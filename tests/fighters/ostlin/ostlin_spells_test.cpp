@@ -71,9 +71,11 @@ TEST_F(OstlinSpells, EachSpellDeclaresOnceFiresItsObjectsAndEnds) {
         std::int16_t backdropParts;
     };
     const Case cases[] = {
-        // The volley: a spike pair every third tick below 60, twenty spikes.
+        // The volley: a spike pair every third tick below 60, twenty spikes. From 300 up the
+        // air volley lands in its falling part and ends standing; the other air spells reach
+        // their landing part by the animation still in the air and fall (654 leaves into 3).
         {600, false, kObjectSpellOrb, 5, 20, kStand, 3},
-        {650, true, kObjectSpellOrb, 5, 20, kFall, 3},
+        {650, true, kObjectSpellOrb, 5, 20, kStand, 3},
         // The ball, with a ring of shots.
         {602, false, kObjectSpellBall, 1, 1, kStand, 99},
         {652, true, kObjectSpellBall, 1, 1, kFall, 99},
@@ -111,13 +113,7 @@ TEST_F(OstlinSpells, EachSpellDeclaresOnceFiresItsObjectsAndEnds) {
         } else {
             EXPECT_EQ(outcome.made, c.made) << c.spell;
         }
-        if (c.air) {
-            EXPECT_TRUE(outcome.endedIn == kFall || outcome.endedIn == kStand ||
-                        outcome.endedIn == c.endsIn)
-                << c.spell << " ended in " << outcome.endedIn;
-        } else {
-            EXPECT_EQ(outcome.endedIn, c.endsIn) << c.spell;
-        }
+        EXPECT_EQ(outcome.endedIn, c.endsIn) << c.spell;
     }
 }
 

@@ -262,28 +262,31 @@ TEST_F(VindraBladeSpells, WhatEndsTheBladeSpellsObjects) {
         std::int16_t id;
         float part;
         std::int32_t result;  // set before the frame
-        bool withoutParent;   // a follower made without a parent
+        // A follower made without a parent (it dies at once) names the part its parent is
+        // made in and the frames the parent takes to make it (it then lives); else -1.
+        float parentPart;
+        int parentFrames;
         int frames;
         bool alive;
     };
     const Case cases[] = {
-        {"orbiting blade overpowered", kObjectOrbitBlade, 0, kHitOverpoweredInClash, false, 1,
+        {"orbiting blade overpowered", kObjectOrbitBlade, 0, kHitOverpoweredInClash, -1, 0, 1,
          false},
-        {"orbiting blade guarded flies on", kObjectOrbitBlade, 0, kHitGuarded, false, 1, true},
-        {"orbiting blade's glow alone", kObjectOrbitBlade, 4, 0, true, 1, false},
-        {"spinning blade overpowered", kObjectSpinningBlade, 8, kHitOverpoweredInClash, false, 1,
+        {"orbiting blade guarded flies on", kObjectOrbitBlade, 0, kHitGuarded, -1, 0, 1, true},
+        {"orbiting blade's glow alone", kObjectOrbitBlade, 4, 0, 1, 92, 1, false},
+        {"spinning blade overpowered", kObjectSpinningBlade, 8, kHitOverpoweredInClash, -1, 0, 1,
          false},
-        {"spinning blade's flash fades", kObjectSpinningBlade, 7, 0, false, 9, false},
-        {"spinning blade's glow alone", kObjectSpinningBlade, 11, 0, true, 1, false},
-        {"ring's layer alone", kObjectHoldingRing, 2, 0, true, 1, false},
-        {"burst, early", kObjectHoldingRing, 4, 0, false, 20, true},
-        {"burst fades out", kObjectHoldingRing, 4, 0, false, 60, false},
-        {"spinning burst fades out", kObjectHoldingRing, 6, 0, false, 60, false},
-        {"trap's hand alone", kObjectTimeTrap, 2, 0, true, 1, false},
-        {"spreading ring fades", kObjectTimeTrap, 8, 0, false, 40, false},
-        {"sparkle, early", kObjectTimeTrap, 9, 0, false, 39, true},
-        {"sparkle fades", kObjectTimeTrap, 9, 0, false, 70, false},
-        {"trail image alone", kObjectTrapTrail, 3, 0, true, 1, false},
+        {"spinning blade's flash fades", kObjectSpinningBlade, 7, 0, -1, 0, 9, false},
+        {"spinning blade's glow alone", kObjectSpinningBlade, 11, 0, 8, 31, 1, false},
+        {"ring's layer alone", kObjectHoldingRing, 2, 0, 0, 1, 1, false},
+        {"burst, early", kObjectHoldingRing, 4, 0, -1, 0, 20, true},
+        {"burst fades out", kObjectHoldingRing, 4, 0, -1, 0, 60, false},
+        {"spinning burst fades out", kObjectHoldingRing, 6, 0, -1, 0, 60, false},
+        {"trap's hand alone", kObjectTimeTrap, 2, 0, 1, 1, 1, false},
+        {"spreading ring fades", kObjectTimeTrap, 8, 0, -1, 0, 40, false},
+        {"sparkle, early", kObjectTimeTrap, 9, 0, -1, 0, 39, true},
+        {"sparkle fades", kObjectTimeTrap, 9, 0, -1, 0, 70, false},
+        {"trail image alone", kObjectTrapTrail, 3, 0, 0, 10, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,6 +295,13 @@ TEST_F(VindraBladeSpells, WhatEndsTheBladeSpellsObjects) {
         o.hitResult = c.result;
         for (int i = 0; i < c.frames && Alive(o, c.id); ++i) RunFrame();
         EXPECT_EQ(Alive(o, c.id), c.alive);
+        if (c.parentPart < 0) continue;
+        // The same follower made by its parent lives on.
+        Reset();
+        const std::int16_t parentId = c.id == kObjectTrapTrail ? kObjectTimeTrap : c.id;
+        Make(parentId, 600.0f, 300.0f, {0.0f, 0.5f, c.parentPart, 90.0f});
+        Run(c.parentFrames);
+        EXPECT_FALSE(Live(c.id, static_cast<std::int16_t>(c.part)).empty()) << "made by its parent";
     }
 }
 
