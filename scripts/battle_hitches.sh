@@ -6,12 +6,15 @@
 # 20 ms of CPU: with the software driver such a draw is a program variant compiling, which
 # the loading screen should have prepared (docs/memory.md).
 #   bash scripts/battle_hitches.sh [BUILD_DIR]
+# Refuses a build folder that runs in limited-data mode (it would fight other pairs).
 # Runs build/velmora-play (built beforehand) on a virtual X display (xvfb-run) with
 # LP_NUM_THREADS=2 unless set and the driver's shader cache off, as on a first run; about
 # a minute a battle.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
+source "$root/scripts/measure_data_mode.sh"
+require_full_data "$build" battle_hitches.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

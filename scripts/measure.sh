@@ -12,11 +12,14 @@
 # battle the frame-ms figures include the 95th percentile and the count of frames over
 # 16.7 ms, the frames that miss a refresh at 60 frames a second. By default the frames run off-screen with the
 # rasteriser's output discarded (the game-side CPU); MEASURE_DRAWN=1 draws every frame on a
-# virtual X display (xvfb-run) for the fully drawn figures (set LP_NUM_THREADS too).
+# virtual X display (xvfb-run) for the fully drawn figures (set LP_NUM_THREADS too). It says
+# which data mode the build runs in and refuses limited-data mode (other fighters and stages).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-3}
+source "$root/scripts/measure_data_mode.sh"
+require_full_data "$build" measure.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

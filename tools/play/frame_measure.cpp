@@ -11,6 +11,7 @@
 
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/system/limited_data_mode.h"
 
 namespace {
 
@@ -154,6 +155,9 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
 }
 
 void FrameMeasure::Print(std::FILE* out) const {
+    // Without the predecessor's archives the game offers other fighters and stages, so the
+    // figures of a run belong with its mode.
+    std::fprintf(out, "measure data-mode %s\n", IsLimitedDataMode() ? "limited" : "full");
     std::fprintf(out, "measure first-frame ms-since-exec %.0f cpu-ms %.0f\n", first_frame_ms_,
                  first_frame_cpu_ms_);
     std::fprintf(out, "measure first-presented-frame ms-since-exec %.0f cpu-ms %.0f\n",
