@@ -27,6 +27,10 @@ bool AtFrame(const CharacterEx& t, int n) {
     return FrameStarted(t, t.part, n);
 }
 
+void ReleaseClearsHold(CharacterEx& t, int button) {
+    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
+}
+
 bool Forward(const CharacterEx& t) {
     return t.facing * t.stickX > 0 || t.facing * t.pressBuffer.stickX > 0;
 }

@@ -23,6 +23,8 @@ bool Forward(const CharacterEx& t);
 bool Back(const CharacterEx& t);
 bool Down(const CharacterEx& t);
 bool Up(const CharacterEx& t);
+// The hold flag of a chargeable attack drops once `button` is up (index into heldCounts).
+void ReleaseClearsHold(CharacterEx& t, int button);
 // The live stick forward along the facing.
 bool HoldingForward(const CharacterEx& t);
 // The opponent stands behind the fighter.

@@ -88,9 +88,6 @@ bool AirLanded(Heltor& t) {
     Land(t);
     return true;
 }
-void ReleaseClearsHold(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonA] == 0) t.holdFlag() = 0;
-}
 void ChargeEffect(Heltor& t) {
     const WorldPoint hand = FramePointPosition(t, kEffectPoint);
     Effect(t, kEffectCharge, hand.x, hand.y);
@@ -133,7 +130,7 @@ void UpdateFar(Heltor& t) {
 
 void UpdateForward(Heltor& t) {
     if (!OnGround(t, 0)) return;
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kHeltorButtonA);
     BrakeForward(t, 1.25f);
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kStand);
@@ -178,7 +175,7 @@ void UpdateDownForward(Heltor& t) {
             t.momentumFlag = 0;
         }
     }
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kHeltorButtonA);
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kCrouch);
         return;

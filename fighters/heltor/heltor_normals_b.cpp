@@ -178,7 +178,7 @@ void LayBullets(Heltor& t, const ShotRule& rule) {
 
 void UpdateShot(Heltor& t) {
     const ShotRule& rule = RuleOf(t.action);
-    if (t.part == 0 && t.heldCounts[kHeltorButtonB] == 0) t.holdFlag() = 0;
+    if (t.part == 0) ReleaseClearsHold(t, kHeltorButtonB);
     if (!ShotFooting(t, rule)) return;
     if (t.StepAnimation()) {
         t.SetAction(rule.end);

@@ -76,7 +76,7 @@ void EnterForwardC(Heltor& t) {
     t.holdFlag() = 1;
 }
 void UpdateForwardC(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (!Grounded(t)) return;
     if (EndsIn(t, kStand)) return;
     if (FrameStarted(t, 0, 1)) RaiseColumn(t);
@@ -89,7 +89,7 @@ void EnterAirForwardC(Heltor& t) {
     t.vy *= 0.2f;
 }
 void UpdateAirForwardC(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.part == 3) {
         if (t.FollowFloor()) return;
     } else {
@@ -127,7 +127,7 @@ void EnterBackC(Heltor& t) {
 }
 // 413: a hop back while the pillar rises, landing into part 3.
 void UpdateBackC(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.part == 0 || t.part == 3) {
         if (t.FollowFloor()) return;
     } else {
@@ -154,7 +154,7 @@ void EnterAirBackC(Heltor& t) {
     t.vy *= 0.1f;
 }
 void UpdateAirBackC(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     t.vy -= t.gravity;
     if (t.IsLanding()) {
         Land(t);

@@ -46,7 +46,7 @@ void EnterCharge(Heltor& t) {
     t.holdFlag() = 1;
 }
 void UpdateCharge(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.FollowFloor() || t.InterruptGroundAction(0)) return;
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kStand);
@@ -63,7 +63,7 @@ void EnterAirCharge(Heltor& t) {
     t.vy *= 0.2f;
 }
 void UpdateAirCharge(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.part == 2) {
         if (t.FollowFloor()) return;
     }
@@ -122,7 +122,7 @@ void EnterSplit(Heltor& t) {
     t.actionCounter() = 0;
 }
 void UpdateSplit(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.FollowFloor() || t.InterruptGroundAction(1)) return;
     SplitOrbPart1(t, -26.0f, 157.0f);
     if (t.StepAnimation()) {
@@ -141,7 +141,7 @@ void EnterAirSplit(Heltor& t) {
     t.vy *= 0.1f;
 }
 void UpdateAirSplit(Heltor& t) {
-    if (t.heldCounts[kHeltorButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kHeltorButtonC);
     if (t.part == 3) {
         if (t.FollowFloor()) return;
     } else {

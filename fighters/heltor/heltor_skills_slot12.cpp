@@ -112,7 +112,7 @@ void StreamOrb(Heltor& t) {
 constexpr std::int16_t kStreamLandingPart = 3;
 
 void UpdateStream(Heltor& t) {
-    if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, SkillButton(t.action));
     const bool air = IsAirForm(t.action);
     BeginSkill(t, !air);
     if (air && AirSkillLanded(t, kStreamLandingPart)) return;

@@ -18,10 +18,6 @@ constexpr float kImpactAhead = 72.0f;
 
 }  // namespace
 
-void ReleaseClearsHold(Jaspet& t, int button) {
-    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
-}
-
 void HeldFlash(Jaspet& t, float ahead, float up) {
     fighter_kit::Effect(t, kEffectCharge, t.x + ahead * t.facing, t.y + up);
     t.NextPart();

@@ -7,8 +7,7 @@
 namespace jaspet {
 
 using fighter_kit::AtFrame;
-// The hold flag clears as soon as `button` is let go.
-void ReleaseClearsHold(Jaspet& t, int button);
+using fighter_kit::ReleaseClearsHold;
 // The held version: flash 62 at (x + ahead along the facing, y + up), then part 1.
 void HeldFlash(Jaspet& t, float ahead, float up);
 // A B shot: 200 spirit (recovering after 45 frames) and 30 of card gauge.

@@ -15,10 +15,6 @@ void ShardRing(Ostlin& t, std::int16_t id, float x, float y) {
     }
 }
 
-void ReleaseClearsHold(Ostlin& t, int button) {
-    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
-}
-
 void PayShot(Ostlin& t, std::int16_t delay, std::int32_t cardGain) {
     t.GainCardGauge(cardGain);
     t.ConsumeSpirit(200, delay);

@@ -56,9 +56,6 @@ bool AirLanded(Ostlin& t) {
     Land(t);
     return true;
 }
-void ReleaseClearsHold(Ostlin& t) {
-    if (t.heldCounts[kButtonA] == 0) t.holdFlag() = 0;
-}
 
 // Set-ups -------------------------------------------------------------------------------
 void EnterOneHit(Ostlin& t) {
@@ -208,7 +205,7 @@ void UpdateDashA(Ostlin& t) {
 void UpdateForward(Ostlin& t) {
     if (!OnGround(t, 1)) return;
     SlowDown(t, 0.75f);
-    ReleaseClearsHold(t);
+    ReleaseClearsHold(t, kButtonA);
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kStand);
         return;
@@ -250,7 +247,7 @@ void UpdateAirForward(Ostlin& t) {
 // 308: the dive hits again every third frame while it connects, trailing mist.
 void UpdateAirDown(Ostlin& t) {
     if (AirLanded(t)) return;
-    if (t.heldCounts[kButtonA] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kButtonA);
     if (StepEnds(t, kFall)) return;
     if (t.part == 1) {
         if (FrameStarted(t, 1, 0)) {

@@ -33,7 +33,7 @@ void BeginSkill(Ostlin& t, bool grounded) {
 }
 
 bool SkillButtonUp(Ostlin& t) {
-    if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, SkillButton(t.action));
     return t.holdFlag() == 0;
 }
 

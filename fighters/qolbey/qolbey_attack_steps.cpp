@@ -17,10 +17,6 @@ void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_li
     fighter_kit::Spawn(t, id, t.x + dx * t.facing, t.y + dy, 1, params);
 }
 
-void ReleaseClearsHold(Qolbey& t, int button) {
-    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
-}
-
 bool AirLandsIn(Qolbey& t, int part) {
     if (t.part >= part || !t.IsLanding()) return false;
     t.GotoPart(static_cast<std::int16_t>(part));

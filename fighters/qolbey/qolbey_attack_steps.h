@@ -15,8 +15,7 @@ bool FromFrame(const Qolbey& t, int frame);
 void ChargeGlow(Qolbey& t, float dx, float dy);
 // An object of the fighter at (dx, dy) from it, with the given parameters.
 void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params);
-// The held flag of the chargeable attacks drops once `button` is up.
-void ReleaseClearsHold(Qolbey& t, int button);
+using fighter_kit::ReleaseClearsHold;
 // An air attack that lands before part `part` goes there, with its air moves back; true
 // when it landed.
 bool AirLandsIn(Qolbey& t, int part);

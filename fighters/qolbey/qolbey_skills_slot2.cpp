@@ -38,7 +38,7 @@ void EnterAirThrow(Qolbey& t) {
 
 // The charge: held, each frame adds 1 (B) or 2 (C) up to part 1's 60th frame.
 void Charge(Qolbey& t) {
-    if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, SkillButton(t.action));
 }
 void ChargeStep(Qolbey& t) {
     if (t.part != kThrowCharge) return;

@@ -114,7 +114,7 @@ void PauseStep(Qolbey& t) {
 
 void ReadHold(Qolbey& t) {
     if (t.part == 0 || (t.part == kVolleyCharge && t.partTicks <= 9)) {
-        if (t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+        ReleaseClearsHold(t, SkillButton(t.action));
     }
 }
 
@@ -185,7 +185,7 @@ void LaserTiming(Qolbey& t) {
 }
 
 void ReadLaserHold(Qolbey& t) {
-    if (t.part <= 1 && t.heldCounts[SkillButton(t.action)] == 0) t.holdFlag() = 0;
+    if (t.part <= 1) ReleaseClearsHold(t, SkillButton(t.action));
 }
 
 void UpdateGroundLaser(Qolbey& t) {

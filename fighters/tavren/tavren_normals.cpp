@@ -122,7 +122,7 @@ void StreakEffect(Tavren& t) {
 
 void UpdateForward(Tavren& t) {
     if (!Grounded(t, 1)) return;
-    if (t.frame < 4 && t.heldCounts[kNormalsButtonA] == 0) t.holdFlag() = 0;
+    if (t.frame < 4) ReleaseClearsHold(t, kNormalsButtonA);
     BrakeForward(t, 1.5f);
     if (t.StepAnimation() || PartStarted(t, 1)) {
         t.SetAction(kStand);
@@ -157,7 +157,7 @@ void UpdateDownForward(Tavren& t) {
     if (t.part == 0 || t.part == 2 || t.part == 5 || t.part == 6) {
         if (t.FollowFloor()) return;
     }
-    if (t.heldCounts[kNormalsButtonA] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kNormalsButtonA);
     if (t.part == 1) {
         t.vy -= t.gravity;
         if (t.IsLanding()) {

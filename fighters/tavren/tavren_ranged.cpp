@@ -139,7 +139,7 @@ void UpdateVolley(Tavren& t, const RangedVolley& v) {
             t.actionCounter() = 0;
         }
     }
-    if (t.part == 0 && t.heldCounts[kRangedButtonB] == 0) t.holdFlag() = 0;
+    if (t.part == 0) ReleaseClearsHold(t, kRangedButtonB);
     if (t.StepAnimation()) {
         t.SetAction(kStand);
         return;
@@ -276,7 +276,7 @@ void UpdateRangedOrb(Tavren& t, const Orb& o) {
             }
         }
     }
-    if (t.heldCounts[kRangedButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kRangedButtonC);
     if (t.StepAnimation()) {
         t.SetAction(kStand);
         return;
@@ -303,7 +303,7 @@ void UpdateOrbOf(Tavren& t) {
 
 void UpdateColumns(Tavren& t) {
     if (t.FollowFloor()) return;
-    if (t.heldCounts[kRangedButtonC] == 0) t.holdFlag() = 0;
+    ReleaseClearsHold(t, kRangedButtonC);
     if (t.StepAnimation() || PartStarted(t, 3)) {
         t.SetAction(kStand);
         return;

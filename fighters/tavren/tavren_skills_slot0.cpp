@@ -179,7 +179,7 @@ void Charge(Tavren& t, const ChargeSkill& s) {
 void Update(Tavren& t) {
     const ChargeSkill& s = Find(t.action);
     BeginSkillUpdate(t, !s.air || t.part == kLandingPart, s.cardIndex);
-    if (t.part <= kChargePart && t.heldCounts[SkillButton(s.action)] == 0) t.holdFlag() = 0;
+    if (t.part <= kChargePart) ReleaseClearsHold(t, SkillButton(s.action));
     if (s.air && t.part <= kFallingPart) {
         // Before part 4 the fighter drifts on the quarter of its entry velocity.
         if (t.part == kFallingPart) {

@@ -17,8 +17,7 @@ using fighter_kit::AtFrame;
 bool Reached(const Vindra& t, int n);
 // Asks the next circling blade of skill 510 to launch.
 void RequestOrbitLaunch(Vindra& t);
-// `button` let go: the held form is no longer wanted.
-void ReleaseClearsHold(Vindra& t, int button);
+using fighter_kit::ReleaseClearsHold;
 // Object `id` at (dx along the facing, dy up) from the fighter, on the front layer.
 void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params);
 // Battle effect `id` at (dx along the facing, dy up) from the fighter.

@@ -14,10 +14,6 @@ void Arm(Zandow& t) {
     t.hitsLeft = 1;
 }
 
-void ReleaseClearsHold(Zandow& t, int button) {
-    if (t.heldCounts[button] == 0) t.holdFlag() = 0;
-}
-
 namespace {
 constexpr std::int16_t kAirRecoveryPart = 2;
 constexpr float kAimedReach = 150.0f;

@@ -8,8 +8,7 @@ namespace zandow {
 using fighter_kit::AtFrame;
 // A fresh attack: no contact yet, one hit to make.
 void Arm(Zandow& t);
-// The held-button flag falls on the first frame `button` is up.
-void ReleaseClearsHold(Zandow& t, int button);
+using fighter_kit::ReleaseClearsHold;
 // Steps; true, standing, when the action ended or part 1 began after the plain part 0
 // played out (the held part 1 is only ever jumped to).
 bool EndsOrPlayedOut(Zandow& t);

@@ -70,6 +70,23 @@ TEST_F(ActionStepsKitTest, AtFrameIsAFramesFirstTickInWhateverPartPlays) {
     }
 }
 
+TEST_F(ActionStepsKitTest, LettingGoOfTheButtonDropsTheHoldFlag) {
+    constexpr int kButton = 2;
+    struct Case {
+        std::int32_t heldFrames;  // of `kButton`
+        std::int32_t otherHeld;   // another button, which does not count
+        std::uint8_t flagAfter;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 30, 0}, {1, 0, 1}, {45, 0, 1}};
+    for (const Case& c : cases) {
+        fighter_->heldCounts[kButton] = c.heldFrames;
+        fighter_->heldCounts[kButton - 1] = c.otherHeld;
+        fighter_->holdFlag() = 1;
+        ReleaseClearsHold(*fighter_, kButton);
+        EXPECT_EQ(fighter_->holdFlag(), c.flagAfter) << c.heldFrames << " " << c.otherHeld;
+    }
+}
+
 TEST_F(ActionStepsKitTest, LandingInAPartStopsOnTheFloor) {
     fighter_->y = -3.0f;  // the last move took it through the floor
     fighter_->vx = 3.0f;
