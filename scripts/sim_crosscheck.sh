@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The battle must give the same per-frame hashes whatever compiler and optimisation built
-# it: runs velmora-sim of two build trees on one seed and one script (and once under CPU
-# control, a Tavren CPU match and a Tavren story stage to their ends) and fails on the first
-# differing line.
+# it: runs velmora-sim of two build trees on one seed and one script (and under CPU control,
+# the CPU matches of sim_scripts/cpu_runs.txt and a Tavren story stage to their ends) and
+# fails on the first differing line.
 # Usage: sim_crosscheck.sh TREE_A TREE_B
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: sim_crosscheck.sh TREE_A TREE_B" >&2; exit 2; }
@@ -36,7 +36,6 @@ run() {
 }
 
 runs=("--seed 20261213 --frames 600 --every --script $work/script.txt"
-    "--seed 7 --frames 600 --every --cpu 2"
     "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt")
 # Each fighter module's scripts of sim_scripts/ with their arguments, from the run list its
 # descriptor names (the tools tests read the same lists).
@@ -47,7 +46,11 @@ while read -r id _ list; do
         runs+=("--p1 $id --p2 $id --every ${line/--script /--script $here/sim_scripts/}")
     done <"$here/sim_scripts/$list"
 done < <(cd "$1" && ./velmora-sim --fighters)
-runs+=("--p1 0 --p2 0 --seed 36 --every --cpu 3")
+# The CPU matches the golden hashes pin: every built fighter against itself and Tavren.
+while read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    runs+=("--every $line")
+done <"$here/sim_scripts/cpu_runs.txt"
 # A Tavren story stage to its end: the story opponent's patterns against the CPU.
 runs+=("--p1 0 --p2 0 --every --story-hand 3,7,11,15 --difficulty 3 --cpu 3")
 for args in "${runs[@]}"; do

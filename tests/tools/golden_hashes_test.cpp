@@ -31,30 +31,32 @@ struct GoldenRun {
     std::string Key() const { return tool + " " + args; }
 };
 
-// The fixed runs beside the fighters' scripted runs: CPU matches of fixed seeds and levels, the
-// test fighter under the CPU, and a minute of effect traffic.
-const char* const kFixedSimRuns[] = {
-    "--p1 0 --p2 0 --seed 36 --cpu 3",
-    "--p1 0 --p2 0 --seed 1 --cpu 3",
-    "--p1 0 --p2 0 --seed 2 --cpu 1",
-    "--seed 7 --frames 600 --cpu 2",
-};
+// The CPU matches of fixed seeds and levels (and the test fighter under the CPU), one run's
+// arguments a line.
+constexpr const char* kCpuRunList = "cpu_runs.txt";
 
-// Every pinned run. The scripted runs come from each fighter module's run list, the lists
-// sim_crosscheck.sh also reads.
+// The runs of a list of sim_scripts/: one run's arguments a line after `prefix`, "#" lines
+// are comments.
+void AddListedRuns(const std::string& list, const std::string& prefix,
+                   std::vector<GoldenRun>& runs) {
+    std::ifstream file(std::string(kScriptFolder) + "/" + list);
+    EXPECT_TRUE(file) << kScriptFolder << "/" << list;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        runs.push_back({"velmora-sim", prefix + line});
+    }
+}
+
+// Every pinned run: each fighter module's scripted runs and the CPU matches, from the lists
+// sim_crosscheck.sh also reads, and a minute of effect traffic.
 std::vector<GoldenRun> GoldenRuns() {
     std::vector<GoldenRun> runs;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
         if (descriptor->simRuns[0] == '\0') continue;
-        std::ifstream list(std::string(kScriptFolder) + "/" + descriptor->simRuns);
-        EXPECT_TRUE(list) << kScriptFolder << "/" << descriptor->simRuns;
         const std::string fighter = std::to_string(descriptor->characterId);
-        for (std::string line; std::getline(list, line);) {
-            if (line.empty() || line[0] == '#') continue;
-            runs.push_back({"velmora-sim", "--p1 " + fighter + " --p2 " + fighter + " " + line});
-        }
+        AddListedRuns(descriptor->simRuns, "--p1 " + fighter + " --p2 " + fighter + " ", runs);
     }
-    for (const char* args : kFixedSimRuns) runs.push_back({"velmora-sim", args});
+    AddListedRuns(kCpuRunList, "", runs);
     runs.push_back({"velmora-effect-replay", "20261213 3600"});
     return runs;
 }
@@ -165,6 +167,31 @@ TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
                       << repin;
     }
     EXPECT_EQ(pins.size(), runs.size()) << kPinFile << " pins runs that are no longer run" << repin;
+}
+
+// Each built fighter's CPU is pinned against itself and against Tavren, so its own program and
+// the shared CPU programs it calls meet a mirror and the first fighter.
+TEST(GoldenHashes, EveryBuiltFighterHasCpuMatchesAgainstItselfAndTavren) {
+    std::vector<GoldenRun> runs;
+    AddListedRuns(kCpuRunList, "", runs);
+    const auto pinned = [&runs](int p1, int p2) {
+        const std::string players =
+            "--p1 " + std::to_string(p1) + " --p2 " + std::to_string(p2) + " ";
+        for (const GoldenRun& run : runs) {
+            if (run.args.starts_with(players) && run.args.find("--cpu ") != std::string::npos &&
+                run.args.find("--frames ") == std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    constexpr int kTavren = 0;
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        const int fighter = descriptor->characterId;
+        EXPECT_TRUE(pinned(fighter, fighter))
+            << "no CPU mirror match of " << fighter << " in " << kCpuRunList;
+        EXPECT_TRUE(pinned(fighter, kTavren))
+            << "no CPU match of " << fighter << " against Tavren in " << kCpuRunList;
+    }
 }
 
 }  // namespace
