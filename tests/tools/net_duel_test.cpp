@@ -1,6 +1,7 @@
 // velmora-net duel: host, client and spectators as separate processes on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -108,6 +109,88 @@ TEST(NetDuel, APeerThatNeverComesEndsTheRunWithExit1AfterTenSeconds) {
     }
 }
 
+// The keys of a velmora-play script that opens the title's connect menu, hosts a game on
+// `port` (typed over the port the menu shows, 10800) with spectators allowed, and then on
+// the selection confirms every 40 frames, fights by confirming every 15, and quits soon
+// after it is back on the selection.
+std::string GameHostScript(uint16_t port) {
+    constexpr int kZ = 44, kUp = 200, kDown = 208, kRight = 205;
+    std::string script;
+    int frame = 0;
+    const auto tap = [&](int key, int after = 12) {
+        script += std::to_string(frame) + " down " + std::to_string(key) + "\n" +
+                  std::to_string(frame + 3) + " up " + std::to_string(key) + "\n";
+        frame += after;
+    };
+    const auto section = [&](int scene, int from) {
+        script += "at scene " + std::to_string(scene) + "\n";
+        frame = from;
+    };
+    section(2, 30);
+    tap(kZ, 30);
+    for (int step = 0; step < 4; ++step) tap(kDown, 15);  // the network entry
+    tap(kZ, 40);
+    tap(kZ, 30);  // host a game
+    const std::string shown = "10800";
+    char wanted[8];
+    std::snprintf(wanted, sizeof(wanted), "%05u", static_cast<unsigned>(port));
+    for (int digit = 0; digit < 5; ++digit) {
+        const int up = (wanted[digit] - shown[static_cast<size_t>(digit)] + 10) % 10;
+        for (int step = 0; step < up; ++step) tap(kUp);
+        tap(kRight);
+    }
+    tap(kZ, 30);  // the port
+    tap(kZ, 30);  // spectators may watch: yes
+    constexpr int kHostSelect = 8, kHostBattle = 13;
+    section(kHostSelect, 30);
+    while (frame < 600) tap(kZ, 40);
+    section(kHostBattle, 200);
+    while (frame < 30000) tap(kZ, 15);
+    section(kHostSelect, 30);
+    script += "30 quit\n";
+    return script;
+}
+
+// A duel joins a game hosted from its connect menu (velmora-play in a folder of its own,
+// with limited data as the netplay check runs it): it confirms on the game's selection until
+// the game's player has chosen, then both fight the match to its end and the game is back
+// on its selection. The patience only guards against a hang on a loaded machine.
+TEST(NetDuel, ADuelJoinsAGameHostPassesItsSelectionAndFightsTheMatch) {
+    TempDir game;
+    const std::filesystem::path build = std::filesystem::current_path();
+    std::error_code error;
+    std::filesystem::create_hard_link(build / "velmora-play", game.File("velmora-play"), error);
+    if (error) std::filesystem::copy_file(build / "velmora-play", game.File("velmora-play"));
+    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        std::filesystem::create_symlink(build / archive, game.File(archive));
+    }
+    const uint16_t port = FreePort();
+    ASSERT_NE(port, 0);
+    game.Write("script.play", GameHostScript(port));
+    FILE* host = popen(("cd '" + game.Path() +
+                        "' && ./velmora-play script.play --tick 4 --frames 60000 2>/dev/null")
+                           .c_str(),
+                       "r");
+    FILE* duel =
+        StartIn(build.string(), "velmora-net",
+                "duel --join 127.0.0.1:" + std::to_string(port) + " --cpu 1 --patience 600");
+    const ToolOutput joined = FinishTool(duel);
+    const ToolOutput hosted = FinishTool(host);
+    ASSERT_EQ(joined.status, 0) << joined.output;
+    EXPECT_EQ(Lines(joined.output, "joined").size(), 1u);
+    const std::vector<std::string> last = Lines(joined.output, "final frame ");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_GT(std::stoi(last[0].substr(12)), 600) << last[0];  // a match, not a few frames
+    // The game's scenes: the title, its selection, the match and its selection again (from
+    // which it leaves for the title once the duel has gone).
+    std::vector<std::string> scenes;
+    for (const std::string& line : Lines(hosted.output, "frame ")) {
+        scenes.push_back(line.substr(line.find(" scene ") + 7));
+    }
+    scenes.resize(std::min<size_t>(scenes.size(), 6));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"0", "2", "8", "10", "13", "8"})) << hosted.output;
+}
+
 TEST(NetDuel, BadArgumentsAreRefusedWithTheUsage) {
     const char* cases[] = {
         "duel",
@@ -122,6 +205,7 @@ TEST(NetDuel, BadArgumentsAreRefusedWithTheUsage) {
         "duel --host 5000 --loss 0.95",
         "duel --host 5000 --join 127.0.0.1:5000",
         "duel --host 5000 --seed 1e30",
+        "duel --host 5000 --patience 0",
         "soak --delay 1e30",
     };
     for (const char* args : cases) {

@@ -6,6 +6,7 @@
 //                  MS]
 // velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] [--every] [faults as above]
 // velmora-net duel --watch HOST:PORT [--every] [faults as above]
+// (any duel also takes --patience SECONDS, the silence it waits out; 10 by default)
 // Runs nodes of network play on 127.0.0.1 and prints
 // "joined N/N sent S received R malformed M crashes C"; exits 1 when a node failed to
 // join or lost its link, or a packet arrived changed. Probabilities are 0 to 1.
@@ -31,7 +32,8 @@ int Usage() {
                  "--reorder P --delay MS]\n"
                  "       velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] "
                  "[--every] [faults as above]\n"
-                 "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n");
+                 "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n"
+                 "       (any duel: [--patience SECONDS])\n");
     return 2;
 }
 
@@ -120,6 +122,9 @@ int Duel(int argc, char** argv) {
             ok = !inputGiven && *text != '\0';
             inputGiven = true;
             options.scriptPath = text;
+        } else if (name == "--patience") {
+            ok = ParseWhole(text, 1, 3600, &value);
+            if (ok) options.patienceMs = static_cast<uint32_t>(value) * 1000;
         } else if (name == "--loss") {
             ok = ParseNumber(text, 0, 0.9, &options.faultSettings.loss);
             options.faults = true;
