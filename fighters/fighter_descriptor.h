@@ -54,6 +54,9 @@ struct FighterDescriptor {
     // once, and shows the fighter's spell backdrop (its picture index) whenever it shows one.
     std::span<const fighter_kit::SpellCardRow> spellCards;
     int spellBackdrop = 0;
+    // The spell actions of that table the module only sets up (the common code runs them,
+    // no declaration): the suite plays every other built one.
+    std::span<const std::int16_t> setUpOnlySpells;
 };
 
 // Every built fighter module, in character-id order.

@@ -3,6 +3,7 @@
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_object.h"
 #include "fighters/heltor/heltor_spell_frame.h"
+#include "fighters/heltor/heltor_spell_ids.h"
 
 namespace heltor {
 namespace {
@@ -15,6 +16,9 @@ std::vector<ActionIdRange> ScriptedActions() {
             {540, 543}, {545, 548}, {550, 553}, {560, 563}, {565, 566}, {570, 571}, {600, 608},
             {610, 613}, {651, 651}, {695, 696}, {701, 701}, {710, 711}, {720, 721}, {770, 770}};
 }
+
+// The spell cards 215 and 219 start actions Heltor only sets up.
+constexpr std::int16_t kSetUpOnlySpells[] = {kSpellSetUpOnly15, kSpellSetUpOnly19};
 
 }  // namespace
 
@@ -31,6 +35,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = kSetUpOnlySpells,
     };
     return descriptor;
 }

@@ -37,6 +37,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

@@ -40,6 +40,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellCardBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

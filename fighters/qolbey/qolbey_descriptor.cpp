@@ -55,6 +55,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

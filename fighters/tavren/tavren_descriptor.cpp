@@ -33,6 +33,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

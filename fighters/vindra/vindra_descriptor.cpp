@@ -42,6 +42,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = nullptr,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

@@ -47,6 +47,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = nullptr,
         .spellCards = SpellCards(),
         .spellBackdrop = kZandowBackdrop.picture,
+        .setUpOnlySpells = {},
     };
     return descriptor;
 }

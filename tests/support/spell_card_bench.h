@@ -12,7 +12,7 @@
 struct SpellCardRun {
     int frames = 0;
     int spends = 0;                    // cards the hand lost
-    int declareFrame = -1;             // the frame that spent the card
+    int declareFrame = -1;             // the frame that spent the card (0: as it began)
     std::int16_t freezeAtDeclare = 0;  // a fighter's own freeze counter: its opponent's freeze
     int framesWithBackdrop = 0;        // frames still in the spell with the backdrop up
     int framesWithoutBackdrop = 0;     // frames still in the spell without it
@@ -49,7 +49,14 @@ class SpellCardBench : public Fixture {
         SpellCardRun run;
         SetCommonSoundPlayer(
             [&run](int id) { run.declareSounds += id == common_action::kSoundDeclare; });
+        const std::size_t held = caster.hand.size();
         caster.StartSpellCardAction(spell, 0);
+        if (caster.hand.size() != held) {  // a spell that declares as it begins
+            ++run.spends;
+            run.declareFrame = 0;
+            run.freezeAtDeclare =
+                static_cast<std::int16_t>(caster.freezePending + caster.freezeTimer);
+        }
         this->StartTrace();
         while (caster.action == spell && run.frames < limit) {
             const std::size_t cards = caster.hand.size();
