@@ -6,6 +6,7 @@
 #include "battle/frontend_services.h"
 #include "battle/player_settings.h"
 #include "script/scenario/scenario_services.h"
+#include "script/story/story_table_check.h"
 
 namespace {
 
@@ -27,14 +28,20 @@ void StorySequence::Start(std::uint32_t characterId, CInputManager* inputManager
     stageValues.clear();
     pendingStageValues.clear();
     const std::string path = "data/csv/" + folderName + "/story.csv";
-    // A missing table reads as an empty one.
+    // A missing table reads as an empty one; so does a damaged one, which would give an
+    // opponent a stage it cannot lose.
     const bool loaded = stageTable.Load(path);
-    if (!loaded) stageTable.Parse("");
+    std::string problem;
+    const bool sound = loaded && CheckStoryTable(stageTable, &problem);
+    if (!sound) stageTable.Parse("");
+    stageTable.Rewind();
     stageCount = static_cast<std::uint8_t>(stageTable.ReadInt());
     stageTable.NextRow();
     // The battle leaves a story without stages for the title.
     if (!loaded) {
         std::fprintf(stderr, "velmora: story: %s cannot be read\n", path.c_str());
+    } else if (!sound) {
+        std::fprintf(stderr, "velmora: story: %s: %s\n", path.c_str(), problem.c_str());
     } else if (stageCount == 0) {
         std::fprintf(stderr, "velmora: story: %s holds no stages\n", path.c_str());
     }

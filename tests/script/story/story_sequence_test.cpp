@@ -106,20 +106,29 @@ TEST_F(StorySequenceTest, StageValuesPopInRowOrderAndComeBackForAContinue) {
     EXPECT_EQ(story_.PopStageValue(), 0);
 }
 
-TEST_F(StorySequenceTest, TablesWithoutUsableStagesGiveEmptyStages) {
+// A missing, empty or damaged table gives no stage (the battle then goes back to the title)
+// and one line naming the file and, for a damaged one, the row.
+TEST_F(StorySequenceTest, TablesWithoutUsableStagesGiveNoStagesAndOneLine) {
     const struct {
         const char* name;
         const char* table;  // null: no file
-        std::uint8_t stages;
-        std::size_t cards;
+        const char* said;
     } cases[] = {
-        {"missing", nullptr, 0, 0},
-        {"empty", "", 0, 0},
-        {"no stages", "0\n0,kel,1\n1,2,3,4,5\n", 0, 0},
-        {"a stage without patterns", "1\n0,kel,0\n", 1, 0},
-        {"a count beyond the rows", "1\n0,kel,2000000000\n1,2,3,4,5\n", 1, 1},
-        {"a negative count", "1\n0,kel,-5\n1,2,3,4,5\n", 1, 0},
-        {"garbage", "\xff\xfe,,\n\n,,,", 0, 0},
+        {"missing", nullptr, "cannot be read"},
+        {"empty", "", "row 1: the stage count is not a number"},
+        {"no stages", "0\n0,kel,1\n1,2,3,4,5\n", "holds no stages"},
+        {"a stage count out of range", "-1\n0,kel,1\n1,2,3,4,5\n", "row 1: the stage count"},
+        {"a pattern count not a number", "1\n0,kel,x2\n1,2,3,4,5\n",
+         "row 2: the pattern count is not a number"},
+        {"a stage without patterns", "1\n0,kel,0\n", "row 2: a stage without patterns"},
+        {"a negative count", "1\n0,kel,-5\n1,2,3,4,5\n", "row 2: a stage without patterns"},
+        {"a count beyond the rows", "1\n0,kel,2000000000\n1,2,3,4,5\n", "row 2: the pattern"},
+        {"a card not a number", "1\n0,kel,1\n1,two,3,4,5\n", "row 3: a pattern's card"},
+        {"a value missing", "1\n0,kel,1\n1,2,3,4\n", "row 3: a pattern's card"},
+        {"the second stage damaged", "2\n0,kel,1\n1,2,3,4,5\n0,ann,?\n1,2,3,4,5\n",
+         "row 4: the pattern count"},
+        {"fewer stages than counted", "2\n0,kel,1\n1,2,3,4,5\n", "row 3: the table ends"},
+        {"garbage", "\xff\xfe,,\n\n,,,", "row 1: the stage count is not a number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,16 +137,14 @@ TEST_F(StorySequenceTest, TablesWithoutUsableStagesGiveEmptyStages) {
         testing::internal::CaptureStderr();
         Start(1);
         const std::string message = testing::internal::GetCapturedStderr();
-        // One line says why a story has nothing to fight.
-        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), c.stages == 0 ? 1 : 0);
-        EXPECT_EQ(story_.GetStageCount(), c.stages);
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find("data/csv/hero/story.csv"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        EXPECT_EQ(story_.GetStageCount(), 0);
         PlayerSettings opponent;
         opponent.deck = {7, 7};
-        EXPECT_EQ(story_.ReadNextStage(&opponent), c.stages > 0);
-        if (c.stages > 0) {
-            EXPECT_EQ(opponent.deck.size(), c.cards);
-        }
-        EXPECT_EQ(story_.PopStageValue(), c.cards > 0 ? 5 : 0);
+        EXPECT_FALSE(story_.ReadNextStage(&opponent));
+        EXPECT_EQ(story_.PopStageValue(), 0);
     }
 }
 
