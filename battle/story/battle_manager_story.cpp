@@ -268,6 +268,14 @@ std::int32_t CBattleManagerStory::UpdateIntermission() {
 }
 
 std::int32_t CBattleManagerStory::UpdateMatchOver() {
+    IBattleHost& host = GetBattleHost();
+    IStorySequence* story = Story();
+    // Playback that ends here leaves before the tick's frame, which would be the one frame
+    // of the match it ran otherwise than the recorded game (there it leads on).
+    if (phaseFrameCounter > kMatchOverFrames && host.GetReplayMode() == kReplayModePlayback &&
+        (!story || PlayerLost() || IsLastStage())) {
+        return kBattleToTitle;
+    }
     if (phaseFrameCounter > kMatchOverSlowFrames || phaseFrameCounter % kSlowMotionPeriod == 0 ||
         fighter2->knockOutState == kStorySpecialEnd) {
         UpdateInput();
@@ -280,11 +288,6 @@ std::int32_t CBattleManagerStory::UpdateMatchOver() {
     FinishFrame();
     if (phaseFrameCounter <= kMatchOverFrames) return kBattleContinue;
 
-    IBattleHost& host = GetBattleHost();
-    IStorySequence* story = Story();
-    if (host.GetReplayMode() == kReplayModePlayback && (!story || PlayerLost() || IsLastStage())) {
-        return kBattleToTitle;
-    }
     if (host.GetGameMode() != kGameModeStoryStage) {
         SetPhase(kPhaseWinQuote);
         return kBattleContinue;

@@ -240,6 +240,23 @@ TEST_F(StoryManagerTest, ASingleStageFightsOnTheOpponentsStageAndEndsByTheSaving
     }
 }
 
+// Playback of the last stage leaves on the tick the recorded game went on from the match
+// over, without running that tick's frame.
+TEST_F(StoryManagerTest, PlaybackOfTheLastStageLeavesTheMatchOverBeforeItsLastFrame) {
+    stages = {{kTestFighterId, {100}, {}}};
+    host_.replayMode = kReplayModePlayback;
+    Start();
+    RunUntilPhase(kPhaseFight);
+    KnockOut(Opponent());
+    manager_->Update();
+    ASSERT_EQ(manager_->phase, kPhaseMatchOver);
+    for (int tick = 0; tick < 300; ++tick) ASSERT_EQ(manager_->Update(), 0) << tick;
+    const std::uint32_t frames = GetBattleGlobals().BattleFrameCounter;
+    EXPECT_EQ(manager_->Update(), kBattleToTitle);
+    EXPECT_EQ(GetBattleGlobals().BattleFrameCounter, frames);
+    EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+}
+
 // Replay playback plays the scenes at once, and cancel quits only once its counter reads 2.
 TEST_F(StoryManagerTest, PlaybackRunsScenesAtOnceAndQuitsOnASecondFrameOfCancel) {
     stages = {{kTestFighterId, {100}, {}}};
