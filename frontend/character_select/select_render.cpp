@@ -7,6 +7,7 @@
 #include "engine/layout/design_base.h"
 #include "engine/render/renderer.h"
 #include "frontend/character_select/select_art.h"
+#include "frontend/character_select/select_draw_states.h"
 #include "frontend/character_select/select_scene.h"
 #include "frontend/menus/menu_kit.h"
 
@@ -47,6 +48,11 @@ uint32_t Alpha(int alpha) {
 bool CSelect::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
+    if (!drawStatesPrepared_) {
+        const auto states = SelectDrawStates();
+        renderer->PrepareDrawStates(states.data(), states.size());
+        drawStatesPrepared_ = true;
+    }
     renderer->SetFilter(platform::filter::kLinear);
     DrawMainPicture();
     DrawStagePanel();

@@ -116,6 +116,7 @@ class CSelect : public CSceneBase {
     CInputManagerCluster cluster_;
     bool secondDeviceBound_ = false;
     int phase_ = 0;
+    bool drawStatesPrepared_ = false;
     int introCounter_ = 15;
     float backdropOffsets_[2] = {};
 

@@ -6,6 +6,7 @@
 #include "engine/render/startup_render_states.h"
 #include "engine/sound/bgm_manager.h"
 #include "engine/sound/se_manager.h"
+#include "frontend/character_select/select_draw_states.h"
 #include "frontend/scenes/scene_factory.h"
 #include "frontend/scenes/startup_draw_states.h"
 #include "frontend/scenes/title_draw_states.h"
@@ -25,10 +26,10 @@ bool CSceneManager::Init() {
 }
 
 // One compile a step: the copy to the window, then each mix of states. The title's first
-// frame prepares its menus' mixes again, then at no cost.
+// frame prepares its menus' mixes again, then at no cost, and the select its own at its first.
 void CSceneManager::AddDrawStateSteps() {
     AddStartupStep([] { GetRenderer()->PreparePresent(); });
-    for (auto sets : {StartupDrawStates(), TitleDrawStates()}) {
+    for (auto sets : {StartupDrawStates(), TitleDrawStates(), SelectDrawStates()}) {
         for (const platform::DrawStateSet& set : sets) {
             AddStartupStep([set] { GetRenderer()->PrepareDrawStates(&set, 1); });
         }
