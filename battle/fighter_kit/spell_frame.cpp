@@ -73,6 +73,12 @@ void EndSpell(CharacterEx& t, const SpellBackdrop& backdrop, std::int16_t linger
     if (linger > 0) t.ShowSpellBackground(backdrop.picture, linger);
 }
 
+bool StepEndsSpell(CharacterEx& t) {
+    if (!t.StepAnimation()) return false;
+    t.SetAction(common_action::kStand);
+    return true;
+}
+
 bool FallIfAirborneAt(CharacterEx& t, int part) {
     if (!PartStarted(t, part) || FloorHeightAt(t.x) >= t.y) return false;
     t.SetAction(common_action::kFall);

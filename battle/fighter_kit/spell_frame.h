@@ -44,6 +44,9 @@ bool HoldExceeded(CharacterEx& t, int part, std::int32_t limit);
 bool HoldReached(CharacterEx& t, int part, std::int32_t limit);
 // The spell's last part ended: the fighter stands, the backdrop lingering `linger` frames.
 void EndSpell(CharacterEx& t, const SpellBackdrop& backdrop, std::int16_t linger);
+// The animation step; when the last part has run out the fighter stands (no backdrop
+// lingers). True then: the spell's frame stops.
+bool StepEndsSpell(CharacterEx& t);
 // The animation reached part `part` by itself while the fighter is still in the air: the
 // common fall takes over. True when it did.
 bool FallIfAirborneAt(CharacterEx& t, int part);

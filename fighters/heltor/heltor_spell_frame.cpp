@@ -22,10 +22,4 @@ void DeclareAt(Heltor& t, float ahead, float up) {
     fighter_kit::DeclareSpell(t, {ahead, up}, fighter_kit::DeclareOrder::kFreezeFirst);
 }
 
-bool StepEndsSpell(Heltor& t) {
-    if (!t.StepAnimation()) return false;
-    fighter_kit::EndSpell(t, kSpellBackdrop, 0);
-    return true;
-}
-
 }  // namespace heltor

@@ -16,7 +16,6 @@ WorldPoint AtHand(const Heltor& t, float dx, float dy);
 // The declaration at the hand (freeze, sound, effect, card, weather, forecast).
 void DeclareAtHand(Heltor& t);
 void DeclareAt(Heltor& t, float ahead, float up);
-// The step of a spell: true, standing, when the animation ended.
-bool StepEndsSpell(Heltor& t);
+using fighter_kit::StepEndsSpell;
 
 }  // namespace heltor

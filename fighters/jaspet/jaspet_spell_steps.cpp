@@ -38,10 +38,4 @@ void Ring(Jaspet& t, std::int16_t id, float x, float y, int n, float step, float
     }
 }
 
-bool StepSpell(Jaspet& t) {
-    if (!t.StepAnimation()) return false;
-    fighter_kit::EndSpell(t, kSpellBackdrop, 0);
-    return true;
-}
-
 }  // namespace jaspet

@@ -24,7 +24,6 @@ void MultiHitReArm(Jaspet& t, int n);
 // is below 0, with parameters {heading, speed, kind}.
 void Ring(Jaspet& t, std::int16_t id, float x, float y, int n, float step, float base, float speed,
           float kind);
-// The animation step; at the end the fighter stands. True when the spell ended.
-bool StepSpell(Jaspet& t);
+using fighter_kit::StepEndsSpell;
 
 }  // namespace jaspet

@@ -45,7 +45,7 @@ void UpdateAuraWalk(Jaspet& t) {
         return;
     }
     if (t.part == 2) t.vx = std::max(0.0f, t.vx - 0.1f);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (t.part == 0 && AtFrame(t, 4)) DeclareAtShoulder(t);
     if (PartStarted(t, 1)) {
         t.PlayCharacterSound(100);
@@ -112,7 +112,7 @@ void UpdateRisingSpiral(Jaspet& t) {
         MultiHitReArm(t, 3);
         t.vy = std::max(2.0f, t.vy - 0.5f);
     }
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (t.part == 0 && AtFrame(t, 4)) DeclareAtShoulder(t);
     if (PartStarted(t, 1)) {
         t.PlayCharacterSound(101);
@@ -132,7 +132,7 @@ void UpdatePowerSpell(Jaspet& t) {
     t.FollowFloor();
     if (t.part <= 4) ShowSpellBackdrop(t, kSpellBackdrop);
     if (t.part >= 3) t.powerTimer = kSpellPowerFrames;
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (PartStarted(t, 2)) DeclareAtHand(t);
     if (t.part == 2 && t.partTicks % 10 == 0) {
         Spawn(t, kObjectSpellGlow, t.x, t.y, kLayerFront,

@@ -33,7 +33,7 @@ void AtHand(Jaspet& t, std::int16_t id, float heading, std::initializer_list<flo
 void UpdateBloom(Jaspet& t) {
     t.FollowFloor();
     ShowSpellBackdrop(t, kSpellBackdrop);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (AtFrame(t, 4)) DeclareAtHand(t);
     if (AtFrame(t, 6)) {
         t.PlayCharacterSound(106);
@@ -70,7 +70,7 @@ void UpdateThreeStages(Jaspet& t) {
         t.hitResult = 0;
         return;
     }
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (PartStarted(t, 1) && t.hitResult != 1) {
         t.SetAction(kStand);
         return;
@@ -104,7 +104,7 @@ void UpdateThreeStages(Jaspet& t) {
 void UpdateComets(Jaspet& t) {
     t.FollowFloor();
     ShowSpellBackdrop(t, kSpellBackdrop);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (AtFrame(t, 3)) {
         DeclareAtHand(t);
         t.PlayCharacterSound(102);

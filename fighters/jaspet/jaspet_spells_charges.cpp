@@ -20,7 +20,7 @@ void UpdateChargedSpell(Jaspet& t) {
     const bool beam = t.action == 603;
     t.FollowFloor();
     ShowSpellBackdrop(t, kSpellBackdrop);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (PartStarted(t, 1)) {
         DeclareAtHand(t);
         t.PlayCharacterSound(beam ? 104 : 102);
@@ -62,7 +62,7 @@ void StreakPair(Jaspet& t) {
 void UpdateWalkingBarrage(Jaspet& t) {
     t.FollowFloor();
     ShowSpellBackdrop(t, kSpellBackdrop);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (t.part == 0 && AtFrame(t, 2)) DeclareAtHand(t);
     if (t.part != kBarragePart) return;
     if (t.partTicks % 20 == 0) ReleaseFlash(t);

@@ -115,7 +115,7 @@ void UpdateRainbowRush(Jaspet& t) {
     if (t.part == 0 && (t.frame == 5 || t.frame == 6) && t.frameTimer == 0) t.vx = 0.0f;
     if (t.part == kRainbowRushPart && !Rush(t)) return;
     if (t.part == kRainbowFinish) Finish(t);
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (t.part == 0) {
         if (AtFrame(t, 2)) DeclareAtHand(t);
         if (AtFrame(t, 5)) t.vx = 48.0f;
@@ -233,7 +233,7 @@ void UpdateGrab(Jaspet& t) {
         BrakeForward(t, 0.75f);
     }
     if (t.part == kThrow && t.target && !Throwing(t)) return;
-    if (StepSpell(t)) return;
+    if (StepEndsSpell(t)) return;
     if (t.part == 0 && AtFrame(t, 4)) DeclareAtHand(t);
     if (PartStarted(t, kDashIn)) t.vx = 17.5f;
     if (t.part == kGrab && AtFrame(t, 3)) ReleaseFlash(t);

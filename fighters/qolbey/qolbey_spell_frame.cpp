@@ -17,10 +17,4 @@ void DeclareQolbeySpellAtHand(Qolbey& t) {
     DeclareQolbeySpell(t, (hand.x - t.x) * t.facing, hand.y - t.y);
 }
 
-bool StepEndsSpell(Qolbey& t) {
-    if (!t.StepAnimation()) return false;
-    fighter_kit::EndSpell(t, kSpellBackdrop, 0);
-    return true;
-}
-
 }  // namespace qolbey

@@ -15,7 +15,6 @@ void ShowQolbeyBackdrop(Qolbey& t);
 void DeclareQolbeySpell(Qolbey& t, float ahead, float up);
 // The same with the flash at the frame's hand (its effect point).
 void DeclareQolbeySpellAtHand(Qolbey& t);
-// Steps the spell's animation; true, standing, when it ended.
-bool StepEndsSpell(Qolbey& t);
+using fighter_kit::StepEndsSpell;
 
 }  // namespace qolbey
