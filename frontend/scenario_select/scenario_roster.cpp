@@ -1,5 +1,9 @@
 #include "frontend/scenario_select/scenario_roster.h"
 
+#include <string>
+
+#include "engine/io/csv_table.h"
+#include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/game_system.h"
 
@@ -22,4 +26,9 @@ std::vector<int> BuildScenarioRoster(int gameMode, const ScoreData& score) {
         if (score.versusAvailable[character]) roster.push_back(character);
     }
     return roster;
+}
+
+bool HasStoryTable(int character) {
+    CCsvTable table;
+    return table.Load(std::string("data/csv/") + GetCharacterFolderName(character) + "/story.csv");
 }

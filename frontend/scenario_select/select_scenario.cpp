@@ -10,6 +10,7 @@
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
@@ -61,6 +62,11 @@ constexpr int32_t kStoryArrows = 502;
 
 constexpr uint32_t kMusicFadeMs = 1000;
 constexpr int kConfirm = 0, kCancel = 1, kMenuButton = 2;
+
+// "このストーリーはまだありません" (Shift-JIS)
+constexpr char kTextNoStory[] =
+    "\x82\xB1\x82\xCC\x83\x58\x83\x67\x81\x5B\x83\x8A\x81\x5B\x82\xCD\x82\xDC\x82\xBE"
+    "\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
 
 }  // namespace
 
@@ -157,8 +163,21 @@ SceneId CSelectScenario::HandleInput() {
     PlayerSettings& player = match_->players[0];
     guides_[0].shown = step_ == kChoosingCharacter;
     guides_[1].shown = step_ == kChoosingOptions;
+    if (noticeShown_) {
+        // The notice that a story is not there yet, until confirmed or cancelled.
+        if (GetMessageWindow()->PollInfo() != MessageWindow::kNoAnswer) {
+            GetMessageWindow()->Hide();
+            noticeShown_ = false;
+        }
+        return kSceneSelectScenario;
+    }
     if (step_ == kChoosingCharacter) {
-        if (Pressed(kConfirm)) {
+        if (Pressed(kConfirm) && GetGameMode() == kGameModeStory &&
+            !HasStoryTable(static_cast<int>(player.character))) {
+            PlaySoundEffect(kSoundMenuCancel);
+            GetMessageWindow()->ShowInfo(kTextNoStory);
+            noticeShown_ = true;
+        } else if (Pressed(kConfirm)) {
             PlaySoundEffect(kSoundMenuConfirm);
             step_ = kChoosingOptions;
         } else if (characterCursor_.Step()) {
@@ -231,6 +250,7 @@ bool CSelectScenario::Render() {
     renderer->SetFilter(platform::filter::kPoint);
     if (step_ == kChoosingOptions) DrawPanel();
     for (GuideBar& guide : guides_) guide.Draw();
+    if (noticeShown_) GetMessageWindow()->Draw();
     renderer->EndScene();
     return true;
 }

@@ -18,7 +18,8 @@ struct MatchSettings;
 // The one-player selection of story and arcade: player 1 turns a wheel of character names
 // beside a large standing picture, confirms, sets the difficulty and one of four decks on
 // a small panel and confirms again; the match is set up and loading begins. Cancel on the
-// wheel returns to the title.
+// wheel returns to the title. A story whose table is not there is not started: a notice
+// says so.
 class CSelectScenario : public CSceneBase {
   public:
     enum Step : uint8_t { kChoosingCharacter = 0, kChoosingOptions = 1 };
@@ -36,6 +37,7 @@ class CSelectScenario : public CSceneBase {
 
     const std::vector<int>& Roster() const { return roster_; }
     uint8_t GetStep() const { return step_; }
+    bool IsNoticeShown() const { return noticeShown_; }
     int CharacterCursor() const { return characterCursor_.index; }
     int PanelRowCursor() const { return rowCursor_.index; }
     const WheelSwing& Swing() const { return swing_; }
@@ -50,6 +52,7 @@ class CSelectScenario : public CSceneBase {
     const CInputManager* input_ = nullptr;
     std::vector<int> roster_;
     uint8_t step_ = kChoosingCharacter;
+    bool noticeShown_ = false;
     MenuCursor characterCursor_;
     MenuCursor rowCursor_;
     MenuCursor difficultyCursor_;

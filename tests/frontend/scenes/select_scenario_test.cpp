@@ -10,6 +10,7 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ TEST(ScenarioRoster, FollowsTheProgress) {
 
 class SelectScenario : public ::testing::Test {
   protected:
-    SelectScenario() : saved_(*GetScoreData()) {
+    // Heltor's story has its table; Ostlin's and Jaspet's are not built.
+    SelectScenario() : cwd_(dir_.Path()), saved_(*GetScoreData()) {
+        dir_.Write("data/csv/heltor/story.csv", "1\n0,tavren,1\n0,1,2,3,0\n");
         ScoreData& score = *GetScoreData();
         std::fill(std::begin(score.storyAvailable), std::end(score.storyAvailable), 0);
         std::fill(std::begin(score.versusAvailable), std::end(score.versusAvailable), 0);
@@ -64,6 +67,8 @@ class SelectScenario : public ::testing::Test {
     }
     PlayerSettings& Player1() { return GetMatchSettings()->players[0]; }
 
+    TempDir dir_;
+    ScopedCurrentDir cwd_;
     FakeBattleSession session_;
     ScriptedSystemInput input_;
     ScoreData saved_;
@@ -139,6 +144,27 @@ TEST_F(SelectScenario, TheSecondConfirmSetsTheMatchUpForTheModeAndLoads) {
     EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneLoading);
     EXPECT_EQ(Player1().character, 1u);
     EXPECT_EQ(GetMatchSettings()->players[1].control, kControllerCpu);
+}
+
+// A story that is opened but not built yet is not started: a notice says so, and once it is
+// confirmed the wheel turns on as before.
+TEST_F(SelectScenario, AStoryWithoutItsTableSaysSoInsteadOfStarting) {
+    GetScoreData()->storyAvailable[16] = 1;
+    auto scene = Open(kGameModeStory, 16);
+    ASSERT_EQ(Player1().character, 16u);
+    EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneSelectScenario);
+    EXPECT_TRUE(scene->IsNoticeShown());
+    EXPECT_EQ(scene->GetStep(), CSelectScenario::kChoosingCharacter);
+    // The wheel waits while the notice is up.
+    Press(scene.get(), {kDownKey});
+    EXPECT_EQ(Player1().character, 16u);
+    EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneSelectScenario);
+    EXPECT_FALSE(scene->IsNoticeShown());
+    Press(scene.get(), {kDownKey});
+    ASSERT_EQ(Player1().character, 15u);
+    Press(scene.get(), {kConfirmKey});
+    EXPECT_EQ(scene->GetStep(), CSelectScenario::kChoosingOptions);
+    EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneLoading);
 }
 
 }  // namespace
