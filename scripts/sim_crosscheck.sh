@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The battle must give the same per-frame hashes whatever compiler and optimisation built
-# it: runs velmora-sim of two build trees on one seed and one script (and under CPU control,
-# the CPU matches of sim_scripts/cpu_runs.txt and a Tavren story stage to their ends) and
-# fails on the first differing line.
+# it: runs velmora-sim of two build trees on one seed and one script, a Tavren mirror match
+# and a Tavren story stage to its end under the CPU, and fails on the first differing line.
+# The pinned runs are compared through their pins (below).
 # Usage: sim_crosscheck.sh TREE_A TREE_B
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: sim_crosscheck.sh TREE_A TREE_B" >&2; exit 2; }
@@ -37,20 +37,11 @@ run() {
 
 runs=("--seed 20261213 --frames 600 --every --script $work/script.txt"
     "--p1 0 --p2 0 --seed 34 --frames 3600 --every --script $work/tavren.txt")
-# Each fighter module's scripts of sim_scripts/ with their arguments, from the run list its
-# descriptor names (the tools tests read the same lists).
-while read -r id _ list; do
-    [ "$list" != "-" ] || continue
-    while read -r line; do
-        case $line in '' | '#'*) continue ;; esac
-        runs+=("--p1 $id --p2 $id --every ${line/--script /--script $here/sim_scripts/}")
-    done <"$here/sim_scripts/$list"
-done < <(cd "$1" && ./velmora-sim --fighters)
-# The CPU matches the golden hashes pin: every built fighter against itself and Tavren.
-while read -r line; do
-    case $line in '' | '#'*) continue ;; esac
-    runs+=("--every $line")
-done <"$here/sim_scripts/cpu_runs.txt"
+# The fighters' scripted runs and the CPU matches of sim_scripts/cpu_runs.txt are not run
+# here: the golden hashes pin every frame of each of them, and the golden test runs in both
+# build trees, so each tree already matches the other on every frame of those runs. This
+# check keeps the runs no pin holds, so the sim passes of the two do not grow twice with
+# every fighter.
 # A Tavren story stage to its end: the story opponent's patterns against the CPU.
 runs+=("--p1 0 --p2 0 --every --story-hand 3,7,11,15 --difficulty 3 --cpu 3")
 for args in "${runs[@]}"; do
