@@ -4,6 +4,7 @@
 #include "battle/collision/hit_result.h"
 #include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
+#include "battle/object/frame_point_position.h"
 #include "effects/common_sound.h"
 
 namespace fighter_kit {
@@ -48,6 +49,11 @@ void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order) {
         Announce(t, at);
         SpendCard(t);
     }
+}
+
+void DeclareAtHand(CharacterEx& t) {
+    const WorldPoint hand = FramePointPosition(t, kEffectPoint);
+    DeclareSpell(t, {(hand.x - t.x) * t.facing, hand.y - t.y}, DeclareOrder::kFreezeFirst);
 }
 
 void DeclareSpellKeepingForecast(CharacterEx& t, DeclarePoint at) {

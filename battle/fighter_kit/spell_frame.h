@@ -35,6 +35,9 @@ void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop);
 // Spends the front card at its own cost (its name shown 60 frames), tells the weather,
 // freezes the opponent 40 frames, plays shared sound 23 and shows effect 115.
 void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order);
+// The declaration in the freeze-first order with its effect at the frame's hand (the effect
+// point of the frame shown).
+void DeclareAtHand(CharacterEx& t);
 // The same in the freeze-first order, but the weather forecast stays where it is (spells
 // that declare without counting toward the next weather).
 void DeclareSpellKeepingForecast(CharacterEx& t, DeclarePoint at);

@@ -14,10 +14,6 @@ WorldPoint AtHand(const Heltor& t, float dx, float dy) {
     return {hand.x + t.facing * dx, hand.y + dy};
 }
 
-void DeclareAtHand(Heltor& t) {
-    fighter_kit::DeclareSpell(t, HandPoint(t), fighter_kit::DeclareOrder::kFreezeFirst);
-}
-
 void DeclareAt(Heltor& t, float ahead, float up) {
     fighter_kit::DeclareSpell(t, {ahead, up}, fighter_kit::DeclareOrder::kFreezeFirst);
 }

@@ -13,8 +13,7 @@ inline constexpr fighter_kit::SpellBackdrop kSpellBackdrop = {0, 2};
 fighter_kit::DeclarePoint HandPoint(const Heltor& t);
 // The hand plus (dx along the facing, dy up), on the stage.
 WorldPoint AtHand(const Heltor& t, float dx, float dy);
-// The declaration at the hand (freeze, sound, effect, card, weather, forecast).
-void DeclareAtHand(Heltor& t);
+using fighter_kit::DeclareAtHand;
 void DeclareAt(Heltor& t, float ahead, float up);
 using fighter_kit::StepEndsSpell;
 

@@ -16,11 +16,6 @@ void Declare(Jaspet& t, float x, float y) {
     fighter_kit::DeclareSpell(t, at, fighter_kit::DeclareOrder::kFreezeFirst);
 }
 
-void DeclareAtHand(Jaspet& t) {
-    const WorldPoint hand = SpawnPoint(t);
-    Declare(t, hand.x, hand.y);
-}
-
 void MultiHitReArm(Jaspet& t, int n) {
     if (t.hitResult == 0) return;
     if (++t.actionCounter() <= n) return;

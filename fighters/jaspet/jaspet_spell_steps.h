@@ -16,8 +16,7 @@ void EnterSpell(Jaspet& t);
 // The declaration with its effect at the stage point (x, y): the opponent frozen 40 frames,
 // shared sound 23, effect 115, the front card spent, the weather told.
 void Declare(Jaspet& t, float x, float y);
-// The declaration at the current frame's hand.
-void DeclareAtHand(Jaspet& t);
+using fighter_kit::DeclareAtHand;
 // While a contact stands, work counter 1 counts; past `n` the attack is armed again.
 void MultiHitReArm(Jaspet& t, int n);
 // `n` objects `id` at (x, y) with headings step * i + base, in front when the heading's sine

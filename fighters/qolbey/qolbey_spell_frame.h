@@ -13,8 +13,7 @@ void ShowQolbeyBackdrop(Qolbey& t);
 // The declaration, once: the opponent frozen 40 frames, shared sound 23, the flash 115 at
 // (`ahead` along the facing, `up`), the front card spent, the card's weather and forecast.
 void DeclareQolbeySpell(Qolbey& t, float ahead, float up);
-// The same with the flash at the frame's hand (its effect point).
-void DeclareQolbeySpellAtHand(Qolbey& t);
+using fighter_kit::DeclareAtHand;
 using fighter_kit::StepEndsSpell;
 
 }  // namespace qolbey

@@ -51,7 +51,7 @@ void UpdateBigStar(Qolbey& t) {
     t.FollowFloor();
     ShowQolbeyBackdrop(t);
     if (StepEndsSpell(t)) return;
-    if (PartStarted(t, kDeclarePart)) DeclareQolbeySpellAtHand(t);
+    if (PartStarted(t, kDeclarePart)) DeclareAtHand(t);
     if (FrameStarted(t, kThrowPart, kThrowFrame)) ThrowStars(t);
 }
 

@@ -26,7 +26,7 @@ void UpdateBombRow(Qolbey& t) {
     t.FollowFloor();
     ShowQolbeyBackdrop(t);
     if (StepEndsSpell(t)) return;
-    if (PartStarted(t, 1)) DeclareQolbeySpellAtHand(t);
+    if (PartStarted(t, 1)) DeclareAtHand(t);
     if (FrameStarted(t, 2, 2)) {
         t.PlayCharacterSound(kVoiceBombRow);
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);

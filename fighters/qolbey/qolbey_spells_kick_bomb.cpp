@@ -26,7 +26,7 @@ void UpdateKickBomb(Qolbey& t) {
     t.FollowFloor();
     ShowQolbeyBackdrop(t);
     if (StepEndsSpell(t)) return;
-    if (AtFrame(t, kDeclareFrame)) DeclareQolbeySpellAtHand(t);
+    if (AtFrame(t, kDeclareFrame)) DeclareAtHand(t);
     if (AtFrame(t, kBombFrame)) {
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
         Spawn(t, kObjectKickBomb, hand.x, hand.y, 1, {3.0f, 6.0f, 0.0f});

@@ -59,7 +59,7 @@ void UpdateStarRing(Qolbey& t) {
     t.FollowFloor();
     ShowQolbeyBackdrop(t);
     if (StepEndsSpell(t)) return;
-    if (PartStarted(t, kDeclarePart)) DeclareQolbeySpellAtHand(t);
+    if (PartStarted(t, kDeclarePart)) DeclareAtHand(t);
     if (FrameStarted(t, kSpreadPart, 2)) SpreadStars(t);
     if ((t.part == kSpreadPart && t.frame >= 2) || t.part == kSpinPart) SpinRing(t);
     if (t.part == kSpinPart && t.partTicks > kSpinHold) {

@@ -53,6 +53,12 @@ TEST_F(SpellFrameKitTest, TheSetUpStopsAndCountsAsContactMade) {
     EXPECT_EQ(fighter_->hitResult, kHitStaggered);
 }
 
+TEST_F(SpellFrameKitTest, TheDeclarationAtTheHandFreezesTheOpponent) {
+    fighter_->freezePending = 0;
+    DeclareAtHand(*fighter_);
+    EXPECT_EQ(fighter_->freezePending, 40);
+}
+
 TEST_F(SpellFrameKitTest, AHoldEndsItsPartPastOrAtItsLimit) {
     struct Case {
         const char* name;
