@@ -19,8 +19,10 @@ struct DuelOptions {
     uint32_t characters[2] = {0, 0};
     uint32_t seed = 0;
     int stage = 0;
-    int64_t frames = -1;  // -1: until the match ends
-    int cpuLevel = -1;    // -1: the script, or no input
+    // A player's battle frames before it leaves the match for the selection (the other side
+    // follows there); -1: until the match ends.
+    int64_t frames = -1;
+    int cpuLevel = -1;  // -1: the script, or no input
     std::string scriptPath;
     bool every = false;
     bool faults = false;  // mistreat the datagrams this node sends

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,7 +114,7 @@ TEST(NetDuel, APeerThatNeverComesEndsTheRunWithExit1AfterTenSeconds) {
 // The keys of a velmora-play script that opens the title's connect menu, hosts a game on
 // `port` (typed over the port the menu shows, 10800) with spectators allowed, and then on
 // the selection confirms every 40 frames, fights by confirming every 15, and quits soon
-// after it is back on the selection.
+// after it is back on the selection (where a duel that leaves the match takes it).
 std::string GameHostScript(uint16_t port) {
     constexpr int kZ = 44, kUp = 200, kDown = 208, kRight = 205;
     std::string script;
@@ -145,7 +147,7 @@ std::string GameHostScript(uint16_t port) {
     section(kHostSelect, 30);
     while (frame < 600) tap(kZ, 40);
     section(kHostBattle, 200);
-    while (frame < 30000) tap(kZ, 15);
+    while (frame < 2000) tap(kZ, 15);
     section(kHostSelect, 30);
     script += "30 quit\n";
     return script;
@@ -153,8 +155,9 @@ std::string GameHostScript(uint16_t port) {
 
 // A duel joins a game hosted from its connect menu (velmora-play in a folder of its own,
 // with limited data as the netplay check runs it): it confirms on the game's selection until
-// the game's player has chosen, then both fight the match to its end and the game is back
-// on its selection. The patience only guards against a hang on a loaded machine.
+// the game's player has chosen, then both fight in lock-step for the duel's 400 frames, after
+// which the duel leaves the match for the selection and the game follows it there. The
+// patience only guards against a hang on a loaded machine.
 TEST(NetDuel, ADuelJoinsAGameHostPassesItsSelectionAndFightsTheMatch) {
     TempDir game;
     const std::filesystem::path build = std::filesystem::current_path();
@@ -168,21 +171,27 @@ TEST(NetDuel, ADuelJoinsAGameHostPassesItsSelectionAndFightsTheMatch) {
     ASSERT_NE(port, 0);
     game.Write("script.play", GameHostScript(port));
     FILE* host = popen(("cd '" + game.Path() +
-                        "' && ./velmora-play script.play --tick 4 --frames 60000 2>/dev/null")
+                        "' && ./velmora-play script.play --tick 4 --frames 60000 --hashes "
+                        "battle.txt 2>/dev/null")
                            .c_str(),
                        "r");
-    FILE* duel =
-        StartIn(build.string(), "velmora-net",
-                "duel --join 127.0.0.1:" + std::to_string(port) + " --cpu 1 --patience 600");
+    FILE* duel = StartIn(
+        build.string(), "velmora-net",
+        "duel --join 127.0.0.1:" + std::to_string(port) + " --frames 400 --cpu 1 --patience 600");
     const ToolOutput joined = FinishTool(duel);
     const ToolOutput hosted = FinishTool(host);
     ASSERT_EQ(joined.status, 0) << joined.output;
     EXPECT_EQ(Lines(joined.output, "joined").size(), 1u);
-    const std::vector<std::string> last = Lines(joined.output, "final frame ");
-    ASSERT_EQ(last.size(), 1u);
-    EXPECT_GT(std::stoi(last[0].substr(12)), 600) << last[0];  // a match, not a few frames
+    EXPECT_EQ(Lines(joined.output, "final frame ").size(), 1u);
+    EXPECT_EQ(Lines(joined.output, "final frame 399 ").size(), 1u) << joined.output;
+    // The game fought those frames too (a frame or two fewer when the duel's leaving reached
+    // it before it stepped them).
+    std::ifstream hashes(game.File("battle.txt"));
+    const std::string battle((std::istreambuf_iterator<char>(hashes)),
+                             std::istreambuf_iterator<char>());
+    EXPECT_GE(std::count(battle.begin(), battle.end(), '\n'), 390) << hosted.output;
     // The game's scenes: the title, its selection, the match and its selection again (from
-    // which it leaves for the title once the duel has gone).
+    // which it quits).
     std::vector<std::string> scenes;
     for (const std::string& line : Lines(hosted.output, "frame ")) {
         scenes.push_back(line.substr(line.find(" scene ") + 7));
@@ -206,6 +215,8 @@ TEST(NetDuel, BadArgumentsAreRefusedWithTheUsage) {
         "duel --host 5000 --join 127.0.0.1:5000",
         "duel --host 5000 --seed 1e30",
         "duel --host 5000 --patience 0",
+        "duel --watch 127.0.0.1:5000 --frames 100",
+        "duel --join 127.0.0.1:5000 --frames 0",
         "soak --delay 1e30",
     };
     for (const char* args : cases) {

@@ -4,7 +4,8 @@
 // velmora-net duel --host PORT [--p1 ID] [--p2 ID] [--seed N] [--stage N] [--frames N]
 //                  [--cpu LEVEL | --script FILE] [--every] [--loss P --dup P --reorder P --delay
 //                  MS]
-// velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] [--every] [faults as above]
+// velmora-net duel --join HOST:PORT [--frames N] [--cpu LEVEL | --script FILE] [--every]
+//                  [faults as above]
 // velmora-net duel --watch HOST:PORT [--every] [faults as above]
 // (any duel also takes --patience SECONDS, the silence it waits out; 10 by default)
 // Runs nodes of network play on 127.0.0.1 and prints
@@ -23,17 +24,18 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: velmora-net soak [--seconds S] [--loss P] [--dup P] [--reorder P] "
-                 "[--delay MS] [--seed N] [--spectators K]\n"
-                 "       velmora-net fuzz-peer --seconds S --seed N\n"
-                 "       velmora-net duel --host PORT [--p1 ID] [--p2 ID] [--seed N] [--stage N] "
-                 "[--frames N] [--cpu LEVEL | --script FILE] [--every] [--loss P --dup P "
-                 "--reorder P --delay MS]\n"
-                 "       velmora-net duel --join HOST:PORT [--cpu LEVEL | --script FILE] "
-                 "[--every] [faults as above]\n"
-                 "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n"
-                 "       (any duel: [--patience SECONDS])\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora-net soak [--seconds S] [--loss P] [--dup P] [--reorder P] "
+        "[--delay MS] [--seed N] [--spectators K]\n"
+        "       velmora-net fuzz-peer --seconds S --seed N\n"
+        "       velmora-net duel --host PORT [--p1 ID] [--p2 ID] [--seed N] [--stage N] "
+        "[--frames N] [--cpu LEVEL | --script FILE] [--every] [--loss P --dup P "
+        "--reorder P --delay MS]\n"
+        "       velmora-net duel --join HOST:PORT [--frames N] [--cpu LEVEL | --script FILE] "
+        "[--every] [faults as above]\n"
+        "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n"
+        "       (any duel: [--patience SECONDS])\n");
     return 2;
 }
 
@@ -76,6 +78,7 @@ int Duel(int argc, char** argv) {
     options.dataDir = ProgramFolder();
     bool roleGiven = false;
     bool hostOnly = false;  // an option only the host may give
+    bool framesGiven = false;
     bool inputGiven = false;
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];
@@ -111,7 +114,7 @@ int Duel(int argc, char** argv) {
             ok = ParseWhole(text, 0, 127, &value);
             if (ok) options.stage = static_cast<int>(value);
         } else if (name == "--frames") {
-            hostOnly = true;
+            framesGiven = true;
             ok = ParseWhole(text, 1, 100000000, &value);
             if (ok) options.frames = static_cast<int64_t>(value);
         } else if (name == "--cpu") {
@@ -148,8 +151,11 @@ int Duel(int argc, char** argv) {
     }
     if (!roleGiven) return Usage();
     if (hostOnly && options.role != DuelRole::kHost) {
-        std::fprintf(stderr,
-                     "velmora-net: the host chooses the fighters, stage, seed and frames\n");
+        std::fprintf(stderr, "velmora-net: the host chooses the fighters, stage and seed\n");
+        return Usage();
+    }
+    if (framesGiven && options.role == DuelRole::kWatch) {
+        std::fprintf(stderr, "velmora-net: a spectator watches the match to its end\n");
         return Usage();
     }
     if (inputGiven && options.role == DuelRole::kWatch) {
