@@ -67,6 +67,11 @@ void Spawn(CharacterEx& t, std::int16_t id, float x, float y, std::int8_t layer,
                    static_cast<std::int32_t>(params.size()));
 }
 
+void SpawnAt(CharacterEx& t, std::int16_t id, float dx, float dy,
+             std::initializer_list<float> params) {
+    Spawn(t, id, t.x + dx * t.facing, t.y + dy, kFrontLayer, params);
+}
+
 void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing) {
     const std::uint32_t a = RandomU32();
     const std::uint32_t b = RandomU32();

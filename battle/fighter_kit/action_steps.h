@@ -39,6 +39,9 @@ void Effect(CharacterEx& t, std::int32_t id, float x, float y, std::int8_t facin
 // An object of the fighter with up to four parameters.
 void Spawn(CharacterEx& t, std::int16_t id, float x, float y, std::int8_t layer,
            std::initializer_list<float> params);
+// An object of the fighter at (dx along the facing, dy up) from it, in front of the fighters.
+void SpawnAt(CharacterEx& t, std::int16_t id, float dx, float dy,
+             std::initializer_list<float> params);
 // Dust `id` near the feet, from two draws of the shared generator (the first for height).
 void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing);
 // The launch puff of dashes: effects 125 and 126 and shared sound 31.

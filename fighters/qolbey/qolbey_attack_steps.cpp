@@ -13,10 +13,6 @@ void ChargeGlow(Qolbey& t, float dx, float dy) {
     fighter_kit::Effect(t, kEffectChargeGlow, t.x + dx * t.facing, t.y + dy);
 }
 
-void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params) {
-    fighter_kit::Spawn(t, id, t.x + dx * t.facing, t.y + dy, 1, params);
-}
-
 bool AirLandsIn(Qolbey& t, int part) {
     if (t.part >= part || !t.IsLanding()) return false;
     t.GotoPart(static_cast<std::int16_t>(part));

@@ -13,9 +13,8 @@ using fighter_kit::AtFrame;
 bool FromFrame(const Qolbey& t, int frame);
 // Effect 62 (the charge glow) at (dx, dy) from the fighter.
 void ChargeGlow(Qolbey& t, float dx, float dy);
-// An object of the fighter at (dx, dy) from it, with the given parameters.
-void SpawnAt(Qolbey& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params);
 using fighter_kit::ReleaseClearsHold;
+using fighter_kit::SpawnAt;
 // An air attack that lands before part `part` goes there, with its air moves back; true
 // when it landed.
 bool AirLandsIn(Qolbey& t, int part);

@@ -29,10 +29,6 @@ void RequestOrbitLaunch(Vindra& t) {
     t.orbitLaunchRequest = 1;
 }
 
-void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params) {
-    fighter_kit::Spawn(t, id, t.x + dx * t.facing, t.y + dy, kLayerFront, params);
-}
-
 void EffectAt(Vindra& t, std::int32_t id, float dx, float dy) {
     fighter_kit::Effect(t, id, t.x + dx * t.facing, t.y + dy);
 }

@@ -18,8 +18,7 @@ bool Reached(const Vindra& t, int n);
 // Asks the next circling blade of skill 510 to launch.
 void RequestOrbitLaunch(Vindra& t);
 using fighter_kit::ReleaseClearsHold;
-// Object `id` at (dx along the facing, dy up) from the fighter, on the front layer.
-void SpawnAt(Vindra& t, std::int16_t id, float dx, float dy, std::initializer_list<float> params);
+using fighter_kit::SpawnAt;
 // Battle effect `id` at (dx along the facing, dy up) from the fighter.
 void EffectAt(Vindra& t, std::int32_t id, float dx, float dy);
 // The C throws' cost: spirit, contact (the throw may be cancelled at once) and card gauge.

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/fighter_module_object.h"
 #include "support/fake_front_end.h"
 #include "support/synthetic_pattern.h"
@@ -186,6 +188,23 @@ TEST_F(FighterModuleTest, ObjectsComeFromTheFightersOwnPool) {
     EXPECT_EQ(fighter_->objects->LiveCount(), 1u);
     object.UpdateAction();
     EXPECT_EQ(object.updates, 1);
+}
+
+TEST_F(FighterModuleTest, SpawnAtPlacesAnObjectAlongTheFacingInFront) {
+    fighter_->x = 500.0f;
+    fighter_->y = 20.0f;
+    for (std::int8_t facing : {std::int8_t{1}, std::int8_t{-1}}) {
+        fighter_->facing = facing;
+        fighter_kit::SpawnAt(*fighter_, kOwnObject, 30.0f, 90.0f, {1.0f, 2.0f, 3.0f});
+        const auto live = fighter_->objects->GetObjectList();
+        ASSERT_FALSE(live.empty());
+        const CharacterObject& made = *live.back();
+        EXPECT_FLOAT_EQ(made.x, 500.0f + 30.0f * facing);
+        EXPECT_FLOAT_EQ(made.y, 110.0f);
+        EXPECT_EQ(made.facing, facing);
+        EXPECT_EQ(made.layer, 1);
+        EXPECT_EQ(made.params, (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    }
 }
 
 TEST_F(FighterModuleTest, ObjectsEnterWithTheirWorkFieldsCleared) {
