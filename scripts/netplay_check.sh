@@ -3,13 +3,15 @@
 # the host opens a game on PORT from the connect menu (spectators allowed), the second player
 # types 127.0.0.1 and PORT into the connect menu and joins to play, a third process joins the
 # same address to watch. Both players pass the network selection on their keys (the
-# fighters their cursors start on: Tavren against Heltor), load and fight the match to its end, leave the end menu and meet on the
-# selection again; the spectator waits, loads, watches and is back on its waiting screen.
+# fighters their cursors start on: Tavren against Heltor), load and fight the match to its
+# end, leave the end menu and meet on the selection again; the spectator waits, loads, watches and is back on its waiting screen.
 # Each writes its battle hashes (velmora-play --hashes FILE); the check passes when the two
-# players' hashes agree on every frame both ran (the one who leaves the match second follows
-# the first at once, a few frames short at most) and the spectator's agree with theirs on
-# every frame it ran. Every process ticks every TICK milliseconds of real time (default 4,
-# four times the game's speed; 16 is the game's own).
+# players ran the same battle frames to the win quote with the same hashes and the
+# spectator's agree with theirs on every frame it ran. Every step waits for the game's own
+# events (a scene reached, a win quote shown), never for a time, so that slow processes only
+# make the run longer; a time limit far beyond that catches a hang. Every process ticks every
+# TICK milliseconds of real time (default 4, four times the game's speed; 16 is the game's
+# own).
 #   bash scripts/netplay_check.sh [BUILD_DIR] [PORT] [KEEP_DIR]
 # PORT defaults to a free-looking port from 20000 to 39999; KEEP_DIR, when given, keeps the
 # three folders (scripts, output, hash files, a picture every 120 frames of each process,
@@ -123,9 +125,11 @@ write_join_script() {
 }
 # The selection $1 (confirm every 40 frames, as a player in a hurry does: the fighter, the
 # deck, then the stage once its panel has risen), the battle $2 (walking at the other
-# fighter and attacking; the same key then leaves the win quote and the end menu), then the
-# selection again for a while, so that the spectator, served by the joining player, can
-# fetch the rest of the match.
+# fighter and attacking) up to its win quote. The one who leaves the end of the match first
+# takes the other along at once, however far behind its battle is, so each waits there until
+# the driver has seen both at their win quotes; then the same key leaves the win quote and
+# the end menu. Back on the selection, each stays until the spectator, served by the joining
+# player, has watched the rest of the match and is back on its waiting screen.
 play_match() {
     section "$1"
     while ((frame < 600)); do tap $Z 40; done
@@ -134,8 +138,14 @@ play_match() {
     echo "1 down $toward" >>"$script"
     frame=200
     while ((frame < 30000)); do tap $Z 15; done
+    echo "at win quote" >>"$script"
+    echo "0 up $Z" >>"$script"
+    echo "at file both-at-win-quote" >>"$script"
+    frame=30
+    while ((frame < 3000)); do tap $Z 15; done
     section "$1"
-    echo "600 quit" >>"$script"
+    echo "at file watched" >>"$script"
+    echo "30 quit" >>"$script"
 }
 
 for role in host client watch; do
@@ -150,8 +160,10 @@ write_host_script "$work/host/script.play"
 write_join_script "$work/client/script.play" play
 write_join_script "$work/watch/script.play" watch
 
-# A run that has not ended by then has hung.
-readonly FRAMES=60000 SECONDS_ALLOWED=300
+# A run that has not ended by then has hung: far beyond what three slow processes need, as
+# every wait is for an event of the game, and below the test's own limit, so that the reason
+# is told.
+readonly SECONDS_ALLOWED=540
 pictures=()
 if [[ -n "$keep" ]]; then
     pictures=(--png-every 120 pictures)
@@ -166,39 +178,59 @@ if [[ -n "$keep" ]]; then
 fi
 start() {
     local role=$1
-    (cd "$work/$role" && exec ./velmora-play script.play --frames $FRAMES --tick "$tick" \
+    (cd "$work/$role" && exec ./velmora-play script.play --tick "$tick" \
         --hashes hashes.txt "${pictures[@]}" >stdout.txt 2>stderr.txt) &
     pids+=($!)
     eval "pid_$role=$!"
 }
-# Waits until the role's output has a line matching the pattern.
+# Waits until the role's output has a line matching the pattern after a line matching the
+# optional third one.
 wait_for() {
-    local role=$1 pattern=$2 waited=0
+    local role=$1 pattern=$2 after=${3:-}
     local pid_name="pid_$role"
-    until grep -q "$pattern" "$work/$role/stdout.txt" 2>/dev/null; do
+    until if [[ -n "$after" ]]; then
+        sed -n "/$after/,\$p" "$work/$role/stdout.txt" 2>/dev/null | tail -n +2 | grep -q "$pattern"
+    else
+        grep -q "$pattern" "$work/$role/stdout.txt" 2>/dev/null
+    fi; do
         kill -0 "${!pid_name}" 2>/dev/null || fail "$role ended before it printed \"$pattern\""
+        # Once in the network scenes, the title means the link was lost: nothing more comes.
+        ! awk '/scene (8|9|12)$/ { online = 1 } online && /scene 2$/ { lost = 1 }
+            END { exit !lost }' "$work/$role/stdout.txt" 2>/dev/null ||
+            fail "$role went back to the title before it printed \"$pattern\""
+        ((SECONDS < SECONDS_ALLOWED)) || fail "$role never printed \"$pattern\""
         sleep 0.2
-        waited=$((waited + 1))
-        ((waited < SECONDS_ALLOWED * 5)) || fail "$role never printed \"$pattern\""
     done
 }
 # Waits until a UDP socket is open on the port: the host is taking players.
 wait_for_port() {
-    local hex waited=0
+    local hex
     hex=$(printf ':%04X ' "$port")
     until grep -q "$hex" /proc/net/udp /proc/net/udp6 2>/dev/null; do
         kill -0 "$pid_host" 2>/dev/null || fail "the host ended before it opened port $port"
+        ((SECONDS < SECONDS_ALLOWED)) || fail "the host never opened port $port"
         sleep 0.2
-        waited=$((waited + 1))
-        ((waited < SECONDS_ALLOWED * 5)) || fail "the host never opened port $port"
     done
 }
+SECONDS=0
 start host
 wait_for_port
 start client
 # A spectator is taken once a player has joined.
 wait_for host 'scene 8$'
 start watch
+wait_for host 'win quote$'
+wait_for client 'win quote$'
+touch "$work/host/both-at-win-quote" "$work/client/both-at-win-quote"
+wait_for watch 'scene 12$' 'scene 15$'
+touch "$work/host/watched" "$work/client/watched"
+for role in host client watch; do
+    pid_name="pid_$role"
+    while kill -0 "${!pid_name}" 2>/dev/null; do
+        ((SECONDS < SECONDS_ALLOWED)) || fail "the $role never ended"
+        sleep 0.2
+    done
+done
 for pid in "${pids[@]}"; do
     wait "$pid" || fail "a process failed (exit $?)"
 done
@@ -213,19 +245,13 @@ client_frames=$(wc -l <"$work/client/hashes.txt")
 watch_frames=$(wc -l <"$work/watch/hashes.txt")
 ((host_frames > 0 && client_frames > 0)) || fail "a player wrote no battle hashes"
 ((watch_frames > 0)) || fail "the spectator wrote no battle hashes"
-# The player who leaves the end of the match second follows the first at once, so the two
-# battles may end a few frames apart; every frame both ran has the same hash.
-common=$((host_frames < client_frames ? host_frames : client_frames))
-difference=$((host_frames - client_frames))
-((difference < 0)) && difference=$((-difference))
-((difference <= 30)) || fail "the players' battles ran $host_frames and $client_frames frames"
-cmp -s <(head -n "$common" "$work/host/hashes.txt") <(head -n "$common" "$work/client/hashes.txt") ||
+# Each player waited at its win quote for the other, so both ran the whole battle.
+((host_frames == client_frames)) || fail "the players' battles ran $host_frames and $client_frames frames"
+cmp -s "$work/host/hashes.txt" "$work/client/hashes.txt" ||
     fail "the players' battle hashes differ: $(diff "$work/host/hashes.txt" "$work/client/hashes.txt" | head -n 3)"
 # Every frame the spectator ran is one the players ran, with the same hash.
-longer="$work/host/hashes.txt"
-((client_frames > host_frames)) && longer="$work/client/hashes.txt"
-extra=$(comm -23 <(sort "$work/watch/hashes.txt") <(sort "$longer") | head -n 3)
+extra=$(comm -23 <(sort "$work/watch/hashes.txt") <(sort "$work/host/hashes.txt") | head -n 3)
 [[ -z "$extra" ]] || fail "the spectator's battle hashes differ from the players': $extra"
-echo "netplay check: port $port: the players ran $host_frames and $client_frames battle" \
-    "frames, the same hashes on the $common both ran; the spectator ran $watch_frames of them" \
-    "with the same hashes"
+echo "netplay check: port $port: the players ran the same $host_frames battle frames to the" \
+    "win quote with the same hashes; the spectator ran $watch_frames of them with the same" \
+    "hashes (${SECONDS} s)"

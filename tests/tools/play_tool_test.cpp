@@ -397,8 +397,28 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     run = RunPlay(dir, "at scene\n", "");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
+    for (const char* script : {"at win\n", "at win quote now\n", "at file\n", "at file a b\n"}) {
+        run = RunPlay(dir, script, "");
+        EXPECT_EQ(run.exit_code, 1) << script;
+        EXPECT_NE(run.err.find("at file PATH"), std::string::npos) << run.err;
+    }
     run = RunPlay(dir, "", "--frames 0");
     EXPECT_EQ(run.exit_code, 2);
+}
+
+// A section on a file waits for it as long as it takes (here for the whole run), and starts
+// on the frame after the first one that finds it.
+TEST(PlayTool, AFileSectionStartsOnceItsFileExists) {
+    TempDir dir;
+    PlayRun run = RunPlay(dir, "at file " + dir.File("go") + "\n0 quit\n", "--frames 120");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("frames 120 scene ", 0), 0u) << run.lines.back();
+    dir.Write("go", std::string_view(""));
+    run = RunPlay(dir, "at file " + dir.File("go") + "\n0 quit\n", "--frames 120");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back().rfind("frames 2 scene ", 0), 0u) << run.lines.back();
 }
 
 // A device or a runaway file in place of the script is refused before it is read, in one

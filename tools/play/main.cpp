@@ -4,8 +4,9 @@
 //                [--hashes [FILE]] [--hands]
 // SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code),
 // "FRAME quit" (the game ends there) and "at scene ID", after which frames count from the
-// game's entry into that scene. It
-// prints "frame N scene ID" whenever the scene changes, the match settings ("match stage S
+// game's entry into that scene ("at win quote": from the battle's win quote; "at file PATH":
+// from the first frame PATH exists). It prints "frame N win quote" when a battle shows its win
+// quote and "frame N scene ID" whenever the scene changes, the match settings ("match stage S
 // music M player C PALETTE DECK player ... random ...") on entering the loading scene, and
 // ends with "frames N scene ID"; with --png-every it writes DIR/frame-NNNNNN.png every N
 // frames. Off-screen, the frames without a picture run all their drawing with the
@@ -39,6 +40,7 @@
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_state_hash.h"
 #include "battle/manager/character_factory.h"
+#include "battle/session/battle_session.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
@@ -165,6 +167,27 @@ class PlayDriver : public IFrameObserver {
             std::fflush(stdout);
             if (scene == options_.stop_at) GetApplication()->EndGame();
         }
+        if (!win_quote_shown_ && IsBattleScene(scene)) {
+            const IBattleSession* battle = GetBattleSession();
+            win_quote_shown_ = battle && battle->GetPhase() == kBattlePhaseWinQuote;
+            if (win_quote_shown_) {
+                std::printf("frame %lld win quote\n", static_cast<long long>(frame));
+                std::fflush(stdout);
+            }
+        } else if (win_quote_shown_ && !IsBattleScene(scene)) {
+            win_quote_shown_ = false;
+        }
+        // A section on an event starts with the frame after it; a file is looked for once a
+        // frame.
+        if (section_ + 1 < script_.SectionCount() && script_.SectionScene(section_ + 1) < 0) {
+            const bool started = script_.SectionWinQuote(section_ + 1)
+                                     ? win_quote_shown_
+                                     : std::filesystem::exists(script_.SectionFile(section_ + 1));
+            if (started) {
+                ++section_;
+                section_start_ = frame + 1;
+            }
+        }
         if (options_.hashes && scene == kSceneBattle) PrintBattleHash();
         if (options_.hands && scene == kSceneBattle) PrintHands(frame);
         if (IsPictureFrame(frame)) WritePicture(frame);
@@ -180,6 +203,12 @@ class PlayDriver : public IFrameObserver {
     bool PictureFailed() const { return picture_failed_; }
 
   private:
+    // Local, network host, joining player, spectator.
+    static bool IsBattleScene(SceneId scene) {
+        return scene == kSceneBattle || scene == kSceneBattleHost || scene == kSceneBattleClient ||
+               scene == kSceneBattleWatch;
+    }
+
     bool IsPictureFrame(int64_t frame) const {
         return options_.png_every > 0 && frame % options_.png_every == 0;
     }
@@ -252,6 +281,7 @@ class PlayDriver : public IFrameObserver {
     size_t section_ = 0;
     int64_t section_start_ = 0;
     bool picture_failed_ = false;
+    bool win_quote_shown_ = false;  // in this battle scene
     static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
     uint32_t last_battle_frame_ = kNoBattleFrame;
     std::vector<uint16_t> last_hands_[2];

@@ -1,6 +1,7 @@
 #include "tools/play/play_script.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/io/file_reader.h"
 
@@ -25,13 +26,24 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
         if (!(words >> first) || first[0] == '#') continue;
         if (first == "at") {
             std::string what, rest;
-            int scene = -1;
-            if (!(words >> what) || what != "scene" || !(words >> scene) || scene < 0 ||
-                (words >> rest)) {
-                *error = "line " + std::to_string(number) + ": expected \"at scene ID\": " + line;
+            Section section;
+            bool parsed = false;
+            if (!(words >> what)) {
+            } else if (what == "scene") {
+                parsed = (words >> section.scene) && section.scene >= 0 && !(words >> rest);
+            } else if (what == "win") {
+                section.win_quote = true;
+                parsed = (words >> rest) && rest == "quote" && !(words >> rest);
+            } else if (what == "file") {
+                parsed = (words >> section.file) && !(words >> rest);
+            }
+            if (!parsed) {
+                *error =
+                    "line " + std::to_string(number) +
+                    ": expected \"at scene ID\", \"at win quote\" or \"at file PATH\": " + line;
                 return false;
             }
-            sections_.push_back(Section{scene, {}});
+            sections_.push_back(std::move(section));
             continue;
         }
         std::string action, rest;
