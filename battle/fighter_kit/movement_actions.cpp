@@ -181,11 +181,26 @@ void UpdateRoll(CharacterEx& t, const RollNumbers& roll, float speed) {
         return;
     }
     if (At(t, roll.face)) FaceByPosition(t);
+    if (At(t, roll.stop)) t.StopMotion();
     if (At(t, roll.launch)) {
         t.vy = roll.vy;
         t.vx = speed;
         t.gravity = roll.gravity;
     }
+}
+// The common set-up (all motion stopped), then a roll launched on entry slides off.
+void EnterRoll(CharacterEx& t, const RollNumbers& roll, float speed) {
+    t.EnterCommonAction();
+    if (roll.launch.part != kOnEntry.part || roll.launch.frame != kOnEntry.frame) return;
+    t.vx = speed;
+    t.vy = roll.vy;
+    t.gravity = roll.gravity;
+}
+void EnterRollForward(CharacterEx& t, const Numbers& n) {
+    EnterRoll(t, n.rollForward, n.rollForward.speed);
+}
+void EnterRollBack(CharacterEx& t, const Numbers& n) {
+    EnterRoll(t, n.rollBack, -n.rollBack.speed);
 }
 void UpdateRollForward(CharacterEx& t, const Numbers& n) {
     UpdateRoll(t, n.rollForward, n.rollForward.speed);
@@ -257,7 +272,7 @@ void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
 // 201 and 224: hop back as part 1 starts, land into part 3 and slide to a stop.
 void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step) {
     const bool underGravity = step.gravity != 0.0f;
-    if (t.part == 0 || t.part == 3) {
+    if (Before(t, step.groundedUntil) || t.part == 3) {
         if (t.FollowFloor()) return;
     }
     if (underGravity ? t.part <= 2 : (t.part == 1 || t.part == 2)) {
@@ -284,7 +299,7 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step) {
         return;
     }
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.SetWalkVelocity(step.blink);
-    if (PartStarted(t, 1) && (!step.launchOnce || t.actionCounter() == 0)) {
+    if (At(t, step.launch) && (!step.launchOnce || t.actionCounter() == 0)) {
         if (step.launchOnce) t.actionCounter() = 1;
         t.SetWalkVelocity(step.speed);
         t.vy = step.vy;
@@ -532,8 +547,8 @@ constexpr MovementProgramEntry kPrograms[] = {
     {8, 8, nullptr, UpdateJumpBack},
     {9, 9, nullptr, UpdateFall},
     {10, 10, nullptr, UpdateLanding},
-    {197, 197, nullptr, UpdateRollForward},
-    {198, 198, nullptr, UpdateRollBack},
+    {197, 197, EnterRollForward, UpdateRollForward},
+    {198, 198, EnterRollBack, UpdateRollBack},
     {199, 199, nullptr, UpdateGetUp},
     {200, 200, nullptr, UpdateDash},
     {201, 201, nullptr, UpdateBackDash},

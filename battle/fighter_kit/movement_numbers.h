@@ -31,7 +31,8 @@ struct JumpNumbers {
 
 // 197, 198: grounded before `launch` and in `landingPart`, falling from the launch's part
 // until a landing puts the fighter on the floor in `landingPart`; turned to the opponent by
-// position at `face`.
+// position at `face`. A roll launched on entry (kOnEntry) with `landingPart` 0 is a slide
+// that stays on the floor throughout; its motion stops at `stop`.
 struct RollNumbers {
     ActionPoint launch;
     std::int16_t landingPart;
@@ -39,6 +40,7 @@ struct RollNumbers {
     float vy;
     float gravity;
     ActionPoint face;
+    ActionPoint stop = {-1, 0};
 };
 
 // 200 and 223: the run of part 1 ends in 204 after `releaseFrames` counted frames without
@@ -57,7 +59,8 @@ struct DashNumbers {
 // How 201 and 224 end: all motion stopped, vx alone, or vx and gravity.
 enum class BackStepEnd : std::uint8_t { kStopMotion, kStopX, kStopXAndGravity };
 
-// 201 and 224: the hop back launched as part 1 starts, a landing into part 3 and its slide.
+// 201 and 224: the hop back launched at `launch` (as part 1 starts unless given), a landing
+// into part 3 and its slide.
 struct BackStepNumbers {
     float speed;
     float vy;
@@ -81,6 +84,9 @@ struct BackStepNumbers {
     // launch speed), so a fast hop slows to a drift.
     float airBrake = 0.0f;
     float airSpeedLimit = 0.0f;
+    ActionPoint launch = {1, 0};
+    // Part 0 follows the floor before this point (and part 3 always).
+    ActionPoint groundedUntil = {1, 0};
 };
 
 // 202, 203, 225, 226: an air dash; dust in parts `dustFirstPart` to `dustLastPart`, the

@@ -120,6 +120,24 @@ constexpr RollNumbers kRollLandingInPartThree = {.launch = {1, 0},
                                                  .gravity = 0.5f,
                                                  .face = {3, 1}};
 
+// A slide on the floor from the set-up, stopped on frame 2, turned on frame 3.
+constexpr RollNumbers kRollSlidingFromEntry = {.launch = kOnEntry,
+                                               .landingPart = 0,
+                                               .speed = 12.0f,
+                                               .vy = 0.0f,
+                                               .gravity = 0.0f,
+                                               .face = {0, 3},
+                                               .stop = {0, 2}};
+// A hop launched on frame 2 of part 0, on the floor before it.
+constexpr BackStepNumbers kHopFromFrameTwo = {.speed = -14.0f,
+                                              .vy = 4.0f,
+                                              .gravity = 0.5f,
+                                              .fall = 0.0f,
+                                              .slideBrake = 2.0f,
+                                              .puffHeight = 80.0f,
+                                              .launch = {0, 2},
+                                              .groundedUntil = {0, 2}};
+
 constexpr FlightNumbers kFlightRules = {.turn = 1.0f,
                                         .turnClear = 1.0f,
                                         .spirit = 0,
@@ -156,6 +174,8 @@ constexpr MovementNumbers kVariants = {
     .flight = StrictReturn(kFlightRules),
 };
 constexpr MovementNumbers kSliding = {.backDash = kSlide};
+constexpr MovementNumbers kLaunchedInPartZero = {.rollForward = kRollSlidingFromEntry,
+                                                 .backDash = kHopFromFrameTwo};
 constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
 
 template <const MovementNumbers& kNumbers>
@@ -394,6 +414,52 @@ TEST_F(MovementKitVariantsTest, ARollLaunchesAtItsPointAndLandsInItsPart) {
         EXPECT_EQ(fighter_->y, 0.0f);
         EXPECT_EQ(fighter_->vx, 0.0f);
     }
+}
+
+TEST_F(MovementKitVariantsTest, ARollLaunchedOnEntrySlidesOnTheFloorUntilItsStop) {
+    TestFighter opponent(PlayerSettings{}, nullptr);
+    opponent.x = 0.0f;  // behind the fighter at x 400
+    fighter_->target = &opponent;
+    fighter_->facing = 1;
+    fighter_->SetAction(kRollForward);
+    Program<kLaunchedInPartZero>(kRollForward).enter(*fighter_);
+    EXPECT_FLOAT_EQ(fighter_->vx, 12.0f);
+    fighter_->x = 400.0f;
+    fighter_->y = 0.0f;
+    Continue<kLaunchedInPartZero>(kRollForward, 1);  // frame 1
+    EXPECT_FLOAT_EQ(fighter_->vx, 12.0f);
+    EXPECT_EQ(fighter_->y, 0.0f);
+    Continue<kLaunchedInPartZero>(kRollForward, 1);  // frame 2: stopped
+    EXPECT_EQ(fighter_->vx, 0.0f);
+    EXPECT_EQ(fighter_->facing, 1);
+    Continue<kLaunchedInPartZero>(kRollForward, 1);  // frame 3: turned
+    EXPECT_EQ(fighter_->facing, -1);
+    EXPECT_EQ(fighter_->y, 0.0f);
+    fighter_->target = nullptr;
+
+    // A roll launched later keeps the common set-up's stop on entry.
+    fighter_->vx = 5.0f;
+    fighter_->SetAction(kRollForward);
+    Program<kVariants>(kRollForward).enter(*fighter_);
+    EXPECT_EQ(fighter_->vx, 0.0f);
+}
+
+TEST_F(MovementKitVariantsTest, ABackHopLaunchedInPartZeroKeepsToTheFloorBeforeIt) {
+    // Part 0 of one-tick frames 0-2 and a long frame 3.
+    pattern_.Action(kBackDash).Frame(1).Frame(1).Frame(1).Frame(8).Part().Frame(6);
+    pattern_.Part().Loop().Frame(4).Part().Frame(5);
+    Run<kLaunchedInPartZero>(kBackDash, 0.0f, 1);
+    EXPECT_EQ(fighter_->vx, 0.0f);
+    EXPECT_EQ(fighter_->y, 0.0f);
+    Run<kLaunchedInPartZero>(kBackDash, 0.0f, 2);  // the second step enters frame 2
+    EXPECT_EQ(fighter_->part, 0);
+    EXPECT_FLOAT_EQ(fighter_->vx, -14.0f);
+    EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
+    EXPECT_FLOAT_EQ(fighter_->gravity, 0.5f);
+    // Still in part 0 the hop falls by its gravity, off the floor.
+    Continue<kLaunchedInPartZero>(kBackDash, 1);
+    EXPECT_FLOAT_EQ(fighter_->vy, 3.5f);
+    EXPECT_GT(fighter_->y, 0.0f);
 }
 
 TEST_F(MovementKitVariantsTest, AtRestTheBrakeTakesNothingAndCrouchingMayClearMomentum) {
