@@ -1,5 +1,7 @@
 #include "frontend/scenes/battle_scene.h"
 
+#include <atomic>
+
 #include "battle/session/battle_session.h"
 #include "engine/render/renderer.h"
 #include "frontend/menus/menu_stack.h"
@@ -12,8 +14,24 @@
 #include "frontend/system/player_records.h"
 #include "frontend/system/screen_overlay.h"
 
+namespace {
+std::atomic<int32_t> battleScenesAlive{0};
+}  // namespace
+
+CBattle::CBattle() {
+    ++battleScenesAlive;
+}
+
 CBattle::~CBattle() {
+    // The job is marked running before the count drops: IsBattleReleased cannot find the
+    // scene gone and its release not yet started.
     StartLoaderJob(kLoaderReleaseBattle);
+    --battleScenesAlive;
+}
+
+bool IsBattleReleased() {
+    if (battleScenesAlive.load() > 0) return false;
+    return IsLoaderBusy() == kLoaderIdle;
 }
 
 SceneId CBattle::Update() {

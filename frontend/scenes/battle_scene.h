@@ -9,7 +9,7 @@
 // thread) starts the release of the battle's data.
 class CBattle : public IScene {
   public:
-    CBattle() = default;
+    CBattle();
     ~CBattle() override;
 
     SceneId Update() override;
@@ -24,3 +24,9 @@ class CBattle : public IScene {
   private:
     uint8_t frameSkipToggle_ = 0;
 };
+
+// True once no battle scene is left and the loader is idle, so the release a battle's
+// destruction starts has ended. The deleter thread destroys a battle some time after the
+// next scene has entered, and the release clears the story's scenario player: the ending
+// waits for this before it starts its own scenario on that player.
+bool IsBattleReleased();

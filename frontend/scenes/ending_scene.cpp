@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/system_input.h"
@@ -28,13 +29,23 @@ void Ending::Enter(SceneId /*previous*/) {
     char path[260];
     const auto character = static_cast<int>(GetMatchSettings()->players[0].character);
     std::snprintf(path, sizeof(path), kStaffRollPath, GetCharacterFolderName(character));
-    if (IStorySequence* story = GetStorySequence()) story->StartEnding();
     staffRoll_->Load(path);
+    StartScenarioWhenReleased();
+}
+
+bool Ending::StartScenarioWhenReleased() {
+    if (scenarioStarted_) return true;
+    // The battle's release clears the scenario player the ending plays on.
+    if (!IsBattleReleased()) return false;
+    if (IStorySequence* story = GetStorySequence()) story->StartEnding();
+    scenarioStarted_ = 1;
+    return true;
 }
 
 SceneId Ending::Update() {
     if (IsMenuOpen())
         return GetSceneRequest()->scene == kNoSceneRequest ? kSceneEnding : kSceneTitle;
+    if (!StartScenarioWhenReleased()) return kSceneEnding;
     IStorySequence* story = GetStorySequence();
     if (scenarioRunning_) {
         // A scenario that stops or ends is over.
@@ -60,7 +71,7 @@ bool Ending::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
     renderer->Clear();
-    if (IStorySequence* story = GetStorySequence()) story->Draw();
+    if (IStorySequence* story = GetStorySequence(); story && scenarioStarted_) story->Draw();
     staffRoll_->Draw();
     renderer->EndScene();
     return true;

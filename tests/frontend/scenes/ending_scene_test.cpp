@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "../fake_battle_session.h"
 #include "../system_fixture.h"
 #include "battle/manager/battle_system.h"
 #include "devtools/battle/stub_story_sequence.h"
 #include "fake_scene_animation.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
+#include "support/offscreen_renderer.h"
 
 namespace {
 
@@ -19,6 +25,7 @@ constexpr int kEscKey = 1;
 // them and waits at the staff roll's cues.
 struct ScriptedStory : StubStorySequence {
     void StartEnding() override { ++endings; }
+    void Draw() override { ++draws; }
     std::int8_t Update() override {
         ++frames;
         if (frames == staffRollAt) {
@@ -28,14 +35,16 @@ struct ScriptedStory : StubStorySequence {
         return frames < length ? 1 : -1;
     }
     int endings = 0;
+    int draws = 0;
     int frames = 0;
     int length = 20;
     int staffRollAt = 5;
 };
 
-class EndingScene : public ::testing::Test {
-  protected:
-    EndingScene() {
+// The story battle objects with a scripted story sequence, for the player's Ostlin.
+class ScriptedStoryObjects {
+  public:
+    ScriptedStoryObjects() {
         BattleObjectFactories factories;
         factories.storySequence = [this] {
             auto story = std::make_unique<ScriptedStory>();
@@ -46,12 +55,20 @@ class EndingScene : public ::testing::Test {
         CreateStoryBattleObjects();
         GetMatchSettings()->players[0].character = 16;
     }
-    ~EndingScene() override {
+    ~ScriptedStoryObjects() {
         DeleteBattleObjects();
         SetBattleObjectFactories({});
         while (!GetMenuStack()->menus.empty()) PopMenu();
         ClearSceneRequest();
     }
+    ScriptedStory* story() const { return story_; }
+
+  private:
+    ScriptedStory* story_ = nullptr;
+};
+
+class EndingScene : public ::testing::Test {
+  protected:
     SceneId Frame(Ending* ending) {
         input_.Tick();
         return ending->Update();
@@ -59,7 +76,8 @@ class EndingScene : public ::testing::Test {
 
     ScriptedSystemInput input_;
     ScopedFakeAnimations animations_;
-    ScriptedStory* story_ = nullptr;
+    ScriptedStoryObjects objects_;
+    ScriptedStory* story_ = objects_.story();
 };
 
 TEST_F(EndingScene, TheScenarioRunsFirstAndItsRequestStartsTheStaffRollBesideIt) {
@@ -130,6 +148,46 @@ TEST_F(EndingScene, AnOpenMenuHoldsTheEndingUntilItAsksForAScene) {
     EXPECT_EQ(Frame(&ending), kSceneTitle);
     ending.Leave(kSceneTitle);
     EXPECT_FALSE(IsMenuOpen());
+}
+
+// The battle before the ending is destroyed on the deleter thread after the ending has
+// entered, and the release its destruction starts clears the story's scenario player: the
+// ending scenario neither starts nor draws before that release has ended.
+class EndingAfterBattle : public OffscreenRendererTest {
+  protected:
+    ScriptedSystemInput input_;
+    ScopedFakeAnimations animations_;
+    ScriptedStoryObjects objects_;
+};
+
+TEST_F(EndingAfterBattle, TheScenarioWaitsForTheBattlesReleaseToEnd) {
+    animations_.script.frames = 1000;
+    ScriptedStory* story = objects_.story();
+    FakeBattleSession session;
+    session.HoldJob("release");
+    auto* battle = new CBattle;
+    Ending ending;
+    ending.Enter(kSceneBattle);
+    auto frame = [&] {
+        input_.Tick();
+        const SceneId next = ending.Update();
+        ending.Render();
+        return next;
+    };
+    EXPECT_EQ(frame(), kSceneEnding);
+    std::thread deleter([battle] { delete battle; });
+    ASSERT_TRUE(session.WaitFor("release begins"));
+    deleter.join();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(), kSceneEnding);
+    EXPECT_EQ(story->endings, 0);
+    EXPECT_EQ(story->frames, 0);
+    EXPECT_EQ(story->draws, 0);
+    session.ReleaseJob("release");
+    JoinLoader();
+    EXPECT_EQ(frame(), kSceneEnding);
+    EXPECT_EQ(story->endings, 1);
+    EXPECT_EQ(story->frames, 1);
+    EXPECT_EQ(story->draws, 1);
 }
 
 TEST(EndingWithoutStory, TheStaffRollStillPlays) {
