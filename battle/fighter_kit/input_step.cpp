@@ -185,7 +185,12 @@ void InputStep::StartSkill(std::int16_t id, int slot, bool fromCard, bool spendA
     t_.ApplySkillCardWeather();
     if (fromCard) {
         if (spendAirSkill) airSkillSpent_ = 1;
-        t_.UseSkillCard();
+        // A five-slot fighter's cards level slot + 5 x variant.
+        if (tables_.skillSlotCount == 5) {
+            t_.UseSkillCardFiveSlots();
+        } else {
+            t_.UseSkillCard();
+        }
     }
     t_.StartSkillAction(id, cancelLevel_);
 }

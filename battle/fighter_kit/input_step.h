@@ -109,7 +109,8 @@ struct InputTables {
     std::span<const SpellCardRow> spellCards;
     std::span<const SpecialCommand> specials;
     std::span<const NormalRow> normals;
-    int skillSlotCount = 4;  // a skill card's slot is (card - 100) mod this
+    // A skill card's slot is (card - 100) mod this; with 5 a card levels the five-slot layout.
+    int skillSlotCount = 4;
     // When given, a slot it calls closed (a skill cooling down) starts nothing by card or
     // by command.
     bool (*slotOpen)(const CharacterEx& t, int slot) = nullptr;

@@ -231,4 +231,26 @@ TEST_F(InputStepKitTest, VariantsStartAfterOrInsteadOfTheirNormalAndCardsWaitFor
     cardAllowed = true;
 }
 
+// Card 109 of a five-slot fighter is slot 4, variant 1 (index 9): it starts 585 and levels
+// that index, where the four-slot layout would level slot 1, variant 2 (index 9 as well) but
+// leave slot 4's other variants held.
+constexpr SkillCardRow kFiveSlotCards[] = {{109, 585, kNoAction, false}};
+constexpr InputTables kFiveSlotTables = {kFiveSlotCards, {}, {}, {}, 5};
+
+TEST_F(InputStepKitTest, AFiveSlotFighterLevelsTheCardsSlotAndVariantOfFive) {
+    pattern_.Add({585, 0, 1});
+    fighter_->SetAction(0);
+    fighter_->spirit = 1000;
+    fighter_->skillLevels[4] = 0;  // slot 4, variant 0 held at level 0
+    fighter_->hand.clear();
+    fighter_->hand.push_back({109, 1, {}});
+    fighter_->handCount = 1;
+    fighter_->heldCounts[kButtonCard] = 1;
+    RunInputStep(*fighter_, kFiveSlotTables, airSkillSpent_);
+    EXPECT_EQ(fighter_->action, 585);
+    EXPECT_EQ(fighter_->skillLevels[9], 1);
+    EXPECT_EQ(fighter_->skillLevels[4], kSkillNotHeld);  // the slot's other variant let go
+    EXPECT_EQ(fighter_->skillLevels[14], kSkillNotHeld);
+}
+
 }  // namespace
