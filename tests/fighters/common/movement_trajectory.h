@@ -17,12 +17,15 @@
 // facing, y -1 up), and gives the fighter's action, part, place and velocity at the end of
 // the frames that matter. Frame 0 is the frame the action starts in (its set-up, then the
 // frame's move); each later frame runs in the character manager's own order. x is counted
-// from where the fighter started.
+// from where the fighter started. A flight starts at `flightAngle`, as the flight's start
+// sets it; the opponent stands far ahead, or behind with `opponentBehind`, so that the
+// facing turns have something to turn to.
 struct TrajectoryPoint {
     int frame;
     std::int16_t action;
     std::int16_t part;
     float x, y, vx, vy;
+    std::int8_t facing = 0;  // 0: not checked
 };
 struct TrajectoryCase {
     const char* name;
@@ -31,6 +34,8 @@ struct TrajectoryCase {
     int stickX;
     int stickY;
     std::vector<TrajectoryPoint> points;
+    float flightAngle = 0.0f;
+    bool opponentBehind = false;
 };
 
 // One fighter on the bench, as the runner drives it.
@@ -58,9 +63,10 @@ class BenchTrajectoryRig : public TrajectoryRig, public FighterTestBench<F> {
     void Start(const TrajectoryCase& c, float x) override {
         this->Reset();
         F& f = *this->fighter;
-        this->opponent->x = kOpponentX;
+        this->opponent->x = c.opponentBehind ? kOpponentBehindX : kOpponentX;
         f.x = x;
         f.y = c.height;
+        f.flightAngle() = c.flightAngle;
         f.stickX = c.stickX;
         f.stickY = c.stickY;
         // As the control step starts it: the set-up, then the frame's move.
@@ -72,6 +78,7 @@ class BenchTrajectoryRig : public TrajectoryRig, public FighterTestBench<F> {
 
   private:
     static constexpr float kOpponentX = 1220.0f;
+    static constexpr float kOpponentBehindX = 60.0f;
 };
 
 // The cases of one fighter as parameters of the runner (MovementTrajectoryTest).

@@ -67,5 +67,8 @@ TEST_P(MovementTrajectoryTest, FollowsItsRows) {
         EXPECT_NEAR(f.y, want.y, kPlace);
         EXPECT_NEAR(f.vx, want.vx, kPlace);
         EXPECT_NEAR(f.vy, want.vy, kPlace);
+        if (want.facing != 0) {
+            EXPECT_EQ(f.facing, want.facing);
+        }
     }
 }
