@@ -1,0 +1,54 @@
+#include <algorithm>
+#include <iterator>
+
+#include "fighters/fighter_descriptor.h"
+#include "fighters/morvath/morvath.h"
+#include "fighters/morvath/morvath_ids.h"
+#include "fighters/morvath/morvath_object.h"
+#include "fighters/morvath/morvath_spell_steps.h"
+
+namespace morvath {
+namespace {
+namespace morvath_descriptor_local {
+
+// The card action 690 is started by the framework's card step, not by the runs' inputs.
+constexpr std::int16_t kUnstarted[] = {kSkillCardUse};
+
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group : {NormalAttackActions(), NormalShotActions(), NormalThrowActions(),
+                              SkillSlot0Actions(), FieldSpellActions()}) {
+        for (const Morvath::Entry& entry : group) {
+            if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
+                std::end(kUnstarted)) {
+                continue;
+            }
+            ranges.push_back({entry.first, entry.last});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace morvath_descriptor_local
+using namespace morvath_descriptor_local;
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Morvath::kCharacterId,
+        .folder = "morvath",
+        .create = &Morvath::Create,
+        .simRuns = "morvath_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Morvath::Actions>,
+        .hasObject = &HasModuleTableEntry<&MorvathObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = &kStoryArmour,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace morvath

@@ -1,0 +1,10 @@
+#include "fighters/morvath/morvath_object.h"
+
+#include "fighters/morvath/morvath.h"
+
+const MorvathObject::ActionTable& MorvathObject::Actions() {
+    using namespace morvath;
+    static const ActionTable table{ShotObjects(),      ThrowObjects(), BodyObjects(), PuffObjects(),
+                                   ExplosiveObjects(), FieldObjects(), StateObjects()};
+    return table;
+}

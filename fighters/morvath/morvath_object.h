@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Morvath;
+
+// Morvath's pooled objects (ids 800-999): its shots, throws, bursts and the marks of its
+// attacks.
+class MorvathObject : public FighterModuleObject<Morvath, MorvathObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+};
+
+namespace morvath {
+
+// The groups of the object table, each in its own file.
+// The normal shot 800 with its shards and rings (morvath_shot_objects.cpp).
+std::span<const MorvathObject::Entry> ShotObjects();
+// The thrown shots, lobbed shots and sparks 801 (morvath_throw_objects.cpp).
+std::span<const MorvathObject::Entry> ThrowObjects();
+// The marks 848 that carry the body attacks' hits, flashes and sparks
+// (morvath_body_objects.cpp).
+std::span<const MorvathObject::Entry> BodyObjects();
+// The puffs and shots 820 (morvath_puff_objects.cpp).
+std::span<const MorvathObject::Entry> PuffObjects();
+// The explosives 810 of skill 500 (morvath_explosive_objects.cpp).
+std::span<const MorvathObject::Entry> ExplosiveObjects();
+// The healing field 860 (morvath_field_objects.cpp).
+std::span<const MorvathObject::Entry> FieldObjects();
+// The guard spark 998 (morvath_state_objects.cpp).
+std::span<const MorvathObject::Entry> StateObjects();
+
+}  // namespace morvath

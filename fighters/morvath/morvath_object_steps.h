@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/morvath/morvath_object.h"
+
+// The steps Morvath's object programs share.
+namespace morvath {
+
+// The contact outcome that ends most objects at once.
+inline constexpr std::int32_t kRemovedByContact = 5;
+// A lost clash.
+inline constexpr std::int32_t kLostClash = 4;
+
+// Removed when its contact outcome says so; true then.
+bool RemovedByContact(MorvathObject& o);
+// Removed when outside x0..x1 or y0..y1; true then.
+bool RemovedOutside(MorvathObject& o, float x0, float x1, float y0, float y1);
+// While a contact stands `counter` counts frames; at `frames` the object may hit again.
+void ReHitCycle(MorvathObject& o, std::int16_t frames, std::int16_t& counter);
+// Move, then one animation step; true when the object ended (its sequence ran out, or the
+// animation itself entered part `endPart`, -1 for none).
+bool MoveAndStep(MorvathObject& o, std::int16_t endPart = -1);
+// The owner's effective level (0-4) of the skill at level index `index`.
+int OwnerSkillLevel(const MorvathObject& o, int index);
+// The velocity along `angle` (degrees, positive down) at `speed`.
+void Head(MorvathObject& o, float angle, float speed);
+
+}  // namespace morvath
