@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -19,10 +20,7 @@ namespace {
 
 using namespace heltor;
 using namespace object_kit;
-
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
+using fighter_kit::Roll;
 
 int Difficulty() {
     return StoryCpuDifficulty();
@@ -171,8 +169,8 @@ void EnterPod(HeltorObject& o) {
             o.hittable = 1;
             break;
         case kPodDebris:
-            o.rotationZ = RandomF(360);
-            SetScale(o, RandomF(50) * 0.01f + 0.75f);
+            o.rotationZ = Roll(360);
+            SetScale(o, Roll(50) * 0.01f + 0.75f);
             o.SetVelocityPolar(o.params[0], o.params[1]);
             break;
         case kPodBlast:
@@ -191,8 +189,8 @@ void BurstFromFloor(HeltorObject& o, int debris, std::uint32_t speedSpread, floa
     float angle = 0.0f;
     float speed = 0.0f;
     for (int i = 0; i < debris; ++i) {
-        angle = -45.0f - RandomF(90);
-        speed = RandomF(speedSpread) + slowest;
+        angle = -45.0f - Roll(90);
+        speed = Roll(speedSpread) + slowest;
         FreeAt(o, kObjectPod, o.x, floor, o.facing, kLayerFront,
                {angle, speed, static_cast<float>(kPodDebris)});
     }
@@ -243,8 +241,8 @@ bool RunCreature(HeltorObject& o) {
         return false;
     }
     if (RandomInt(100) <= 20) o.facing = static_cast<std::int8_t>(-o.facing);
-    o.vx = RandomF(20) * 0.1f + 2.0f;
-    o.vy = RandomF(4) + 6.0f;
+    o.vx = Roll(20) * 0.1f + 2.0f;
+    o.vy = Roll(4) + 6.0f;
     ++o.counters[1];
     o.GotoPart(kHop);
     return false;
@@ -306,9 +304,9 @@ void UpdatePod(HeltorObject& o) {
 void EnterGatheringSpark(HeltorObject& o) {
     EnsureParams(o, 4);
     GotoStartPart(o);
-    o.rotationZ = RandomF(360);
-    o.values[0] = RandomF(12) - 6.0f;
-    SetScale(o, RandomF(15) * 0.1f + 0.5f);
+    o.rotationZ = Roll(360);
+    o.values[0] = Roll(12) - 6.0f;
+    SetScale(o, Roll(15) * 0.1f + 0.5f);
     if (o.part == 0) o.SetHueColor(static_cast<std::int32_t>(RandomInt(360)));
     const WorldPoint hand = FramePointPosition(o.Owner(), kEffectPoint);
     o.values[1] = hand.x;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/heltor/heltor.h"
@@ -16,10 +17,7 @@ namespace {
 
 using namespace heltor;
 using namespace object_kit;
-
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
+using fighter_kit::Roll;
 
 // 856 ----------------------------------------------------------------------------------
 constexpr BulletRule kCloudBullet = {15, true, true, false};
@@ -32,16 +30,16 @@ void EnterCloudOrb(HeltorObject& o) {
     if (o.part == 0) {
         SetScale(o, 0.0f);
         o.hitsLeft = 1;
-        o.rotationZ = RandomF(360);
+        o.rotationZ = Roll(360);
         Child(o, kObjectCloudOrb, kLayerBack, {o.params[0], 0.35f, kPuff});
         return;
     }
-    if (o.part == kBurstBullet) o.values[0] = RandomF(50) * 0.01f + 0.75f;
+    if (o.part == kBurstBullet) o.values[0] = Roll(50) * 0.01f + 0.75f;
     EnterBurstPart(o);
 }
 
 void CloudPuff(HeltorObject& o) {
-    Child(o, kObjectCloudOrb, kLayerFront, {0.0f, RandomF(20) * 0.1f, kPuff});
+    Child(o, kObjectCloudOrb, kLayerFront, {0.0f, Roll(20) * 0.1f, kPuff});
 }
 
 // False when the orb ended this frame's update.
@@ -80,8 +78,8 @@ void RainBullet(HeltorObject& o) {
     o.values[0] += 0.5f;
     const auto spread =
         static_cast<std::uint32_t>(2 * static_cast<int>(std::trunc(o.values[0] + 20.0f)));
-    const float angle = (o.values[0] + 110.0f) - RandomF(spread);
-    const float speed = RandomF(5) + 15.0f;
+    const float angle = (o.values[0] + 110.0f) - Roll(spread);
+    const float speed = Roll(5) + 15.0f;
     Free(o, kObjectCloudOrb, kLayerFront, {angle, speed, static_cast<float>(kBurstBullet)});
 }
 
@@ -97,7 +95,7 @@ void UpdateCloudOrb(HeltorObject& o) {
         RunBurstPart(o, kCloudBullet);
         return;
     }
-    if (o.partTicks % 4 == 0) o.rotationZ = RandomF(360);
+    if (o.partTicks % 4 == 0) o.rotationZ = Roll(360);
     if (o.counters[0] != 0) {
         Shrink(o, 0.9f);
         if (FadeOut(o, 10)) return;
@@ -134,7 +132,7 @@ void EnterRisingOrb(HeltorObject& o) {
             SetScale(o, 0.1f);
             break;
         case kOrbSpark:
-            SetScale(o, RandomF(15) * 0.1f + 0.5f);
+            SetScale(o, Roll(15) * 0.1f + 0.5f);
             break;
         case kBody:
             SetScale(o, 0.75f);
@@ -150,7 +148,7 @@ void EnterRisingOrb(HeltorObject& o) {
         case kHaloSpark2:
             o.rotationZ = o.params[0];
             SetAlpha(o, 0);
-            SetScale(o, RandomF(4) * 0.1f + 0.8f);
+            SetScale(o, Roll(4) * 0.1f + 0.8f);
             break;
         default:
             break;
@@ -164,7 +162,7 @@ bool RunRising(HeltorObject& o) {
     o.vy += 0.75f;
     Grow(o, 0.15f);
     if (o.partTicks % 2 == 0)
-        Free(o, kObjectRisingOrb, kLayerFront, {RandomF(360), RandomF(7) + 3.0f, kOrbSpark});
+        Free(o, kObjectRisingOrb, kLayerFront, {Roll(360), Roll(7) + 3.0f, kOrbSpark});
     if (o.y < kBodyCallY) return true;
     FreeAt(o, kObjectRisingOrb, kBodyX, kBodyY, o.facing, kLayerFront, {0.0f, 0.0f, kBody});
     o.Owner().PlayCharacterSound(kVoiceGreatBody);
@@ -174,8 +172,8 @@ bool RunRising(HeltorObject& o) {
 
 void HaloSpark(HeltorObject& o, std::int16_t part) {
     const std::int8_t facing = RandomInt(100) > 49 ? -1 : 1;
-    const float angle = RandomF(60);
-    const float spin = RandomF(10) * 0.1f;
+    const float angle = Roll(60);
+    const float spin = Roll(10) * 0.1f;
     const float params[3] = {angle, spin, static_cast<float>(part)};
     o.CreateChildObject(kObjectRisingOrb, o.x, o.y + 480.0f, facing, kLayerFront, params, 3);
 }

@@ -2,6 +2,7 @@
 // shed) and the glint 990 at the hand of a lunging strike.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
@@ -13,11 +14,8 @@ namespace {
 
 using namespace ostlin;
 using namespace object_kit;
+using fighter_kit::Roll;
 using Object = OstlinObject;
-
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 void PlaceAtOwnersHand(Object& o) {
     const Ostlin& owner = o.Owner();
@@ -55,30 +53,30 @@ void EnterMist(Object& o) {
     o.rotationZ = o.params[0];
     switch (o.part) {
         case kArc:
-            o.values[0] = RandomF(40) + 10.0f;
+            o.values[0] = Roll(40) + 10.0f;
             PlaceOnArc(o);
             Shed(o, 0.0f, 0.0f, kFlash);
             break;
         case kMote:
-            o.rotationZ = RandomF(360);
-            o.values[0] = RandomF(4) - 2.0f;
+            o.rotationZ = Roll(360);
+            o.values[0] = Roll(4) - 2.0f;
             break;
         case kSoftMote: {
-            const float scale = RandomF(50) * 0.01f + 0.75f;
+            const float scale = Roll(50) * 0.01f + 0.75f;
             SetScale(o, scale);
-            o.rotationZ = RandomF(360);
-            o.values[0] = RandomF(20) * 0.1f - 1.0f;
+            o.rotationZ = Roll(360);
+            o.values[0] = Roll(20) * 0.1f - 1.0f;
             break;
         }
         case kBurst: {
-            SetScale(o, RandomF(100) * 0.01f + 0.5f);
+            SetScale(o, Roll(100) * 0.01f + 0.5f);
             for (int i = 0; i < 4; ++i) {
-                const float heading = RandomF(360);
-                Shed(o, heading, RandomF(8) + 8.0f, kMote);
+                const float heading = Roll(360);
+                Shed(o, heading, Roll(8) + 8.0f, kMote);
             }
             for (int i = 0; i < 2; ++i) {
-                const float heading = RandomF(360);
-                Shed(o, heading, RandomF(4) + 4.0f, kSoftMote);
+                const float heading = Roll(360);
+                Shed(o, heading, Roll(4) + 4.0f, kSoftMote);
             }
             break;
         }
@@ -103,10 +101,10 @@ bool RunArc(Object& o) {
     o.params[1] *= 0.9f;
     o.scaleY *= 0.9f;
     if (o.partTicks % 6 == 0) {
-        const float dy = RandomF(40) - 20.0f;
-        const float dx = RandomF(40) - 20.0f;
-        const float heading = RandomF(360);
-        const float params[3] = {heading, RandomF(6), kMote};
+        const float dy = Roll(40) - 20.0f;
+        const float dx = Roll(40) - 20.0f;
+        const float heading = Roll(360);
+        const float params[3] = {heading, Roll(6), kMote};
         o.Owner().CreateObject(kObjectMist, o.x + dx, o.y + dy, o.facing, kLayerFront, params, 3);
     }
     if (o.counters[0] > 9) {
@@ -141,10 +139,10 @@ bool RunFarGlow(Object& o) {
     if (owner.frame < 10) {
         PlaceAtOwnersHand(o);
         if (o.partTicks % 2 == 0) {
-            const float heading = RandomF(360);
-            Shed(o, heading, RandomF(8) + 8.0f, kMote);
-            const float second = RandomF(360);
-            Shed(o, second, RandomF(4) + 4.0f, kSoftMote);
+            const float heading = Roll(360);
+            Shed(o, heading, Roll(8) + 8.0f, kMote);
+            const float second = Roll(360);
+            Shed(o, second, Roll(4) + 4.0f, kSoftMote);
         }
     } else {
         ScaleBy(o, 0.98f);
@@ -165,8 +163,8 @@ bool RunLowGlow(Object& o) {
     if (owner.frame < followUntil) {
         PlaceAtOwnersHand(o);
         if (o.partTicks % 2 == 0) {
-            const float heading = RandomF(360);
-            Shed(o, heading, RandomF(3) + 2.0f, kSoftMote);
+            const float heading = Roll(360);
+            Shed(o, heading, Roll(3) + 2.0f, kSoftMote);
         }
     }
     if (owner.frame < growUntil) {

@@ -4,6 +4,7 @@
 // sweeps arcs of mist. Each shot costs 200 spirit.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
 #include "fighters/ostlin/ostlin.h"
@@ -26,10 +27,6 @@ constexpr int kFirePart = 2;
 // Charges of at least 15 fire the heavy spread; 60 or more add the light one.
 constexpr std::int16_t kHeavyCharge = 15;
 constexpr std::int16_t kFullCharge = 60;
-
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 void Fire(Ostlin& t) {
     t.PlayCharacterSound(kSoundShot);
@@ -72,15 +69,15 @@ void RunCharge(Ostlin& t, const Charge& charge) {
 // shard.
 void LightShards(Ostlin& t, int count) {
     for (int i = 0; i < count; ++i) {
-        const float angle = t.aimAngle() + 5.0f * i - 9.0f + RandomF(30) * 0.1f;
-        const float speed = 10.0f + RandomF(50) * 0.1f;
+        const float angle = t.aimAngle() + 5.0f * i - 9.0f + Roll(30) * 0.1f;
+        const float speed = 10.0f + Roll(50) * 0.1f;
         Spawn(t, kObjectSpreadShard, MuzzleX(t), MuzzleY(t), kLayerFront, {angle, speed, 0.0f});
     }
 }
 void HeavyShards(Ostlin& t, int count) {
     for (int i = 0; i < count; ++i) {
-        const float angle = t.aimAngle() + 4.0f * i - 11.0f + RandomF(20) * 0.1f;
-        const float speed = 12.5f + RandomF(50) * 0.1f;
+        const float angle = t.aimAngle() + 4.0f * i - 11.0f + Roll(20) * 0.1f;
+        const float speed = 12.5f + Roll(50) * 0.1f;
         Spawn(t, kObjectSpreadShard, MuzzleX(t), MuzzleY(t), kLayerFront, {angle, speed, 0.0f});
     }
 }
@@ -186,9 +183,9 @@ void UpdateDashB(Ostlin& t) {
     if (StepEndsIn(t, kStand)) return;
     if (t.part != 1) return;
     if (t.partTicks % 3 == 0) {
-        const float heading = RandomF(90) - 45.0f;
+        const float heading = Roll(90) - 45.0f;
         Spawn(t, kObjectMist, t.x + 58.0f * t.facing, t.y + 107.0f, kLayerFront,
-              {heading, RandomF(5) + 20.0f, 1.0f});
+              {heading, Roll(5) + 20.0f, 1.0f});
     }
     if (t.partTicks % 6 == 0) t.PlayCharacterSound(kSoundSweep);
     if (t.hitResult != 0 && ++t.actionCounter() > 4 && t.hitsLeft > 0) {

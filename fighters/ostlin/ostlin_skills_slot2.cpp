@@ -2,6 +2,7 @@
 // armour, and the rising dive 530-533 trailing particles.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/fighter_kit/skill_frame.h"
 #include "battle/stage_services.h"
@@ -22,10 +23,6 @@ constexpr int kSoundRushHit = 4;
 constexpr int kSoundRise = 20;
 constexpr int kSoundDive = 12;
 constexpr std::int32_t kEffectRush = 127;
-
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 
 // 520, 521 -----------------------------------------------------------------------------
 void EnterCharge(Ostlin& t) {
@@ -152,8 +149,8 @@ void EnterDive(Ostlin& t) {
 }
 
 void Trail(Ostlin& t, float speedRange, float speedBase, float part) {
-    const float heading = RandomF(360);
-    const float speed = RandomF(static_cast<std::uint32_t>(speedRange)) + speedBase;
+    const float heading = Roll(360);
+    const float speed = Roll(static_cast<std::uint32_t>(speedRange)) + speedBase;
     Spawn(t, kObjectTrail, t.x, t.y + 100.0f, kLayerFront, {heading, speed, part});
 }
 

@@ -4,6 +4,7 @@
 // once (the card spent, the opponent frozen 40 frames, the shared sound and effect 115).
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/fighter_kit/spell_frame.h"
 #include "battle/object/frame_point_position.h"
@@ -29,9 +30,6 @@ constexpr int kSoundAura = 108;
 constexpr int kSoundBeam = 109;
 constexpr std::int32_t kCardGainLock = 180;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 void Declare(Ostlin& t, float ahead, float up) {
     DeclareSpell(t, {ahead, up}, DeclareOrder::kFreezeFirst);
 }
@@ -93,7 +91,7 @@ void UpdateVolley(Ostlin& t) {
     if (FrameStarted(t, 0, 1)) Spawn(t, kObjectSpellOrb, t.x, t.y + 220.0f, kLayerFront, {0, 0, 0});
     if (t.part == 3 && t.partTicks < 60 && t.partTicks % 3 == 0) {
         t.PlayCharacterSound(kSoundVolley);
-        const float h = RandomF(30) - 15.0f;
+        const float h = Roll(30) - 15.0f;
         const float x = t.x + 65.0f * t.facing;
         Spawn(t, kObjectSpellOrb, x, t.y + 117.0f, kLayerFront, {h, 40.0f, 5.0f});
         Spawn(t, kObjectSpellOrb, x, t.y + 117.0f, kLayerFront, {h, 40.0f, 4.0f});
@@ -135,8 +133,8 @@ void EnterStorm(Ostlin& t) {
 }
 
 void StormTrail(Ostlin& t, float x, float y, std::uint32_t range, float base, float part) {
-    const float heading = RandomF(360);
-    const float speed = RandomF(range) + base;
+    const float heading = Roll(360);
+    const float speed = Roll(range) + base;
     Spawn(t, kObjectTrail, x, y, kLayerFront, {heading, speed, part});
 }
 

@@ -3,6 +3,7 @@
 // 607 and the falling strike 608.
 #include <algorithm>
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/fighter_kit/spell_frame.h"
 #include "battle/object/frame_point_position.h"
@@ -23,9 +24,6 @@ constexpr int kSoundCharge = 105;
 constexpr int kSoundLanding = 106;
 constexpr int kSoundFall = 107;
 
-float RandomF(std::uint32_t n) {
-    return static_cast<float>(RandomInt(n));
-}
 void Declare(Ostlin& t, float ahead, float up) {
     DeclareSpell(t, {ahead, up}, DeclareOrder::kFreezeFirst);
 }
@@ -120,15 +118,15 @@ void UpdateVortex(Ostlin& t) {
 // Debris and sparks about the hand point, drawn a, b, c, d (0..80) and e, f (0..40).
 void AboutTheHand(Ostlin& t, std::int16_t id, bool third) {
     const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-    const float a = RandomF(80);
-    const float b = RandomF(80);
-    const float c = RandomF(80);
-    const float d = RandomF(80);
+    const float a = Roll(80);
+    const float b = Roll(80);
+    const float c = Roll(80);
+    const float d = Roll(80);
     Spawn(t, id, hand.x + 40.0f - b, hand.y + 40.0f - a, kLayerFront, {0.0f, 0.0f, 6.0f});
     Spawn(t, id, hand.x + 40.0f - d, hand.y + 40.0f - c, kLayerFront, {0.0f, 0.0f, 3.0f});
     if (!third) return;
-    const float e = RandomF(40);
-    const float f = RandomF(40);
+    const float e = Roll(40);
+    const float f = Roll(40);
     Spawn(t, id, hand.x + 20.0f - f, hand.y + 20.0f - e, kLayerFront, {0.0f, 0.0f, 4.0f});
 }
 
