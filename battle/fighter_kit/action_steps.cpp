@@ -72,6 +72,10 @@ void SpawnAt(CharacterEx& t, std::int16_t id, float dx, float dy,
     Spawn(t, id, t.x + dx * t.facing, t.y + dy, kFrontLayer, params);
 }
 
+void SpawnAt(CharacterEx& t, std::int16_t id, WorldPoint at, std::initializer_list<float> params) {
+    Spawn(t, id, at.x, at.y, kFrontLayer, params);
+}
+
 void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing) {
     const std::uint32_t a = RandomU32();
     const std::uint32_t b = RandomU32();

@@ -7,6 +7,7 @@
 
 #include "battle/character/actions/common_action_steps.h"
 #include "battle/character/character_ex.h"
+#include "battle/object/frame_point_position.h"
 
 // The small steps every fighter module's action programs share: timing tests, the stick,
 // effects and objects, dust, landing and brakes.
@@ -42,6 +43,9 @@ void Spawn(CharacterEx& t, std::int16_t id, float x, float y, std::int8_t layer,
 // An object of the fighter at (dx along the facing, dy up) from it, in front of the fighters.
 void SpawnAt(CharacterEx& t, std::int16_t id, float dx, float dy,
              std::initializer_list<float> params);
+// An object of the fighter at a point of the stage (a frame's hand, a spot picked on the
+// stage), in front of the fighters.
+void SpawnAt(CharacterEx& t, std::int16_t id, WorldPoint at, std::initializer_list<float> params);
 // Dust `id` near the feet, from two draws of the shared generator (the first for height).
 void Dust(CharacterEx& t, std::int32_t id, std::int8_t facing);
 // The launch puff of dashes: effects 125 and 126 and shared sound 31.

@@ -103,7 +103,7 @@ void SplitOrbEvents(Heltor& t) {
     if (PartStarted(t, 1)) {
         t.PlayCharacterSound(kVoiceThrow);
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-        Spawn(t, kObjectSplitOrb, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+        SpawnAt(t, kObjectSplitOrb, hand, {0.0f, 0.0f, 0.0f});
     }
     if (FrameStarted(t, 2, 1)) {
         t.PlayCharacterSound(kVoiceGrow);

@@ -125,7 +125,7 @@ void UpdateRisingOrb(Heltor& t) {
     if (PartStarted(t, 2)) {
         t.PlayCharacterSound(kVoiceRisingOrb);
         const WorldPoint at = AtHand(t, 45.0f * CosDeg(90.0f), 45.0f * SinDeg(90.0f));
-        Spawn(t, kObjectRisingOrb, at.x, at.y, kLayerFront, {-90.0f, 45.0f, 0.0f});
+        SpawnAt(t, kObjectRisingOrb, at, {-90.0f, 45.0f, 0.0f});
     }
     HoldReached(t, 2, 180);
 }

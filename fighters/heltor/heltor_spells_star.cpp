@@ -12,10 +12,6 @@ namespace {
 using namespace heltor;
 using namespace fighter_kit;
 
-void SpawnAt(Heltor& t, std::int16_t id, WorldPoint at, std::initializer_list<float> params) {
-    Spawn(t, id, at.x, at.y, kLayerFront, params);
-}
-
 // 600: work value 1 is the spiral's angle, work value 2 its radius.
 void EnterStarSpiral(Heltor& t) {
     t.hitResult = 1;

@@ -80,7 +80,7 @@ void UpdateLunge(Jaspet& t) {
     if (AtFrame(t, 2) || AtFrame(t, 3)) t.vx = kLungeSpeed;
     if (AtFrame(t, 6)) {
         const WorldPoint hand = SpawnPoint(t);
-        Spawn(t, kObjectChargeGlow, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+        SpawnAt(t, kObjectChargeGlow, hand, {0.0f, 0.0f, 0.0f});
         if (t.part == kTwinLunge) {
             t.hitsLeft = 1;
             t.hitResult = 0;
@@ -184,7 +184,7 @@ bool RisingFlies(Jaspet& t, const RisingStrike& r) {
 
 void HandOrb(Jaspet& t) {
     const WorldPoint hand = SpawnPoint(t);
-    Spawn(t, kObjectHandOrb, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 1.0f});
+    SpawnAt(t, kObjectHandOrb, hand, {0.0f, 0.0f, 1.0f});
 }
 
 void UpdateRising(Jaspet& t) {

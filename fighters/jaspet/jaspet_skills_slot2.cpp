@@ -42,11 +42,10 @@ void UpdateBurst(Jaspet& t) {
     const WorldPoint hand = SpawnPoint(t);
     const int level = SkillLevelOf(t);
     if (level >= 1) {
-        Spawn(t, kObjectThrustWave, hand.x, hand.y, kLayerFront,
-              {-85.0f, 0.0f, level >= 3 ? 5.0f : 0.0f});
+        SpawnAt(t, kObjectThrustWave, hand, {-85.0f, 0.0f, level >= 3 ? 5.0f : 0.0f});
     }
     for (const float part : {1.0f, 2.0f, 3.0f}) {
-        Spawn(t, kObjectThrustWave, hand.x, hand.y, kLayerFront, {-85.0f, 0.0f, part});
+        SpawnAt(t, kObjectThrustWave, hand, {-85.0f, 0.0f, part});
     }
     ReleaseFlash(t);
     DebrisRing(t, 8, 45.0f, 11.0f);
@@ -65,12 +64,12 @@ void EnterChargedBurst(Jaspet& t) {
 void ChargedBlast(Jaspet& t) {
     const WorldPoint hand = SpawnPoint(t);
     for (const float part : {0.0f, 1.0f, 2.0f}) {
-        Spawn(t, kObjectBlastGlow, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, part});
+        SpawnAt(t, kObjectBlastGlow, hand, {0.0f, 0.0f, part});
     }
     for (int i = 0; i < 10; ++i) {
         const float heading = static_cast<float>(RandomInt(360));
         const float speed = static_cast<float>(RandomInt(20)) + 10.0f;
-        Spawn(t, kObjectBlastGlow, hand.x, hand.y, kLayerFront, {heading, speed, 3.0f});
+        SpawnAt(t, kObjectBlastGlow, hand, {heading, speed, 3.0f});
     }
     DebrisRing(t, 10, 36.0f, 16.0f);
     ReleaseFlash(t);

@@ -45,7 +45,7 @@ void NextWave(Jaspet& t) {
     if (count % kWavePeriod == 1 && count <= last) {
         t.PlayCharacterSound(kOwnSoundWave);
         const WorldPoint hand = SpawnPoint(t);
-        Spawn(t, kObjectHandBurst, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, WaveKind(t)});
+        SpawnAt(t, kObjectHandBurst, hand, {0.0f, 0.0f, WaveKind(t)});
     }
     ++count;
 }
@@ -81,9 +81,9 @@ void EnterSeeker(Jaspet& t) {
 
 void StartGathering(Jaspet& t) {
     const WorldPoint hand = SpawnPoint(t);
-    Spawn(t, kObjectSeeker, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+    SpawnAt(t, kObjectSeeker, hand, {0.0f, 0.0f, 0.0f});
     const WorldPoint other = FramePointPosition(t, kEffectPoint - 1);
-    Spawn(t, kObjectSeeker, other.x, other.y, kLayerFront, {0.0f, 0.0f, 1.0f});
+    SpawnAt(t, kObjectSeeker, other, {0.0f, 0.0f, 1.0f});
     Spawn(t, kObjectSeeker, t.x + 110.0f * t.facing, t.y + 100.0f, kLayerFront, {0.0f, 0.0f, 6.0f});
 }
 
@@ -95,7 +95,7 @@ void Loose(Jaspet& t) {
     SpendSkillSpirit(t);
     const WorldPoint hand = SpawnPoint(t);
     const float speed = SkillLevelOf(t) >= 3 ? 25.0f : 17.5f;
-    Spawn(t, kObjectSeeker, hand.x, hand.y, kLayerFront, {t.aimAngle(), speed, 3.0f, 0.0f});
+    SpawnAt(t, kObjectSeeker, hand, {t.aimAngle(), speed, 3.0f, 0.0f});
 }
 
 void UpdateSeekerShot(Jaspet& t) {

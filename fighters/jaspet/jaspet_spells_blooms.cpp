@@ -26,7 +26,7 @@ void EnterArmedSpell(Jaspet& t) {
 // Objects `id` at the hand with the heading `heading` and the parts listed.
 void AtHand(Jaspet& t, std::int16_t id, float heading, std::initializer_list<float> parts) {
     const WorldPoint hand = SpawnPoint(t);
-    for (const float part : parts) Spawn(t, id, hand.x, hand.y, kLayerFront, {heading, 0.0f, part});
+    for (const float part : parts) SpawnAt(t, id, hand, {heading, 0.0f, part});
 }
 
 // 604 -----------------------------------------------------------------------------------
@@ -114,10 +114,9 @@ void UpdateComets(Jaspet& t) {
     ShakeCamera(kSpellShake);
     const WorldPoint hand = SpawnPoint(t);
     for (int i = 0; i < 30; ++i) {
-        Spawn(t, kObjectComet, hand.x, hand.y, kLayerFront,
-              {12.0f * static_cast<float>(i), 100.0f, 0.0f});
+        SpawnAt(t, kObjectComet, hand, {12.0f * static_cast<float>(i), 100.0f, 0.0f});
     }
-    Spawn(t, kObjectComet, hand.x, hand.y, kLayerFront, {348.0f, 100.0f, 2.0f});
+    SpawnAt(t, kObjectComet, hand, {348.0f, 100.0f, 2.0f});
 }
 
 constexpr Jaspet::Entry kJaspetBloomSpells[] = {

@@ -162,10 +162,9 @@ bool OpponentJustAhead(const Jaspet& t) {
 
 void Grabbed(Jaspet& t) {
     const WorldPoint hand = SpawnPoint(t);
-    Spawn(t, kObjectMark, hand.x, hand.y, kLayerFront, {0.0f, 0.5f, 3.0f});
+    SpawnAt(t, kObjectMark, hand, {0.0f, 0.5f, 3.0f});
     for (int i = 0; i < 20; ++i) {
-        Spawn(t, kObjectMark, hand.x, hand.y, kLayerFront,
-              {18.0f * static_cast<float>(i), 30.0f, 4.0f});
+        SpawnAt(t, kObjectMark, hand, {18.0f * static_cast<float>(i), 30.0f, 4.0f});
     }
     t.target->hitStun = kHeldStun;
     t.StopMotion();

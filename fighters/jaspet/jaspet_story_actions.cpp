@@ -67,8 +67,7 @@ void ShotFan(Jaspet& t, int n, float centre, float spread, float base, std::int3
     for (int i = 0; i < n; ++i) {
         const float heading = Roll(width) + centre - spread;
         const float speed = Roll(static_cast<std::uint32_t>(std::max(range, 1))) * 0.1f + base;
-        Spawn(t, kObjectStoryShot, hand.x, hand.y, kLayerFront,
-              {heading, speed, static_cast<float>(i % 7 + 5)});
+        SpawnAt(t, kObjectStoryShot, hand, {heading, speed, static_cast<float>(i % 7 + 5)});
     }
 }
 
@@ -264,7 +263,7 @@ void UpdateJumpFan(Jaspet& t) {
         t.vy = 22.5f;
         t.gravity = 0.75f;
         const WorldPoint hand = SpawnPoint(t);
-        Spawn(t, kObjectStoryShot, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 1.0f});
+        SpawnAt(t, kObjectStoryShot, hand, {0.0f, 0.0f, 1.0f});
     }
 }
 
@@ -320,8 +319,7 @@ void UpdateBodyRush(Jaspet& t) {
     }
     if (FrameStarted(t, 2, 2)) {
         const WorldPoint hand = SpawnPoint(t);
-        Spawn(t, kObjectStoryCharge, hand.x, hand.y, kLayerFront,
-              {0.0f, 0.0f, 0.0f, t.actionValues[2]});
+        SpawnAt(t, kObjectStoryCharge, hand, {0.0f, 0.0f, 0.0f, t.actionValues[2]});
     }
     if (PartStarted(t, 3)) {
         t.PlayCharacterSound(kSoundBodyRush);

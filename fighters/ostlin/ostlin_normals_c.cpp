@@ -126,7 +126,7 @@ void RunBlock(Ostlin& t) {
     ReleaseClearsHold(t, kButtonC);
     if (FrameStarted(t, 0, 1)) {
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-        Spawn(t, kObjectHeldBlock, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+        SpawnAt(t, kObjectHeldBlock, hand, {0.0f, 0.0f, 0.0f});
     }
     if (t.part == 1 && (!t.holdFlag() || t.partTicks >= 40)) t.NextPart();
     if (FrameStarted(t, 2, 1)) {

@@ -33,7 +33,7 @@ void UpdateHeld(Ostlin& t) {
     if (FrameStarted(t, 0, 2)) {
         t.PlayCharacterSound(kSoundMake);
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-        Spawn(t, kObjectThrownBlock, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 5.0f});
+        SpawnAt(t, kObjectThrownBlock, hand, {0.0f, 0.0f, 5.0f});
     }
     if (t.part == 1) {
         const bool looped = t.frame == 0 && t.frameTimer == 0 && t.partTicks > 0;

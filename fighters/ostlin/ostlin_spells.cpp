@@ -268,7 +268,7 @@ void UpdateBeam(Ostlin& t) {
         t.PlayCharacterSound(kSoundBeam);
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
         for (float heading : {0.0f, -30.0f, 30.0f}) {
-            Spawn(t, kObjectSpellBeam, hand.x, hand.y, kLayerFront, {heading, 35.0f, 0.0f});
+            SpawnAt(t, kObjectSpellBeam, hand, {heading, 35.0f, 0.0f});
         }
     }
 }
@@ -298,7 +298,7 @@ void UpdateGuardCounter(Ostlin& t) {
     }
     if (FrameStarted(t, 0, 6)) {
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-        Spawn(t, kObjectGlint, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+        SpawnAt(t, kObjectGlint, hand, {0.0f, 0.0f, 0.0f});
     }
 }
 

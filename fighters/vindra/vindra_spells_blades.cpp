@@ -171,7 +171,7 @@ void UpdateTrap(Vindra& t) {
     if (AtFrame(t, 6)) DeclareVindraSpell(t, EffectPointOffset(t));
     if (AtFrame(t, 12)) {
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-        Spawn(t, kObjectTimeTrap, hand.x, hand.y, kLayerFront, {0.0f, 40.0f, 7.0f});
+        SpawnAt(t, kObjectTimeTrap, hand, {0.0f, 40.0f, 7.0f});
         t.PlayCharacterSound(kOwnSoundThrowBlade);
     }
 }

@@ -207,6 +207,23 @@ TEST_F(FighterModuleTest, SpawnAtPlacesAnObjectAlongTheFacingInFront) {
     }
 }
 
+TEST_F(FighterModuleTest, SpawnAtAStagePointPlacesItThereWhateverTheFacing) {
+    fighter_->x = 500.0f;
+    fighter_->y = 20.0f;
+    for (std::int8_t facing : {std::int8_t{1}, std::int8_t{-1}}) {
+        fighter_->facing = facing;
+        fighter_kit::SpawnAt(*fighter_, kOwnObject, WorldPoint{640.0f, 130.0f}, {4.0f, 5.0f});
+        const auto live = fighter_->objects->GetObjectList();
+        ASSERT_FALSE(live.empty());
+        const CharacterObject& made = *live.back();
+        EXPECT_FLOAT_EQ(made.x, 640.0f);
+        EXPECT_FLOAT_EQ(made.y, 130.0f);
+        EXPECT_EQ(made.facing, facing);
+        EXPECT_EQ(made.layer, 1);
+        EXPECT_EQ(made.params, (std::vector<float>{4.0f, 5.0f}));
+    }
+}
+
 TEST_F(FighterModuleTest, ObjectsEnterWithTheirWorkFieldsCleared) {
     KitObject& object = Spawn(kOwnObject);
     object.vx = 5.0f;
