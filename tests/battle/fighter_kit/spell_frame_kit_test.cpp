@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/test_fighter.h"
 #include "battle/collision/hit_result.h"
 #include "battle/fighter_kit/spell_frame.h"
+#include "effects/battle_effects.h"
+#include "effects/common_sound.h"
+#include "effects/weather_globals.h"
 #include "support/fake_front_end.h"
 #include "support/synthetic_pattern.h"
 
@@ -18,6 +22,8 @@ namespace spell_frame_kit_test_local {
 using namespace fighter_kit;
 
 constexpr std::int16_t kSpell = 600;
+constexpr std::uint16_t kSpellCard = 200;
+constexpr std::uint16_t kNextCard = 201;
 constexpr SpellBackdrop kBackdrop = {5, 2};
 
 class SpellFrameKitTest : public testing::Test {
@@ -25,8 +31,9 @@ class SpellFrameKitTest : public testing::Test {
     SpellFrameKitTest() {
         pattern_.Action(common_action::kStand).Frame(1);
         pattern_.Action(common_action::kFall).Frame(1);
-        // Part 0: one frame of 2 ticks; part 1: one frame of 1 tick (a held part).
-        pattern_.Action(kSpell).Frame(2).Part().Frame(1);
+        // Part 0: one frame of 2 ticks with its hand 30 ahead and 90 up; part 1: one frame
+        // of 1 tick (a held part).
+        pattern_.Action(kSpell).Frame(2).Points({{}, {}, {30, -90}}).Part().Frame(1);
         fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, nullptr);
         fighter_->sequenceMap = &pattern_.map;
         fighter_->ResetForRound();
@@ -53,10 +60,42 @@ TEST_F(SpellFrameKitTest, TheSetUpStopsAndCountsAsContactMade) {
     EXPECT_EQ(fighter_->hitResult, kHitStaggered);
 }
 
-TEST_F(SpellFrameKitTest, TheDeclarationAtTheHandFreezesTheOpponent) {
+TEST_F(SpellFrameKitTest, TheDeclarationAtTheHandFreezesSpendsTheCardAndShowsItThere) {
+    SetBattleEffects(std::make_unique<CEffectManager<EffectObject>>());
+    WeatherGlobals& weather = GetWeatherGlobals();
+    const WeatherGlobals weatherBefore = weather;
+    weather.ActiveWeather = kNoWeather;
+    weather.ForecastWeather = 0;
+    fighter_->hand = {{kSpellCard, 1, {}}, {kNextCard, 1, {}}};
+    fighter_->handCount = 2;
+    fighter_->usedCards.clear();
     fighter_->freezePending = 0;
+    fighter_->x = 400.0f;
+    fighter_->y = 50.0f;
+    fighter_->facing = -1;
+    std::vector<int> sounds;
+    SetCommonSoundPlayer([&sounds](int id) { sounds.push_back(id); });
+
     DeclareAtHand(*fighter_);
+
+    SetCommonSoundPlayer(nullptr);
     EXPECT_EQ(fighter_->freezePending, 40);
+    EXPECT_EQ(sounds, std::vector<int>{common_action::kSoundDeclare});
+    // The declaration shows at the frame's hand, 30 ahead (here to the left) and 90 up.
+    const auto& effects = GetBattleEffects()->live;
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects.front()->action, common_action::kEffectDeclare);
+    EXPECT_FLOAT_EQ(effects.front()->x, 370.0f);
+    EXPECT_FLOAT_EQ(effects.front()->y, 140.0f);
+    EXPECT_EQ(effects.front()->facing, -1);
+    // The front card is spent and the forecast moves on.
+    ASSERT_EQ(fighter_->usedCards.size(), 1u);
+    EXPECT_EQ(fighter_->usedCards.front(), kSpellCard);
+    ASSERT_EQ(fighter_->hand.size(), 1u);
+    EXPECT_EQ(fighter_->hand.front().cardId, kNextCard);
+    EXPECT_EQ(weather.ForecastWeather, 1);
+    weather = weatherBefore;
+    SetBattleEffects(nullptr);
 }
 
 TEST_F(SpellFrameKitTest, AHoldEndsItsPartPastOrAtItsLimit) {
