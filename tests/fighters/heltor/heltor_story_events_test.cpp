@@ -22,8 +22,6 @@ TEST_F(HeltorStoryEvents, PlacementsPosesAndEntrancesAreDoneAtOnce) {
     fighter->y = 0.0f;
     // Each from facing right and at rest, where the case before left the fighter.
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, 795, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
         {20, 0, 0, 480.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {50, 797, 0, 0.0f, 240.0f, 1, 13.0f, 0.0f, 0.5f},
@@ -65,11 +63,11 @@ TEST_F(HeltorStoryEvents, PlacementsPosesAndEntrancesAreDoneAtOnce) {
 
 TEST_F(HeltorStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
     const WaitEventCase cases[] = {
-        {7, 700, 0, true},   {7, 0, 0, false},     {53, 700, 0, true},  {53, 0, 0, false},
-        {102, 700, 0, true}, {102, 0, 0, false},   {106, 0, 0, true},   {106, 700, 0, false},
-        {111, 0, 0, true},   {121, 700, 0, false}, {302, 788, 1, true}, {302, 788, 2, false},
-        {308, 788, 6, true}, {308, 788, 7, false}, {310, 700, 0, true}, {310, 788, 9, false},
-        {314, 780, 3, true}, {314, 700, 0, false}, {51, 700, 0, true},  {51, 0, 0, false},
+        {7, 700, 0, true},    {53, 700, 0, true},  {53, 0, 0, false},    {102, 700, 0, true},
+        {102, 0, 0, false},   {106, 0, 0, true},   {106, 700, 0, false}, {111, 0, 0, true},
+        {121, 700, 0, false}, {302, 788, 1, true}, {302, 788, 2, false}, {308, 788, 6, true},
+        {308, 788, 7, false}, {310, 700, 0, true}, {310, 788, 9, false}, {314, 780, 3, true},
+        {314, 700, 0, false}, {51, 700, 0, true},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }

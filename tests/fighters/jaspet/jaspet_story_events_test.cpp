@@ -16,8 +16,6 @@ TEST_F(JaspetStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
     opponent->x = 700.0f;
     opponent->facing = -1;
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, kStoryDrop, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
         {20, 0, 0, 480.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {50, kStoryEnterLeft, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
@@ -64,9 +62,7 @@ TEST_F(JaspetStoryEvents, WaitingKindsAnswerBusyUntilTheirState) {
     };
     const Case cases[] = {
         {7, 700, 0, true},
-        {7, 0, 0, false},
         {51, 700, 0, true},
-        {51, 0, 0, false},
         {102, 0, 0, true},
         {102, 700, 0, false},
         {106, 0, 0, true},

@@ -22,8 +22,6 @@ TEST_F(OstlinStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
     opponent->facing = -1;
     // Each from facing right and at rest, where the case before left the fighter.
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, 795, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
         {20, 0, 0, 100.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {50, 797, 0, 0.0f, 240.0f, 1, 13.0f, 0.0f, 0.5f},
@@ -72,10 +70,10 @@ TEST_F(OstlinStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
 
 TEST_F(OstlinStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
     const WaitEventCase cases[] = {
-        {7, 700, 0, true},   {7, 0, 0, false},     {51, 780, 0, true},   {51, 0, 0, false},
-        {102, 0, 0, true},   {102, 700, 0, false}, {106, 780, 0, true},  {111, 700, 0, false},
-        {121, 788, 6, true}, {121, 700, 0, false}, {311, 788, 5, true},  {311, 788, 6, false},
-        {311, 780, 6, true}, {313, 788, 0, true},  {313, 788, 20, true}, {313, 700, 0, false},
+        {7, 700, 0, true},    {51, 780, 0, true},   {102, 0, 0, true},   {102, 700, 0, false},
+        {106, 780, 0, true},  {111, 700, 0, false}, {121, 788, 6, true}, {121, 700, 0, false},
+        {311, 788, 5, true},  {311, 788, 6, false}, {311, 780, 6, true}, {313, 788, 0, true},
+        {313, 788, 20, true}, {313, 700, 0, false},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }

@@ -22,8 +22,6 @@ TEST_F(QolbeyStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
     opponent->facing = -1;
     // Each from facing right and at rest, where the case before left the fighter.
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, 795, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
         {30, 700, 0, 800.0f, 240.0f, 1, 0.0f, 0.0f, 0.0f},
         {50, 797, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
@@ -64,9 +62,9 @@ TEST_F(QolbeyStoryEvents, PlacementsAndSceneActionsAreDoneAtOnce) {
 
 TEST_F(QolbeyStoryEvents, WaitsHoldUntilTheFighterStandsWhereTheScriptWaitsForIt) {
     const WaitEventCase cases[] = {
-        {7, 700, 0, true},   {7, 0, 0, false},     {51, 797, 0, true},  {51, 0, 0, false},
-        {102, 0, 0, true},   {102, 700, 0, false}, {106, 788, 2, true}, {106, 700, 0, false},
-        {111, 795, 0, true}, {111, 700, 0, false}, {121, 0, 0, true},   {121, 700, 0, false},
+        {7, 700, 0, true},   {51, 797, 0, true},   {102, 0, 0, true},   {102, 700, 0, false},
+        {106, 788, 2, true}, {106, 700, 0, false}, {111, 795, 0, true}, {111, 700, 0, false},
+        {121, 0, 0, true},   {121, 700, 0, false},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }

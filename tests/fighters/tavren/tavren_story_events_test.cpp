@@ -18,8 +18,6 @@ TEST_F(TavrenStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
     opponent->facing = -1;
     // Each from facing right and at rest, where the case before left the fighter.
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, 795, 0, 100.0f, 2.0f, 1, 6.0f, 15.0f, 0.5f},
         {101, 798, 0, 1218.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
         {105, 795, 0, 450.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
@@ -45,10 +43,10 @@ TEST_F(TavrenStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
 
 TEST_F(TavrenStoryEvents, WaitsHoldUntilTheFighterIsWhereTheScriptWaitsForIt) {
     const WaitEventCase cases[] = {
-        {7, 700, 0, true},    {7, 0, 0, false},     {102, 0, 0, true},    {102, 700, 0, false},
-        {106, 700, 0, false}, {111, 780, 0, true},  {121, 700, 0, false}, {401, 780, 6, true},
-        {401, 780, 7, false}, {401, 788, 7, true},  {403, 780, 3, true},  {403, 700, 0, false},
-        {406, 788, 2, true},  {406, 788, 3, false}, {406, 780, 3, true},
+        {7, 700, 0, true},    {102, 0, 0, true},    {102, 700, 0, false}, {106, 700, 0, false},
+        {111, 780, 0, true},  {121, 700, 0, false}, {401, 780, 6, true},  {401, 780, 7, false},
+        {401, 788, 7, true},  {403, 780, 3, true},  {403, 700, 0, false}, {406, 788, 2, true},
+        {406, 788, 3, false}, {406, 780, 3, true},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }

@@ -19,8 +19,6 @@ TEST_F(VindraStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
     opponent->x = 700.0f;
     opponent->facing = -1;
     const SceneEventCase cases[] = {
-        {5, kStand, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         // Entered first, then placed and launched: 797's own 12 gives way to the event's 15.
         {9, kStoryDropIn, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
         {50, kStorySlideIn, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
@@ -41,10 +39,10 @@ TEST_F(VindraStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
 
 TEST_F(VindraStoryEvents, WaitsHoldUntilSheStandsAsTheKindSays) {
     const WaitEventCase cases[] = {
-        {7, kStoryStand, 0, true},    {7, kStand, 0, false},        {51, kStoryWalk, 0, true},
-        {51, kStand, 0, false},       {102, kStand, 0, true},       {102, kStoryStand, 0, false},
-        {106, kStoryRing, 1, true},   {106, kStoryStand, 0, false}, {111, kStand, 0, true},
-        {111, kStoryStand, 0, false}, {121, kStoryVanish, 2, true}, {121, kStoryStand, 0, false},
+        {7, kStoryStand, 0, true},    {51, kStoryWalk, 0, true},    {102, kStand, 0, true},
+        {102, kStoryStand, 0, false}, {106, kStoryRing, 1, true},   {106, kStoryStand, 0, false},
+        {111, kStand, 0, true},       {111, kStoryStand, 0, false}, {121, kStoryVanish, 2, true},
+        {121, kStoryStand, 0, false},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }

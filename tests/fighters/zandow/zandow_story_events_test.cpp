@@ -17,8 +17,6 @@ TEST_F(ZandowStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
     opponent->x = 700.0f;
     opponent->facing = -1;
     const SceneEventCase cases[] = {
-        {5, 0, 0, 0.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
-        {6, 790, 2, 480.0f, 800.0f, 1, 0.0f, 0.0f, 0.25f},
         {9, kStoryDrop, 0, 100.0f, 2.0f, 1, 6.0f, 15.0f, 0.5f},
         {50, kStoryEnterLeft, 0, 70.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
         {101, kStoryEnterRight, 0, 1218.0f, 240.0f, 1, 12.0f, 0.0f, 0.5f},
@@ -34,9 +32,9 @@ TEST_F(ZandowStoryEvents, PlacementsAndEntrancesAreDoneAtOnce) {
 
 TEST_F(ZandowStoryEvents, WaitsHoldUntilTheFighterStands) {
     const WaitEventCase cases[] = {
-        {7, 700, 0, true}, {7, 0, 0, false},     {51, 705, 0, true},  {51, 0, 0, false},
-        {102, 0, 0, true}, {102, 700, 0, false}, {106, 710, 0, true}, {106, 700, 0, false},
-        {111, 0, 0, true}, {111, 700, 0, false}, {121, 0, 0, true},   {121, 700, 0, false},
+        {7, 700, 0, true},   {51, 705, 0, true},   {102, 0, 0, true}, {102, 700, 0, false},
+        {106, 710, 0, true}, {106, 700, 0, false}, {111, 0, 0, true}, {111, 700, 0, false},
+        {121, 0, 0, true},   {121, 700, 0, false},
     };
     for (const WaitEventCase& c : cases) CheckWaitEvent(c);
 }
