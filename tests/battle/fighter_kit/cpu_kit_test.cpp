@@ -102,10 +102,22 @@ TEST_F(CpuKitTest, StartOfFrameClearsTheWordsOfAFighterBeingHit) {
     EXPECT_EQ(c.plan(), kCpuPlanNone);
     EXPECT_EQ(c.timer(), 0);
     EXPECT_EQ(c.roll(), 0);
+    EXPECT_EQ(c.spareRoll(), 0);
+    EXPECT_EQ(c.planRoll(), 0);
     EXPECT_EQ(cpu_->heldCounts[kButtonB], 0);
     // With every recovery chance taken, the hit CPU holds A.
     EXPECT_TRUE(StartCpuFrame(c, {100, 200}));
     EXPECT_EQ(cpu_->heldCounts[kButtonA], 1);
+
+    // Not hit: the idle and follow-up rolls last through the fighter's own actions only.
+    for (const std::int16_t action : {std::int16_t{300}, std::int16_t{0}}) {
+        cpu_->action = action;
+        c.spareRoll() = 9;
+        c.roll() = 4;
+        EXPECT_TRUE(StartCpuFrame(c, {0, 200}));
+        EXPECT_EQ(c.spareRoll(), action >= 200 ? 9 : 0) << action;
+        EXPECT_EQ(c.roll(), action >= 200 ? 4 : 0) << action;
+    }
 
     cpu_->action = 0;
     c.timer() = INT16_MIN;
