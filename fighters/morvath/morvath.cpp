@@ -119,7 +119,7 @@ void Morvath::UpdateAI() {
 const Morvath::ActionTable& Morvath::Actions() {
     using namespace morvath;
     static const ActionTable table{MovementActions(),    NormalAttackActions(), NormalShotActions(),
-                                   NormalThrowActions(), SkillSlot0Actions(),   FieldSpellActions(),
-                                   SystemCardActions()};
+                                   NormalThrowActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+                                   FieldSpellActions(),  SystemCardActions()};
     return table;
 }

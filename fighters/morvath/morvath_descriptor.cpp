@@ -17,7 +17,7 @@ constexpr std::int16_t kUnstarted[] = {kSkillCardUse};
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {NormalAttackActions(), NormalShotActions(), NormalThrowActions(),
-                              SkillSlot0Actions(), FieldSpellActions()}) {
+                              SkillSlot0Actions(), SkillSlot1Actions(), FieldSpellActions()}) {
         for (const Morvath::Entry& entry : group) {
             if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
                 std::end(kUnstarted)) {

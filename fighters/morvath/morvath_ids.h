@@ -23,6 +23,7 @@ inline constexpr std::int16_t kObjectThrow = 801;
 inline constexpr std::int16_t kObjectExplosive = 810;
 inline constexpr std::int16_t kObjectTumbler = 811;
 inline constexpr std::int16_t kObjectHeldBlast = 812;
+inline constexpr std::int16_t kObjectPillar = 815;
 inline constexpr std::int16_t kObjectPuff = 820;
 inline constexpr std::int16_t kObjectHealingField = 860;
 inline constexpr std::int16_t kObjectBody = 848;

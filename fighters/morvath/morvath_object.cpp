@@ -4,7 +4,8 @@
 
 const MorvathObject::ActionTable& MorvathObject::Actions() {
     using namespace morvath;
-    static const ActionTable table{ShotObjects(),      ThrowObjects(), BodyObjects(), PuffObjects(),
-                                   ExplosiveObjects(), FieldObjects(), StateObjects()};
+    static const ActionTable table{ShotObjects(),   ThrowObjects(),     BodyObjects(),
+                                   PuffObjects(),   ExplosiveObjects(), TumblerObjects(),
+                                   PillarObjects(), FieldObjects(),     StateObjects()};
     return table;
 }

@@ -28,6 +28,10 @@ std::span<const MorvathObject::Entry> BodyObjects();
 std::span<const MorvathObject::Entry> PuffObjects();
 // The explosives 810 of skill 500 (morvath_explosive_objects.cpp).
 std::span<const MorvathObject::Entry> ExplosiveObjects();
+// The tumbling shots 811 and the held blasts 812 (morvath_tumbler_objects.cpp).
+std::span<const MorvathObject::Entry> TumblerObjects();
+// The pillar 815 of skills 520 and 521 (morvath_pillar_objects.cpp).
+std::span<const MorvathObject::Entry> PillarObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).

@@ -146,7 +146,8 @@ TEST_F(MorvathInput, ASkillCardWithTheStickHeldOnlyRaisesItsSlotsLevel) {
         int wantAction;
     };
     // Card 105 is slot 0 variant 1 (index 5); card 109 slot 4 variant 1 (index 9).
-    const Case cases[] = {{105, 1, 5, 690}, {109, 1, 9, 690}, {100, 0, 0, 500}};
+    const Case cases[] = {
+        {105, 1, 5, 690}, {109, 1, 9, 690}, {100, 0, 0, 500}, {110, 0, 10, 510}, {105, 0, 5, 505}};
     for (const Case& c : cases) {
         Reset();
         fighter->hand.clear();
