@@ -32,6 +32,9 @@ constexpr std::uint16_t kFirstUntimedCard = 200;
 // The stages take up to about five times their card's time limit under the CPU, the slowest
 // at its lowest difficulty (it drops most of its presses); a stage that never ends meets this.
 constexpr std::int64_t kTimeLimitsAllowed = 10;
+// The time an untimed card's stage is held to when the fighter has no timed card yet (its
+// story table holds only the CPU patterns): the longest limit of the built fighters' cards.
+constexpr std::uint16_t kLimitWithoutTimedCards = 5400;
 
 // The fighter's story pattern groups (four ids each, one a difficulty, from its story card
 // table), each as the hand of one difficulty: {group + d}, with the group's time limit. The
@@ -99,6 +102,7 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
     // An untimed card's stage is held to the fighter's longest time limit.
     std::uint16_t longestLimit = 0;
     for (const auto& group : groups) longestLimit = std::max(longestLimit, group.second);
+    if (longestLimit == 0) longestLimit = kLimitWithoutTimedCards;
     for (const auto& [first, timeLimit] : groups) {
         bool reeled = false;
         for (int d = 0; d < kDifficulties; ++d) {
