@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Pennoc;
+
+// Pennoc's pooled objects (ids 800-999): its units, their links, shots, beams and glows. One
+// id serves a family of pieces, the part chosen at creation.
+class PennocObject : public FighterModuleObject<Pennoc, PennocObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // The link's frame: at the owner's hand, turned and stretched toward its parent unit;
+    // true when it ended (no parent, or the parent reached `endPart`).
+    bool LinkToTarget(std::int16_t endPart);
+    // The return's frame: flies back toward the owner's hand, 2 faster a frame up to 20;
+    // true when it arrived and ended.
+    bool ReturnToOwner();
+
+    // This relay's entry in the owner's relay tables (written when it registers).
+    std::int16_t relaySlot = 0;
+};
+
+namespace pennoc {
+
+// The steps the unit programs share.
+// Heading for the return: behind the fighters, facing the owner, from a standstill.
+void PrepareReturn(PennocObject& o);
+// Facing the owner by position (kept when level).
+void FaceOwner(PennocObject& o);
+// The return part's frame; true when the unit arrived (it ended).
+bool ReturnPart(PennocObject& o);
+// The knocked-away part's frame: tumbling, falling and fading by `fade`; true when it ended.
+bool KnockedAway(PennocObject& o, std::int32_t fade);
+// While the alpha is above `step` it falls by it, else the object ends (true then).
+bool FadeAboveOrEnd(PennocObject& o, std::int32_t step);
+// The shots' end by the collision pass (a result of 5); true when it ended.
+bool ErasedByCollision(PennocObject& o);
+// The owner is in a hit reaction (actions 50-149).
+bool OwnerHit(const PennocObject& o);
+// Outside the stage area an object ends.
+bool OffStage(const PennocObject& o);
+// The angle from the object to the opponent's body (y + 100), along its facing.
+float AimAtOpponent(const PennocObject& o);
+// A link child: the part `linkPart` child of the same id at the object.
+void SpawnLink(PennocObject& o, std::int16_t linkPart);
+// The part has just begun by the animation (after the step).
+bool Entered(const PennocObject& o, std::int16_t part);
+// The first tick in a part, also one entered by GotoPart or at creation (before the step).
+bool FirstTick(const PennocObject& o);
+
+// The groups of the object table, each in its own file.
+// The guard glow 998 (pennoc_state_objects.cpp).
+std::span<const PennocObject::Entry> StateObjects();
+// The A attacks' units 849 (pennoc_normal_unit_objects.cpp).
+std::span<const PennocObject::Entry> NormalUnitObjects();
+// The B attacks' sweep unit 801, walking unit 803, its shots 804 and the spark 800
+// (pennoc_walker_objects.cpp).
+std::span<const PennocObject::Entry> WalkerObjects();
+// The C attacks' relay unit 805, its shots 806 and charged beam 807
+// (pennoc_relay_objects.cpp).
+std::span<const PennocObject::Entry> RelayObjects();
+// The slot 0 skills' sentry 810 (pennoc_sentry_objects.cpp).
+std::span<const PennocObject::Entry> SentryObjects();
+
+}  // namespace pennoc
