@@ -54,11 +54,12 @@ TEST_P(GuardSpark, AGuardShowsItsSparksOnceAtTheStanceAndAgainAfterTheyFade) {
         fighter->objects->UpdateAll();
         EXPECT_EQ(Sparks().size(), count);
         ExpectAtStance(next);
-        // The guard's end frees the flag at the sparks' next step; they fade by themselves.
+        // After the guard the sparks fade by themselves, and the flag is free once they are
+        // gone (some fighters free it as the guard ends, others only as the sparks end).
         fighter->SetAction(0);
         fighter->objects->UpdateAll();
-        EXPECT_EQ(fighter->guardSparkFlag(), 0);
         EXPECT_GE(RunUntil([this] { return Sparks().empty(); }, 60), 0) << "still showing";
+        EXPECT_EQ(fighter->guardSparkFlag(), 0);
         fighter->SetAction(guard);
         fighter->UpdateAction();
         EXPECT_EQ(Sparks().size(), count) << "the next guard shows them again";
