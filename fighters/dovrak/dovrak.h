@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/dovrak/dovrak_object.h"
+
+// Character id 6. Its one word of its own is the drain timer of spell 608: while it runs the
+// fighter heals from the damage it deals and takes more damage itself.
+class Dovrak : public FighterModule<Dovrak, DovrakObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 6;
+    // The frames the drain of spell 608 lasts once the spell is over.
+    static constexpr std::int32_t kDrainFrames = 600;
+
+    using FighterModule::FighterModule;
+
+    // The common reset, the shadow below the feet, the drain over.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // The story opponent's program: the front pattern card's actions.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // Frames left of the drain of spell 608.
+    std::int32_t drainTimer = 0;
+
+  private:
+    // The body pivot, the guard effect and the drain's count, also in hit-stop and while
+    // frozen.
+    void RunFrameDuties() override;
+};
+
+namespace dovrak {
+
+// The groups of the action table, each in its own file.
+std::span<const Dovrak::Entry> MovementActions();
+// The hops 200 and 201, the guard-cancel dash 223, the air dashes 202, 203, 225 and 226 and
+// the flight 214 (dovrak_dashes.cpp).
+std::span<const Dovrak::Entry> DashActions();
+// The A attacks 300-330 (dovrak_normals_a.cpp).
+std::span<const Dovrak::Entry> NormalAttackActions();
+// The air A attacks 306-309 and 325 (dovrak_normals_air.cpp).
+std::span<const Dovrak::Entry> AirAttackActions();
+// The B volleys 400-406 (dovrak_normals_b.cpp).
+std::span<const Dovrak::Entry> NormalVolleyActions();
+// The C shots 410-416 (dovrak_normals_c.cpp).
+std::span<const Dovrak::Entry> NormalShotActions();
+// The skills by slot (dovrak_skills_slot0.cpp to dovrak_skills_slot3.cpp).
+std::span<const Dovrak::Entry> SkillSlot0Actions();
+std::span<const Dovrak::Entry> SkillSlot1Actions();
+std::span<const Dovrak::Entry> SkillSlot2Actions();
+std::span<const Dovrak::Entry> SkillSlot3Actions();
+// The spell cards 600-609 and the system cards 695 and 696 (dovrak_spells_*.cpp).
+std::span<const Dovrak::Entry> HoverSpellActions();
+std::span<const Dovrak::Entry> RushSpellActions();
+std::span<const Dovrak::Entry> CardActions();
+// The story actions 710-798 (dovrak_story_actions.cpp).
+std::span<const Dovrak::Entry> StoryActions();
+
+// The spell cards of the input step (dovrak_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+}  // namespace dovrak
