@@ -65,6 +65,7 @@ std::span<const Morvath::Entry> NormalThrowActions();
 // The skills of slot 0 (morvath_skills_slot0.cpp).
 std::span<const Morvath::Entry> SkillSlot0Actions();
 std::span<const Morvath::Entry> SkillSlot1Actions();
+std::span<const Morvath::Entry> SkillSlot2Actions();
 // The healing field spell 610 (morvath_spells_fields.cpp).
 std::span<const Morvath::Entry> FieldSpellActions();
 // The skill card used with the stick held, 690 (morvath_system_cards.cpp).

@@ -48,11 +48,27 @@ TEST_F(MorvathSkills, ThePillarRisesWithinReachOfTheFighterOrBeyondIt) {
 }
 
 TEST_F(MorvathSkills, EachSkillEndsStandingOrFalling) {
-    for (std::int16_t skill : {500, 501, 505, 506, 510, 511, 520, 521}) {
+    for (std::int16_t skill : {500, 501, 505, 506, 510, 511, 520, 521, 540, 541}) {
         Reset();
         fighter->SetAction(skill);
         EXPECT_LT(RunWhileAction(skill, 200), 200) << skill;
         EXPECT_EQ(fighter->action, 0) << skill;
+    }
+}
+
+TEST_F(MorvathSkills, TheWhirlwindRisesAndSetsThePushAsItsSecondPartStarts) {
+    struct Case {
+        std::int16_t skill;
+        float rise;
+        float push;
+    };
+    for (const Case& c : {Case{540, 7.0f, 14.5f}, Case{541, 12.5f, 18.5f}}) {
+        Reset();
+        fighter->SetAction(c.skill);
+        ASSERT_GE(RunUntil([&] { return fighter->part == 1; }, 30), 0) << c.skill;
+        EXPECT_FLOAT_EQ(fighter->pushAwaySpeed, c.push) << c.skill;
+        EXPECT_FLOAT_EQ(fighter->vy, c.rise) << c.skill;
+        EXPECT_FLOAT_EQ(fighter->gravity, 0.4f) << c.skill;
     }
 }
 
