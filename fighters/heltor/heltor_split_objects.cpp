@@ -158,10 +158,7 @@ void UpdateSplitOrb(HeltorObject& o) {
             break;
     }
     if (!goOn) return;
-    if (o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f) {
-        Die(o);
-        return;
-    }
+    if (DiesOffStage(o)) return;
     StepOrDie(o);
 }
 

@@ -25,10 +25,6 @@ bool Erased(JaspetObject& o) {
     return true;
 }
 
-bool OffStage(const JaspetObject& o) {
-    return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f;
-}
-
 void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float direction,
            float speed) {
     object_kit::SpawnChild(o, id, x, y, o.facing, kLayerFront, direction, speed,

@@ -18,8 +18,6 @@ inline constexpr int kShotColours = 7;
 bool ErasedOrOwnerHit(JaspetObject& o, std::int32_t effectsA, std::int32_t effectsB);
 // Removed after a lost clash (erasable objects); true when removed.
 bool Erased(JaspetObject& o);
-// Outside x -100..1380 or y -100..1000.
-bool OffStage(const JaspetObject& o);
 // A spark of shot colour `colour` (0-6) made by `o`, flying along `direction` at `speed`:
 // object `id` (801, 811 or 827) in its spark part.
 void Spark(JaspetObject& o, std::int16_t id, int colour, float x, float y, float direction,

@@ -87,10 +87,7 @@ void UpdateShot(Object& o) {
         const float direction = o.rotationZ + 150.0f + DrawF(60);
         Spark(o, o.action, o.part, x, y, direction, DrawF(60) * 0.1f);
     }
-    if (OffStage(o)) {
-        Die(o);
-        return;
-    }
+    if (DiesOffStage(o)) return;
     const std::int32_t life = o.action == kObjectSkillShot ? kSkillShotLife : kShotLife;
     if (o.partTicks > life || o.hitResult != 0) {
         ProjectileBurst(o);

@@ -75,10 +75,7 @@ bool FlyStoryShot(Object& o) {
         const float y = o.y + DrawF(50) - 25.0f;
         Spark(o, kObjectSkillShot, o.part - kFirstShotPart, x, y, direction, speed);
     }
-    if (OffStage(o)) {
-        Die(o);
-        return false;
-    }
+    if (DiesOffStage(o)) return false;
     if (o.partTicks >= ByDifficulty(kShotLife) || o.hitResult != 0 || o.Owner().IsInHitStun()) {
         BurstStoryShot(o);
         return false;

@@ -112,14 +112,6 @@ bool RunSparkle(OstlinObject& o) {
     return CommonTail(o);
 }
 
-bool OffStage(OstlinObject& o) {
-    if (o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -100.0f) {
-        Die(o);
-        return true;
-    }
-    return false;
-}
-
 bool Overpowered(OstlinObject& o) {
     if (o.hitResult != kLostClash) return false;
     Die(o);

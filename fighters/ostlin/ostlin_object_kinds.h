@@ -27,8 +27,6 @@ bool RunHeavyChip(OstlinObject& o);
 void EnterSparkle(OstlinObject& o, float base);
 bool RunSparkle(OstlinObject& o);
 
-// Removal when the object left the stage area (strict bounds).
-bool OffStage(OstlinObject& o);
 // Removal after losing a clash to a stronger projectile.
 bool Overpowered(OstlinObject& o);
 // Removal, with `a` effects 200 and `b` effects 201, while the owner reels.

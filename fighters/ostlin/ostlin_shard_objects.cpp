@@ -137,7 +137,7 @@ void EnterSpread(Object& o) {
 }
 
 void UpdateSpread(Object& o) {
-    if (Overpowered(o) || OffStage(o)) return;
+    if (Overpowered(o) || DiesOffStage(o)) return;
     if (o.part == kFlight) {
         if (OwnerHitCancel(o, 0, 3)) return;
         if (FlyAndBreak(o, true)) return;
@@ -195,7 +195,7 @@ void PierceTrail(Object& o) {
 }
 
 void UpdatePierce(Object& o) {
-    if (Overpowered(o) || OffStage(o)) return;
+    if (Overpowered(o) || DiesOffStage(o)) return;
     if (o.part == kFlight) {
         if (OwnerHitCancel(o, 2, 2)) return;
         HeadingVelocity(o);
@@ -262,7 +262,7 @@ void Shatter(Object& o) {
 }
 
 void UpdateBlock(Object& o) {
-    if (Overpowered(o) || OffStage(o)) return;
+    if (Overpowered(o) || DiesOffStage(o)) return;
     switch (o.part) {
         case kFlight:
             if (OwnerHitCancel(o, 0, 3)) return;

@@ -90,7 +90,7 @@ void FlyShot(Object& o) {
         return;
     }
     ShotContact(o);
-    if (OffStage(o)) return;
+    if (DiesOffStage(o)) return;
     if (o.partTicks > kShotLife || o.hitsLeft <= 0 || o.params[1] <= kShotSlowest) {
         Die(o);
         return;
@@ -159,7 +159,7 @@ void FlyOrb(Object& o) {
         Make(o, o.x, o.y, heading, DrawF(100) * 0.1f + 10.0f, kShard);
     }
     if (o.partTicks % 2 == 0) Make(o, o.x, o.y, 0.0f, 0.0f, kSeed);
-    if (OffStage(o)) return;
+    if (DiesOffStage(o)) return;
     CommonTail(o);
 }
 

@@ -124,7 +124,7 @@ void UpdateCloud(Object& o) {
             if (!RunBurst(o, kPlainBursts)) CommonTail(o);
             return;
     }
-    if (removed || OffStage(o)) return;
+    if (removed || DiesOffStage(o)) return;
     CommonTail(o);
 }
 

@@ -75,7 +75,7 @@ void FlyCone(Object& o) {
               kShard);
     }
     o.CheckGrazed(0);
-    if (OffStage(o)) return;
+    if (DiesOffStage(o)) return;
     if (o.partTicks > kConeLife) {
         Die(o);
         return;

@@ -20,7 +20,6 @@ using namespace ostlin::spell_kinds;
 using namespace object_kit;
 using ostlin::bursts::FadeAtOrBelow;
 using ostlin::kinds::HeadingVelocity;
-using ostlin::kinds::OffStage;
 using ostlin::kinds::Overpowered;
 using Object = OstlinObject;
 
@@ -163,7 +162,7 @@ void UpdateOrb(Object& o) {
         default:
             break;
     }
-    if (removed || OffStage(o)) return;
+    if (removed || DiesOffStage(o)) return;
     ostlin::kinds::CommonTail(o);
 }
 

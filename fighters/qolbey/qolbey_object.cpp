@@ -22,12 +22,6 @@ bool DiesWithOwnerHit(QolbeyObject& o, std::int32_t a, std::int32_t b) {
     return true;
 }
 
-bool DiesOffStage(QolbeyObject& o) {
-    if (object_kit::InsideStageArea(o)) return false;
-    object_kit::Die(o);
-    return true;
-}
-
 bool OnTheFloor(const QolbeyObject& o) {
     return o.y <= object_kit::FloorUnder(o);
 }

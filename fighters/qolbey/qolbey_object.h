@@ -21,8 +21,6 @@ void LowerChannels(QolbeyObject& o, std::int32_t step, bool red, bool green, boo
 // Dies when the owner is being hit (with `a` effects 200 and `b` effects 201 at the object);
 // true when it died.
 bool DiesWithOwnerHit(QolbeyObject& o, std::int32_t a, std::int32_t b);
-// Dies outside the stage area; true when it died.
-bool DiesOffStage(QolbeyObject& o);
 // The object's y is at or below the floor under it.
 bool OnTheFloor(const QolbeyObject& o);
 // Speed `speed` along `angle`: its velocity, moved once.

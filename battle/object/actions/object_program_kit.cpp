@@ -146,6 +146,12 @@ bool InsideStageArea(const AnimationObjectBase& object, float bottom) {
     return object.x >= kLeft && object.x <= kRight && object.y >= bottom && object.y <= kTop;
 }
 
+bool DiesOffStage(CharacterObjectExBase& object) {
+    if (InsideStageArea(object)) return false;
+    Die(object);
+    return true;
+}
+
 std::int8_t LayerForAngle(float angle) {
     return SinDeg(-angle) > 0.0f ? -1 : 1;
 }

@@ -94,6 +94,8 @@ float FloorUnder(const AnimationObjectBase& object);
 // The stage area a fighter's objects fly in: x -100 to 1380 and y `bottom` to 1000, the
 // edges included.
 bool InsideStageArea(const AnimationObjectBase& object, float bottom = -100.0f);
+// Dies once outside the stage area (bottom -100); true when it died.
+bool DiesOffStage(CharacterObjectExBase& object);
 // Layer -1 (behind the fighters) for particles that start on the upper half of a circle
 // (SinDeg(-angle) > 0), 1 otherwise.
 std::int8_t LayerForAngle(float angle);

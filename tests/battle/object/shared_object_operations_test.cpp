@@ -99,6 +99,23 @@ TEST_F(SharedObjectOperationsTest, OwnerHitTestsTheReactionRangeOfItsMode) {
     }
 }
 
+TEST_F(SharedObjectOperationsTest, AnObjectDiesOffTheStageAndLivesOnItsEdges) {
+    struct Case {
+        float x;
+        float y;
+        bool dies;
+    };
+    for (const Case c :
+         {Case{1380.0f, 1000.0f, false}, Case{-100.0f, -100.0f, false}, Case{1380.5f, 0.0f, true},
+          Case{-100.5f, 0.0f, true}, Case{640.0f, 1000.5f, true}, Case{640.0f, -100.5f, true}}) {
+        object_->x = c.x;
+        object_->y = c.y;
+        object_->alive = 2;
+        EXPECT_EQ(object_kit::DiesOffStage(*object_), c.dies) << c.x << " " << c.y;
+        EXPECT_EQ(object_->alive, c.dies ? 1 : 2) << c.x << " " << c.y;
+    }
+}
+
 TEST_F(SharedObjectOperationsTest, FollowOwnerAndLanding) {
     fighter_->x = 400.0f;
     fighter_->y = 0.0f;
