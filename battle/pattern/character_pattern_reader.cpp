@@ -317,26 +317,34 @@ void CheckFile(const std::uint8_t* data, std::size_t size, std::size_t textureOf
     RecordParser(in, header.version, header.imageNames.size(), textureOffset, nullptr).Run();
 }
 
-}  // namespace
-
-bool ReadCharacterPattern(const std::uint8_t* data, std::size_t size,
-                          const std::string& imageDirectory,
-                          const std::function<TextureHandle(const std::string&)>& loadTexture,
-                          const CharacterPatternTarget& target, std::string* error) {
+// Reads a file CheckFile has accepted: the header's images, then every record.
+void ReadCheckedPattern(const std::uint8_t* data, std::size_t size,
+                        const std::string& imageDirectory,
+                        const std::function<TextureHandle(const std::string&)>& loadTexture,
+                        const CharacterPatternTarget& target) {
     CharacterTextureList& textures = *target.textureList;
     const std::size_t offset = textures.size();
-    try {
-        CheckFile(data, size, offset);
-    } catch (const ParseFailure& failure) {
-        if (error) *error = failure.what;
-        return false;
-    }
     Reader in(data, size);
     Header header = ReadHeader(in);
     for (const std::string& name : header.imageNames) {
         textures.push_back(loadTexture ? loadTexture(imageDirectory + name) : 0);
     }
     RecordParser(in, header.version, header.imageNames.size(), offset, &target).Run();
+}
+
+}  // namespace
+
+bool ReadCharacterPattern(const std::uint8_t* data, std::size_t size,
+                          const std::string& imageDirectory,
+                          const std::function<TextureHandle(const std::string&)>& loadTexture,
+                          const CharacterPatternTarget& target, std::string* error) {
+    try {
+        CheckFile(data, size, target.textureList->size());
+    } catch (const ParseFailure& failure) {
+        if (error) *error = failure.what;
+        return false;
+    }
+    ReadCheckedPattern(data, size, imageDirectory, loadTexture, target);
     return true;
 }
 
@@ -359,6 +367,7 @@ bool LoadCharacterPattern(const std::string& folder, int palette, CharacterSeque
     }
     // The palette colours the file's 8-bit images, so it comes before them.
     LoadPaletteFile(CharacterPalettePath(folder, palette), &GetCurrentPalette(), kPaletteDepth);
-    return ReadCharacterPattern(bytes.data(), bytes.size(), directory, resources.loadTexture,
-                                target, nullptr);
+    // Checked above: the check walks the whole file, so it is not made twice.
+    ReadCheckedPattern(bytes.data(), bytes.size(), directory, resources.loadTexture, target);
+    return true;
 }
