@@ -42,7 +42,8 @@ struct TrajectoryCase {
 class TrajectoryRig {
   public:
     virtual ~TrajectoryRig() = default;
-    // The fighter started in the case's action at `x`, its frame 0 run.
+    // The fighter started in the case's action at `x`, its frame 0 run. Called once, on a rig
+    // made for the case.
     virtual void Start(const TrajectoryCase& c, float x) = 0;
     virtual void RunFrame() = 0;
     virtual CharacterEx& Fighter() = 0;
@@ -60,8 +61,9 @@ class BenchTrajectoryRig : public TrajectoryRig, public FighterTestBench<F> {
     BenchTrajectoryRig(std::uint32_t characterId, const char* folder)
         : FighterTestBench<F>(characterId, folder) {}
     void TestBody() override {}
+    // The bench's constructor has just made a fresh pair: loading two more would double
+    // what a case costs (most of it reading the patterns).
     void Start(const TrajectoryCase& c, float x) override {
-        this->Reset();
         F& f = *this->fighter;
         this->opponent->x = c.opponentBehind ? kOpponentBehindX : kOpponentX;
         f.x = x;
