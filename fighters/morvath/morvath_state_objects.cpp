@@ -1,5 +1,6 @@
-// The guard spark 998: in front of the guarding fighter; once the guard ends it frees the
-// fighter's spark flag and fades out, so a guard shows one spark.
+// The drift particle 980 (the framework's program) and the guard spark 998: in front of the
+// guarding fighter; once the guard ends it frees the fighter's spark flag and fades out, so a
+// guard shows one spark.
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/morvath/morvath.h"
 #include "fighters/morvath/morvath_ids.h"
@@ -28,7 +29,16 @@ void UpdateGuardSpark(Object& o) {
     StepOrDie(o);
 }
 
+void EnterDrift(Object& o) {
+    o.InitDriftParticle();
+}
+
+void UpdateDrift(Object& o) {
+    RunDriftParticle(o);
+}
+
 constexpr MorvathObject::Entry kMorvathStateObjects[] = {
+    {kObjectDriftParticle, kObjectDriftParticle, EnterDrift, UpdateDrift},
     {kObjectGuardSpark, kObjectGuardSpark, EnterGuardSpark, UpdateGuardSpark},
 };
 
