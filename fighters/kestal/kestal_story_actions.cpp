@@ -1,0 +1,5 @@
+#include "fighters/kestal/kestal.h"
+
+std::span<const Kestal::Entry> kestal::StoryActions() {
+    return {};
+}
