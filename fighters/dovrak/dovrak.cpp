@@ -47,6 +47,6 @@ const Dovrak::ActionTable& Dovrak::Actions() {
         MovementActions(),   NormalAttackActions(), AirAttackActions(),  NormalVolleyActions(),
         NormalShotActions(), SkillSlot0Actions(),   SkillSlot1Actions(), SkillSlot2Actions(),
         SkillSlot3Actions(), HoverSpellActions(),   RushSpellActions(),  CardActions(),
-        StoryActions()};
+        StoryActions(),      StoryChaseActions(),   StoryStormActions(), StoryEntranceActions()};
     return table;
 }

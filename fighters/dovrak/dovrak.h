@@ -62,8 +62,20 @@ std::span<const Dovrak::Entry> SkillSlot3Actions();
 std::span<const Dovrak::Entry> HoverSpellActions();
 std::span<const Dovrak::Entry> RushSpellActions();
 std::span<const Dovrak::Entry> CardActions();
-// The story actions 710-798 (dovrak_story_actions.cpp).
+// The story actions: the declaration 770 and the barrage 730/731 (dovrak_story_actions.cpp),
+// the drop 720 and the backflip dash 721 (dovrak_story_chases.cpp), the chain volleys 710 and
+// the orb storm 740/741 (dovrak_story_storms.cpp), the entrances 795, 797 and 798
+// (dovrak_story_entrances.cpp).
 std::span<const Dovrak::Entry> StoryActions();
+std::span<const Dovrak::Entry> StoryChaseActions();
+std::span<const Dovrak::Entry> StoryStormActions();
+std::span<const Dovrak::Entry> StoryEntranceActions();
+// The story declaration of 770 and 740: the card declared once (a hit sends the program back
+// to its opening; declaring again would restore full health every time).
+void DeclareStoryCard(Dovrak& t);
+// The set-up of the story actions that start still and unarmed (730, 731, 740): no contact,
+// no hit, stopped, the action counters 1 and 2 at 0.
+void EnterStoryStill(Dovrak& t);
 
 // The spell cards of the input step (dovrak_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -107,6 +107,62 @@ float OwnerPointY(const DovrakObject& o) {
     return owner.y - static_cast<float>(frame->framePoints[kEffectPoint].y);
 }
 
+void SetUpFlash(DovrakObject& o) {
+    o.rotationZ = DrawF(360);
+    o.rotationX = 85.0f * o.facing;
+}
+
+void SetUpDebris(DovrakObject& o) {
+    o.rotationZ = DrawF(360);
+    o.values[1] = DrawF(20) * 0.1f - 1.0f;
+}
+
+void SetUpSpark(DovrakObject& o) {
+    o.rotationZ = DrawF(360);
+    o.rotationX = (DrawF(20) + 50.0f) * o.facing;
+    if (Draw(100) < 50) o.rotationY = 180.0f;
+    SetScale(o, DrawF(40) * 0.01f + 0.8f);
+}
+
+void SetUpDust(DovrakObject& o) {
+    o.scaleX = DrawF(200) * 0.01f + 1.0f;
+    o.scaleY = DrawF(100) * 0.01f + 1.0f;
+}
+
+bool RunDebris(DovrakObject& o) {
+    HeadingMotion(o);
+    EnsureParams(o, 2);
+    o.params[1] = std::max(0.5f, o.params[1] - 0.5f);
+    o.x += o.facing * o.vx;
+    o.y += o.vy * 0.25f;
+    o.rotationZ += o.values[1];
+    ScaleUp(o, 0.02f);
+    return !FadeInclusive(o, 5);
+}
+
+bool RunSpark(DovrakObject& o) {
+    o.rotationZ += 5.0f;
+    ScaleUp(o, 0.05f);
+    return !FadeInclusive(o, 10);
+}
+
+bool RunDust(DovrakObject& o) {
+    o.scaleX += 0.05f;
+    o.scaleY *= 0.98f;
+    return !FadeDarkeningInclusive(o, 10);
+}
+
+bool RideOwner(DovrakObject& o, bool holds) {
+    if (!holds) {
+        Die(o);
+        return false;
+    }
+    const Dovrak& owner = o.Owner();
+    o.x = owner.x + o.facing * owner.vx;
+    o.y = owner.y + owner.vy;
+    return true;
+}
+
 float ChainHeading(const DovrakObject& o, float limit) {
     const Character* target = o.Owner().target;
     if (!target) return o.Param(0);

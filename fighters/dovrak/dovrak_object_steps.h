@@ -35,6 +35,19 @@ float AheadY(const DovrakObject& o, float reach);
 float OwnerPointX(const DovrakObject& o);
 float OwnerPointY(const DovrakObject& o);
 
+// The pieces a landing throws (the stomp's 826 and the story drop's 901): their set-ups and
+// frames. A flash tilted flat; debris spinning out along its heading, slowing and growing as
+// it fades; a spark turning and growing as it fades; dust spreading flat. False when it faded.
+void SetUpFlash(DovrakObject& o);
+void SetUpDebris(DovrakObject& o);
+void SetUpSpark(DovrakObject& o);
+void SetUpDust(DovrakObject& o);
+bool RunDebris(DovrakObject& o);
+bool RunSpark(DovrakObject& o);
+bool RunDust(DovrakObject& o);
+// Rides on the owner and its velocity while `holds`; false when it was removed.
+bool RideOwner(DovrakObject& o, bool holds);
+
 // A chain's heading toward 100 above the target: the aimed heading when it lies within
 // `limit` degrees of p0, else p0 turned by `limit` toward it.
 float ChainHeading(const DovrakObject& o, float limit);

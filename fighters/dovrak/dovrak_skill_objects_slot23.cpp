@@ -132,18 +132,13 @@ void EnterStompPiece(Object& o) {
     StartPart(o);
     switch (o.part) {
         case 0:
-            o.rotationZ = DrawF(360);
-            o.rotationX = 85.0f * o.facing;
+            SetUpFlash(o);
             break;
         case 1:
-            o.rotationZ = DrawF(360);
-            o.values[1] = DrawF(20) * 0.1f - 1.0f;
+            SetUpDebris(o);
             break;
         case 3:
-            o.rotationZ = DrawF(360);
-            o.rotationX = (DrawF(20) + 50.0f) * o.facing;
-            if (Draw(100) < 50) o.rotationY = 180.0f;
-            SetScale(o, DrawF(40) * 0.01f + 0.8f);
+            SetUpSpark(o);
             break;
         case 4:
         case 6:
@@ -151,42 +146,11 @@ void EnterStompPiece(Object& o) {
             break;
         case 5:
         case 7:
-            o.scaleX = DrawF(200) * 0.01f + 1.0f;
-            o.scaleY = DrawF(100) * 0.01f + 1.0f;
+            SetUpDust(o);
             break;
         default:
             break;
     }
-}
-
-// Debris: it flies out along its heading, slowing, turning and growing as it fades.
-bool Debris(Object& o) {
-    HeadingMotion(o);
-    EnsureParams(o, 2);
-    o.params[1] = std::max(0.5f, o.params[1] - 0.5f);
-    o.x += o.facing * o.vx;
-    o.y += o.vy * 0.25f;
-    o.rotationZ += o.values[1];
-    ScaleUp(o, 0.02f);
-    return !FadeInclusive(o, 5);
-}
-
-// The lead rides on the owner (and its velocity) while `holds`; false when removed.
-bool Lead(Object& o, bool holds) {
-    if (!holds) {
-        Die(o);
-        return false;
-    }
-    const Dovrak& owner = o.Owner();
-    o.x = owner.x + o.facing * owner.vx;
-    o.y = owner.y + owner.vy;
-    return true;
-}
-
-bool Spark(Object& o) {
-    o.rotationZ += 5.0f;
-    ScaleUp(o, 0.05f);
-    return !FadeInclusive(o, 10);
 }
 
 // A ground wave: it slows down along the floor leaving dust; once off the floor's band or
@@ -203,12 +167,6 @@ void GroundWave(Object& o, float dustPart) {
           dustPart);
 }
 
-bool Dust(Object& o) {
-    o.scaleX += 0.05f;
-    o.scaleY *= 0.98f;
-    return !FadeDarkeningInclusive(o, 10);
-}
-
 void UpdateStompPiece(Object& o) {
     if (OutOfStandardBounds(o) || EndedByResult(o)) return;
     const Dovrak& owner = o.Owner();
@@ -218,13 +176,15 @@ void UpdateStompPiece(Object& o) {
             if (FadeDarkening(o, 15)) return;
             break;
         case 1:
-            if (!Debris(o)) return;
+            if (!RunDebris(o)) return;
             break;
         case 2:
-            if (!Lead(o, (owner.action == 565 || owner.action == 566) && owner.part == 3)) return;
+            if (!RideOwner(o, (owner.action == 565 || owner.action == 566) && owner.part == 3)) {
+                return;
+            }
             break;
         case 3:
-            if (!Spark(o)) return;
+            if (!RunSpark(o)) return;
             break;
         case 4:
             GroundWave(o, 5.0f);
@@ -233,7 +193,7 @@ void UpdateStompPiece(Object& o) {
             GroundWave(o, 7.0f);
             break;
         default:
-            if (!Dust(o)) return;
+            if (!RunDust(o)) return;
             break;
     }
     if (!o.alive) return;

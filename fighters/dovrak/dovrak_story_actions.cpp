@@ -19,16 +19,9 @@ constexpr std::int16_t kStoryFall = 704;
 constexpr std::int16_t kObjectStoryBullet = 902;
 
 // 770 ---------------------------------------------------------------------------------------
-// The declaration restores full health and starts the card's timer once: a hit sends the
-// story program back to this opening, and declaring again would make the card unbeatable.
 void UpdateDeclaration(Dovrak& t) {
     if (StepEnds(t, kStoryStand)) return;
-    if (!FrameStarted(t, 0, 7)) return;
-    if (t.cardDeclared) {
-        t.aiStep() = 1;
-        return;
-    }
-    DeclareStoryPattern(t, kDeclarationBackdrop);
+    if (FrameStarted(t, 0, 7)) DeclareStoryCard(t);
 }
 
 // 730 and 731 -------------------------------------------------------------------------------
@@ -37,14 +30,6 @@ constexpr std::int32_t kFadeFrom = 50;
 constexpr std::int32_t kFadeStep = 10;
 constexpr std::int32_t kArrivesAt = 45;
 constexpr std::int32_t kBurstsAt = 85;
-
-void EnterBarrage(Dovrak& t) {
-    t.hitResult = 0;
-    t.hitsLeft = 0;
-    t.StopMotion();
-    t.actionCounters[0] = 0;
-    t.actionCounters[1] = 0;
-}
 
 void Bullet(Dovrak& t, std::uint32_t spread) {
     t.PlayCharacterSound(58);
@@ -146,13 +131,31 @@ void UpdateBarrage(Dovrak& t) {
 }
 
 constexpr Dovrak::Entry kStoryActionEntries[] = {
-    {kStoryBarrage, kStoryBarrageLow, EnterBarrage, UpdateBarrage},
+    {kStoryBarrage, kStoryBarrageLow, EnterStoryStill, UpdateBarrage},
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
 };
 
 }  // namespace
 
 namespace dovrak {
+
+void EnterStoryStill(Dovrak& t) {
+    t.hitResult = 0;
+    t.hitsLeft = 0;
+    t.StopMotion();
+    t.actionCounters[0] = 0;
+    t.actionCounters[1] = 0;
+}
+
+// The declaration restores full health and starts the card's timer once: a hit sends the
+// story program back to its opening, and declaring again would make the card unbeatable.
+void DeclareStoryCard(Dovrak& t) {
+    if (t.cardDeclared) {
+        t.aiStep() = 1;
+        return;
+    }
+    DeclareStoryPattern(t, kDeclarationBackdrop);
+}
 
 std::span<const Dovrak::Entry> StoryActions() {
     return kStoryActionEntries;
