@@ -16,6 +16,7 @@
 
 #include "platform/effect_source.h"
 #include "platform/gl_functions.h"
+#include "platform/vertex_stream_ring.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -50,6 +51,9 @@ constexpr float kSoloRunArea = 4096.0f;
 // transparency, is drawn without blending and writes its pixels without reading them: the
 // software driver then skips reading the target. Smaller draws stay in their batch.
 constexpr float kOpaqueDrawArea = 16384.0f;
+// Each half of the vertex stream (512 kB): a busy battle fills one in dozens of frames, so
+// its fence has long passed when the stream comes back to it.
+constexpr size_t kStreamHalfVertices = 13107;
 // Set to 1, every picture is blended as before: to compare what the two ways show.
 constexpr char kBlendOpaqueVariable[] = "VELMORA_BLEND_OPAQUE";
 constexpr char kSlowDrawVariable[] = "VELMORA_SLOW_DRAW_MS";
@@ -447,6 +451,8 @@ class GlDevice final : public GraphicsDevice {
     bool IsOpaqueDraw(bool has_color, float area);
     void UploadTexture(DeviceTexture* texture);
     void Flush();
+    void PlaceInStream(size_t vertices);
+    void DropStreamFences();
     void DeleteDoomedTextures();
 
     const int width_;
@@ -507,8 +513,9 @@ class GlDevice final : public GraphicsDevice {
     std::vector<BatchVertex> batch_;
     GLenum batch_mode_ = GL_TRIANGLES;
     std::vector<GLuint> doomed_textures_;
-    size_t stream_capacity_ = 0;
-    size_t stream_offset_ = 0;
+    VertexStreamRing stream_{kStreamHalfVertices};
+    size_t stream_first_ = 0;                // the waiting batch's first vertex in the stream
+    std::array<GLsync, 2> stream_fences_{};  // per half of the stream, set when it was left
     uint64_t draw_calls_ = 0;
     uint64_t presents_ = 0;
     bool warned_format_ = false;
@@ -660,6 +667,7 @@ GlDevice::~GlDevice() {
     gl_.DeleteFramebuffers(1, &framebuffer_);
     gl_.DeleteTextures(1, &color_texture_);
     gl_.DeleteRenderbuffers(1, &depth_stencil_);
+    DropStreamFences();
     gl_.DeleteBuffers(1, &vertex_buffer_);
     gl_.DeleteVertexArrays(1, &vertex_array_);
     gl_.DeleteSamplers(kStageCount, sampler_objects_.data());
@@ -785,8 +793,8 @@ bool GlDevice::Init(bool vsync, std::string* error) {
     gl_.BindVertexArray(vertex_array_);
     gl_.GenBuffers(1, &vertex_buffer_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    stream_capacity_ = size_t{1} << 20;
-    gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
+    gl_.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(stream_.Capacity() * sizeof(BatchVertex)), nullptr,
                    GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     gl_.EnableVertexAttribArray(0);
@@ -1210,23 +1218,19 @@ void GlDevice::Flush() {
     if (batch_.empty()) return;
     // Vertices stream through one buffer, each batch after the last, written without
     // waiting: a buffer the driver still draws from would otherwise make it finish the
-    // whole frame so far before every draw.
+    // whole frame so far before every draw. The stream's fences keep a batch off vertices
+    // the driver has yet to read.
     const size_t size = batch_.size() * sizeof(BatchVertex);
     gl_.BindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    if (stream_offset_ + size > stream_capacity_) {
-        stream_capacity_ = std::max(stream_capacity_, size);
-        gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
-                       GL_STREAM_DRAW);
-        stream_offset_ = 0;
-    }
+    PlaceInStream(batch_.size());
     void* target = gl_.MapBufferRange(
-        GL_ARRAY_BUFFER, static_cast<GLintptr>(stream_offset_), static_cast<GLsizeiptr>(size),
+        GL_ARRAY_BUFFER, static_cast<GLintptr>(stream_first_ * sizeof(BatchVertex)),
+        static_cast<GLsizeiptr>(size),
         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
     if (target) {
         std::memcpy(target, batch_.data(), size);
         gl_.UnmapBuffer(GL_ARRAY_BUFFER);
-        DrawBatch(static_cast<GLint>(stream_offset_ / sizeof(BatchVertex)));
-        stream_offset_ += size;
+        DrawBatch(static_cast<GLint>(stream_first_));
     }
     batch_.clear();
     batch_runs_.clear();
@@ -1316,6 +1320,40 @@ void GlDevice::LogSlowDraw(double ms, int slot) const {
         sampler(0, SamplerState::kAddressV), batch_stage_sizes_[1][0], batch_stage_sizes_[1][1],
         sampler(1, SamplerState::kMagFilter), sampler(1, SamplerState::kAddressU),
         sampler(1, SamplerState::kAddressV));
+}
+
+void GlDevice::PlaceInStream(size_t vertices) {
+    const VertexStreamRing::Placement placement = stream_.Place(vertices);
+    stream_first_ = placement.first;
+    bool fresh_buffer = placement.grown;
+    if (placement.left >= 0) {
+        GLsync& fence = stream_fences_[static_cast<size_t>(placement.left)];
+        if (fence) gl_.DeleteSync(fence);
+        fence = gl_.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+    if (placement.entered >= 0) {
+        GLsync& fence = stream_fences_[static_cast<size_t>(placement.entered)];
+        if (fence) {
+            // Polled, never waited for: a half the driver still reads from (it was left half a
+            // stream ago) is given up for a fresh buffer instead.
+            const GLenum passed = gl_.ClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+            gl_.DeleteSync(fence);
+            fence = nullptr;
+            fresh_buffer = passed != GL_ALREADY_SIGNALED && passed != GL_CONDITION_SATISFIED;
+        }
+    }
+    if (!fresh_buffer) return;
+    DropStreamFences();
+    gl_.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(stream_.Capacity() * sizeof(BatchVertex)), nullptr,
+                   GL_STREAM_DRAW);
+}
+
+void GlDevice::DropStreamFences() {
+    for (GLsync& fence : stream_fences_) {
+        if (fence) gl_.DeleteSync(fence);
+        fence = nullptr;
+    }
 }
 
 void GlDevice::DeleteDoomedTextures() {

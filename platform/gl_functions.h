@@ -44,6 +44,9 @@ namespace platform::gl {
     X(PFNGLBUFFERDATAPROC, BufferData)                           \
     X(PFNGLMAPBUFFERRANGEPROC, MapBufferRange)                   \
     X(PFNGLUNMAPBUFFERPROC, UnmapBuffer)                         \
+    X(PFNGLFENCESYNCPROC, FenceSync)                             \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                   \
+    X(PFNGLDELETESYNCPROC, DeleteSync)                           \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                 \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)           \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                 \

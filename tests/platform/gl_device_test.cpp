@@ -474,6 +474,49 @@ TEST_F(GlDeviceTest, TheAlphaTestIsLeftOutOnlyWhereItChangesNothing) {
     EXPECT_EQ(at(65, 15), 0x20A040u);
 }
 
+// The vertex stream is written in two halves in turn, each taken up again once the draws
+// made from it are done, and grows for a batch larger than a half. Frames of many small
+// batches (a state changes between them) pass through both halves several times, one frame
+// is a single batch larger than a half, and a frame after it uses the grown stream: every
+// square shows the colour of its own frame.
+TEST_F(GlDeviceTest, SquaresKeepTheirColoursAsTheVertexStreamGoesRoundAndGrows) {
+    constexpr int kColumns = 80;
+    constexpr int kCells = 4000;  // 2x2-pixel squares: about 1 MB of vertices a frame
+    constexpr int kBatchCells = 100;
+    auto color = [](int frame, int cell) {
+        const uint32_t mixed =
+            static_cast<uint32_t>(cell) * 2654435761u + static_cast<uint32_t>(frame) * 40503u;
+        return 0xFF000000u | (mixed & 0xFFFFFFu);
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        const bool one_batch = frame == 4;
+        ASSERT_TRUE(device_->BeginScene());
+        device_->Clear(clear_flag::kTarget, 0xFF000000u, 1.0f, 0);
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (!one_batch && cell % kBatchCells == 0) {
+                const bool odd = (cell / kBatchCells) % 2 != 0;
+                device_->SetRenderState(RenderState::kZFunc,
+                                        odd ? compare::kAlways : compare::kLessEqual);
+            }
+            Square(nullptr, static_cast<float>(cell % kColumns * 2),
+                   static_cast<float>(cell / kColumns * 2), 2, color(frame, cell));
+        }
+        device_->EndScene();
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+        int wrong = 0;
+        for (int cell = 0; cell < kCells; ++cell) {
+            const size_t x = static_cast<size_t>(cell % kColumns * 2);
+            const size_t y = static_cast<size_t>(cell / kColumns * 2);
+            for (size_t corner : {y * kWidth + x, (y + 1) * kWidth + x + 1})
+                wrong += pixels[corner] != color(frame, cell) ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(GlDeviceTest, AnEffectCompilesEveryPassWhenItIsMade) {
     const std::string text =
         "@fragment plain\nvec4 ShadePixel() { return v_color; }\n"
