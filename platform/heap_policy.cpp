@@ -5,8 +5,9 @@
 namespace platform {
 
 void ReturnLargeBlocksWhenFreed() {
-    // Setting the bound also stops the allocator from moving it.
+    // Setting the bounds also stops the allocator from moving them.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptHeapTopBytes));
 }
 
 void ReturnFreedPages() {

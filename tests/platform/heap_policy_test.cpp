@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,26 @@ TEST(HeapPolicy, LargeBlocksStayMappingsOfTheirOwnAfterALargerOneIsFreed) {
     EXPECT_GE(MappedBytes(), before + kBlock);
     std::free(block);
     EXPECT_EQ(MappedBytes(), before);
+}
+
+// The software driver frees a frame's working blocks once the frame is drawn; the heap
+// keeps their pages for the next frame instead of faulting them in again, until a loader
+// hands them back.
+TEST(HeapPolicy, FreedBlocksAtTheHeapsTopStayUntilThePagesAreHandedBack) {
+    if (!kSystemAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    platform::ReturnLargeBlocksWhenFreed();
+    constexpr size_t kBlock = 64 * 1024;  // below the bound for mappings: from the heap
+    static_assert(kBlock < platform::kLargeBlockBytes);
+    std::vector<void*> blocks(64);  // 4 MB, below the kept top
+    for (void*& block : blocks) {
+        block = std::malloc(kBlock);
+        ASSERT_NE(block, nullptr);
+    }
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+    // Most of them came from the top (a few may have filled holes left below it).
+    EXPECT_GE(mallinfo2().keepcost, size_t{2} << 20);
+    platform::ReturnFreedPages();
+    EXPECT_LT(mallinfo2().keepcost, platform::kLargeBlockBytes);
 }
 
 }  // namespace
