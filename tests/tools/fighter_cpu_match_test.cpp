@@ -31,10 +31,11 @@ struct Pairing {
     std::uint32_t seed;
 };
 
-// The fighter against Tavren and against itself, each with two seeds.
+// The fighter against Tavren and against itself. One seed each: the golden runs
+// (cpu_runs.txt) pin two more matches of every fighter to their ends with other seeds and
+// CPU levels, and each match here costs the same again for every fighter added.
 std::vector<Pairing> PairingsOf(std::uint32_t fighter) {
-    return {
-        {fighter, kTavren, 1}, {fighter, kTavren, 2}, {fighter, fighter, 3}, {fighter, fighter, 4}};
+    return {{fighter, kTavren, 1}, {fighter, fighter, 3}};
 }
 
 std::string SimArgs(const Pairing& p) {
