@@ -72,5 +72,36 @@ TEST_F(MorvathSkills, TheWhirlwindRisesAndSetsThePushAsItsSecondPartStarts) {
     }
 }
 
+TEST_F(MorvathSkills, TheExplosiveTakesItsScatteringKindFromLevelThreeAndBurstsAtTheFloor) {
+    struct Case {
+        std::uint8_t level;
+        std::int16_t wantPart;
+    };
+    for (const Case& c : {Case{2, 0}, Case{3, 6}}) {
+        Reset();
+        fighter->skillLevels[0] = c.level;
+        fighter->RefreshEffectiveSkillLevels();
+        ASSERT_GE(RunUntilSpiritSpent(500, 30), 0);
+        CharacterObject* explosive = nullptr;
+        for (CharacterObject* object : Objects(*fighter, kObjectExplosive)) {
+            if (object->part == c.wantPart) explosive = object;
+        }
+        ASSERT_NE(explosive, nullptr) << "level " << int{c.level};
+        // Dropped onto the floor it becomes a blast and a flash.
+        explosive->y = 0.0f;
+        explosive->vy = -1.0f;
+        explosive->UpdateUnlessFrozen();
+        EXPECT_EQ(explosive->alive, 0);
+        int blasts = 0;
+        int flashes = 0;
+        for (CharacterObject* object : Objects(*fighter, kObjectExplosive)) {
+            blasts += object->part == 2 ? 1 : 0;
+            flashes += object->part == 3 ? 1 : 0;
+        }
+        EXPECT_EQ(blasts, 1);
+        EXPECT_EQ(flashes, 1);
+    }
+}
+
 }  // namespace morvath_skills_test_local
 }  // namespace
