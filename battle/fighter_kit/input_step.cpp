@@ -92,8 +92,9 @@ bool InputStep::MovementCancels(bool jumpWindow) {
     }
     if (IsOnFloorAt(t_.x, t_.y) && !t_.noFloor) {
         if (jumpWindow && cancelLevel_ >= 10 && t_.TryJumpCancel()) return true;
-        return t_.TryGuardCancel() || t_.TryHighJump(cancelLevel_, jumpWindow) ||
-               t_.TryDash(cancelLevel_, jumpWindow);
+        if (t_.TryGuardCancel() || t_.TryHighJump(cancelLevel_, jumpWindow)) return true;
+        return tables_.dashChecksWall ? t_.TryDashWithWallCheck(cancelLevel_, jumpWindow)
+                                      : t_.TryDash(cancelLevel_, jumpWindow);
     }
     const std::int32_t moves = MaxAirMoves();
     return t_.TryAirGuardCancel() || t_.TryAirDashForward(cancelLevel_, jumpWindow, moves, 2) ||
@@ -118,6 +119,7 @@ bool InputStep::UseSkillCard(bool ground) {
         if (id == kNoAction || !HasAction(id)) return false;
         if (!ground && entry.airNeedsLevel && SkillLevel(card) == 0) return false;
         if (entry.spendsAirSkill && airSkillSpent_) return false;
+        if (entry.allowed && !entry.allowed(t_)) return false;
         const int slot = (card - 100) % tables_.skillSlotCount;
         if (!SlotOpen(slot)) return false;
         StartSkill(id, slot, true, entry.spendsAirSkill);
@@ -145,6 +147,7 @@ bool InputStep::UseSpellCard(bool ground) {
 }
 
 bool InputStep::RowAllows(const SpecialRow& row, int slot) const {
+    if (row.when && !row.when(t_)) return false;
     switch (row.needs) {
         case SpecialNeeds::kNothing:
             break;

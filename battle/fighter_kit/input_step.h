@@ -13,15 +13,20 @@ namespace fighter_kit {
 
 inline constexpr std::int16_t kNoAction = -1;
 
+// A condition of the fighter's state that a row of the tables may add.
+using InputCondition = bool (*)(const CharacterEx& t);
+
 // Table 1: skill cards to their ground and air actions (kNoAction: none there); a card
 // that `spendsAirSkill` also spends the air skill until the fighter lands. With
 // `airNeedsLevel` the air action starts only once the card's skill is held (level above 0).
+// A card with `allowed` starts nothing while it is false (the call goes on to the spells).
 struct SkillCardRow {
     std::uint16_t card;
     std::int16_t ground;
     std::int16_t air;
     bool spendsAirSkill;
     bool airNeedsLevel = false;
+    InputCondition allowed = nullptr;
 };
 
 // Table 2: spell cards to their ground and air actions; the air action starts at part
@@ -35,7 +40,8 @@ struct SpellCardRow {
 };
 
 // Table 3: special moves. A row starts its action when its condition holds and either the
-// level of `levelOf` reaches the cancel level or the chain rule of the command's slot holds.
+// level of `levelOf` reaches the cancel level or the chain rule of the command's slot holds;
+// a row with `when` also needs it to hold (a row that fails passes on to the next).
 enum class SpecialNeeds : std::uint8_t {
     kNothing,
     kCard,       // lvl(card) > 0
@@ -49,6 +55,7 @@ struct SpecialRow {
     SpecialNeeds needs;
     std::uint16_t card;
     std::uint16_t other;
+    InputCondition when = nullptr;
 };
 inline constexpr SpecialRow kNoSpecialRow = {kNoAction, kNoAction, SpecialNeeds::kNothing, 0, 0};
 // The rows modules write, each testing the level of its own action.
@@ -71,9 +78,12 @@ inline constexpr CommandFlags kCommand214B = CommandFlag(Motion::k214, 2);
 inline constexpr CommandFlags kCommand214C = CommandFlag(Motion::k214, 3);
 inline constexpr CommandFlags kCommand623B = CommandFlag(Motion::k623, 2);
 inline constexpr CommandFlags kCommand623C = CommandFlag(Motion::k623, 3);
+inline constexpr CommandFlags kCommand421B = CommandFlag(Motion::k421, 2);
+inline constexpr CommandFlags kCommand421C = CommandFlag(Motion::k421, 3);
 inline constexpr CommandFlags kCommand2N2B = CommandFlag(Motion::k2N2, 2);
 inline constexpr CommandFlags kCommand2N2C = CommandFlag(Motion::k2N2, 3);
-static_assert(kCommand236B == 0x2 && kCommand623C == 0x400 && kCommand2N2C == 0x40000000);
+static_assert(kCommand236B == 0x2 && kCommand623C == 0x400 && kCommand421C == 0x4000 &&
+              kCommand2N2C == 0x40000000);
 struct SpecialCommand {
     CommandFlags command;
     int slot;
@@ -82,7 +92,6 @@ struct SpecialCommand {
 };
 
 // Table 4: normal attacks, tried row by row for A, then B, then C.
-using InputCondition = bool (*)(const CharacterEx& t);
 enum class NormalLevelTest : std::uint8_t {
     kNoTest,
     kLevel,           // L(action)
@@ -116,6 +125,9 @@ struct InputTables {
     bool (*slotOpen)(const CharacterEx& t, int slot) = nullptr;
     // When given and true, the normals' rows start their variants.
     InputCondition variantsOn = nullptr;
+    // A back dash taken with the wall behind the fighter starts at the back dash's wall part
+    // (CharacterEx::TryDashWithWallCheck).
+    bool dashChecksWall = false;
 };
 
 // One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once

@@ -83,6 +83,21 @@ constexpr InputTables kVariantTables = {.skillCards = {},
                                         .normals = kVariantNormals,
                                         .variantsOn = VariantsOn};
 
+// Card 106 and the 214 command's first row start 545 only while `gateOpen`; the command
+// falls through to 540 when it is shut.
+bool gateOpen = true;
+bool GateOpen(const CharacterEx&) {
+    return gateOpen;
+}
+constexpr SkillCardRow kConditionCards[] = {{106, 545, kNoAction, false, false, GateOpen}};
+constexpr SpecialCommand kConditionSpecials[] = {
+    {CommandFlag(Motion::k214, 2),
+     2,
+     {{545, 545, SpecialNeeds::kNothing, 0, 0, GateOpen}, PlainRow(540), kNoSpecialRow},
+     {kNoSpecialRow, kNoSpecialRow, kNoSpecialRow}},
+};
+constexpr InputTables kConditionTables = {kConditionCards, {}, kConditionSpecials, {}};
+
 class InputStepKitTest : public testing::Test {
   protected:
     InputStepKitTest() {
@@ -251,6 +266,33 @@ TEST_F(InputStepKitTest, AFiveSlotFighterLevelsTheCardsSlotAndVariantOfFive) {
     EXPECT_EQ(fighter_->skillLevels[9], 1);
     EXPECT_EQ(fighter_->skillLevels[4], kSkillNotHeld);  // the slot's other variant let go
     EXPECT_EQ(fighter_->skillLevels[14], kSkillNotHeld);
+}
+
+TEST_F(InputStepKitTest, RowsWithAConditionStartNothingWhileItFails) {
+    struct Case {
+        const char* name;
+        bool open;
+        bool byCard;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {"card, gate open", true, true, 545},
+        {"card, gate shut", false, true, 0},
+        {"command, gate open", true, false, 545},
+        {"command, gate shut: the next row", false, false, 540},
+    };
+    for (const Case& c : cases) {
+        gateOpen = c.open;
+        fighter_->SetAction(0);
+        fighter_->spirit = 1000;
+        fighter_->hand.assign(1, {106, 1, {}});
+        fighter_->handCount = 1;
+        fighter_->heldCounts[kButtonCard] = c.byCard ? 1 : 0;
+        fighter_->commandFlags = c.byCard ? 0 : CommandFlag(Motion::k214, 2);
+        RunInputStep(*fighter_, kConditionTables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << c.name;
+    }
+    gateOpen = true;
 }
 
 }  // namespace
