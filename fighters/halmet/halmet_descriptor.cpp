@@ -1,0 +1,42 @@
+#include "fighters/fighter_descriptor.h"
+#include "fighters/halmet/halmet.h"
+#include "fighters/halmet/halmet_ids.h"
+#include "fighters/halmet/halmet_object.h"
+#include "fighters/halmet/halmet_spell_steps.h"
+
+namespace halmet {
+namespace {
+
+// The attacks built so far: the sim runs together enter each of them.
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group :
+         {NormalAttackActions(), NormalVolleyActions(), NormalWaveActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), GroundSpellActions(),
+          BeamSpellActions(), RingSpellActions(), AirSpellActions()}) {
+        for (const Halmet::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Halmet::kCharacterId,
+        .folder = "halmet",
+        .create = &Halmet::Create,
+        .simRuns = "halmet_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Halmet::Actions>,
+        .hasObject = &HasModuleTableEntry<&HalmetObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace halmet
