@@ -71,6 +71,9 @@ std::span<const Halmet::Entry> BeamSpellActions();
 std::span<const Halmet::Entry> RingSpellActions();
 std::span<const Halmet::Entry> AirSpellActions();
 
+// The story opponent's closing rings: 701-703, 710 and 770 (halmet_story_rings.cpp).
+std::span<const Halmet::Entry> StoryRingActions();
+
 // The spell cards of the input step (halmet_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
 

@@ -17,6 +17,7 @@ inline constexpr std::int16_t kLanding = 10;
 inline constexpr std::int16_t kDash = 200;
 inline constexpr std::int16_t kFlight = 214;
 inline constexpr std::int16_t kFlightLanding = 215;
+inline constexpr std::int16_t kStoryStance = 700;
 
 // Object actions.
 inline constexpr std::int16_t kObjectButterfly = 800;
@@ -45,6 +46,7 @@ inline constexpr std::int16_t kObjectSpiritBeam = 857;
 inline constexpr std::int16_t kObjectClosingSpiral = 858;
 inline constexpr std::int16_t kObjectBlossomTree = 859;
 inline constexpr std::int16_t kObjectPillar = 869;
+inline constexpr std::int16_t kObjectClosingRing = 900;
 // The texture of the ribbon trails.
 inline constexpr std::int16_t kObjectTrail = 990;
 

@@ -8,6 +8,6 @@ const HalmetObject::ActionTable& HalmetObject::Actions() {
                                    WaveObjects(),       SkillObjectsSlot0(), SkillObjectsSlot1(),
                                    SkillObjectsSlot2(), SkillObjectsSlot3(), SpiralSpellObjects(),
                                    WaveSpellObjects(),  SoulSpellObjects(),  BeamSpellObjects(),
-                                   TreeSpellObjects()};
+                                   TreeSpellObjects(),  StoryRingObjects()};
     return table;
 }

@@ -40,5 +40,7 @@ std::span<const HalmetObject::Entry> WaveSpellObjects();
 std::span<const HalmetObject::Entry> SoulSpellObjects();
 std::span<const HalmetObject::Entry> BeamSpellObjects();
 std::span<const HalmetObject::Entry> TreeSpellObjects();
+// The story opponent's closing rings 900 (halmet_story_rings.cpp).
+std::span<const HalmetObject::Entry> StoryRingObjects();
 
 }  // namespace halmet

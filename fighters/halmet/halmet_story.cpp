@@ -1,14 +1,97 @@
-// Halmet's story program and scenario events, as far as the playable fighter needs them:
-// the frame's opening, the pattern cards that hand the fighter to its CPU program, and the
-// scenario's waits for the story stance; the shared answers take the camera, placement and
-// carrier events.
+// Halmet's story program and scenario events: the frame's opening, the pattern of closing
+// rings (cards 0-3: the opening declaration, then a leap toward the middle and a ring cast
+// in turn), the pattern cards that hand the fighter to its CPU program, and the scenario's
+// waits for the story stance; the shared answers take the camera, placement and carrier
+// events.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/halmet/halmet.h"
+#include "fighters/halmet/halmet_ids.h"
 
 namespace {
 
+using namespace fighter_kit;
+using halmet::kStoryStance;
+
+constexpr std::uint16_t kRingPatternLast = 3;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
+constexpr std::int16_t kStoryJump = 701;
+constexpr std::int16_t kClosingRings = 710;
+constexpr std::int16_t kOpening = 770;
+constexpr std::int16_t kFirstAttack = 200;
+constexpr float kStageLeftThird = 320.0f;
+constexpr float kStageRightThird = 960.0f;
+constexpr float kStoryJumpGravity = 0.3f;
+
+bool Idle(const Halmet& t) {
+    return t.action == kStoryStance || t.action == common_action::kStand;
+}
+
+bool OpponentStanding(const Halmet& t) {
+    return t.target && t.target->hp > 0;
+}
+
+// The frame's opening: the timer counts down, the input is cleared; a hit starts the
+// pattern over, and outside the attacks the choice and the second story word are cleared.
+void OpenFrame(Halmet& t) {
+    --t.aiTimer();
+    ClearStoryInput(t);
+    if (t.IsInHitStun()) {
+        t.aiIdleRoll() = 0;
+        t.aiStep() = 0;
+        t.aiFollowUpRoll() = 0;
+        t.aiState() = 0;
+        t.aiTimer() = 0;
+    }
+    if (t.action < kFirstAttack) {
+        t.aiIdleRoll() = 0;
+        t.aiState() = 0;
+    }
+}
+
+// The leap leads toward the middle near a stage side, else goes either way.
+void ChooseStoryJump(Halmet& t) {
+    const bool nearLeft = t.x < kStageLeftThird;
+    const bool nearRight = t.x > kStageRightThird;
+    if (nearLeft || nearRight) {
+        const bool inward = (nearLeft && t.facing > 0) || (nearRight && t.facing < 0);
+        t.storyJumpVelocityX = inward ? Roll(5) + 5.0f : -5.0f - Roll(5);
+        t.storyJumpVelocityY = Roll(4) + 12.0f;
+    } else {
+        t.storyJumpVelocityX = 5.0f - static_cast<float>(RollSigned(10));
+        t.storyJumpVelocityY = Roll(4) + 10.0f;
+    }
+    t.storyJumpGravity = kStoryJumpGravity;
+}
+
+void RunRingPattern(Halmet& t) {
+    switch (t.aiStep()) {
+        case 0:
+            // A hit starts the pattern over, but its card is declared once: declared again,
+            // it would restore full health and restart the time limit after every hit.
+            if (!Idle(t)) return;
+            if (!t.storyFlag) t.SetAction(kOpening);
+            t.aiStep() = 1;
+            return;
+        case 1:
+            if (!OpponentStanding(t) || !Idle(t)) return;
+            t.FaceOpponent();
+            ChooseStoryJump(t);
+            t.SetAction(kStoryJump);
+            t.aiStep() = 2;
+            return;
+        default:
+            if (!OpponentStanding(t)) {
+                t.aiStep() = 1;
+                return;
+            }
+            if (!Idle(t)) return;
+            t.FaceOpponent();
+            t.SetAction(kClosingRings);
+            t.aiStep() = 1;
+            return;
+    }
+}
 
 bool WaitForStance(Halmet& t) {
     return WaitForStoryStand(t);
@@ -28,11 +111,15 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, true};
 }  // namespace
 
 void Halmet::UpdateStoryAI() {
-    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    OpenFrame(*this);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
+    if (pattern <= kRingPatternLast) {
+        RunRingPattern(*this);
+        return;
+    }
     if (pattern < kCpuPatternFirst || pattern > kCpuPatternLast) return;
-    if (action == common_action::kStoryStand) SetAction(common_action::kStand);
+    if (action == kStoryStance) SetAction(common_action::kStand);
     UpdateAI();
 }
 
