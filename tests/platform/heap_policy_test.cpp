@@ -55,13 +55,20 @@ TEST(HeapPolicy, FreedBlocksAtTheHeapsTopStayUntilThePagesAreHandedBack) {
     platform::ReturnLargeBlocksWhenFreed();
     constexpr size_t kBlock = 64 * 1024;  // below the bound for mappings: from the heap
     static_assert(kBlock < platform::kLargeBlockBytes);
-    std::vector<void*> blocks(64);  // 4 MB, below the kept top
-    for (void*& block : blocks) {
-        block = std::malloc(kBlock);
+    // Earlier tests of the process leave free chunks below the top, which serve blocks
+    // first: allocate until the heap itself has grown by 4 MB (below the kept top), so
+    // that the last blocks lie at its top whatever the heap looked like before.
+    platform::ReturnFreedPages();
+    const size_t grownBy = size_t{4} << 20;
+    const size_t arenaBefore = mallinfo2().arena;
+    std::vector<void*> blocks;
+    while (mallinfo2().arena < arenaBefore + grownBy && blocks.size() < 4096) {
+        void* block = std::malloc(kBlock);
         ASSERT_NE(block, nullptr);
+        blocks.push_back(block);
     }
+    ASSERT_GE(mallinfo2().arena, arenaBefore + grownBy);
     for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
-    // Most of them came from the top (a few may have filled holes left below it).
     EXPECT_GE(mallinfo2().keepcost, size_t{2} << 20);
     platform::ReturnFreedPages();
     EXPECT_LT(mallinfo2().keepcost, platform::kLargeBlockBytes);
