@@ -1,6 +1,7 @@
 #include "frontend/scenes/battle_scene.h"
 
 #include <atomic>
+#include <thread>
 
 #include "battle/session/battle_session.h"
 #include "engine/render/renderer.h"
@@ -32,6 +33,16 @@ CBattle::~CBattle() {
 bool IsBattleReleased() {
     if (battleScenesAlive.load() > 0) return false;
     return IsLoaderBusy() == kLoaderIdle;
+}
+
+bool WaitUntilBattleReleased(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!IsBattleReleased()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        JoinLoader();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 SceneId CBattle::Update() {

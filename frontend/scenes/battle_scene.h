@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/scene/iscene.h"
@@ -30,3 +31,6 @@ class CBattle : public IScene {
 // next scene has entered, and the release clears the story's scenario player: the ending
 // waits for this before it starts its own scenario on that player.
 bool IsBattleReleased();
+// Waits (at most `limit`) until IsBattleReleased, hurrying the release to normal priority;
+// false when the limit passed first.
+bool WaitUntilBattleReleased(std::chrono::milliseconds limit);

@@ -17,6 +17,7 @@
 namespace {
 constexpr char kStaffRollPath[] = "data/scene/staffroll/staffroll_%s.txt";
 constexpr uint32_t kMusicFadeMs = 1000;
+constexpr std::chrono::milliseconds kReleaseWait{10000};
 }  // namespace
 
 Ending::Ending() : staffRoll_(MakeSceneAnimation()) {}
@@ -30,6 +31,10 @@ void Ending::Enter(SceneId /*previous*/) {
     const auto character = static_cast<int>(GetMatchSettings()->players[0].character);
     std::snprintf(path, sizeof(path), kStaffRollPath, GetCharacterFolderName(character));
     staffRoll_->Load(path);
+    // The battle is released at the scene change, behind the black of the fade: waiting
+    // here starts the scenario on the ending's first frame however long the release takes,
+    // as the pages a player turns expect. A release that never ends leaves it to Update.
+    WaitUntilBattleReleased(kReleaseWait);
     StartScenarioWhenReleased();
 }
 
