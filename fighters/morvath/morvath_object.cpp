@@ -6,6 +6,7 @@ const MorvathObject::ActionTable& MorvathObject::Actions() {
     using namespace morvath;
     static const ActionTable table{ShotObjects(),   ThrowObjects(),     BodyObjects(),
                                    PuffObjects(),   ExplosiveObjects(), TumblerObjects(),
-                                   PillarObjects(), FieldObjects(),     StateObjects()};
+                                   PillarObjects(), OrbObjects(),       HoldingObjects(),
+                                   FieldObjects(),  StateObjects()};
     return table;
 }

@@ -32,6 +32,10 @@ std::span<const MorvathObject::Entry> ExplosiveObjects();
 std::span<const MorvathObject::Entry> TumblerObjects();
 // The pillar 815 of skills 520 and 521 (morvath_pillar_objects.cpp).
 std::span<const MorvathObject::Entry> PillarObjects();
+// The floating orbs 816 of skills 525-528 (morvath_orb_objects.cpp).
+std::span<const MorvathObject::Entry> OrbObjects();
+// The holding shots 817 of skills 530-533 (morvath_holding_objects.cpp).
+std::span<const MorvathObject::Entry> HoldingObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).
