@@ -30,10 +30,20 @@ bool WallAhead(const Dovrak& t) {
     return (wall == 1 && t.facing < 0) || (wall == -1 && t.facing > 0);
 }
 
-// The shots of a landing: none at difficulty 0, then 3, 5 and 7 fanned from `first`.
-void Shots(Dovrak& t, float first, const std::array<float, 4>& step) {
+// The shots of a landing: none at difficulty 0, then 3, 5 and 7 fanned down from the
+// difficulty's first heading, `gap` apart.
+struct ShotFan {
+    std::array<float, 4> first;
+    std::array<float, 4> gap;
+};
+constexpr ShotFan kDropShots{{0.0f, -45.0f, -30.0f, -30.0f}, {0.0f, 45.0f, 30.0f, 20.0f}};
+constexpr ShotFan kDashShots{{0.0f, -135.0f, -120.0f, -120.0f}, {0.0f, 45.0f, 30.0f, 20.0f}};
+
+void Shots(Dovrak& t, const ShotFan& fan) {
     const int count = ByDifficulty<int>({0, 3, 5, 7});
-    const float gap = step[static_cast<std::size_t>(StoryCpuDifficulty())];
+    const auto d = static_cast<std::size_t>(StoryCpuDifficulty());
+    const float first = fan.first[d];
+    const float gap = fan.gap[d];
     for (int k = 0; k < count; ++k) {
         Spawn(t, kObjectChasePiece, t.x, t.y, kLayerFront,
               {first - gap * static_cast<float>(k), 10.0f, 7.0f});
@@ -71,7 +81,7 @@ void Impact(Dovrak& t) {
     t.CreateObject(kObjectChasePiece, x, t.y, t.facing, kLayerFront, wave, 3);
     t.CreateObject(kObjectChasePiece, x, t.y, static_cast<std::int8_t>(-t.facing), kLayerFront,
                    wave, 3);
-    Shots(t, -30.0f, {0.0f, 45.0f, 30.0f, 20.0f});
+    Shots(t, kDropShots);
 }
 
 // Parts 4 and 5: the bounce off the landing; at difficulty 3 a wall behind turns it into
@@ -147,7 +157,7 @@ void Dash(Dovrak& t) {
     t.gravity = 0.5f;
     ShakeCamera(8.0f);
     t.PlayCharacterSound(57);
-    Shots(t, -120.0f, {0.0f, 45.0f, 30.0f, 20.0f});
+    Shots(t, kDashShots);
 }
 
 void UpdateBackflip(Dovrak& t) {
