@@ -196,6 +196,16 @@ void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut) {
     }
 }
 
+bool DeclareStoryCardOnce(CharacterEx& t, std::int16_t declaration) {
+    if (t.cardDeclared) {
+        t.aiStep() = 1;
+        return false;
+    }
+    t.SetAction(declaration);
+    t.aiStep() = 1;
+    return true;
+}
+
 float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }

@@ -89,6 +89,11 @@ enum class StoryKnockOut { kKeepsPhase, kEndsPhase };
 // among them, back to 0) and outside the attacks (actions below 200) the idle and follow-up
 // rolls are back to 0.
 void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut);
+// Step 0 of a story pattern, the fighter idle: the card's declaration action `declaration`
+// and step 1. Once per card: a hit sends the step back to 0, and declared again the card
+// would restore full health and restart its time limit after every hit and could never be
+// beaten, so a declared card goes straight on at step 1. True when the declaration started.
+bool DeclareStoryCardOnce(CharacterEx& t, std::int16_t declaration);
 // The match's CPU difficulty as the story programs scale by it: 0 to 3 (a higher setting
 // counts as 3).
 int StoryCpuDifficulty();

@@ -39,16 +39,9 @@ void Start(Vindra& t, std::int16_t action, std::int16_t step) {
     t.aiStep() = step;
 }
 
-// Step 0, idle: the declaration, once per card. A hit sends the step back to 0; declaring
-// again would restore full health after every hit and the card could never be beaten, so a
-// card already declared goes on at step 1.
+// Step 0, idle: the declaration, once per card.
 void Open(Vindra& t) {
-    if (t.aiStep() != 0 || !Idle(t)) return;
-    if (t.cardDeclared) {
-        t.aiStep() = 1;
-    } else {
-        Start(t, kStoryDeclaration, 1);
-    }
+    if (t.aiStep() == 0 && Idle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
 }
 
 // The jump of 711 and 721: a random drift of -3 to 2, a rise of 12 to 14 (drawn in that order).

@@ -122,14 +122,8 @@ bool Converge(Zandow& t) {
 // while the opponent still stands); true when a step was taken.
 bool TakeStep(Zandow& t, std::uint16_t pattern) {
     if (!Idle(t)) return false;
-    if (t.aiStep() == 0) {
-        // A hit sends the step back to 0. Declaring again would restore full health after
-        // every hit and the card could never be beaten: a declared card goes on at step 1.
-        if (!t.cardDeclared) {
-            Start(t, kStoryDeclaration, 1);
-            return true;
-        }
-        t.aiStep() = 1;
+    if (t.aiStep() == 0 && fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration)) {
+        return true;
     }
     if (pattern <= kPattern740Last && pattern > kConvergeLast) {
         if (t.aiStep() != 1) return false;

@@ -233,6 +233,30 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsRollsOutsid
     }
 }
 
+// A story card is declared once: after a hit (step 0 again) a declared card goes on at
+// step 1 and keeps its action, health and time limit.
+TEST_F(ActionStepsKitTest, AStoryCardIsDeclaredOnlyOnce) {
+    struct Case {
+        const char* name;
+        std::uint8_t declared;
+        bool started;
+        std::int16_t action;
+    };
+    const Case cases[] = {
+        {"first time", 0, true, kTestMove},
+        {"after a hit", 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter_->SetAction(0);
+        fighter_->cardDeclared = c.declared;
+        fighter_->aiStep() = 0;
+        EXPECT_EQ(DeclareStoryCardOnce(*fighter_, kTestMove), c.started);
+        EXPECT_EQ(fighter_->action, c.action);
+        EXPECT_EQ(fighter_->aiStep(), 1);
+    }
+}
+
 // The signed draw is RandomInt's number, word for word, so negated or subtracted from it
 // stays in the range the programs mean (-RandomInt(20) - 80 on the unsigned word does not).
 TEST(RollSignedTest, DrawsRandomIntsNumberAsASignedInt) {
