@@ -1,0 +1,11 @@
+#include "fighters/orvane/orvane_object.h"
+
+#include "fighters/orvane/orvane.h"
+
+const OrvaneObject::ActionTable& OrvaneObject::Actions() {
+    using namespace orvane;
+    static const ActionTable table{StateObjects(),  ShotObjects(),    BlockObjects(),
+                                   DiscObjects(),   BarrierObjects(), EyeObjects(),
+                                   TravelObjects(), SpellObjects()};
+    return table;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/orvane/orvane.h"
+#include "fighters/orvane/orvane_ids.h"
+#include "fighters/orvane/orvane_object.h"
+
+// The small steps Orvane's object programs share.
+namespace orvane {
+
+// The HitResult of an object that survived a clash with a projectile.
+inline constexpr std::int32_t kClashSurvived = 8;
+
+// A mask cut from `picture` on `on` (the object or its owner) at (x, y), scaled, facing.
+void PutMask(AttackObject& on, std::int16_t picture, float x, float y, float scaleX, float scaleY,
+             std::int8_t facing);
+// Velocity from the heading p0 and the speed p1.
+void HeadingMotion(OrvaneObject& o);
+// A new object of the owner's at (x, y) with the object's facing, layer 1 unless given.
+void SpawnAt(OrvaneObject& o, std::int16_t id, float x, float y, float p0, float p1, float p2,
+             std::int8_t layer = kLayerFront);
+// The same as a child of this object.
+void SpawnChildAt(OrvaneObject& o, std::int16_t id, float x, float y, float p0, float p1, float p2,
+                  std::int8_t layer = kLayerFront);
+// Outside x `left`..`right` or y `bottom`..`top`.
+bool Outside(const OrvaneObject& o, float left, float right, float bottom, float top);
+// The owner is in one of the actions `first` to `last`.
+bool OwnerIn(const OrvaneObject& o, std::int16_t first, std::int16_t last);
+// Closing by x and y: thinner, taller; true when it closed away.
+bool CloseUp(OrvaneObject& o);
+
+}  // namespace orvane
