@@ -17,6 +17,7 @@
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
 #include "fighters/fighter_descriptor.h"
+#include "support/address_sanitized.h"
 #include "tools/tool_process.h"
 
 namespace {
@@ -56,6 +57,9 @@ class FighterCpuMatch : public testing::TestWithParam<const FighterDescriptor*> 
 };
 
 TEST_P(FighterCpuMatch, MatchesRunToTheirEndTheSameInTwoProcesses) {
+    // Sanitized, the golden runs already play two whole matches of every fighter under the CPU
+    // in processes of their own, each pinned frame by frame; four more add only time.
+    if (kAddressSanitized) GTEST_SKIP() << "the golden runs play these in this tree";
     // Without --frames a CPU match runs until it ends; a stalled one would reach the cap.
     const std::regex final("final frame ([0-9]+) hash [0-9a-f]{16}\n");
     std::vector<std::string> runs;

@@ -17,6 +17,7 @@
 #include "fighters/tavren/tavren.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
+#include "support/address_sanitized.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
 #include "tools/tool_process.h"
@@ -216,6 +217,9 @@ TEST_F(SimTool, StoryHandArgumentsThatCannotGoTogetherAreRefused) {
 // names for them: for Tavren every skill, spell and system-card action. None of them is left
 // out as unreachable: each starts from some input.
 TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
+    // Sanitized, the golden runs play every one of these runs, and their pins hold both trees
+    // to the same frames, so the same actions: the gcc tree's listing suffices.
+    if (kAddressSanitized) GTEST_SKIP() << "the golden runs play these in this tree";
     const std::string folder = VELMORA_SIM_SCRIPTS;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
         if (descriptor->simRuns[0] == '\0') continue;

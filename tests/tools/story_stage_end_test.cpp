@@ -3,6 +3,8 @@
 // some difficulty of every hand, and a declared card's timer runs down from its time limit as
 // in the game (it ends nothing: a card beaten after its time counts as expired). One test a
 // fighter, so the fighters' stages run side by side; each stage runs in this process.
+// Sanitized, each stage plays only its opening (kSanitizedStageFrames): the gcc tree plays
+// them to their ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "engine/io/packed_data.h"
 #include "fighters/fighter_descriptor.h"
 #include "frontend/playerdata/card_list.h"
+#include "support/address_sanitized.h"
 #include "support/built_archives.h"
 
 namespace {
@@ -35,6 +38,9 @@ constexpr std::int64_t kTimeLimitsAllowed = 10;
 // The time an untimed card's stage is held to when the fighter has no timed card yet (its
 // story table holds only the CPU patterns): the longest limit of the built fighters' cards.
 constexpr std::uint16_t kLimitWithoutTimedCards = 5400;
+// The frames of a stage the sanitizer tree plays: the declaration and the pattern's first
+// rounds at every difficulty, a few seconds each where a whole stage takes minutes there.
+constexpr std::int64_t kSanitizedStageFrames = 1200;
 
 // The fighter's story pattern groups (four ids each, one a difficulty, from its story card
 // table), each as the hand of one difficulty: {group + d}, with the group's time limit. The
@@ -113,8 +119,11 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
                          " --seed 7");
             const std::int64_t cap =
                 kTimeLimitsAllowed * (card < kFirstUntimedCard ? timeLimit : longestLimit);
-            const StageRecord stage = FightStage(character, card, d, cap);
-            EXPECT_LT(stage.lastFrame, cap - 1) << "the stage did not end";
+            const StageRecord stage =
+                FightStage(character, card, d, kAddressSanitized ? kSanitizedStageFrames : cap);
+            if (!kAddressSanitized) {
+                EXPECT_LT(stage.lastFrame, cap - 1) << "the stage did not end";
+            }
             if (stage.opponentBeaten) {
                 EXPECT_TRUE(stage.opponentReeled);
             }
@@ -129,7 +138,9 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
                 EXPECT_LT(stage.lastTimer, stage.longestTimer);
             }
         }
-        EXPECT_TRUE(reeled) << "the opponent of cards " << first << "+ never reeled";
+        if (!kAddressSanitized) {
+            EXPECT_TRUE(reeled) << "the opponent of cards " << first << "+ never reeled";
+        }
     }
 }
 

@@ -2,19 +2,9 @@
 
 #include <filesystem>
 
-namespace {
+#include "support/address_sanitized.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kToolRunsSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kToolRunsSanitized = true;
-#else
-constexpr bool kToolRunsSanitized = false;
-#endif
-#else
-constexpr bool kToolRunsSanitized = false;
-#endif
+namespace {
 
 std::string ToolShellQuoted(const std::string& text) {
     return "'" + text + "'";
@@ -31,7 +21,7 @@ bool DrawsWithGl(const std::string& name) {
 
 std::string ToolCommand(const std::string& name) {
     const std::string tool = ToolShellQuoted((std::filesystem::current_path() / name).string());
-    if (!kToolRunsSanitized || !DrawsWithGl(name)) return tool;
+    if (!kAddressSanitized || !DrawsWithGl(name)) return tool;
     // Descriptor 3 is the test's own standard error, for the note on a repeated run.
     return "bash " + ToolShellQuoted(VELMORA_RUN_SANITIZED_TOOL) + " 3>&2 " + tool;
 }
