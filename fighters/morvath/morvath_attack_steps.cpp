@@ -53,8 +53,8 @@ void Shoot(Morvath& t, std::int16_t id, float ahead, float up, float p0, float p
     fighter_kit::SpawnAt(t, id, ahead, up, {p0, p1, p2});
 }
 
-bool EndsOrEntersPart1(Morvath& t, std::int16_t next) {
-    if (t.StepAnimation() || PartStarted(t, 1)) {
+bool EndsOrEntersPart(Morvath& t, std::int16_t part, std::int16_t next) {
+    if (t.StepAnimation() || PartStarted(t, part)) {
         t.SetAction(next);
         return true;
     }

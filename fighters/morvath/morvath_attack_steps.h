@@ -29,7 +29,10 @@ void PayShot(Morvath& t);
 void PayThrow(Morvath& t);
 // An object of Morvath at (ahead along the facing, up) with three parameters.
 void Shoot(Morvath& t, std::int16_t id, float ahead, float up, float p0, float p1, float p2);
-// The action ends in `next` when its sequence ran out or the animation entered part 1.
-bool EndsOrEntersPart1(Morvath& t, std::int16_t next);
+// The action ends in `next` when its sequence ran out or the animation entered `part`.
+bool EndsOrEntersPart(Morvath& t, std::int16_t part, std::int16_t next);
+inline bool EndsOrEntersPart1(Morvath& t, std::int16_t next) {
+    return EndsOrEntersPart(t, 1, next);
+}
 
 }  // namespace morvath

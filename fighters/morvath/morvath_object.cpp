@@ -4,9 +4,9 @@
 
 const MorvathObject::ActionTable& MorvathObject::Actions() {
     using namespace morvath;
-    static const ActionTable table{ShotObjects(),   ThrowObjects(),     BodyObjects(),
-                                   PuffObjects(),   ExplosiveObjects(), TumblerObjects(),
-                                   PillarObjects(), OrbObjects(),       HoldingObjects(),
-                                   FieldObjects(),  StateObjects()};
+    static const ActionTable table{
+        ShotObjects(),    ThrowObjects(),   BodyObjects(), PuffObjects(),    ExplosiveObjects(),
+        TumblerObjects(), PillarObjects(),  OrbObjects(),  HoldingObjects(), ChargeObjects(),
+        BeamObjects(),    StrikerObjects(), DiscObjects(), FieldObjects(),   StateObjects()};
     return table;
 }

@@ -36,6 +36,14 @@ std::span<const MorvathObject::Entry> PillarObjects();
 std::span<const MorvathObject::Entry> OrbObjects();
 // The holding shots 817 of skills 530-533 (morvath_holding_objects.cpp).
 std::span<const MorvathObject::Entry> HoldingObjects();
+// The charge 821 of skills 545-548 (morvath_charge_objects.cpp).
+std::span<const MorvathObject::Entry> ChargeObjects();
+// The beams 822 of skills 550 and 551 (morvath_beam_objects.cpp).
+std::span<const MorvathObject::Entry> BeamObjects();
+// The tethered strikers 825 of skills 560 and 561 (morvath_striker_objects.cpp).
+std::span<const MorvathObject::Entry> StrikerObjects();
+// The spinning discs 826 of skills 565-568 (morvath_disc_objects.cpp).
+std::span<const MorvathObject::Entry> DiscObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).
