@@ -1,8 +1,8 @@
 // Kestal::UpdateStoryAI: the story opponent's program. The front pattern card picks a
-// pattern; each declares its card first (770), then repeats its moves whenever the fighter
-// is idle (the story stand 700 or the stand 0): the blade lines after a hop, the dash with
-// star bombs, the runner or the held blade after a hop, the companion's turret. Pattern
-// cards 248-255 hand the fighter to the CPU program for the frame.
+// pattern; each declares its card first (770, once per card), then repeats its moves
+// whenever the fighter is idle (the story stand 700 or the stand 0): the blade lines after a hop,
+// the dash with star bombs, the runner or the held blade after a hop, the companion's turret.
+// Pattern cards 248-255 hand the fighter to the CPU program for the frame.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
 #include "fighters/common/shared_ai1.h"
@@ -45,10 +45,7 @@ void Attack(Kestal& t, std::uint16_t pattern) {
 
 void RunPattern(Kestal& t, std::uint16_t pattern) {
     std::int16_t& step = t.aiStep();
-    if (step == 0) {
-        if (!Idle(t)) return;
-        t.SetAction(kStoryDeclaration);
-        step = 1;
+    if (step == 0 && (!Idle(t) || fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration))) {
         return;
     }
     const int group = pattern / 4;

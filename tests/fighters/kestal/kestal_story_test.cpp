@@ -62,5 +62,55 @@ TEST_F(KestalStory, AnIdleOpponentDeclaresItsPatternFirstAndCpuCardsHandItOver) 
     EXPECT_EQ(fighter->action, 0) << "the CPU cards leave the story stand";
 }
 
+// Each pattern group opens with its declaration and then starts its own action: the hop
+// before the blade lines and the runner, the dash at once, the turret at once.
+TEST_F(KestalStory, EachPatternGroupOpensAndStartsItsAction) {
+    struct Case {
+        std::uint16_t pattern;
+        std::int16_t first;
+        std::int16_t second;  // -1: none
+    };
+    const Case cases[] = {
+        {0, kStoryHop, kStoryBladeLines},
+        {5, kStoryStarBombs, -1},
+        {9, kStoryHop, -1},
+        {13, kStoryTurret, -1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Seed(3);
+        MakeStory({c.pattern}, c.pattern % 4);
+        SCOPED_TRACE(c.pattern);
+        EXPECT_EQ(StoryUntilAction(kStoryDeclaration, 2), 1);
+        EXPECT_GT(StoryUntilAction(c.first, 200), 0);
+        if (c.second >= 0) {
+            EXPECT_GT(StoryUntilAction(c.second, 300), 0);
+        }
+    }
+    // The runner pattern's attack after its hop is the runner or the held blade.
+    Reset();
+    Seed(3);
+    MakeStory({9}, 1);
+    ASSERT_GT(StoryUntilAction(kStoryHop, 200), 0);
+    bool attacked = false;
+    for (int frame = 0; frame < 300 && !attacked; ++frame) {
+        StoryFrame();
+        attacked = fighter->action == kStoryRunner || fighter->action == kStoryHeldBlade;
+    }
+    EXPECT_TRUE(attacked);
+}
+
+// A hit sends the program back to step 0, but the card is declared (health restored, time
+// limit restarted) only the first time: the next idle frame goes on with the pattern.
+TEST_F(KestalStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
+    MakeStory({5}, 2);
+    ASSERT_GT(StoryUntilAction(kStoryStarBombs, 200), 0);
+    EXPECT_EQ(fighter->cardDeclared, 1);
+    fighter->hp = 1500;
+    fighter->SetAction(50);
+    ASSERT_GT(StoryUntilAction(kStoryStarBombs, 300), 0);
+    EXPECT_EQ(fighter->hp, 1500) << "no second full health";
+}
+
 }  // namespace kestal_story_test_local
 }  // namespace
