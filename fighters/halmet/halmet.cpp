@@ -39,6 +39,7 @@ const Halmet::ActionTable& Halmet::Actions() {
         MovementActions(),   OwnMovementActions(), NormalAttackActions(), NormalVolleyActions(),
         NormalWaveActions(), SkillSlot0Actions(),  SkillSlot1Actions(),   SkillSlot2Actions(),
         SkillSlot3Actions(), GroundSpellActions(), BeamSpellActions(),    RingSpellActions(),
-        AirSpellActions(),   StoryRingActions()};
+        AirSpellActions(),   StoryRingActions(),   StoryOrbActions(),     StoryFinalActions(),
+        StoryMoveActions()};
     return table;
 }

@@ -71,8 +71,16 @@ std::span<const Halmet::Entry> BeamSpellActions();
 std::span<const Halmet::Entry> RingSpellActions();
 std::span<const Halmet::Entry> AirSpellActions();
 
-// The story opponent's closing rings: 701-703, 710 and 770 (halmet_story_rings.cpp).
+// The story opponent's actions: the closing rings 710 and the opening 770
+// (halmet_story_rings.cpp), the bouncing orbs 720 (halmet_story_orbs.cpp), the leap 730 and
+// final form 731 (halmet_story_final.cpp), the moves and entrances 701-709, 725, 726, 795,
+// 797 and 798 (halmet_story_moves.cpp).
 std::span<const Halmet::Entry> StoryRingActions();
+std::span<const Halmet::Entry> StoryOrbActions();
+std::span<const Halmet::Entry> StoryFinalActions();
+std::span<const Halmet::Entry> StoryMoveActions();
+// The story barrage of the final form: rings of spirits 920 while 731 hovers in part 2.
+void RunStoryBarrage(Halmet& t);
 
 // The spell cards of the input step (halmet_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -18,6 +18,10 @@ inline constexpr std::int16_t kDash = 200;
 inline constexpr std::int16_t kFlight = 214;
 inline constexpr std::int16_t kFlightLanding = 215;
 inline constexpr std::int16_t kStoryStance = 700;
+inline constexpr std::int16_t kVanishRight = 725;
+inline constexpr std::int16_t kVanishLeft = 726;
+inline constexpr std::int16_t kLeapToMiddle = 730;
+inline constexpr std::int16_t kFinalForm = 731;
 
 // Object actions.
 inline constexpr std::int16_t kObjectButterfly = 800;
@@ -47,6 +51,10 @@ inline constexpr std::int16_t kObjectClosingSpiral = 858;
 inline constexpr std::int16_t kObjectBlossomTree = 859;
 inline constexpr std::int16_t kObjectPillar = 869;
 inline constexpr std::int16_t kObjectClosingRing = 900;
+inline constexpr std::int16_t kObjectBouncingOrb = 901;
+inline constexpr std::int16_t kObjectOrbBullet = 902;
+inline constexpr std::int16_t kObjectBarrageSpirit = 920;
+inline constexpr std::int16_t kObjectFinalForm = 922;
 // The texture of the ribbon trails.
 inline constexpr std::int16_t kObjectTrail = 990;
 

@@ -4,10 +4,10 @@
 
 const HalmetObject::ActionTable& HalmetObject::Actions() {
     using namespace halmet;
-    static const ActionTable table{StateObjects(),      LimbObjects(),       ButterflyObjects(),
-                                   WaveObjects(),       SkillObjectsSlot0(), SkillObjectsSlot1(),
-                                   SkillObjectsSlot2(), SkillObjectsSlot3(), SpiralSpellObjects(),
-                                   WaveSpellObjects(),  SoulSpellObjects(),  BeamSpellObjects(),
-                                   TreeSpellObjects(),  StoryRingObjects()};
+    static const ActionTable table{
+        StateObjects(),       LimbObjects(),       ButterflyObjects(),  WaveObjects(),
+        SkillObjectsSlot0(),  SkillObjectsSlot1(), SkillObjectsSlot2(), SkillObjectsSlot3(),
+        SpiralSpellObjects(), WaveSpellObjects(),  SoulSpellObjects(),  BeamSpellObjects(),
+        TreeSpellObjects(),   StoryRingObjects(),  StoryOrbObjects(),   StoryFinalObjects()};
     return table;
 }

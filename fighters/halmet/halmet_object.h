@@ -40,7 +40,11 @@ std::span<const HalmetObject::Entry> WaveSpellObjects();
 std::span<const HalmetObject::Entry> SoulSpellObjects();
 std::span<const HalmetObject::Entry> BeamSpellObjects();
 std::span<const HalmetObject::Entry> TreeSpellObjects();
-// The story opponent's closing rings 900 (halmet_story_rings.cpp).
+// The story opponent's closing rings 900 (halmet_story_rings.cpp), bouncing orbs 901 and
+// their bullets 902 (halmet_story_orbs.cpp), the barrage's spirits 920 and the final form's
+// aura 922 (halmet_story_final.cpp).
 std::span<const HalmetObject::Entry> StoryRingObjects();
+std::span<const HalmetObject::Entry> StoryOrbObjects();
+std::span<const HalmetObject::Entry> StoryFinalObjects();
 
 }  // namespace halmet

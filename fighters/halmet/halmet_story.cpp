@@ -1,8 +1,11 @@
 // Halmet's story program and scenario events: the frame's opening, the pattern of closing
 // rings (cards 0-3: the opening declaration, then a leap toward the middle and a ring cast
-// in turn), the pattern cards that hand the fighter to its CPU program, and the scenario's
-// waits for the story stance; the shared answers take the camera, placement and carrier
+// in turn), the bouncing orbs (cards 4-7: the declaration, then the orbs and a vanish toward
+// the middle in turn), the final form (cards 8-11: the leap to the middle, the form and its
+// barrage), the pattern cards that hand the fighter to its CPU program, and the scenario's
+// entrances, weather and waits; the shared answers take the camera, placement and carrier
 // events.
+#include "battle/character/scene_script_steps.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/halmet/halmet.h"
 #include "fighters/halmet/halmet_ids.h"
@@ -13,10 +16,13 @@ using namespace fighter_kit;
 using halmet::kStoryStance;
 
 constexpr std::uint16_t kRingPatternLast = 3;
+constexpr std::uint16_t kOrbPatternLast = 7;
+constexpr std::uint16_t kFinalPatternLast = 11;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kStoryJump = 701;
 constexpr std::int16_t kClosingRings = 710;
+constexpr std::int16_t kBouncingOrbs = 720;
 constexpr std::int16_t kOpening = 770;
 constexpr std::int16_t kFirstAttack = 200;
 constexpr float kStageLeftThird = 320.0f;
@@ -93,20 +99,99 @@ void RunRingPattern(Halmet& t) {
     }
 }
 
+// Near a stage side the vanish goes by the facing; elsewhere either way.
+std::int16_t ChooseVanish(Halmet& t) {
+    const bool facingRight = t.facing > 0;
+    if (t.x < kStageLeftThird) return facingRight ? halmet::kVanishRight : halmet::kVanishLeft;
+    if (t.x > kStageRightThird) return facingRight ? halmet::kVanishLeft : halmet::kVanishRight;
+    return Roll(100) > 50.0f ? halmet::kVanishLeft : halmet::kVanishRight;
+}
+
+void RunOrbPattern(Halmet& t) {
+    switch (t.aiStep()) {
+        case 0:
+            // Declared once a card, as the rings' opening.
+            if (!Idle(t)) return;
+            if (!t.storyFlag) t.SetAction(kOpening);
+            t.aiStep() = 1;
+            return;
+        case 1:
+            if (!Idle(t)) return;
+            t.SetAction(kBouncingOrbs);
+            t.aiStep() = 2;
+            return;
+        default:
+            if (!OpponentStanding(t) || !Idle(t)) return;
+            t.FaceOpponent();
+            t.SetAction(ChooseVanish(t));
+            t.aiStep() = 1;
+            return;
+    }
+}
+
+void RunFinalPattern(Halmet& t) {
+    if (t.aiStep() == 0 && Idle(t)) {
+        t.SetAction(halmet::kLeapToMiddle);
+        t.aiStep() = 1;
+    }
+    halmet::RunStoryBarrage(t);
+}
+
 bool WaitForStance(Halmet& t) {
     return WaitForStoryStand(t);
 }
 
+constexpr std::int32_t kSceneWeather = 7;
+
 using EventAnswer = ScriptEventAnswer<Halmet>;
 constexpr EventAnswer kEvents[] = {
+    {9,
+     [](Halmet& t) {
+         return EnterScene(t, {795, 70.0f, 240.0f, 15.0f, 0.0f, 0.5f});
+     }},
+    {50,
+     [](Halmet& t) {
+         t.x = 480.0f;
+         t.y = 960.0f;
+         t.gravity = 0.1f;
+         t.SetAction(797);
+         return false;
+     }},
+    {101,
+     [](Halmet& t) {
+         t.x = 800.0f;
+         t.y = 960.0f;
+         t.gravity = 0.1f;
+         t.SetAction(798);
+         return false;
+     }},
     {102, WaitForStance},
+    {103, [](Halmet& t) { return ShowSceneWeather(t, kSceneWeather, true); }},
+    {105, [](Halmet& t) { return DropBeforeOpponent(t); }},
     {106, WaitForStance},
+    {110,
+     [](Halmet& t) {
+         t.SetAction(796);
+         return false;
+     }},
     {111, WaitForStance},
+    {113, [](Halmet& t) { return ShowSceneWeather(t, kSceneWeather, false); }},
+    {120,
+     [](Halmet& t) {
+         t.SetAction(796);
+         t.x = 100.0f;
+         t.facing = 1;
+         t.y = 0.0f;
+         t.vx = 7.0f;
+         t.vy = 15.0f;
+         t.gravity = 0.3f;
+         return false;
+     }},
     {121, WaitForStance},
 };
 
-// The camera pans down for the scene from the fighter placed at x 100.
-constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, true};
+// The camera is locked low at once (and snapped) for the scene, the fighter placed at x 100.
+constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true};
 
 }  // namespace
 
@@ -116,6 +201,14 @@ void Halmet::UpdateStoryAI() {
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kRingPatternLast) {
         RunRingPattern(*this);
+        return;
+    }
+    if (pattern <= kOrbPatternLast) {
+        RunOrbPattern(*this);
+        return;
+    }
+    if (pattern <= kFinalPatternLast) {
+        RunFinalPattern(*this);
         return;
     }
     if (pattern < kCpuPatternFirst || pattern > kCpuPatternLast) return;

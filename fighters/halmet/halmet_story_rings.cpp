@@ -1,6 +1,6 @@
-// The story opponent's pattern of closing rings: its opening declaration 770, the set-up of
-// the story jumps 701-703 (their frames are the framework's), and the rings of spirits 710
-// that close in on the hand and, from difficulty 1, fly at the opponent (object 900).
+// The story opponent's pattern of closing rings: its opening declaration 770 and the rings
+// of spirits 710 that close in on the hand and, from difficulty 1, fly at the opponent
+// (object 900).
 #include <algorithm>
 #include <array>
 
@@ -20,10 +20,6 @@ using namespace halmet;
 
 constexpr int kOwnSoundRings = 13;
 constexpr std::int16_t kRingSpirits = 9;
-
-void EnterStoryJump(Halmet& t) {
-    if (!t.momentumFlag) t.StopMotion();
-}
 
 void UpdateOpening(Halmet& t) {
     if (StepEndsIn(t, kStoryStance)) return;
@@ -210,7 +206,6 @@ void UpdateClosingRing(Object& o) {
 }
 
 constexpr Halmet::Entry kHalmetStoryRingActions[] = {
-    {701, 703, EnterStoryJump, nullptr},
     {710, 710, EnterRings, UpdateRings},
     {770, 770, nullptr, UpdateOpening},
 };
