@@ -409,6 +409,7 @@ class GlDevice final : public GraphicsDevice {
     bool ReadBackBuffer(std::vector<uint32_t>* pixels, int* width, int* height) override;
     void PrepareDrawStates(const DrawStateSet* sets, size_t count) override;
     void PreparePresent() override;
+    void PrepareTextures(DeviceTexture* const* textures, size_t count) override;
     int BackBufferWidth() const override { return width_; }
     int BackBufferHeight() const override { return height_; }
     uint64_t DrawCallCount() const override { return draw_calls_; }
@@ -1700,6 +1701,20 @@ void GlDevice::PrepareDrawStates(const DrawStateSet* sets, size_t count) {
     dirty_ = true;
     texture0_dirty_ = true;
     preparing_ = false;
+    ReleaseContext();
+}
+
+void GlDevice::PrepareTextures(DeviceTexture* const* textures, size_t count) {
+    std::lock_guard<std::recursive_mutex> guard(mutex_);
+    if (!textures || count == 0 || !AcquireContext()) return;
+    // The uploads bind on unit 0, which the draws waiting may sample: they go first.
+    Flush();
+    gl_.ActiveTexture(GL_TEXTURE0);
+    for (DeviceTexture* texture : std::span(textures, count)) {
+        if (texture->device_name == 0 || texture->HasChangedPixels()) UploadTexture(texture);
+    }
+    applied_textures_valid_ = false;
+    dirty_ = true;
     ReleaseContext();
 }
 

@@ -276,6 +276,9 @@ class GraphicsDevice {
     // Compiles what the first present needs (the copy to the window) without showing
     // anything; the back buffer and the states are as they were.
     virtual void PreparePresent() {}
+    // Uploads each texture whose pixels the device has not taken yet, as its first draw
+    // would, so that the draw finds it uploaded. Nothing on a device that uploads nothing.
+    virtual void PrepareTextures(DeviceTexture* const* /*textures*/, size_t /*count*/) {}
 
     // Draw calls issued to the driver since the device was made (for measurements).
     virtual uint64_t DrawCallCount() const = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/render/direct3d.h"
 #include "engine/text/text_renderer.h"
@@ -150,6 +151,20 @@ void CTextureManager::GetTextureSize(TextureHandle handle, int* width, int* heig
     }
     if (width) *width = w;
     if (height) *height = h;
+}
+
+void CTextureManager::UploadWaitingTextures() {
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    if (!device) return;
+    bind_lock_.Lock();
+    CScopedLock scoped(&bind_lock_);
+    std::vector<platform::DeviceTexture*> textures;
+    textures.reserve(live_.size());
+    for (TextureHandle handle : live_) {
+        platform::DeviceTexture** slot = table_.Get(handle);
+        if (slot && *slot) textures.push_back(*slot);
+    }
+    device->PrepareTextures(textures.data(), textures.size());
 }
 
 TextureHandle CTextureManager::GetBoundTexture(uint32_t stage) {

@@ -44,6 +44,11 @@ class CTextureManager {
     // 256 by 256 for handle 0; otherwise the texture's own size.
     void GetTextureSize(TextureHandle handle, int* width, int* height);
 
+    // Has the device upload every texture not drawn since its pixels were made, from the
+    // drawing thread while nothing else makes textures (a loading screen once its job has
+    // ended): a first draw then uploads nothing in the frames that follow.
+    void UploadWaitingTextures();
+
     TextureHandle GetBoundTexture(uint32_t stage);
     // Unbinds every stage on the device and forgets what was bound (after a device reset).
     void ForgetBindings();

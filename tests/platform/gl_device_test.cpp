@@ -517,6 +517,43 @@ TEST_F(GlDeviceTest, SquaresKeepTheirColoursAsTheVertexStreamGoesRoundAndGrows) 
     }
 }
 
+// Textures prepared in the middle of a frame are uploaded there (new pixels of one already
+// drawn too), the draws waiting keep the pixels they were drawn with, and the draws after
+// show the uploaded ones.
+TEST_F(GlDeviceTest, PreparedTexturesAreUploadedAndDrawnWithTheirOwnPixels) {
+    DeviceTexture* repainted = Solid(0xFFFF0000u);
+    DeviceTexture* green = Solid(0xFF00FF00u);
+    DeviceTexture* wide =
+        Pattern(100, 30, [](int x, int) { return x < 50 ? 0xFF0000FFu : 0xFFFFFF00u; });
+    ASSERT_TRUE(device_->BeginScene());
+    device_->Clear(clear_flag::kTarget, 0xFF000000u, 1.0f, 0);
+    Square(repainted, 10, 10, 40);
+    int pitch = 0;
+    uint32_t* texels = repainted->Lock(&pitch);
+    std::fill(texels, texels + pitch * repainted->Height(), 0xFF00FFFFu);
+    repainted->Unlock();
+    DeviceTexture* const prepared[] = {repainted, green, wide};
+    device_->PrepareTextures(prepared, std::size(prepared));
+    for (DeviceTexture* texture : prepared) {
+        EXPECT_NE(texture->device_name, 0u);
+        EXPECT_FALSE(texture->HasChangedPixels());
+    }
+    Square(repainted, 60, 10, 40);
+    Square(green, 110, 10, 40);
+    Square(wide, 160, 10, 40);
+    device_->EndScene();
+
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(device_->ReadBackBuffer(&pixels, &width, &height));
+    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * kWidth + x]; };
+    EXPECT_EQ(at(30, 30), 0xFFFF0000u);
+    EXPECT_EQ(at(80, 30), 0xFF00FFFFu);
+    EXPECT_EQ(at(130, 30), 0xFF00FF00u);
+    EXPECT_EQ(at(170, 30), 0xFF0000FFu);
+    EXPECT_EQ(at(190, 30), 0xFFFFFF00u);
+}
+
 TEST_F(GlDeviceTest, AnEffectCompilesEveryPassWhenItIsMade) {
     const std::string text =
         "@fragment plain\nvec4 ShadePixel() { return v_color; }\n"
