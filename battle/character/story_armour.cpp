@@ -47,7 +47,8 @@ void StartPhaseBreak(CharacterEx& fighter, const StoryArmourTable& table) {
     fighter.SetAction(kActionPhaseBreak);
     fighter.CreateEffect(kEffectPhaseBreak, fighter.x, fighter.y + kBreakEffectHeight,
                          fighter.facing, 1);
-    if (PatternGroup(fighter, table) >= 0) {
+    const int group = PatternGroup(fighter, table);
+    if (group >= 0 && table.groups[group].opensBreakWindow) {
         fighter.breakCountdown() = kBreakFrames;
         fighter.breakLength() = kBreakFrames;
     }

@@ -13,6 +13,9 @@ struct StoryArmourGroup {
     float defenseFactor = 0.25f;
     // Frames with phase word 1 or 2 show as marked (display state 3).
     bool marksPhaseWordFrames = true;
+    // A phase break of this group opens the 300-frame unarmoured window (a last group may
+    // break without one).
+    bool opensBreakWindow = true;
 };
 
 // The storyAiVars words a break's end clears: all six, or all but the frame roll.

@@ -119,7 +119,8 @@ bool InputStep::UseSkillCard(bool ground) {
         if (id == kNoAction || !HasAction(id)) return false;
         if (!ground && entry.airNeedsLevel && SkillLevel(card) == 0) return false;
         if (entry.spendsAirSkill && airSkillSpent_) return false;
-        if (entry.allowed && !entry.allowed(t_)) return false;
+        // A card may choose between rows by the fighter's state: the next row of it is tried.
+        if (entry.allowed && !entry.allowed(t_)) continue;
         const int slot = (card - 100) % tables_.skillSlotCount;
         if (!SlotOpen(slot)) return false;
         StartSkill(id, slot, true, entry.spendsAirSkill);

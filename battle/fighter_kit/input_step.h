@@ -19,7 +19,9 @@ using InputCondition = bool (*)(const CharacterEx& t);
 // Table 1: skill cards to their ground and air actions (kNoAction: none there); a card
 // that `spendsAirSkill` also spends the air skill until the fighter lands. With
 // `airNeedsLevel` the air action starts only once the card's skill is held (level above 0).
-// A card with `allowed` starts nothing while it is false (the call goes on to the spells).
+// A card with `allowed` starts nothing while it is false (the call goes on to the spells),
+// unless a later row of the same card holds: a card may choose its action by the fighter's
+// state.
 struct SkillCardRow {
     std::uint16_t card;
     std::int16_t ground;

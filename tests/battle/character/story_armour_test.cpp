@@ -143,5 +143,20 @@ TEST_F(StoryArmourTest, ABreakRunsItsWindowAndEndsAsTheTableSays) {
     }
 }
 
+// A group that opens no window still breaks the fighter (149, the phase broken) but leaves
+// the armour's countdown at rest.
+TEST_F(StoryArmourTest, AGroupWithoutAWindowBreaksWithoutOne) {
+    table.groups[2].opensBreakWindow = false;
+    fighter->maxHp = 4000;
+    fighter->hp = 2500;
+    fighter->damageTaken = 4000;
+    Hold(9);
+    UpdateStoryArmour(*fighter, table);
+    EXPECT_EQ(fighter->action, 149);
+    EXPECT_EQ(fighter->downCounters[0], 2);
+    EXPECT_EQ(fighter->downCounters[1], 0);
+    EXPECT_EQ(fighter->downCounters[2], 0);
+}
+
 }  // namespace story_armour_test_local
 }  // namespace

@@ -98,11 +98,17 @@ constexpr SpecialCommand kConditionSpecials[] = {
 };
 constexpr InputTables kConditionTables = {kConditionCards, {}, kConditionSpecials, {}};
 
+// Card 107 starts 566 on the ground and 569 in the air while `gateOpen`, else 568 on the
+// ground and nothing in the air: the card's rows tried in turn.
+constexpr SkillCardRow kChoiceCards[] = {{107, 566, 569, false, false, GateOpen},
+                                         {107, 568, kNoAction, false}};
+constexpr InputTables kChoiceTables = {kChoiceCards, {}, {}, {}};
+
 class InputStepKitTest : public testing::Test {
   protected:
     InputStepKitTest() {
         // Every action cancellable at level 0, the normals and the air skill present.
-        for (std::int32_t id : {303, 306, 400, 545, 540, 527, 528, 420, 430, 615}) {
+        for (std::int32_t id : {303, 306, 400, 545, 540, 527, 528, 420, 430, 615, 566, 568, 569}) {
             pattern_.Add({id, 0, 1});
         }
         pattern_.SetFlags(0, frame_flag::kCancelWindow);
@@ -291,6 +297,26 @@ TEST_F(InputStepKitTest, RowsWithAConditionStartNothingWhileItFails) {
         fighter_->commandFlags = c.byCard ? 0 : CommandFlag(Motion::k214, 2);
         RunInputStep(*fighter_, kConditionTables, airSkillSpent_);
         EXPECT_EQ(fighter_->action, c.want) << c.name;
+    }
+    gateOpen = true;
+}
+
+TEST_F(InputStepKitTest, ACardChoosesTheFirstOfItsRowsWhoseConditionHolds) {
+    struct Case {
+        bool open;
+        bool air;
+        std::int16_t want;
+    };
+    for (const Case& c : {Case{true, false, 566}, Case{false, false, 568}, Case{true, true, 569},
+                          Case{false, true, 9}}) {
+        gateOpen = c.open;
+        fighter_->SetAction(c.air ? 9 : 0);
+        fighter_->y = c.air ? 200.0f : 0.0f;
+        fighter_->hand.assign(1, {107, 1, {}});
+        fighter_->handCount = 1;
+        fighter_->heldCounts[kButtonCard] = 1;
+        RunInputStep(*fighter_, kChoiceTables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << c.open << " " << c.air;
     }
     gateOpen = true;
 }
