@@ -62,13 +62,14 @@ inline constexpr std::int16_t kMostOrbiters = 3;
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{
     .standing = {60.0f, 110.0f}, .crouching = {60.0f, 60.0f}, .air = {60.0f, 100.0f}};
 
-// The story opponent's armour: pattern cards 0-11 take a quarter of the damage, 12-15 half;
-// the break weight is 2, 3 on a frame marked 1 and 6 on one marked 2.
+// The story opponent's armour: pattern cards 0-11 take a quarter of the damage, 12-15 half
+// and break without the unarmoured window; the break weight is 2, 3 on a frame marked 1 and
+// 6 on one marked 2.
 inline constexpr StoryArmourTable kStoryArmour = {
     .groups = {{{2.0f, 3.0f, 6.0f}, 0.25f},
                {{2.0f, 3.0f, 6.0f}, 0.25f},
                {{2.0f, 3.0f, 6.0f}, 0.25f},
-               {{2.0f, 3.0f, 6.0f}, 0.5f}},
+               {{2.0f, 3.0f, 6.0f}, 0.5f, true, false}},
     .groupCount = 4,
     .clearedAiWords = kStoryAiWordsBesideFrameRoll,
 };

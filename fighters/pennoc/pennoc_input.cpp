@@ -55,6 +55,24 @@ constexpr NormalRow kPennocNormals[] = {
 
 constexpr std::int16_t kNone = kNoAction;
 
+// Slot 3 chooses by the fighter's own tables: the relay skills need a registered relay, the
+// orbiter skills choose between making, launching and releasing by the orbiters out.
+bool HasRelay(const CharacterEx& t) {
+    return static_cast<const Pennoc&>(t).relayCount >= 1;
+}
+bool AllOrbiters(const CharacterEx& t) {
+    return static_cast<const Pennoc&>(t).orbiterCount >= pennoc::kMostOrbiters;
+}
+bool RoomForOrbiter(const CharacterEx& t) {
+    return static_cast<const Pennoc&>(t).orbiterCount < pennoc::kMostOrbiters;
+}
+bool AnyOrbiter(const CharacterEx& t) {
+    return static_cast<const Pennoc&>(t).orbiterCount >= 1;
+}
+bool NoOrbiter(const CharacterEx& t) {
+    return static_cast<const Pennoc&>(t).orbiterCount == 0;
+}
+
 // Table 2: spell cards; card 200 + i starts 600 + i, four of them also in the air.
 constexpr SpellCardRow kPennocSpellCards[] = {
     {200, 600, kNone}, {201, 601, kNone}, {202, 602, 652},   {203, 603, kNone},
@@ -62,18 +80,38 @@ constexpr SpellCardRow kPennocSpellCards[] = {
     {208, 608, kNone}, {209, 609, 659},   {210, 610, 660},   {211, 611, kNone},
 };
 
-// Table 1: skill cards (card 100 + slot + 4 * variant). Slot 3's cards 103, 107 and 111,
-// which choose by the relay and orbiter counts, start nothing yet.
+// Table 1: skill cards (card 100 + slot + 4 * variant). Card 107 releases every orbiter
+// once three circle the fighter (569 in the air), else makes one (the ground only).
 constexpr SkillCardRow kPennocSkillCards[] = {
-    {100, 500, kNone, false}, {101, 520, 522, false},   {102, 540, 542, false},
-    {104, 505, 507, false},   {105, 525, kNone, false}, {106, 545, 547, false},
-    {108, 510, 512, false},   {109, 530, kNone, false}, {110, 550, kNone, false},
+    {100, 500, kNone, false},
+    {101, 520, 522, false},
+    {102, 540, 542, false},
+    {103, 560, kNone, false, false, HasRelay},
+    {104, 505, 507, false},
+    {105, 525, kNone, false},
+    {106, 545, 547, false},
+    {107, 566, 569, false, false, AllOrbiters},
+    {107, 568, kNone, false},
+    {108, 510, 512, false},
+    {109, 530, kNone, false},
+    {110, 550, kNone, false},
+    {111, 570, kNone, false, false, HasRelay},
 };
 
 // Table 3: the skill commands in the order they are tried, the best variant held first. The
 // ground tries 236 before 214, the air 214 before 236: the 236 commands come twice, once
-// for each. Slot 3's commands 2N2B and 2N2C start nothing yet.
+// for each. The 2N2 commands come twice too, their ground rows being four.
 constexpr SpecialRow kEnd = kNoSpecialRow;
+constexpr SpecialRow HeldRow(std::int16_t action, std::uint16_t card, InputCondition when) {
+    return {action, action, SpecialNeeds::kCard, card, 0, when};
+}
+constexpr SpecialRow RelayRow(std::int16_t action) {
+    return {action, action, SpecialNeeds::kNothing, 0, 0, HasRelay};
+}
+// The air launches test the level of their ground twins.
+constexpr SpecialRow AirLaunchRow(std::int16_t action, std::int16_t levelOf, InputCondition when) {
+    return {action, levelOf, SpecialNeeds::kCard, 107, 0, when};
+}
 constexpr SpecialCommand kPennocSpecials[] = {
     {kCommand623C,
      1,
@@ -95,6 +133,17 @@ constexpr SpecialCommand kPennocSpecials[] = {
      {CardRow(547, 106), {542, 545, SpecialNeeds::kNeither, 106, 110}, kEnd}},
     {kCommand236C, 0, {kEnd, kEnd, kEnd}, {CardRow(513, 108), CardRow(508, 104), kEnd}},
     {kCommand236B, 0, {kEnd, kEnd, kEnd}, {CardRow(512, 108), CardRow(507, 104), kEnd}},
+    {kCommand2N2B,
+     3,
+     {HeldRow(570, 111, HasRelay), HeldRow(566, 107, AllOrbiters),
+      HeldRow(568, 107, RoomForOrbiter)},
+     {AirLaunchRow(569, 566, AllOrbiters), kEnd, kEnd}},
+    {kCommand2N2B, 3, {RelayRow(560), kEnd, kEnd}, {kEnd, kEnd, kEnd}},
+    {kCommand2N2C,
+     3,
+     {HeldRow(570, 111, HasRelay), HeldRow(565, 107, AnyOrbiter), HeldRow(568, 107, NoOrbiter)},
+     {AirLaunchRow(567, 565, AnyOrbiter), kEnd, kEnd}},
+    {kCommand2N2C, 3, {RelayRow(560), kEnd, kEnd}, {kEnd, kEnd, kEnd}},
 };
 
 // Rows whose actions have no sequence in the pattern yet start nothing.

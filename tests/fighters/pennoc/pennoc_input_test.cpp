@@ -143,5 +143,71 @@ TEST_F(PennocInput, TheSentryCommandsSendItOnTheGround) {
     }
 }
 
+// Slot 3 by card and by command: the relay skills need a registered relay, the orbiter skills
+// choose by how many orbiters circle the fighter. Its actions stand in on the sentry's
+// sequence here, so the table alone decides.
+TEST_F(PennocInput, SlotThreeChoosesByTheRelaysAndOrbiters) {
+    struct Case {
+        const char* name;
+        std::uint16_t card;  // 0: by command
+        CommandFlags command;
+        bool air;
+        int variant;  // the variant of slot 3 held (0: none)
+        std::int16_t orbiters;
+        std::int16_t relays;
+        int want;
+    };
+    using fighter_kit::kCommand2N2B;
+    using fighter_kit::kCommand2N2C;
+    const Case cases[] = {
+        {"card 103 with a relay", 103, 0, false, 0, 0, 1, 560},
+        {"card 103 without a relay", 103, 0, false, 0, 0, 0, kNone},
+        {"card 111 with a relay", 111, 0, false, 0, 0, 2, 570},
+        {"card 111 without a relay", 111, 0, false, 0, 0, 0, kNone},
+        {"card 107 with room makes an orbiter", 107, 0, false, 0, 2, 0, 568},
+        {"card 107 with three releases them", 107, 0, false, 0, 3, 0, 566},
+        {"card 107 in the air with three", 107, 0, true, 0, 3, 0, 569},
+        {"card 107 in the air with two", 107, 0, true, 0, 2, 0, kNone},
+        {"2N2C launches one", 0, kCommand2N2C, false, 1, 1, 0, 565},
+        {"2N2C without orbiters makes one", 0, kCommand2N2C, false, 1, 0, 0, 568},
+        {"2N2B with two makes one", 0, kCommand2N2B, false, 1, 2, 0, 568},
+        {"2N2B with three releases them", 0, kCommand2N2B, false, 1, 3, 0, 566},
+        {"2N2B unheld recalls the relays", 0, kCommand2N2B, false, 0, 3, 1, 560},
+        {"2N2B unheld without a relay", 0, kCommand2N2B, false, 0, 3, 0, kNone},
+        {"2N2C with variant 2 fires the laser", 0, kCommand2N2C, false, 2, 0, 1, 570},
+        {"2N2C with variant 2 and no relay", 0, kCommand2N2C, false, 2, 0, 0, kNone},
+        {"air 2N2C launches one", 0, kCommand2N2C, true, 1, 1, 0, 567},
+        {"air 2N2C without orbiters", 0, kCommand2N2C, true, 1, 0, 0, kNone},
+        {"air 2N2B with three releases them", 0, kCommand2N2B, true, 1, 3, 0, 569},
+        {"air 2N2B with two", 0, kCommand2N2B, true, 1, 2, 0, kNone},
+        {"air 2N2C unheld", 0, kCommand2N2C, true, 0, 1, 0, kNone},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        CharacterSequenceMap* const own = fighter->sequenceMap;
+        CharacterSequenceMap standIns = *own;
+        for (std::int32_t id : {560, 565, 566, 567, 568, 569, 570}) standIns[id] = standIns.at(500);
+        fighter->sequenceMap = &standIns;
+        opponent->x = 1200.0f;
+        const std::int16_t before = c.air ? kFall : kStand;
+        if (c.air) {
+            fighter->y = 300.0f;
+            fighter->SetAction(kFall);
+        }
+        if (c.variant > 0) SetLevel(3 + 4 * c.variant, 1);
+        fighter->orbiterCount = c.orbiters;
+        fighter->relayCount = c.relays;
+        if (c.card != 0) {
+            fighter->hand.assign(1, {c.card, 1, {}});
+            fighter->handCount = 5;
+            fighter->heldCounts[5] = 2;
+        }
+        fighter->commandFlags = c.command;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want == kNone ? before : c.want) << c.name;
+        fighter->sequenceMap = own;
+    }
+}
+
 }  // namespace pennoc_input_test_local
 }  // namespace

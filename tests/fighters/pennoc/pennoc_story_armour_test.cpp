@@ -9,8 +9,8 @@ namespace pennoc_story_armour_test_local {
 class PennocStoryArmour : public StoryArmourBench<PennocFixture, 3> {};
 
 TEST_F(PennocStoryArmour, EachPatternGroupWeighsDamageByThePhaseWord) {
-    const StoryArmourCase cases[] = {{0, 0, 2.0f, 1}, {5, 1, 3.0f, 3},  {11, 2, 6.0f, 3},
-                                     {12, 0, 2.0f, 1}, {15, 2, 6.0f, 3}};
+    const StoryArmourCase cases[] = {
+        {0, 0, 2.0f, 1}, {5, 1, 3.0f, 3}, {11, 2, 6.0f, 3}, {12, 0, 2.0f, 1}, {15, 2, 6.0f, 3}};
     for (const StoryArmourCase& c : cases) CheckPhaseWeight(c);
     CheckUnarmoured(16);
 }
