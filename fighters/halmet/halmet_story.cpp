@@ -73,11 +73,7 @@ void ChooseStoryJump(Halmet& t) {
 void RunRingPattern(Halmet& t) {
     switch (t.aiStep()) {
         case 0:
-            // A hit starts the pattern over, but its card is declared once: declared again,
-            // it would restore full health and restart the time limit after every hit.
-            if (!Idle(t)) return;
-            if (!t.storyFlag) t.SetAction(kOpening);
-            t.aiStep() = 1;
+            if (Idle(t)) DeclareStoryCardOnce(t, kOpening);
             return;
         case 1:
             if (!OpponentStanding(t) || !Idle(t)) return;
@@ -110,10 +106,7 @@ std::int16_t ChooseVanish(Halmet& t) {
 void RunOrbPattern(Halmet& t) {
     switch (t.aiStep()) {
         case 0:
-            // Declared once a card, as the rings' opening.
-            if (!Idle(t)) return;
-            if (!t.storyFlag) t.SetAction(kOpening);
-            t.aiStep() = 1;
+            if (Idle(t)) DeclareStoryCardOnce(t, kOpening);
             return;
         case 1:
             if (!Idle(t)) return;

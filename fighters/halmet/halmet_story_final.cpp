@@ -98,10 +98,7 @@ void UpdateForm(Halmet& t) {
     if (PartStarted(t, 1)) {
         // Declared once a card: after a hit the form is taken again without restoring the
         // health the hit took.
-        if (!t.storyFlag) {
-            DeclareStoryPattern(t, kSpellBackdrop.picture);
-            t.storyFlag = 1;
-        }
+        if (!t.cardDeclared) DeclareStoryPattern(t, kSpellBackdrop.picture);
         Spawn(t, kObjectFinalForm, t.x, t.y + 100.0f, kLayerFront, {0.0f, 0.0f, 1.0f * kFormFlash});
         Spawn(t, kObjectFinalForm, t.x, t.y, kLayerBack, {0.0f, 0.0f, 1.0f * kFormAura});
         t.PlayCharacterSound(kOwnSoundForm);

@@ -25,7 +25,6 @@ void UpdateOpening(Halmet& t) {
     if (StepEndsIn(t, kStoryStance)) return;
     if (!FrameStarted(t, 0, 7)) return;
     DeclareStoryPattern(t, kSpellBackdrop.picture);
-    t.storyFlag = 1;
 }
 
 // The part times of the rings and the part time at which the casting ends, by difficulty.

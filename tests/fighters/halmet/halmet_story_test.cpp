@@ -180,7 +180,7 @@ TEST_F(HalmetStory, TheVanishGoesByTheSideAndTheFacing) {
         fighter->x = c.x;
         opponent->x = c.opponentX;
         fighter->aiStep() = 2;
-        fighter->storyFlag = 1;
+        fighter->cardDeclared = 1;
         fighter->SetAction(kStoryStance);
         StoryFrame();
         ASSERT_EQ(fighter->action, c.vanish);
