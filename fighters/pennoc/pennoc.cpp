@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::int16_t kBodyPivotY = 100;
 constexpr std::int16_t kFullCircle = 360;
-constexpr std::int16_t kFirstHitAction = 50;
-constexpr std::int16_t kLastHitAction = 149;
 constexpr float kShadowOffset = -6.0f;
 
 }  // namespace
@@ -33,7 +31,7 @@ void Pennoc::RunFrameDuties() {
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
     UpdateStoryArmour(*this, pennoc::kStoryArmour);
-    if (action >= kFirstHitAction && action <= kLastHitAction) orbiterSignal = 0;
+    if (action >= pennoc::kFirstHitAction && action <= pennoc::kLastHitAction) orbiterSignal = 0;
     if (++orbitPhase >= kFullCircle) orbitPhase = 0;
     // A knocked-out fighter holds no units, whatever objects still live.
     if (hp <= 0) orbiterCount = relayCount = 0;
@@ -60,6 +58,6 @@ const Pennoc::ActionTable& Pennoc::Actions() {
     using namespace pennoc;
     static const ActionTable table{
         MovementActions(),   NormalStrikeActions(), NormalWalkerActions(), NormalRelayActions(),
-        SkillSlot0Actions(), RushSpellActions(),    SystemCardActions()};
+        SkillSlot0Actions(), SkillSlot3Actions(),   RushSpellActions(),    SystemCardActions()};
     return table;
 }

@@ -10,14 +10,14 @@ namespace {
 constexpr std::int32_t kReleaseSpirit = 200;
 constexpr std::int32_t kReleaseCardGauge = 30;
 
+}  // namespace
+
 void ClearWorkCounters(Pennoc& t) {
     t.actionCounters[0] = 0;
     t.actionCounters[1] = 0;
     t.actionCounters[3] = 0;
     t.actionCounters[4] = 0;
 }
-
-}  // namespace
 
 void ReleaseUnit(Pennoc& t, std::int16_t delay) {
     t.PlayCharacterSound(kOwnSoundRelease);

@@ -15,6 +15,8 @@ void ReleaseUnit(Pennoc& t, std::int16_t delay);
 void EnterGroundRelease(Pennoc& t, bool holds);
 // The entry of the air B and C attacks: slowed to a fifth, falling by `gravity` later.
 void EnterAirRelease(Pennoc& t, float gravity);
+// The work counters the skills and B and C attacks clear as they start.
+void ClearWorkCounters(Pennoc& t);
 // vx falls by `step`; below 0 it stops there and the momentum ends.
 void BrakeToRest(Pennoc& t, float step);
 // Part `part` gives way to the next once it has run `ticks` frames.

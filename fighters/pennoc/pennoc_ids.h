@@ -26,6 +26,9 @@ inline constexpr std::int16_t kObjectRelayShot = 806;
 inline constexpr std::int16_t kObjectRelayBeam = 807;
 inline constexpr std::int16_t kObjectSentry = 810;
 inline constexpr std::int16_t kObjectHomingRelay = 825;
+inline constexpr std::int16_t kObjectRelayLaser = 827;
+inline constexpr std::int16_t kObjectOrbiter = 830;
+inline constexpr std::int16_t kObjectOrbiterBeam = 831;
 inline constexpr std::int16_t kObjectBeamUnit = 834;
 inline constexpr std::int16_t kObjectNormalUnit = 849;
 inline constexpr std::int16_t kObjectRelayLink = 859;
@@ -44,6 +47,15 @@ inline constexpr int kOwnSoundShot = 0;
 inline constexpr int kOwnSoundBeam = 1;
 inline constexpr int kOwnSoundRelease = 2;
 inline constexpr int kOwnSoundSentry = 4;
+inline constexpr int kOwnSoundLaser = 13;
+
+// The hit reactions (a unit's owner being hit) and the knocked-away units' fade.
+inline constexpr std::int16_t kFirstHitAction = 50;
+inline constexpr std::int16_t kLastHitAction = 149;
+inline constexpr std::int32_t kKnockedAwayFade = 20;
+
+// The relay laser's skill entry (slot 3, variant 2).
+inline constexpr std::int8_t kLaserSkillIndex = 11;
 
 // Buttons as the attacks read them (index into the held counts).
 inline constexpr int kPennocButtonA = 0;

@@ -43,7 +43,6 @@ using namespace pennoc::normal_unit;
 using namespace object_kit;
 using Object = PennocObject;
 
-constexpr std::int32_t kKnockedAwayFade = 20;
 constexpr std::int32_t kFlashFade = 15;
 
 // A link starts turned toward the opponent's body, stretched to its unit.

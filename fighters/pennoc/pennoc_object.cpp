@@ -15,15 +15,14 @@ constexpr float kArrivalReach = 20.0f;
 constexpr float kKnockedAwayMostSpeed = 5.0f;
 constexpr float kKnockedAwayFall = 0.5f;
 constexpr float kKnockedAwaySpin = 15.0f;
-constexpr std::int16_t kFirstHitAction = 50;
-constexpr std::int16_t kLastHitAction = 149;
 
 }  // namespace
 
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
     static const ActionTable table{StateObjects(), NormalUnitObjects(), WalkerObjects(),
-                                   RelayObjects(), SentryObjects()};
+                                   RelayObjects(), SentryObjects(),     OrbiterObjects(),
+                                   LaserObjects()};
     return table;
 }
 
@@ -127,6 +126,34 @@ float AimAtOpponent(const PennocObject& o) {
 void SpawnLink(PennocObject& o, std::int16_t linkPart) {
     object_kit::SpawnChild(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f,
                            static_cast<float>(linkPart));
+}
+
+void EnterGuardGlow(PennocObject& o) {
+    object_kit::SetScale(o, 2.5f);
+    o.rotationX = object_kit::DrawF(5) + 70.0f;
+    o.rotationZ = object_kit::DrawF(360);
+    object_kit::SetAlpha(o, 0);
+}
+
+bool GuardGlow(PennocObject& o, std::int16_t activePart) {
+    constexpr std::int32_t kGlowFade = 20;
+    constexpr std::uint32_t kRedAndGreen = 0x00FFFF00u;
+    o.rotationZ += 25.0f;
+    if (!o.parent) {
+        object_kit::Die(o);
+        return true;
+    }
+    if (o.parent->part == activePart) {
+        o.scaleX += 0.1f;
+        if (o.scaleX > 3.0f) o.scaleX = 2.5f;
+        o.scaleY = o.scaleX;
+        const std::int32_t alpha = object_kit::Alpha(o);
+        object_kit::SetAlpha(o, alpha >= 226 ? 255 : alpha + 30);
+        return false;
+    }
+    if (object_kit::FadeOutDarkening(o, kGlowFade, kRedAndGreen)) return true;
+    o.scaleX += 0.1f;
+    return false;
 }
 
 bool Entered(const PennocObject& o, std::int16_t part) {

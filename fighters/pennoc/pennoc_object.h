@@ -53,6 +53,12 @@ bool Entered(const PennocObject& o, std::int16_t part);
 // The first tick in a part, also one entered by GotoPart or at creation (before the step).
 bool FirstTick(const PennocObject& o);
 
+// The glow of a guarding unit: set up large, tilted, turned at random and unseen.
+void EnterGuardGlow(PennocObject& o);
+// Its frame: it turns, pulses while its parent is in `activePart` and then fades to blue;
+// true when it ended (also with no parent).
+bool GuardGlow(PennocObject& o, std::int16_t activePart);
+
 // The groups of the object table, each in its own file.
 // The guard glow 998 (pennoc_state_objects.cpp).
 std::span<const PennocObject::Entry> StateObjects();
@@ -66,5 +72,9 @@ std::span<const PennocObject::Entry> WalkerObjects();
 std::span<const PennocObject::Entry> RelayObjects();
 // The slot 0 skills' sentry 810 (pennoc_sentry_objects.cpp).
 std::span<const PennocObject::Entry> SentryObjects();
+// Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
+std::span<const PennocObject::Entry> OrbiterObjects();
+// Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).
+std::span<const PennocObject::Entry> LaserObjects();
 
 }  // namespace pennoc

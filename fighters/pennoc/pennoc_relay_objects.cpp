@@ -18,7 +18,7 @@ using Object = PennocObject;
 
 constexpr std::int16_t kFlight = 0;
 constexpr std::int16_t kWaiting = 1;
-constexpr std::int16_t kFiring = 3;
+constexpr std::int16_t kRelayFiring = 3;
 constexpr std::int16_t kRegisterOrReturn = 5;
 constexpr std::int16_t kRelayKnockedAway = 6;
 constexpr std::int16_t kRelayLinkPart = 7;
@@ -26,7 +26,7 @@ constexpr std::int16_t kHolding = 8;
 constexpr std::int16_t kLingering = 10;
 constexpr std::int32_t kRelayFade = 10;
 constexpr float kMostAim = 80.0f;
-constexpr std::int16_t kMostShots = 8;
+constexpr std::int16_t kMostRelayShots = 8;
 
 // The owner's actions that take relays off the table.
 constexpr std::int16_t kHomingRelaySkill = 560;
@@ -91,7 +91,7 @@ void FireCharged(Object& o) {
 }
 
 void FireFan(Object& o) {
-    if (o.partTicks % 3 == 0 && o.counters[0] < kMostShots && o.x > -40.0f && o.x < 1320.0f) {
+    if (o.partTicks % 3 == 0 && o.counters[0] < kMostRelayShots && o.x > -40.0f && o.x < 1320.0f) {
         o.PlayCharacterSound(kOwnSoundShot);
         ++o.counters[0];
         const float angle = ClampedAim(o) + 18.0f - 4.0f * static_cast<float>(o.counters[0]);
@@ -194,7 +194,7 @@ bool UpdateRelayPart(Object& o) {
                 return true;
             }
             return false;
-        case kFiring:
+        case kRelayFiring:
             if (o.counters[1] == 1) {
                 FireCharged(o);
             } else {

@@ -22,7 +22,6 @@ constexpr std::int16_t kSentryLink = 4;
 constexpr std::int16_t kSentryGlow = 5;
 constexpr std::int8_t kSentrySkillIndex = 0;
 constexpr std::int32_t kSentryFade = 20;
-constexpr std::uint32_t kRedAndGreen = 0x00FFFF00u;
 
 int SentryLevel(const Object& o) {
     return o.Owner().effectiveSkillLevels[kSentrySkillIndex];
@@ -49,10 +48,7 @@ void EnterSentry(Object& o) {
         o.hitsLeft = static_cast<std::int8_t>(level == 4 ? 6 : (level >= 2 ? 5 : 4));
         SpawnLink(o, kSentryLink);
     } else if (o.part == kSentryGlow) {
-        SetScale(o, 2.5f);
-        o.rotationX = DrawF(5) + 70.0f;
-        o.rotationZ = DrawF(360);
-        SetAlpha(o, 0);
+        EnterGuardGlow(o);
     }
 }
 
@@ -90,24 +86,6 @@ bool UpdateGuard(Object& o) {
     return false;
 }
 
-bool UpdateGlow(Object& o) {
-    o.rotationZ += 25.0f;
-    if (!o.parent) {
-        Die(o);
-        return true;
-    }
-    if (o.parent->part == kOnGuard) {
-        o.scaleX += 0.1f;
-        if (o.scaleX > 3.0f) o.scaleX = 2.5f;
-        o.scaleY = o.scaleX;
-        SetAlpha(o, Alpha(o) >= 226 ? 255 : Alpha(o) + 30);
-        return false;
-    }
-    if (FadeOutDarkening(o, kSentryFade, kRedAndGreen)) return true;
-    o.scaleX += 0.1f;
-    return false;
-}
-
 bool UpdateSentryPart(Object& o) {
     if (o.part <= kSentryReturn && (o.CheckOwnerHit(0, 1, 3) || o.hp <= -750)) {
         o.GotoPart(kSentryKnockedAway);
@@ -124,7 +102,7 @@ bool UpdateSentryPart(Object& o) {
         case kSentryLink:
             return o.LinkToTarget(kSentryKnockedAway);
         case kSentryGlow:
-            return UpdateGlow(o);
+            return GuardGlow(o, kOnGuard);
         default:
             return false;
     }

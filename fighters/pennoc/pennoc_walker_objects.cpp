@@ -18,7 +18,6 @@ using namespace object_kit;
 using Object = PennocObject;
 using fighter_kit::RollSigned;
 
-constexpr std::int32_t kKnockedAwayFade = 20;
 constexpr std::int16_t kFirstFragmentPart = 7;
 
 // Sparks and shots start tilted at random once they are fragments (part 7 on).
@@ -113,12 +112,12 @@ void UpdateWalkerShot(Object& o) {
 
 // 803 -------------------------------------------------------------------------------
 constexpr std::int16_t kWalkOut = 0;
-constexpr std::int16_t kFiring = 2;
+constexpr std::int16_t kWalkerFiring = 2;
 constexpr std::int16_t kWalkerReturn = 4;
 constexpr std::int16_t kWalkerKnockedAway = 5;
 constexpr std::int16_t kWalkerLink = 6;
 constexpr std::int16_t kShortWalk = 7;
-constexpr std::int16_t kMostShots = 8;
+constexpr std::int16_t kMostWalkerShots = 8;
 
 void EnterWalker(Object& o) {
     EnsureParams(o, 3);
@@ -180,8 +179,8 @@ void UpdateWalker(Object& o) {
         case kShortWalk:
             if (Walk(o, o.partTicks >= 6)) return;
             break;
-        case kFiring:
-            if (o.partTicks % 3 == 0 && o.counters[0] < kMostShots) FireShot(o);
+        case kWalkerFiring:
+            if (o.partTicks % 3 == 0 && o.counters[0] < kMostWalkerShots) FireShot(o);
             if (o.partTicks >= 30) o.NextPart();
             break;
         case kWalkerReturn:

@@ -144,8 +144,7 @@ TEST_F(PennocInput, TheSentryCommandsSendItOnTheGround) {
 }
 
 // Slot 3 by card and by command: the relay skills need a registered relay, the orbiter skills
-// choose by how many orbiters circle the fighter. Its actions stand in on the sentry's
-// sequence here, so the table alone decides.
+// choose by how many orbiters circle the fighter.
 TEST_F(PennocInput, SlotThreeChoosesByTheRelaysAndOrbiters) {
     struct Case {
         const char* name;
@@ -184,10 +183,6 @@ TEST_F(PennocInput, SlotThreeChoosesByTheRelaysAndOrbiters) {
     };
     for (const Case& c : cases) {
         Reset();
-        CharacterSequenceMap* const own = fighter->sequenceMap;
-        CharacterSequenceMap standIns = *own;
-        for (std::int32_t id : {560, 565, 566, 567, 568, 569, 570}) standIns[id] = standIns.at(500);
-        fighter->sequenceMap = &standIns;
         opponent->x = 1200.0f;
         const std::int16_t before = c.air ? kFall : kStand;
         if (c.air) {
@@ -205,7 +200,6 @@ TEST_F(PennocInput, SlotThreeChoosesByTheRelaysAndOrbiters) {
         fighter->commandFlags = c.command;
         fighter->HandleInput();
         EXPECT_EQ(fighter->action, c.want == kNone ? before : c.want) << c.name;
-        fighter->sequenceMap = own;
     }
 }
 
