@@ -11,10 +11,13 @@
 # Refuses a build folder that runs in limited-data mode (it would fight other pairs).
 # Runs build/velmora-play (built beforehand) on a virtual X display (xvfb-run) with
 # LP_NUM_THREADS=2 unless set and the driver's shader cache off, as on a first run; about
-# a minute a battle.
+# a minute a battle. HITCHES_SLOW_DRAW_MS sets the bound for a slow draw (20 by default);
+# 0 names none, and spares the game thread's figures the two clock reads the log costs at
+# each batch (each read a system call on this machine).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
+slow_draw_ms=${HITCHES_SLOW_DRAW_MS:-20}
 shift $(($# > 0 ? 1 : 0))
 source "$root/scripts/measure_data_mode.sh"
 require_full_data "$build" battle_hitches.sh
@@ -78,7 +81,7 @@ for pair in "${pairs[@]}"; do
     # A scene line follows the frame that entered the scene, so the draws between the loading
     # screen's line and the battle's are the loading screen's later frames (the prepared
     # draws are not named) and the battle's first frame: they count with the battle.
-    (cd "$build" && VELMORA_SLOW_DRAW_MS=20 VELMORA_PLAY_MEASURE=1 LP_NUM_THREADS=${LP_NUM_THREADS:-2} \
+    (cd "$build" && VELMORA_SLOW_DRAW_MS=$slow_draw_ms VELMORA_PLAY_MEASURE=1 LP_NUM_THREADS=${LP_NUM_THREADS:-2} \
         MESA_SHADER_CACHE_DISABLE=true SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" \
         ./velmora-play "$work/$name.play" --frames 8000 2>&1) >"$work/$name.log" || true
     echo "battle $name"

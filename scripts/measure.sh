@@ -7,6 +7,7 @@
 # through every screen that needs no peer): the later visits show whether memory grows from
 # one visit to the next.
 #   bash scripts/measure.sh [BUILD_DIR] [RUNS]
+# MEASURE_VISITS=N makes it N battles (and N + 1 title visits) a run instead of four.
 # Each run prints its "measure ..." lines; compare medians over several runs on a quiet
 # machine, or two builds run in turn. For the title (its first visit, menus and all) and the
 # battle the frame-ms figures include the 95th percentile and the count of frames over
@@ -18,6 +19,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 runs=${2:-3}
+visits=${MEASURE_VISITS:-4}
 source "$root/scripts/measure_data_mode.sh"
 require_full_data "$build" measure.sh
 work=$(mktemp -d)
@@ -94,7 +96,7 @@ title_menus_then_versus() {
     title_menus_then_versus 0 230
     select_fixed
     battle_then_title
-    for visit in 2 3 4; do
+    for ((visit = 2; visit <= visits; ++visit)); do
         echo "at scene 2"
         title_menus_then_versus 2 130
         select_fixed
@@ -104,7 +106,7 @@ title_menus_then_versus() {
     echo "300 quit"
 } >"$work/battle.play"
 
-play=("$build/velmora-play" "$work/battle.play" --frames 14000)
+play=("$build/velmora-play" "$work/battle.play" --frames $((3500 * visits)))
 if [[ ${MEASURE_DRAWN:-0} == 1 ]]; then
     play=(env SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 640x480x24" "${play[@]}")
 fi
