@@ -44,6 +44,8 @@ std::span<const MorvathObject::Entry> BeamObjects();
 std::span<const MorvathObject::Entry> StrikerObjects();
 // The spinning discs 826 of skills 565-568 (morvath_disc_objects.cpp).
 std::span<const MorvathObject::Entry> DiscObjects();
+// The rain 827 of skills 570 and 571 (morvath_rain_objects.cpp).
+std::span<const MorvathObject::Entry> RainObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).

@@ -1,10 +1,13 @@
 // Morvath's skills of slot 3. Variant 0 (560, 561): fans of tethered strikers 825 set out
 // around the fighter while the button is held (560 straight ahead and widening, 561 in two
 // arms), launched together as the skill's third part begins. Variant 1 (565-568): spinning
-// discs 826 aimed at the opponent (one, or two 45 degrees either side for C).
+// discs 826 aimed at the opponent (one, or two 45 degrees either side for C). Variant 2
+// (570, 571): emitters 827 set above the fighter, six to eight by level, that rain shots
+// down once the skill moves on or, held, once the button is let go.
 #include <algorithm>
 
 #include "engine/core/cos_table.h"
+#include "engine/core/random.h"
 #include "fighters/morvath/morvath.h"
 #include "fighters/morvath/morvath_attack_steps.h"
 #include "fighters/morvath/morvath_ids.h"
@@ -178,7 +181,65 @@ void UpdateAirDiscs(Morvath& t) {
     if (FrameStarted(t, 0, 9)) t.gravity = 0.5f;
 }
 
+// Variant 2: the rain ------------------------------------------------------------------------
+constexpr std::int8_t kRainIndex = 13;
+constexpr int kSoundRain = 23;
+constexpr std::int16_t kHeldPart = 4;
+
+void EnterRain(Morvath& t) {
+    t.skillSlot = kRainIndex;
+    t.holdFlag() = 1;
+    t.actionCounters[0] = 0;
+    t.StopMotion();
+}
+
+// An emitter every third tick of part 1 until the level's count, somewhere above the fighter;
+// its delay before firing is the tick it was set on.
+void SetEmitter(Morvath& t) {
+    const bool b = t.action == 570;
+    const float angle = static_cast<float>(RandomInt(30)) + (b ? 30.0f : 5.0f);
+    const float up = static_cast<float>(RandomInt(75)) + 200.0f;
+    const float ahead = static_cast<float>(fighter_kit::RollSigned(300) - 150);
+    fighter_kit::Spawn(t, kObjectRain, t.x + ahead, t.y + up, kLayerFront,
+                       {angle, 40.0f, b ? 0.0f : 1.0f, static_cast<float>(t.partTicks)});
+    ++t.actionCounters[0];
+}
+
+// True when the part changed (the frame ends).
+bool RunRainParts(Morvath& t) {
+    if (t.part == 1) {
+        if (t.actionCounters[0] < t.actionCounters[1] && t.partTicks % 3 == 0) SetEmitter(t);
+        if (t.partTicks >= 24) {
+            // Held, the emitters wait for the button (part 4); let go, they fire.
+            if (t.holdFlag() == 1) {
+                t.GotoPart(kHeldPart);
+            } else {
+                t.NextPart();
+            }
+            return true;
+        }
+    }
+    if (t.part == kHeldPart && t.partTicks >= 16) t.NextPart();
+    return false;
+}
+
+void UpdateRain(Morvath& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kRainIndex;
+    fighter_kit::ReleaseClearsHold(t, t.action == 570 ? kMorvathButtonB : kMorvathButtonC);
+    if (RunRainParts(t)) return;
+    if (EndsOrEntersPart(t, kHeldPart, kStand)) return;
+    if (PartStarted(t, 1)) {
+        t.PlayCharacterSound(kSoundRain);
+        Release(t);
+        t.hitResult = 1;
+        const int level = LevelOf(t, kRainIndex);
+        t.actionCounters[1] = static_cast<std::int16_t>(level < 2 ? 6 : (level < 4 ? 7 : 8));
+    }
+}
+
 constexpr Morvath::Entry kSkillsSlot3Entries[] = {
+    {570, 571, EnterRain, UpdateRain},
     {560, 561, EnterStrikers, UpdateStrikers},
     {565, 566, EnterGroundDiscs, UpdateGroundDiscs},
     {567, 568, EnterAirDiscs, UpdateAirDiscs},

@@ -222,5 +222,73 @@ TEST_F(MorvathSlots23, TheDiscsAimAtTheOpponentWithinFortyFiveDegrees) {
     }
 }
 
+// The rain: six to eight emitters by level, one every third tick; let go before tick 24 of
+// part 1 the skill moves on to part 2 and its emitters fire, each after the tick it was set
+// on; held, it waits 16 frames in part 4 and its emitters wait for the button.
+TEST_F(MorvathSlots23, TheRainSetsItsEmittersByLevelAndFiresThemWhenLetGo) {
+    struct Case {
+        const char* name;
+        std::int16_t skill;
+        std::uint8_t level;
+        int heldFrames;
+        std::size_t wantEmitters;
+        std::int16_t wantPartAfterRun;
+        int wantHeldPartFrames;
+        bool wantFired;  // once the skill has ended
+    };
+    const Case cases[] = {
+        {"570 let go at once", 570, 0, 0, 6, 2, 0, true},
+        {"571 level 2", 571, 2, 0, 7, 2, 0, true},
+        // Part 4 shows on the frame it is entered and through its 16 ticks.
+        {"570 held, level 4", 570, 4, 240, 8, 4, 17, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(13, c.level);
+        const auto& trace =
+            Play(c.skill, c.skill == 570 ? kMorvathButtonB : kMorvathButtonC, c.heldFrames);
+        SCOPED_TRACE(c.name);
+        const auto emitters = Made(trace, kObjectRain, c.skill == 570 ? 0 : 1);
+        EXPECT_EQ(emitters.size(), c.wantEmitters);
+        for (std::size_t i = 1; i < emitters.size(); ++i) {
+            EXPECT_EQ(emitters[i].first - emitters[i - 1].first, 3);
+            EXPECT_FLOAT_EQ(emitters[i].second.params[3] - emitters[i - 1].second.params[3], 3.0f);
+        }
+        int heldPartFrames = 0;
+        std::int16_t partAfterRun = -1;
+        for (std::size_t i = 1; i < trace.size(); ++i) {
+            if (trace[i - 1].part == 1 && trace[i].part != 1) partAfterRun = trace[i].part;
+            heldPartFrames += trace[i].part == 4;
+        }
+        EXPECT_EQ(partAfterRun, c.wantPartAfterRun);
+        EXPECT_EQ(heldPartFrames, c.wantHeldPartFrames);
+        // The button stays held after a held skill: its emitters still wait.
+        for (int i = 0; i < 40; ++i) RunFrame();
+        int fired = 0;
+        int waiting = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectRain)) {
+            fired += o->part == 2 || o->part == 3;
+            waiting += o->part <= 1;
+        }
+        EXPECT_EQ(fired > 0, c.wantFired);
+        EXPECT_EQ(waiting > 0, !c.wantFired);
+    }
+}
+
+// An emitter the skill leaves before fire is ordered falls; a shot that reaches the floor
+// lies there.
+TEST_F(MorvathSlots23, AnUnfiredEmitterFallsAndAShotLiesOnTheFloor) {
+    const float emitter[4] = {40.0f, 40.0f, 0.0f, 0.0f};
+    CharacterObject* dropped =
+        fighter->CreateObject(kObjectRain, 500.0f, 300.0f, 1, kLayerFront, emitter, 4);
+    const float shot[4] = {90.0f, 40.0f, 2.0f, 0.0f};
+    CharacterObject* landing =
+        fighter->CreateObject(kObjectRain, 500.0f, 30.0f, 1, kLayerFront, shot, 4);
+    RunFrame();
+    EXPECT_EQ(dropped->part, 5);
+    RunFrame();
+    EXPECT_EQ(landing->part, 3);
+}
+
 }  // namespace morvath_slots23_test_local
 }  // namespace
