@@ -105,6 +105,7 @@ void UpdateJump(CharacterEx& t, const Numbers& n, float speed) {
             Land(t);
             return;
         }
+        if (t.part == 1 && n.jump.peakVy > 0.0f && t.vy < n.jump.peakVy) t.NextPart();
     }
     t.StepAnimation();
     if (PartStarted(t, 1)) {
@@ -269,27 +270,29 @@ void UpdateGuardCancelDash(CharacterEx& t, const Numbers& n) {
     }
 }
 
-// 201 and 224: hop back as part 1 starts, land into part 3 and slide to a stop.
+// 201 and 224: hop back as part 1 starts, land into the landing part and slide to a stop.
 void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step) {
     const bool underGravity = step.gravity != 0.0f;
-    if (Before(t, step.groundedUntil) || t.part == 3) {
+    const std::int16_t landing = step.landingPart;
+    if (Before(t, step.groundedUntil) || t.part == landing) {
         if (t.FollowFloor()) return;
     }
-    if (underGravity ? t.part <= 2 : (t.part == 1 || t.part == 2)) {
+    if (underGravity ? t.part < landing : (t.part >= 1 && t.part < landing)) {
         t.vy -= underGravity ? t.gravity : step.fall;
     }
     if (!t.IsOnGround() && EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
-    if (t.part == 3) t.vx = std::min(0.0f, t.vx + step.slideBrake);
+    if (t.part == landing) t.vx = std::min(0.0f, t.vx + step.slideBrake);
     if (step.airBrake != 0.0f && !t.IsOnGround())
         t.vx = std::min(step.airSpeedLimit, t.vx + step.airBrake);
     // The frame after the blink stands still.
     if (step.blink != 0.0f && FrameStarted(t, 0, step.blinkFrame)) t.vx = 0.0f;
     if (step.part2Ticks > 0 && t.part == 2 && t.partTicks > step.part2Ticks) t.NextPart();
-    if (t.part < 3 && t.IsLanding()) {
+    if (t.part < landing && t.IsLanding()) {
         t.vy = 0.0f;
+        if (step.landingStopsMotion) t.StopMotion();
         if (step.landingClearsGravity) t.gravity = 0.0f;
         if (step.landingOnFloor) PutOnFloor(t);
-        t.GotoPart(3);
+        t.GotoPart(landing);
     }
     if (t.StepAnimation()) {
         t.SetAction(kStand);

@@ -20,13 +20,15 @@ inline constexpr ActionPoint kNever = {-1, 0};
 // A last part of a range that runs to the action's end.
 inline constexpr std::int16_t kAnyLaterPart = 0x7fff;
 
-// 6, 7, 8: the take-off of part 1.
+// 6, 7, 8: the take-off of part 1; above 0, `peakVy` sends part 1 on to part 2 once the
+// rise slows below it (the pose past the top of the jump).
 struct JumpNumbers {
     float speedUp;
     float speedForward;
     float speedBack;
     float vy;
     float gravity;
+    float peakVy = 0.0f;
 };
 
 // 197, 198: grounded before `launch` and in `landingPart`, falling from the launch's part
@@ -60,7 +62,7 @@ struct DashNumbers {
 enum class BackStepEnd : std::uint8_t { kStopMotion, kStopX, kStopXAndGravity };
 
 // 201 and 224: the hop back launched at `launch` (as part 1 starts unless given), a landing
-// into part 3 and its slide.
+// into `landingPart` (3 unless given) and its slide.
 struct BackStepNumbers {
     float speed;
     float vy;
@@ -87,6 +89,8 @@ struct BackStepNumbers {
     ActionPoint launch = {1, 0};
     // Part 0 follows the floor before this point (and part 3 always).
     ActionPoint groundedUntil = {1, 0};
+    std::int16_t landingPart = 3;
+    bool landingStopsMotion = false;  // the landing stops all motion (else only the fall)
 };
 
 // 202, 203, 225, 226: an air dash; dust in parts `dustFirstPart` to `dustLastPart`, the

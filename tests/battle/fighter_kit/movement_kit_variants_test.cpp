@@ -174,6 +174,26 @@ constexpr MovementNumbers kVariants = {
     .flight = StrictReturn(kFlightRules),
 };
 constexpr MovementNumbers kSliding = {.backDash = kSlide};
+// A hop whose landing stops it dead in part 2; jumps that turn to their falling pose (part
+// 2) once the rise slows below 4, or that keep part 1 to the landing.
+constexpr BackStepNumbers kHopLandingInPartTwo = {.speed = -10.0f,
+                                                  .vy = 3.0f,
+                                                  .gravity = 0.3f,
+                                                  .fall = 0.0f,
+                                                  .slideBrake = 2.0f,
+                                                  .puffHeight = 80.0f,
+                                                  .landingPart = 2,
+                                                  .landingStopsMotion = true};
+constexpr MovementNumbers kPeakingJump = {.jump = {.speedUp = 0.0f,
+                                                   .speedForward = 3.0f,
+                                                   .speedBack = -4.0f,
+                                                   .vy = 13.0f,
+                                                   .gravity = 0.4f,
+                                                   .peakVy = 4.0f},
+                                          .backDash = kHopLandingInPartTwo};
+constexpr MovementNumbers kJumpWithoutPeak = {
+    .jump = {
+        .speedUp = 0.0f, .speedForward = 3.0f, .speedBack = -4.0f, .vy = 13.0f, .gravity = 0.4f}};
 constexpr MovementNumbers kLaunchedInPartZero = {.rollForward = kRollSlidingFromEntry,
                                                  .backDash = kHopFromFrameTwo};
 constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
@@ -208,6 +228,9 @@ class MovementKitVariantsTest : public testing::Test {
         // The roll: four one-tick frames, two air parts, the landing part.
         pattern_.Action(kRollForward).Frame(1).Frame(1).Frame(1).Frame(1).Part().Loop().Frame(4);
         pattern_.Part().Loop().Frame(4).Part().Frame(30).Frame(2);
+        // The jumps: the take-off, the rise, the falling pose.
+        for (std::int16_t id : {6, 7, 8})
+            pattern_.Action(id).Frame(2).Part().Loop().Frame(4).Part().Loop().Frame(4);
         pattern_.Action(kFlight).Frame(1);
         for (int part = 1; part <= 6; ++part) pattern_.Part().Loop().Frame(4);
         fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, nullptr);
@@ -239,6 +262,42 @@ class MovementKitVariantsTest : public testing::Test {
     SyntheticPattern pattern_;
     std::unique_ptr<TestFighter> fighter_;
 };
+
+TEST_F(MovementKitVariantsTest, AJumpTakesItsFallingPoseOnceItsRiseSlowsBelowItsPeak) {
+    for (std::int16_t id : {6, 7, 8}) {
+        Run<kPeakingJump>(id, 0.0f, 3);
+        ASSERT_EQ(fighter_->part, 1) << id;
+        // The rise of 13 loses 0.4 a frame: below 4 after 23 frames of part 1.
+        int frames = 0;
+        while (fighter_->part == 1 && frames < 60) {
+            EXPECT_GE(fighter_->vy, 4.0f) << id;
+            Continue<kPeakingJump>(id, 1);
+            ++frames;
+        }
+        EXPECT_EQ(fighter_->part, 2) << id;
+        EXPECT_LT(fighter_->vy, 4.0f) << id;
+        EXPECT_EQ(fighter_->action, id) << "still in the air";
+
+        Run<kJumpWithoutPeak>(id, 0.0f, 40);
+        EXPECT_EQ(fighter_->part, 1) << id << " without a peak";
+        EXPECT_LT(fighter_->vy, 0.0f) << id;
+    }
+}
+
+TEST_F(MovementKitVariantsTest, AHopLandingInItsOwnPartStopsThereWithItsMotion) {
+    // The take-off, the air part held until the landing, the landing part.
+    pattern_.Action(kBackDash).Frame(2).Part().Loop().Frame(6).Part().Frame(5);
+    Run<kPeakingJump>(kBackDash, 0.0f, 3);
+    ASSERT_EQ(fighter_->part, 1);
+    EXPECT_FLOAT_EQ(fighter_->vx, -10.0f);
+    for (int i = 0; i < 60 && fighter_->part == 1; ++i) Continue<kPeakingJump>(kBackDash, 1);
+    EXPECT_EQ(fighter_->action, kBackDash);
+    EXPECT_EQ(fighter_->part, 2) << "landed";
+    EXPECT_FLOAT_EQ(fighter_->y, 0.0f);
+    EXPECT_FLOAT_EQ(fighter_->vx, 0.0f);
+    EXPECT_FLOAT_EQ(fighter_->vy, 0.0f);
+    EXPECT_FLOAT_EQ(fighter_->gravity, 0.0f);
+}
 
 TEST_F(MovementKitVariantsTest, ABackHopFallsByItsGravityOrByItsFall) {
     // Two take-off ticks, then the launch on entering part 1.
