@@ -24,7 +24,9 @@ constexpr BackStepNumbers kBackStep = {.speed = -10.0f,
                                        .slideBrake = 2.0f,
                                        .puffHeight = 80.0f,
                                        .launch = {0, 1},
-                                       .groundedUntil = {0, 1}};
+                                       .groundedUntil = {0, 1},
+                                       .landingPart = 2,
+                                       .landingStopsMotion = true};
 
 constexpr MovementNumbers kMorvathMovement = {
     .walkForwardStart = 4.0f,
@@ -32,8 +34,12 @@ constexpr MovementNumbers kMorvathMovement = {
     .walkForward = 4.0f,
     .walkBack = -4.0f,
     .standBrake = 0.5f,
-    .jump =
-        {.speedUp = 0.0f, .speedForward = 3.0f, .speedBack = -4.0f, .vy = 13.0f, .gravity = 0.4f},
+    .jump = {.speedUp = 0.0f,
+             .speedForward = 3.0f,
+             .speedBack = -4.0f,
+             .vy = 13.0f,
+             .gravity = 0.4f,
+             .peakVy = 4.0f},
     .fallGravity = 0.6f,
     // The recovery rolls slide along the floor from their start and stop, turned to the
     // opponent, on frame 6.

@@ -1,8 +1,9 @@
 // Morvath's movement rows frame by frame, as its movement text gives them: the walks at 4,
 // the runs at 8.5 (6 out of a guard) ending after five (fifteen) counted frames without
-// forward or after sixty, the jumps, the high jumps with their peak part once the rise slows
-// below 4, the air dash launched on frame 2, the rolls stopped on frame 6, and the flight at 9
-// that ends in its forward fall once D has been let go for more than ten flying frames.
+// forward or after sixty, the jumps with their falling pose and the high jumps with their
+// peak part once the rise slows below 4, the back dash landing at rest in its part 2, the air dash
+// launched on frame 2, the rolls stopped on frame 6, and the flight at 9 that ends in its forward
+// fall once D has been let go for more than ten flying frames.
 #include "fighters/common/movement_trajectory.h"
 #include "fighters/morvath/morvath.h"
 
@@ -58,6 +59,25 @@ const std::vector<TrajectoryCase> kMorvathTrajectories = {
      -1,
      0,
      {{4, 8, 1, -4.0f, 13.0f, -4.0f, 13.0f}, {5, 8, 1, -8.0f, 25.6f, -4.0f, 12.6f}}},
+    // The rise of 13 loses 0.4 a frame; below 4 the jump turns to its falling pose.
+    {"neutral jump to its falling pose",
+     6,
+     0.0f,
+     0,
+     0,
+     {{4, 6, 1, 0.0f, 13.0f, 0.0f, 13.0f},
+      {26, 6, 1, 0.0f, 197.8f, 0.0f, 4.2f},
+      {27, 6, 2, 0.0f, 201.6f, 0.0f, 3.8f}}},
+    // Launched on frame 1 at -10 with a rise of 3 under 0.3; it lands into part 2 at rest.
+    {"back dash",
+     201,
+     0.0f,
+     0,
+     0,
+     {{2, 201, 0, -10.0f, 3.0f, -10.0f, 3.0f},
+      {3, 201, 0, -20.0f, 5.7f, -10.0f, 2.7f},
+      {23, 201, 1, -220.0f, 0.0f, -10.0f, -3.3f},
+      {24, 201, 2, -220.0f, 0.0f, 0.0f, 0.0f}}},
     {"high jump up to its peak part",
      208,
      0.0f,
