@@ -331,5 +331,29 @@ TEST_F(HalmetStory, TheDropsInLandAndStand) {
     }
 }
 
+// The hop back lands, slows to rest and, the second frame at rest, hops back (-5, up 5) to
+// land again and stand in the story stance.
+TEST_F(HalmetStory, TheHopBackLandsRestsAndHopsBack) {
+    fighter->y = 60.0f;
+    fighter->SetAction(709);
+    fighter->vx = 3.0f;
+    fighter->gravity = 0.5f;
+    float restedAt = -1.0f;
+    for (int f = 0; f < 400 && fighter->action == 709; ++f) {
+        const std::int16_t part = fighter->part;
+        const float x = fighter->x;
+        RunFrame();
+        if (part == 1 && fighter->part == 2) {
+            restedAt = x;
+            EXPECT_FLOAT_EQ(fighter->vx, -5.0f);
+            EXPECT_FLOAT_EQ(fighter->vy, 5.0f);
+        }
+    }
+    ASSERT_GE(restedAt, 0.0f) << "it hopped";
+    EXPECT_EQ(fighter->action, kStoryStance);
+    EXPECT_FLOAT_EQ(fighter->y, 0.0f);
+    EXPECT_LT(fighter->x, restedAt) << "back behind where it rested";
+}
+
 }  // namespace halmet_story_test_local
 }  // namespace
