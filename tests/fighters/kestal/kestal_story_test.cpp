@@ -14,6 +14,12 @@ class KestalStory : public KestalFixture {};
 TEST_F(KestalStory, PlacingEventsPutTheFighterInItsEntrance) {
     const SceneEventCase cases[] = {
         {9, kStoryDrop, 0, 70.0f, 240.0f, 1, 15.0f, 0.0f, 0.5f},
+        // The run-in from the right: its entry's speed and fall.
+        {101, kStoryEnterRight, 0, 1218.0f, 160.0f, 1, 17.5f, 0.0f, 1.2f},
+        // The common jump's entry then sets its own motion (it launches in its part 1).
+        {104, kStoryJumpIn, 0, 100.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
+        // 250 before the opponent (at 800 facing left), turned to face it, high above.
+        {105, kStoryDrop, 0, 550.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
     };
     for (const SceneEventCase& c : cases) {
         Reset();
@@ -40,6 +46,13 @@ TEST_F(KestalStory, WaitsHoldUntilTheStoryStandAndUnknownKindsAreDone) {
     }
     Reset();
     EXPECT_FALSE(fighter->OnScriptEvent(77)) << "an unknown kind is done";
+    // The scene's weather, with the aura only for 103.
+    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
+        Reset();
+        EXPECT_FALSE(fighter->OnScriptEvent(kind));
+        EXPECT_EQ(fighter->driftEmission, aura ? 1 : 0) << kind;
+        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
+    }
 }
 
 TEST_F(KestalStory, AnIdleOpponentDeclaresItsPatternFirstAndCpuCardsHandItOver) {
