@@ -1,6 +1,7 @@
 // Dovrak as a story opponent: the scenario events it answers itself (placements, waits,
 // weather), the pattern groups' first actions at every difficulty, the declaration that is
-// made once per card, and the entrances' landing lines.
+// made once per card, the entrances' landing lines, an empty hand, the CPU cards and the
+// barrage that keeps turning to the opponent.
 #include "fighters/dovrak/dovrak_fixture.h"
 
 namespace {
@@ -8,7 +9,18 @@ namespace dovrak_story_test_local {
 
 constexpr std::int16_t kStoryStand = 700;
 
-class DovrakStory : public DovrakFixture {};
+class DovrakStory : public DovrakFixture {
+  protected:
+    // Story frames until `done` holds (at most `limit`); the frames run, or -1.
+    template <typename Done>
+    int StoryUntil(Done done, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            StoryFrame();
+            if (done()) return frame;
+        }
+        return -1;
+    }
+};
 
 TEST_F(DovrakStory, ItsOwnEventsPlaceItAndAnswerDone) {
     const SceneEventCase cases[] = {
@@ -74,6 +86,40 @@ TEST_F(DovrakStory, TheRunInsStopOnTheirLines) {
             RunUntil([this] { return fighter->action != 797 && fighter->action != 798; }, 300), 0);
         EXPECT_FLOAT_EQ(fighter->x, line) << kind;
     }
+}
+
+// With no card in hand the program clears the virtual input and starts nothing.
+TEST_F(DovrakStory, AnEmptyHandOnlyClearsTheInput) {
+    MakeStory({}, 3);
+    fighter->stickX = 1;
+    fighter->heldCounts[0] = 5;
+    fighter->ReadBattleInput();
+    EXPECT_EQ(fighter->stickX, 0);
+    EXPECT_EQ(fighter->heldCounts[0], 0);
+    Run(30);
+    EXPECT_EQ(fighter->action, 0);
+}
+
+// The CPU cards take the fighter out of the story stand into its own play.
+TEST_F(DovrakStory, TheCpuCardsStandTheFighterUpFirst) {
+    for (const std::uint16_t pattern : {248, 255}) {
+        Reset();
+        MakeStory({pattern}, 1);
+        fighter->SetAction(kStoryStand);
+        fighter->ReadBattleInput();
+        EXPECT_NE(fighter->action, kStoryStand) << pattern;
+    }
+}
+
+// The barrage turns to the opponent every frame, in its flight as well.
+TEST_F(DovrakStory, TheBarrageKeepsFacingTheOpponent) {
+    MakeStory({8}, 0);
+    ASSERT_GT(StoryUntil([this] { return fighter->action == 730 || fighter->action == 731; }, 400),
+              0);
+    opponent->x = fighter->x - 300.0f;
+    StoryFrame();
+    EXPECT_EQ(fighter->facing, -1);
+    EXPECT_TRUE(fighter->action == 730 || fighter->action == 731);
 }
 
 }  // namespace dovrak_story_test_local
