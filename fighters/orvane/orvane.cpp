@@ -60,11 +60,10 @@ void Orvane::UpdateStoryAI() {
 
 const Orvane::ActionTable& Orvane::Actions() {
     using namespace orvane;
-    static const ActionTable table{MovementActions(),     RollAndBackDashActions(),
-                                   HitReactionActions(),  NormalAttackActions(),
-                                   NormalBulletActions(), NormalShotActions(),
-                                   SkillSlot0Actions(),   SkillSlot1Actions(),
-                                   SkillSlot2Actions(),   SkillSlot3Actions(),
-                                   SpellActions()};
+    static const ActionTable table{
+        MovementActions(),     RollAndBackDashActions(), HitReactionActions(),
+        NormalAttackActions(), NormalBulletActions(),    NormalShotActions(),
+        SkillSlot0Actions(),   SkillSlot1Actions(),      SkillSlot2Actions(),
+        SkillSlot3Actions(),   SpellActions(),           RainSpellActions()};
     return table;
 }

@@ -76,8 +76,10 @@ std::span<const Orvane::Entry> SkillSlot0Actions();
 std::span<const Orvane::Entry> SkillSlot1Actions();
 std::span<const Orvane::Entry> SkillSlot2Actions();
 std::span<const Orvane::Entry> SkillSlot3Actions();
-// The spell cards 600-608 and 615 and the card actions 695 and 696 (orvane_spells.cpp).
+// The spell cards 600-605 and 615 and the card actions 695 and 696 (orvane_spells.cpp).
 std::span<const Orvane::Entry> SpellActions();
+// The spell cards 606-608 and 656-658 (orvane_spells_rain.cpp).
+std::span<const Orvane::Entry> RainSpellActions();
 
 // The spell cards of the input step (orvane_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

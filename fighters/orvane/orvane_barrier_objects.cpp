@@ -18,7 +18,6 @@ using Object = OrvaneObject;
 
 constexpr std::int16_t kMostStoredShots = 13;
 constexpr int kOwnSoundShotReleased = 1;
-constexpr std::uint32_t kRedGreen = 0x00FFFF00u;
 
 int GapLevel(const Object& o, int cardIndex) {
     return o.Owner().effectiveSkillLevels[static_cast<std::size_t>(cardIndex)];

@@ -277,24 +277,6 @@ void RunLineGap(Object& o) {
     o.values[0] *= 0.9f;
 }
 
-// A warning line reddens and thins until the gap's part time 80, when its shot follows.
-void RunWarning(Object& o, std::int16_t id, bool sound) {
-    o.scaleX = 2.0f * (18.0f - o.values[0]);
-    o.scaleY *= 0.95f;
-    o.values[0] *= 0.8f;
-    const std::uint32_t green = (o.color >> 8) & 0xFF;
-    if (green < 3) {
-        o.color &= 0xFF0000FFu;
-    } else {
-        o.color -= 0x00030300u;
-    }
-    if (o.partTicks == static_cast<std::int32_t>(o.params[1])) {
-        SpawnAt(o, id, o.x, o.y, o.params[0], 80.0f, 2.0f);
-        if (sound) o.PlayCharacterSound(23);
-    }
-    if (o.scaleY <= 0.005f) Die(o);
-}
-
 void UpdateLineGap(Object& o) {
     switch (o.part) {
         case 0:
@@ -302,7 +284,7 @@ void UpdateLineGap(Object& o) {
             RunLineGap(o);
             break;
         case 1:
-            RunWarning(o, kObjectLineGap, false);
+            RunLineWarning(o, kObjectLineGap, false);
             break;
         case 2:
             HeadingMotion(o);
@@ -337,6 +319,23 @@ constexpr OrvaneObject::Entry kOrvaneBlockObjects[] = {
 }  // namespace
 
 namespace orvane {
+
+void RunLineWarning(OrvaneObject& o, std::int16_t id, bool sound) {
+    o.scaleX = 2.0f * (18.0f - o.values[0]);
+    o.scaleY *= 0.95f;
+    o.values[0] *= 0.8f;
+    const std::uint32_t green = (o.color >> 8) & 0xFF;
+    if (green < 3) {
+        o.color &= 0xFF0000FFu;
+    } else {
+        o.color -= 0x00030300u;
+    }
+    if (o.partTicks == static_cast<std::int32_t>(o.params[1])) {
+        SpawnAt(o, id, o.x, o.y, o.params[0], 80.0f, 2.0f);
+        if (sound) o.PlayCharacterSound(23);
+    }
+    if (o.scaleY <= 0.005f) Die(o);
+}
 
 std::span<const OrvaneObject::Entry> BlockObjects() {
     return kOrvaneBlockObjects;

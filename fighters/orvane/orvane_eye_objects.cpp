@@ -152,11 +152,6 @@ bool RunPupil(Object& o) {
     return true;
 }
 
-bool Shrinks(Object& o) {
-    ScaleBy(o, 0.97f);
-    return !FadeOut(o, 12);
-}
-
 bool RunShot(Object& o) {
     if (o.CheckOwnerHit(0, 2, 3)) {
         Die(o);
@@ -182,15 +177,6 @@ bool RunShot(Object& o) {
     return false;
 }
 
-bool RunParticle(Object& o) {
-    if (FadeOut(o, o.part == 6 ? 10 : 5)) return false;
-    ScaleBy(o, 0.99f);
-    o.params[1] *= 0.98f;
-    HeadingMotion(o);
-    Move(o);
-    return true;
-}
-
 void UpdateEyeGap(Object& o) {
     if (Outside(o, -100.0f, 1380.0f, -120.0f, 1000.0f)) {
         Die(o);
@@ -209,24 +195,17 @@ void UpdateEyeGap(Object& o) {
             goesOn = RunPupil(o);
             break;
         case kFiredPart:
-            if (o.counters[0] == 0) {
-                if (o.partTicks > 11) {
-                    o.counters[0] = 1;
-                    if (o.parent) o.parent->counters[0] = 1;
-                }
-            } else {
-                goesOn = Shrinks(o);
-            }
+            goesOn = RunFiredEye(o);
             break;
         case kEyeShotPart:
             goesOn = RunShot(o);
             break;
         case 6:
         case 7:
-            goesOn = RunParticle(o);
+            goesOn = RunEyeParticle(o);
             break;
         default:
-            goesOn = Shrinks(o);
+            goesOn = ShrinkAway(o);
             break;
     }
     if (goesOn && o.alive) StepOrDie(o);
@@ -239,6 +218,29 @@ constexpr OrvaneObject::Entry kOrvaneEyeObjects[] = {
 }  // namespace
 
 namespace orvane {
+
+bool ShrinkAway(OrvaneObject& o) {
+    ScaleBy(o, 0.97f);
+    return !FadeOut(o, 12);
+}
+
+bool RunEyeParticle(OrvaneObject& o) {
+    if (FadeOut(o, o.part == 6 ? 10 : 5)) return false;
+    ScaleBy(o, 0.99f);
+    o.params[1] *= 0.98f;
+    HeadingMotion(o);
+    Move(o);
+    return true;
+}
+
+bool RunFiredEye(OrvaneObject& o) {
+    if (o.counters[0] != 0) return ShrinkAway(o);
+    if (o.partTicks > 11) {
+        o.counters[0] = 1;
+        if (o.parent) o.parent->counters[0] = 1;
+    }
+    return true;
+}
 
 std::span<const OrvaneObject::Entry> EyeObjects() {
     return kOrvaneEyeObjects;

@@ -4,8 +4,8 @@
 
 const OrvaneObject::ActionTable& OrvaneObject::Actions() {
     using namespace orvane;
-    static const ActionTable table{StateObjects(),  ShotObjects(),    BlockObjects(),
-                                   DiscObjects(),   BarrierObjects(), EyeObjects(),
-                                   TravelObjects(), SpellObjects()};
+    static const ActionTable table{
+        StateObjects(), ShotObjects(),   BlockObjects(), DiscObjects(), BarrierObjects(),
+        EyeObjects(),   TravelObjects(), SpellObjects(), EdgeObjects(), SpellGapObjects()};
     return table;
 }

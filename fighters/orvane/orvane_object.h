@@ -32,7 +32,11 @@ std::span<const OrvaneObject::Entry> BarrierObjects();
 std::span<const OrvaneObject::Entry> EyeObjects();
 // The slot-3 skills' gaps 825 and 826 and warp markers 827 (orvane_travel_objects.cpp).
 std::span<const OrvaneObject::Entry> TravelObjects();
-// The objects of the spell cards 850-858 and 865 (orvane_spell_objects.cpp).
+// The orbs 850, 851, 853 and 854 of the spell cards (orvane_spell_objects.cpp).
 std::span<const OrvaneObject::Entry> SpellObjects();
+// The border runners 852 and 855 (orvane_edge_objects.cpp).
+std::span<const OrvaneObject::Entry> EdgeObjects();
+// The gaps 856, 857 and 858 and the trains 865 (orvane_spell_gap_objects.cpp).
+std::span<const OrvaneObject::Entry> SpellGapObjects();
 
 }  // namespace orvane

@@ -9,6 +9,8 @@
 // The small steps Orvane's object programs share.
 namespace orvane {
 
+// The red and green bytes, which the darkening fades lower.
+inline constexpr std::uint32_t kRedGreen = 0x00FFFF00u;
 // The HitResult of an object that survived a clash with a projectile.
 inline constexpr std::int32_t kClashSurvived = 8;
 
@@ -29,5 +31,13 @@ bool Outside(const OrvaneObject& o, float left, float right, float bottom, float
 bool OwnerIn(const OrvaneObject& o, std::int16_t first, std::int16_t last);
 // Closing by x and y: thinner, taller; true when it closed away.
 bool CloseUp(OrvaneObject& o);
+// A warning line of a line gap (812, 857): reddens and thins, and at its part time p1 the
+// line shot `id` follows (with character sound 23 when `sound`); it dies once thin.
+void RunLineWarning(OrvaneObject& o, std::int16_t id, bool sound);
+// The eye after firing (822, 858): after 11 frames it ends its gap, then shrinks away.
+bool RunFiredEye(OrvaneObject& o);
+// An eye's particles (its parts 6 and 7) and its end (part 8). False once faded away.
+bool RunEyeParticle(OrvaneObject& o);
+bool ShrinkAway(OrvaneObject& o);
 
 }  // namespace orvane
