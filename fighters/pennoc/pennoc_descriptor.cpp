@@ -12,7 +12,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalStrikeActions(), NormalWalkerActions(), NormalRelayActions(), SkillSlot0Actions(),
-          SkillSlot3Actions(), RushSpellActions(), SystemCardActions()}) {
+          SkillSlot0UnitActions(), SkillSlot3Actions(), RushSpellActions(), SystemCardActions()}) {
         for (const Pennoc::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -31,7 +31,7 @@ constexpr std::int16_t kBeamKnockedAway = 4;
 constexpr std::int16_t kMuzzle = 5;
 constexpr std::int16_t kBeam = 6;
 constexpr std::int16_t kRelayPause = 7;
-constexpr std::int16_t kRelayFiring = 8;
+constexpr std::int16_t kFiringFromRelay = 8;
 constexpr std::int8_t kBeamSkillIndex = 7;
 constexpr std::int32_t kFlightTicks = 16;
 constexpr int kOwnSoundBeamFire = 9;
@@ -313,7 +313,7 @@ bool UpdateBeamUnitPart(Object& o) {
         case kRelayPause:
             if (o.partTicks >= kFlightTicks) o.NextPart();
             return false;
-        case kRelayFiring:
+        case kFiringFromRelay:
             return FireFromRelay(o);
         default:
             return false;
