@@ -3,6 +3,7 @@
 #include "fighters/kestal/kestal_story.h"
 
 #include "fighters/kestal/kestal_fixture.h"
+#include "fighters/kestal/kestal_ids.h"
 
 namespace {
 namespace kestal_story_test_local {
@@ -123,6 +124,44 @@ TEST_F(KestalStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
     fighter->SetAction(50);
     ASSERT_GT(StoryUntilAction(kStoryStarBombs, 300), 0);
     EXPECT_EQ(fighter->hp, 1500) << "no second full health";
+}
+
+// The dash's two variants: the mine layer (part 1) sends one layer at its part time 30; the
+// bombs (part 2) drop 20 star bombs, one every 10 frames from part time 60, before the turn
+// back at 270. Both end in the story stand.
+TEST_F(KestalStory, TheDashLaysAMineLayerOrDropsTwentyStarBombs) {
+    bool seen[2] = {false, false};
+    for (std::uint32_t seed = 1; seed < 40 && !(seen[0] && seen[1]); ++seed) {
+        Reset();
+        Seed(seed);
+        fighter->SetAction(kStoryStarBombs);
+        StartTrace();
+        bool bombs = false;
+        std::vector<int> madeOn;
+        std::size_t layers = 0;
+        for (int frame = 0; frame < 600 && fighter->action == kStoryStarBombs; ++frame) {
+            RunFrame();
+            const TracedFrame& traced = Trace(0).back();
+            bombs = bombs || (traced.action == kStoryStarBombs && traced.part == 2);
+            for (const TracedObject& o : traced.created) {
+                if (!o.byAction || o.action != kObjectStarBomb) continue;
+                if (o.params[2] == 8.0f) madeOn.push_back(frame);
+                if (o.params[2] == 6.0f) ++layers;
+            }
+        }
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(fighter->action, kStoryStand);
+        seen[bombs ? 1 : 0] = true;
+        if (!bombs) {
+            EXPECT_EQ(layers, 1u);
+            EXPECT_TRUE(madeOn.empty());
+            continue;
+        }
+        EXPECT_EQ(layers, 0u);
+        ASSERT_EQ(madeOn.size(), 20u);
+        for (std::size_t i = 1; i < madeOn.size(); ++i) EXPECT_EQ(madeOn[i] - madeOn[i - 1], 10);
+    }
+    EXPECT_TRUE(seen[0] && seen[1]) << "both variants";
 }
 
 }  // namespace kestal_story_test_local
