@@ -120,7 +120,7 @@ const Morvath::ActionTable& Morvath::Actions() {
     using namespace morvath;
     static const ActionTable table{MovementActions(),    NormalAttackActions(), NormalShotActions(),
                                    NormalThrowActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
-                                   SkillSlot2Actions(),  SkillSlot3Actions(),   FieldSpellActions(),
-                                   SystemCardActions()};
+                                   SkillSlot2Actions(),  SkillSlot3Actions(),   SkillSlot4Actions(),
+                                   FieldSpellActions(),  SystemCardActions()};
     return table;
 }

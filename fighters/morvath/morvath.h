@@ -67,6 +67,7 @@ std::span<const Morvath::Entry> SkillSlot0Actions();
 std::span<const Morvath::Entry> SkillSlot1Actions();
 std::span<const Morvath::Entry> SkillSlot2Actions();
 std::span<const Morvath::Entry> SkillSlot3Actions();
+std::span<const Morvath::Entry> SkillSlot4Actions();
 // The healing field spell 610 (morvath_spells_fields.cpp).
 std::span<const Morvath::Entry> FieldSpellActions();
 // The skill card used with the stick held, 690 (morvath_system_cards.cpp).

@@ -46,6 +46,8 @@ std::span<const MorvathObject::Entry> StrikerObjects();
 std::span<const MorvathObject::Entry> DiscObjects();
 // The rain 827 of skills 570 and 571 (morvath_rain_objects.cpp).
 std::span<const MorvathObject::Entry> RainObjects();
+// The armour burst's shards 831 and lights 832 (morvath_armour_objects.cpp).
+std::span<const MorvathObject::Entry> ArmourObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).

@@ -1,0 +1,126 @@
+// Morvath's skills of slot 4, variant 2 (590, 591): the armour burst. A casting light 832 at
+// the hand, then the burst with rising sparkles, the glow on the fighter and a ring of ten
+// shards 831, and the protection added to the armour timer up to its cap (591 lasts longer
+// and winds up slower). The armour itself runs in the fighter's frame duties.
+#include <algorithm>
+
+#include "battle/object/frame_point_position.h"
+#include "battle/stage_services.h"
+#include "engine/core/cos_table.h"
+#include "engine/core/random.h"
+#include "fighters/morvath/morvath.h"
+#include "fighters/morvath/morvath_attack_steps.h"
+#include "fighters/morvath/morvath_ids.h"
+#include "fighters/morvath/morvath_skill_steps.h"
+
+namespace {
+namespace morvath_skills_slot4_local {
+
+using namespace morvath;
+
+constexpr std::int8_t kArmourIndex = 14;
+constexpr int kSoundBurst = 19;
+
+// The protection each level adds, and its cap, by form.
+struct Protection {
+    int base;
+    int fromLevel2;
+    int fromLevel3;
+    int fromLevel4;
+};
+constexpr Protection kProtection590{180, 240, 280, 310};
+constexpr Protection kProtection591{270, 360, 420, 465};
+
+bool Is591(const Morvath& t) {
+    return t.action == 591;
+}
+
+void EnterArmourBurst(Morvath& t) {
+    t.skillSlot = kArmourIndex;
+    t.hitResult = 0;
+    t.StopMotion();
+    t.holdFlag() = 1;
+}
+
+// The timer topped up by the form's amounts for the level, cut to the cap.
+void AddProtection(Morvath& t) {
+    const int level = LevelOf(t, kArmourIndex);
+    const Protection& p = Is591(t) ? kProtection591 : kProtection590;
+    int added = p.base;
+    if (level >= 2) added += p.fromLevel2;
+    if (level >= 3) added += p.fromLevel3;
+    if (level >= 4) added += p.fromLevel4;
+    const int cap = Is591(t) ? 60 * (level + 8) : 60 * level + 320;
+    t.skillArmorTimer = static_cast<std::int16_t>(std::min(t.skillArmorTimer + added, cap));
+}
+
+// A sparkle rising from beside the fighter at angle `angle`, on the side `side`.
+void Sparkle(Morvath& t, float angle, std::int8_t side) {
+    const float speed = static_cast<float>(RandomInt(6) + 65);
+    const std::int8_t layer = SinDeg(-angle) < 0.0f ? kLayerFront : kLayerBack;
+    const float params[3] = {angle, speed, 2.0f};
+    t.CreateObject(kObjectArmourLight, t.x + side * CosDeg(-angle) * 60.0f,
+                   t.y + SinDeg(-angle) * 20.0f - 150.0f, side, layer, params, 3);
+}
+
+float Downward() {
+    return -40.0f - static_cast<float>(RandomInt(30));
+}
+float Upward() {
+    return 40.0f + static_cast<float>(RandomInt(30));
+}
+
+void Burst(Morvath& t) {
+    ShakeCamera(5.0f);
+    t.PlayCharacterSound(kSoundBurst);
+    for (const std::int8_t side : {1, -1}) {
+        Sparkle(t, Downward(), side);
+        Sparkle(t, Downward(), side);
+        Sparkle(t, Upward(), side);
+    }
+    fighter_kit::Spawn(t, kObjectArmourLight, t.x, t.y, kLayerFront, {0.0f, 0.0f, 1.0f});
+    for (int i = 0; i < 10; ++i) {
+        const float angle = static_cast<float>(36 * i + fighter_kit::RollSigned(40) - 20);
+        fighter_kit::Spawn(t, kObjectGroundPillar, t.x, t.y,
+                           SinDeg(-angle) <= 0.0f ? kLayerFront : kLayerBack, {angle, 25.0f, 1.0f});
+    }
+    t.moduleValue = 0.0f;
+    AddProtection(t);
+    t.damageTaken = 0;
+    Release(t);
+    t.hitResult = 1;
+}
+
+void UpdateArmourBurst(Morvath& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kArmourIndex;
+    const int level = LevelOf(t, kArmourIndex);
+    if (t.part == 1 && t.partTicks >= (11 - level) * (Is591(t) ? 4 : 3)) {
+        t.NextPart();
+        return;
+    }
+    if (fighter_kit::StepEndsIn(t, kStand)) return;
+    // The wind-up's frame 5 holds 11 - L frames (591: 28 - 3L).
+    const int windUp = Is591(t) ? 28 - 3 * level : 11 - level;
+    if (t.part == 0 && t.frame == 5 && t.frameTimer >= windUp) t.NextFrame();
+    if (FrameStarted(t, 0, 6)) {
+        const WorldPoint hand = FramePointPosition(t, kEffectPoint);
+        fighter_kit::Spawn(t, kObjectArmourLight, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+    }
+    if (PartStarted(t, 1)) Burst(t);
+}
+
+constexpr Morvath::Entry kSkillsSlot4Entries[] = {
+    {590, 591, EnterArmourBurst, UpdateArmourBurst},
+};
+
+}  // namespace morvath_skills_slot4_local
+}  // namespace
+
+namespace morvath {
+
+std::span<const Morvath::Entry> SkillSlot4Actions() {
+    return morvath_skills_slot4_local::kSkillsSlot4Entries;
+}
+
+}  // namespace morvath
