@@ -56,10 +56,10 @@ TEST(HeapPolicy, FreedBlocksAtTheHeapsTopStayUntilThePagesAreHandedBack) {
     constexpr size_t kBlock = 64 * 1024;  // below the bound for mappings: from the heap
     static_assert(kBlock < platform::kLargeBlockBytes);
     // Earlier tests of the process leave free chunks below the top, which serve blocks
-    // first: allocate until the heap itself has grown by 4 MB (below the kept top), so
-    // that the last blocks lie at its top whatever the heap looked like before.
+    // first: allocate until the heap itself has grown by half the kept top, so that the
+    // last blocks lie at its top whatever the heap looked like before.
     platform::ReturnFreedPages();
-    const size_t grownBy = size_t{4} << 20;
+    const size_t grownBy = platform::kKeptHeapTopBytes / 2;
     const size_t arenaBefore = mallinfo2().arena;
     std::vector<void*> blocks;
     while (mallinfo2().arena < arenaBefore + grownBy && blocks.size() < 4096) {
@@ -69,7 +69,7 @@ TEST(HeapPolicy, FreedBlocksAtTheHeapsTopStayUntilThePagesAreHandedBack) {
     }
     ASSERT_GE(mallinfo2().arena, arenaBefore + grownBy);
     for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
-    EXPECT_GE(mallinfo2().keepcost, size_t{2} << 20);
+    EXPECT_GE(mallinfo2().keepcost, grownBy / 2);
     platform::ReturnFreedPages();
     EXPECT_LT(mallinfo2().keepcost, platform::kLargeBlockBytes);
 }
