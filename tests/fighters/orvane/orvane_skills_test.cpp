@@ -89,6 +89,44 @@ TEST_F(OrvaneSkills, EachSkillReleasesItsObjectWhereItsTextSaysAndPays) {
         {566, 4, false, 826, 0.0f, 0.0f, false, {0, 0, 6}, 50},
         {570, 0, false, 827, 0.0f, 228.0f, false, {0, 0, 0, 1}, 25},
         {572, 4, false, 827, 0.0f, 228.0f, false, {0, 0, 0, 1}, 25},
+        {501, 0, false, 810, 600.0f, 650.0f, true, {0, 0, 0}, 50},
+        {502, 4, false, 810, 300.0f, 650.0f, true, {0, 0, 0}, 50},
+        {503, 0, false, 810, 600.0f, 650.0f, true, {0, 0, 0}, 50},
+        {505, 4, false, 811, 100.0f, 145.0f, false, {0, 0, 0}, 50},
+        {506, 0, false, 811, 100.0f, 145.0f, false, {0, 0, 0}, 50},
+        {511, 4, false, 812, 400.0f, 360.0f, false, {0, 0, 0}, 50},
+        {512, 0, true, 812, 200.0f, 120.0f, false, {0, 0, 4}, 50},
+        {513, 4, false, 812, 400.0f, 360.0f, false, {0, 0, 0}, 50},
+        {521, 0, false, 815, 0.0f, 135.0f, false, {0, 0, 0}, 50},
+        {526, 4, false, 816, 0.0f, 135.0f, false, {-30, 15, 2}, 50},
+        {527, 0, false, 816, 0.0f, 135.0f, false, {45, 15, 0}, 50},
+        {528, 4, false, 816, 0.0f, 135.0f, false, {30, 15, 2}, 50},
+        {530, 4, false, 817, -480.0f, 100.0f, false, {0, 0, 1}, 50},
+        {531, 0, false, 817, -480.0f, 100.0f, false, {0, 0, 0}, 50},
+        {541, 4, false, 820, 65.0f, 100.0f, false, {0, 0, 3}, 25},
+        {542, 0, false, 820, 65.0f, 100.0f, false, {0, 0, 0}, 25},
+        {542, 4, false, 820, 65.0f, 100.0f, false, {0, 0, 9}, 25},
+        {543, 0, false, 820, 65.0f, 100.0f, false, {0, 0, 3}, 25},
+        {545, 4, false, 821, 65.0f, 100.0f, false, {0, 1, 0}, 50},
+        {546, 4, true, 821, 515.0f, 100.0f, false, {0, 1, 0}, 50},
+        {547, 0, false, 821, 65.0f, 100.0f, false, {0, 1, 0}, 50},
+        {547, 4, true, 821, 215.0f, 100.0f, false, {0, 1, 0}, 50},
+        {548, 0, false, 821, 365.0f, 100.0f, false, {0, 1, 0}, 50},
+        {550, 4, false, 822, 65.0f, 100.0f, false, {0, 0, 0, 0}, 25},
+        {551, 0, false, 822, 65.0f, 100.0f, false, {0, 0, 0, 1}, 25},
+        {552, 0, false, 822, 65.0f, 100.0f, false, {0, 0, 0, 0}, 25},
+        {552, 4, false, 822, 65.0f, 100.0f, false, {0, 0, 0, 0}, 25},
+        {553, 4, false, 822, 65.0f, 100.0f, false, {0, 0, 0, 1}, 25},
+        {560, 4, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {561, 0, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {562, 0, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {562, 4, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {563, 0, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {563, 4, false, 825, 0.0f, 100.0f, false, {0, 0, 0}, 50},
+        {565, 4, false, 826, 0.0f, 0.0f, false, {0, 0, 6}, 50},
+        {566, 0, false, 826, 0.0f, 0.0f, false, {0, 0, 6}, 50},
+        {570, 4, false, 827, 0.0f, 228.0f, false, {0, 0, 0, 1}, 25},
+        {572, 0, false, 827, 0.0f, 228.0f, false, {0, 0, 0, 1}, 25},
     };
     for (const ReleaseCase& c : cases) {
         Reset();
@@ -176,6 +214,39 @@ TEST_F(OrvaneSkills, EachLineEndCountsOnePoint) {
     EXPECT_EQ(fighter->gapPointCount, 2);
     const auto ends = Objects(*fighter, 821);
     EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [](auto* o) { return o->part == 0; }), 2);
+}
+
+// The charges the card levels cut: the release comes as many frames sooner as the limits
+// of the levels differ (505: 3 and 1; 506: 9 and 7; 530: 14, 12 and 9; 531: 49, 39, 29),
+// and the forward spin's slowing part is 4 frames shorter at level 4.
+TEST_F(OrvaneSkills, TheLevelsCutTheChargesByTheirLimits) {
+    struct Case {
+        std::int16_t action;
+        int lower;
+        int higher;
+        int sooner;
+    };
+    const Case cases[] = {{505, 2, 4, 2}, {505, 3, 4, 2},  {506, 2, 4, 2}, {530, 2, 3, 2},
+                          {530, 3, 4, 3}, {531, 2, 3, 10}, {531, 3, 4, 10}};
+    for (const Case& c : cases) {
+        int released[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            Reset();
+            SetLevel(fighter_kit::SkillCardIndex(c.action), i == 0 ? c.lower : c.higher);
+            const Outcome out = RunSkill(c.action, kButtonB, false, false);
+            ASSERT_FALSE(out.madeAt.empty());
+            released[i] = out.madeAt.front();
+        }
+        EXPECT_EQ(released[0] - released[1], c.sooner)
+            << c.action << " levels " << c.lower << " and " << c.higher;
+    }
+    int lasted[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Reset();
+        SetLevel(1, i * 4);
+        lasted[i] = RunSkill(521, kButtonC, false, false).frames;
+    }
+    EXPECT_EQ(lasted[0] - lasted[1], 4);
 }
 
 }  // namespace orvane_skills_test_local
