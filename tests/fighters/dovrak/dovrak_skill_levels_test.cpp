@@ -13,25 +13,15 @@ constexpr int kFarAway = 1200;
 
 class DovrakSkillLevels : public DovrakFixture {
   protected:
-    // Plays `action` with card 100 + `card` at `level` (the opponent far away) until it ends,
-    // at most `limit` frames; the objects `id` its frames made.
-    std::vector<TracedObject> Play(std::int16_t action, int card, int level, std::int16_t id,
-                                   int limit = 200) {
-        Reset();
-        opponent->x = static_cast<float>(kFarAway);
-        fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-        StartTrace();
-        fighter->SetAction(action);
-        std::vector<TracedObject> made;
-        for (int frame = 0; frame < limit && fighter->action == action; ++frame) {
-            fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-            RunFrame();
-            for (const TracedObject& o : Trace(0).back().created) {
-                if (o.action == id && o.byAction) made.push_back(o);
-            }
-        }
-        return made;
+    // The skill played with the opponent out of reach.
+    std::vector<TracedObject> Play(std::int16_t action, int card, int level, std::int16_t id) {
+        opponentFar = true;
+        return PlaySkill(action, card, level, id);
     }
+    void AfterActions() override {
+        if (opponentFar) opponent->x = static_cast<float>(kFarAway);
+    }
+    bool opponentFar = false;
 };
 
 // One orb of spirit each and the card gauge the text names (the rush's first step 30), the
@@ -138,13 +128,20 @@ TEST_F(DovrakSkillLevels, TheStompsWavesGrowWithCard107) {
     }
 }
 
-// The disc's hits: 3, 4 from level 2, 5 from level 3.
+// The disc's hits as it is thrown: 3, 4 from level 2, 5 from level 3.
 TEST_F(DovrakSkillLevels, TheDiscHitsMoreOftenWithCard111) {
     for (const auto& [level, hits] : {std::pair{0, 3}, std::pair{2, 4}, std::pair{4, 5}}) {
-        Play(570, 11, level, 827, 30);
-        std::int8_t most = 0;
-        for (CharacterObject* disc : Objects(*fighter, 827)) most = std::max(most, disc->hitsLeft);
-        EXPECT_EQ(most, hits) << "level " << level;
+        Reset();
+        fighter->SetAction(570);
+        std::int8_t thrownWith = 0;
+        for (int frame = 0; frame < 60 && thrownWith == 0; ++frame) {
+            fighter->effectiveSkillLevels[11] = static_cast<std::uint8_t>(level);
+            RunFrame();
+            for (CharacterObject* disc : Objects(*fighter, 827)) {
+                thrownWith = std::max(thrownWith, disc->hitsLeft);
+            }
+        }
+        EXPECT_EQ(thrownWith, hits) << "level " << level;
     }
 }
 

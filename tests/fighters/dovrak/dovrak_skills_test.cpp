@@ -9,30 +9,8 @@ namespace dovrak_skills_test_local {
 
 constexpr std::int16_t kOrb = 815;
 constexpr std::int16_t kLance = 817;
-constexpr int kB = 1;
 
-class DovrakSkills : public DovrakFixture {
-  protected:
-    // Plays `action` with card 100 + `card` at `level`, B held throughout when `held`, and
-    // returns the objects `id` its frames made.
-    std::vector<TracedObject> Play(std::int16_t action, int card, int level, bool held,
-                                   std::int16_t id) {
-        Reset();
-        fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-        StartTrace();
-        fighter->SetAction(action);
-        std::vector<TracedObject> made;
-        for (int frame = 0; frame < 80 && fighter->action == action; ++frame) {
-            fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-            fighter->heldCounts[kB] = held ? 10 : 0;
-            RunFrame();
-            for (const TracedObject& o : Trace(0).back().created) {
-                if (o.action == id && o.byAction) made.push_back(o);
-            }
-        }
-        return made;
-    }
-};
+class DovrakSkills : public DovrakFixture {};
 
 TEST_F(DovrakSkills, TheOrbVolleyGrowsWithCard101AndTheHold) {
     struct Case {
@@ -44,7 +22,7 @@ TEST_F(DovrakSkills, TheOrbVolleyGrowsWithCard101AndTheHold) {
                           {0, true, 5},  {2, true, 6},  {4, true, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.held ? " held" : ""));
-        const std::vector<TracedObject> made = Play(520, 1, c.level, c.held, kOrb);
+        const std::vector<TracedObject> made = PlaySkill(520, 1, c.level, kOrb, c.held);
         ASSERT_EQ(made.size(), static_cast<std::size_t>(c.orbs + 2));
         for (int i = 0; i < c.orbs; ++i) {
             EXPECT_FLOAT_EQ(made[i].params[0], static_cast<float>(i * 360 / c.orbs));
@@ -66,7 +44,7 @@ TEST_F(DovrakSkills, TheLanceFanThrowsOneLancePerLevelAndSixHeld) {
     };
     for (const Case& c : {Case{0, false, 1}, Case{3, false, 4}, Case{1, true, 6}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.held ? " held" : ""));
-        const std::vector<TracedObject> made = Play(530, 9, c.level, c.held, kLance);
+        const std::vector<TracedObject> made = PlaySkill(530, 9, c.level, kLance, c.held);
         ASSERT_EQ(made.size(), static_cast<std::size_t>(c.lances));
         // The opponent stands level: the aim is 0, each lance 6 degrees above the one before,
         // 200 out along it from a point 120 behind the fighter and 100 up.
