@@ -57,8 +57,8 @@ bool Pennoc::OnCharacterEvent(std::uint32_t kind) {
 const Pennoc::ActionTable& Pennoc::Actions() {
     using namespace pennoc;
     static const ActionTable table{
-        MovementActions(),    NormalStrikeActions(), NormalWalkerActions(),
-        NormalRelayActions(), SkillSlot0Actions(),   SkillSlot0UnitActions(),
-        SkillSlot3Actions(),  RushSpellActions(),    SystemCardActions()};
+        MovementActions(),   NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
+        SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot3Actions(),
+        RushSpellActions(),  SystemCardActions()};
     return table;
 }

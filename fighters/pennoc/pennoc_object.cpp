@@ -20,9 +20,9 @@ constexpr float kKnockedAwaySpin = 15.0f;
 
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
-    static const ActionTable table{StateObjects(),   NormalUnitObjects(), WalkerObjects(),
-                                   RelayObjects(),   SentryObjects(),     ReturnerObjects(),
-                                   OrbiterObjects(), LaserObjects()};
+    static const ActionTable table{StateObjects(), NormalUnitObjects(), WalkerObjects(),
+                                   RelayObjects(), SentryObjects(),     ReturnerObjects(),
+                                   BurstObjects(), OrbiterObjects(),    LaserObjects()};
     return table;
 }
 

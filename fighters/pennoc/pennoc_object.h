@@ -74,6 +74,8 @@ std::span<const PennocObject::Entry> RelayObjects();
 std::span<const PennocObject::Entry> SentryObjects();
 // Slot 0's returning unit 811 and ring units 812 (pennoc_returner_objects.cpp).
 std::span<const PennocObject::Entry> ReturnerObjects();
+// Slot 1's thrown unit 815 and its burst pieces (pennoc_burst_objects.cpp).
+std::span<const PennocObject::Entry> BurstObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).
