@@ -171,5 +171,28 @@ TEST_F(OrvaneSkillObjects, AWarpMarkerFadesOnceItsMarkIsGone) {
     EXPECT_EQ(marker->part, 2);
 }
 
+// Two placed line ends drift to their midpoint and open one vortex there; a knock-out of
+// either fighter closes both ends and empties the count.
+TEST_F(OrvaneSkillObjects, TheLineEndsMeetInOneVortexOrCloseOnAKnockOut) {
+    for (const bool knockOut : {false, true}) {
+        Reset();
+        fighter->gapPointCount = 2;
+        CharacterObject* a = Make(821, 500.0f, 100.0f, {0, 1, 0});
+        CharacterObject* b = Make(821, 900.0f, 100.0f, {0, 2, 0});
+        if (knockOut) opponent->hp = 0;
+        for (int i = 0; i < 120 && (a->part == 0 || b->part == 0); ++i) Step();
+        EXPECT_EQ(a->part, 1);
+        EXPECT_EQ(b->part, 1);
+        const auto vortex = InPart(821, 2);
+        if (knockOut) {
+            EXPECT_TRUE(vortex.empty());
+            EXPECT_EQ(fighter->gapPointCount, 0);
+        } else {
+            ASSERT_EQ(vortex.size(), 1u);
+            EXPECT_NEAR(vortex.front()->x, 700.0f, 13.0f);
+        }
+    }
+}
+
 }  // namespace orvane_skill_objects_test_local
 }  // namespace
