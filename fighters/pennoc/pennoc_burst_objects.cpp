@@ -1,7 +1,8 @@
-// The thrown unit 815 of skills 520-523 and the burst pieces it shares with the later
-// exploding units: it flies in an arc and bursts on the floor, or sticks to the opponent and
-// bursts 120 frames later; a unit shot down bursts silently and flies back. The burst is a
-// core that fades to red, a flickering ring and a shock ring.
+// The exploding units and their burst pieces: the thrown unit 815 of skills 520-523 flies
+// in an arc and bursts on the floor, or sticks to the opponent and bursts 120 frames later (a
+// unit shot down bursts silently and flies back); the lobbed unit 816 of skills 525 and 526
+// bursts near the opponent's middle on its way down, or on the floor. The burst is a core
+// that fades to red, a flickering ring and a shock ring.
 #include <algorithm>
 
 #include "battle/stage_services.h"
@@ -23,6 +24,7 @@ constexpr std::int16_t kShockRing = 4;
 constexpr std::int16_t kStuckCore = 5;
 constexpr std::int16_t kStuck = 6;
 constexpr std::int8_t kThrownSkillIndex = 1;
+constexpr std::int8_t kLobbedSkillIndex = 5;
 constexpr int kOwnSoundBurst = 6;
 constexpr std::int32_t kStuckFrames = 120;
 
@@ -32,6 +34,17 @@ void MakeBurst(Object& o, std::int16_t corePart) {
     o.PlayCharacterSound(kOwnSoundBurst);
 }
 
+// A core makes its two rings and carries the burst's hit.
+void EnterBurstPiece(Object& o) {
+    if (o.part == kBurstCore || o.part == kStuckCore) {
+        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kBurstRing);
+        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kShockRing);
+        o.hitsLeft = 1;
+    } else if (o.part == kShockRing) {
+        o.rotationZ = DrawF(360);
+    }
+}
+
 void EnterThrownUnit(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kThrownSkillIndex;
@@ -39,12 +52,22 @@ void EnterThrownUnit(Object& o) {
     if (o.part == kThrownFlight) {
         o.SetVelocityPolar(o.params[0], o.params[1]);
         if (o.Owner().effectiveSkillLevels[kThrownSkillIndex] >= 2) o.hitsLeft = 1;
-    } else if (o.part == kBurstCore || o.part == kStuckCore) {
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kBurstRing);
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kShockRing);
-        o.hitsLeft = 1;
-    } else if (o.part == kShockRing) {
-        o.rotationZ = DrawF(360);
+    } else {
+        EnterBurstPiece(o);
+    }
+}
+
+void EnterLobbedUnit(Object& o) {
+    EnsureParams(o, 3);
+    o.skillSlot = kLobbedSkillIndex;
+    o.hitsLeft = 1;
+    GotoStartPart(o);
+    if (o.part == kThrownFlight) {
+        o.vx = o.params[0];
+        o.vy = o.params[1];
+        o.hitsLeft = o.Owner().effectiveSkillLevels[kLobbedSkillIndex] == 4 ? 1 : 0;
+    } else {
+        EnterBurstPiece(o);
     }
 }
 
@@ -112,6 +135,36 @@ bool Stick(Object& o) {
     return true;
 }
 
+// The lobbed unit bursts falling within 50 of the opponent's middle, on the floor or shot.
+bool Lob(Object& o) {
+    o.rotationZ = std::min(o.rotationZ + 15.0f, 360.0f);
+    if (o.CheckOwnerHit(0, 1, 4)) {
+        Die(o);
+        return true;
+    }
+    bool nearMiddle = false;
+    if (o.target) {
+        const float dx = o.target->x - o.x;
+        const float dy = o.target->y + 100.0f - o.y;
+        nearMiddle = o.vy < 0.0f && dx * dx + dy * dy <= 2500.0f;
+    }
+    if (nearMiddle || FloorUnder(o) >= o.y + o.vy || o.hp < 0) {
+        o.NextPart();
+        MakeBurst(o, kBurstCore);
+        o.colorMode = 1;
+        o.vy = DrawF(10) - 0.25f * o.vy;
+        o.vx *= 0.2f;
+        return true;
+    }
+    if (OffStage(o)) {
+        Die(o);
+        return true;
+    }
+    o.vy -= 1.0f;
+    Move(o);
+    return false;
+}
+
 bool Core(Object& o) {
     o.CheckGrazed(0);
     o.scaleX -= 0.01f;
@@ -145,12 +198,13 @@ bool ShockRing(Object& o) {
     return FadeOut(o, 25);
 }
 
-void UpdateThrownUnit(Object& o) {
+void UpdateExplodingUnit(Object& o) {
     if (ErasedByCollision(o)) return;
+    const bool lobbed = o.action == kObjectLobbedUnit;
     bool stop = false;
     switch (o.part) {
         case kThrownFlight:
-            stop = Fly(o);
+            stop = lobbed ? Lob(o) : Fly(o);
             break;
         case kSpentBody:
             stop = Tumble(o);
@@ -160,13 +214,13 @@ void UpdateThrownUnit(Object& o) {
             stop = Core(o);
             break;
         case kBurstRing:
-            stop = FlickerRing(o, 0.02f);
+            stop = FlickerRing(o, lobbed ? 0.04f : 0.02f);
             break;
         case kShockRing:
             stop = ShockRing(o);
             break;
         case kStuck:
-            stop = Stick(o);
+            if (!lobbed) stop = Stick(o);
             break;
         default:
             break;
@@ -175,7 +229,8 @@ void UpdateThrownUnit(Object& o) {
 }
 
 constexpr Object::Entry kBurstObjectsEntries[] = {
-    {kObjectThrownUnit, kObjectThrownUnit, EnterThrownUnit, UpdateThrownUnit},
+    {kObjectThrownUnit, kObjectThrownUnit, EnterThrownUnit, UpdateExplodingUnit},
+    {kObjectLobbedUnit, kObjectLobbedUnit, EnterLobbedUnit, UpdateExplodingUnit},
 };
 
 }  // namespace

@@ -74,7 +74,7 @@ std::span<const PennocObject::Entry> RelayObjects();
 std::span<const PennocObject::Entry> SentryObjects();
 // Slot 0's returning unit 811 and ring units 812 (pennoc_returner_objects.cpp).
 std::span<const PennocObject::Entry> ReturnerObjects();
-// Slot 1's thrown unit 815 and its burst pieces (pennoc_burst_objects.cpp).
+// Slot 1's thrown unit 815, lobbed unit 816 and their burst pieces (pennoc_burst_objects.cpp).
 std::span<const PennocObject::Entry> BurstObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();

@@ -1,6 +1,7 @@
-// The skills of slot 1, variant 0 (520 and 521 on the ground, 522 and 523 in the air): a
-// leap backwards throwing a volley of units 815; held through frame 3, a higher leap with a
-// bigger volley.
+// The skills of slot 1: variant 0 (520 and 521 on the ground, 522 and 523 in the air) leaps
+// backwards throwing a volley of units 815, held through frame 3 a higher leap with a bigger
+// volley; variant 1 (525, 526) lobs a scattered volley of units 816 from 124 ahead, held
+// through frame 8 a single bigger volley after a wind-up.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_attack_steps.h"
@@ -15,6 +16,8 @@ constexpr int kOwnSoundVolley = 5;
 constexpr std::int16_t kThrowerSkillIndex = 1;
 constexpr std::int16_t kHeldLeap = 4;
 constexpr std::int16_t kLeapLanded = 8;
+constexpr std::int16_t kLobSkillIndex = 5;
+constexpr int kOwnSoundLob = 3;
 
 void EnterLeapCast(Pennoc& t) {
     t.hitResult = 0;
@@ -80,11 +83,50 @@ void UpdateAirLeapCastC(Pennoc& t) {
     UpdateLeapCast(t, true, true);
 }
 
+// One lobbed volley from 124 ahead: each unit's forward speed by the button, its rise 21-28.
+void LobVolley(Pennoc& t, int count, bool buttonC) {
+    for (int i = 0; i < count; ++i) {
+        const float forward = buttonC ? Roll(60) * 0.1f + 9.0f : Roll(80) * 0.1f + 2.0f;
+        const float rise = Roll(70) * 0.1f + 21.0f;
+        SpawnAt(t, kObjectLobbedUnit, 124.0f, 100.0f, {forward, rise, 0.0f});
+    }
+    t.PlayCharacterSound(kOwnSoundLob);
+    FireSkill(t);
+}
+
+void UpdateLobCast(Pennoc& t, bool buttonC) {
+    if (t.FollowFloor()) return;
+    ReleaseClearsHold(t, buttonC ? kPennocButtonC : kPennocButtonB);
+    PartLasts(t, 1, 16);
+    if (StepEndsIn(t, kStand)) return;
+    const int level = t.effectiveSkillLevels[kLobSkillIndex];
+    if (FrameStarted(t, 0, 8) && t.holdFlag() == 1) {
+        t.NextPart();
+        Effect(t, kEffectCharge, t.x - 33.0f * t.facing, t.y + 112.0f, t.facing, kLayerBack);
+        return;
+    }
+    if (FrameStarted(t, 0, 10)) LobVolley(t, level == 4 ? 6 : (level >= 3 ? 5 : 4), buttonC);
+    // Only the released volley's part 0 runs out into part 1: it ends there.
+    if (PartStarted(t, 1)) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (FrameStarted(t, 2, 2)) {
+        const int held = buttonC ? (level == 4 ? 7 : (level >= 3 ? 6 : 5)) : 5;
+        LobVolley(t, held, buttonC);
+    }
+}
+void UpdateLobCastB(Pennoc& t) {
+    UpdateLobCast(t, false);
+}
+void UpdateLobCastC(Pennoc& t) {
+    UpdateLobCast(t, true);
+}
+
 constexpr Pennoc::Entry kPennocSkillsSlot1Entries[] = {
-    {520, 520, EnterLeapCast, UpdateLeapCastB},
-    {521, 521, EnterLeapCast, UpdateLeapCastC},
-    {522, 522, EnterLeapCast, UpdateAirLeapCastB},
-    {523, 523, EnterLeapCast, UpdateAirLeapCastC},
+    {520, 520, EnterLeapCast, UpdateLeapCastB},    {521, 521, EnterLeapCast, UpdateLeapCastC},
+    {522, 522, EnterLeapCast, UpdateAirLeapCastB}, {523, 523, EnterLeapCast, UpdateAirLeapCastC},
+    {525, 525, EnterLeapCast, UpdateLobCastB},     {526, 526, EnterLeapCast, UpdateLobCastC},
 };
 
 }  // namespace

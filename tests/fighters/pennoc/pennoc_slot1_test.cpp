@@ -66,5 +66,39 @@ TEST_F(PennocSlot1, AStuckUnitBurstsAfterOneHundredTwentyFramesAndAShotDownOneAt
     EXPECT_EQ(Units(kObjectThrownUnit, 2).size(), 1u);
 }
 
+// 525 and 526 lob 4 units at level 0 and 6 at level 4 when released; held, they skip that
+// volley and lob 5 (525 at any level) or 5 to 7 (526) after the wind-up.
+TEST_F(PennocSlot1, TheLobbedVolleyByLevelAndHold) {
+    struct Case {
+        std::int16_t skill;
+        int level;
+        bool held;
+        std::size_t units;
+    };
+    const Case cases[] = {{525, 0, false, 4}, {525, 4, false, 6}, {525, 4, true, 5},
+                          {526, 0, true, 5},  {526, 3, true, 6},  {526, 4, true, 7}};
+    for (const Case& c : cases) {
+        Reset();
+        SetLevel(5, c.level);
+        fighter->heldCounts[c.skill == 525 ? kPennocButtonB : kPennocButtonC] = c.held ? 9 : 0;
+        fighter->SetAction(c.skill);
+        ASSERT_GT(RunUntil([&] { return !Units(kObjectLobbedUnit).empty(); }, 80), 0);
+        const auto units = Units(kObjectLobbedUnit);
+        EXPECT_EQ(units.size(), c.units) << c.skill << " at " << c.level << " " << c.held;
+        EXPECT_NEAR(units.front()->x, fighter->x + 124.0f, 30.0f);
+    }
+}
+
+// Rising through the opponent's middle a lobbed unit flies on; falling there it bursts.
+TEST_F(PennocSlot1, ALobbedUnitBurstsNearTheOpponentOnlyOnItsWayDown) {
+    for (const auto& [rise, bursts] : {std::pair{10.0f, false}, std::pair{-2.0f, true}}) {
+        Reset();
+        PennocObject* unit =
+            Make(kObjectLobbedUnit, opponent->x, opponent->y + 110.0f, 0.0f, rise, 0.0f);
+        StepObjects();
+        EXPECT_EQ(unit->part == 1, bursts) << rise;
+    }
+}
+
 }  // namespace pennoc_slot1_test_local
 }  // namespace
