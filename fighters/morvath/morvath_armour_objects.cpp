@@ -1,6 +1,8 @@
-// The armour burst's pieces: the lights 832 (the casting light at the hand, part 0; the glow
-// on the fighter while the armour lasts, 1; the sparkles rising from the burst, 2) and the
-// shards 831 flung out in a ring (1) with their particles (2).
+// The armour burst's pieces, the lights 832 (the casting light at the hand, part 0; the glow
+// on the fighter while the armour lasts, 1; the sparkles rising from the burst, 2), and the
+// pillars 831 of skill 585 (a pillar, 0, or at level 4 the large one, 3, rising out of the
+// floor with a mirrored twin and sinking after 50 frames) with the shards they and the burst
+// fling out (1) and their particles (2).
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,7 @@ constexpr std::int8_t kGroundPillarSkillIndex = 9;
 constexpr std::int16_t kFloorMask = 990;
 
 enum LightPart : std::int16_t { kCastingLight = 0, kGlow = 1, kSparkle = 2 };
-enum ShardPart : std::int16_t { kShard = 1, kParticle = 2 };
+enum ShardPart : std::int16_t { kPillar = 0, kShard = 1, kParticle = 2, kLargePillar = 3 };
 
 bool OwnerBursts(const Morvath& owner) {
     return owner.action >= 590 && owner.action <= 594;
@@ -91,10 +93,44 @@ void UpdateLight(Object& o) {
     StepOrDie(o);
 }
 
+// The pillar's twin, mirrored on the far side of the fighter: the large one at level 4.
+void MakeTwin(Object& o) {
+    const Morvath& owner = o.Owner();
+    const bool large = OwnerSkillLevel(o, kGroundPillarSkillIndex) == 4;
+    const float up = !large ? 320.0f : (o.part == kPillar ? 420.0f : 380.0f);
+    const float twin[3] = {-95.0f, 100.0f, large ? 3.0f : 0.0f};
+    o.CreateChildObject(kObjectGroundPillar, owner.x + (large ? 110.0f : 100.0f), owner.y - up, -1,
+                        kLayerFront, twin, 3);
+}
+
+void EnterPillar(Object& o) {
+    if (o.parent) o.JoinObjectList(o.parent);
+    o.hitsLeft = 1;
+    const bool large = o.part == kLargePillar;
+    const float below = large ? 380.0f : 320.0f;
+    o.CreateMaskSprite(kFloorMask);
+    if (o.mask) {
+        o.mask->x = o.x;
+        o.mask->y = o.y + below;
+        o.mask->scaleX = o.mask->scaleY = large ? 3.0f : 2.0f;
+    }
+    o.vy = 80.0f;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(60 * i + fighter_kit::RollSigned(40) - 20);
+        Spawn(o, kObjectGroundPillar, o.x, o.y + below, o.facing, kLayerFront, angle, 15.0f,
+              kShard);
+    }
+    if (o.facing == 1) MakeTwin(o);
+}
+
 void EnterShard(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kGroundPillarSkillIndex;
     GotoStartPart(o);
+    if (o.part == kPillar || o.part == kLargePillar) {
+        EnterPillar(o);
+        return;
+    }
     if (o.part != kShard && o.part != kParticle) return;
     o.rotationZ = DrawF(360);
     SetScale(o, 0.7f + 0.01f * DrawF(60));
@@ -111,8 +147,39 @@ bool FadeOrEnd(Object& o) {
     return false;
 }
 
+// The pillar slows as it nears the floor line and stops there; it hits while faster than 10
+// and sinks from its 50th frame.
+void RisePillar(Object& o) {
+    const float h = o.part == kPillar ? 200.0f : 150.0f;
+    const float maskY = o.mask ? o.mask->y : FloorUnder(o);
+    if (o.y >= maskY - h) o.params[1] *= 0.5f;
+    if (o.y >= maskY) o.params[1] = 0.0f;
+    if (o.params[1] > 10.0f) {
+        const float angle = DrawF(360);
+        const float y = o.y + 150.0f + DrawF(200);
+        const float x = o.x + 100.0f - DrawF(200);
+        Spawn(o, kObjectGroundPillar, x, y, o.facing, kLayerFront, angle, 1.0f, kParticle);
+    } else {
+        o.hitsLeft = 0;
+    }
+    o.CheckBulletClash(0);
+    if (o.partTicks < 50) {
+        Head(o, o.params[0], o.params[1]);
+    } else {
+        o.rotationZ -= o.values[0];
+        o.values[0] += 0.01f;
+        o.vy -= 0.05f;
+        if (FadeOut(o, 5)) return;
+    }
+    MoveAndStep(o);
+}
+
 void UpdateShard(Object& o) {
     switch (o.part) {
+        case kPillar:
+        case kLargePillar:
+            RisePillar(o);
+            return;
         case kShard:
             Head(o, o.params[0], o.params[1]);
             o.params[1] = std::max(o.params[1] - 0.5f, 0.5f);

@@ -1,4 +1,6 @@
-// Morvath's skills of slot 4, variant 2 (590, 591): the armour burst. A casting light 832 at
+// Morvath's skills of slot 4. Variant 1 (585, both buttons): two pillars 831 burst out of
+// the floor either side of the fighter, large ones at level 4. Variant 2 (590, 591): the
+// armour burst. A casting light 832 at
 // the hand, then the burst with rising sparkles, the glow on the fighter and a ring of ten
 // shards 831, and the protection added to the armour timer up to its cap (591 lasts longer
 // and winds up slower). The armour itself runs in the fighter's frame duties.
@@ -110,7 +112,46 @@ void UpdateArmourBurst(Morvath& t) {
     if (PartStarted(t, 1)) Burst(t);
 }
 
+// Variant 1: the pillars ---------------------------------------------------------------------
+constexpr std::int8_t kPillarsIndex = 9;
+constexpr int kSoundPillars = 17;
+
+void EnterPillars(Morvath& t) {
+    t.skillSlot = kPillarsIndex;
+    t.hitResult = 0;
+    t.StopMotion();
+    t.holdFlag() = 1;
+}
+
+// The first pillar always faces right, behind the fighter's x; it makes its mirrored twin.
+void RaisePillars(Morvath& t) {
+    ShakeCamera(5.0f);
+    t.PlayCharacterSound(kSoundPillars);
+    const bool large = LevelOf(t, kPillarsIndex) == 4;
+    const float params[3] = {-95.0f, 100.0f, large ? 3.0f : 0.0f};
+    t.CreateObject(kObjectGroundPillar, t.x - (large ? 110.0f : 100.0f),
+                   t.y - (large ? 380.0f : 320.0f), 1, kLayerFront, params, 3);
+    Release(t);
+    t.hitResult = 1;
+}
+
+void UpdatePillars(Morvath& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kPillarsIndex;
+    if (t.part == 1 && t.partTicks >= 40) {
+        t.NextPart();
+        return;
+    }
+    if (fighter_kit::StepEndsIn(t, kStand)) return;
+    // From level 2 frame 2 lasts at most 4 frames.
+    if (t.part == 0 && t.frame == 2 && LevelOf(t, kPillarsIndex) >= 2 && t.frameTimer > 3) {
+        t.NextFrame();
+    }
+    if (FrameStarted(t, 0, 3)) RaisePillars(t);
+}
+
 constexpr Morvath::Entry kSkillsSlot4Entries[] = {
+    {585, 586, EnterPillars, UpdatePillars},
     {590, 591, EnterArmourBurst, UpdateArmourBurst},
 };
 

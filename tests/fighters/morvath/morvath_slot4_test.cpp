@@ -1,5 +1,6 @@
-// Morvath's armour burst (590, 591): the protection it adds by level up to its cap, what the
-// burst sends out, and the glow that lasts as long as the armour.
+// Morvath's skills of slot 4: the pillars of 585 and their twins, and the armour burst (590,
+// 591): the protection it adds by level up to its cap, what the burst sends out, and the
+// glow that lasts as long as the armour.
 #include "fighters/morvath/morvath_fixture.h"
 #include "fighters/morvath/morvath_ids.h"
 
@@ -79,6 +80,49 @@ TEST_F(MorvathSlot4, TheBurstSendsSparklesShardsAndAGlowThatLastsWithTheArmour) 
     EXPECT_EQ(glow->alive, 1) << "one frame left";
     RunFrame();
     EXPECT_EQ(glow->alive, 0) << "gone as the armour runs out";
+}
+
+// 585 raises a pillar behind the fighter's x facing right, whatever the fighter faces, and
+// the pillar its mirrored twin; at level 4 both are the large kind, deeper down.
+TEST_F(MorvathSlot4, ThePillarsRiseEitherSideWhateverTheFighterFaces) {
+    struct Case {
+        std::int16_t skill;
+        std::uint8_t level;
+        std::int8_t facing;
+        std::int16_t wantPart;
+        float wantAside;
+        float wantBelow;
+    };
+    const Case cases[] = {
+        {585, 0, 1, 0, 100.0f, 320.0f},
+        {586, 3, -1, 0, 100.0f, 320.0f},
+        {585, 4, 1, 3, 110.0f, 380.0f},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        fighter->skillLevels[9] = c.level;
+        fighter->RefreshEffectiveSkillLevels();
+        fighter->facing = c.facing;
+        fighter->SetAction(c.skill);
+        const std::int16_t spirit = fighter->spirit;
+        ASSERT_GE(RunUntil([&] { return fighter->spirit < spirit; }, 40), 0) << c.skill;
+        std::vector<CharacterObject*> pillars;
+        for (CharacterObject* object : Objects(*fighter, kObjectGroundPillar)) {
+            if (object->part == c.wantPart) pillars.push_back(object);
+        }
+        SCOPED_TRACE(::testing::Message() << c.skill << " level " << int{c.level});
+        ASSERT_EQ(pillars.size(), 2u);
+        EXPECT_EQ(pillars[0]->facing, 1);
+        EXPECT_EQ(pillars[1]->facing, -1);
+        EXPECT_EQ(Count(kObjectGroundPillar, 1), 12) << "six shards each";
+        // Made below the floor at the same depth, they rise at most one frame's 100 at once.
+        for (CharacterObject* pillar : pillars) {
+            EXPECT_GE(pillar->y, fighter->y - c.wantBelow);
+            EXPECT_LE(pillar->y, fighter->y - c.wantBelow + 100.0f);
+        }
+        EXPECT_FLOAT_EQ(pillars[1]->y, pillars[0]->y);
+        EXPECT_NEAR(pillars[1]->x - pillars[0]->x, 2.0f * c.wantAside, 20.0f);
+    }
 }
 
 }  // namespace morvath_slot4_test_local
