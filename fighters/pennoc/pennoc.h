@@ -58,7 +58,7 @@ std::span<const Pennoc::Entry> NormalRelayActions();
 std::span<const Pennoc::Entry> SkillSlot0Actions();
 // The skills of slot 0, variants 1 and 2, 505-513 (pennoc_skills_slot0_units.cpp).
 std::span<const Pennoc::Entry> SkillSlot0UnitActions();
-// The skills of slot 1, variants 0 and 1, 520-526 (pennoc_skills_slot1.cpp).
+// The skills of slot 1, 520-531 (pennoc_skills_slot1.cpp).
 std::span<const Pennoc::Entry> SkillSlot1Actions();
 // The skills of slot 3, 560-570 (pennoc_skills_slot3.cpp).
 std::span<const Pennoc::Entry> SkillSlot3Actions();

@@ -34,17 +34,6 @@ void MakeBurst(Object& o, std::int16_t corePart) {
     o.PlayCharacterSound(kOwnSoundBurst);
 }
 
-// A core makes its two rings and carries the burst's hit.
-void EnterBurstPiece(Object& o) {
-    if (o.part == kBurstCore || o.part == kStuckCore) {
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kBurstRing);
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kShockRing);
-        o.hitsLeft = 1;
-    } else if (o.part == kShockRing) {
-        o.rotationZ = DrawF(360);
-    }
-}
-
 void EnterThrownUnit(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kThrownSkillIndex;
@@ -165,39 +154,6 @@ bool Lob(Object& o) {
     return false;
 }
 
-bool Core(Object& o) {
-    o.CheckGrazed(0);
-    o.scaleX -= 0.01f;
-    o.scaleY = o.scaleX;
-    if (FadeAboveOrEnd(o, 10)) return true;
-    LowerGreenBlue(o, 10);
-    return false;
-}
-
-bool FlickerRing(Object& o, float growth) {
-    o.scaleX += growth;
-    o.scaleY = o.scaleX;
-    if (o.partTicks < 1) return false;
-    if ((o.color & 0xFFu) > 20) {
-        if (FadeAboveOrEnd(o, 20)) return true;
-        o.color &= 0xFFFF0000u;
-    } else {
-        LowerGreenBlue(o, 20);
-    }
-    return false;
-}
-
-bool ShockRing(Object& o) {
-    o.scaleX += 0.1f;
-    o.scaleY = o.scaleX;
-    for (int shift : {0, 8}) {
-        const std::uint32_t byte = (o.color >> shift) & 0xFFu;
-        const std::uint32_t lowered = byte < 30 ? 0 : byte - 30;
-        o.color = (o.color & ~(0xFFu << shift)) | lowered << shift;
-    }
-    return FadeOut(o, 25);
-}
-
 void UpdateExplodingUnit(Object& o) {
     if (ErasedByCollision(o)) return;
     const bool lobbed = o.action == kObjectLobbedUnit;
@@ -209,20 +165,11 @@ void UpdateExplodingUnit(Object& o) {
         case kSpentBody:
             stop = Tumble(o);
             break;
-        case kBurstCore:
-        case kStuckCore:
-            stop = Core(o);
-            break;
-        case kBurstRing:
-            stop = FlickerRing(o, lobbed ? 0.04f : 0.02f);
-            break;
-        case kShockRing:
-            stop = ShockRing(o);
-            break;
         case kStuck:
             if (!lobbed) stop = Stick(o);
             break;
         default:
+            stop = UpdateBurstPiece(o, lobbed ? 0.04f : 0.02f);
             break;
     }
     if (!stop) StepOrDie(o);
@@ -236,6 +183,67 @@ constexpr Object::Entry kBurstObjectsEntries[] = {
 }  // namespace
 
 namespace pennoc {
+
+namespace {
+
+bool Core(PennocObject& o) {
+    o.CheckGrazed(0);
+    o.scaleX -= 0.01f;
+    o.scaleY = o.scaleX;
+    if (FadeAboveOrEnd(o, 10)) return true;
+    LowerGreenBlue(o, 10);
+    return false;
+}
+
+bool FlickerRing(PennocObject& o, float growth) {
+    o.scaleX += growth;
+    o.scaleY = o.scaleX;
+    if (o.partTicks < 1) return false;
+    if ((o.color & 0xFFu) > 20) {
+        if (FadeAboveOrEnd(o, 20)) return true;
+        o.color &= 0xFFFF0000u;
+    } else {
+        LowerGreenBlue(o, 20);
+    }
+    return false;
+}
+
+bool ShockRing(PennocObject& o) {
+    o.scaleX += 0.1f;
+    o.scaleY = o.scaleX;
+    for (int shift : {0, 8}) {
+        const std::uint32_t byte = (o.color >> shift) & 0xFFu;
+        const std::uint32_t lowered = byte < 30 ? 0 : byte - 30;
+        o.color = (o.color & ~(0xFFu << shift)) | lowered << shift;
+    }
+    return FadeOut(o, 25);
+}
+
+}  // namespace
+
+void EnterBurstPiece(PennocObject& o) {
+    if (o.part == kBurstCore || o.part == kStuckCore) {
+        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kBurstRing);
+        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kShockRing);
+        o.hitsLeft = 1;
+    } else if (o.part == kShockRing) {
+        o.rotationZ = DrawF(360);
+    }
+}
+
+bool UpdateBurstPiece(PennocObject& o, float ringGrowth) {
+    switch (o.part) {
+        case kBurstCore:
+        case kStuckCore:
+            return Core(o);
+        case kBurstRing:
+            return FlickerRing(o, ringGrowth);
+        case kShockRing:
+            return ShockRing(o);
+        default:
+            return false;
+    }
+}
 
 std::span<const PennocObject::Entry> BurstObjects() {
     return kBurstObjectsEntries;

@@ -29,6 +29,7 @@ inline constexpr std::int16_t kObjectReturner = 811;
 inline constexpr std::int16_t kObjectRingUnit = 812;
 inline constexpr std::int16_t kObjectThrownUnit = 815;
 inline constexpr std::int16_t kObjectLobbedUnit = 816;
+inline constexpr std::int16_t kObjectWalkerUnit = 817;
 inline constexpr std::int16_t kObjectHomingRelay = 825;
 inline constexpr std::int16_t kObjectRelayLaser = 827;
 inline constexpr std::int16_t kObjectOrbiter = 830;

@@ -22,7 +22,8 @@ const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
     static const ActionTable table{StateObjects(), NormalUnitObjects(), WalkerObjects(),
                                    RelayObjects(), SentryObjects(),     ReturnerObjects(),
-                                   BurstObjects(), OrbiterObjects(),    LaserObjects()};
+                                   BurstObjects(), WalkerUnitObjects(), OrbiterObjects(),
+                                   LaserObjects()};
     return table;
 }
 

@@ -59,6 +59,12 @@ void EnterGuardGlow(PennocObject& o);
 // true when it ended (also with no parent).
 bool GuardGlow(PennocObject& o, std::int16_t activePart);
 
+// The burst pieces of the exploding units (a core in part 2, or 815's 5, that makes the ring
+// of part 3 and the shock ring of part 4): their set-up, and their frame with the ring
+// growing by `ringGrowth`; true when the piece ended (false for any other part).
+void EnterBurstPiece(PennocObject& o);
+bool UpdateBurstPiece(PennocObject& o, float ringGrowth);
+
 // The groups of the object table, each in its own file.
 // The guard glow 998 (pennoc_state_objects.cpp).
 std::span<const PennocObject::Entry> StateObjects();
@@ -76,6 +82,8 @@ std::span<const PennocObject::Entry> SentryObjects();
 std::span<const PennocObject::Entry> ReturnerObjects();
 // Slot 1's thrown unit 815, lobbed unit 816 and their burst pieces (pennoc_burst_objects.cpp).
 std::span<const PennocObject::Entry> BurstObjects();
+// Slot 1's walking unit 817 (pennoc_walker_unit_objects.cpp).
+std::span<const PennocObject::Entry> WalkerUnitObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

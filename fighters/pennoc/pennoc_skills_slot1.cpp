@@ -1,7 +1,8 @@
 // The skills of slot 1: variant 0 (520 and 521 on the ground, 522 and 523 in the air) leaps
 // backwards throwing a volley of units 815, held through frame 3 a higher leap with a bigger
 // volley; variant 1 (525, 526) lobs a scattered volley of units 816 from 124 ahead, held
-// through frame 8 a single bigger volley after a wind-up.
+// through frame 8 a single bigger volley after a wind-up; variant 2 (530, 531) sets down a
+// walking unit 817, of the first or the second kind by the button.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_attack_steps.h"
@@ -18,6 +19,7 @@ constexpr std::int16_t kHeldLeap = 4;
 constexpr std::int16_t kLeapLanded = 8;
 constexpr std::int16_t kLobSkillIndex = 5;
 constexpr int kOwnSoundLob = 3;
+constexpr int kOwnSoundWalkerSet = 40;
 
 void EnterLeapCast(Pennoc& t) {
     t.hitResult = 0;
@@ -123,10 +125,32 @@ void UpdateLobCastC(Pennoc& t) {
     UpdateLobCast(t, true);
 }
 
+void EnterWalkerCast(Pennoc& t) {
+    t.hitResult = 0;
+    t.StopMotion();
+    t.holdFlag() = 1;
+}
+
+void UpdateWalkerCast(Pennoc& t, float kind) {
+    if (t.FollowFloor()) return;
+    if (StepEndsIn(t, kStand)) return;
+    if (!FrameStarted(t, 0, 3)) return;
+    SpawnAt(t, kObjectWalkerUnit, 0.0f, 100.0f, {3.0f, 5.0f, kind});
+    t.PlayCharacterSound(kOwnSoundWalkerSet);
+    FireSkill(t);
+}
+void UpdateWalkerCastB(Pennoc& t) {
+    UpdateWalkerCast(t, 0.0f);
+}
+void UpdateWalkerCastC(Pennoc& t) {
+    UpdateWalkerCast(t, 9.0f);
+}
+
 constexpr Pennoc::Entry kPennocSkillsSlot1Entries[] = {
-    {520, 520, EnterLeapCast, UpdateLeapCastB},    {521, 521, EnterLeapCast, UpdateLeapCastC},
-    {522, 522, EnterLeapCast, UpdateAirLeapCastB}, {523, 523, EnterLeapCast, UpdateAirLeapCastC},
-    {525, 525, EnterLeapCast, UpdateLobCastB},     {526, 526, EnterLeapCast, UpdateLobCastC},
+    {520, 520, EnterLeapCast, UpdateLeapCastB},     {521, 521, EnterLeapCast, UpdateLeapCastC},
+    {522, 522, EnterLeapCast, UpdateAirLeapCastB},  {523, 523, EnterLeapCast, UpdateAirLeapCastC},
+    {525, 525, EnterLeapCast, UpdateLobCastB},      {526, 526, EnterLeapCast, UpdateLobCastC},
+    {530, 530, EnterWalkerCast, UpdateWalkerCastB}, {531, 531, EnterWalkerCast, UpdateWalkerCastC},
 };
 
 }  // namespace

@@ -100,5 +100,32 @@ TEST_F(PennocSlot1, ALobbedUnitBurstsNearTheOpponentOnlyOnItsWayDown) {
     }
 }
 
+// From level 2 a walker of the first kind jumps at an opponent above it, once; casting the
+// skill again flings a walking or jumping walker (rising at 7.5) but not one in its hop.
+TEST_F(PennocSlot1, WalkersJumpOnceAndACastFlingsAllButTheHopping) {
+    SetLevel(9, 2);
+    opponent->y = 150.0f;
+    PennocObject* walker = Make(kObjectWalkerUnit, 700.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    StepObjects();
+    EXPECT_EQ(walker->part, 7);
+    EXPECT_FLOAT_EQ(walker->vy, 7.0f);
+    walker->GotoPart(1);
+    StepObjects();
+    EXPECT_EQ(walker->part, 1) << "no second jump";
+
+    struct Case {
+        std::int16_t part;
+        bool flung;
+    };
+    for (const Case& c : {Case{1, true}, Case{7, true}, Case{10, true}, Case{8, false}}) {
+        Reset();
+        fighter->SetAction(530);
+        PennocObject* unit = Make(kObjectWalkerUnit, 300.0f, 200.0f, 0.0f, 0.0f, 1.0f);
+        unit->GotoPart(c.part);
+        StepObjects();
+        EXPECT_EQ(unit->part == 6 && unit->vy == 7.5f, c.flung) << c.part;
+    }
+}
+
 }  // namespace pennoc_slot1_test_local
 }  // namespace
