@@ -1,6 +1,8 @@
 // The objects of the slot-3 skills: the gap 825 the fighter sinks into and comes out of
 // (masking the fighter as it passes), the gaps and pieces 826 of the travel under the
 // floor, and the warp-mark markers 827.
+#include <algorithm>
+
 #include "battle/object/actions/object_program_kit.h"
 #include "effects/mask_sprite.h"
 #include "fighters/orvane/orvane.h"
@@ -85,6 +87,11 @@ void UpdateSinkGap(Object& o) {
 
 // 826 ---------------------------------------------------------------------------------
 constexpr float kHeadGap = 130.0f;
+constexpr float kDropPivot = 135.0f;
+constexpr std::int16_t kDropPart = 9;
+constexpr std::int16_t kRisePart = 10;
+constexpr std::int16_t kFallPart = 11;
+constexpr float kSpin = -40.0f;
 
 bool OwnerTravels(const Object& o) {
     return OwnerIn(o, 565, 566);
@@ -102,7 +109,73 @@ void EnterTravelGap(Object& o) {
         o.values[0] = static_cast<float>(fighter_kit::RollSigned(20) - 10);
     } else if (o.part == 5) {
         PutMask(o, kObjectMaskFloor, o.x, o.y, 2.0f, 2.0f, o.facing);
+    } else if (o.part == kDropPart || o.part == kRisePart) {
+        o.pivotX = 0.0f;
+        o.pivotY = kDropPivot;
+        o.hitsLeft = 1;
+        if (o.part == kDropPart) {
+            o.vx = 6.0f;
+            o.vy = 30.0f;
+        }
+        o.values[0] = o.part == kDropPart ? -230.0f : -250.0f;
+        PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
+        SpawnChildAt(o, kObjectTravelGap, o.x, o.y + kHeadGap, 0.0f, 0.0f, 0.0f);
     }
+}
+
+// The drop rides w0 above the fighter; once it comes past the fighter it hands the fighter
+// its position, its fall and gravity 1 in part 2 of the travel, and goes. True once gone.
+bool DropStep(Object& o) {
+    Orvane& owner = o.Owner();
+    o.values[0] += o.vy;
+    o.y = owner.y + o.values[0];
+    owner.rotationZ = o.rotationZ;
+    if (o.values[0] <= 0.0f) return false;
+    owner.GotoPart(2);
+    owner.x = o.x;
+    owner.y = o.y;
+    owner.vy = o.vy;
+    owner.gravity = 1.0f;
+    Die(o);
+    return true;
+}
+
+void MaskOnTheFloor(Object& o) {
+    if (!o.mask) return;
+    o.mask->x = o.x;
+    o.mask->y = FloorUnder(o);
+}
+
+// 566's drop rises with the fighter under the opponent until the fighter's frame 2 lets
+// it fall.
+bool RunRisingDrop(Object& o) {
+    const Orvane& owner = o.Owner();
+    o.x = owner.x;
+    o.y = owner.y + o.values[0];
+    MaskOnTheFloor(o);
+    o.values[0] = std::min(o.values[0] + 20.0f, -115.0f);
+    if (owner.hitStop == 0) o.rotationZ += kSpin;
+    if (owner.action != 566) {
+        Die(o);
+        return false;
+    }
+    if (owner.part == 1 && owner.frame == 2) {
+        o.NextPart();
+        o.vy = 17.5f;
+    }
+    return true;
+}
+
+bool RunFallingDrop(Object& o) {
+    o.x = o.Owner().x;
+    if (o.part == kFallPart) {
+        MaskOnTheFloor(o);
+    } else if (o.mask) {
+        o.mask->y = FloorUnder(o);
+    }
+    o.vy -= 0.5f;
+    o.rotationZ += kSpin;
+    return !DropStep(o);
 }
 
 // The gap over the travelling fighter's head, cut off below the floor.
@@ -183,6 +256,13 @@ void UpdateTravelGap(Object& o) {
         case 6:
         case 7:
             goesOn = RunFloorGap(o);
+            break;
+        case kDropPart:
+        case kFallPart:
+            goesOn = RunFallingDrop(o);
+            break;
+        case kRisePart:
+            goesOn = RunRisingDrop(o);
             break;
         default:
             break;

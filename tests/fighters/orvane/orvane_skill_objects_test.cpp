@@ -194,5 +194,52 @@ TEST_F(OrvaneSkillObjects, TheLineEndsMeetInOneVortexOrCloseOnAKnockOut) {
     }
 }
 
+// 826's drop rides above the travelling fighter and, once past it, puts the fighter at its
+// position in part 2 with its fall and gravity 1, turned with it, and goes in that frame:
+// 565's drop at once, 566's after rising until the fighter's frame 2.
+TEST_F(OrvaneSkillObjects, TheDropCarriesTheFighterIntoPartTwo) {
+    struct Case {
+        std::int16_t action;
+        float part;
+        int risingFrames;  // 566: frames at frame 1 before the fighter reaches frame 2
+        int fallFrames;    // frames from the fall (566: from its frame 2) to the hand-over
+        float y, vy;       // the fighter's y (from -250) and fall at the hand-over
+    };
+    const Case cases[] = {
+        {565, 9.0f, 0, 9, -250.0f + 17.5f, 25.5f},
+        {566, 10.0f, 10, 9, -250.0f + 7.0f, 13.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Reset();
+        fighter->SetActionAtPart(c.action, 1);
+        if (c.action == 566) fighter->SetFrame(1);
+        fighter->y = -250.0f;
+        fighter->gravity = 0.0f;
+        CharacterObject* drop = Make(826, fighter->x, fighter->y, {0, 0, c.part});
+        Step(c.risingFrames);
+        ASSERT_TRUE(drop->alive);
+        if (c.action == 566) fighter->SetFrame(2);
+        int frames = 0;
+        float rotation = 0.0f;
+        while (frames < 60 && fighter->part == 1) {
+            ASSERT_TRUE(drop->alive);
+            rotation = drop->rotationZ;
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.fallFrames);
+        EXPECT_EQ(fighter->part, 2);
+        EXPECT_FLOAT_EQ(fighter->y, c.y);
+        EXPECT_FLOAT_EQ(fighter->x, 480.0f);
+        EXPECT_FLOAT_EQ(fighter->vy, c.vy);
+        EXPECT_FLOAT_EQ(fighter->gravity, 1.0f);
+        EXPECT_FLOAT_EQ(fighter->rotationZ, rotation - 40.0f);
+        for (CharacterObject* o : Objects(*fighter, 826)) {
+            EXPECT_LT(o->part, 9) << "the drop is gone";
+        }
+    }
+}
+
 }  // namespace orvane_skill_objects_test_local
 }  // namespace
