@@ -393,7 +393,11 @@ void EnterTrains(Object& o) {
     o.hitsLeft = 1;
     GotoStartPart(o);
     if (o.part == 0) o.values[0] = 0.3f;
-    if (o.part == 1) PutMask(o, kObjectMaskGap, o.x, o.y, 20.0f, 4.0f, o.facing);
+    if (o.part == 1) {
+        // The train runs on the floor, so it casts its shadow there; the gap lies flat.
+        o.castsShadow = true;
+        PutMask(o, kObjectMaskGap, o.x, o.y, 20.0f, 4.0f, o.facing);
+    }
 }
 
 // The floor gap opens and sends a train at part times 4, 40, 76 and 112, and closes once the

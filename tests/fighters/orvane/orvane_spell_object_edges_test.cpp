@@ -147,5 +147,21 @@ TEST_F(OrvaneSpellObjectEdges, TheGapThrowsAfterTwiceItsIndex) {
     EXPECT_FALSE(thrown()) << "closed when the spell ended";
 }
 
+// The trains cast their shadow on the floor; the gap that sends them does not.
+TEST_F(OrvaneSpellObjectEdges, OnlyTheTrainsCastAShadow) {
+    fighter->SetAction(615);
+    fighter->SetFrame(6);
+    CharacterObject* gap = Make(865, 330.0f, 0.0f, {0, 0, 0});
+    Step(5);
+    EXPECT_FALSE(gap->castsShadow);
+    int trains = 0;
+    for (CharacterObject* o : Objects(*fighter, 865)) {
+        if (o->part != 1) continue;
+        ++trains;
+        EXPECT_TRUE(o->castsShadow);
+    }
+    EXPECT_EQ(trains, 1);
+}
+
 }  // namespace orvane_spell_object_edges_test_local
 }  // namespace
