@@ -238,6 +238,12 @@ TEST_F(OrvaneSkillObjects, TheDropCarriesTheFighterIntoPartTwo) {
         for (CharacterObject* o : Objects(*fighter, 826)) {
             EXPECT_LT(o->part, 9) << "the drop is gone";
         }
+        // The travel's own part-2 start (its launch and gravity) is not run again.
+        fighter->stageBound = 0;
+        fighter->snapToFloor = 0;
+        RunFrame();
+        EXPECT_FLOAT_EQ(fighter->gravity, 1.0f);
+        EXPECT_FLOAT_EQ(fighter->vy, c.vy - 1.0f);
     }
 }
 
