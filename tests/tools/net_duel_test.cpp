@@ -53,7 +53,10 @@ TEST(NetDuel, FourNodesOnAFaultyLinkPlayOneMatchAndTheSpectatorsReplayItTheSame)
     TempDir dir;
     const uint16_t port = FreePort();
     ASSERT_NE(port, 0);
-    const std::string faults = " --every --loss 0.05 --dup 0.01 --reorder 0.25 --delay 30";
+    // A generous patience: on a busy machine a node can stall for seconds, and the verdict
+    // is about the match and the replays, not how fast the nodes find each other.
+    const std::string faults =
+        " --every --loss 0.05 --dup 0.01 --reorder 0.25 --delay 30 --patience 120";
     const std::string address = "127.0.0.1:" + std::to_string(port);
     const std::string cwd = std::filesystem::current_path().string();
     // Spectators that come before the match began ask again; the second finds the host
