@@ -16,11 +16,6 @@ using namespace object_kit;
 using Object = OrvaneObject;
 
 constexpr int kOwnSoundEyeShot = 25;
-constexpr std::int16_t kEyePart = 2;
-constexpr std::int16_t kPupilPart = 3;
-constexpr std::int16_t kFiredPart = 4;
-constexpr std::int16_t kEyeShotPart = 5;
-constexpr std::int16_t kEyeDebrisPart = 8;
 
 int EyeLevel(const Object& o) {
     return o.Owner().effectiveSkillLevels[10];
@@ -56,9 +51,9 @@ void EnterEyeGap(Object& o) {
         case kEyePart:
             SetAlpha(o, 0);
             if (EyeKind(o) != 0.0f) ClearBlueGreen(o);
-            SpawnEyePart(o, kPupilPart, true, o.params[0], 0.0f);
+            SpawnEyePart(o, kEyePupilPart, true, o.params[0], 0.0f);
             break;
-        case kPupilPart:
+        case kEyePupilPart:
             SetAlpha(o, 0);
             if (EyeKind(o) != 0.0f) ClearBlueGreen(o);
             break;
@@ -126,7 +121,7 @@ bool RunEye(Object& o) {
             SpawnEyePart(o, kEyeShotPart, false, AimAtTarget(o),
                          2.0f * static_cast<float>(EyeLevel(o)) + 20.0f);
             o.PlayCharacterSound(kOwnSoundEyeShot);
-            o.GotoPart(kFiredPart);
+            o.GotoPart(kEyeFiredPart);
             return false;
         }
     }
@@ -141,7 +136,7 @@ bool RunEye(Object& o) {
 bool RunPupil(Object& o) {
     SetAlpha(o, std::min(255, Alpha(o) + 25));
     auto* eye = o.parent;
-    if (!eye || eye->part == kFiredPart || eye->counters[0] > 0) {
+    if (!eye || eye->part == kEyeFiredPart || eye->counters[0] > 0) {
         Die(o);
         return false;
     }
@@ -157,58 +152,11 @@ bool RunShot(Object& o) {
         Die(o);
         return false;
     }
-    if (o.hitsLeft == 0) {
-        o.GotoPart(kEyeDebrisPart);
-        o.vx = o.vy = 0.0f;
-        for (int i = 0; i < 8; ++i) {
-            const float heading = DrawF(360);
-            SpawnAt(o, kObjectEyeGap, o.x, o.y, heading, DrawF(13) + 5.0f, 7.0f);
-        }
-        return false;
-    }
-    if (o.partTicks % 3 == 0) {
-        const float heading = DrawF(360);
-        SpawnAt(o, kObjectEyeGap, o.x, o.y, heading, DrawF(4) + 2.0f, 6.0f);
-    }
-    HeadingMotion(o);
-    Move(o);
-    if (!Outside(o, -200.0f, 1480.0f, -300.0f, 1100.0f)) return true;
-    Die(o);
-    return false;
+    return FlyEyeShot(o, kObjectEyeGap, 3);
 }
 
 void UpdateEyeGap(Object& o) {
-    if (Outside(o, -100.0f, 1380.0f, -120.0f, 1000.0f)) {
-        Die(o);
-        return;
-    }
-    bool goesOn = true;
-    switch (o.part) {
-        case 0:
-        case 1:
-            goesOn = RunGap(o);
-            break;
-        case kEyePart:
-            goesOn = RunEye(o);
-            break;
-        case kPupilPart:
-            goesOn = RunPupil(o);
-            break;
-        case kFiredPart:
-            goesOn = RunFiredEye(o);
-            break;
-        case kEyeShotPart:
-            goesOn = RunShot(o);
-            break;
-        case 6:
-        case 7:
-            goesOn = RunEyeParticle(o);
-            break;
-        default:
-            goesOn = ShrinkAway(o);
-            break;
-    }
-    if (goesOn && o.alive) StepOrDie(o);
+    UpdateEye(o, {RunGap, RunEye, RunPupil, RunShot});
 }
 
 constexpr OrvaneObject::Entry kOrvaneEyeObjects[] = {
@@ -240,6 +188,61 @@ bool RunFiredEye(OrvaneObject& o) {
         if (o.parent) o.parent->counters[0] = 1;
     }
     return true;
+}
+
+bool FlyEyeShot(OrvaneObject& o, std::int16_t pieceId, std::int32_t trailEvery) {
+    if (o.hitsLeft == 0) {
+        o.GotoPart(kEyeDebrisPart);
+        o.vx = o.vy = 0.0f;
+        for (int i = 0; i < 8; ++i) {
+            const float heading = DrawF(360);
+            SpawnAt(o, pieceId, o.x, o.y, heading, DrawF(13) + 5.0f, 7.0f);
+        }
+        return false;
+    }
+    if (o.partTicks % trailEvery == 0) {
+        const float heading = DrawF(360);
+        SpawnAt(o, pieceId, o.x, o.y, heading, DrawF(4) + 2.0f, 6.0f);
+    }
+    HeadingMotion(o);
+    Move(o);
+    if (!Outside(o, -200.0f, 1480.0f, -300.0f, 1100.0f)) return true;
+    Die(o);
+    return false;
+}
+
+void UpdateEye(OrvaneObject& o, const EyeSteps& steps) {
+    if (Outside(o, -100.0f, 1380.0f, -120.0f, 1000.0f)) {
+        Die(o);
+        return;
+    }
+    bool goesOn = true;
+    switch (o.part) {
+        case 0:
+        case 1:
+            goesOn = steps.gap(o);
+            break;
+        case kEyePart:
+            goesOn = steps.eye(o);
+            break;
+        case kEyePupilPart:
+            goesOn = steps.pupil(o);
+            break;
+        case kEyeFiredPart:
+            goesOn = RunFiredEye(o);
+            break;
+        case kEyeShotPart:
+            goesOn = steps.shot(o);
+            break;
+        case 6:
+        case 7:
+            goesOn = RunEyeParticle(o);
+            break;
+        default:
+            goesOn = ShrinkAway(o);
+            break;
+    }
+    if (goesOn && o.alive) StepOrDie(o);
 }
 
 std::span<const OrvaneObject::Entry> EyeObjects() {

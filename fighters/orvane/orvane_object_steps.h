@@ -34,6 +34,25 @@ bool CloseUp(OrvaneObject& o);
 // A warning line of a line gap (812, 857): reddens and thins, and at its part time p1 the
 // line shot `id` follows (with character sound 23 when `sound`); it dies once thin.
 void RunLineWarning(OrvaneObject& o, std::int16_t id, bool sound);
+// The parts of an eye (822, 858): 0 and 1 the gap, then the eye, its pupil, the fired eye,
+// its shot, two kinds of particles (6, 7) and the debris of a shot that hit.
+inline constexpr std::int16_t kEyePart = 2;
+inline constexpr std::int16_t kEyePupilPart = 3;
+inline constexpr std::int16_t kEyeFiredPart = 4;
+inline constexpr std::int16_t kEyeShotPart = 5;
+inline constexpr std::int16_t kEyeDebrisPart = 8;
+// The steps by which the two eyes differ.
+struct EyeSteps {
+    bool (*gap)(OrvaneObject&);
+    bool (*eye)(OrvaneObject&);
+    bool (*pupil)(OrvaneObject&);
+    bool (*shot)(OrvaneObject&);
+};
+// An eye's frame: gone outside the view's margin, else its part's step, then the animation.
+void UpdateEye(OrvaneObject& o, const EyeSteps& steps);
+// An eye's shot in flight: once it hit, eight pieces `pieceId` and the debris part; else a
+// trail piece every `trailEvery` frames, and gone far outside the view.
+bool FlyEyeShot(OrvaneObject& o, std::int16_t pieceId, std::int32_t trailEvery);
 // The eye after firing (822, 858): after 11 frames it ends its gap, then shrinks away.
 bool RunFiredEye(OrvaneObject& o);
 // An eye's particles (its parts 6 and 7) and its end (part 8). False once faded away.

@@ -202,11 +202,6 @@ void UpdateSpellLines(Object& o) {
 }
 
 // 858 -----------------------------------------------------------------------------------
-constexpr std::int16_t kEyePart = 2;
-constexpr std::int16_t kPupilPart = 3;
-constexpr std::int16_t kFiredPart = 4;
-constexpr std::int16_t kShotPart = 5;
-constexpr std::int16_t kDebrisPart = 8;
 constexpr int kOwnSoundEyeShot = 25;
 constexpr std::int32_t kEyeLifetime = 600;
 
@@ -229,14 +224,14 @@ void EnterSpellEye(Object& o) {
             o.freezeExempt = 1;
             SetAlpha(o, 0);
             if (parent) SetScale(o, parent->values[0]);
-            SpawnEyeChild(o, kPupilPart, o.params[0]);
+            SpawnEyeChild(o, kEyePupilPart, o.params[0]);
             break;
-        case kPupilPart:
+        case kEyePupilPart:
             o.freezeExempt = 1;
             SetAlpha(o, 0);
             if (parent) SetScale(o, parent->scaleX);
             break;
-        case kShotPart:
+        case kEyeShotPart:
             o.hitsLeft = 1;
             o.rotationZ = o.params[0];
             break;
@@ -302,9 +297,10 @@ bool RunSpellEyeBall(Object& o) {
         }
         if (o.counters[0] == 0 && EyeMayFire(o)) {
             const float level = static_cast<float>(o.Owner().effectiveSkillLevels[10]);
-            SpawnAt(o, kObjectSpellEye, o.x, o.y, AimAtTarget(o), 2.0f * level + 20.0f, kShotPart);
+            SpawnAt(o, kObjectSpellEye, o.x, o.y, AimAtTarget(o), 2.0f * level + 20.0f,
+                    kEyeShotPart);
             o.PlayCharacterSound(kOwnSoundEyeShot);
-            o.GotoPart(kFiredPart);
+            o.GotoPart(kEyeFiredPart);
             return false;
         }
     }
@@ -319,7 +315,7 @@ bool RunSpellEyeBall(Object& o) {
 bool RunSpellPupil(Object& o) {
     SetAlpha(o, std::min(255, Alpha(o) + 25));
     auto* eye = o.parent;
-    if (!eye || eye->part == kFiredPart || eye->counters[0] > 0) {
+    if (!eye || eye->part == kEyeFiredPart || eye->counters[0] > 0) {
         Die(o);
         return false;
     }
@@ -330,58 +326,11 @@ bool RunSpellPupil(Object& o) {
 }
 
 bool RunSpellEyeShot(Object& o) {
-    if (o.hitsLeft == 0) {
-        o.GotoPart(kDebrisPart);
-        o.vx = o.vy = 0.0f;
-        for (int i = 0; i < 8; ++i) {
-            const float heading = DrawF(360);
-            SpawnAt(o, kObjectSpellEye, o.x, o.y, heading, DrawF(13) + 5.0f, 7.0f);
-        }
-        return false;
-    }
-    if (o.partTicks % 10 == 0) {
-        const float heading = DrawF(360);
-        SpawnAt(o, kObjectSpellEye, o.x, o.y, heading, DrawF(4) + 2.0f, 6.0f);
-    }
-    HeadingMotion(o);
-    Move(o);
-    if (!Outside(o, -200.0f, 1480.0f, -300.0f, 1100.0f)) return true;
-    Die(o);
-    return false;
+    return FlyEyeShot(o, kObjectSpellEye, 10);
 }
 
 void UpdateSpellEye(Object& o) {
-    if (Outside(o, -100.0f, 1380.0f, -120.0f, 1000.0f)) {
-        Die(o);
-        return;
-    }
-    bool goesOn = true;
-    switch (o.part) {
-        case 0:
-        case 1:
-            goesOn = RunSpellEyeGap(o);
-            break;
-        case kEyePart:
-            goesOn = RunSpellEyeBall(o);
-            break;
-        case kPupilPart:
-            goesOn = RunSpellPupil(o);
-            break;
-        case kFiredPart:
-            goesOn = RunFiredEye(o);
-            break;
-        case kShotPart:
-            goesOn = RunSpellEyeShot(o);
-            break;
-        case 6:
-        case 7:
-            goesOn = RunEyeParticle(o);
-            break;
-        default:
-            goesOn = ShrinkAway(o);
-            break;
-    }
-    if (goesOn && o.alive) StepOrDie(o);
+    UpdateEye(o, {RunSpellEyeGap, RunSpellEyeBall, RunSpellPupil, RunSpellEyeShot});
 }
 
 // 865 -----------------------------------------------------------------------------------
