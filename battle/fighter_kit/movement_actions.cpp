@@ -23,6 +23,7 @@ constexpr std::int16_t kCrouch = common_action::kCrouch;
 constexpr std::int16_t kFall = common_action::kFall;
 constexpr std::int16_t kLanding = common_action::kLanding;
 constexpr std::int16_t kDashStop = 204;
+constexpr std::int16_t kBackDashStop = 205;
 constexpr std::int16_t kDashJumpUp = 211;
 constexpr std::int16_t kDashJumpForward = 212;
 constexpr std::int16_t kFlightLanding = 215;
@@ -228,9 +229,12 @@ bool RunEnds(CharacterEx& t, const DashNumbers& dash) {
     return false;
 }
 
-void DashLaunch(CharacterEx& t, const DashNumbers& dash) {
+void DashLaunch(CharacterEx& t, const DashNumbers& dash, std::int8_t puffFacing) {
     t.SetWalkVelocity(dash.speed);
-    LaunchPuff(t, t.facing, t.x + kPuffAhead * t.facing, t.y + kPuffAhead, t.x, t.y + kPuffAhead);
+    LaunchPuff(t, puffFacing, t.x + kPuffAhead * t.facing, t.y + kPuffAhead, t.x, t.y + kPuffAhead);
+}
+void DashLaunch(CharacterEx& t, const DashNumbers& dash) {
+    DashLaunch(t, dash, t.facing);
 }
 
 void UpdateDash(CharacterEx& t, const Numbers& n) {
@@ -310,10 +314,35 @@ void UpdateBackStep(CharacterEx& t, const BackStepNumbers& step) {
         LaunchPuff(t, Behind(t), t.x, t.y + step.puffHeight, t.x, t.y + step.puffHeight);
     }
 }
+// 201 and 224 as runs: 200 backwards, ending in 205 once back is let go or at the limit.
+void UpdateBackRun(CharacterEx& t, const DashNumbers& run) {
+    if (t.FollowFloor()) return;
+    t.momentumFlag = 1;
+    t.StepAnimation();
+    if (t.part == 1) {
+        if (EveryFifthTick(t)) Dust(t, kEffectDust, Behind(t));
+        const std::int16_t count = ++t.actionCounter();
+        const bool holdingBack = t.facing * t.stickX < 0;
+        if ((count > run.releaseFrames && !holdingBack) || count > run.maxFrames) {
+            t.SetAction(kBackDashStop);
+            return;
+        }
+    }
+    if (At(t, run.launch)) DashLaunch(t, run, Behind(t));
+}
+
 void UpdateBackDash(CharacterEx& t, const Numbers& n) {
+    if (n.backRun.speed != 0.0f) {
+        UpdateBackRun(t, n.backRun);
+        return;
+    }
     UpdateBackStep(t, n.backDash);
 }
 void UpdateGuardCancelBackStep(CharacterEx& t, const Numbers& n) {
+    if (n.guardCancelBackRun.speed != 0.0f) {
+        UpdateBackRun(t, n.guardCancelBackRun);
+        return;
+    }
     UpdateBackStep(t, n.guardCancelBackStep);
 }
 
@@ -380,6 +409,21 @@ void UpdateDashStop(CharacterEx& t, const Numbers& n) {
     }
 }
 
+// 205: the back run's stop, 204 mirrored.
+void UpdateBackDashStop(CharacterEx& t, const Numbers& n) {
+    if (t.FollowFloor()) return;
+    t.vx += n.dashStopBrake;
+    if (t.vx > 0.0f) {
+        t.vx = 0.0f;
+        t.momentumFlag = 0;
+    }
+    if (t.StepAnimation()) {
+        t.SetAction(kStand);
+        if (n.dashStopEndsStopped) t.StopMotion();
+        t.momentumFlag = 0;
+    }
+}
+
 void UpdateHighJump(CharacterEx& t, const Numbers& n, const HighJumpNumbers& jump) {
     if (t.part == 0 && t.FollowFloor()) return;
     if (t.IsLanding()) {
@@ -415,7 +459,7 @@ void EnterFlightFrame(CharacterEx& t, const Numbers& n) {
     t.gravity = n.flightGravity;
     t.pivotX = 0.0f;
     t.pivotY = n.flightPivotY;
-    t.actionParam() = n.flightSpeed;
+    t.actionParam() = n.flightStartSpeed != 0.0f ? n.flightStartSpeed : n.flightSpeed;
     t.actionParam4() = 0.0f;
 }
 void EnterFlight(CharacterEx& t, const Numbers& n) {
@@ -573,8 +617,9 @@ constexpr MovementProgramEntry kPrograms[] = {
     {224, 224, nullptr, UpdateGuardCancelBackStep},
     {225, 225, nullptr, UpdateAirGuardCancelBack},
     {226, 226, nullptr, UpdateAirGuardCancelForward},
+    {205, 205, nullptr, UpdateBackDashStop},
 };
-static_assert(std::size(kPrograms) == kMovementProgramCount);
+static_assert(std::size(kPrograms) == kMovementProgramCount + 1);
 
 }  // namespace
 

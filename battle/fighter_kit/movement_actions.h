@@ -26,6 +26,8 @@ struct MovementProgramEntry {
 };
 
 inline constexpr std::size_t kMovementProgramCount = 34;
+// The back dash stop 205, after the others: only a fighter whose back dashes run has it.
+inline constexpr std::size_t kBackRunStopProgram = kMovementProgramCount;
 const MovementProgramEntry& MovementProgram(std::size_t index);
 
 // The movement programs bound to a fighter class and its numbers.
@@ -56,6 +58,14 @@ template <typename T, const MovementNumbers& kNumbers>
 std::span<const ModuleActionEntry<T>> MovementActions() {
     static const auto entries =
         BoundMovement<T, kNumbers>::All(std::make_index_sequence<kMovementProgramCount>());
+    return entries;
+}
+
+// The back dash stop 205 of a fighter whose back dashes run (MovementNumbers::backRun).
+template <typename T, const MovementNumbers& kNumbers>
+std::span<const ModuleActionEntry<T>> BackRunStopActions() {
+    static const auto entries =
+        BoundMovement<T, kNumbers>::All(std::index_sequence<kBackRunStopProgram>());
     return entries;
 }
 

@@ -151,6 +151,12 @@ struct MovementNumbers {
     DashNumbers guardCancelDash{};
     BackStepNumbers backDash{};
     BackStepNumbers guardCancelBackStep{};
+    // 201 and 224 as runs backwards when their speed is not 0 (the hops above then go
+    // unused): the run of part 1 ends in the back dash stop 205 after `releaseFrames`
+    // counted frames without back held, or after `maxFrames`. A fighter with runs lists
+    // 205 too (BackRunStopActions).
+    DashNumbers backRun{};
+    DashNumbers guardCancelBackRun{};
     AirDashNumbers airDashForward{};
     AirDashNumbers airDashBack{};
     AirDashNumbers airGuardCancelBack{};
@@ -164,8 +170,9 @@ struct MovementNumbers {
     HighJumpNumbers highJumps[8]{};
     float flightGravity{};
     float flightPivotY{};
-    bool flightResetsDraw{};  // 214 also starts with the draw parameters reset (217 always)
-    float flightSpeed{};      // the speed a flight starts with and grows back to
+    bool flightResetsDraw{};   // 214 also starts with the draw parameters reset (217 always)
+    float flightSpeed{};       // the speed a flight starts with and grows back to
+    float flightStartSpeed{};  // not 0: a slower start, growing to flightSpeed
     float flightAcceleration{};
     float flightCeiling{};
     FlightNumbers flight{};

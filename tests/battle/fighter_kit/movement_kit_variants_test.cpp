@@ -197,6 +197,11 @@ constexpr MovementNumbers kJumpWithoutPeak = {
 constexpr MovementNumbers kLaunchedInPartZero = {.rollForward = kRollSlidingFromEntry,
                                                  .backDash = kHopFromFrameTwo};
 constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
+// A flight that starts at 7 and grows by 0.5 a frame to 10.
+constexpr MovementNumbers kSlowStartFlight = {.flightSpeed = 10.0f,
+                                              .flightStartSpeed = 7.0f,
+                                              .flightAcceleration = 0.5f,
+                                              .flight = kFlightRules};
 
 template <const MovementNumbers& kNumbers>
 const ModuleActionEntry<TestFighter>& Program(std::int16_t id) {
@@ -574,6 +579,27 @@ TEST_F(MovementKitVariantsTest, AFlightStillInXTurnsBackForwardOnlyWhereItsRules
         }
         EXPECT_EQ(fighter_->part, strict ? 3 : 1);
     }
+}
+
+TEST_F(MovementKitVariantsTest, AFlightMayStartSlowerAndGrowToItsSpeed) {
+    for (const float start : {7.0f, 10.0f}) {
+        SCOPED_TRACE(start);
+        fighter_->SetAction(kFlight);
+        fighter_->spirit = 1000;
+        fighter_->heldCounts[kButtonD] = 1;
+        fighter_->stickX = 1;
+        if (start == 7.0f) {
+            Program<kSlowStartFlight>(kFlight).enter(*fighter_);
+        } else {
+            Program<kDefaults>(kFlight).enter(*fighter_);
+        }
+        EXPECT_FLOAT_EQ(fighter_->actionParam(), start);
+    }
+    // The start part, then six flying frames: 7, 7.5, ... up to 10 and no further.
+    for (int i = 0; i < 7; ++i) Program<kSlowStartFlight>(kFlight).update(*fighter_);
+    ASSERT_EQ(fighter_->action, kFlight);
+    EXPECT_FLOAT_EQ(fighter_->actionParam(), 10.0f);
+    EXPECT_FLOAT_EQ(fighter_->vx, 10.0f) << "the last flying frame moved at the full speed";
 }
 
 }  // namespace movement_kit_variants_test_local
