@@ -58,7 +58,7 @@ const Pennoc::ActionTable& Pennoc::Actions() {
     using namespace pennoc;
     static const ActionTable table{
         MovementActions(),   NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
-        SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot3Actions(),
-        RushSpellActions(),  SystemCardActions()};
+        SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot2Actions(),
+        SkillSlot3Actions(), RushSpellActions(),      SystemCardActions()};
     return table;
 }

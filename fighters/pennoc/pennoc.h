@@ -60,6 +60,8 @@ std::span<const Pennoc::Entry> SkillSlot0Actions();
 std::span<const Pennoc::Entry> SkillSlot0UnitActions();
 // The skills of slot 1, 520-531 (pennoc_skills_slot1.cpp).
 std::span<const Pennoc::Entry> SkillSlot1Actions();
+// The skills of slot 2, 540-551 (pennoc_skills_slot2.cpp).
+std::span<const Pennoc::Entry> SkillSlot2Actions();
 // The skills of slot 3, 560-570 (pennoc_skills_slot3.cpp).
 std::span<const Pennoc::Entry> SkillSlot3Actions();
 // The spell of card 209, 609 and 659 (pennoc_spells_rush.cpp).

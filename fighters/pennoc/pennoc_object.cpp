@@ -20,10 +20,10 @@ constexpr float kKnockedAwaySpin = 15.0f;
 
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
-    static const ActionTable table{StateObjects(), NormalUnitObjects(), WalkerObjects(),
-                                   RelayObjects(), SentryObjects(),     ReturnerObjects(),
-                                   BurstObjects(), WalkerUnitObjects(), OrbiterObjects(),
-                                   LaserObjects()};
+    static const ActionTable table{StateObjects(),   NormalUnitObjects(), WalkerObjects(),
+                                   RelayObjects(),   SentryObjects(),     ReturnerObjects(),
+                                   BurstObjects(),   WalkerUnitObjects(), Slot2UnitObjects(),
+                                   OrbiterObjects(), LaserObjects()};
     return table;
 }
 

@@ -84,6 +84,9 @@ std::span<const PennocObject::Entry> ReturnerObjects();
 std::span<const PennocObject::Entry> BurstObjects();
 // Slot 1's walking unit 817 (pennoc_walker_unit_objects.cpp).
 std::span<const PennocObject::Entry> WalkerUnitObjects();
+// Slot 2's diving units 820, slashing units 821 and thrower units 822
+// (pennoc_slot2_unit_objects.cpp).
+std::span<const PennocObject::Entry> Slot2UnitObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).
