@@ -2,6 +2,7 @@
 
 #include "fighters/common/shared_ai1.h"
 #include "fighters/orvane/orvane_ids.h"
+#include "fighters/orvane/orvane_story.h"
 
 namespace {
 
@@ -54,16 +55,13 @@ void Orvane::UpdateAI() {
     UpdateSharedAI1(*this);
 }
 
-void Orvane::UpdateStoryAI() {
-    UpdateSharedAI1(*this);
-}
-
 const Orvane::ActionTable& Orvane::Actions() {
     using namespace orvane;
     static const ActionTable table{
         MovementActions(),     RollAndBackDashActions(), HitReactionActions(),
         NormalAttackActions(), NormalBulletActions(),    NormalShotActions(),
         SkillSlot0Actions(),   SkillSlot1Actions(),      SkillSlot2Actions(),
-        SkillSlot3Actions(),   SpellActions(),           RainSpellActions()};
+        SkillSlot3Actions(),   SpellActions(),           RainSpellActions(),
+        StoryActions(),        StoryRingActions(),       StoryEntranceActions()};
     return table;
 }

@@ -20,7 +20,7 @@ class Orvane : public FighterModule<Orvane, OrvaneObject> {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
-    // The story opponent's program: until its own patterns come, the CPU program fights.
+    // The story opponent's program, chosen by the front pattern card (orvane_story_ai.cpp).
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
