@@ -68,6 +68,8 @@ std::span<const Morvath::Entry> SkillSlot1Actions();
 std::span<const Morvath::Entry> SkillSlot2Actions();
 std::span<const Morvath::Entry> SkillSlot3Actions();
 std::span<const Morvath::Entry> SkillSlot4Actions();
+// The spells 600-604 and 651 (morvath_spells_strikes.cpp).
+std::span<const Morvath::Entry> StrikeSpellActions();
 // The healing field spell 610 (morvath_spells_fields.cpp).
 std::span<const Morvath::Entry> FieldSpellActions();
 // The skill card used with the stick held, 690 (morvath_system_cards.cpp).

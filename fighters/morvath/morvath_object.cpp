@@ -5,9 +5,10 @@
 const MorvathObject::ActionTable& MorvathObject::Actions() {
     using namespace morvath;
     static const ActionTable table{
-        ShotObjects(),    ThrowObjects(),   BodyObjects(), PuffObjects(),    ExplosiveObjects(),
-        TumblerObjects(), PillarObjects(),  OrbObjects(),  HoldingObjects(), ChargeObjects(),
-        BeamObjects(),    StrikerObjects(), DiscObjects(), RainObjects(),    ArmourObjects(),
-        FieldObjects(),   StateObjects()};
+        ShotObjects(),    ThrowObjects(),   BodyObjects(),  PuffObjects(),    ExplosiveObjects(),
+        TumblerObjects(), PillarObjects(),  OrbObjects(),   HoldingObjects(), ChargeObjects(),
+        BeamObjects(),    StrikerObjects(), DiscObjects(),  RainObjects(),    ArmourObjects(),
+        MeteorObjects(),  StreamObjects(),  BlastObjects(), CircleObjects(),  FieldObjects(),
+        StateObjects()};
     return table;
 }

@@ -48,6 +48,14 @@ std::span<const MorvathObject::Entry> DiscObjects();
 std::span<const MorvathObject::Entry> RainObjects();
 // The armour burst's shards 831 and lights 832 (morvath_armour_objects.cpp).
 std::span<const MorvathObject::Entry> ArmourObjects();
+// The falling body 850 and its companion 890 of spell 600 (morvath_meteor_objects.cpp).
+std::span<const MorvathObject::Entry> MeteorObjects();
+// The stream orbs 851 and the rising orbs 852 (morvath_stream_objects.cpp).
+std::span<const MorvathObject::Entry> StreamObjects();
+// The core and blast 853 of spell 603 (morvath_blast_objects.cpp).
+std::span<const MorvathObject::Entry> BlastObjects();
+// The circle of pillars 854 of spell 604 (morvath_circle_objects.cpp).
+std::span<const MorvathObject::Entry> CircleObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).

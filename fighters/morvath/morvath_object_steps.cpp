@@ -35,4 +35,32 @@ void Head(MorvathObject& o, float angle, float speed) {
     o.SetVelocityPolar(angle, speed);
 }
 
+void SetChannels(MorvathObject& o, std::uint32_t channels, std::int32_t value) {
+    const std::uint32_t byte = static_cast<std::uint32_t>(value) & 0xFFu;
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (((channels >> shift) & 0xFFu) == 0) continue;
+        o.color = (o.color & ~(0xFFu << shift)) | byte << shift;
+    }
+}
+
+void RaiseChannels(MorvathObject& o, std::uint32_t channels, std::int32_t step) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        if (((channels >> shift) & 0xFFu) == 0) continue;
+        const std::uint32_t byte = ((o.color >> shift) + static_cast<std::uint32_t>(step)) & 0xFFu;
+        o.color = (o.color & ~(0xFFu << shift)) | byte << shift;
+    }
+}
+
+void SpawnChild4(MorvathObject& o, std::int16_t id, float x, float y, std::int8_t facing,
+                 std::int8_t layer, float p0, float p1, float p2, float p3) {
+    const float params[4] = {p0, p1, p2, p3};
+    o.CreateChildObject(id, x, y, facing, layer, params, 4);
+}
+
+void Spawn4(MorvathObject& o, std::int16_t id, float x, float y, std::int8_t facing,
+            std::int8_t layer, float p0, float p1, float p2, float p3) {
+    const float params[4] = {p0, p1, p2, p3};
+    o.CreateObject(id, x, y, facing, layer, params, 4);
+}
+
 }  // namespace morvath

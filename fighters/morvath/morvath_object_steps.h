@@ -26,4 +26,20 @@ int OwnerSkillLevel(const MorvathObject& o, int index);
 // The velocity along `angle` (degrees, positive down) at `speed`.
 void Head(MorvathObject& o, float angle, float speed);
 
+// The colour bytes, for the fades that darken some channels with alpha.
+inline constexpr std::uint32_t kRedByte = 0x00FF0000u;
+inline constexpr std::uint32_t kGreenByte = 0x0000FF00u;
+inline constexpr std::uint32_t kBlueByte = 0x000000FFu;
+inline constexpr std::uint32_t kAlphaByte = 0xFF000000u;
+// Each byte of `channels` set to `value` (0-255).
+void SetChannels(MorvathObject& o, std::uint32_t channels, std::int32_t value);
+// Each byte of `channels` raised by `step` (wrapping).
+void RaiseChannels(MorvathObject& o, std::uint32_t channels, std::int32_t step);
+// A child at (x, y) with the object's facing and four parameters.
+void SpawnChild4(MorvathObject& o, std::int16_t id, float x, float y, std::int8_t facing,
+                 std::int8_t layer, float p0, float p1, float p2, float p3);
+// A new object of the owner's with four parameters.
+void Spawn4(MorvathObject& o, std::int16_t id, float x, float y, std::int8_t facing,
+            std::int8_t layer, float p0, float p1, float p2, float p3);
+
 }  // namespace morvath

@@ -1,6 +1,9 @@
-// Morvath's side of the skill card used with the stick held (690): the card raises its
-// skill's level in the five-slot layout; the common program plays the rest.
+// Morvath's side of the system cards: the skill card used with the stick held (690) raises
+// its skill's level in the five-slot layout; the burst of light (695) and the strike out of
+// a short slide (696) play on the common entries.
+#include "effects/common_sound.h"
 #include "fighters/morvath/morvath.h"
+#include "fighters/morvath/morvath_attack_steps.h"
 #include "fighters/morvath/morvath_ids.h"
 
 namespace {
@@ -17,8 +20,37 @@ void EnterSkillCardUse(Morvath& t) {
     t.UseSkillCardFiveSlots();
 }
 
+constexpr int kSoundBurst = 55;
+constexpr std::int32_t kEffectBurstRays = 140;
+constexpr std::int32_t kEffectBurstRing = 141;
+constexpr std::int32_t kEffectBurstFloor = 142;
+
+void UpdateCardBurst(Morvath& t) {
+    if (t.FollowFloor() || fighter_kit::StepEndsIn(t, kStand)) return;
+    if (!FrameStarted(t, 0, 7)) return;
+    PlayCommonSound(kSoundBurst);
+    for (int i = 0; i < 3; ++i) fighter_kit::Effect(t, kEffectBurstRays, t.x, t.y + 100.0f);
+    fighter_kit::Effect(t, kEffectBurstRing, t.x, t.y + 100.0f, t.facing, kLayerBack);
+    fighter_kit::Effect(t, kEffectBurstFloor, t.x, t.y, t.facing, kLayerBack);
+}
+
+void UpdateCardStrike(Morvath& t) {
+    if (t.FollowFloor()) return;
+    fighter_kit::BrakeMomentum(t, 0.5f);
+    if (fighter_kit::StepEndsIn(t, kStand)) return;
+    if (FrameStarted(t, 0, 3)) {
+        fighter_kit::Spawn(t, kObjectBody, t.x, t.y, kLayerFront, {0.0f, 0.0f, 0.0f});
+    }
+    if (FrameStarted(t, 0, 5)) {
+        PlayCommonSound(kSoundSwing);
+        t.momentumFlag = 0;
+    }
+}
+
 constexpr Morvath::Entry kMorvathSystemCards[] = {
     {kSkillCardUse, kSkillCardUse, EnterSkillCardUse, nullptr},
+    {695, 695, nullptr, UpdateCardBurst},
+    {696, 696, nullptr, UpdateCardStrike},
 };
 
 }  // namespace morvath_system_cards_local
