@@ -24,31 +24,11 @@
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
 #include "engine/input/input_manager_ex.h"
+#include "support/action_run.h"
 #include "support/built_common_pattern.h"
 #include "support/fake_front_end.h"
 #include "support/silent_contact_events.h"
-
-// One frame of one fighter as the trace keeps it: where its action stands at the end of the
-// frame, and the objects created in that frame as they were created (those of the fighters'
-// actions before any object ran, then those made later in the frame).
-struct TracedObject {
-    std::int16_t action = 0;
-    std::int16_t part = 0;
-    float x = 0.0f;
-    float y = 0.0f;
-    std::int8_t facing = 0;
-    std::int8_t layer = 0;
-    std::vector<float> params;
-    bool byAction = false;  // made by the fighter's action (else by its objects or control)
-};
-struct TracedFrame {
-    std::int16_t action = 0;
-    std::int16_t part = 0;
-    std::int16_t frame = 0;
-    float x = 0.0f;
-    float y = 0.0f;
-    std::vector<TracedObject> created;
-};
+#include "support/traced_frame.h"
 
 // One row of a module's input table as a test case: in action `from` at frame `frame` (in
 // the air when `air`), with the stick (x along the facing, y -1 up), the opponent
@@ -286,6 +266,46 @@ class FighterTestBench : public ::testing::Test {
             if (fighter->action == id) return frame;
         }
         return -1;
+    }
+
+    // The fighter holds skill card index `index` (card 100 + index) at `level`; 0: the card
+    // is not held. The effective level follows at once, as the frame's status step sets it.
+    void SetLevel(int index, int level) {
+        const auto i = static_cast<std::size_t>(index);
+        fighter->skillLevels[i] = static_cast<std::uint8_t>(level == 0 ? kSkillNotHeld : level);
+        fighter->effectiveSkillLevels[i] = static_cast<std::uint8_t>(level);
+    }
+
+    // Plays `action` from where the fighter stands, the opponent far away, until the fighter
+    // leaves it (or `settings.limit` frames pass), tracing both fighters from its start.
+    ActionRun RunAction(std::int16_t action, const ActionRunSettings& settings = {}) {
+        opponent->x = 1200.0f;
+        if (settings.air) fighter->y = 300.0f;
+        fighter->SetAction(action);
+        ActionRun run;
+        run.parts.push_back(fighter->part);
+        StartTrace();
+        while (fighter->action == action && run.frames < settings.limit) {
+            if (settings.button >= 0) {
+                fighter->heldCounts[settings.button] = settings.held ? run.frames + 1 : 0;
+            }
+            const std::int32_t spirit = fighter->spirit;
+            const std::int32_t gauge = fighter->cardGauge;
+            RunFrame();
+            ++run.frames;
+            run.spent += std::max(0, spirit - fighter->spirit);
+            run.gauge += std::max(0, fighter->cardGauge - gauge);
+            const TracedFrame& frame = Trace(0).back();
+            for (const TracedObject& o : frame.created) {
+                if (o.byAction)
+                    run.made.push_back({o, run.frames, frame.part, frame.frame, frame.x});
+            }
+            if (fighter->action == action && fighter->part != run.parts.back()) {
+                run.parts.push_back(fighter->part);
+            }
+        }
+        run.ending = fighter->action;
+        return run;
     }
 
     // The live objects of a fighter with one action id.

@@ -11,24 +11,13 @@ class DovrakFixture : public FighterTestBench<Dovrak> {
   protected:
     DovrakFixture() : FighterTestBench<Dovrak>(Dovrak::kCharacterId, "dovrak") {}
 
-    // Plays skill `action` from fresh fighters with card 100 + `card` at `level` (set again
-    // every frame, as the frame copies the levels afresh), the B button held throughout when
-    // `held`, until it ends (at most 200 frames); the objects `id` its frames made.
-    std::vector<TracedObject> PlaySkill(std::int16_t action, int card, int level, std::int16_t id,
-                                        bool held = false) {
+    // The objects `id` that skill `action` made, played to its end (the opponent far away,
+    // at most 200 frames) from fresh fighters holding card 100 + `card` at `level`, the B
+    // button held throughout when `held`.
+    std::vector<MadeObject> PlaySkill(std::int16_t action, int card, int level, std::int16_t id,
+                                      bool held = false) {
         Reset();
-        fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-        StartTrace();
-        fighter->SetAction(action);
-        std::vector<TracedObject> made;
-        for (int frame = 0; frame < 200 && fighter->action == action; ++frame) {
-            fighter->effectiveSkillLevels[card] = static_cast<std::uint8_t>(level);
-            fighter->heldCounts[kButtonB] = held ? 10 : 0;
-            RunFrame();
-            for (const TracedObject& o : Trace(0).back().created) {
-                if (o.action == id && o.byAction) made.push_back(o);
-            }
-        }
-        return made;
+        SetLevel(card, level);
+        return RunAction(action, {.button = kButtonB, .held = held, .limit = 200}).Only(id);
     }
 };

@@ -14,7 +14,7 @@ constexpr int kFarAway = 1200;
 class DovrakSkillLevels : public DovrakFixture {
   protected:
     // The skill played with the opponent out of reach.
-    std::vector<TracedObject> Play(std::int16_t action, int card, int level, std::int16_t id) {
+    std::vector<MadeObject> Play(std::int16_t action, int card, int level, std::int16_t id) {
         opponentFar = true;
         return PlaySkill(action, card, level, id);
     }
@@ -96,7 +96,7 @@ TEST_F(DovrakSkillLevels, TheThrownObjectsFollowTheLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " " << c.action << " at level " << c.level);
-        const std::vector<TracedObject> made = Play(c.action, c.card, c.level, c.object);
+        const std::vector<MadeObject> made = Play(c.action, c.card, c.level, c.object);
         ASSERT_GE(made.size(), 2u);
         EXPECT_FLOAT_EQ(made[0].params[0], c.heading);
         EXPECT_FLOAT_EQ(made[0].params[1], c.speed);

@@ -22,7 +22,7 @@ TEST_F(DovrakSkills, TheOrbVolleyGrowsWithCard101AndTheHold) {
                           {0, true, 5},  {2, true, 6},  {4, true, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.held ? " held" : ""));
-        const std::vector<TracedObject> made = PlaySkill(520, 1, c.level, kOrb, c.held);
+        const std::vector<MadeObject> made = PlaySkill(520, 1, c.level, kOrb, c.held);
         ASSERT_EQ(made.size(), static_cast<std::size_t>(c.orbs + 2));
         for (int i = 0; i < c.orbs; ++i) {
             EXPECT_FLOAT_EQ(made[i].params[0], static_cast<float>(i * 360 / c.orbs));
@@ -44,7 +44,7 @@ TEST_F(DovrakSkills, TheLanceFanThrowsOneLancePerLevelAndSixHeld) {
     };
     for (const Case& c : {Case{0, false, 1}, Case{3, false, 4}, Case{1, true, 6}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << (c.held ? " held" : ""));
-        const std::vector<TracedObject> made = PlaySkill(530, 9, c.level, kLance, c.held);
+        const std::vector<MadeObject> made = PlaySkill(530, 9, c.level, kLance, c.held);
         ASSERT_EQ(made.size(), static_cast<std::size_t>(c.lances));
         // The opponent stands level: the aim is 0, each lance 6 degrees above the one before,
         // 200 out along it from a point 120 behind the fighter and 100 up.

@@ -44,9 +44,9 @@ TEST_F(HalmetSkillLevels, TheBeamsTierByLevel) {
         SCOPED_TRACE(c.level);
         Reset();
         SetLevel(kBeamCardIndex, c.level);
-        const Outcome out = RunAttack(c.action, kObjectBeam, kButtonB, false, false);
+        const ActionRun out = RunAction(c.action, {.button = kButtonB});
         std::vector<float> angles;
-        for (const TracedObject& beam : out.made) {
+        for (const MadeObject& beam : out.Only(kObjectBeam)) {
             if (beam.params[2] == 0.0f) continue;  // the hand flash
             EXPECT_FLOAT_EQ(beam.params[2], c.tier);
             angles.push_back(beam.params[0]);
@@ -89,9 +89,10 @@ TEST_F(HalmetSkillLevels, TheDashesStartFurtherOnWithTheLevel) {
         SCOPED_TRACE(c.level);
         Reset();
         SetLevel(kRushCardIndex, c.level);
-        const Outcome out = RunAttack(571, kObjectBodyAura, kButtonB, false, false);
-        ASSERT_FALSE(out.made.empty());
-        EXPECT_FLOAT_EQ(out.made.front().params[2], c.aura);
+        const std::vector<MadeObject> auras =
+            RunAction(571, {.button = kButtonB}).Only(kObjectBodyAura);
+        ASSERT_FALSE(auras.empty());
+        EXPECT_FLOAT_EQ(auras.front().params[2], c.aura);
     }
 }
 

@@ -29,11 +29,11 @@ TEST_F(HalmetSkills, TheFanGrowsWithTheLevel) {
     for (const Case& c : cases) {
         Reset();
         SetLevel(0, c.level);
-        const Outcome out =
-            RunAttack(c.action, kObjectGuidedBullet, kButtonB, false, c.action >= 502);
-        ASSERT_EQ(out.made.size(), c.shots) << c.action << " level " << c.level;
-        for (std::size_t i = 0; i < out.made.size(); ++i) {
-            const TracedObject& shot = out.made[i];
+        const ActionRun out = RunAction(c.action, {.button = kButtonB, .air = c.action >= 502});
+        const std::vector<MadeObject> shots = out.Only(kObjectGuidedBullet);
+        ASSERT_EQ(shots.size(), c.shots) << c.action << " level " << c.level;
+        for (std::size_t i = 0; i < shots.size(); ++i) {
+            const TracedObject& shot = shots[i];
             EXPECT_FLOAT_EQ(shot.params[0], c.firstAngle - 10.0f * static_cast<float>(i));
             EXPECT_FLOAT_EQ(shot.params[1], 6.0f);
             EXPECT_FLOAT_EQ(shot.params[2], 12.0f);
@@ -137,9 +137,10 @@ TEST_F(HalmetSkills, TheRushStartsInThePartOfItsLevel) {
         SetLevel(11, c.level);
         fighter->SetAction(570);
         EXPECT_EQ(fighter->part, c.part) << "level " << c.level;
-        const Outcome out = RunAttack(570, kObjectBodyAura, kButtonB, false, false);
-        ASSERT_FALSE(out.made.empty());
-        EXPECT_FLOAT_EQ(out.made.front().params[2], c.aura) << "level " << c.level;
+        const std::vector<MadeObject> auras =
+            RunAction(570, {.button = kButtonB}).Only(kObjectBodyAura);
+        ASSERT_FALSE(auras.empty());
+        EXPECT_FLOAT_EQ(auras.front().params[2], c.aura) << "level " << c.level;
     }
 }
 

@@ -12,10 +12,12 @@ using namespace jaspet;
 class JaspetOrbs : public JaspetFixture {
   protected:
     // The objects `id` made in their start part `part` (their sparkles and stages left out).
-    ShotOutcome Run(std::int16_t action, std::int16_t id, int button, bool held, bool air,
-                    float part) {
-        ShotOutcome out = RunShot(action, id, button, held, air);
-        std::erase_if(out.made, [part](const TracedObject& o) { return o.params[2] != part; });
+    ActionRun Run(std::int16_t action, std::int16_t id, int button, bool held, bool air,
+                  float part) {
+        ActionRun out = RunAction(action, {.button = button, .held = held, .air = air});
+        std::erase_if(out.made, [id, part](const MadeObject& o) {
+            return o.action != id || o.params[2] != part;
+        });
         return out;
     }
     CharacterObject* Make(std::int16_t id, float heading, float speed, float part, float extra) {
@@ -53,7 +55,7 @@ TEST_F(JaspetOrbs, EachShotAttackFiresOneObjectAndPaysOnce) {
     };
     for (const Case& c : cases) {
         Reset();
-        const ShotOutcome out = Run(c.action, c.object, c.button, c.held, c.air, c.part);
+        const ActionRun out = Run(c.action, c.object, c.button, c.held, c.air, c.part);
         SCOPED_TRACE(testing::Message() << c.action << " held " << c.held);
         ASSERT_EQ(out.made.size(), 1u);
         EXPECT_FLOAT_EQ(out.made[0].params[1], c.speed);

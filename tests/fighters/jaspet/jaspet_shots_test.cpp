@@ -21,9 +21,11 @@ TEST_F(JaspetShots, AHeldOrShortBFiresOneFlashAndPaysOnce) {
         {400, false, false, 0}, {400, false, true, 1}, {404, true, false, 0}, {404, true, true, 1}};
     for (const Case& c : cases) {
         Reset();
-        const ShotOutcome out = RunShot(c.action, kObjectFlash, kJaspetButtonB, c.held, c.air);
-        ASSERT_EQ(out.made.size(), 1u) << c.action << " held " << c.held;
-        EXPECT_EQ(out.made[0].params[2], c.variant) << c.action << " held " << c.held;
+        const ActionRun out =
+            RunAction(c.action, {.button = kJaspetButtonB, .held = c.held, .air = c.air});
+        const std::vector<MadeObject> made = out.Only(kObjectFlash);
+        ASSERT_EQ(made.size(), 1u) << c.action << " held " << c.held;
+        EXPECT_EQ(made[0].params[2], c.variant) << c.action << " held " << c.held;
         EXPECT_GE(out.spent, 200) << c.action << " held " << c.held;
         EXPECT_LT(out.spent, 400) << c.action << " held " << c.held;
     }

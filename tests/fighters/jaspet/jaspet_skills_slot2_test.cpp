@@ -9,31 +9,7 @@ namespace jaspet_skills_slot2_test_local {
 
 using namespace jaspet;
 
-class JaspetSlot2 : public JaspetFixture {
-  protected:
-    // Runs `action` to its end: the objects `id` its program made, by the frame they came.
-    struct Made {
-        int frame;
-        TracedObject object;
-    };
-    std::vector<Made> RunSkill(std::int16_t action, std::int16_t id, std::int32_t* spent) {
-        opponent->x = 1200.0f;
-        fighter->SetAction(action);
-        const std::int32_t spirit = fighter->spirit;
-        StartTrace();
-        for (int i = 0; i < 300 && fighter->action == action; ++i) RunFrame();
-        std::vector<Made> made;
-        int frame = 0;
-        for (const TracedFrame& traced : Trace(0)) {
-            for (const TracedObject& o : traced.created) {
-                if (o.action == id && o.byAction) made.push_back({frame, o});
-            }
-            ++frame;
-        }
-        *spent = spirit - fighter->spirit;
-        return made;
-    }
-};
+class JaspetSlot2 : public JaspetFixture {};
 
 TEST_F(JaspetSlot2, TheBurstThrowsItsWavesByLevelAndPaysOnce) {
     struct Case {
@@ -47,14 +23,12 @@ TEST_F(JaspetSlot2, TheBurstThrowsItsWavesByLevelAndPaysOnce) {
         Reset();
         SetLevel(1, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
-        std::int32_t spent = 0;
+        const ActionRun run = RunAction(c.action);
         std::vector<float> parts;
-        for (const Made& m : RunSkill(c.action, kObjectThrustWave, &spent)) {
-            parts.push_back(m.object.params[2]);
-        }
+        for (const MadeObject& m : run.Only(kObjectThrustWave)) parts.push_back(m.params[2]);
         EXPECT_EQ(parts, c.parts);
-        EXPECT_GE(spent, 200);
-        EXPECT_LT(spent, 400);
+        EXPECT_GE(run.spent, 200);
+        EXPECT_LT(run.spent, 400);
         int debris = 0;
         for (const TracedFrame& frame : Trace(0)) {
             for (const TracedObject& o : frame.created) debris += o.action == kObjectDust;
@@ -75,16 +49,16 @@ TEST_F(JaspetSlot2, TheChargedBurstHoldsItsChargeShorterWithTheLevel) {
         Reset();
         SetLevel(5, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
-        std::int32_t spent = 0;
-        const std::vector<Made> made = RunSkill(c.action, kObjectBlastGlow, &spent);
+        const ActionRun run = RunAction(c.action);
+        const std::vector<MadeObject> made = run.Only(kObjectBlastGlow);
         ASSERT_EQ(made.size(), 13u) << "three glows and ten pieces of debris";
         int chargeStart = -1;
         for (std::size_t i = 0; i < Trace(0).size(); ++i) {
             if (Trace(0)[i].frame == 2 && chargeStart < 0) chargeStart = static_cast<int>(i);
         }
-        EXPECT_EQ(made[0].frame - chargeStart, c.hold);
-        EXPECT_GE(spent, 200);
-        EXPECT_LT(spent, 400);
+        EXPECT_EQ(made[0].tick - 1 - chargeStart, c.hold);
+        EXPECT_GE(run.spent, 200);
+        EXPECT_LT(run.spent, 400);
     }
 }
 

@@ -43,11 +43,11 @@ TEST_F(JaspetSlot3, TheHeldStrikesLeaveTheirRingsAndWavesByLevelAndPayOnce) {
         Reset();
         SetLevel(c.index, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level << " held " << c.held);
-        const ShotOutcome out =
-            RunShot(c.action, c.object, c.action % 5 == 0 ? 1 : 2, c.held, false);
+        const ActionRun out =
+            RunAction(c.action, {.button = c.action % 5 == 0 ? 1 : 2, .held = c.held});
         std::vector<float> kinds;
         std::vector<int> facings;
-        for (const TracedObject& o : out.made) {
+        for (const MadeObject& o : out.Only(c.object)) {
             const float trail = c.object == kObjectGroundWave ? 1.0f : 6.0f;
             if (o.params[2] == trail) continue;  // the waves' wakes and the bursts' orbiters
             kinds.push_back(o.params[2]);
@@ -73,10 +73,11 @@ TEST_F(JaspetSlot3, TheRushRisesUnderItsSurgeAndRecoversSoonerFromLevelThree) {
         Reset();
         SetLevel(10, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
-        const ShotOutcome out = RunShot(c.action, kObjectSurge, 1, false, false);
-        ASSERT_EQ(out.made.size(), 2u);
-        EXPECT_EQ(out.made[0].params[2], 0.0f);
-        EXPECT_EQ(out.made[1].params[2], 1.0f);
+        const ActionRun out = RunAction(c.action, {.button = 1});
+        const std::vector<MadeObject> surges = out.Only(kObjectSurge);
+        ASSERT_EQ(surges.size(), 2u);
+        EXPECT_EQ(surges[0].params[2], 0.0f);
+        EXPECT_EQ(surges[1].params[2], 1.0f);
         EXPECT_GE(out.spent, 200);
         EXPECT_LT(out.spent, 400);
         int recovery = 0;

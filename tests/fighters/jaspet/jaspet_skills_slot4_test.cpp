@@ -38,9 +38,10 @@ TEST_F(JaspetSlot4, TheSeriesSendsThreeOrFiveWavesSevenFramesApart) {
         Reset();
         SetLevel(3, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
-        const ShotOutcome out = RunShot(c.action, kObjectHandBurst, 1, false, false);
-        ASSERT_EQ(out.made.size(), c.waves);
-        for (const TracedObject& o : out.made) EXPECT_EQ(o.params[2], c.kind);
+        const ActionRun out = RunAction(c.action, {.button = 1});
+        const std::vector<MadeObject> bursts = out.Only(kObjectHandBurst);
+        ASSERT_EQ(bursts.size(), c.waves);
+        for (const MadeObject& o : bursts) EXPECT_EQ(o.params[2], c.kind);
         const std::vector<int> frames = FramesMade(kObjectHandBurst, c.kind);
         for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], 7);
         int& first = firstAtLevel0[c.action - 560];
@@ -70,11 +71,11 @@ TEST_F(JaspetSlot4, TheChargedShotLoosesItsSeekerOnReleaseOrAtTheLatestTime) {
         Reset();
         SetLevel(7, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level << " held " << c.held);
-        const ShotOutcome out =
-            RunShot(c.action, kObjectSeeker, c.action == 565 ? 1 : 2, c.held, false);
+        const ActionRun out =
+            RunAction(c.action, {.button = c.action == 565 ? 1 : 2, .held = c.held});
         std::vector<TracedObject> seekers;
         int charges = 0;
-        for (const TracedObject& o : out.made) {
+        for (const MadeObject& o : out.Only(kObjectSeeker)) {
             if (o.params[2] == 3.0f) seekers.push_back(o);
             charges += o.params[2] == 0.0f || o.params[2] == 1.0f || o.params[2] == 6.0f;
         }
@@ -104,10 +105,10 @@ TEST_F(JaspetSlot4, TheBarrageStreamsOneShotAFrameAfterItsGlow) {
         SetLevel(11, c.level);
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
         const bool air = c.action >= 572;
-        const ShotOutcome out = RunShot(c.action, kObjectArcShot, 1, false, air);
+        const ActionRun out = RunAction(c.action, {.button = 1, .air = air});
         std::vector<TracedObject> shots;
         int glows = 0;
-        for (const TracedObject& o : out.made) {
+        for (const MadeObject& o : out.Only(kObjectArcShot)) {
             if (o.params[2] == 14.0f) ++glows;
             if (o.params[1] >= 10.0f) shots.push_back(o);
         }

@@ -69,15 +69,15 @@ TEST_F(KestalSkills, EachSkillMakesItsObjectsAndPaysAtLevelsZeroAndFour) {
             EXPECT_TRUE(run.made.empty());
             continue;
         }
-        const auto made = Only(run.made, c.object);
+        const auto made = run.Only(c.object);
         ASSERT_EQ(made.size(), c.count);
-        EXPECT_EQ(made[0].part, c.part);
+        EXPECT_EQ(made[0].fighterPart, c.part);
         if (c.frame != kAnyFrame) {
-            EXPECT_EQ(made[0].frame, c.frame);
+            EXPECT_EQ(made[0].fighterFrame, c.frame);
         }
-        ASSERT_GE(made[0].object.params.size(), c.params.size());
+        ASSERT_GE(made[0].params.size(), c.params.size());
         for (std::size_t i = 0; i < c.params.size(); ++i) {
-            EXPECT_FLOAT_EQ(made[0].object.params[i], c.params[i]) << "param " << i;
+            EXPECT_FLOAT_EQ(made[0].params[i], c.params[i]) << "param " << i;
         }
     }
 }
@@ -87,11 +87,9 @@ TEST_F(KestalSkills, TheFansSpreadTheirBlades) {
     for (const auto& [action, first, step] :
          {std::tuple{510, 30.0f, -60.0f}, std::tuple{511, 60.0f, -40.0f}}) {
         Reset();
-        const auto made =
-            Only(RunAction(static_cast<std::int16_t>(action)).made, kObjectSpinningBlade);
+        const auto made = RunAction(static_cast<std::int16_t>(action)).Only(kObjectSpinningBlade);
         for (std::size_t i = 0; i < made.size(); ++i) {
-            EXPECT_FLOAT_EQ(made[i].object.params[0], first + step * static_cast<float>(i))
-                << action;
+            EXPECT_FLOAT_EQ(made[i].params[0], first + step * static_cast<float>(i)) << action;
         }
     }
 }
@@ -142,7 +140,7 @@ TEST_F(KestalSkills, TheGesturesGiveTheirOrders) {
         Reset();
         orders.clear();
         lastOrder = 0;
-        const ActionRun run = RunAction(c.action, c.air);
+        const ActionRun run = RunAction(c.action, {.air = c.air});
         SCOPED_TRACE(c.action);
         EXPECT_EQ(orders, std::vector<std::int16_t>{c.order});
         EXPECT_EQ(run.spent, 200);

@@ -13,10 +13,6 @@ using namespace morvath;
 
 class MorvathSlot1 : public MorvathFixture {
   protected:
-    void SetLevel(int index, std::uint8_t level) {
-        fighter->skillLevels[index] = level;
-        fighter->RefreshEffectiveSkillLevels();
-    }
     // The skill traced from its entry until it ends (at most 200 frames).
     const std::vector<TracedFrame>& TraceSkill(std::int16_t skill, bool air) {
         if (air) fighter->y = 300.0f;

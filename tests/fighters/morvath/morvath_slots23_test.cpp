@@ -13,10 +13,6 @@ using namespace morvath;
 
 class MorvathSlots23 : public MorvathFixture {
   protected:
-    void SetLevel(int index, std::uint8_t level) {
-        fighter->skillLevels[index] = level;
-        fighter->RefreshEffectiveSkillLevels();
-    }
     // The skill from standing (or the air), `button` held for `heldFrames` and `extra` from
     // frame `extraFrom` on, traced until it ends (at most 240 frames).
     const std::vector<TracedFrame>& Play(std::int16_t skill, int button, int heldFrames,

@@ -133,13 +133,14 @@ TEST_F(OrvaneSkills, EachSkillReleasesItsObjectWhereItsTextSaysAndPays) {
         const auto index = fighter_kit::SkillCardIndex(c.action);
         SetLevel(index, c.level);
         const bool air = AirForm(c.action);
-        const Outcome out = RunSkill(c.action, fighter_kit::SkillButton(c.action), c.held, air);
+        const ActionRun out = RunAction(
+            c.action, {.button = fighter_kit::SkillButton(c.action), .held = c.held, .air = air});
         SCOPED_TRACE(testing::Message() << c.action << " level " << c.level);
         ASSERT_FALSE(out.made.empty());
         const TracedObject& first = out.made.front();
         EXPECT_EQ(first.action, c.object);
         // Where the fighter stood as the frame that made it began.
-        const int before = out.madeAt.front() - 2;
+        const int before = out.made.front().tick - 2;
         const float x = before < 0 ? 480.0f : Trace(0)[static_cast<std::size_t>(before)].x;
         const float y =
             before < 0 ? (air ? 300.0f : 0.0f) : Trace(0)[static_cast<std::size_t>(before)].y;
@@ -160,7 +161,7 @@ TEST_F(OrvaneSkills, TheWarpGoesToTheNewestMarkAndUsesItUp) {
     SetLevel(11, 0);
     for (const float x : {300.0f, 500.0f, 700.0f, 900.0f}) {
         fighter->x = x;
-        RunSkill(570, kButtonB, false, false);
+        RunAction(570, {.button = kButtonB});
     }
     ASSERT_EQ(fighter->warpMarkCount, 3);
     EXPECT_FLOAT_EQ(fighter->warpMarkX[2], 700.0f) << "a fourth mark is not stored";
@@ -175,7 +176,7 @@ TEST_F(OrvaneSkills, TheWarpGoesToTheNewestMarkAndUsesItUp) {
 TEST_F(OrvaneSkills, AHeldSpinLastsTenToOneHundredTwentyFrames) {
     for (const auto& [held, frames] : {std::pair{false, 10}, std::pair{true, 120}}) {
         Reset();
-        RunSkill(525, kButtonB, held, false);
+        RunAction(525, {.button = kButtonB, .held = held});
         int spin = 0;
         for (const TracedFrame& f : Trace(0)) spin += f.action == 525 && f.part == 1;
         EXPECT_EQ(spin, frames) << (held ? "held" : "tapped");
@@ -208,9 +209,9 @@ TEST_F(OrvaneSkills, TheGapStepStopsShortOfTheEdges) {
 
 // Each line end raises the count of placed ends by one.
 TEST_F(OrvaneSkills, EachLineEndCountsOnePoint) {
-    RunSkill(545, kButtonB, false, false);
+    RunAction(545, {.button = kButtonB});
     EXPECT_EQ(fighter->gapPointCount, 1);
-    RunSkill(546, kButtonC, true, false);
+    RunAction(546, {.button = kButtonC, .held = true});
     EXPECT_EQ(fighter->gapPointCount, 2);
     const auto ends = Objects(*fighter, 821);
     EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [](auto* o) { return o->part == 0; }), 2);
@@ -233,9 +234,9 @@ TEST_F(OrvaneSkills, TheLevelsCutTheChargesByTheirLimits) {
         for (int i = 0; i < 2; ++i) {
             Reset();
             SetLevel(fighter_kit::SkillCardIndex(c.action), i == 0 ? c.lower : c.higher);
-            const Outcome out = RunSkill(c.action, kButtonB, false, false);
-            ASSERT_FALSE(out.madeAt.empty());
-            released[i] = out.madeAt.front();
+            const ActionRun out = RunAction(c.action, {.button = kButtonB});
+            ASSERT_FALSE(out.made.empty());
+            released[i] = out.made.front().tick;
         }
         EXPECT_EQ(released[0] - released[1], c.sooner)
             << c.action << " levels " << c.lower << " and " << c.higher;
@@ -244,7 +245,7 @@ TEST_F(OrvaneSkills, TheLevelsCutTheChargesByTheirLimits) {
     for (int i = 0; i < 2; ++i) {
         Reset();
         SetLevel(1, i * 4);
-        lasted[i] = RunSkill(521, kButtonC, false, false).frames;
+        lasted[i] = RunAction(521, {.button = kButtonC}).frames;
     }
     EXPECT_EQ(lasted[0] - lasted[1], 4);
 }

@@ -14,11 +14,6 @@ using namespace ostlin;
 
 class OstlinSkills : public OstlinFixture {
   protected:
-    // The skill of card index `index` held at `level` (the status step keeps it).
-    void SetLevel(int index, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(level);
-        fighter->RefreshEffectiveSkillLevels();
-    }
     struct Outcome {
         int spent = 0;       // spirit paid
         int made = 0;        // objects of the watched id and part made by the fighter's action

@@ -13,14 +13,6 @@ class PennocFixture : public FighterTestBench<Pennoc> {
   protected:
     PennocFixture() : FighterTestBench<Pennoc>(Pennoc::kCharacterId, "pennoc") {}
 
-    // The effective level of skill card index `index` (0: the card is not held).
-    void SetLevel(int index, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(index)] =
-            static_cast<std::uint8_t>(level == 0 ? kSkillNotHeld : level);
-        fighter->effectiveSkillLevels[static_cast<std::size_t>(index)] =
-            static_cast<std::uint8_t>(level);
-    }
-
     // The fighter's live objects `id` in the part `part` (any part for -1).
     std::vector<PennocObject*> Units(std::int16_t id, std::int16_t part = -1) {
         std::vector<PennocObject*> found;

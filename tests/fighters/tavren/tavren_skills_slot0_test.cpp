@@ -30,10 +30,6 @@ class TavrenSlot0 : public TavrenSkillRun {
                 stageTwoAt = update() - kChargeBegins;
         }
     }
-    void SetLevel(int cardIndex, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(cardIndex)] =
-            static_cast<std::uint8_t>(level);
-    }
     int stageOneAt = -1;
     int stageTwoAt = -1;
 };

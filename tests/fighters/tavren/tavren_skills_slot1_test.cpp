@@ -12,13 +12,7 @@ namespace tavren_skills_slot1_test_local {
 
 using namespace tavren;
 
-class TavrenSlot1 : public TavrenSkillRun {
-  protected:
-    void SetLevel(int cardIndex, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(cardIndex)] =
-            static_cast<std::uint8_t>(level);
-    }
-};
+class TavrenSlot1 : public TavrenSkillRun {};
 
 // The game thread's rounding for the length of a test.
 class UpwardRounding {

@@ -12,14 +12,6 @@
 // written by hand where a case needs them).
 class TavrenSlot23 : public TavrenFixture {
   protected:
-    // The effective level of card index `index` (0: the variant is not held).
-    void SetLevel(int index, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(index)] =
-            static_cast<std::uint8_t>(level == 0 ? kSkillNotHeld : level);
-        fighter->effectiveSkillLevels[static_cast<std::size_t>(index)] =
-            static_cast<std::uint8_t>(level);
-    }
-
     // One update of the fighter's program and its objects, then its motion.
     void Step() {
         fighter->UpdateAction();

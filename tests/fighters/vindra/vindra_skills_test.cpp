@@ -15,11 +15,6 @@ using namespace vindra;
 
 class VindraSkills : public VindraFixture {
   protected:
-    void SetLevel(int cardIndex, int level) {
-        fighter->skillLevels[static_cast<std::size_t>(cardIndex)] =
-            static_cast<std::uint8_t>(level);
-        fighter->RefreshEffectiveSkillLevels();
-    }
     // Starts `skill` (in the air when `air`) with its button held or not, runs until the
     // fighter leaves it (at most `limit` frames) and counts the objects `id` made then.
     struct SkillRun {
