@@ -198,14 +198,7 @@ bool Core(PennocObject& o) {
 bool FlickerRing(PennocObject& o, float growth) {
     o.scaleX += growth;
     o.scaleY = o.scaleX;
-    if (o.partTicks < 1) return false;
-    if ((o.color & 0xFFu) > 20) {
-        if (FadeAboveOrEnd(o, 20)) return true;
-        o.color &= 0xFFFF0000u;
-    } else {
-        LowerGreenBlue(o, 20);
-    }
-    return false;
+    return RingFade(o, 20);
 }
 
 bool ShockRing(PennocObject& o) {

@@ -10,9 +10,10 @@ namespace {
 // The attacks built so far: the sim runs together enter each of them.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalStrikeActions(), NormalWalkerActions(), NormalRelayActions(),
-                              SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),
-                              SkillSlot3Actions(), RushSpellActions(), SystemCardActions()}) {
+    for (const auto& group :
+         {NormalStrikeActions(), NormalWalkerActions(), NormalRelayActions(), SkillSlot0Actions(),
+          SkillSlot0UnitActions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
+          UnitSpellActions(), RushSpellActions(), SystemCardActions()}) {
         for (const Pennoc::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -39,6 +39,11 @@ inline constexpr std::int16_t kObjectOrbiter = 830;
 inline constexpr std::int16_t kObjectOrbiterBeam = 831;
 inline constexpr std::int16_t kObjectBeamUnit = 834;
 inline constexpr std::int16_t kObjectNormalUnit = 849;
+inline constexpr std::int16_t kObjectSpellBurstUnit = 850;
+inline constexpr std::int16_t kObjectSpellRingUnit = 851;
+inline constexpr std::int16_t kObjectSpellBeamUnit = 852;
+inline constexpr std::int16_t kObjectSpellHeavyBurstUnit = 853;
+inline constexpr std::int16_t kObjectSpellTwinRingUnit = 854;
 inline constexpr std::int16_t kObjectRelayLink = 859;
 
 // Battle effects.

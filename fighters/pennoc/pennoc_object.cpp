@@ -20,10 +20,11 @@ constexpr float kKnockedAwaySpin = 15.0f;
 
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
-    static const ActionTable table{StateObjects(),   NormalUnitObjects(), WalkerObjects(),
-                                   RelayObjects(),   SentryObjects(),     ReturnerObjects(),
-                                   BurstObjects(),   WalkerUnitObjects(), Slot2UnitObjects(),
-                                   OrbiterObjects(), LaserObjects()};
+    static const ActionTable table{StateObjects(),      NormalUnitObjects(), WalkerObjects(),
+                                   RelayObjects(),      SentryObjects(),     ReturnerObjects(),
+                                   BurstObjects(),      WalkerUnitObjects(), Slot2UnitObjects(),
+                                   SpellBurstObjects(), SpellRingObjects(),  OrbiterObjects(),
+                                   LaserObjects()};
     return table;
 }
 
@@ -101,6 +102,17 @@ bool FadeAboveOrEnd(PennocObject& o, std::int32_t step) {
     }
     object_kit::Die(o);
     return true;
+}
+
+bool RingFade(PennocObject& o, std::int32_t step) {
+    if (o.partTicks < 1) return false;
+    if (static_cast<std::int32_t>(o.color & 0xFFu) > step) {
+        if (FadeAboveOrEnd(o, step)) return true;
+        o.color &= 0xFFFF0000u;
+    } else {
+        object_kit::LowerGreenBlue(o, step);
+    }
+    return false;
 }
 
 bool ErasedByCollision(PennocObject& o) {

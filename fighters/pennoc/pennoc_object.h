@@ -38,6 +38,10 @@ bool ReturnPart(PennocObject& o);
 bool KnockedAway(PennocObject& o, std::int32_t fade);
 // While the alpha is above `step` it falls by it, else the object ends (true then).
 bool FadeAboveOrEnd(PennocObject& o, std::int32_t step);
+// The expanding rings' fade from their second frame: while the blue byte is `step` or less
+// green and blue fall by it (wrapping, so the ring flashes pale again); otherwise the ring
+// turns red and its alpha falls by `step`. True when it ended.
+bool RingFade(PennocObject& o, std::int32_t step);
 // The shots' end by the collision pass (a result of 5); true when it ended.
 bool ErasedByCollision(PennocObject& o);
 // The owner is in a hit reaction (actions 50-149).
@@ -87,6 +91,11 @@ std::span<const PennocObject::Entry> WalkerUnitObjects();
 // Slot 2's diving units 820, slashing units 821 and thrower units 822
 // (pennoc_slot2_unit_objects.cpp).
 std::span<const PennocObject::Entry> Slot2UnitObjects();
+// The bursting units of spells 600 and 603, 850 and 853 (pennoc_spell_burst_objects.cpp).
+std::span<const PennocObject::Entry> SpellBurstObjects();
+// The ring units of spells 601 and 604, 851 and 854, and the beam unit 852 of spells 602 and
+// 652 (pennoc_spell_ring_objects.cpp).
+std::span<const PennocObject::Entry> SpellRingObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).
