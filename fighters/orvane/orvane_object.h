@@ -36,7 +36,8 @@ std::span<const OrvaneObject::Entry> TravelObjects();
 std::span<const OrvaneObject::Entry> SpellObjects();
 // The border runners 852 and 855 (orvane_edge_objects.cpp).
 std::span<const OrvaneObject::Entry> EdgeObjects();
-// The gaps 856, 857 and 858 and the trains 865 (orvane_spell_gap_objects.cpp).
+// The gaps 856, 857 and 858, the trains 865 and the story's gaps 920 and 930
+// (orvane_spell_gap_objects.cpp).
 std::span<const OrvaneObject::Entry> SpellGapObjects();
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 // The gaps of Orvane's spell cards: the gap 856 that throws a piece (606, 656), the gap 857
 // that lays lines at the opponent (607, 657), the gap with an eye 858 (608, 658) and the
-// floor gap 865 that sends trains across the stage (615).
+// floor gap 865 that sends trains across the stage (615). The story opponent's gaps 920 and
+// 930 run the programs of 856 and 857 with their differences (each makes its own id).
 #include <algorithm>
 
 #include "battle/object/actions/object_program_kit.h"
@@ -10,6 +11,7 @@
 #include "fighters/orvane/orvane_ids.h"
 #include "fighters/orvane/orvane_object.h"
 #include "fighters/orvane/orvane_object_steps.h"
+#include "fighters/orvane/orvane_story.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ void EnterPieceGap(Object& o) {
     GotoStartPart(o);
     if (o.part == 0) {
         SetScale(o, 0.0f);
-        o.freezeExempt = 1;
+        // The spell's gaps pop in through its declaration's freeze.
+        if (o.action == kObjectPieceGap) o.freezeExempt = 1;
         o.values[0] = DrawF(75) * 0.01f + 0.75f;
         o.values[1] = 1.0f;
         o.values[2] = 1.0f;
@@ -40,6 +43,16 @@ void EnterPieceGap(Object& o) {
         PutMask(o, kObjectMaskGap, o.x, o.y, 1.5f, DrawF(5) * 0.1f + 0.5f, o.facing);
     } else if (o.part == 2) {
         o.values[0] = 0.4f;
+    }
+}
+
+// The gap opens tall first, then wide.
+void OpenPieceGap(Object& o) {
+    o.scaleY = o.values[0] * (1.0f - o.values[1]);
+    o.values[1] *= 0.95f;
+    if (o.partTicks >= 15) {
+        o.scaleX = o.values[0] * (1.0f - o.values[2]);
+        o.values[2] *= 0.95f;
     }
 }
 
@@ -65,13 +78,28 @@ bool RunThrowingGap(Object& o) {
         ScaleBy(o, 0.95f);
         return !FadeOut(o, 6);
     }
-    o.scaleY = o.values[0] * (1.0f - o.values[1]);
-    o.values[1] *= 0.95f;
-    if (o.partTicks >= 15) {
-        o.scaleX = o.values[0] * (1.0f - o.values[2]);
-        o.values[2] *= 0.95f;
-    }
+    OpenPieceGap(o);
     return true;
+}
+
+// The story's gap opens as the spell's, then faces the opponent and throws its piece at part
+// time 60 and shrinks away.
+constexpr std::int32_t kStoryThrowAt = 60;
+
+bool RunStoryThrowingGap(Object& o) {
+    if (o.partTicks < kStoryThrowAt) {
+        OpenPieceGap(o);
+        return true;
+    }
+    if (o.target) o.facing = static_cast<std::int8_t>(o.target->x >= o.x ? 1 : -1);
+    if (o.partTicks == kStoryThrowAt) {
+        const float speed = DrawF(10) + 30.0f;
+        SpawnAt(o, o.action, o.x, o.y, 0.0f, speed, 1.0f);
+        SpawnAt(o, o.action, o.x, o.y, 0.0f, speed, 2.0f);
+        o.PlayCharacterSound(kOwnSoundThrow);
+    }
+    ScaleBy(o, 0.95f);
+    return !FadeOut(o, 6);
 }
 
 bool RunPiece(Object& o) {
@@ -96,7 +124,7 @@ bool RunPiece(Object& o) {
 void UpdatePieceGap(Object& o) {
     bool goesOn = true;
     if (o.part == 0) {
-        goesOn = RunThrowingGap(o);
+        goesOn = o.action == kObjectPieceGap ? RunThrowingGap(o) : RunStoryThrowingGap(o);
     } else if (o.part == 1) {
         goesOn = RunPiece(o);
     } else {
@@ -119,7 +147,7 @@ void EnterLineGap(Object& o) {
     if (o.part == 0 || o.part == 4) {
         o.values[0] = 1.0f;
         SetScale(o, 0.0f);
-        SpawnAt(o, kObjectSpellLines, o.x, o.y, 0.0f, 0.0f, 5.0f);
+        SpawnAt(o, o.action, o.x, o.y, 0.0f, 0.0f, 5.0f);
     }
     if (o.part == 1) o.values[0] = 18.0f;
     if (o.part == 2) {
@@ -128,7 +156,20 @@ void EnterLineGap(Object& o) {
     }
 }
 
-// The gap lays three lines at part times 40, 45 and 50, all firing at its part time 80.
+bool IsStoryLines(const Object& o) {
+    return o.action == kObjectStoryLineGap;
+}
+
+// Whether the gap lays a line at this part time: the spell's at 40, 45 and 50, the story's
+// from 50 (difficulty 0), 45 (1) or 40 (2 and 3).
+bool LaysLineNow(const Object& o) {
+    const std::int32_t t = o.partTicks;
+    if (t != 40 && t != 45 && t != 50) return false;
+    if (!IsStoryLines(o)) return true;
+    return t >= fighter_kit::ByDifficulty<std::int32_t>({50, 45, 40, 40});
+}
+
+// The gap lays its lines, all firing at its part time 80.
 bool RunSpellLineGap(Object& o) {
     o.rotationZ += 3.0f;
     if (o.partTicks >= kLinesFireAt) {
@@ -136,11 +177,11 @@ bool RunSpellLineGap(Object& o) {
         return !FadeOutDarkening(o, 25, kRedGreen);
     }
     if (o.partTicks % 6 == 0) {
-        SpawnAt(o, kObjectSpellLines, o.x, o.y, o.rotationZ, o.scaleX, 3.0f);
+        SpawnAt(o, o.action, o.x, o.y, o.rotationZ, o.scaleX, 3.0f);
     }
-    if (o.partTicks == 40 || o.partTicks == 45 || o.partTicks == 50) {
+    if (LaysLineNow(o)) {
         const float r = DrawF(360);
-        SpawnAt(o, kObjectSpellLines, o.x + o.facing * kLineReach * CosDeg(180.0f - r),
+        SpawnAt(o, o.action, o.x + o.facing * kLineReach * CosDeg(180.0f - r),
                 o.y + kLineReach * SinDeg(180.0f - r), r,
                 static_cast<float>(kLinesFireAt - o.partTicks), 1.0f);
         o.PlayCharacterSound(kOwnSoundLine);
@@ -158,7 +199,9 @@ bool RunSpellLineShot(Object& o) {
         o.hitsLeft = 0;
     }
     HeadingMotion(o);
-    o.scaleX = std::min(36.0f, o.scaleX + 0.75f);
+    o.scaleX += 0.75f;
+    // The story's lines keep lengthening.
+    if (!IsStoryLines(o)) o.scaleX = std::min(36.0f, o.scaleX);
     o.scaleY *= 0.98f;
     if (o.partTicks >= 40) {
         o.hitsLeft = 0;
@@ -179,7 +222,7 @@ void UpdateSpellLines(Object& o) {
                 Die(o);
                 return;
             }
-            RunLineWarning(o, kObjectSpellLines, true);
+            RunLineWarning(o, o.action, !IsStoryLines(o));
             goesOn = o.alive;
             break;
         case 2:
@@ -388,6 +431,8 @@ void UpdateTrains(Object& o) {
 constexpr OrvaneObject::Entry kOrvaneSpellGapObjects[] = {
     {kObjectPieceGap, kObjectPieceGap, EnterPieceGap, UpdatePieceGap},
     {kObjectSpellLines, kObjectSpellLines, EnterLineGap, UpdateSpellLines},
+    {kObjectStoryPieceGap, kObjectStoryPieceGap, EnterPieceGap, UpdatePieceGap},
+    {kObjectStoryLineGap, kObjectStoryLineGap, EnterLineGap, UpdateSpellLines},
     {kObjectSpellEye, kObjectSpellEye, EnterSpellEye, UpdateSpellEye},
     {kObjectTrains, kObjectTrains, EnterTrains, UpdateTrains},
 };
