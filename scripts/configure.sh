@@ -38,7 +38,9 @@ esac
 configure_normal_tree() {
     cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON \
         -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" \
-        -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-OFF}" >/dev/null
+        -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-OFF}" \
+        -DVELMORA_BENCH="${VELMORA_BENCH:-ON}" \
+        -DVELMORA_FIGHTER_TESTS="${VELMORA_FIGHTER_TESTS:-ON}" >/dev/null
 }
 
 configure_sanitizer_tree() {
