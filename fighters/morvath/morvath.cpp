@@ -118,9 +118,10 @@ void Morvath::UpdateAI() {
 
 const Morvath::ActionTable& Morvath::Actions() {
     using namespace morvath;
-    static const ActionTable table{
-        MovementActions(),   NormalAttackActions(), NormalShotActions(), NormalThrowActions(),
-        SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot2Actions(), SkillSlot3Actions(),
-        SkillSlot4Actions(), StrikeSpellActions(),  FieldSpellActions(), SystemCardActions()};
+    static const ActionTable table{MovementActions(),    NormalAttackActions(), NormalShotActions(),
+                                   NormalThrowActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+                                   SkillSlot2Actions(),  SkillSlot3Actions(),   SkillSlot4Actions(),
+                                   StrikeSpellActions(), GuardSpellActions(),   FieldSpellActions(),
+                                   WaveSpellActions(),   SystemCardActions()};
     return table;
 }

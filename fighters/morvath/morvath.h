@@ -70,6 +70,10 @@ std::span<const Morvath::Entry> SkillSlot3Actions();
 std::span<const Morvath::Entry> SkillSlot4Actions();
 // The spells 600-604 and 651 (morvath_spells_strikes.cpp).
 std::span<const Morvath::Entry> StrikeSpellActions();
+// The spells 605-607 (morvath_spells_guards.cpp).
+std::span<const Morvath::Entry> GuardSpellActions();
+// The spells 611-613 and 661 (morvath_spells_waves.cpp).
+std::span<const Morvath::Entry> WaveSpellActions();
 // The healing field spell 610 (morvath_spells_fields.cpp).
 std::span<const Morvath::Entry> FieldSpellActions();
 // The skill card used with the stick held, 690 (morvath_system_cards.cpp).

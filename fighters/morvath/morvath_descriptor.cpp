@@ -16,9 +16,10 @@ constexpr std::int16_t kUnstarted[] = {kSkillCardUse};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), NormalShotActions(), NormalThrowActions(),
-                              SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
-                              StrikeSpellActions(), FieldSpellActions(), SystemCardActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), NormalShotActions(), NormalThrowActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SkillSlot2Actions(), StrikeSpellActions(), GuardSpellActions(),
+          FieldSpellActions(), WaveSpellActions(), SystemCardActions()}) {
         for (const Morvath::Entry& entry : group) {
             if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
                 std::end(kUnstarted)) {

@@ -8,7 +8,8 @@ const MorvathObject::ActionTable& MorvathObject::Actions() {
         ShotObjects(),    ThrowObjects(),   BodyObjects(),  PuffObjects(),    ExplosiveObjects(),
         TumblerObjects(), PillarObjects(),  OrbObjects(),   HoldingObjects(), ChargeObjects(),
         BeamObjects(),    StrikerObjects(), DiscObjects(),  RainObjects(),    ArmourObjects(),
-        MeteorObjects(),  StreamObjects(),  BlastObjects(), CircleObjects(),  FieldObjects(),
-        StateObjects()};
+        MeteorObjects(),  StreamObjects(),  BlastObjects(), CircleObjects(),  SatelliteObjects(),
+        BarrierObjects(), SpiralObjects(),  WaveObjects(),  MassObjects(),    CentreObjects(),
+        FieldObjects(),   StateObjects()};
     return table;
 }

@@ -56,6 +56,18 @@ std::span<const MorvathObject::Entry> StreamObjects();
 std::span<const MorvathObject::Entry> BlastObjects();
 // The circle of pillars 854 of spell 604 (morvath_circle_objects.cpp).
 std::span<const MorvathObject::Entry> CircleObjects();
+// The satellites and bolts 855 of spell 605 (morvath_satellite_objects.cpp).
+std::span<const MorvathObject::Entry> SatelliteObjects();
+// The barrier 856 of spell 606 (morvath_barrier_objects.cpp).
+std::span<const MorvathObject::Entry> BarrierObjects();
+// The spiralling bodies and their shots 857 of spell 607 (morvath_spiral_objects.cpp).
+std::span<const MorvathObject::Entry> SpiralObjects();
+// The paired shots and their waves 861 of spells 611 and 661 (morvath_wave_objects.cpp).
+std::span<const MorvathObject::Entry> WaveObjects();
+// The masses 862 of spell 612 (morvath_mass_objects.cpp).
+std::span<const MorvathObject::Entry> MassObjects();
+// The hand glow, centre and satellites 863 of spell 613 (morvath_centre_objects.cpp).
+std::span<const MorvathObject::Entry> CentreObjects();
 // The healing field 860 (morvath_field_objects.cpp).
 std::span<const MorvathObject::Entry> FieldObjects();
 // The guard spark 998 (morvath_state_objects.cpp).

@@ -19,4 +19,14 @@ bool OpenSpellFrame(Morvath& t, bool grounded);
 // card spent, the weather told, the forecast advanced.
 void Declare(Morvath& t, float ahead, float up);
 
+// The stream spells (601 and 611, 651 and 661 in the air): the clock (counter 0) starts on
+// frame 4 of part 0 and then counts every frame, the spread (value 0) widening by 0.5; the
+// volley is given the clock each frame. Part 1 holds 60 frames; the air forms land into
+// part 3 and fall when their animation reaches it in the air.
+void EnterStreamSpell(Morvath& t);
+void UpdateStreamSpell(Morvath& t, void (*volley)(Morvath& t, std::int16_t clock));
+inline bool IsAirStream(const Morvath& t) {
+    return t.action >= 650;
+}
+
 }  // namespace morvath

@@ -5,7 +5,6 @@
 #include "fighters/morvath/morvath.h"
 #include "fighters/morvath/morvath_attack_steps.h"
 #include "fighters/morvath/morvath_ids.h"
-#include "fighters/morvath/morvath_skill_steps.h"
 #include "fighters/morvath/morvath_spell_steps.h"
 
 namespace {
@@ -15,8 +14,6 @@ using namespace morvath;
 using fighter_kit::HoldReached;
 using fighter_kit::Spawn;
 using fighter_kit::StepEndsSpell;
-
-constexpr std::int16_t kAirLandingPart = 3;
 
 void EnterStill(Morvath& t) {
     t.hitResult = 0;
@@ -47,28 +44,12 @@ void UpdateFallingBody(Morvath& t) {
 constexpr int kSoundStream = 2;
 constexpr std::int16_t kStreamVolleys = 20;
 
-bool IsAirForm(const Morvath& t) {
-    return t.action >= 650;
-}
-
-void EnterStream(Morvath& t) {
-    t.actionValues[0] = 10.0f;
-    t.actionCounters[0] = 0;
-    t.actionCounters[1] = 0;
-    t.hitResult = 0;
-    t.StopMotion();
-}
-
-// Once started the clock runs every frame; on its odd frames a volley of two mirrored orbs
-// and a muzzle flash leaves the hand, the spread swinging with the sine and widening.
-void RunStream(Morvath& t) {
-    std::int16_t& clock = t.actionCounters[0];
-    if (clock <= 0) return;
-    ++clock;
-    t.actionValues[0] += 0.5f;
+// On the clock's odd frames a volley of two mirrored orbs and a muzzle flash leaves the
+// hand, the spread swinging with the sine and widening.
+void OrbVolley(Morvath& t, std::int16_t clock) {
     if (clock % 2 != 1 || t.actionCounters[1] >= kStreamVolleys) return;
     const float spread = SinDeg(10.0f * clock) * t.actionValues[0];
-    const bool air = IsAirForm(t);
+    const bool air = IsAirStream(t);
     const float x = t.x + (air ? 71.0f : 63.0f) * t.facing;
     const float y = t.y + (air ? 115.0f : 117.0f);
     Spawn(t, kObjectStreamOrb, x, y, kLayerFront, {spread, 25.0f, 1.0f});
@@ -79,25 +60,7 @@ void RunStream(Morvath& t) {
 }
 
 void UpdateStream(Morvath& t) {
-    const bool air = IsAirForm(t);
-    if (!OpenSpellFrame(t, !air)) return;
-    if (air && FallOrLandIn(t, kAirLandingPart)) return;
-    RunStream(t);
-    if (HoldReached(t, 1, 60)) return;
-    if (StepEndsSpell(t)) return;
-    if (air && PartStarted(t, kAirLandingPart)) {
-        t.SetAction(kFall);
-        return;
-    }
-    if (FrameStarted(t, 0, 3)) {
-        if (air) {
-            Declare(t, 41.0f, 192.0f);
-        } else {
-            Declare(t, 33.0f, 188.0f);
-        }
-    }
-    if (FrameStarted(t, 0, 4)) t.actionCounters[0] = 1;
-    if (air && FrameStarted(t, 2, 2)) t.gravity = 0.5f;
+    UpdateStreamSpell(t, OrbVolley);
 }
 
 // 602: the slow rise inside the orbs 852 -----------------------------------------------------
@@ -197,9 +160,9 @@ void UpdateCircle(Morvath& t) {
 }
 
 constexpr Morvath::Entry kMorvathStrikeSpells[] = {
-    {600, 600, EnterStill, UpdateFallingBody}, {601, 601, EnterStream, UpdateStream},
-    {651, 651, EnterStream, UpdateStream},     {602, 602, EnterRise, UpdateRise},
-    {603, 603, EnterBlast, UpdateBlast},       {604, 604, EnterStill, UpdateCircle},
+    {600, 600, EnterStill, UpdateFallingBody},  {601, 601, EnterStreamSpell, UpdateStream},
+    {651, 651, EnterStreamSpell, UpdateStream}, {602, 602, EnterRise, UpdateRise},
+    {603, 603, EnterBlast, UpdateBlast},        {604, 604, EnterStill, UpdateCircle},
 };
 
 }  // namespace morvath_spells_strikes_local

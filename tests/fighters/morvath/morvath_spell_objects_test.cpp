@@ -177,5 +177,153 @@ TEST_F(MorvathSpellObjects, TheCirclePillarReArmsAndTurnsBehind) {
     EXPECT_EQ(pillar->hitsLeft, 0);
 }
 
+// A satellite fires only while circling, at most once per 210 frames; all five end the
+// frame after the card-gain block runs out, each with 8 sparks and a flash.
+TEST_F(MorvathSpellObjects, TheSatellitesFireWhileCirclingAndEndWithTheirBlock) {
+    fighter->noCardGainTimer = 1000;
+    std::vector<CharacterObject*> satellites;
+    for (int slot = 0; slot < 5; ++slot) {
+        satellites.push_back(
+            Make(kObjectSatellite, 480.0f, 100.0f, {72.0f * slot, 0, static_cast<float>(slot)}));
+    }
+    auto bolts = [&] {
+        int count = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectSatellite)) {
+            count += o->part >= 15 && o->part < 20;
+        }
+        return count;
+    };
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            for (CharacterObject* o : satellites) Update(o);
+        }
+    };
+    step(1);
+    fighter->SetAction(500);  // a skill of slot 0
+    step(1);
+    EXPECT_EQ(bolts(), 8);
+    step(100);
+    EXPECT_EQ(bolts(), 8);  // recharging: no second volley while the skill runs on
+    step(110);
+    EXPECT_EQ(bolts(), 16);  // 210 frames after the first
+    fighter->SetAction(0);
+    fighter->noCardGainTimer = 0;
+    step(1);
+    for (CharacterObject* o : satellites) EXPECT_EQ(o->alive, 1);
+    const std::size_t before = Objects(*fighter, kObjectSatellite).size();
+    step(1);
+    for (CharacterObject* o : satellites) EXPECT_EQ(o->alive, 0);
+    EXPECT_EQ(Objects(*fighter, kObjectSatellite).size(), before - 5 + 5 * 9);
+}
+
+// A bolt whose owner is hit within its first 19 frames bursts unarmed; later a hit on the
+// owner no longer stops it.
+TEST_F(MorvathSpellObjects, ABoltBurstsUnarmedWhenItsOwnerIsHitEarly) {
+    struct Case {
+        int framesBeforeHit;
+        bool bursts;
+    };
+    // The bolt steps before it looks: after 18 frames its next is its 19th.
+    for (const Case c : {Case{5, true}, Case{18, true}, Case{19, false}}) {
+        Reset();
+        CharacterObject* bolt = Make(kObjectSatellite, 480.0f, 100.0f, {0, 35, 15});
+        Update(bolt, c.framesBeforeHit);
+        fighter->SetAction(50);
+        Update(bolt, 2);
+        EXPECT_EQ(bolt->alive == 0, c.bursts) << c.framesBeforeHit;
+        if (c.bursts) {
+            EXPECT_EQ(bolt->hitsLeft, 0) << c.framesBeforeHit;
+        }
+    }
+}
+
+// The barrier shatters at once when the fighter's barrier time is already out; it stands
+// at exactly 3000 damage absorbed and shatters past it.
+TEST_F(MorvathSpellObjects, TheBarrierShattersOnItsTimeOrPastThreeThousand) {
+    struct Case {
+        const char* name;
+        std::int16_t timer;
+        std::int16_t hp;
+        std::int16_t wantPart;
+    };
+    const Case cases[] = {
+        {"time out", 0, 0, 2},
+        {"at 3000", 100, -3000, 0},
+        {"past 3000", 100, -3001, 1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        fighter->SetAction(0);
+        fighter->noCardGainTimer2 = c.timer;
+        CharacterObject* barrier = Make(kObjectBarrier, 480.0f, 210.0f, {0, 0, 0});
+        barrier->hp = c.hp;
+        Update(barrier);
+        EXPECT_EQ(barrier->part, c.wantPart) << c.name;
+        EXPECT_EQ(fighter->strikeInvulTimer, 3) << c.name;
+        int shards = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectBarrier)) shards += o != barrier;
+        EXPECT_EQ(shards, c.wantPart == 0 ? 0 : 12) << c.name;
+    }
+}
+
+// A falling shot of the spiral bursts at height 0, not at the stage's floor.
+TEST_F(MorvathSpellObjects, TheSpiralShotBurstsAtHeightZero) {
+    CharacterObject* shot = Make(kObjectSpiral, 600.0f, 12.0f, {90, 7, 4});
+    Update(shot);
+    EXPECT_FLOAT_EQ(shot->y, 5.0f);
+    Update(shot);
+    EXPECT_EQ(shot->alive, 1);
+    EXPECT_FLOAT_EQ(shot->y, -2.0f);
+    Update(shot);
+    EXPECT_EQ(shot->alive, 0);
+}
+
+// A wave sends the next 80 ahead on its sixth frame, until it stands at the stage edge.
+TEST_F(MorvathSpellObjects, AWaveChainStopsAtTheStageEdge) {
+    struct Case {
+        float x;
+        std::int8_t facing;
+        bool next;
+    };
+    for (const Case c :
+         {Case{1200, 1, true}, Case{1280, 1, false}, Case{80, -1, true}, Case{0, -1, false}}) {
+        Reset();
+        const float params[3] = {0, 0.1f, 2};
+        CharacterObject* wave =
+            fighter->CreateObject(kObjectWave, c.x, 0.0f, c.facing, kLayerFront, params, 3);
+        Update(wave, 7);
+        int waves = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectWave)) waves += o->part == 2;
+        EXPECT_EQ(waves, c.next ? 2 : 1) << c.x;
+    }
+}
+
+// Each chain has four masses: the fourth sends none.
+TEST_F(MorvathSpellObjects, AChainHasFourMasses) {
+    for (const float index : {0.0f, 2.0f, 3.0f}) {
+        Reset();
+        const float params[4] = {-90, 100, 0, index};
+        CharacterObject* mass =
+            fighter->CreateObject(kObjectMass, 600.0f, -512.0f, 1, kLayerBack, params, 4);
+        Update(mass, 26);
+        EXPECT_EQ(Objects(*fighter, kObjectMass).size(), index < 3.0f ? 2u : 1u) << index;
+        // Risen to the floor line, it no longer hits.
+        EXPECT_EQ(mass->hitsLeft, 0) << index;
+    }
+}
+
+// A satellite of 613 whose centre is gone flies off, and the bounds take it only once its
+// trail has faded from 255 in steps of 12.
+TEST_F(MorvathSpellObjects, AnOrphanSatelliteLeavesOnlyOnceItsTrailFaded) {
+    CharacterObject* satellite = Make(kObjectCentre, 2000.0f, 100.0f, {0, 0, 4});
+    int frames = 0;
+    while (satellite->alive && frames < 100) {
+        Update(satellite);
+        ++frames;
+    }
+    // One frame to turn, then 22 steps of 12 down to 0.
+    EXPECT_EQ(frames, 23);
+}
+
 }  // namespace morvath_spell_objects_test_local
 }  // namespace

@@ -73,6 +73,16 @@ TEST_F(MorvathSpells, EachSpellReleasesItsFirstObjectWhereItsTextSays) {
         {603, kObjectBlastCore, 0, 500.0f, 240.0f, 1, {0, 0, 0}},
         {604, kObjectCircle, 0, 480.0f, 0.0f, -1, {0, 0, 0}},
         {604, kObjectCircle, 8, 480.0f, 0.0f, -1, {0, 0.3f, 8}},
+        {606, kObjectBarrier, 0, 480.0f, 210.0f, 1, {0, 0, 0}},
+        {607, kObjectSpiral, 0, 480.0f, 210.0f, -1, {0, 0, 0}},
+        {607, kObjectSpiral, 1, 480.0f, 210.0f, -1, {180, 0, 1}},
+        {611, kObjectWave, 0, 543.0f, 117.0f, 1, {-80, 25, 0}},
+        {611, kObjectWave, 1, 543.0f, 117.0f, 1, {80, 25, 1}},
+        // The first of the two masses stands 150 to the right, deep under the floor.
+        {612, kObjectMass, 0, 630.0f, -512.0f, -1, {-90, 100, 0, 0}},
+        // The glow and the centre at the hand (30 ahead, 100 up).
+        {613, kObjectCentre, 3, 510.0f, 100.0f, 1, {0, 0, 3}},
+        {613, kObjectCentre, 5, 510.0f, 150.0f, 1, {0, 0, 5, -90}},
     };
     for (const Case& c : cases) {
         Reset();
@@ -86,6 +96,39 @@ TEST_F(MorvathSpells, EachSpellReleasesItsFirstObjectWhereItsTextSays) {
         EXPECT_EQ(first.layer, c.layer);
         for (std::size_t i = 0; i < c.params.size(); ++i) {
             EXPECT_NEAR(first.params[i], c.params[i], 1e-3f) << i;
+        }
+    }
+}
+
+// The charge goes 5 to 9 in bursts 10 frames apart; at 10 the big burst leaves the five
+// satellites and their rings and blocks the card gauge for 1200 frames.
+TEST_F(MorvathSpells, TheChargingBurstChargesFiveTimesThenLeavesTheSatellites) {
+    const auto sparks = RunSpell(605, kObjectSatellite, 5);
+    EXPECT_EQ(fighter->noCardGainTimer, 1200 - 12);  // the 12 frames of the recovery later
+    std::vector<float> flashes;
+    for (const TracedFrame& frame : Trace(0)) {
+        for (const TracedObject& o : frame.created) {
+            if (o.byAction && o.params[2] >= 10 && o.params[2] < 15) flashes.push_back(o.params[2]);
+        }
+    }
+    EXPECT_EQ(flashes, (std::vector<float>{10, 11, 12, 13, 14}));
+    // Twelve sparks of charge 5 in the first burst, and six of part 5 among the thirty.
+    EXPECT_EQ(sparks.size(), 18u);
+    for (int slot = 0; slot < 5; ++slot) {
+        Reset();
+        EXPECT_EQ(RunSpell(605, kObjectSatellite, static_cast<float>(slot)).size(), 1u);
+    }
+}
+
+// Six pairs, 8 frames apart.
+TEST_F(MorvathSpells, ThePairsFireSixVolleys) {
+    for (const std::int16_t spell : {611, 661}) {
+        Reset();
+        const auto rising = RunSpell(spell, kObjectWave, 0);
+        ASSERT_EQ(rising.size(), 6u) << spell;
+        for (const TracedObject& o : rising) {
+            EXPECT_GE(o.params[0], -80.0f) << spell;
+            EXPECT_LT(o.params[0], spell == 611 ? -79.99f : -75.0f) << spell;
         }
     }
 }
@@ -111,7 +154,9 @@ TEST_F(MorvathSpells, EachSpellDeclaresOnItsFrame) {
     };
     // Part 0's frames last 3 ticks (600: 4): frame n starts on the spell's frame 3n (4n);
     // 602 declares on its very first frame.
-    const Case cases[] = {{600, 12}, {601, 9}, {651, 9}, {602, 1}, {603, 24}, {604, 6}, {610, 6}};
+    const Case cases[] = {{600, 12}, {601, 9},  {651, 9},  {602, 1},  {603, 24},
+                          {604, 6},  {605, 12}, {606, 12}, {607, 12}, {610, 6},
+                          {611, 9},  {661, 9},  {612, 12}, {613, 24}};
     for (const Case& c : cases) {
         Reset();
         EXPECT_EQ(DeclarationFrame(c.spell), c.frame) << c.spell;
