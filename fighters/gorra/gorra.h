@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/gorra/gorra_object.h"
+
+// Character id 11. Its own words: the orbs its slot 3 objects gathered, and the frames left
+// of the aura and of the push field its spells start. The round reset sets them.
+class Gorra : public FighterModule<Gorra, GorraObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 11;
+
+    using FighterModule::FighterModule;
+
+    // The shadow below the feet, the orbs and the aura cleared, the common reset, then the
+    // push field cleared.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1 with Gorra's two long-range steps.
+    void UpdateAI() override;
+    // The story opponent plays as the CPU does until its own program is built.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // Orbs gathered by the rising orbs, 0 to 20.
+    std::int16_t orbCount = 0;
+    // Frames left of the aura (twice the walk, no card gauge) and of the push field (no
+    // card gauge).
+    std::int16_t auraTimer = 0;
+    std::int16_t pushTimer = 0;
+
+  private:
+    // Body pivot, guard flash and both timers, also in hit-stop and while frozen.
+    void RunFrameDuties() override;
+};
+
+namespace gorra {
+
+// The groups of the action table, each in its own file.
+// Standing to the guard cancels, over the kit's programs (gorra_movement.cpp).
+std::span<const Gorra::Entry> MovementActions();
+// The A attacks 300-330 (gorra_normals_a.cpp).
+std::span<const Gorra::Entry> StrikeActions();
+// The rushing strikes 302, 304 and 310 (gorra_normals_rush.cpp).
+std::span<const Gorra::Entry> RushActions();
+// The B and C shots 400-418 (gorra_normals_shots.cpp) and the dash attacks 408, 418
+// (gorra_normals_dash.cpp).
+std::span<const Gorra::Entry> ShotActions();
+std::span<const Gorra::Entry> DashAttackActions();
+// The spells 600 (gorra_spells_ground.cpp).
+std::span<const Gorra::Entry> GroundSpellActions();
+
+// The spell cards of the input step (gorra_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+}  // namespace gorra

@@ -1,0 +1,44 @@
+#include "fighters/fighter_descriptor.h"
+#include "fighters/gorra/gorra.h"
+#include "fighters/gorra/gorra_ids.h"
+#include "fighters/gorra/gorra_object.h"
+#include "fighters/gorra/gorra_spell_steps.h"
+
+namespace gorra {
+namespace {
+
+// The attacks built so far: the sim runs together enter each of them (310 and 409 have no
+// input row and are left out).
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group : {StrikeActions(), RushActions(), ShotActions(), DashAttackActions(),
+                              GroundSpellActions()}) {
+        for (const Gorra::Entry& entry : group) {
+            if (entry.first == 310 || entry.first == 409) continue;
+            ranges.push_back({entry.first, entry.last});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Gorra::kCharacterId,
+        .folder = "gorra",
+        .create = &Gorra::Create,
+        .simRuns = "gorra_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Gorra::Actions>,
+        .hasObject = &HasModuleTableEntry<&GorraObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace gorra

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/actions/common_action_ids.h"
+#include "battle/character/guard_spark.h"
+#include "battle/object/common_object_ids.h"
+
+// Action ids, object ids, effects and sounds that more than one of Gorra's files use.
+namespace gorra {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+
+// Object actions.
+inline constexpr std::int16_t kObjectStraightShot = 800;
+inline constexpr std::int16_t kObjectTurningShot = 801;
+inline constexpr std::int16_t kObjectSlowingShot = 804;
+inline constexpr std::int16_t kObjectSpinningShot = 807;
+inline constexpr std::int16_t kObjectSlowWave = 850;
+inline constexpr std::int16_t kObjectFlash = 990;
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCharge = 62;
+
+// Shared sounds.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+// Gorra's own sounds.
+inline constexpr int kOwnSoundShot = 0;
+inline constexpr int kOwnSoundSpin = 1;
+inline constexpr int kOwnSoundTurningShot = 2;
+inline constexpr int kOwnSoundSlowingShot = 3;
+inline constexpr int kOwnSoundDive = 14;
+
+// The interrupt hook's reasons of grounded attacks: standing, crouching.
+inline constexpr std::int32_t kStandingReason = 0;
+inline constexpr std::int32_t kCrouchingReason = 1;
+// The spirit a B or C attack needs and spends.
+inline constexpr std::int32_t kShotSpirit = 200;
+
+// The guard flash stands 57 ahead, at heights 94, 60 and 100 by stance.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement{};
+
+// Body pivot of every frame.
+inline constexpr std::int16_t kBodyPivotY = 101;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+}  // namespace gorra

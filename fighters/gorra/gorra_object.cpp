@@ -1,0 +1,9 @@
+#include "fighters/gorra/gorra_object.h"
+
+#include "fighters/gorra/gorra.h"
+
+const GorraObject::ActionTable& GorraObject::Actions() {
+    using namespace gorra;
+    static const ActionTable table{StateObjects(), ShotObjects(), SpellObjects()};
+    return table;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Gorra;
+
+// Gorra's pooled objects (ids 800-999): its shots, auras, orbs and effects.
+class GorraObject : public FighterModuleObject<Gorra, GorraObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+};
+
+namespace gorra {
+
+// The groups of the object table, each in its own file.
+// The drift particle 980, the flash 990 and the guard flash 998 (gorra_state_objects.cpp).
+std::span<const GorraObject::Entry> StateObjects();
+// The shots 800, 801, 804 and 807 of the normals (gorra_shot_objects.cpp).
+std::span<const GorraObject::Entry> ShotObjects();
+// The spells' objects 850 (gorra_spell_objects.cpp).
+std::span<const GorraObject::Entry> SpellObjects();
+
+}  // namespace gorra

@@ -1,0 +1,72 @@
+#include "fighters/gorra/gorra_object_steps.h"
+
+#include "battle/object/actions/object_program_kit.h"
+#include "fighters/gorra/gorra.h"
+#include "fighters/gorra/gorra_ids.h"
+
+namespace gorra {
+
+namespace {
+
+constexpr std::int32_t kHitResultCancelled = 5;
+constexpr float kOffStageBottom = -160.0f;
+constexpr float kTrailPart = 2.0f;
+
+}  // namespace
+
+float& Param(GorraObject& o, int index) {
+    object_kit::EnsureParams(o, static_cast<std::size_t>(index) + 1);
+    return o.params[static_cast<std::size_t>(index)];
+}
+
+void EnterShot(GorraObject& o, std::int8_t hits) {
+    o.hitsLeft = hits;
+    o.rotationZ = o.Param(0);
+    object_kit::GotoStartPart(o);
+}
+
+bool Cancelled(GorraObject& o) {
+    if (o.hitResult != kHitResultCancelled) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool OwnerHitEnds(GorraObject& o, std::int32_t a, std::int32_t b) {
+    if (!o.CheckOwnerHit(0, a, b)) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool OffStage(GorraObject& o) {
+    if (object_kit::InsideStageArea(o, kOffStageBottom)) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool FadeStrict(GorraObject& o, std::int32_t step) {
+    if (object_kit::Alpha(o) <= step) {
+        object_kit::Die(o);
+        return true;
+    }
+    object_kit::SetAlpha(o, object_kit::Alpha(o) - step);
+    return false;
+}
+
+void PolarStep(GorraObject& o) {
+    o.SetVelocityPolar(o.Param(0), o.Param(1));
+    object_kit::Move(o);
+}
+
+void HitHold(GorraObject& o, std::int16_t ticks, bool rearm) {
+    if (o.hitResult == 0) return;
+    if (++o.counters[0] < ticks) return;
+    o.hitResult = 0;
+    o.counters[0] = 0;
+    if (rearm) o.hitsLeft = 1;
+}
+
+void TrailCopy(GorraObject& o) {
+    object_kit::Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, o.Param(0), 0.0f, kTrailPart);
+}
+
+}  // namespace gorra

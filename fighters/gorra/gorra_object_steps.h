@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/gorra/gorra_object.h"
+
+// The idioms Gorra's objects are written in, beyond the shared object kit.
+namespace gorra {
+
+// The parameter the programs read and write: p0 the heading, p1 the speed, p2 the part.
+float& Param(GorraObject& o, int index);
+// Set-up shared by most objects: the hits it may deal, its heading shown, the part it
+// starts in (p2).
+void EnterShot(GorraObject& o, std::int8_t hits);
+// Hit result 5 (cancelled by a clash the framework decided): removed; true then.
+bool Cancelled(GorraObject& o);
+// The owner in a hit reaction: `a` effects 200 and `b` effects 201, removed; true then.
+bool OwnerHitEnds(GorraObject& o, std::int32_t a, std::int32_t b);
+// Removed outside x -100..1380, y -160..1000; true then.
+bool OffStage(GorraObject& o);
+// Removed once alpha is at most `step`, else fades by it; true when removed.
+bool FadeStrict(GorraObject& o, std::int32_t step);
+// SetVelocityPolar with (p0, p1), then the move.
+void PolarStep(GorraObject& o);
+// The hit hold: a contact stands `ticks` ticks, then the object may hit again (with one
+// more hit when `rearm`).
+void HitHold(GorraObject& o, std::int16_t ticks, bool rearm);
+// A copy of the object in its fading part 2, left where it is.
+void TrailCopy(GorraObject& o);
+
+}  // namespace gorra

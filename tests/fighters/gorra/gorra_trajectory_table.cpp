@@ -1,0 +1,156 @@
+// Gorra's movement rows frame by frame, as its movement text gives them: the walks at 5.5,
+// the jumps (18 up, 8 along, gravity 0.75), the run (18.5 slowing to 10 by 0.5 a frame,
+// stopping 5 frames after letting go or after 45) and the guard cancel's run (7, 15
+// frames), the hops back (-17 with 3.5 or 4 up), the air dashes (12 along, 4 up under
+// 0.45, kicking off at 0:2, 0:3 or as part 1 starts), the high jumps (22.5 or 18 up under
+// 0.85, the peak part below 4), the roll (15 along, 4.8 up under 0.4 from 0:5) and the
+// flight (12 along its angle, ending ten frames after D is let go).
+#include "fighters/common/movement_trajectory.h"
+#include "fighters/gorra/gorra.h"
+
+namespace {
+
+const std::vector<TrajectoryCase> kGorraTrajectories = {
+    {"walk forward",
+     4,
+     0.0f,
+     1,
+     0,
+     {{0, 4, 0, 5.5f, 0.0f, 5.5f, 0.0f},
+      {1, 4, 0, 11.0f, 0.0f, 5.5f, 0.0f},
+      {2, 4, 0, 16.5f, 0.0f, 5.5f, 0.0f}}},
+    {"walk back",
+     5,
+     0.0f,
+     -1,
+     0,
+     {{0, 5, 0, -5.5f, 0.0f, -5.5f, 0.0f}, {1, 5, 0, -11.0f, 0.0f, -5.5f, 0.0f}}},
+    // The take-off of part 0 lasts four ticks; the jump leaves as part 1 starts.
+    {"jump up",
+     6,
+     0.0f,
+     0,
+     0,
+     {{3, 6, 0, 0.0f, 0.0f, 0.0f, 0.0f},
+      {4, 6, 1, 0.0f, 18.0f, 0.0f, 18.0f},
+      {5, 6, 1, 0.0f, 35.25f, 0.0f, 17.25f}}},
+    {"jump forward",
+     7,
+     0.0f,
+     0,
+     0,
+     {{4, 7, 1, 8.0f, 18.0f, 8.0f, 18.0f}, {5, 7, 1, 16.0f, 35.25f, 8.0f, 17.25f}}},
+    {"jump back",
+     8,
+     0.0f,
+     0,
+     0,
+     {{4, 8, 1, -8.0f, 18.0f, -8.0f, 18.0f}, {5, 8, 1, -16.0f, 35.25f, -8.0f, 17.25f}}},
+    // The fall starting with no gravity takes 0.6.
+    {"fall",
+     9,
+     300.0f,
+     0,
+     0,
+     {{1, 9, 0, 0.0f, 299.4f, 0.0f, -0.6f}, {2, 9, 0, 0.0f, 298.2f, 0.0f, -1.2f}}},
+    // The run starts as part 1 begins (six ticks in) at 18.5 and slows by 0.5 a frame to
+    // 10 (from the 17th frame of the run); held forward it counts 45 frames, then stops.
+    {"dash held forward",
+     200,
+     0.0f,
+     1,
+     0,
+     {{5, 200, 0, 0.0f, 0.0f, 0.0f, 0.0f},
+      {6, 200, 1, 18.5f, 0.0f, 18.5f, 0.0f},
+      {7, 200, 1, 36.5f, 0.0f, 18.0f, 0.0f},
+      {50, 200, 1, 526.5f, 0.0f, 10.0f, 0.0f},
+      {51, 204, 0, 536.5f, 0.0f, 10.0f, 0.0f}}},
+    // Let go, it stops on the sixth frame of the run.
+    {"dash let go",
+     200,
+     0.0f,
+     0,
+     0,
+     {{10, 200, 1, 87.5f, 0.0f, 16.5f, 0.0f}, {11, 204, 0, 103.5f, 0.0f, 16.0f, 0.0f}}},
+    {"guard-cancel dash let go",
+     223,
+     0.0f,
+     0,
+     0,
+     {{6, 223, 1, 7.0f, 0.0f, 7.0f, 0.0f},
+      {20, 223, 1, 105.0f, 0.0f, 7.0f, 0.0f},
+      {21, 204, 0, 112.0f, 0.0f, 7.0f, 0.0f}}},
+    // The hop back leaves as part 1 starts (four ticks in), falling under 0.75.
+    {"back dash",
+     201,
+     0.0f,
+     0,
+     0,
+     {{4, 201, 1, -17.0f, 3.5f, -17.0f, 3.5f}, {5, 201, 1, -34.0f, 6.25f, -17.0f, 2.75f}}},
+    {"guard-cancel back step",
+     224,
+     0.0f,
+     0,
+     0,
+     {{4, 224, 1, -17.0f, 4.0f, -17.0f, 4.0f}, {5, 224, 1, -34.0f, 7.25f, -17.0f, 3.25f}}},
+    // The air dashes hang until they kick off: forward at 0:2 (four ticks in), back at 0:3
+    // (six ticks in).
+    {"air dash forward",
+     202,
+     300.0f,
+     0,
+     0,
+     {{3, 202, 0, 0.0f, 300.0f, 0.0f, 0.0f},
+      {4, 202, 0, 12.0f, 304.0f, 12.0f, 4.0f},
+      {5, 202, 0, 24.0f, 307.55f, 12.0f, 3.55f}}},
+    {"air dash back",
+     203,
+     300.0f,
+     0,
+     0,
+     {{6, 203, 0, -12.0f, 304.0f, -12.0f, 4.0f}, {7, 203, 0, -24.0f, 307.55f, -12.0f, 3.55f}}},
+    // The air guard cancels kick off as part 1 starts.
+    {"air guard cancel back", 225, 300.0f, 0, 0, {{4, 225, 1, -12.0f, 304.0f, -12.0f, 4.0f}}},
+    {"air guard cancel forward", 226, 300.0f, 0, 0, {{4, 226, 1, 12.0f, 304.0f, 12.0f, 4.0f}}},
+    // The high jumps leave as part 1 starts (six ticks in); the peak part 2 comes once the
+    // rise has slowed below 4, 22 frames later.
+    {"high jump up",
+     208,
+     0.0f,
+     0,
+     0,
+     {{6, 208, 1, 0.0f, 22.5f, 0.0f, 22.5f},
+      {7, 208, 1, 0.0f, 44.15f, 0.0f, 21.65f},
+      {28, 208, 2, 0.0f, 302.45f, 0.0f, 3.8f}}},
+    {"high jump forward", 209, 0.0f, 0, 0, {{6, 209, 1, 10.0f, 18.0f, 10.0f, 18.0f}}},
+    {"high jump back", 210, 0.0f, 0, 0, {{6, 210, 1, -10.0f, 18.0f, -10.0f, 18.0f}}},
+    {"dash jump up", 211, 0.0f, 0, 0, {{6, 211, 1, 3.0f, 22.5f, 3.0f, 22.5f}}},
+    {"dash jump forward", 212, 0.0f, 0, 0, {{6, 212, 1, 12.0f, 18.0f, 12.0f, 18.0f}}},
+    {"guard-cancel jump", 220, 0.0f, 0, 0, {{6, 220, 1, 0.0f, 22.5f, 0.0f, 22.5f}}},
+    // The roll leaves on frame 5 of part 0 (fifteen ticks in).
+    {"roll forward",
+     197,
+     0.0f,
+     0,
+     0,
+     {{14, 197, 0, 0.0f, 0.0f, 0.0f, 0.0f},
+      {15, 197, 0, 15.0f, 4.8f, 15.0f, 4.8f},
+      {16, 197, 0, 30.0f, 9.2f, 15.0f, 4.4f}}},
+    {"roll back", 198, 0.0f, 0, 0, {{15, 198, 0, -15.0f, 4.8f, -15.0f, 4.8f}}},
+    // Flight along angle 0 at 12 from part 1 (six ticks in); D is not held, so it ends
+    // eleven flying frames later into the drop of part 5, still facing the opponent.
+    {"flight",
+     214,
+     300.0f,
+     0,
+     0,
+     {{6, 214, 1, 12.0f, 300.0f, 12.0f, 0.0f},
+      {15, 214, 1, 120.0f, 300.0f, 12.0f, 0.0f},
+      {16, 214, 5, 132.0f, 300.0f, 12.0f, 0.0f}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gorra, MovementTrajectoryTest,
+                         ::testing::ValuesIn(TrajectoryParams<Gorra>("gorra", kGorraTrajectories)),
+                         TrajectoryCaseName);
+
+}  // namespace
