@@ -64,7 +64,7 @@ std::span<const Pennoc::Entry> SkillSlot1Actions();
 std::span<const Pennoc::Entry> SkillSlot2Actions();
 // The skills of slot 3, 560-570 (pennoc_skills_slot3.cpp).
 std::span<const Pennoc::Entry> SkillSlot3Actions();
-// The spells of cards 200-204, 600-604 and 652 (pennoc_spells_units.cpp).
+// The spells of cards 200-207, 600-607, 652 and 657 (pennoc_spells_units.cpp).
 std::span<const Pennoc::Entry> UnitSpellActions();
 // The spell of card 209, 609 and 659 (pennoc_spells_rush.cpp).
 std::span<const Pennoc::Entry> RushSpellActions();

@@ -44,6 +44,9 @@ inline constexpr std::int16_t kObjectSpellRingUnit = 851;
 inline constexpr std::int16_t kObjectSpellBeamUnit = 852;
 inline constexpr std::int16_t kObjectSpellHeavyBurstUnit = 853;
 inline constexpr std::int16_t kObjectSpellTwinRingUnit = 854;
+inline constexpr std::int16_t kObjectSpellOrbitBeamUnit = 855;
+inline constexpr std::int16_t kObjectSpellLaserUnit = 856;
+inline constexpr std::int16_t kObjectSpellCrossUnit = 857;
 inline constexpr std::int16_t kObjectRelayLink = 859;
 
 // Battle effects.

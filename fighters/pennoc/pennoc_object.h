@@ -93,9 +93,14 @@ std::span<const PennocObject::Entry> WalkerUnitObjects();
 std::span<const PennocObject::Entry> Slot2UnitObjects();
 // The bursting units of spells 600 and 603, 850 and 853 (pennoc_spell_burst_objects.cpp).
 std::span<const PennocObject::Entry> SpellBurstObjects();
-// The ring units of spells 601 and 604, 851 and 854, and the beam unit 852 of spells 602 and
-// 652 (pennoc_spell_ring_objects.cpp).
+// The ring units of spells 601 and 604, 851 and 854 (pennoc_spell_ring_objects.cpp).
 std::span<const PennocObject::Entry> SpellRingObjects();
+// The beam units of spells 602 and 652 (852) and 605 (855) (pennoc_spell_beam_objects.cpp).
+std::span<const PennocObject::Entry> SpellBeamObjects();
+// The laser units 856 of spell 606 (pennoc_spell_laser_objects.cpp).
+std::span<const PennocObject::Entry> SpellLaserObjects();
+// The cross unit 857 of spells 607 and 657 (pennoc_spell_cross_objects.cpp).
+std::span<const PennocObject::Entry> SpellCrossObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

@@ -36,13 +36,13 @@ struct BurstForm {
 constexpr BurstForm kLightBurst = {42.0f, true, 1.0f, 21, 8, 30.0f, 0.2f, 0.01f};
 constexpr BurstForm kHeavyBurst = {22.0f, false, 2.0f, 25, 12, 40.0f, 0.3f, 0.05f};
 
-const BurstForm& FormOf(const Object& o) {
+const BurstForm& BurstFormOf(const Object& o) {
     return o.action == kObjectSpellHeavyBurstUnit ? kHeavyBurst : kLightBurst;
 }
 
 void EnterSpellBurst(Object& o) {
     EnsureParams(o, 3);
-    const BurstForm& form = FormOf(o);
+    const BurstForm& form = BurstFormOf(o);
     o.hitsLeft = 1;
     GotoStartPart(o);
     switch (o.part) {
@@ -156,7 +156,7 @@ bool UpdateSpellBurstPart(Object& o, const BurstForm& form) {
 
 void UpdateSpellBurst(Object& o) {
     if (ErasedByCollision(o)) return;
-    if (UpdateSpellBurstPart(o, FormOf(o))) return;
+    if (UpdateSpellBurstPart(o, BurstFormOf(o))) return;
     if (StepOrDie(o)) return;
     // The heavy core ends as its animation runs into the rings' part.
     if (o.action == kObjectSpellHeavyBurstUnit && PartJustBegun(o, kSpellBurstRing)) Die(o);

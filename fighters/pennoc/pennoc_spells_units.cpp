@@ -1,6 +1,8 @@
-// The spells of cards 200-204: 600 and 603 throw a unit that bursts where it lands (853 the
-// heavier), 601 and 604 open rings of units (604 two rings at once), and 602 (652 in the
-// air) sends a unit to the fighter's side that fires a long beam while the spell lasts.
+// The spells of cards 200-207: 600 and 603 throw a unit that bursts where it lands (853 the
+// heavier), 601 and 604 open rings of units (604 two rings at once), 602 (652 in the air)
+// sends a unit to the fighter's side that fires a long beam while the spell lasts, 605 six
+// units circling ahead with beams, 606 two fans of laser units, and 607 (657 in the air) a
+// unit turning a cross of beams.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_ids.h"
@@ -17,7 +19,7 @@ void EnterUnitSpell(Pennoc& t) {
     EnterSpellFrame(t);
 }
 
-// 602 and 652 raise the orbiters' signal as they start.
+// 602, 605, 606 and 652 raise the orbiters' signal as they start.
 void EnterBeamSpell(Pennoc& t) {
     t.hitResult = 1;
     t.StopMotion();
@@ -111,13 +113,90 @@ void UpdateAirBeamSpell(Pennoc& t) {
     if (FrameStarted(t, 0, 6)) SendBeamUnit(t);
 }
 
+// 605: six beam units on an ellipse ahead; part 1 runs 80 frames past its first.
+void UpdateOrbitBeamSpell(Pennoc& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == 1 && t.partTicks > 80) t.NextPart();
+    if (t.part == 2 && t.partTicks > 18) t.NextPart();
+    if (StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 3)) DeclareSpell(t, kBeamDeclaration, DeclareOrder::kFreezeFirst);
+    if (!FrameStarted(t, 0, 4)) return;
+    for (int i = 0; i < 6; ++i) {
+        const float params[4] = {0.0f, 0.0f, 0.0f, static_cast<float>(i)};
+        t.CreateObject(kObjectSpellOrbitBeamUnit, t.x - 50.0f * t.facing, t.y + 184.0f, t.facing,
+                       kLayerBack, params, 4);
+    }
+}
+
+// 606: on every even frame of part 1 one laser unit to each side, eight a side, their fan
+// angle cycling -60, -54, -48, -42.
+constexpr int kOwnSoundLaserFan = 28;
+void ThrowLaserUnit(Pennoc& t, std::int16_t& sent, std::int8_t facing) {
+    if (sent > 7) return;
+    t.PlayCharacterSound(kOwnSoundLaserFan);
+    const float n = static_cast<float>(sent);
+    const float params[4] = {static_cast<float>(sent % 4) * 6.0f - 60.0f, n * 3.0f + 20.0f, 0.0f,
+                             n};
+    t.CreateObject(kObjectSpellLaserUnit, t.x, t.y + 110.0f, facing, kLayerBack, params, 4);
+    ++sent;
+}
+void UpdateLaserFanSpell(Pennoc& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == 1 && t.partTicks % 2 == 0) {
+        ThrowLaserUnit(t, t.actionCounters[0], t.facing);
+        ThrowLaserUnit(t, t.actionCounters[1], static_cast<std::int8_t>(-t.facing));
+    }
+    if (t.part == 1 && t.partTicks >= 90) t.NextPart();
+    if (StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 2)) DeclareSpell(t, {20.0f, 131.0f}, DeclareOrder::kFreezeFirst);
+    if (PartStarted(t, 1)) t.PlayCharacterSound(kOwnSoundLaserFan);
+}
+
+// 607 and 657: the cross unit, drifting up at -30 degrees; the ground form's cross starts
+// turned by -45.
+constexpr int kOwnSoundCross = 5;
+constexpr DeclarePoint kCrossDeclaration = {-63.0f, 150.0f};
+void SendCrossUnit(Pennoc& t, float baseAngle) {
+    t.PlayCharacterSound(kOwnSoundCross);
+    SpawnAt(t, kObjectSpellCrossUnit, 20.0f, 110.0f, {-30.0f, 30.0f, 0.0f, baseAngle});
+}
+void UpdateCrossSpell(Pennoc& t) {
+    if (t.FollowFloor()) return;
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (StepEndsSpell(t)) return;
+    if (AtFrame(t, 4)) DeclareSpell(t, kCrossDeclaration, DeclareOrder::kFreezeFirst);
+    if (AtFrame(t, 9)) SendCrossUnit(t, -45.0f);
+}
+
+// 657 hangs through part 1 (40 frames), falls in parts 2 and 3 and lands into part 4.
+constexpr std::int16_t kAirCrossLanded = 4;
+void UpdateAirCrossSpell(Pennoc& t) {
+    if (t.part == kAirCrossLanded && t.FollowFloor()) return;
+    if (t.part <= 1) ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.part == 1 && t.partTicks >= 40) {
+        t.NextPart();
+        t.gravity = 0.5f;
+        return;
+    }
+    if ((t.part == 2 || t.part == 3) && FallAndLand(t, kAirCrossLanded)) return;
+    if (StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 2)) DeclareSpell(t, kCrossDeclaration, DeclareOrder::kFreezeFirst);
+    if (PartStarted(t, 1)) SendCrossUnit(t, 0.0f);
+}
+
 constexpr Pennoc::Entry kPennocUnitSpellEntries[] = {
     {600, 600, EnterUnitSpell, UpdateBurstSpell},
     {601, 601, EnterUnitSpell, UpdateOneRingSpell},
     {602, 602, EnterBeamSpell, UpdateBeamSpell},
     {603, 603, EnterUnitSpell, UpdateHeavyBurstSpell},
     {604, 604, EnterUnitSpell, UpdateTwoRingSpell},
+    {605, 605, EnterBeamSpell, UpdateOrbitBeamSpell},
+    {606, 606, EnterBeamSpell, UpdateLaserFanSpell},
+    {607, 607, EnterUnitSpell, UpdateCrossSpell},
     {652, 652, EnterBeamSpell, UpdateAirBeamSpell},
+    {657, 657, EnterUnitSpell, UpdateAirCrossSpell},
 };
 
 }  // namespace
