@@ -22,7 +22,6 @@ using Object = MorvathObject;
 
 constexpr std::int8_t kArmourSkillIndex = 14;
 constexpr std::int8_t kGroundPillarSkillIndex = 9;
-constexpr std::int16_t kFloorMask = 990;
 
 enum LightPart : std::int16_t { kCastingLight = 0, kGlow = 1, kSparkle = 2 };
 enum ShardPart : std::int16_t { kPillar = 0, kShard = 1, kParticle = 2, kLargePillar = 3 };
@@ -36,7 +35,7 @@ void EnterLight(Object& o) {
     o.skillSlot = kArmourSkillIndex;
     GotoStartPart(o);
     if (o.part != kSparkle) return;
-    o.CreateMaskSprite(kFloorMask);
+    o.CreateMaskSprite(kObjectFloorMask);
     if (o.mask) {
         o.mask->x = o.x;
         o.mask->y = o.y + 150.0f;
@@ -108,7 +107,7 @@ void EnterPillar(Object& o) {
     o.hitsLeft = 1;
     const bool large = o.part == kLargePillar;
     const float below = large ? 380.0f : 320.0f;
-    o.CreateMaskSprite(kFloorMask);
+    o.CreateMaskSprite(kObjectFloorMask);
     if (o.mask) {
         o.mask->x = o.x;
         o.mask->y = o.y + below;

@@ -11,15 +11,17 @@ namespace morvath {
 namespace {
 namespace morvath_descriptor_local {
 
-// The card action 690 is started by the framework's card step, not by the runs' inputs.
-constexpr std::int16_t kUnstarted[] = {kSkillCardUse};
+// The card action 690 is started by the framework's card step, not by the runs' inputs;
+// 586 is never started (421C with its card starts 585 too).
+constexpr std::int16_t kUnstarted[] = {kSkillCardUse, 586};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), NormalShotActions(), NormalThrowActions(), SkillSlot0Actions(),
-          SkillSlot1Actions(), SkillSlot2Actions(), StrikeSpellActions(), GuardSpellActions(),
-          FieldSpellActions(), WaveSpellActions(), SystemCardActions()}) {
+          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SkillSlot4Actions(),
+          StrikeSpellActions(), GuardSpellActions(), FieldSpellActions(), WaveSpellActions(),
+          SystemCardActions()}) {
         for (const Morvath::Entry& entry : group) {
             if (std::find(std::begin(kUnstarted), std::end(kUnstarted), entry.first) !=
                 std::end(kUnstarted)) {

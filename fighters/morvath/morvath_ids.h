@@ -32,6 +32,7 @@ inline constexpr std::int16_t kObjectBeam = 822;
 inline constexpr std::int16_t kObjectStriker = 825;
 inline constexpr std::int16_t kObjectDisc = 826;
 inline constexpr std::int16_t kObjectRain = 827;
+inline constexpr std::int16_t kObjectColumn = 830;
 inline constexpr std::int16_t kObjectGroundPillar = 831;
 inline constexpr std::int16_t kObjectArmourLight = 832;
 inline constexpr std::int16_t kObjectFallingBody = 850;
@@ -48,6 +49,7 @@ inline constexpr std::int16_t kObjectMass = 862;
 inline constexpr std::int16_t kObjectCentre = 863;
 inline constexpr std::int16_t kObjectCompanion = 890;
 inline constexpr std::int16_t kObjectBody = 848;
+inline constexpr std::int16_t kObjectFloorMask = 990;
 inline constexpr std::int16_t kObjectShotTrail = 991;
 
 // Battle effects.

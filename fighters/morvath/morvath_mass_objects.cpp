@@ -17,7 +17,6 @@ using namespace morvath;
 using namespace object_kit;
 using Object = MorvathObject;
 
-constexpr std::int16_t kFloorMask = 990;
 constexpr float kDepth = 512.0f;
 constexpr float kBrakeSpan = 150.0f;
 constexpr float kHittingSpeed = 10.0f;
@@ -34,7 +33,7 @@ void EnterMass(Object& o) {
     EnsureParams(o, 4);
     o.hitsLeft = 1;
     o.hittable = 1;  // damage that drives its hp negative sinks it
-    o.CreateMaskSprite(kFloorMask);
+    o.CreateMaskSprite(kObjectFloorMask);
     if (o.mask) {
         o.mask->x = o.x;
         o.mask->y = o.y + kDepth;

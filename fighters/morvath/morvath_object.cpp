@@ -5,11 +5,11 @@
 const MorvathObject::ActionTable& MorvathObject::Actions() {
     using namespace morvath;
     static const ActionTable table{
-        ShotObjects(),    ThrowObjects(),   BodyObjects(),  PuffObjects(),    ExplosiveObjects(),
-        TumblerObjects(), PillarObjects(),  OrbObjects(),   HoldingObjects(), ChargeObjects(),
-        BeamObjects(),    StrikerObjects(), DiscObjects(),  RainObjects(),    ArmourObjects(),
-        MeteorObjects(),  StreamObjects(),  BlastObjects(), CircleObjects(),  SatelliteObjects(),
-        BarrierObjects(), SpiralObjects(),  WaveObjects(),  MassObjects(),    CentreObjects(),
-        FieldObjects(),   StateObjects()};
+        ShotObjects(),      ThrowObjects(),   BodyObjects(),   PuffObjects(),    ExplosiveObjects(),
+        TumblerObjects(),   PillarObjects(),  OrbObjects(),    HoldingObjects(), ChargeObjects(),
+        BeamObjects(),      StrikerObjects(), DiscObjects(),   RainObjects(),    ColumnObjects(),
+        ArmourObjects(),    MeteorObjects(),  StreamObjects(), BlastObjects(),   CircleObjects(),
+        SatelliteObjects(), BarrierObjects(), SpiralObjects(), WaveObjects(),    MassObjects(),
+        CentreObjects(),    FieldObjects(),   StateObjects()};
     return table;
 }

@@ -46,6 +46,8 @@ std::span<const MorvathObject::Entry> StrikerObjects();
 std::span<const MorvathObject::Entry> DiscObjects();
 // The rain 827 of skills 570 and 571 (morvath_rain_objects.cpp).
 std::span<const MorvathObject::Entry> RainObjects();
+// The columns 830 of skills 580 and 581 (morvath_column_objects.cpp).
+std::span<const MorvathObject::Entry> ColumnObjects();
 // The armour burst's shards 831 and lights 832 (morvath_armour_objects.cpp).
 std::span<const MorvathObject::Entry> ArmourObjects();
 // The falling body 850 and its companion 890 of spell 600 (morvath_meteor_objects.cpp).

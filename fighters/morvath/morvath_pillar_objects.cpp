@@ -18,7 +18,6 @@ using namespace object_kit;
 using Object = MorvathObject;
 
 constexpr std::int8_t kPillarSkillIndex = 1;
-constexpr std::int16_t kFloorMask = 990;
 constexpr int kSoundEruption = 5;
 constexpr std::uint32_t kRed = 0x00FF0000u;
 constexpr std::uint32_t kGreen = 0x0000FF00u;
@@ -53,7 +52,7 @@ void EnterPillarPiece(Object& o) {
         case kPillar:
             o.hitsLeft = 3;
             SetScale(o, o.params[0]);
-            o.CreateMaskSprite(kFloorMask);
+            o.CreateMaskSprite(kObjectFloorMask);
             if (o.mask) {
                 o.mask->x = o.x;
                 o.mask->y = FloorUnder(o);

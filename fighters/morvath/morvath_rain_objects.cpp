@@ -22,7 +22,6 @@ using namespace object_kit;
 using Object = MorvathObject;
 
 constexpr std::int8_t kRainSkillIndex = 13;
-constexpr std::int16_t kFloorMask = 990;
 constexpr int kSoundFire = 20;
 constexpr std::int16_t kOwnerFirePart = 2;
 constexpr std::int16_t kOwnerHoldPart = 4;
@@ -49,7 +48,7 @@ void Piece(Object& o, std::int8_t layer, float p0, float p1, RainPart part) {
 
 // The mask that cuts the object off at the floor line, `scaleX` by `scaleY`.
 void MaskAtFloor(Object& o, float scaleX, float scaleY) {
-    o.CreateMaskSprite(kFloorMask);
+    o.CreateMaskSprite(kObjectFloorMask);
     if (!o.mask) return;
     o.mask->x = o.x;
     o.mask->y = FloorUnder(o);

@@ -1,9 +1,10 @@
-// Morvath's skills of slot 4. Variant 1 (585, both buttons): two pillars 831 burst out of
-// the floor either side of the fighter, large ones at level 4. Variant 2 (590, 591): the
-// armour burst. A casting light 832 at
-// the hand, then the burst with rising sparkles, the glow on the fighter and a ring of ten
-// shards 831, and the protection added to the armour timer up to its cap (591 lasts longer
-// and winds up slower). The armour itself runs in the fighter's frame duties.
+// Morvath's skills of slot 4. Variant 0 (580, 581): a row of columns 830 laid one a frame
+// from the release, 581's 250 farther out, more of them by level. Variant 1 (585, both buttons):
+// two pillars 831 burst out of the floor either side of the fighter, large ones at level 4. Variant
+// 2 (590, 591): the armour burst. A casting light 832 at the hand, then the burst with rising
+// sparkles, the glow on the fighter and a ring of ten shards 831, and the protection added to the
+// armour timer up to its cap (591 lasts longer and winds up slower). The armour itself runs in the
+// fighter's frame duties.
 #include <algorithm>
 
 #include "battle/object/frame_point_position.h"
@@ -20,6 +21,49 @@ namespace morvath_skills_slot4_local {
 
 using namespace morvath;
 
+// Variant 0: the row of columns ----------------------------------------------------------
+constexpr std::int8_t kRowIndex = 4;
+constexpr int kSoundRow = 9;
+// The last column's index by the level of skill 580.
+constexpr float kLastColumn[] = {4.0f, 5.0f, 5.0f, 6.0f, 7.0f};
+
+void EnterRow(Morvath& t) {
+    t.skillSlot = kRowIndex;
+    t.hitResult = 1;
+    t.StopMotion();
+    t.actionValues[2] = 0.0f;
+    t.actionCounters[0] = 0;
+    t.actionCounters[1] = 0;
+    t.holdFlag() = 1;
+}
+
+// One column a frame once released, each 140 degrees further round a flat ellipse about
+// its point ahead; its height is the stage's, not the fighter's.
+void LayColumn(Morvath& t) {
+    float& laid = t.actionValues[2];
+    if (t.actionCounters[0] != 1 || laid > kLastColumn[LevelOf(t, kRowIndex)]) return;
+    const float ahead = t.action == 580 ? 200.0f : 450.0f;
+    const float angle = -140.0f * laid;
+    const float params[4] = {0.0f, 0.0f, 0.0f, 4.0f * laid};
+    t.CreateObject(kObjectColumn, t.x + t.facing * (CosDeg(angle) * 100.0f + ahead),
+                   SinDeg(angle) * 25.0f, t.facing, kLayerFront, params, 4);
+    laid += 1.0f;
+}
+
+void UpdateRow(Morvath& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kRowIndex;
+    LayColumn(t);
+    if (EndsOrEntersPart1(t, kStand)) return;
+    if (FrameStarted(t, 0, 3)) {
+        Release(t);
+        t.hitResult = 1;
+        t.actionCounters[0] = 1;
+        t.PlayCharacterSound(kSoundRow);
+    }
+}
+
+// Variant 2: the armour burst ---------------------------------------------------------------
 constexpr std::int8_t kArmourIndex = 14;
 constexpr int kSoundBurst = 19;
 
@@ -151,7 +195,10 @@ void UpdatePillars(Morvath& t) {
 }
 
 constexpr Morvath::Entry kSkillsSlot4Entries[] = {
-    {585, 586, EnterPillars, UpdatePillars},
+    {580, 581, EnterRow, UpdateRow},
+    // 586 runs 585's case; the input starts 585 for either button.
+    {585, 585, EnterPillars, UpdatePillars},
+    {586, 586, EnterPillars, UpdatePillars},
     {590, 591, EnterArmourBurst, UpdateArmourBurst},
 };
 

@@ -89,9 +89,9 @@ TEST_F(MorvathInput, SkillCommandsStartTheHighestVariantHeld) {
         // Variant 2 of slot 0 has no air form, and it takes the variant 0's air form away.
         {"air 236B with variant 2 held starts nothing", k236B, 10, 1, true, kFall},
         {"air 236C with variant 2 held starts nothing", k236C, 10, 1, true, kFall},
-        // Slot 4's 421 (its skills are not in the pattern yet: nothing starts without them).
-        {"421B without its skills", k421B, -1, 0, false, 0},
-        {"421C without its skills", k421C, -1, 0, false, 0},
+        // Slot 4's 421 with no card held: the row of columns.
+        {"421B", k421B, -1, 0, false, 580},
+        {"421C", k421C, -1, 0, false, 581},
     };
     for (const SkillCase& c : cases) {
         Reset();

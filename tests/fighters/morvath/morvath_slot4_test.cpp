@@ -1,6 +1,6 @@
-// Morvath's skills of slot 4: the pillars of 585 and their twins, and the armour burst (590,
-// 591): the protection it adds by level up to its cap, what the burst sends out, and the
-// glow that lasts as long as the armour.
+// Morvath's skills of slot 4: the row of columns of 580 and 581 by level, the pillars of 585 and
+// their twins, and the armour burst (590, 591): the protection it adds by level up to its cap, what
+// the burst sends out, and the glow that lasts as long as the armour.
 #include "fighters/morvath/morvath_fixture.h"
 #include "fighters/morvath/morvath_ids.h"
 
@@ -26,6 +26,43 @@ class MorvathSlot4 : public MorvathFixture {
         return count;
     }
 };
+
+// One column a frame from the release, five at level 0 and eight at level 4 (k = 0 to 7),
+// each waiting 4k frames above the stage; 581 lays the row 250 farther out.
+TEST_F(MorvathSlot4, TheRowLaysItsColumnsByLevel) {
+    struct Case {
+        std::int16_t skill;
+        std::uint8_t level;
+        std::size_t count;
+        float ahead;
+    };
+    const Case cases[] = {{580, 0, 5, 200.0f}, {580, 4, 8, 200.0f}, {581, 2, 6, 450.0f}};
+    for (const Case& c : cases) {
+        Reset();
+        fighter->skillLevels[4] = c.level;
+        fighter->RefreshEffectiveSkillLevels();
+        fighter->SetAction(c.skill);
+        StartTrace();
+        RunWhileAction(c.skill, 120);
+        std::vector<TracedObject> columns;
+        std::vector<std::size_t> frames;
+        for (std::size_t f = 0; f < Trace(0).size(); ++f) {
+            for (const TracedObject& o : Trace(0)[f].created) {
+                if (o.byAction && o.action == kObjectColumn && o.params[2] == 0.0f) {
+                    columns.push_back(o);
+                    frames.push_back(f);
+                }
+            }
+        }
+        ASSERT_EQ(columns.size(), c.count) << c.skill << " level " << int{c.level};
+        EXPECT_FLOAT_EQ(columns[0].x, 480.0f + 100.0f + c.ahead);
+        EXPECT_FLOAT_EQ(columns[0].y, 0.0f);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            EXPECT_FLOAT_EQ(columns[k].params[3], 4.0f * k);
+            EXPECT_EQ(frames[k], frames[0] + k);
+        }
+    }
+}
 
 TEST_F(MorvathSlot4, TheBurstAddsItsProtectionUpToTheCap) {
     struct Case {

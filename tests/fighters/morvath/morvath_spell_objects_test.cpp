@@ -325,5 +325,33 @@ TEST_F(MorvathSpellObjects, AnOrphanSatelliteLeavesOnlyOnceItsTrailFaded) {
     EXPECT_EQ(frames, 23);
 }
 
+// A column rises at 60, waits its frames above 1300, then falls from 1300 at 20 speeding up
+// by 0.75, and breaks into four pieces of debris 50 above the floor.
+TEST_F(MorvathSpellObjects, TheColumnWaitsAboveTheStageThenFalls) {
+    const float params[4] = {0, 0, 0, 3};
+    CharacterObject* column =
+        fighter->CreateObject(kObjectColumn, 700.0f, 1240.0f, 1, kLayerFront, params, 4);
+    Update(column);
+    EXPECT_FLOAT_EQ(column->y, 1300.0f);
+    Update(column, 3);  // waiting, still rising
+    EXPECT_FLOAT_EQ(column->y, 1480.0f);
+    EXPECT_EQ(column->part, 0);
+    Update(column);
+    ASSERT_EQ(column->part, 1);
+    EXPECT_FLOAT_EQ(column->y, 1300.0f);
+    Update(column);
+    EXPECT_FLOAT_EQ(column->vy, -20.75f);
+    EXPECT_FLOAT_EQ(column->y, 1300.0f - 20.75f);
+    int frames = 0;
+    while (column->alive && frames < 200) {
+        Update(column);
+        ++frames;
+    }
+    EXPECT_GT(column->y, 50.0f);
+    int debris = 0;
+    for (CharacterObject* o : Objects(*fighter, kObjectColumn)) debris += o->part == 5;
+    EXPECT_EQ(debris, 4);
+}
+
 }  // namespace morvath_spell_objects_test_local
 }  // namespace
