@@ -43,7 +43,8 @@ void Gorra::UpdateStoryAI() {
 
 const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
-    static const ActionTable table{MovementActions(), StrikeActions(),     RushActions(),
-                                   ShotActions(),     DashAttackActions(), GroundSpellActions()};
+    static const ActionTable table{MovementActions(),   StrikeActions(),     RushActions(),
+                                   ShotActions(),       DashAttackActions(), SkillSlot0Actions(),
+                                   GroundSpellActions()};
     return table;
 }

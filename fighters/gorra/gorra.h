@@ -53,6 +53,8 @@ std::span<const Gorra::Entry> RushActions();
 // (gorra_normals_dash.cpp).
 std::span<const Gorra::Entry> ShotActions();
 std::span<const Gorra::Entry> DashAttackActions();
+// The skills by slot (gorra_skills_slot0.cpp).
+std::span<const Gorra::Entry> SkillSlot0Actions();
 // The spells 600 (gorra_spells_ground.cpp).
 std::span<const Gorra::Entry> GroundSpellActions();
 

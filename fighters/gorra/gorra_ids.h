@@ -20,6 +20,9 @@ inline constexpr std::int16_t kObjectStraightShot = 800;
 inline constexpr std::int16_t kObjectTurningShot = 801;
 inline constexpr std::int16_t kObjectSlowingShot = 804;
 inline constexpr std::int16_t kObjectSpinningShot = 807;
+inline constexpr std::int16_t kObjectThrownShot = 810;
+inline constexpr std::int16_t kObjectCurvingShot = 811;
+inline constexpr std::int16_t kObjectRisingChain = 812;
 inline constexpr std::int16_t kObjectSlowWave = 850;
 inline constexpr std::int16_t kObjectFlash = 990;
 

@@ -4,6 +4,7 @@
 
 const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
-    static const ActionTable table{StateObjects(), ShotObjects(), SpellObjects()};
+    static const ActionTable table{StateObjects(), ShotObjects(), SkillObjectsSlot0(),
+                                   SpellObjects()};
     return table;
 }

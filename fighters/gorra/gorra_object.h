@@ -20,6 +20,8 @@ namespace gorra {
 std::span<const GorraObject::Entry> StateObjects();
 // The shots 800, 801, 804 and 807 of the normals (gorra_shot_objects.cpp).
 std::span<const GorraObject::Entry> ShotObjects();
+// The skills' objects of slot 0: 810, 811 and 812 (gorra_skill_objects_slot0.cpp).
+std::span<const GorraObject::Entry> SkillObjectsSlot0();
 // The spells' objects 850 (gorra_spell_objects.cpp).
 std::span<const GorraObject::Entry> SpellObjects();
 

@@ -11,6 +11,14 @@ class GorraFixture : public FighterTestBench<Gorra> {
   protected:
     GorraFixture() : FighterTestBench<Gorra>(Gorra::kCharacterId, "gorra") {}
 
+    // The effective level of skill card 100 + `index` (0: the card is not held).
+    void SetLevel(int index, int level) {
+        fighter->skillLevels[static_cast<std::size_t>(index)] =
+            static_cast<std::uint8_t>(level == 0 ? kSkillNotHeld : level);
+        fighter->effectiveSkillLevels[static_cast<std::size_t>(index)] =
+            static_cast<std::uint8_t>(level);
+    }
+
     // Frames run until the fighter leaves `action` (at most `limit`), `held` kept held
     // (-1: none); the objects the fighter made meanwhile, with the part it stood in.
     struct Made {
