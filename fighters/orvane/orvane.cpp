@@ -62,6 +62,7 @@ const Orvane::ActionTable& Orvane::Actions() {
         NormalAttackActions(), NormalBulletActions(),    NormalShotActions(),
         SkillSlot0Actions(),   SkillSlot1Actions(),      SkillSlot2Actions(),
         SkillSlot3Actions(),   SpellActions(),           RainSpellActions(),
-        StoryActions(),        StoryRingActions(),       StoryEntranceActions()};
+        StoryActions(),        StoryRingActions(),       StoryEntranceActions(),
+        StoryDropActions()};
     return table;
 }

@@ -5,9 +5,9 @@
 
 const OrvaneObject::ActionTable& OrvaneObject::Actions() {
     using namespace orvane;
-    static const ActionTable table{StateObjects(),    ShotObjects(),      BlockObjects(),
-                                   DiscObjects(),     BarrierObjects(),   EyeObjects(),
-                                   TravelObjects(),   SpellObjects(),     EdgeObjects(),
-                                   SpellGapObjects(), StoryRingObjects(), StoryObjects()};
+    static const ActionTable table{
+        StateObjects(),     ShotObjects(),   BlockObjects(),    DiscObjects(), BarrierObjects(),
+        EyeObjects(),       TravelObjects(), SpellObjects(),    EdgeObjects(), SpellGapObjects(),
+        StoryRingObjects(), StoryObjects(),  StoryDropObjects()};
     return table;
 }

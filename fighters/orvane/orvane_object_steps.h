@@ -53,6 +53,19 @@ void UpdateEye(OrvaneObject& o, const EyeSteps& steps);
 // An eye's shot in flight: once it hit, eight pieces `pieceId` and the debris part; else a
 // trail piece every `trailEvery` frames, and gone far outside the view.
 bool FlyEyeShot(OrvaneObject& o, std::int16_t pieceId, std::int32_t trailEvery);
+// The travel gap (826) and the story's drop gap (910): the set-up of its parts (children of
+// the object's own id).
+void EnterTravelGap(OrvaneObject& o);
+// The drop rides w0 above the fighter; once it comes past the fighter it hands the fighter
+// its position, its fall and `ownerGravity` in part 2 of the fighter's action, and goes.
+// True once gone.
+bool DropStep(OrvaneObject& o, float ownerGravity);
+// A gap's particle (826, 899, 910 part 4): spins down, widens by p1 and fades. False once
+// faded away.
+bool RunGapParticle(OrvaneObject& o);
+// A gap sinking 20 a frame at the fighter's x until 230 below it (826, 910 part 5). False
+// once gone.
+bool SinkBelowTheFighter(OrvaneObject& o);
 // The eye after firing (822, 858): after 11 frames it ends its gap, then shrinks away.
 bool RunFiredEye(OrvaneObject& o);
 // An eye's particles (its parts 6 and 7) and its end (part 8). False once faded away.

@@ -41,11 +41,15 @@ inline constexpr std::int16_t kObjectRod = 940;
 std::span<const Orvane::Entry> StoryActions();
 std::span<const Orvane::Entry> StoryRingActions();
 std::span<const Orvane::Entry> StoryEntranceActions();
+// The drops 720 and 721 (orvane_story_drops.cpp).
+std::span<const Orvane::Entry> StoryDropActions();
 
 // The story objects: the shot ring 900 (orvane_story_rings.cpp), the entrance gap 899 and the
 // rods 940 (orvane_story_objects.cpp).
 std::span<const OrvaneObject::Entry> StoryRingObjects();
 std::span<const OrvaneObject::Entry> StoryObjects();
+// The drops' gaps and rocks 910 (orvane_story_drop_objects.cpp).
+std::span<const OrvaneObject::Entry> StoryDropObjects();
 
 // The story actions' working counters 0 to 4.
 inline std::int16_t& StoryCounter(Orvane& t, int n) {

@@ -11,13 +11,13 @@ using namespace fighter_kit;
 constexpr int kOwnSoundGapOpens = 1;
 constexpr int kOwnSoundGapRises = 5;
 constexpr float kWalkOutSpeed = 2.5f;
-constexpr float kGapHeight = 100.0f;
+constexpr float kEntranceGapHeight = 100.0f;
 
 // 797 and 798: a gap opens on their side and the fighter walks out of it to its line.
 void EnterWalkOut(Orvane& t, float gapX) {
     t.StopMotion();
     t.actionCounters[0] = 0;
-    Spawn(t, kObjectEntranceGap, gapX, kGapHeight, kLayerBack, {0, 0, 0});
+    Spawn(t, kObjectEntranceGap, gapX, kEntranceGapHeight, kLayerBack, {0, 0, 0});
     t.PlayCharacterSound(kOwnSoundGapOpens);
 }
 void EnterWalkOutLeft(Orvane& t) {

@@ -44,14 +44,6 @@ bool RunOpeningGap(Object& o) {
     return !FadeOut(o, 5);
 }
 
-bool RunGapParticle(Object& o) {
-    o.rotationZ += o.values[0];
-    o.values[0] *= 0.95f;
-    ScaleUp(o, o.params[1]);
-    o.params[1] *= 0.95f;
-    return !FadeOut(o, 5);
-}
-
 // The gap risen through sinks away below the floor.
 bool RunSinkingGap(Object& o) {
     o.vy = std::max(-5.0f, o.vy - 0.3f);
@@ -98,7 +90,7 @@ void UpdateEntranceGap(Object& o) {
 constexpr std::int16_t kRodPart = 1;
 constexpr std::int16_t kBeamPart = 2;
 constexpr std::int16_t kSideShotPart = 3;
-constexpr std::int16_t kBurstPart = 4;
+constexpr std::int16_t kSideShotBurstPart = 4;
 constexpr std::int16_t kFlashPart = 5;
 constexpr int kOwnSoundSideShots = 2;
 constexpr float kBeamReach = 1480.0f;
@@ -177,7 +169,7 @@ bool RunSideShot(Object& o) {
     o.scaleX += 0.01f;
     if (o.hitResult != 0 || o.y <= 0.0f || OwnerDown(o)) {
         SetScale(o, 2.0f);
-        o.GotoPart(kBurstPart);
+        o.GotoPart(kSideShotBurstPart);
         return false;
     }
     Move(o);
@@ -198,7 +190,7 @@ void UpdateRod(Object& o) {
         case kSideShotPart:
             goesOn = RunSideShot(o);
             break;
-        case kBurstPart:
+        case kSideShotBurstPart:
             ScaleBy(o, 0.9f);
             goesOn = !FadeOutDarkening(o, 10, kRedGreen);
             break;

@@ -97,49 +97,6 @@ bool OwnerTravels(const Object& o) {
     return OwnerIn(o, 565, 566);
 }
 
-void EnterTravelGap(Object& o) {
-    EnsureParams(o, 3);
-    GotoStartPart(o);
-    const Orvane& owner = o.Owner();
-    if (o.part == 0) {
-        PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
-    } else if (o.part == 4) {
-        o.rotationX = 85.0f;
-        o.rotationZ = DrawF(360);
-        o.values[0] = static_cast<float>(fighter_kit::RollSigned(20) - 10);
-    } else if (o.part == 5) {
-        PutMask(o, kObjectMaskFloor, o.x, o.y, 2.0f, 2.0f, o.facing);
-    } else if (o.part == kDropPart || o.part == kRisePart) {
-        o.pivotX = 0.0f;
-        o.pivotY = kDropPivot;
-        o.hitsLeft = 1;
-        if (o.part == kDropPart) {
-            o.vx = 6.0f;
-            o.vy = 30.0f;
-        }
-        o.values[0] = o.part == kDropPart ? -230.0f : -250.0f;
-        PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
-        SpawnChildAt(o, kObjectTravelGap, o.x, o.y + kHeadGap, 0.0f, 0.0f, 0.0f);
-    }
-}
-
-// The drop rides w0 above the fighter; once it comes past the fighter it hands the fighter
-// its position, its fall and gravity 1 in part 2 of the travel, and goes. True once gone.
-bool DropStep(Object& o) {
-    Orvane& owner = o.Owner();
-    o.values[0] += o.vy;
-    o.y = owner.y + o.values[0];
-    owner.rotationZ = o.rotationZ;
-    if (o.values[0] <= 0.0f) return false;
-    owner.GotoPart(2);
-    owner.x = o.x;
-    owner.y = o.y;
-    owner.vy = o.vy;
-    owner.gravity = 1.0f;
-    Die(o);
-    return true;
-}
-
 void MaskOnTheFloor(Object& o) {
     if (!o.mask) return;
     o.mask->x = o.x;
@@ -175,7 +132,7 @@ bool RunFallingDrop(Object& o) {
     }
     o.vy -= 0.5f;
     o.rotationZ += kSpin;
-    return !DropStep(o);
+    return !DropStep(o, 1.0f);
 }
 
 // The gap over the travelling fighter's head, cut off below the floor.
@@ -238,20 +195,10 @@ void UpdateTravelGap(Object& o) {
             }
             break;
         case 4:
-            o.rotationZ += o.values[0];
-            o.values[0] *= 0.95f;
-            ScaleUp(o, o.params[1]);
-            o.params[1] *= 0.95f;
-            goesOn = !FadeOut(o, 5);
+            goesOn = RunGapParticle(o);
             break;
         case 5:
-            o.vy = -20.0f;
-            o.x = owner.x;
-            if (o.y <= owner.y - 230.0f) {
-                Die(o);
-                return;
-            }
-            o.y += o.vy;
+            goesOn = SinkBelowTheFighter(o);
             break;
         case 6:
         case 7:
@@ -308,6 +255,67 @@ constexpr OrvaneObject::Entry kOrvaneTravelObjects[] = {
 }  // namespace
 
 namespace orvane {
+
+void EnterTravelGap(OrvaneObject& o) {
+    EnsureParams(o, 3);
+    GotoStartPart(o);
+    const Orvane& owner = o.Owner();
+    if (o.part == 0) {
+        PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
+    } else if (o.part == 4) {
+        o.rotationX = 85.0f;
+        o.rotationZ = DrawF(360);
+        o.values[0] = static_cast<float>(fighter_kit::RollSigned(20) - 10);
+    } else if (o.part == 5) {
+        PutMask(o, kObjectMaskFloor, o.x, o.y, 2.0f, 2.0f, o.facing);
+    } else if (o.part == kDropPart || o.part == kRisePart) {
+        o.pivotX = 0.0f;
+        o.pivotY = kDropPivot;
+        o.hitsLeft = 1;
+        if (o.part == kDropPart) {
+            o.vx = 6.0f;
+            o.vy = 30.0f;
+        }
+        o.values[0] = o.part == kDropPart ? -230.0f : -250.0f;
+        PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
+        SpawnChildAt(o, o.action, o.x, o.y + kHeadGap, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+bool DropStep(OrvaneObject& o, float ownerGravity) {
+    Orvane& owner = o.Owner();
+    o.values[0] += o.vy;
+    o.y = owner.y + o.values[0];
+    owner.rotationZ = o.rotationZ;
+    if (o.values[0] <= 0.0f) return false;
+    owner.GotoPart(2);
+    owner.x = o.x;
+    owner.y = o.y;
+    owner.vy = o.vy;
+    owner.gravity = ownerGravity;
+    Die(o);
+    return true;
+}
+
+bool RunGapParticle(OrvaneObject& o) {
+    o.rotationZ += o.values[0];
+    o.values[0] *= 0.95f;
+    ScaleUp(o, o.params[1]);
+    o.params[1] *= 0.95f;
+    return !FadeOut(o, 5);
+}
+
+bool SinkBelowTheFighter(OrvaneObject& o) {
+    const Orvane& owner = o.Owner();
+    o.vy = -20.0f;
+    o.x = owner.x;
+    if (o.y <= owner.y - 230.0f) {
+        Die(o);
+        return false;
+    }
+    o.y += o.vy;
+    return true;
+}
 
 std::span<const OrvaneObject::Entry> TravelObjects() {
     return kOrvaneTravelObjects;
