@@ -59,6 +59,7 @@ const Pennoc::ActionTable& Pennoc::Actions() {
     static const ActionTable table{
         MovementActions(),   NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
         SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot2Actions(),
-        SkillSlot3Actions(), UnitSpellActions(),      RushSpellActions(),    SystemCardActions()};
+        SkillSlot3Actions(), UnitSpellActions(),      RushSpellActions(),    SpraySpellActions(),
+        SystemCardActions()};
     return table;
 }

@@ -68,6 +68,8 @@ std::span<const Pennoc::Entry> SkillSlot3Actions();
 std::span<const Pennoc::Entry> UnitSpellActions();
 // The spell of card 209, 609 and 659 (pennoc_spells_rush.cpp).
 std::span<const Pennoc::Entry> RushSpellActions();
+// The spell of card 210, 610 and 660 (pennoc_spells_spray.cpp).
+std::span<const Pennoc::Entry> SpraySpellActions();
 // The system cards' 695 and 696 (pennoc_system_cards.cpp).
 std::span<const Pennoc::Entry> SystemCardActions();
 

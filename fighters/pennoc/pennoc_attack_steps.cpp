@@ -1,5 +1,7 @@
 #include "fighters/pennoc/pennoc_attack_steps.h"
 
+#include "battle/fighter_kit/fighter_kit.h"
+#include "engine/core/random.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_ids.h"
 
@@ -48,6 +50,20 @@ void BrakeToRest(Pennoc& t, float step) {
         t.vx = 0.0f;
         t.momentumFlag = 0;
     }
+}
+
+void ScatterUnit(Pennoc& t, std::int16_t id, bool atHand) {
+    float dx = 20.0f;
+    float dy = 100.0f;
+    if (!atHand) {
+        dx = static_cast<float>(RandomU32() % 110u) - 60.0f;
+        dy = static_cast<float>(RandomU32() % 170u) + 10.0f;
+    }
+    t.actionCounters[1] = fighter_kit::RollSigned(100) > 50 ? 1 : 0;
+    const std::int8_t layer = t.actionCounters[1] == 1 ? kLayerBack : kLayerFront;
+    const float params[3] = {dx, dy, 0.0f};
+    t.CreateObject(id, t.x + dx * t.facing, t.y + dy, t.facing, layer, params, 3);
+    ++t.actionCounters[0];
 }
 
 void PartLasts(Pennoc& t, std::int16_t part, std::int32_t ticks) {

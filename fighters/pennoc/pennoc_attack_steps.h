@@ -19,6 +19,10 @@ void EnterAirRelease(Pennoc& t, float gravity);
 void ClearWorkCounters(Pennoc& t);
 // vx falls by `step`; below 0 it stops there and the momentum ends.
 void BrakeToRest(Pennoc& t, float step);
+// A unit `id` somewhere around the fighter (-60 to 49 along its facing, 10 to 179 up) or, when
+// `atHand`, at (20, 100); in front of it or behind it at random (1 in the second work
+// counter when behind), one more counted in the first.
+void ScatterUnit(Pennoc& t, std::int16_t id, bool atHand);
 // Part `part` gives way to the next once it has run `ticks` frames.
 void PartLasts(Pennoc& t, std::int16_t part, std::int32_t ticks);
 

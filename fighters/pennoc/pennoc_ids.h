@@ -48,6 +48,7 @@ inline constexpr std::int16_t kObjectSpellOrbitBeamUnit = 855;
 inline constexpr std::int16_t kObjectSpellLaserUnit = 856;
 inline constexpr std::int16_t kObjectSpellCrossUnit = 857;
 inline constexpr std::int16_t kObjectRelayLink = 859;
+inline constexpr std::int16_t kObjectSpellSlasher = 860;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

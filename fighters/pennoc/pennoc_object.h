@@ -88,8 +88,8 @@ std::span<const PennocObject::Entry> ReturnerObjects();
 std::span<const PennocObject::Entry> BurstObjects();
 // Slot 1's walking unit 817 (pennoc_walker_unit_objects.cpp).
 std::span<const PennocObject::Entry> WalkerUnitObjects();
-// Slot 2's diving units 820, slashing units 821 and thrower units 822
-// (pennoc_slot2_unit_objects.cpp).
+// Slot 2's diving units 820, slashing units 821 (and the same of spells 610 and 660, 860)
+// and thrower units 822 (pennoc_slot2_unit_objects.cpp).
 std::span<const PennocObject::Entry> Slot2UnitObjects();
 // The bursting units of spells 600 and 603, 850 and 853 (pennoc_spell_burst_objects.cpp).
 std::span<const PennocObject::Entry> SpellBurstObjects();

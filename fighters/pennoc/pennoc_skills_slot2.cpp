@@ -3,7 +3,6 @@
 // scatters slashing units 821 around the fighter, one every seventh frame; variant 2 (550,
 // 551) fans out six to twelve thrower units 822 by level.
 #include "battle/fighter_kit/fighter_kit.h"
-#include "engine/core/random.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_attack_steps.h"
 #include "fighters/pennoc/pennoc_ids.h"
@@ -111,17 +110,9 @@ void EnterAirScatterCast(Pennoc& t) {
     ClearWorkCounters(t);
 }
 
-// One slashing unit somewhere around the fighter, on every seventh frame of the part while
-// fewer than `most` are out.
+// One slashing unit on every seventh frame of the part while fewer than `most` are out.
 void ScatterStep(Pennoc& t, std::int16_t most) {
-    if (t.partTicks % 7 != 0 || t.actionCounters[0] >= most) return;
-    const float r1 = static_cast<float>(RandomU32() % 110u) - 60.0f;
-    const float r2 = static_cast<float>(RandomU32() % 170u) + 10.0f;
-    t.actionCounters[1] = RollSigned(100) > 50 ? 1 : 0;
-    const std::int8_t layer = t.actionCounters[1] == 1 ? kLayerBack : kLayerFront;
-    const float params[3] = {r1, r2, 0.0f};
-    t.CreateObject(kObjectSlasher, t.x + r1 * t.facing, t.y + r2, t.facing, layer, params, 3);
-    ++t.actionCounters[0];
+    if (t.partTicks % 7 == 0 && t.actionCounters[0] < most) ScatterUnit(t, kObjectSlasher, false);
 }
 
 void UpdateScatterCast(Pennoc& t) {

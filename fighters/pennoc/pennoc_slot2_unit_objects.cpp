@@ -1,8 +1,8 @@
 // Slot 2's units: the diving unit 820 (rises, waits its turn, spins and dives down and
 // forward, slowing until it drifts back, then flies home), the slashing unit 821 (steps
-// back, lunges with a travelling slash and fades) and the thrower unit 822 (flies out,
-// waits for the fighter's second part and throws one piercing shot, which sticks to the
-// opponent it hits and bounces off whatever stops it).
+// back, lunges with a travelling slash and fades; spells 610 and 660 send the same as 860) and the
+// thrower unit 822 (flies out, waits for the fighter's second part and throws one piercing shot,
+// which sticks to the opponent it hits and bounces off whatever stops it).
 #include <algorithm>
 
 #include "engine/core/cos_table.h"
@@ -170,16 +170,21 @@ constexpr std::int16_t kTravellingSlash = 4;
 constexpr std::int16_t kTravellingSlashFlash = 5;
 constexpr int kOwnSoundSlash = 12;
 
+// Only the skill's slashers take their damage from its level.
+void ScaleBySkill(Object& o) {
+    if (o.action == kObjectSlasher) o.skillSlot = kSlasherSkillIndex;
+}
+
 void EnterSlasher(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = kSlasherSkillIndex;
+    ScaleBySkill(o);
     o.hitsLeft = 1;
     GotoStartPart(o);
     if (o.part == kSlasherStepBack) {
         o.vx = -2.0f;
         o.vy = 0.0f;
     } else if (o.part == kTravellingSlash) {
-        Spawn(o, kObjectSlasher, o.x - 140.0f * o.facing, o.y, o.facing, kLayerFront, 0.0f, 0.0f,
+        Spawn(o, o.action, o.x - 140.0f * o.facing, o.y, o.facing, kLayerFront, 0.0f, 0.0f,
               kTravellingSlashFlash);
     }
 }
@@ -217,7 +222,7 @@ bool SlasherTravellingSlash(Object& o) {
 }
 
 bool UpdateSlasherPart(Object& o) {
-    o.skillSlot = kSlasherSkillIndex;
+    ScaleBySkill(o);
     if (OwnerHit(o) && o.part <= kSlasherLunge) o.GotoPart(kSlasherKnockedAway);
     switch (o.part) {
         case kSlasherStepBack:
@@ -245,8 +250,7 @@ void UpdateSlasher(Object& o) {
     o.vx = 25.0f;
     o.PlayCharacterSound(kOwnSoundSlash);
     const float slash[3] = {0.0f, 0.0f, kTravellingSlash};
-    o.CreateObject(kObjectSlasher, o.x + 130.0f * o.facing, o.y + 4.0f, o.facing, o.layer, slash,
-                   3);
+    o.CreateObject(o.action, o.x + 130.0f * o.facing, o.y + 4.0f, o.facing, o.layer, slash, 3);
 }
 
 // Thrower unit 822 and its piercing shot ---------------------------------------------------
@@ -414,6 +418,7 @@ void UpdateThrower(Object& o) {
 constexpr Object::Entry kSlot2UnitObjectsEntries[] = {
     {kObjectDiver, kObjectDiver, EnterDiver, UpdateDiver},
     {kObjectSlasher, kObjectSlasher, EnterSlasher, UpdateSlasher},
+    {kObjectSpellSlasher, kObjectSpellSlasher, EnterSlasher, UpdateSlasher},
     {kObjectThrower, kObjectThrower, EnterThrower, UpdateThrower},
 };
 
