@@ -24,12 +24,18 @@ GuardSparkPlacement::Offset GuardSparkOffset(const GuardSparkPlacement& placemen
     return placement.standing;
 }
 
+float GuardSparkAhead(const GuardSparkPlacement& placement, std::int16_t guardAction, int index) {
+    return GuardSparkOffset(placement, guardAction).ahead +
+           placement.spacing * static_cast<float>(index);
+}
+
 bool StartGuardSpark(CharacterEx& fighter, const GuardSparkPlacement& placement) {
     if (!IsGuardAction(fighter.action) || fighter.guardSparkFlag()) return false;
     fighter.guardSparkFlag() = 1;
     const GuardSparkPlacement::Offset at = GuardSparkOffset(placement, fighter.action);
     for (int i = 0; i < placement.count; ++i) {
-        fighter.CreateObject(kObjectGuardSpark, fighter.x + at.ahead * fighter.facing,
+        const float ahead = GuardSparkAhead(placement, fighter.action, i);
+        fighter.CreateObject(kObjectGuardSpark, fighter.x + ahead * fighter.facing,
                              fighter.y + at.up, fighter.facing, kFrontLayer, nullptr, 0);
     }
     return true;

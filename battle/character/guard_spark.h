@@ -18,7 +18,11 @@ struct GuardSparkPlacement {
     Offset crouching{57.0f, 60.0f};
     Offset air{57.0f, 100.0f};
     int count = 1;
+    // Each further spark stands this much further ahead than the one before it.
+    float spacing = 0.0f;
 };
+// Where spark `index` (0 the first made) of a stance stands ahead of the fighter.
+float GuardSparkAhead(const GuardSparkPlacement& placement, std::int16_t guardAction, int index);
 
 // Guard actions 150-158.
 bool IsGuardAction(std::int16_t action);

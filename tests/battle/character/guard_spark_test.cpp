@@ -72,6 +72,16 @@ TEST_F(GuardSparkTest, NoSparkOutsideTheGuardActionsAndAModuleMayShowTwo) {
     EXPECT_TRUE(StartGuardSpark(*fighter, two));
     ASSERT_EQ(Sparks().size(), 2u);
     for (CharacterObject* spark : Sparks()) EXPECT_FLOAT_EQ(spark->x, 355.0f);
+
+    // With a spacing the second spark stands that much further ahead.
+    fighter->guardSparkFlag() = 0;
+    two.spacing = 40.0f;
+    fighter->facing = -1;
+    EXPECT_TRUE(StartGuardSpark(*fighter, two));
+    const std::vector<CharacterObject*> all = Sparks();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_FLOAT_EQ(all[2]->x, 245.0f);
+    EXPECT_FLOAT_EQ(all[3]->x, 205.0f);
 }
 
 // The spark keeps the facing it was made with while it follows the owner's stance.

@@ -17,11 +17,15 @@ class GuardSpark : public FighterConformance {
   protected:
     std::vector<CharacterObject*> Sparks() { return Objects(*fighter, kObjectGuardSpark); }
 
-    // Every spark stands at the stance's offset from the fighter.
+    // Every spark stands at the stance's offset from the fighter, each further one the
+    // placement's spacing further ahead.
     void ExpectAtStance(std::int16_t guard) {
-        const GuardSparkPlacement::Offset at = GuardSparkOffset(*Module().guardSpark, guard);
+        const GuardSparkPlacement& placement = *Module().guardSpark;
+        const GuardSparkPlacement::Offset at = GuardSparkOffset(placement, guard);
+        int index = 0;
         for (CharacterObject* spark : Sparks()) {
-            EXPECT_FLOAT_EQ(spark->x, fighter->x + at.ahead * fighter->facing) << guard;
+            const float ahead = GuardSparkAhead(placement, guard, index++);
+            EXPECT_FLOAT_EQ(spark->x, fighter->x + ahead * fighter->facing) << guard;
             EXPECT_FLOAT_EQ(spark->y, fighter->y + at.up) << guard;
         }
     }
