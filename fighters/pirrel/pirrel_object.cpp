@@ -1,0 +1,9 @@
+#include "fighters/pirrel/pirrel_object.h"
+
+#include "fighters/pirrel/pirrel.h"
+
+const PirrelObject::ActionTable& PirrelObject::Actions() {
+    using namespace pirrel;
+    static const ActionTable table{ShotObjects(), StateObjects(), SpellObjects()};
+    return table;
+}

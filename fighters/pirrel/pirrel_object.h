@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Pirrel;
+
+// Pirrel's pooled objects (ids 800-999): its bullets, shots, images, flashes, fields and
+// sparks.
+class PirrelObject : public FighterModuleObject<Pirrel, PirrelObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+};
+
+namespace pirrel {
+
+// The groups of the object table, each in its own file.
+// The bullet 800, the rising shot 801 and the bound shot 802 (pirrel_shot_objects.cpp).
+std::span<const PirrelObject::Entry> ShotObjects();
+// The mirror image 847, still image 848, attack flash 849, drift particle 980 and guard
+// effect 998 (pirrel_state_objects.cpp).
+std::span<const PirrelObject::Entry> StateObjects();
+
+// The disc 850 of the spell cards (pirrel_spell_objects.cpp).
+std::span<const PirrelObject::Entry> SpellObjects();
+
+}  // namespace pirrel
