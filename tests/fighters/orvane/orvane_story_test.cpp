@@ -254,8 +254,9 @@ TEST_F(OrvaneStory, TheRodBurstsByDifficulty) {
         MakeStory({static_cast<std::uint16_t>(16 + d)}, d);
         fighter->aiStep() = 1;
         fighter->SetActionAtPart(kStoryFinalDeclaration, 2);
-        // The rods new this frame: spinning into place from their first tick.
-        const auto burst = [&] {
+        // The rods new this frame: spinning into place from their first tick. (A lambda may
+        // not capture a structured binding in clang 14: the count goes in by value.)
+        const auto burst = [&, rods = k] {
             std::vector<float> headings;
             int flashes = 0;
             for (CharacterObject* o : Objects(*fighter, kObjectRod)) {
@@ -264,7 +265,7 @@ TEST_F(OrvaneStory, TheRodBurstsByDifficulty) {
                 if (rod.part == 5) ++flashes;
                 if (rod.part != 1) continue;
                 headings.push_back(rod.params[0]);
-                EXPECT_FLOAT_EQ(rod.params[1], 360.0f / k);
+                EXPECT_FLOAT_EQ(rod.params[1], 360.0f / rods);
             }
             std::sort(headings.begin(), headings.end());
             return std::pair{headings, flashes};
