@@ -45,6 +45,6 @@ const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
     static const ActionTable table{MovementActions(),   StrikeActions(),     RushActions(),
                                    ShotActions(),       DashAttackActions(), SkillSlot0Actions(),
-                                   GroundSpellActions()};
+                                   SkillSlot3Actions(), GroundSpellActions()};
     return table;
 }

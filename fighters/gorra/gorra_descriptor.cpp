@@ -12,7 +12,7 @@ namespace {
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {StrikeActions(), RushActions(), ShotActions(), DashAttackActions(),
-                              SkillSlot0Actions(), GroundSpellActions()}) {
+                              SkillSlot0Actions(), SkillSlot3Actions(), GroundSpellActions()}) {
         for (const Gorra::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

@@ -23,7 +23,11 @@ inline constexpr std::int16_t kObjectSpinningShot = 807;
 inline constexpr std::int16_t kObjectThrownShot = 810;
 inline constexpr std::int16_t kObjectCurvingShot = 811;
 inline constexpr std::int16_t kObjectRisingChain = 812;
+inline constexpr std::int16_t kObjectSeeker = 825;
+inline constexpr std::int16_t kObjectAura = 826;
+inline constexpr std::int16_t kObjectOrb = 827;
 inline constexpr std::int16_t kObjectSlowWave = 850;
+inline constexpr std::int16_t kObjectSpellAura = 861;
 inline constexpr std::int16_t kObjectFlash = 990;
 
 // Battle effects.

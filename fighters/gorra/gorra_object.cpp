@@ -5,6 +5,6 @@
 const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
     static const ActionTable table{StateObjects(), ShotObjects(), SkillObjectsSlot0(),
-                                   SpellObjects()};
+                                   SkillObjectsSlot3(), SpellObjects()};
     return table;
 }
