@@ -122,6 +122,6 @@ const Morvath::ActionTable& Morvath::Actions() {
                                    NormalThrowActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
                                    SkillSlot2Actions(),  SkillSlot3Actions(),   SkillSlot4Actions(),
                                    StrikeSpellActions(), GuardSpellActions(),   FieldSpellActions(),
-                                   WaveSpellActions(),   SystemCardActions()};
+                                   WaveSpellActions(),   SystemCardActions(),   StoryActions()};
     return table;
 }

@@ -76,6 +76,8 @@ std::span<const Morvath::Entry> GuardSpellActions();
 std::span<const Morvath::Entry> WaveSpellActions();
 // The healing field spell 610 (morvath_spells_fields.cpp).
 std::span<const Morvath::Entry> FieldSpellActions();
+// The story actions 730, 770, 788, 795, 797 and 798 (morvath_story_actions.cpp).
+std::span<const Morvath::Entry> StoryActions();
 // The skill card used with the stick held, 690 (morvath_system_cards.cpp).
 std::span<const Morvath::Entry> SystemCardActions();
 

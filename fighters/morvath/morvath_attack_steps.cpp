@@ -31,6 +31,17 @@ void PuffRing(Morvath& t, float ahead, float speed) {
     }
 }
 
+void FloorRing(Morvath& t) {
+    constexpr float kRingRadius = 75.0f;
+    const float floor = t.GetFloorHeight();
+    for (int k = 0; k < 8; ++k) {
+        const float angle = static_cast<float>(RandomInt(30)) + 45.0f * static_cast<float>(k);
+        fighter_kit::Spawn(t, kObjectPuff, t.x + CosDeg(-angle) * kRingRadius,
+                           floor + SinDeg(-angle) * kRingRadius * 0.25f,
+                           angle < 180.0f ? kLayerFront : kLayerBack, {angle, 12.0f, 0.0f});
+    }
+}
+
 void ReHit(Morvath& t, std::int16_t interval) {
     if (t.hitResult == 0) return;
     std::int16_t& counter = t.actionCounters[0];

@@ -17,6 +17,8 @@ void HeldFlash(Morvath& t, float ahead, float up);
 // Eight puffs 820 around the fighter at angles 45k plus a draw of 30, `ahead` in front,
 // flying out at `speed`; the far half drawn behind the fighter.
 void PuffRing(Morvath& t, float ahead, float speed);
+// Eight puffs 820 flat around the fighter on the floor (75 out), the far half behind it.
+void FloorRing(Morvath& t);
 // While the attack's contact stands, counter 0 counts frames; at `interval`, with hits
 // left, the attack may hit again.
 void ReHit(Morvath& t, std::int16_t interval);

@@ -23,7 +23,6 @@ using namespace morvath;
 constexpr std::int8_t kWhirlIndex = 2;
 constexpr std::int16_t kWhirlLandingPart = 4;
 constexpr int kSoundWhirl = 6;
-constexpr float kRingRadius = 75.0f;
 
 // The rise and push of each form, and the height below which it rings the floor.
 struct Whirl {
@@ -43,17 +42,6 @@ void EnterWhirl(Morvath& t) {
     t.StopMotion();
     for (int i : {0, 1, 3, 4}) t.actionCounters[i] = 0;
     t.holdFlag() = 0;
-}
-
-// Eight puffs flat around the fighter on the floor, the far half behind it.
-void FloorRing(Morvath& t) {
-    const float floor = t.GetFloorHeight();
-    for (int k = 0; k < 8; ++k) {
-        const float angle = static_cast<float>(RandomInt(30)) + 45.0f * static_cast<float>(k);
-        fighter_kit::Spawn(t, kObjectPuff, t.x + CosDeg(-angle) * kRingRadius,
-                           floor + SinDeg(-angle) * kRingRadius * 0.25f,
-                           angle < 180.0f ? kLayerFront : kLayerBack, {angle, 12.0f, 0.0f});
-    }
 }
 
 // Part 1's shedding; true when the rise ends (the next part starts, the frame stops).
