@@ -91,6 +91,8 @@ std::span<const PennocObject::Entry> WalkerUnitObjects();
 // Slot 2's diving units 820, slashing units 821 (and the same of spells 610 and 660, 860)
 // and thrower units 822 (pennoc_slot2_unit_objects.cpp).
 std::span<const PennocObject::Entry> Slot2UnitObjects();
+// The relays and links of the rush spell 609/659, 859 (pennoc_relay_link_objects.cpp).
+std::span<const PennocObject::Entry> RelayLinkObjects();
 // The bursting units of spells 600 and 603, 850 and 853 (pennoc_spell_burst_objects.cpp).
 std::span<const PennocObject::Entry> SpellBurstObjects();
 // The ring units of spells 601 and 604, 851 and 854 (pennoc_spell_ring_objects.cpp).
