@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/luddra/luddra_object.h"
+
+// Character id 9. Its own words: a drain on the opponent's spirit and a half-damage mode,
+// both set by spell cards, and the lock that allows slot 2's air mist once per jump.
+class Luddra : public FighterModule<Luddra, LuddraObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 9;
+
+    using FighterModule::FighterModule;
+
+    // The shadow below the feet, the common reset, then the three words cleared.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // The story opponent's program: the front pattern card's actions.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // Frames left of the drain on the opponent's spirit.
+    std::int16_t spiritDrainTimer = 0;
+    // Frames left in which the fighter takes half damage.
+    std::int16_t halfDamageTimer = 0;
+    // Set while the air mist runs; cleared once the fighter is back on the floor.
+    std::uint8_t airSkillLock = 0;
+
+  private:
+    // The body pivot, the two timers, the air-skill lock and the charge punch's armour, also
+    // in hit-stop and while frozen.
+    void RunFrameDuties() override;
+};
+
+namespace luddra {
+
+// The groups of the action table, each in its own file.
+std::span<const Luddra::Entry> MovementActions();
+// The stop 205 of the back runs (luddra_movement.cpp).
+std::span<const Luddra::Entry> BackRunStopActions();
+// The A attacks 300-330 on the ground (luddra_normals_a.cpp).
+std::span<const Luddra::Entry> GroundStrikeActions();
+// The A attacks 306-309 in the air (luddra_normals_air.cpp).
+std::span<const Luddra::Entry> AirStrikeActions();
+// The B shells 400-408 (luddra_normals_b.cpp).
+std::span<const Luddra::Entry> ShellAttackActions();
+// The C throws 410-415 and the dash kick 418 (luddra_normals_c.cpp).
+std::span<const Luddra::Entry> ThrowAttackActions();
+// The skills by slot (luddra_skills_slot0.cpp to luddra_skills_slot3.cpp).
+std::span<const Luddra::Entry> SkillSlot0Actions();
+std::span<const Luddra::Entry> SkillSlot1Actions();
+// The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
+std::span<const Luddra::Entry> MassSpellActions();
+
+// The spell cards of the input step (luddra_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+}  // namespace luddra

@@ -1,0 +1,41 @@
+#include "fighters/fighter_descriptor.h"
+#include "fighters/luddra/luddra.h"
+#include "fighters/luddra/luddra_ids.h"
+#include "fighters/luddra/luddra_object.h"
+#include "fighters/luddra/luddra_spell_steps.h"
+
+namespace luddra {
+namespace {
+
+// The runs enter every attack, skill and spell the input starts.
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group :
+         {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(), ThrowAttackActions(),
+          SkillSlot0Actions(), SkillSlot1Actions(), MassSpellActions()}) {
+        for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Luddra::kCharacterId,
+        .folder = "luddra",
+        .create = &Luddra::Create,
+        .simRuns = "luddra_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Luddra::Actions>,
+        .hasObject = &HasModuleTableEntry<&LuddraObject::Actions>,
+        .guardSpark = nullptr,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kLuddraBackdrop.picture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace luddra

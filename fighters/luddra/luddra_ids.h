@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+// Action ids, sounds and constants that more than one of Luddra's files use.
+namespace luddra {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kChargePunchC = 501;
+
+// Object actions.
+inline constexpr std::int16_t kObjectShell = 800;
+inline constexpr std::int16_t kObjectRingShell = 801;
+inline constexpr std::int16_t kObjectBurningShot = 810;  // skill 500 and 501
+inline constexpr std::int16_t kObjectRockBurst = 811;
+inline constexpr std::int16_t kObjectSlash = 848;
+inline constexpr std::int16_t kObjectMass = 850;
+
+// Parts of the rock burst 811 that the attacks make.
+inline constexpr float kRockImpactPart = 0.0f;
+inline constexpr float kRockFragmentPart = 1.0f;
+inline constexpr float kRockFlashPart = 2.0f;
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectStamp = 58;
+
+// Shared sounds.
+inline constexpr int kSoundSwing = 27;
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+
+// The skill index of slot 0, variant 0 (the charge punch), whose level sets 501's armour.
+inline constexpr int kChargePunchSkill = 0;
+
+// The spells' backdrop: picture 5, renewed for 2 frames every frame of a spell.
+inline constexpr int kSpellBackdropPicture = 5;
+inline constexpr std::int16_t kSpellBackdropFrames = 2;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+}  // namespace luddra

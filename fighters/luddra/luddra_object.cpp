@@ -1,0 +1,10 @@
+#include "fighters/luddra/luddra_object.h"
+
+#include "fighters/luddra/luddra.h"
+
+const LuddraObject::ActionTable& LuddraObject::Actions() {
+    using namespace luddra;
+    static const ActionTable table{ShellObjects(), RockObjects(), BurningShotObjects(),
+                                   MassObjects()};
+    return table;
+}

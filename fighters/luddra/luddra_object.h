@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Luddra;
+
+// Luddra's pooled objects (ids 800-999): its shells, rocks, vortices and effects.
+class LuddraObject : public FighterModuleObject<Luddra, LuddraObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+};
+
+namespace luddra {
+
+// The groups of the object table, each in its own file.
+// The shells 800 and 801 of the B and C attacks (luddra_shell_objects.cpp).
+std::span<const LuddraObject::Entry> ShellObjects();
+// The slash 848 and the rock burst 811 (luddra_rock_objects.cpp).
+std::span<const LuddraObject::Entry> RockObjects();
+// The burning shot 810 of the charge punch (luddra_burning_shot_objects.cpp).
+std::span<const LuddraObject::Entry> BurningShotObjects();
+// The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
+std::span<const LuddraObject::Entry> MassObjects();
+
+}  // namespace luddra

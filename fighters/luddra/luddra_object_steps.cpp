@@ -1,0 +1,45 @@
+#include "fighters/luddra/luddra_object_steps.h"
+
+#include "battle/object/actions/object_program_kit.h"
+
+namespace luddra {
+
+using namespace object_kit;
+
+bool EndedByResult(LuddraObject& o) {
+    constexpr std::int32_t kEndingResult = 5;
+    if (o.hitResult != kEndingResult) return false;
+    Die(o);
+    return true;
+}
+
+bool Fade(LuddraObject& o, std::int32_t step, std::int32_t last, std::uint32_t channels) {
+    if (Alpha(o) < last) {
+        Die(o);
+        return true;
+    }
+    return FadeOutDarkening(o, step, channels);
+}
+
+bool OutOfStage(const LuddraObject& o) {
+    return o.x > 1380.0f || o.x < -100.0f || o.y > 1060.0f || o.y < -100.0f;
+}
+
+bool StandardTail(LuddraObject& o) {
+    if (OutOfStage(o)) {
+        Die(o);
+        return true;
+    }
+    Move(o);
+    return StepOrDie(o);
+}
+
+void SpawnHere(LuddraObject& o, std::int16_t id, float p0, float p1, float p2) {
+    Spawn(o, id, o.x, o.y, o.facing, 1, p0, p1, p2);
+}
+
+void PolarFromParams(LuddraObject& o) {
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+}
+
+}  // namespace luddra

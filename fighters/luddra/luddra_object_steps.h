@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/luddra/luddra.h"
+#include "fighters/luddra/luddra_object.h"
+
+// The small steps Luddra's object programs share.
+namespace luddra {
+
+// The colour bytes a fade darkens with the alpha: blue and green (toward red), red and
+// green (toward blue), green and blue, or none.
+inline constexpr std::uint32_t kFadeToRed = 0x0000FFFFu;
+inline constexpr std::uint32_t kFadeToBlue = 0x00FFFF00u;
+inline constexpr std::uint32_t kAlphaOnly = 0u;
+
+// A contact result of 5 ends the object at the start of its frame; true then.
+bool EndedByResult(LuddraObject& o);
+// Gone once its alpha is below `last`, else the alpha and the `channels` lower by `step`.
+// True when it was released.
+bool Fade(LuddraObject& o, std::int32_t step, std::int32_t last, std::uint32_t channels);
+// Outside x -100..1380, y -100..1060.
+bool OutOfStage(const LuddraObject& o);
+// Out of the stage it ends; then it moves and steps, ending with its sequence. True when
+// it was released.
+bool StandardTail(LuddraObject& o);
+// A new object `id` of the owner's at this object's place and facing, layer 1.
+void SpawnHere(LuddraObject& o, std::int16_t id, float p0, float p1, float p2);
+// The heading and speed (p0, p1) as the velocity.
+void PolarFromParams(LuddraObject& o);
+
+}  // namespace luddra
