@@ -192,8 +192,8 @@ void Pirrel::UpdateStoryAI() {
 
 const Pirrel::ActionTable& Pirrel::Actions() {
     using namespace pirrel;
-    static const ActionTable table{MovementActions(),     HitReactionActions(),
-                                   NormalStrikeActions(), NormalVolleyActions(),
-                                   NormalShotActions(),   SpellActions()};
+    static const ActionTable table{
+        MovementActions(),   HitReactionActions(), NormalStrikeActions(), NormalVolleyActions(),
+        NormalShotActions(), SkillSlot0Actions(),  SpellActions()};
     return table;
 }

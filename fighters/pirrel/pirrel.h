@@ -79,6 +79,8 @@ std::span<const Pirrel::Entry> NormalVolleyActions();
 // The C shots 410-416, the burst 412 and the dash C 418 (pirrel_normals_c.cpp).
 std::span<const Pirrel::Entry> NormalShotActions();
 
+// The slot 0 skills 500-511 (pirrel_skills_slot0.cpp).
+std::span<const Pirrel::Entry> SkillSlot0Actions();
 // The spell card 600 and its air form 650, the card actions 695 and 696 (pirrel_spells.cpp).
 std::span<const Pirrel::Entry> SpellActions();
 

@@ -8,12 +8,12 @@
 namespace pirrel {
 namespace {
 
-// The runs enter every attack and card action of these groups but the rush 310 and the
+// The runs enter every attack, skill and card action of these groups but the rush 310 and the
 // falling dash 409, which no input of Pirrel's starts.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalStrikeActions(), NormalVolleyActions(), NormalShotActions(), SpellActions()}) {
+    for (const auto& group : {NormalStrikeActions(), NormalVolleyActions(), NormalShotActions(),
+                              SkillSlot0Actions(), SpellActions()}) {
         for (const Pirrel::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

@@ -20,6 +20,9 @@ inline constexpr std::int16_t kStoryStance = 700;
 inline constexpr std::int16_t kObjectBullet = 800;
 inline constexpr std::int16_t kObjectRisingShot = 801;
 inline constexpr std::int16_t kObjectBoundShot = 802;
+inline constexpr std::int16_t kObjectSeekingShot = 810;
+inline constexpr std::int16_t kObjectSplittingShot = 811;
+inline constexpr std::int16_t kObjectMine = 812;
 inline constexpr std::int16_t kObjectMirrorImage = 847;
 inline constexpr std::int16_t kObjectStillImage = 848;
 inline constexpr std::int16_t kObjectAttackFlash = 849;
@@ -29,6 +32,9 @@ inline constexpr std::int16_t kObjectTrail = 991;
 inline constexpr std::int16_t kObjectGuardEffect = 998;
 
 // Battle effects.
+// The hit result that ends most objects on their next frame.
+inline constexpr std::int32_t kResultVanish = 5;
+
 inline constexpr std::int32_t kEffectCharge = 62;
 inline constexpr std::int32_t kEffectHitSpark = 200;
 inline constexpr std::int32_t kEffectImpactSpark = 201;

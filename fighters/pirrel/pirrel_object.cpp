@@ -4,6 +4,7 @@
 
 const PirrelObject::ActionTable& PirrelObject::Actions() {
     using namespace pirrel;
-    static const ActionTable table{ShotObjects(), StateObjects(), SpellObjects()};
+    static const ActionTable table{ShotObjects(), StateObjects(), SkillShotObjects(),
+                                   SpellObjects()};
     return table;
 }

@@ -23,6 +23,9 @@ std::span<const PirrelObject::Entry> ShotObjects();
 // effect 998 (pirrel_state_objects.cpp).
 std::span<const PirrelObject::Entry> StateObjects();
 
+// The slot 0 skills' homing shot 810, splitting shot 811 and mine 812
+// (pirrel_skill_shot_objects.cpp).
+std::span<const PirrelObject::Entry> SkillShotObjects();
 // The disc 850 of the spell cards (pirrel_spell_objects.cpp).
 std::span<const PirrelObject::Entry> SpellObjects();
 

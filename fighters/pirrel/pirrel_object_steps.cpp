@@ -1,6 +1,9 @@
 #include "fighters/pirrel/pirrel_object_steps.h"
 
+#include <algorithm>
+
 #include "battle/object/actions/object_program_kit.h"
+#include "engine/core/cos_table.h"
 
 namespace pirrel {
 
@@ -69,6 +72,50 @@ bool SpinningDebris(PirrelObject& o, float spinDecay, float growthDecay, bool re
     ScaleUp(o, o.values[1]);
     o.values[1] *= growthDecay;
     return FadeOut(o, 5);
+}
+
+// Fades by `step` (green and blue too), ending below `below`; true when it ended.
+bool FadeDarkeningBelow(PirrelObject& o, std::int32_t step, std::int32_t below) {
+    if (Alpha(o) < below) {
+        Die(o);
+        return true;
+    }
+    return FadeOutDarkening(o, step, 0x0000FFFF);
+}
+
+bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow) {
+    o.params[1] = std::max(floor, o.params[1] - 0.5f);
+    HeadAlongParams(o);
+    Move(o);
+    ScaleUp(o, 0.05f);
+    return FadeDarkeningBelow(o, fade, endBelow);
+}
+
+bool Ring(PirrelObject& o) {
+    o.rotationZ += 10.0f;
+    ScaleUp(o, 0.25f);
+    return FadeDarkeningBelow(o, 10, 11);
+}
+
+bool Blink(PirrelObject& o, std::int32_t lastTick) {
+    ScaleBy(o, 0.5f);
+    if (o.partTicks <= lastTick) return false;
+    Die(o);
+    return true;
+}
+
+bool GlowGrowth(PirrelObject& o, float step, std::int32_t fade) {
+    ScaleUp(o, step);
+    return FadeOut(o, fade);
+}
+
+void DropTrailPuff(PirrelObject& o, float heading, float puffPart) {
+    constexpr float kBehind = 35.0f;
+    const float x = o.x - CosDeg(-heading) * kBehind * o.facing;
+    const float y = o.y - SinDeg(-heading) * kBehind;
+    const float spread = DrawF(14) - 7.0f;
+    constexpr std::int8_t kFront = 1;
+    Spawn(o, o.action, x, y, o.facing, kFront, heading + 180.0f + spread, 10.0f, puffPart);
 }
 
 }  // namespace pirrel

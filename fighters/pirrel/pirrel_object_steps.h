@@ -27,5 +27,16 @@ void EnterSpinningDebris(PirrelObject& o, float growthBase, std::uint32_t growth
 // Spins (the other way with `reverse`), grows, both slowing, and fades by 5. True when it
 // ended.
 bool SpinningDebris(PirrelObject& o, float spinDecay, float growthDecay, bool reverse);
+// Smoke puff: slows to `floor` along its heading, grows by 0.05 and fades by `fade` (green
+// and blue too; ended below `endBelow`). True when it ended.
+bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow);
+// Ring: turns by 10, grows by 0.25 and fades by 10 (green and blue too), ending below 11.
+bool Ring(PirrelObject& o);
+// Blink: halves its size every frame and ends once the part has run more than `lastTick`.
+bool Blink(PirrelObject& o, std::int32_t lastTick);
+// Glow growth: grows by `step` and fades by `fade`. True when it ended.
+bool GlowGrowth(PirrelObject& o, float step, std::int32_t fade);
+// A trail puff 35 behind along `heading`, flying back out at 10 in part `puffPart`.
+void DropTrailPuff(PirrelObject& o, float heading, float puffPart);
 
 }  // namespace pirrel

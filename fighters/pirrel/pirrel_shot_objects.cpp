@@ -14,8 +14,6 @@ using namespace object_kit;
 using namespace pirrel;
 using Object = PirrelObject;
 
-constexpr std::int32_t kResultVanish = 5;
-
 // 800 ---------------------------------------------------------------------------------
 constexpr std::int16_t kSparkPart = 2;
 
