@@ -76,6 +76,7 @@ const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
     static const ActionTable table{MovementActions(),   BackRunStopActions(), GroundStrikeActions(),
                                    AirStrikeActions(),  ShellAttackActions(), ThrowAttackActions(),
-                                   SkillSlot0Actions(), SkillSlot1Actions(),  MassSpellActions()};
+                                   SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
+                                   SkillSlot3Actions(), MassSpellActions()};
     return table;
 }

@@ -57,6 +57,8 @@ std::span<const Luddra::Entry> ThrowAttackActions();
 // The skills by slot (luddra_skills_slot0.cpp to luddra_skills_slot3.cpp).
 std::span<const Luddra::Entry> SkillSlot0Actions();
 std::span<const Luddra::Entry> SkillSlot1Actions();
+std::span<const Luddra::Entry> SkillSlot2Actions();
+std::span<const Luddra::Entry> SkillSlot3Actions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
 

@@ -17,6 +17,8 @@ inline constexpr std::int16_t kObjectShell = 800;
 inline constexpr std::int16_t kObjectRingShell = 801;
 inline constexpr std::int16_t kObjectBurningShot = 810;  // skill 500 and 501
 inline constexpr std::int16_t kObjectRockBurst = 811;
+inline constexpr std::int16_t kObjectWalker = 812;
+inline constexpr std::int16_t kObjectRockVortex = 813;
 inline constexpr std::int16_t kObjectSlash = 848;
 inline constexpr std::int16_t kObjectMass = 850;
 

@@ -4,7 +4,7 @@
 
 const LuddraObject::ActionTable& LuddraObject::Actions() {
     using namespace luddra;
-    static const ActionTable table{ShellObjects(), RockObjects(), BurningShotObjects(),
-                                   MassObjects()};
+    static const ActionTable table{ShellObjects(),  RockObjects(),   BurningShotObjects(),
+                                   WalkerObjects(), VortexObjects(), MassObjects()};
     return table;
 }

@@ -22,6 +22,10 @@ std::span<const LuddraObject::Entry> ShellObjects();
 std::span<const LuddraObject::Entry> RockObjects();
 // The burning shot 810 of the charge punch (luddra_burning_shot_objects.cpp).
 std::span<const LuddraObject::Entry> BurningShotObjects();
+// The rock walkers 812 of the pebble toss (luddra_walker_objects.cpp).
+std::span<const LuddraObject::Entry> WalkerObjects();
+// The vortex 813 of the vortex throw (luddra_vortex_objects.cpp).
+std::span<const LuddraObject::Entry> VortexObjects();
 // The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
 std::span<const LuddraObject::Entry> MassObjects();
 

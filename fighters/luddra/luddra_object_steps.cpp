@@ -1,6 +1,7 @@
 #include "fighters/luddra/luddra_object_steps.h"
 
 #include "battle/object/actions/object_program_kit.h"
+#include "fighters/luddra/luddra.h"
 
 namespace luddra {
 
@@ -36,6 +37,12 @@ bool StandardTail(LuddraObject& o) {
 
 void SpawnHere(LuddraObject& o, std::int16_t id, float p0, float p1, float p2) {
     Spawn(o, id, o.x, o.y, o.facing, 1, p0, p1, p2);
+}
+
+void PullTarget(LuddraObject& o, float pull) {
+    if (!o.target) return;
+    const float along = o.target->facing * pull;
+    o.Owner().pushVelocity += o.x <= o.target->x ? -along : along;
 }
 
 void PolarFromParams(LuddraObject& o) {

@@ -26,6 +26,9 @@ bool OutOfStage(const LuddraObject& o);
 bool StandardTail(LuddraObject& o);
 // A new object `id` of the owner's at this object's place and facing, layer 1.
 void SpawnHere(LuddraObject& o, std::int16_t id, float p0, float p1, float p2);
+// Pulls the owner's opponent `pull` a frame toward the object's x (through the owner's push
+// on it, which several objects add to).
+void PullTarget(LuddraObject& o, float pull);
 // The heading and speed (p0, p1) as the velocity.
 void PolarFromParams(LuddraObject& o);
 
