@@ -79,6 +79,7 @@ void InputStep::Run() {
     const bool jumpWindow = t_.TestFrameFlags(frame_flag::kSecondCancelWindow) != 0;
     if ((cancelWindow || jumpWindow) && MovementCancels(jumpWindow)) return;
     if (t_.timeStopTimer != 0 || !cancelWindow) return;
+    if (t_.lockTimer == 0 && tables_.beforeCards && tables_.beforeCards(t_)) return;
     if (t_.lockTimer == 0 && CardsAndSpecials(t_.IsOnGround())) return;
     Normals();
 }
@@ -135,16 +136,17 @@ bool InputStep::UseSpellCard(bool ground) {
         return false;
     }
     if (ground) t_.FlushInputHistory();
+    const bool endsStep = !ground && tables_.airSpellCardEndsStep;
     for (const SpellCardRow& entry : tables_.spellCards) {
         if (entry.card != card) continue;
         const std::int16_t id = ground ? entry.ground : entry.air;
-        if (id == kNoAction || !HasAction(id)) return false;
+        if (id == kNoAction || !HasAction(id)) return endsStep;
         if (entry.allowed && !entry.allowed(t_)) return false;
         t_.StartSpellCardAction(id, cancelLevel_);
         if (!ground && entry.airPart != 0 && t_.action == id) t_.GotoPart(entry.airPart);
         return true;
     }
-    return false;
+    return endsStep;
 }
 
 bool InputStep::RowAllows(const SpecialRow& row, int slot) const {

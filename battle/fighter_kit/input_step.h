@@ -130,6 +130,12 @@ struct InputTables {
     // A back dash taken with the wall behind the fighter starts at the back dash's wall part
     // (CharacterEx::TryDashWithWallCheck).
     bool dashChecksWall = false;
+    // When given, the fighter's own step between the movement cancels and the cards (in a
+    // cancel window, no time stop, no seal); true when it started an action.
+    bool (*beforeCards)(CharacterEx& t) = nullptr;
+    // In the air a spell card whose spell conditions hold ends the step even without an air
+    // row of its own: no skill and no normal starts from that press.
+    bool airSpellCardEndsStep = false;
 };
 
 // One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once

@@ -321,4 +321,53 @@ TEST_F(InputStepKitTest, ACardChoosesTheFirstOfItsRowsWhoseConditionHolds) {
     gateOpen = true;
 }
 
+// The fighter's own step before the cards starts 696 while `ownStepStarts`; in the air, spell
+// card 205 (no air row) ends the step before the A normal when the tables say so.
+bool ownStepStarts = false;
+bool OwnStep(CharacterEx& t) {
+    if (!ownStepStarts) return false;
+    t.SetAction(696);
+    return true;
+}
+constexpr NormalRow kAirNormals[] = {{kButtonA, true, 306, Always, NormalLevelTest::kLevel}};
+constexpr SpellCardRow kGroundOnlySpells[] = {{205, 605, kNoAction}};
+constexpr InputTables kOwnStepTables = {.skillCards = {},
+                                        .spellCards = kGroundOnlySpells,
+                                        .specials = {},
+                                        .normals = kAirNormals,
+                                        .beforeCards = OwnStep,
+                                        .airSpellCardEndsStep = true};
+constexpr InputTables kAirSpellPassesTables = {
+    .skillCards = {}, .spellCards = kGroundOnlySpells, .specials = {}, .normals = kAirNormals};
+
+TEST_F(InputStepKitTest, TheOwnStepComesBeforeTheCardsAndAnAirSpellCardCanEndTheStep) {
+    struct Case {
+        const char* name;
+        const InputTables* tables;
+        bool ownStep;
+        std::uint16_t card;
+        std::int16_t want;
+    };
+    const Case cases[] = {
+        {"own step first", &kOwnStepTables, true, 205, 696},
+        {"air spell without an air row ends the step", &kOwnStepTables, false, 205, 9},
+        {"a card that is no spell lets the normal start", &kOwnStepTables, false, 300, 306},
+        {"without the rule the normal starts", &kAirSpellPassesTables, false, 205, 306},
+    };
+    pattern_.Add({696, 0, 1});
+    for (const Case& c : cases) {
+        ownStepStarts = c.ownStep;
+        fighter_->SetAction(9);
+        fighter_->y = 200.0f;
+        std::fill(std::begin(fighter_->heldCounts), std::end(fighter_->heldCounts), 0);
+        fighter_->hand.assign(1, {c.card, 1, {}});
+        fighter_->handCount = 1;
+        fighter_->heldCounts[kButtonCard] = 1;
+        Press(kButtonA);
+        RunInputStep(*fighter_, *c.tables, airSkillSpent_);
+        EXPECT_EQ(fighter_->action, c.want) << c.name;
+    }
+    ownStepStarts = false;
+}
+
 }  // namespace
