@@ -96,7 +96,7 @@ void UpdateWalkBack(CharacterEx& t, const Numbers& n) {
 }
 
 // 6, 7, 8: take-off in part 0, then flight until landing.
-void UpdateJump(CharacterEx& t, const Numbers& n, float speed) {
+void UpdateJump(CharacterEx& t, const Numbers& n, float speed, float vy) {
     if (t.part == 0) {
         if (t.FollowFloor()) return;
         if (!t.momentumFlag) t.StopMotion();
@@ -111,19 +111,19 @@ void UpdateJump(CharacterEx& t, const Numbers& n, float speed) {
     t.StepAnimation();
     if (PartStarted(t, 1)) {
         t.SetWalkVelocity(speed);
-        t.vy = n.jump.vy;
+        t.vy = vy;
         t.gravity = n.jump.gravity;
         t.momentumFlag = 0;
     }
 }
 void UpdateJumpUp(CharacterEx& t, const Numbers& n) {
-    UpdateJump(t, n, n.jump.speedUp);
+    UpdateJump(t, n, n.jump.speedUp, n.jump.vyUp > 0.0f ? n.jump.vyUp : n.jump.vy);
 }
 void UpdateJumpForward(CharacterEx& t, const Numbers& n) {
-    UpdateJump(t, n, n.jump.speedForward);
+    UpdateJump(t, n, n.jump.speedForward, n.jump.vy);
 }
 void UpdateJumpBack(CharacterEx& t, const Numbers& n) {
-    UpdateJump(t, n, n.jump.speedBack);
+    UpdateJump(t, n, n.jump.speedBack, n.jump.vy);
 }
 
 void UpdateFall(CharacterEx& t, const Numbers& n) {

@@ -21,7 +21,8 @@ inline constexpr ActionPoint kNever = {-1, 0};
 inline constexpr std::int16_t kAnyLaterPart = 0x7fff;
 
 // 6, 7, 8: the take-off of part 1; above 0, `peakVy` sends part 1 on to part 2 once the
-// rise slows below it (the pose past the top of the jump).
+// rise slows below it (the pose past the top of the jump). Above 0, `vyUp` is the straight
+// jump's own rise (6), `vy` then the forward and back jumps'.
 struct JumpNumbers {
     float speedUp;
     float speedForward;
@@ -29,6 +30,7 @@ struct JumpNumbers {
     float vy;
     float gravity;
     float peakVy = 0.0f;
+    float vyUp = 0.0f;
 };
 
 // 197, 198: grounded before `launch` and in `landingPart`, falling from the launch's part

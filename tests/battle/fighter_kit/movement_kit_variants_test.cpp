@@ -194,6 +194,13 @@ constexpr MovementNumbers kPeakingJump = {.jump = {.speedUp = 0.0f,
 constexpr MovementNumbers kJumpWithoutPeak = {
     .jump = {
         .speedUp = 0.0f, .speedForward = 3.0f, .speedBack = -4.0f, .vy = 13.0f, .gravity = 0.4f}};
+// The straight jump rises faster than the forward and back jumps.
+constexpr MovementNumbers kStraightJumpHigher = {.jump = {.speedUp = 0.0f,
+                                                          .speedForward = 3.5f,
+                                                          .speedBack = -3.5f,
+                                                          .vy = 11.0f,
+                                                          .gravity = 0.35f,
+                                                          .vyUp = 12.0f}};
 constexpr MovementNumbers kLaunchedInPartZero = {.rollForward = kRollSlidingFromEntry,
                                                  .backDash = kHopFromFrameTwo};
 constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
@@ -286,6 +293,20 @@ TEST_F(MovementKitVariantsTest, AJumpTakesItsFallingPoseOnceItsRiseSlowsBelowIts
         Run<kJumpWithoutPeak>(id, 0.0f, 40);
         EXPECT_EQ(fighter_->part, 1) << id << " without a peak";
         EXPECT_LT(fighter_->vy, 0.0f) << id;
+    }
+}
+
+TEST_F(MovementKitVariantsTest, AStraightJumpMayRiseByItsOwnSpeed) {
+    struct Case {
+        std::int16_t id;
+        float vy;
+        float vx;
+    };
+    for (const Case& c : {Case{6, 12.0f, 0.0f}, Case{7, 11.0f, 3.5f}, Case{8, 11.0f, -3.5f}}) {
+        Run<kStraightJumpHigher>(c.id, 0.0f, 2);  // part 1 begins on the take-off's 2nd tick
+        ASSERT_EQ(fighter_->part, 1) << c.id;
+        EXPECT_FLOAT_EQ(fighter_->vy, c.vy) << c.id;
+        EXPECT_FLOAT_EQ(fighter_->vx, c.vx) << c.id;
     }
 }
 
