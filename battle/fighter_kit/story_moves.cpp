@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
 #include "battle/fighter_kit/action_steps.h"
 #include "effects/common_sound.h"
@@ -10,7 +11,6 @@ namespace fighter_kit {
 
 namespace {
 
-constexpr std::int16_t kStoryStand = 700;
 constexpr std::int32_t kEffectTrail = 124;
 constexpr float kPuffHeight = 80.0f;
 constexpr int kSoundLanding = 30;
@@ -26,7 +26,7 @@ void UpdateStoryDash(CharacterEx& t) {
     } else if (t.part == 2) {
         BrakeForward(t, 0.5f);
     }
-    if (StepEndsIn(t, kStoryStand)) return;
+    if (StepEndsIn(t, common_action::kStoryStand)) return;
     if (FrameStarted(t, 0, 3)) {
         t.vx = 15.0f;
         LaunchPuff(t, t.facing, t.x + 80.0f * t.facing, t.y + kPuffHeight, t.x, t.y + kPuffHeight);
@@ -49,7 +49,7 @@ void UpdateStoryHopBack(CharacterEx& t) {
             t.GotoPart(2);
         }
     }
-    if (StepEndsIn(t, kStoryStand)) return;
+    if (StepEndsIn(t, common_action::kStoryStand)) return;
     if (PartStarted(t, 1)) {
         t.vx = -14.0f;
         t.vy = 4.0f;
@@ -68,7 +68,7 @@ void UpdateStoryDrop(CharacterEx& t, bool thud) {
             return;
         }
     }
-    StepEndsIn(t, kStoryStand);
+    StepEndsIn(t, common_action::kStoryStand);
 }
 
 bool FallInLanded(CharacterEx& t) {
