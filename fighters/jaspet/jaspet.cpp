@@ -1,11 +1,8 @@
 #include "fighters/jaspet/jaspet.h"
 
-#include <cmath>
-
 #include "battle/character/module_round_reset.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/actions/object_program_kit.h"
-#include "engine/core/cos_table.h"
+#include "fighters/common/power_glow.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/jaspet/jaspet_ids.h"
 
@@ -18,10 +15,6 @@ constexpr std::int16_t kBodyPivotY = 106;
 // From the power spell's counter-hit count on, every opening hit counts, twice as hard.
 constexpr float kSpellDamageFactor = 2.0f;
 constexpr float kLevelDamageStep = 0.1f;
-// The glow swells from 0 to 128 and back every 45 frames.
-constexpr float kGlowStep = 8.0f;
-constexpr float kGlowHalf = 64.0f;
-constexpr std::uint32_t kTintMask = 3;
 
 }  // namespace
 
@@ -29,21 +22,11 @@ void Jaspet::ResetForRound() {
     ResetRoundWithOwnWord(*this, powerTimer);
 }
 
-void Jaspet::ShowPowerGlow() {
-    if (steadyTimer > 0 || superModeTimer > 0 || colorMode == 1) return;
-    if (colorMode == 0) colorMode = kTintMask;
-    moduleValue += kGlowStep;
-    const auto glow = static_cast<std::uint8_t>(kGlowHalf - kGlowHalf * CosDeg(moduleValue));
-    object_kit::SetTint(*this, glow, glow, static_cast<std::uint8_t>(tint & 0xFFu));
-}
-
 // The power-up: counts its timer down, spends a single counter hit on an attack that was
 // not a plain hit, raises the damage of the counter hits and glows while it lasts.
 void Jaspet::StepPowerUp() {
     if (powerTimer <= 0) {
-        if (steadyTimer <= 0 && superModeTimer <= 0 && colorMode != 0 && colorMode != 1) {
-            colorMode = 0;
-        }
+        power_glow::End(*this);
         return;
     }
     --powerTimer;
@@ -61,7 +44,7 @@ void Jaspet::StepPowerUp() {
         counterHitDamageFactor *= kSpellDamageFactor;
     }
     if (forcedCounterHits < 1) powerTimer = 0;
-    ShowPowerGlow();
+    power_glow::Step(*this);
 }
 
 void Jaspet::RunFrameDuties() {

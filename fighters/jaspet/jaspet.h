@@ -36,7 +36,6 @@ class Jaspet : public FighterModule<Jaspet, JaspetObject> {
     // Story armour, guard spark and power-up, also in hit-stop and while frozen.
     void RunFrameDuties() override;
     void StepPowerUp();
-    void ShowPowerGlow();
 };
 
 namespace jaspet {
