@@ -15,10 +15,10 @@ struct EightPartFlightNumbers {
     float gravity;  // of the falling endings
     float pivotY;   // the draw pivot while flying
     float speed;
-    float ceiling;          // above it the flight no longer climbs
-    float turn;             // degrees a frame toward the stick
-    float turnClear;        // under the clear weather 0
-    std::int32_t spirit;    // a frame, recovery delay 1
+    float ceiling;        // above it the flight no longer climbs
+    float turn;           // degrees a frame toward the stick
+    float turnClear;      // under the clear weather 0
+    std::int32_t spirit;  // a frame, recovery delay 1
     std::int32_t spiritClear;
     std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
     bool resetsDraw = false;     // the set-up also resets the draw parameters

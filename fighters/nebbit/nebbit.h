@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/nebbit/nebbit_object.h"
+
+// Character id 13. Its own words: the story opponent's timed patterns, the movement cover of
+// spell 607 (strike invulnerability while moving), the counter stance of spell 608 (a card
+// spent while guarding strikes back) and the scene actions' fade and background offset.
+class Nebbit : public FighterModule<Nebbit, NebbitObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 13;
+
+    explicit Nebbit(const PlayerSettings& settings);
+
+    // Its own words to 0, then the common reset.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // The story opponent's program: the front pattern card's actions.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // The story opponent's timed patterns.
+    std::int32_t patternClock = 0;
+    std::int32_t scatterCount = 0;
+    std::int32_t scatterClock = 0;
+    // Frames left of the movement cover (spell 607) and of the counter stance (spell 608).
+    std::int16_t movementCoverTimer = 0;
+    std::int16_t counterStanceTimer = 0;
+    // The scene actions' fade level (0-255) and background offset.
+    std::int16_t storyFadeLevel = 0;
+    float storyBackgroundOffset = 0.0f;
+
+  private:
+    // The body pivot, both timers, the stance's glow and the guard flash, also in hit-stop
+    // and while frozen.
+    void RunFrameDuties() override;
+};
+
+namespace nebbit {
+
+// The groups of the action table, each in its own file.
+// Movement 0-226 on the kit's numbers, with the cover and the eight-part flight
+// (nebbit_movement.cpp).
+std::span<const Nebbit::Entry> MovementActions();
+std::span<const Nebbit::Entry> OwnMovementActions();
+// The A attacks 300-330 (nebbit_normals_a.cpp), the air A attacks 306-310
+// (nebbit_normals_air.cpp), the B shots and dash attacks 400-409 (nebbit_normals_b.cpp) and
+// the C shots 410-418 (nebbit_normals_c.cpp).
+std::span<const Nebbit::Entry> NormalAttackActions();
+std::span<const Nebbit::Entry> AirAttackActions();
+std::span<const Nebbit::Entry> NormalShotBActions();
+std::span<const Nebbit::Entry> NormalShotCActions();
+
+// The skills of slot 0 built so far: the rush 500/501 (nebbit_skills_slot0.cpp).
+std::span<const Nebbit::Entry> SkillSlot0Actions();
+// The spell cards 600 and 650 and the card actions 695 and 696 (nebbit_spells.cpp).
+std::span<const Nebbit::Entry> SpellActions();
+
+// The spell cards of the input step (nebbit_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The counter stance's answer to the card button while guarding (nebbit_input.cpp).
+bool TryCounterStance(CharacterEx& t);
+
+}  // namespace nebbit

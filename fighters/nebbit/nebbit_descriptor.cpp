@@ -1,0 +1,45 @@
+#include <vector>
+
+#include "fighters/fighter_descriptor.h"
+#include "fighters/nebbit/nebbit.h"
+#include "fighters/nebbit/nebbit_ids.h"
+#include "fighters/nebbit/nebbit_object.h"
+
+namespace nebbit {
+namespace {
+
+// The runs enter every attack, spell and card action the input starts (the spin 310, the chain
+// opener 320 and the air hop 409 have no input: their programs wait for whatever sets them).
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group : {NormalAttackActions(), AirAttackActions(), NormalShotBActions(),
+                              NormalShotCActions(), SkillSlot0Actions(), SpellActions()}) {
+        for (const Nebbit::Entry& entry : group) {
+            if (entry.first == 310 || entry.first == 320 || entry.first == 409) continue;
+            ranges.push_back({entry.first, entry.last});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Nebbit::kCharacterId,
+        .folder = "nebbit",
+        .create = &Nebbit::Create,
+        .simRuns = "nebbit_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Nebbit::Actions>,
+        .hasObject = &HasModuleTableEntry<&NebbitObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdropPicture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace nebbit

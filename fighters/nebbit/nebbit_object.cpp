@@ -1,0 +1,10 @@
+#include "fighters/nebbit/nebbit_object.h"
+
+#include "fighters/nebbit/nebbit.h"
+
+const NebbitObject::ActionTable& NebbitObject::Actions() {
+    using namespace nebbit;
+    static const ActionTable table{ShotObjects(), BulletObjects(), EffectObjects(), SkillObjects(),
+                                   SpellObjects()};
+    return table;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/nebbit/nebbit.h"
+#include "fighters/nebbit/nebbit_object.h"
+
+// The small steps Nebbit's object programs share.
+namespace nebbit {
+
+// A contact result of 5 ends the object at the start of its frame (true then).
+bool EndedByClash(NebbitObject& o);
+// The owner in a hit reaction (mode 0: 50-149, mode 1: 71-149): `a` effects 200 and `b`
+// effects 201 where the object was, and the object ends (true then).
+bool EndedByOwnerHit(NebbitObject& o, std::int32_t mode, std::int32_t a, std::int32_t b);
+// Outside x -100..1380 or y -100..1060: the object ends (true then).
+bool EndedOffStage(NebbitObject& o);
+// The velocity from the heading p0 and the speed p1.
+void PolarVelocity(NebbitObject& o);
+// Alpha falls by `step`; below `limit` the object ends (true then).
+bool Fade(NebbitObject& o, std::int32_t step, std::int32_t limit);
+// Alpha, green and red fall by `step`; alpha below `limit` ends the object (true then).
+bool FadeWithGreenAndRed(NebbitObject& o, std::int32_t step, std::int32_t limit);
+// A random spin direction, +1 or -1, kept in the second work value.
+void PickSpinSide(NebbitObject& o);
+inline void SpinBySide(NebbitObject& o) {
+    o.rotationZ += o.values[1];
+}
+// x along the facing scaled by `fx`, y scaled by `fy`.
+inline void MoveScaled(NebbitObject& o, float fx, float fy) {
+    o.x += o.facing * o.vx * fx;
+    o.y += o.vy * fy;
+}
+// After the step: the animation itself has just entered part `n`.
+bool EnteredPart(const NebbitObject& o, std::int16_t n);
+// The move step and the step animation that end most frames; true when the object ended
+// (the sequence ran out).
+bool MoveAndStep(NebbitObject& o);
+// An object of the owner's at this object's place and facing on the front layer.
+void SpawnHere(NebbitObject& o, std::int16_t id, float p0, float p1, float p2);
+
+}  // namespace nebbit
+
+namespace nebbit {
+
+// With a ribbon trail: its recording flag and the points it sheds a frame.
+void SetTrailMode(NebbitObject& o, std::uint8_t record, std::int8_t drop);
+
+}  // namespace nebbit

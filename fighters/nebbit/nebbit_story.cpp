@@ -1,0 +1,21 @@
+// Nebbit's story program: the pattern cards 248-255 hand the fighter to its CPU play; the
+// other patterns press nothing.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/nebbit/nebbit.h"
+#include "fighters/nebbit/nebbit_ids.h"
+
+namespace {
+
+constexpr std::uint16_t kFirstCpuPattern = 248;
+constexpr std::uint16_t kLastCpuPattern = 255;
+
+}  // namespace
+
+void Nebbit::UpdateStoryAI() {
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    if (hand.empty()) return;
+    const std::uint16_t pattern = hand.front().cardId;
+    if (pattern < kFirstCpuPattern || pattern > kLastCpuPattern) return;
+    if (action == common_action::kStoryStand) SetAction(nebbit::kStand);
+    UpdateAI();
+}
