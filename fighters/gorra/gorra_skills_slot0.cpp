@@ -154,7 +154,7 @@ void SparkRing(Gorra& t, float ahead) {
 
 // The chain rises at (d1, 0) with L + m links to make; the rings burst at d2 (511: and at
 // the fighter).
-template <float kChainAt, int kMoreLinks, bool kTwoRings>
+template <int kChainAt, int kMoreLinks, bool kTwoRings>
 void UpdateChain(Gorra& t) {
     t.skillSlot = kChainIndex;
     if (t.FollowFloor()) return;
@@ -167,8 +167,9 @@ void UpdateChain(Gorra& t) {
     t.PlayCharacterSound(kOwnSoundChain);
     PaySkill(t);
     const auto links = static_cast<float>(SkillLevel(t, kChainIndex) + kMoreLinks);
-    SpawnAt(t, kObjectRisingChain, kChainAt, 0.0f, {0.0f, 0.0f, 0.0f, links});
-    SparkRing(t, kTwoRings ? kChainAt : 375.0f);
+    constexpr auto chainAt = static_cast<float>(kChainAt);
+    SpawnAt(t, kObjectRisingChain, chainAt, 0.0f, {0.0f, 0.0f, 0.0f, links});
+    SparkRing(t, kTwoRings ? chainAt : 375.0f);
     if (kTwoRings) SparkRing(t, 0.0f);
 }
 
@@ -179,8 +180,8 @@ constexpr Gorra::Entry kSkillsSlot0Entries[] = {
     {506, 506, EnterStill<kFanIndex>, UpdateFan<k506>},
     {507, 507, EnterAirFan, UpdateAirFan<k507>},
     {508, 508, EnterAirFan, UpdateAirFan<k508>},
-    {510, 510, EnterStill<kChainIndex>, UpdateChain<275.0f, 3, false>},
-    {511, 511, EnterStill<kChainIndex>, UpdateChain<650.0f, 5, true>},
+    {510, 510, EnterStill<kChainIndex>, UpdateChain<275, 3, false>},
+    {511, 511, EnterStill<kChainIndex>, UpdateChain<650, 5, true>},
 };
 
 }  // namespace
