@@ -29,8 +29,13 @@ void EnterBurningShot(Object& o) {
     switch (o.part) {
         case 1:
         case 5:
-            for (int i = 0; i < 4; ++i)
-                SpawnHere(o, kObjectBurningShot, Roll(360), Roll(8) + 4.0f, kEmberPart);
+            for (int i = 0; i < 4; ++i) {
+                // Named rolls: arguments have no fixed order of evaluation, and gcc and
+                // clang must draw the same numbers (speed first, as the pins were made).
+                const float speed = Roll(8) + 4.0f;
+                const float angle = Roll(360);
+                SpawnHere(o, kObjectBurningShot, angle, speed, kEmberPart);
+            }
             break;
         case 2:
             o.rotationX = Roll(360);

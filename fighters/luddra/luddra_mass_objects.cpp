@@ -49,7 +49,11 @@ void Hold(Object& o) {
         const auto frame = std::clamp<int>(owner.frame, 0, std::size(kHoverHands) - 1);
         PlaceAt(o, owner, kHoverHands[frame]);
         if (owner.partTicks % 3 == 0 && owner.actionCounters[0] < 51) {
-            SpawnMote(o, Roll(360), Roll(20) + 80.0f, kLayerBack);
+            // Named rolls: arguments have no fixed order of evaluation, and gcc and clang
+            // must draw the same numbers (speed first, as the pins were made).
+            const float speed = Roll(20) + 80.0f;
+            const float angle = Roll(360);
+            SpawnMote(o, angle, speed, kLayerBack);
         }
     } else if (owner.part == 3 && owner.frame < 2) {
         PlaceAt(o, owner, kWindUpHands[owner.frame]);
