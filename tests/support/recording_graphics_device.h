@@ -36,6 +36,7 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
         samplers.clear();
         binds.clear();
         clears.clear();
+        prepared.clear();
         draws = 0;
     }
 
@@ -70,6 +71,9 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
         return std::make_unique<platform::DeviceTexture>(width, height, format);
     }
     void DestroyTexture(std::unique_ptr<platform::DeviceTexture>) override {}
+    void PrepareTextures(platform::DeviceTexture* const* textures, size_t count) override {
+        prepared.insert(prepared.end(), textures, textures + count);
+    }
     std::unique_ptr<platform::DeviceEffect> CreateEffect(const char*, size_t,
                                                          std::string*) override {
         return nullptr;
@@ -85,6 +89,7 @@ class RecordingGraphicsDevice : public platform::GraphicsDevice {
     std::vector<SamplerWrite> samplers;
     std::vector<TextureBind> binds;
     std::vector<ClearCall> clears;
+    std::vector<platform::DeviceTexture*> prepared;  // every texture handed to PrepareTextures
     uint64_t draws = 0;
     uint64_t presents = 0;
     platform::PresentResult present_result = platform::PresentResult::kOk;

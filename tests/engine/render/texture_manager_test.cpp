@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -79,6 +80,29 @@ TEST_F(TextureTableTest, ReleasingABoundTextureUnbindsEveryStageHoldingIt) {
     EXPECT_EQ(manager->GetBoundTexture(0), 0u);
     EXPECT_EQ(manager->GetBoundTexture(1), other);
     EXPECT_EQ(manager->GetBoundTexture(3), 0u);
+}
+
+// A loading screen uploads what the battle will draw: every live texture, none released,
+// and the stage bindings stay as they were (the device rebinds unit 0 on its own).
+TEST_F(TextureTableTest, UploadingWaitingTexturesHandsTheDeviceEveryLiveTextureOnce) {
+    CTextureManager* manager = GetTextureManager();
+    TextureHandle first = Make(8, 8);
+    TextureHandle released = Make(16, 16);
+    TextureHandle last = Make(32, 32);
+    ASSERT_TRUE(manager->ReleaseTexture(released));
+    manager->SetTexture(last, 2);
+    device_->Forget();
+
+    manager->UploadWaitingTextures();
+
+    std::vector<int> widths;
+    for (platform::DeviceTexture* texture : device_->prepared) widths.push_back(texture->Width());
+    std::sort(widths.begin(), widths.end());
+    EXPECT_EQ(widths, (std::vector<int>{8, 32}));
+    EXPECT_TRUE(device_->binds.empty());
+    EXPECT_EQ(manager->GetBoundTexture(2), last);
+    EXPECT_EQ(manager->GetBoundTexture(0), 0u);
+    ASSERT_TRUE(manager->ReleaseTexture(first));
 }
 
 TEST_F(TextureTableTest, StaleHandlesChangeNothing) {
