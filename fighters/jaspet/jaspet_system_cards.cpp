@@ -2,6 +2,7 @@
 // ground guard of card 13 (696). Their set-ups are the framework's.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/jaspet/jaspet.h"
 #include "fighters/jaspet/jaspet_attack_steps.h"
 #include "fighters/jaspet/jaspet_ids.h"
@@ -11,11 +12,6 @@ namespace {
 using namespace jaspet;
 using namespace fighter_kit;
 
-constexpr int kSoundCardShown = 55;
-constexpr std::int32_t kEffectCardGlow = 140;
-constexpr std::int32_t kEffectCardBack = 141;
-constexpr std::int32_t kEffectCardFloor = 142;
-
 void EnterSystemCard(Jaspet& t) {
     t.EnterCommonAction();
 }
@@ -23,11 +19,7 @@ void EnterSystemCard(Jaspet& t) {
 void UpdateCardShown(Jaspet& t) {
     t.FollowFloor();
     if (StepEndsIn(t, kStand)) return;
-    if (t.part != 0 || !AtFrame(t, 3)) return;
-    PlayCommonSound(kSoundCardShown);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectCardFloor, t.x, t.y, t.facing, kLayerBack);
+    if (t.part == 0 && AtFrame(t, 3)) card_shown::Show(t);
 }
 
 void UpdateGuardDash(Jaspet& t) {

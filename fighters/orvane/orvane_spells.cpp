@@ -2,7 +2,7 @@
 // renews the backdrop each frame, declares once at its frame, and stands when its animation
 // ends.
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/orvane/orvane.h"
 #include "fighters/orvane/orvane_attack_steps.h"
 #include "fighters/orvane/orvane_ids.h"
@@ -18,7 +18,6 @@ constexpr int kOwnSoundPursuer = 51;
 constexpr int kOwnSoundTrains = 53;
 constexpr int kOwnSoundRunner = 56;
 constexpr int kOwnSoundCardStrike = 0;
-constexpr int kSoundBurst = 55;
 
 void EnterSpell(Orvane& t) {
     EnterSpellFrame(t);
@@ -117,11 +116,7 @@ void UpdateTrainSpell(Orvane& t) {
 // 695: a burst of light; 696: a short dash strike.
 void UpdateCardBurst(Orvane& t) {
     if (t.FollowFloor() || StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 4)) return;
-    PlayCommonSound(kSoundBurst);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 4)) card_shown::Show(t);
 }
 void UpdateCardStrike(Orvane& t) {
     if (t.FollowFloor()) return;

@@ -2,7 +2,7 @@
 // 695 and 696 (their set-ups are the framework's). Every spell renews the backdrop each
 // frame and declares once at its frame.
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/pirrel/pirrel_attack_steps.h"
 #include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_spell_frame.h"
@@ -13,10 +13,6 @@ using namespace fighter_kit;
 using namespace pirrel;
 
 constexpr int kOwnSoundDisc = 12;
-constexpr int kSoundCardShown = 55;
-constexpr std::int32_t kEffectCardGlow = 140;
-constexpr std::int32_t kEffectCardBack = 141;
-constexpr std::int32_t kEffectCardFloor = 142;
 
 void EnterGroundSpell(Pirrel& t) {
     t.StopMotion();
@@ -68,11 +64,7 @@ void UpdateAirDiscSpell(Pirrel& t) {
 // 695: the card shown at 0:5.
 void UpdateCardShown(Pirrel& t) {
     if (t.FollowFloor() || StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 5)) return;
-    PlayCommonSound(kSoundCardShown);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectCardFloor, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 5)) card_shown::Show(t);
 }
 
 // 696: a dash forward out of the guard at frame 3, braking from frame 5.
