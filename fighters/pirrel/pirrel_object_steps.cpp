@@ -4,6 +4,7 @@
 
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
+#include "fighters/pirrel/pirrel_ids.h"
 
 namespace pirrel {
 
@@ -11,6 +12,18 @@ using namespace object_kit;
 
 bool OffStage(const PirrelObject& o, float bottom, float top) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > top || o.y < bottom;
+}
+
+bool EndsOffStage(PirrelObject& o, float bottom, float top) {
+    if (!OffStage(o, bottom, top)) return false;
+    Die(o);
+    return true;
+}
+
+bool EndsOnVanish(PirrelObject& o) {
+    if (o.hitResult != kResultVanish) return false;
+    Die(o);
+    return true;
 }
 
 void HeadAlongParams(PirrelObject& o) {

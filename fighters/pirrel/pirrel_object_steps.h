@@ -10,6 +10,10 @@ namespace pirrel {
 
 // Outside x -100..1380 and y `bottom`..`top`.
 bool OffStage(const PirrelObject& o, float bottom = -100.0f, float top = 1060.0f);
+// Ends the object when it stands off the stage (OffStage); true then.
+bool EndsOffStage(PirrelObject& o, float bottom = -100.0f, float top = 1060.0f);
+// Ends the object on the contact result that makes it vanish (5); true then.
+bool EndsOnVanish(PirrelObject& o);
 // velocity from the heading params[0] and the speed params[1].
 void HeadAlongParams(PirrelObject& o);
 // A new object of the owner at this object's position and facing, in front, with three

@@ -60,10 +60,7 @@ bool FlyBullet(Object& o) {
     }
     o.params[1] = std::max(3.0f, o.params[1] - 0.5f);
     HeadAlongParams(o);
-    if (OffStage(o)) {
-        Die(o);
-        return false;
-    }
+    if (EndsOffStage(o)) return false;
     o.CheckBulletClash(2);
     if (o.partTicks > 120 || o.hitResult != 0) {
         SprayBulletSparks(o);
@@ -83,10 +80,7 @@ bool FlySpark(Object& o) {
     }
     o.params[1] = std::max(1.0f, o.params[1] - 1.25f);
     HeadAlongParams(o);
-    if (OffStage(o)) {
-        Die(o);
-        return false;
-    }
+    if (EndsOffStage(o)) return false;
     Move(o);
     return true;
 }
@@ -107,10 +101,7 @@ bool FollowBullet(Object& o) {
 }
 
 void UpdateBullet(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
         case 0:
@@ -205,10 +196,7 @@ bool FlyRisingShot(Object& o) {
         Die(o);
         return false;
     }
-    if (OffStage(o, -300.0f)) {
-        Die(o);
-        return false;
-    }
+    if (EndsOffStage(o, -300.0f)) return false;
     return true;
 }
 
@@ -221,10 +209,7 @@ bool FlyFlash(Object& o) {
 }
 
 void UpdateRisingShot(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     bool goesOn = true;
     if (IsShotPart(o.part)) {
         goesOn = FlyRisingShot(o);
@@ -270,10 +255,7 @@ void Shatter(Object& o) {
 }
 
 void UpdateBoundShot(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     const bool bound = o.part == 0 || o.part == 1 || o.part == 4 || o.part == 5;
     if (bound) {
         const Pirrel& owner = o.Owner();

@@ -119,10 +119,7 @@ bool FlySpark(Object& o, float floor, std::int32_t fadeFrom) {
 }
 
 void UpdateHomingShot(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
         case 0:
@@ -153,12 +150,7 @@ void UpdateHomingShot(Object& o) {
         default:
             break;
     }
-    if (!goesOn) return;
-    if (OffStage(o)) {
-        Die(o);
-        return;
-    }
-    if (StepOrDie(o)) return;
+    if (!goesOn || EndsOffStage(o) || StepOrDie(o)) return;
     if (PartJustBegun(o, 1) || PartJustBegun(o, 2) || PartJustBegun(o, 8)) Die(o);
 }
 
@@ -263,10 +255,7 @@ bool SingleFlash(Object& o) {
 }
 
 void UpdateSplittingShot(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
         case 0:
@@ -303,12 +292,7 @@ void UpdateSplittingShot(Object& o) {
         default:
             break;
     }
-    if (!goesOn) return;
-    if (OffStage(o)) {
-        Die(o);
-        return;
-    }
-    if (StepOrDie(o)) return;
+    if (!goesOn || EndsOffStage(o) || StepOrDie(o)) return;
     if (PartJustBegun(o, 1)) Die(o);
 }
 
@@ -451,10 +435,7 @@ bool MineFlash(Object& o) {
 }
 
 void UpdateMine(Object& o) {
-    if (o.hitResult == kResultVanish) {
-        Die(o);
-        return;
-    }
+    if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
         case 0:
@@ -482,12 +463,7 @@ void UpdateMine(Object& o) {
         default:
             break;
     }
-    if (!goesOn) return;
-    if (OffStage(o)) {
-        Die(o);
-        return;
-    }
-    if (StepOrDie(o)) return;
+    if (!goesOn || EndsOffStage(o) || StepOrDie(o)) return;
     if (PartJustBegun(o, 1)) Die(o);
 }
 

@@ -51,10 +51,7 @@ bool SpinDisc(Object& o) {
         o.params[1] = std::max(0.5f, o.params[1] - 0.5f);
         if (FadeOutDarkening(o, 10, 0x0000FFFF)) return false;
     }
-    if (OffStage(o)) {
-        Die(o);
-        return false;
-    }
+    if (EndsOffStage(o)) return false;
     HeadAlongParams(o);
     return true;
 }
