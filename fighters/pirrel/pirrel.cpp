@@ -194,6 +194,6 @@ const Pirrel::ActionTable& Pirrel::Actions() {
     using namespace pirrel;
     static const ActionTable table{
         MovementActions(),   HitReactionActions(), NormalStrikeActions(), NormalVolleyActions(),
-        NormalShotActions(), SkillSlot0Actions(),  SpellActions()};
+        NormalShotActions(), SkillSlot0Actions(),  SkillSlot1Actions(),   SpellActions()};
     return table;
 }

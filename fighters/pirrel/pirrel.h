@@ -81,6 +81,8 @@ std::span<const Pirrel::Entry> NormalShotActions();
 
 // The slot 0 skills 500-511 (pirrel_skills_slot0.cpp).
 std::span<const Pirrel::Entry> SkillSlot0Actions();
+// The slot 1 skills 520-533 (pirrel_skills_slot1.cpp).
+std::span<const Pirrel::Entry> SkillSlot1Actions();
 // The spell card 600 and its air form 650, the card actions 695 and 696 (pirrel_spells.cpp).
 std::span<const Pirrel::Entry> SpellActions();
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group : {NormalStrikeActions(), NormalVolleyActions(), NormalShotActions(),
-                              SkillSlot0Actions(), SpellActions()}) {
+                              SkillSlot0Actions(), SkillSlot1Actions(), SpellActions()}) {
         for (const Pirrel::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

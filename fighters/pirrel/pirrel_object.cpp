@@ -5,6 +5,6 @@
 const PirrelObject::ActionTable& PirrelObject::Actions() {
     using namespace pirrel;
     static const ActionTable table{ShotObjects(), StateObjects(), SkillShotObjects(),
-                                   SpellObjects()};
+                                   SkillSlot1Objects(), SpellObjects()};
     return table;
 }

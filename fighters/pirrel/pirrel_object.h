@@ -26,6 +26,9 @@ std::span<const PirrelObject::Entry> StateObjects();
 // The slot 0 skills' homing shot 810, splitting shot 811 and mine 812
 // (pirrel_skill_shot_objects.cpp).
 std::span<const PirrelObject::Entry> SkillShotObjects();
+// The slot 1 skills' lance 815, beam fan 816 and rolling disc 817
+// (pirrel_skill_slot1_objects.cpp).
+std::span<const PirrelObject::Entry> SkillSlot1Objects();
 // The disc 850 of the spell cards (pirrel_spell_objects.cpp).
 std::span<const PirrelObject::Entry> SpellObjects();
 

@@ -87,7 +87,6 @@ bool SpinningDebris(PirrelObject& o, float spinDecay, float growthDecay, bool re
     return FadeOut(o, 5);
 }
 
-// Fades by `step` (green and blue too), ending below `below`; true when it ended.
 bool FadeDarkeningBelow(PirrelObject& o, std::int32_t step, std::int32_t below) {
     if (Alpha(o) < below) {
         Die(o);

@@ -31,6 +31,8 @@ void EnterSpinningDebris(PirrelObject& o, float growthBase, std::uint32_t growth
 // Spins (the other way with `reverse`), grows, both slowing, and fades by 5. True when it
 // ended.
 bool SpinningDebris(PirrelObject& o, float spinDecay, float growthDecay, bool reverse);
+// Fades by `step` (green and blue too), ending below `below`; true when it ended.
+bool FadeDarkeningBelow(PirrelObject& o, std::int32_t step, std::int32_t below);
 // Smoke puff: slows to `floor` along its heading, grows by 0.05 and fades by `fade` (green
 // and blue too; ended below `endBelow`). True when it ended.
 bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow);
