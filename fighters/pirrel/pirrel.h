@@ -83,6 +83,8 @@ std::span<const Pirrel::Entry> NormalShotActions();
 std::span<const Pirrel::Entry> SkillSlot0Actions();
 // The slot 1 skills 520-533 (pirrel_skills_slot1.cpp).
 std::span<const Pirrel::Entry> SkillSlot1Actions();
+// The slot 2 skills 540-551 (pirrel_skills_slot2.cpp).
+std::span<const Pirrel::Entry> SkillSlot2Actions();
 // The spell card 600 and its air form 650, the card actions 695 and 696 (pirrel_spells.cpp).
 std::span<const Pirrel::Entry> SpellActions();
 

@@ -4,7 +4,7 @@
 
 const PirrelObject::ActionTable& PirrelObject::Actions() {
     using namespace pirrel;
-    static const ActionTable table{ShotObjects(), StateObjects(), SkillShotObjects(),
-                                   SkillSlot1Objects(), SpellObjects()};
+    static const ActionTable table{ShotObjects(),       StateObjects(),      SkillShotObjects(),
+                                   SkillSlot1Objects(), SkillSlot2Objects(), SpellObjects()};
     return table;
 }

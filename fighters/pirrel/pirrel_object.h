@@ -29,6 +29,9 @@ std::span<const PirrelObject::Entry> SkillShotObjects();
 // The slot 1 skills' lance 815, beam fan 816 and rolling disc 817
 // (pirrel_skill_slot1_objects.cpp).
 std::span<const PirrelObject::Entry> SkillSlot1Objects();
+// The slot 2 skills' stealth field 820, mirror field 821 and orb 822
+// (pirrel_skill_slot2_objects.cpp).
+std::span<const PirrelObject::Entry> SkillSlot2Objects();
 // The disc 850 of the spell cards (pirrel_spell_objects.cpp).
 std::span<const PirrelObject::Entry> SpellObjects();
 

@@ -257,14 +257,8 @@ void UpdateAirDisc(Pirrel& t) {
     ReleaseClearsHold(t, SkillButton(t.action));
     if (t.part == 2) {
         t.FollowFloor();
-    } else {
-        t.vy -= t.gravity;
-        if (t.IsLanding()) {
-            t.StopMotion();
-            PutOnFloor(t);
-            t.GotoPart(2);
-            return;
-        }
+    } else if (FallAndLand(t, 2)) {
+        return;
     }
     if (StepSkill(t, kStand)) return;
     if (PartStarted(t, 1) || PartStarted(t, 2)) {
