@@ -60,8 +60,11 @@ std::span<const Nebbit::Entry> AirAttackActions();
 std::span<const Nebbit::Entry> NormalShotBActions();
 std::span<const Nebbit::Entry> NormalShotCActions();
 
-// The skills of slot 0 built so far: the rush 500/501 (nebbit_skills_slot0.cpp).
+// The skills of slot 0: the rush 500/501, the body attack 505/506 and the slide 510/511
+// (nebbit_skills_slot0.cpp); of slot 1: the stance strike 520/521, the skipping shot
+// 525-528 and the grab 530/531 (nebbit_skills_slot1.cpp).
 std::span<const Nebbit::Entry> SkillSlot0Actions();
+std::span<const Nebbit::Entry> SkillSlot1Actions();
 // The spell cards 600 and 650 and the card actions 695 and 696 (nebbit_spells.cpp).
 std::span<const Nebbit::Entry> SpellActions();
 

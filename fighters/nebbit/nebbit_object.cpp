@@ -4,7 +4,7 @@
 
 const NebbitObject::ActionTable& NebbitObject::Actions() {
     using namespace nebbit;
-    static const ActionTable table{ShotObjects(), BulletObjects(), EffectObjects(), SkillObjects(),
-                                   SpellObjects()};
+    static const ActionTable table{ShotObjects(),  BulletObjects(),    EffectObjects(),
+                                   SkillObjects(), SkillShotObjects(), SpellObjects()};
     return table;
 }

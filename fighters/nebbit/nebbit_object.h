@@ -25,8 +25,11 @@ std::span<const NebbitObject::Entry> BulletObjects();
 // flash 998 (nebbit_effect_objects.cpp).
 std::span<const NebbitObject::Entry> EffectObjects();
 
-// The skills' objects: the rush aura 810 (nebbit_skill_objects.cpp).
+// The skills' objects: the rush aura 810, the followers 811, the floor mark 820 and the grab
+// pieces 821 (nebbit_skill_objects.cpp); the skill's skipping shot 816
+// (nebbit_skill_shot_objects.cpp).
 std::span<const NebbitObject::Entry> SkillObjects();
+std::span<const NebbitObject::Entry> SkillShotObjects();
 // The spells' objects: the bursting shot 850 (nebbit_spell_objects.cpp).
 std::span<const NebbitObject::Entry> SpellObjects();
 

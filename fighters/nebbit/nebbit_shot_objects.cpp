@@ -7,6 +7,7 @@
 #include "fighters/nebbit/nebbit_attack_steps.h"
 #include "fighters/nebbit/nebbit_ids.h"
 #include "fighters/nebbit/nebbit_object_steps.h"
+#include "fighters/nebbit/nebbit_skip_pieces.h"
 
 namespace {
 namespace nebbit_shot_objects_local {
@@ -46,11 +47,10 @@ void UpdateShot(Object& o) {
 
 // 802: 0 the shot, 1 its fade, 2 and 5 splashes, 3 the glow on the shot, 4 a ring piece.
 constexpr std::int16_t kSkipShot = 0;
-constexpr std::int16_t kSkipFade = 1;
-constexpr std::int16_t kSplash = 2;
-constexpr std::int16_t kGlow = 3;
-constexpr std::int16_t kRingPiece = 4;
-constexpr std::int16_t kSplashVariant = 5;
+constexpr std::int16_t kSplash = kSkipSplash;
+constexpr std::int16_t kGlow = kSkipGlow;
+constexpr std::int16_t kRingPiece = kSkipRingPiece;
+constexpr std::int16_t kSplashVariant = kSkipSplashVariant;
 
 void EnterSkipShot(Object& o) {
     GotoStartPart(o);
@@ -106,45 +106,15 @@ void RunSkipShot(Object& o) {
             o.counters[1] = 0;
         }
     }
-    if (o.partTicks % 20 == 0 && o.y - floor <= 200.0f) {
-        for (int k = 0; k < 6; ++k) {
-            const float angle = 60.0f * static_cast<float>(k) + 30.0f + DrawF(30);
-            Spawn(o, kObjectSkipShot, o.x, floor, o.facing, LayerUpTo180(angle), angle, 20.0f,
-                  static_cast<float>(kSplash));
-        }
-    }
+    if (o.partTicks % 20 == 0 && o.y - floor <= 200.0f) SixSplashes(o, floor);
     EnsureParams(o, 3);
     o.params[1] = std::max(3.0f, o.params[1] - 0.5f);
     PolarVelocity(o);
     Move(o);
 }
 
-bool RunSplash(Object& o, float fx, float fy) {
-    PolarVelocity(o);
-    EnsureParams(o, 3);
-    o.params[1] = std::max(0.5f, o.params[1] * 0.9f);
-    SpinBySide(o);
-    ScaleUp(o, 0.02f);
-    if (Fade(o, 5, 6)) return true;
-    MoveScaled(o, fx, fy);
-    return false;
-}
-
-// The glow rides on the shot, throwing a ring piece every 10 frames while the shot flies.
-bool RunGlow(Object& o) {
-    o.rotationZ -= 25.0f;
-    auto* shot = static_cast<Object*>(o.parentObject);
-    if (!shot) return Fade(o, 10, 11);
-    o.x = shot->x;
-    o.y = shot->y;
-    if (shot->part == kSkipShot) {
-        if (o.partTicks % 10 == 0) {
-            SpawnHere(o, kObjectSkipShot, o.rotationX, 0.0f, static_cast<float>(kRingPiece));
-        }
-        return false;
-    }
-    SetScale(o, o.scaleX - 0.02f);
-    return Fade(o, 10, 11);
+bool IsSkipShotPart(std::int16_t part) {
+    return part == kSkipShot;
 }
 
 void UpdateSkipShot(Object& o) {
@@ -153,27 +123,8 @@ void UpdateSkipShot(Object& o) {
         case kSkipShot:
             RunSkipShot(o);
             break;
-        case kSkipFade:
-            o.rotationZ += 38.0f;
-            ScaleBy(o, 0.85f);
-            if (Fade(o, 7, 7)) return;
-            Move(o);
-            break;
-        case kSplash:
-            if (RunSplash(o, 1.0f, 0.25f)) return;
-            break;
-        case kGlow:
-            if (RunGlow(o)) return;
-            break;
-        case kRingPiece:
-            o.rotationZ -= 25.0f;
-            ScaleUp(o, 0.05f);
-            o.vx *= 0.95f;
-            if (Fade(o, 10, 11)) return;
-            Move(o);
-            break;
         default:
-            if (RunSplash(o, 0.25f, 1.0f)) return;
+            if (RunSkipPiece(o, IsSkipShotPart)) return;
             break;
     }
     StepOrDie(o);
