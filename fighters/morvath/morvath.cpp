@@ -6,6 +6,7 @@
 #include "engine/core/cos_table.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/morvath/morvath_ids.h"
+#include "fighters/morvath/morvath_story.h"
 
 namespace {
 namespace morvath_local {
@@ -63,6 +64,7 @@ void Morvath::RunFrameDuties() {
     StepPushAway();
     if (object825Cooldown > 0) --object825Cooldown;
     StartGuardSpark(*this, kGuardSparkPlacement);
+    StepOrbRingSpray(*this);
 }
 
 // While the armour runs hits do not stagger and hurt less, and the fighter glows yellow;
@@ -122,6 +124,7 @@ const Morvath::ActionTable& Morvath::Actions() {
                                    NormalThrowActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
                                    SkillSlot2Actions(),  SkillSlot3Actions(),   SkillSlot4Actions(),
                                    StrikeSpellActions(), GuardSpellActions(),   FieldSpellActions(),
-                                   WaveSpellActions(),   SystemCardActions(),   StoryActions()};
+                                   WaveSpellActions(),   SystemCardActions(),   StoryActions(),
+                                   StoryMoveActions(),   StoryAttackActions()};
     return table;
 }

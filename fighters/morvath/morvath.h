@@ -21,7 +21,7 @@ class Morvath : public FighterModule<Morvath, MorvathObject> {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
-    // The story opponent's program.
+    // The story opponent's program (morvath_story_ai.cpp).
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;

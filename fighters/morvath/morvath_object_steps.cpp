@@ -1,5 +1,7 @@
 #include "fighters/morvath/morvath_object_steps.h"
 
+#include <algorithm>
+
 #include "battle/fighter_kit/skill_frame.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/morvath/morvath.h"
@@ -33,6 +35,22 @@ int OwnerSkillLevel(const MorvathObject& o, int index) {
 
 void Head(MorvathObject& o, float angle, float speed) {
     o.SetVelocityPolar(angle, speed);
+}
+
+void SetUpRisingSpark(MorvathObject& o) {
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    o.rotationZ = object_kit::DrawF(360);
+    o.values[0] = static_cast<float>(fighter_kit::RollSigned(10) - 5);
+    object_kit::SetScale(o, 0.75f + 0.1f * object_kit::DrawF(10));
+}
+
+void RiseAndSpinDown(MorvathObject& o) {
+    o.values[1] = std::min(o.values[1] + 0.2f, 2.0f);
+    o.SetVelocityPolar(o.params[0], o.params[1]);
+    o.vy = 0.2f * o.vy + o.values[1];
+    o.params[1] = std::max(0.92f * o.params[1], 1.0f);
+    o.rotationZ += o.values[0];
+    o.values[0] *= 0.95f;
 }
 
 void SetChannels(MorvathObject& o, std::uint32_t channels, std::int32_t value) {

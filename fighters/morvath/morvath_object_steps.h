@@ -26,6 +26,12 @@ int OwnerSkillLevel(const MorvathObject& o, int index);
 // The velocity along `angle` (degrees, positive down) at `speed`.
 void Head(MorvathObject& o, float angle, float speed);
 
+// The rising sparks of the story objects: set off along the heading `params`[0] at
+// `params`[1], turned and spun (`values`[0]) at random, at a random scale; each frame they
+// rise a little faster (`values`[1], up to 2), slow down to 1 and spin down.
+void SetUpRisingSpark(MorvathObject& o);
+void RiseAndSpinDown(MorvathObject& o);
+
 // The colour bytes, for the fades that darken some channels with alpha.
 inline constexpr std::uint32_t kRedByte = 0x00FF0000u;
 inline constexpr std::uint32_t kGreenByte = 0x0000FF00u;

@@ -1,12 +1,10 @@
-// Morvath as a story opponent and in scenes. Its story program is still the shared CPU
-// program (so a story Morvath fights instead of standing still). Its answers to the
-// scenario's numbered events: its entrances, the weather banners and the waits for its
-// story stand; the camera, placement and carrier events are the shared ones. Each answer is
-// false when the event is done and true while the script should wait on it; a kind known to
-// neither is the framework's (done), so a script never waits forever on it.
+// Morvath in scenes: its answers to the scenario's numbered events: its entrances, the
+// weather banners and the waits for its story stand; the camera, placement and carrier events are
+// the shared ones. Each answer is false when the event is done and true while the script should
+// wait on it; a kind known to neither is the framework's (done), so a script never waits forever on
+// it.
 #include "battle/character/common_script_events.h"
 #include "battle/character/scene_script_steps.h"
-#include "fighters/common/shared_ai1.h"
 #include "fighters/morvath/morvath.h"
 
 namespace {
@@ -69,10 +67,6 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, true};
 
 }  // namespace morvath_story_local
 }  // namespace
-
-void Morvath::UpdateStoryAI() {
-    UpdateSharedAI1(*this);
-}
 
 bool Morvath::OnCharacterEvent(std::uint32_t kind) {
     using namespace morvath_story_local;

@@ -8,6 +8,7 @@
 #include "fighters/morvath/morvath.h"
 #include "fighters/morvath/morvath_attack_steps.h"
 #include "fighters/morvath/morvath_ids.h"
+#include "fighters/morvath/morvath_story.h"
 
 namespace {
 namespace morvath_story_actions_local {
@@ -15,14 +16,16 @@ namespace morvath_story_actions_local {
 using namespace morvath;
 using fighter_kit::StepEndsIn;
 
-constexpr std::int16_t kStoryStand = 700;
 constexpr int kDeclarationBackdrop = 2;
 constexpr int kSoundLanding = 30;
 
 // 730: the story card's flight ---------------------------------------------------------------
+// The flight declares the card only when 770 has not: the story program flies again each
+// time the fighter is free, and declaring again would restore its health every time, so the
+// card could never be beaten.
 void EnterCardFlight(Morvath& t) {
     t.StopMotion();
-    DeclareStoryPattern(t, kDeclarationBackdrop);
+    if (!t.cardDeclared) DeclareStoryPattern(t, kDeclarationBackdrop);
 }
 
 void UpdateCardFlight(Morvath& t) {
