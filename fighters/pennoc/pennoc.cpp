@@ -57,9 +57,9 @@ bool Pennoc::OnCharacterEvent(std::uint32_t kind) {
 const Pennoc::ActionTable& Pennoc::Actions() {
     using namespace pennoc;
     static const ActionTable table{
-        MovementActions(),   NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
-        SkillSlot0Actions(), SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot2Actions(),
-        SkillSlot3Actions(), UnitSpellActions(),      RushSpellActions(),    SpraySpellActions(),
-        SystemCardActions()};
+        MovementActions(),     NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
+        SkillSlot0Actions(),   SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot2Actions(),
+        SkillSlot3Actions(),   UnitSpellActions(),      RushSpellActions(),    SpraySpellActions(),
+        SteeredSpellActions(), SystemCardActions()};
     return table;
 }

@@ -70,6 +70,8 @@ std::span<const Pennoc::Entry> UnitSpellActions();
 std::span<const Pennoc::Entry> RushSpellActions();
 // The spell of card 210, 610 and 660 (pennoc_spells_spray.cpp).
 std::span<const Pennoc::Entry> SpraySpellActions();
+// The spells of cards 208 and 211, 608 and 611 (pennoc_spells_steered.cpp).
+std::span<const Pennoc::Entry> SteeredSpellActions();
 // The system cards' 695 and 696 (pennoc_system_cards.cpp).
 std::span<const Pennoc::Entry> SystemCardActions();
 

@@ -184,9 +184,7 @@ constexpr Object::Entry kBurstObjectsEntries[] = {
 
 namespace pennoc {
 
-namespace {
-
-bool Core(PennocObject& o) {
+bool BurstCore(PennocObject& o) {
     o.CheckGrazed(0);
     o.scaleX -= 0.01f;
     o.scaleY = o.scaleX;
@@ -212,13 +210,15 @@ bool ShockRing(PennocObject& o) {
     return FadeOut(o, 25);
 }
 
-}  // namespace
+void SpawnBurstRings(PennocObject& o, std::int16_t firstPart, std::int16_t secondPart) {
+    Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, firstPart);
+    Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, secondPart);
+    o.hitsLeft = 1;
+}
 
 void EnterBurstPiece(PennocObject& o) {
     if (o.part == kBurstCore || o.part == kStuckCore) {
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kBurstRing);
-        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kShockRing);
-        o.hitsLeft = 1;
+        SpawnBurstRings(o, kBurstRing, kShockRing);
     } else if (o.part == kShockRing) {
         o.rotationZ = DrawF(360);
     }
@@ -228,7 +228,7 @@ bool UpdateBurstPiece(PennocObject& o, float ringGrowth) {
     switch (o.part) {
         case kBurstCore:
         case kStuckCore:
-            return Core(o);
+            return BurstCore(o);
         case kBurstRing:
             return FlickerRing(o, ringGrowth);
         case kShockRing:

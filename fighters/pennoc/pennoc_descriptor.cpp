@@ -13,7 +13,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalStrikeActions(), NormalWalkerActions(), NormalRelayActions(), SkillSlot0Actions(),
           SkillSlot0UnitActions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
-          UnitSpellActions(), RushSpellActions(), SpraySpellActions(), SystemCardActions()}) {
+          UnitSpellActions(), RushSpellActions(), SpraySpellActions(), SteeredSpellActions(),
+          SystemCardActions()}) {
         for (const Pennoc::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -47,8 +47,10 @@ inline constexpr std::int16_t kObjectSpellTwinRingUnit = 854;
 inline constexpr std::int16_t kObjectSpellOrbitBeamUnit = 855;
 inline constexpr std::int16_t kObjectSpellLaserUnit = 856;
 inline constexpr std::int16_t kObjectSpellCrossUnit = 857;
+inline constexpr std::int16_t kObjectSteeredUnit = 858;
 inline constexpr std::int16_t kObjectRelayLink = 859;
 inline constexpr std::int16_t kObjectSpellSlasher = 860;
+inline constexpr std::int16_t kObjectSpellWalker = 861;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

@@ -20,12 +20,12 @@ constexpr float kKnockedAwaySpin = 15.0f;
 
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
-    static const ActionTable table{StateObjects(),      NormalUnitObjects(), WalkerObjects(),
-                                   RelayObjects(),      SentryObjects(),     ReturnerObjects(),
-                                   BurstObjects(),      WalkerUnitObjects(), Slot2UnitObjects(),
-                                   SpellBurstObjects(), SpellRingObjects(),  SpellBeamObjects(),
-                                   SpellLaserObjects(), SpellCrossObjects(), RelayLinkObjects(),
-                                   OrbiterObjects(),    LaserObjects()};
+    static const ActionTable table{
+        StateObjects(),      NormalUnitObjects(),  WalkerObjects(),     RelayObjects(),
+        SentryObjects(),     ReturnerObjects(),    BurstObjects(),      WalkerUnitObjects(),
+        Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),  SpellBeamObjects(),
+        SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),  OrbiterObjects(),
+        LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects()};
     return table;
 }
 
@@ -130,6 +130,18 @@ bool OwnerHit(const PennocObject& o) {
 
 bool OffStage(const PennocObject& o) {
     return o.x > 1380.0f || o.x < -100.0f || o.y > 1000.0f || o.y < -160.0f;
+}
+
+bool DiedOffStage(PennocObject& o) {
+    if (!OffStage(o)) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool MoveOrLeave(PennocObject& o) {
+    if (DiedOffStage(o)) return true;
+    object_kit::Move(o);
+    return false;
 }
 
 float AimAtOpponent(const PennocObject& o) {

@@ -48,6 +48,10 @@ bool ErasedByCollision(PennocObject& o);
 bool OwnerHit(const PennocObject& o);
 // Outside the stage area an object ends.
 bool OffStage(const PennocObject& o);
+// Ends the object when it is off stage (true then).
+bool DiedOffStage(PennocObject& o);
+// Off stage the object ends (true), else it moves along its facing.
+bool MoveOrLeave(PennocObject& o);
 // The angle from the object to the opponent's body (y + 100), along its facing.
 float AimAtOpponent(const PennocObject& o);
 // A link child: the part `linkPart` child of the same id at the object.
@@ -68,6 +72,12 @@ bool GuardGlow(PennocObject& o, std::int16_t activePart);
 // growing by `ringGrowth`; true when the piece ended (false for any other part).
 void EnterBurstPiece(PennocObject& o);
 bool UpdateBurstPiece(PennocObject& o, float ringGrowth);
+// The same pieces for ids that keep them in other parts: a core makes its two rings (in
+// this order) and hits once; each frame returns true when the piece ended.
+void SpawnBurstRings(PennocObject& o, std::int16_t firstPart, std::int16_t secondPart);
+bool BurstCore(PennocObject& o);
+bool FlickerRing(PennocObject& o, float growth);
+bool ShockRing(PennocObject& o);
 
 // The groups of the object table, each in its own file.
 // The guard glow 998 (pennoc_state_objects.cpp).
@@ -103,6 +113,10 @@ std::span<const PennocObject::Entry> SpellBeamObjects();
 std::span<const PennocObject::Entry> SpellLaserObjects();
 // The cross unit 857 of spells 607 and 657 (pennoc_spell_cross_objects.cpp).
 std::span<const PennocObject::Entry> SpellCrossObjects();
+// The steered unit 858 of spell 608 (pennoc_steered_unit_objects.cpp).
+std::span<const PennocObject::Entry> SteeredUnitObjects();
+// The walker units 861 of spell 611 (pennoc_spell_walker_objects.cpp).
+std::span<const PennocObject::Entry> SpellWalkerObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

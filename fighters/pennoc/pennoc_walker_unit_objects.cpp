@@ -71,15 +71,6 @@ bool OpponentAheadWithin200(const Object& o) {
     return ahead >= 0.0f && ahead <= 200.0f;
 }
 
-bool MoveOrLeave(Object& o) {
-    if (OffStage(o)) {
-        Die(o);
-        return true;
-    }
-    Move(o);
-    return false;
-}
-
 bool Drop(Object& o) {
     if (FloorUnder(o) >= o.y + o.vy) {
         o.vx = o.vy = 0.0f;
