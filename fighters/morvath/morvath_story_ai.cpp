@@ -2,6 +2,7 @@
 // program that starts the story actions directly. The card is declared once (770); a hit
 // sends the program back to its opening step, or, once declared, to its first step after a
 // pause. Patterns 248-255 hand the fighter to the CPU program.
+#include "battle/character/story_hop.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/morvath/morvath_story.h"
 
@@ -19,7 +20,6 @@ constexpr std::uint16_t kGatheringPatternLast = 15;
 constexpr std::uint16_t kStrikePatternLast = 19;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
-constexpr float kStageMiddle = 640.0f;
 
 bool Free(const Morvath& t) {
     return t.action == kStand || t.action == kStoryStand;
@@ -43,18 +43,11 @@ std::int16_t StepOneOrTwo() {
     return static_cast<std::int16_t>(RollSigned(100) > 50 ? 2 : 1);
 }
 
-// A hop toward the stage centre: `along` + a draw of `alongRange` along the ground, a draw
-// of 5 in tenths + `up` upward.
-void HopTowardMiddle(Morvath& t, float along, std::int32_t alongRange, float up) {
-    t.FaceOpponent();
-    const float h = along + static_cast<float>(RollSigned(alongRange));
-    const bool middleAhead =
-        (t.x < kStageMiddle && t.facing > 0) || (t.x >= kStageMiddle && t.facing < 0);
-    t.storyJumpVelocityX = middleAhead ? h : -h;
-    t.storyJumpVelocityY = static_cast<float>(RollSigned(50)) * 0.1f + up;
-    t.storyJumpGravity = 0.3f;
-    t.SetAction(kStoryHop);
-}
+// The hops of patterns 0-3 and 12-15.
+constexpr StoryHop kOrbRingHop = {
+    .speedBase = 6.0f, .speedSpread = 6, .riseBase = 7.0f, .gravity = 0.3f};
+constexpr StoryHop kGatheringHop = {
+    .speedBase = 6.0f, .speedSpread = 3, .riseBase = 10.0f, .gravity = 0.3f};
 
 // Patterns 0-3: the orb ring 710 and hops toward the centre in turn.
 void OrbRingPattern(Morvath& t) {
@@ -73,7 +66,7 @@ void OrbRingPattern(Morvath& t) {
         t.aiStep() = 2;
         t.SetAction(kStoryOrbRing);
     } else if (t.aiStep() == 2) {
-        HopTowardMiddle(t, 6.0f, 6, 7.0f);
+        HopTowardCentre(t, kOrbRingHop);
         t.aiStep() = 1;
     }
 }
@@ -161,7 +154,7 @@ void GatheringPattern(Morvath& t) {
     if (t.aiStep() == 2 && Free(t) && OpponentStanding(t) && t.aiTimer() <= 0) {
         t.FaceOpponent();
         t.aiTimer() = static_cast<std::int16_t>(RollSigned(120) + 60);
-        HopTowardMiddle(t, 6.0f, 3, 10.0f);
+        HopTowardCentre(t, kGatheringHop);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "battle/character/charge_particles.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
 #include "fighters/morvath/morvath_attack_steps.h"
@@ -61,23 +63,14 @@ void StopWhenStanding(Morvath& t) {
     if (t.GetFloorHeight() >= t.y) t.StopMotion();
 }
 
-// A mote drawn in to the hand from a random point 200 to 599 away (kind 0 for 710, 1 for
-// 720).
-void ChargeMote(Morvath& t, float kind) {
-    const float angle = Roll(360);
-    const float radius = Roll(400) + 200.0f;
-    const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-    Spawn(t, kObjectStoryMote, hand.x + t.facing * CosDeg(-angle) * radius,
-          hand.y + SinDeg(-angle) * radius, kLayerFront, {angle, radius, kind});
-}
-
-// Parts 0 and 1 of both attacks: motes on even frames (in part 1 until 30 frames before its
-// end); at its end part 2 comes, facing the opponent. True when the frame stops.
-bool Gathers(Morvath& t, float kind) {
-    const bool even = t.partTicks % 2 == 0;
-    if (t.part == 0 && even) ChargeMote(t, kind);
+// Parts 0 and 1 of both attacks: motes 970 drawn in to the hand on even frames (look 0 for
+// 710, 1 for 720; in part 1 until 30 frames before its end); at its end part 2 comes, facing
+// the opponent. True when the frame stops.
+bool Gathers(Morvath& t, std::uint32_t look) {
+    const ChargeParticleStyle motes{ChargeLook::kFixed, look};
+    if (t.part == 0) SprayChargeParticles(t, std::numeric_limits<std::int32_t>::max(), motes);
     if (t.part != 1) return false;
-    if (even && t.partTicks <= PartFrames(t) - 30) ChargeMote(t, kind);
+    SprayChargeParticles(t, PartFrames(t) - 30, motes);
     if (t.partTicks < PartFrames(t)) return false;
     t.NextPart();
     t.FaceOpponent();
@@ -120,7 +113,7 @@ void UpdateOrbRing(Morvath& t) {
         const WorldPoint hand = FramePointPosition(t, kEffectPoint);
         Spawn(t, kObjectStoryOrbs, hand.x, hand.y, kLayerFront, {0.0f, 0.0f, 3.0f, n.emitters});
     }
-    if (Gathers(t, 0.0f)) return;
+    if (Gathers(t, 0)) return;
     if (t.part == 3 && t.partTicks >= HoldFrames(t)) t.NextPart();
 }
 
@@ -200,7 +193,7 @@ void UpdateTurrets(Morvath& t) {
             return;
         }
     }
-    if (Gathers(t, 1.0f)) return;
+    if (Gathers(t, 1)) return;
     if (t.part == 3 && HoverAndFire(t)) return;
     if (StepEndsIn(t, kStand)) return;
     if (PartStarted(t, 1)) {
