@@ -193,8 +193,8 @@ void Pirrel::UpdateStoryAI() {
 const Pirrel::ActionTable& Pirrel::Actions() {
     using namespace pirrel;
     static const ActionTable table{
-        MovementActions(),     HitReactionActions(), NormalStrikeActions(),
-        NormalVolleyActions(), NormalShotActions(),  SkillSlot0Actions(),
-        SkillSlot1Actions(),   SkillSlot2Actions(),  SpellActions()};
+        MovementActions(),   HitReactionActions(), NormalStrikeActions(), NormalVolleyActions(),
+        NormalShotActions(), SkillSlot0Actions(),  SkillSlot1Actions(),   SkillSlot2Actions(),
+        SkillSlot3Actions(), SpellActions()};
     return table;
 }

@@ -85,6 +85,8 @@ std::span<const Pirrel::Entry> SkillSlot0Actions();
 std::span<const Pirrel::Entry> SkillSlot1Actions();
 // The slot 2 skills 540-551 (pirrel_skills_slot2.cpp).
 std::span<const Pirrel::Entry> SkillSlot2Actions();
+// The slot 3 skills 560-573 (pirrel_skills_slot3.cpp).
+std::span<const Pirrel::Entry> SkillSlot3Actions();
 // The spell card 600 and its air form 650, the card actions 695 and 696 (pirrel_spells.cpp).
 std::span<const Pirrel::Entry> SpellActions();
 

@@ -5,6 +5,7 @@
 const PirrelObject::ActionTable& PirrelObject::Actions() {
     using namespace pirrel;
     static const ActionTable table{ShotObjects(),       StateObjects(),      SkillShotObjects(),
-                                   SkillSlot1Objects(), SkillSlot2Objects(), SpellObjects()};
+                                   SkillSlot1Objects(), SkillSlot2Objects(), SkillSlot3Objects(),
+                                   SpellObjects()};
     return table;
 }

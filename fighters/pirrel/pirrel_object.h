@@ -32,6 +32,9 @@ std::span<const PirrelObject::Entry> SkillSlot1Objects();
 // The slot 2 skills' stealth field 820, mirror field 821 and orb 822
 // (pirrel_skill_slot2_objects.cpp).
 std::span<const PirrelObject::Entry> SkillSlot2Objects();
+// The slot 3 skills' gunner 825, blade ring 826 and orbiter 827
+// (pirrel_skill_slot3_objects.cpp).
+std::span<const PirrelObject::Entry> SkillSlot3Objects();
 // The disc 850 of the spell cards (pirrel_spell_objects.cpp).
 std::span<const PirrelObject::Entry> SpellObjects();
 

@@ -4,6 +4,7 @@
 
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
+#include "fighters/pirrel/pirrel.h"
 #include "fighters/pirrel/pirrel_ids.h"
 
 namespace pirrel {
@@ -24,6 +25,11 @@ bool EndsOnVanish(PirrelObject& o) {
     if (o.hitResult != kResultVanish) return false;
     Die(o);
     return true;
+}
+
+bool OwnerIn(const PirrelObject& o, std::int16_t first, std::int16_t last) {
+    const std::int16_t action = o.Owner().action;
+    return action >= first && action <= last;
 }
 
 void HeadAlongParams(PirrelObject& o) {

@@ -14,6 +14,8 @@ bool OffStage(const PirrelObject& o, float bottom = -100.0f, float top = 1060.0f
 bool EndsOffStage(PirrelObject& o, float bottom = -100.0f, float top = 1060.0f);
 // Ends the object on the contact result that makes it vanish (5); true then.
 bool EndsOnVanish(PirrelObject& o);
+// The owner's action lies in `first`..`last`.
+bool OwnerIn(const PirrelObject& o, std::int16_t first, std::int16_t last);
 // velocity from the heading params[0] and the speed params[1].
 void HeadAlongParams(PirrelObject& o);
 // A new object of the owner at this object's position and facing, in front, with three

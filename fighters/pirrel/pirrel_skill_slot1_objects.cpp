@@ -16,11 +16,6 @@ using namespace object_kit;
 using namespace pirrel;
 using Object = PirrelObject;
 
-bool OwnerIn(const Object& o, std::int16_t first, std::int16_t last) {
-    const std::int16_t action = o.Owner().action;
-    return action >= first && action <= last;
-}
-
 // 815 ---------------------------------------------------------------------------------
 constexpr std::int8_t kLanceIndex = 1;
 
