@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/wirrac/wirrac_object.h"
+
+// Character id 14. Its own words: the tether of skill family 525 (whose follow-ups exist only
+// while it runs), the armour state of spell 606 and the air skill spent by the 570 family.
+class Wirrac : public FighterModule<Wirrac, WirracObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 14;
+
+    explicit Wirrac(const PlayerSettings& settings);
+
+    // Its own words to 0, then the common reset.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 1.
+    void UpdateAI() override;
+    // The story opponent's program: the pattern cards 248-255 hand it to the CPU program.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // The tether of skill 525: frames left, this frame's signal to its object and the pull
+    // its object and the skill build up.
+    std::int16_t tetherTimer = 0;
+    std::int16_t tetherSignal = 0;
+    std::int32_t tetherCounter = 0;
+    // Frames left of the armour state of spell 606.
+    std::int32_t armourStateTimer = 0;
+    // Set by an air skill of the 570 family until the fighter is back on the floor.
+    std::uint8_t airSkillSpent = 0;
+
+  private:
+    // The body pivot, the tether and armour timers, the air skill and the guard flash, also
+    // in hit-stop and while frozen.
+    void RunFrameDuties() override;
+};
+
+namespace wirrac {
+
+// The groups of the action table, each in its own file.
+// Movement 0-226 on the kit's numbers (wirrac_movement.cpp).
+std::span<const Wirrac::Entry> MovementActions();
+// The ground A attacks 300-305, 320-322 and 330 (wirrac_normals_a.cpp), the air A attacks
+// 306-310 (wirrac_normals_air.cpp), the B bullets and dash attacks 400-409
+// (wirrac_normals_b.cpp) and the C ring bullets 410-418 (wirrac_normals_c.cpp).
+std::span<const Wirrac::Entry> NormalAttackActions();
+std::span<const Wirrac::Entry> AirAttackActions();
+std::span<const Wirrac::Entry> BulletAttackActions();
+std::span<const Wirrac::Entry> RingAttackActions();
+
+// The skills of slot 0 built so far: the ground wave 500-503 (wirrac_skills_slot0.cpp).
+std::span<const Wirrac::Entry> SkillSlot0Actions();
+// The skills of slot 2 built so far: the beam emitter 540-543 (wirrac_skills_slot2.cpp).
+std::span<const Wirrac::Entry> SkillSlot2Actions();
+// The spell cards built so far: the armour 606, and the card actions 695 and 696
+// (wirrac_spells.cpp).
+std::span<const Wirrac::Entry> SpellActions();
+
+// The spell cards of the input step (wirrac_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+}  // namespace wirrac

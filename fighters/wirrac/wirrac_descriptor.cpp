@@ -1,0 +1,47 @@
+#include <vector>
+
+#include "fighters/fighter_descriptor.h"
+#include "fighters/wirrac/wirrac.h"
+#include "fighters/wirrac/wirrac_ids.h"
+#include "fighters/wirrac/wirrac_object.h"
+
+namespace wirrac {
+namespace {
+
+// The runs enter every attack, skill, spell and card action the input starts (the spin 310, the
+// chain's third link 322 and the air hop 409 have no input: their programs wait for whatever sets
+// them).
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group :
+         {NormalAttackActions(), AirAttackActions(), BulletAttackActions(), RingAttackActions(),
+          SkillSlot0Actions(), SkillSlot2Actions(), SpellActions()}) {
+        for (const Wirrac::Entry& entry : group) {
+            if (entry.first == 310 || entry.first == 322 || entry.first == 409) continue;
+            ranges.push_back({entry.first, entry.last});
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Wirrac::kCharacterId,
+        .folder = "wirrac",
+        .create = &Wirrac::Create,
+        .simRuns = "wirrac_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Wirrac::Actions>,
+        .hasObject = &HasModuleTableEntry<&WirracObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdropPicture,
+        .setUpOnlySpells = {},
+    };
+    return descriptor;
+}
+
+}  // namespace wirrac

@@ -1,0 +1,10 @@
+#include "fighters/wirrac/wirrac_object.h"
+
+#include "fighters/wirrac/wirrac.h"
+
+const WirracObject::ActionTable& WirracObject::Actions() {
+    using namespace wirrac;
+    static const ActionTable table{BulletObjects(), EffectObjects(), SkillObjects(),
+                                   EmitterObjects(), SpellObjects()};
+    return table;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Wirrac;
+
+// Wirrac's pooled objects (ids 800-999): bullets, rings, auras, dust and the effects of its
+// moves. The class adds no data of its own.
+class WirracObject : public FighterModuleObject<Wirrac, WirracObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+};
+
+namespace wirrac {
+
+// The groups of the object table, each in its own file.
+// The bullets 800 of the B attacks and the ring bullets 801 of the C attacks
+// (wirrac_bullet_objects.cpp).
+std::span<const WirracObject::Entry> BulletObjects();
+// The aura, orbit and dust 848, the drift particle 980 and the guard flash 998
+// (wirrac_effect_objects.cpp).
+std::span<const WirracObject::Entry> EffectObjects();
+
+// The skills' objects: the ground wave 810 (wirrac_skill_objects.cpp).
+std::span<const WirracObject::Entry> SkillObjects();
+// The beam emitter 820, its beams, glows and rings (wirrac_emitter_objects.cpp).
+std::span<const WirracObject::Entry> EmitterObjects();
+// The spells' objects: the armour aura and its dust and flashes 856
+// (wirrac_spell_objects.cpp).
+std::span<const WirracObject::Entry> SpellObjects();
+
+}  // namespace wirrac

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/wirrac/wirrac.h"
+#include "fighters/wirrac/wirrac_object.h"
+
+// The small steps Wirrac's object programs share (the named idioms of its objects).
+namespace wirrac {
+
+// The owner in a hit reaction 50-149: `a` effects 200 and `b` effects 201 where the object
+// was, and the object ends (true then).
+bool VanishesWhenOwnerHit(WirracObject& o, std::int32_t a, std::int32_t b);
+// Outside x `left`..`right` or y `bottom`..`top`: the object ends (true then).
+bool LeavesStage(WirracObject& o, float left, float right, float top, float bottom);
+// The velocity from the heading p0 and the speed p1.
+void PolarVelocity(WirracObject& o);
+// Alpha falls by `step` (and the colour bytes of `darken`, 0x00FF0000 red, 0x0000FF00 green,
+// 0x000000FF blue, with it); alpha below `limit` ends the object (true then).
+bool Fades(WirracObject& o, std::int32_t step, std::int32_t limit, std::uint32_t darken = 0);
+inline constexpr std::uint32_t kRedAndGreen = 0x00FFFF00u;
+inline constexpr std::uint32_t kGreenAndBlue = 0x0000FFFFu;
+// +1 or -1 from one draw.
+float RandomSign();
+// The dust puff: thrown along the heading p0, slowing by 0.5 a frame to 0.5, rising by
+// `rise` of its velocity, spinning by the second work value, growing and fading by 5.
+// False when it faded away.
+bool RunDust(WirracObject& o, float rise);
+// The debris set-up: a size of its own, thrown once along its heading, a spin of -10..9.
+void EnterDebris(WirracObject& o);
+// The floor mask 990, ten times its size, at the object's place and facing: what the
+// object draws below the floor is cut away.
+void PutFloorMask(WirracObject& o);
+// An object of the owner's at this object's place and facing on the front layer.
+void SpawnHere(WirracObject& o, std::int16_t id, float p0, float p1, float p2);
+
+}  // namespace wirrac

@@ -1,0 +1,91 @@
+// Wirrac's skills of slot 2 built so far: the beam emitter 540 / 541 (card 102), which sends
+// an emitter 820 out before the fighter that sweeps beams around itself, and its air form
+// 542 / 543.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/wirrac/wirrac_attack_steps.h"
+#include "fighters/wirrac/wirrac_ids.h"
+
+namespace {
+namespace wirrac_skills_slot2_local {
+
+using namespace fighter_kit;
+using namespace wirrac;
+
+constexpr std::int8_t kEmitterSkillIndex = 2;
+constexpr std::int16_t kFiringTicks = 30;
+
+void EnterEmitter(Wirrac& t) {
+    t.StopMotion();
+    t.skillSlot = kEmitterSkillIndex;
+    t.hitResult = 1;
+    t.actionCounter() = 0;
+    t.actionTimer() = 0;
+    t.actionFrames() = 0;
+    t.holdFlag() = 0;
+}
+void EnterAirEmitter(Wirrac& t) {
+    EnterEmitter(t);
+    HeldAura(t);
+}
+
+// The emitter 820 at 0:8; the C form's beams reach further.
+void SendEmitter(Wirrac& t) {
+    const float reach = t.action == 541 || t.action == 543 ? 10.0f : 3.0f;
+    SpawnAt(t, kObjectEmitter, 70.0f, 115.0f, {-10.0f, 20.0f, kEmitterPart, reach});
+    FireSkill(t);
+}
+
+// Part 1 fires 30 ticks; from level 3 of card 102 the fighter goes on to part 3, else to
+// part 2. True when the part changed (the frame's program stops).
+bool FiringRunsOut(Wirrac& t) {
+    if (t.part != 1 || t.partTicks < kFiringTicks) return false;
+    if (t.effectiveSkillLevels[kEmitterSkillIndex] > 2) {
+        t.GotoPart(3);
+    } else {
+        t.NextPart();
+    }
+    return true;
+}
+
+void UpdateEmitter(Wirrac& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kEmitterSkillIndex;
+    ReleaseClearsHold(t, kWirracButtonB);
+    if (FiringRunsOut(t) || HoldReached(t, 2, kFiringTicks)) return;
+    if (StepEnds(t, kStand)) return;
+    if (PartStarted(t, 3)) t.GotoPart(4);
+    if (FrameStarted(t, 0, 8)) SendEmitter(t);
+}
+
+// Floats (its set-up stopped it) until its part 4 lets it fall, landing into part 5.
+void UpdateAirEmitter(Wirrac& t) {
+    if (t.part == 5 && t.FollowFloor()) return;
+    t.skillSlot = kEmitterSkillIndex;
+    if (t.part != 5 && FallAndLand(t, 5)) return;
+    if (FiringRunsOut(t)) return;
+    if (StepEnds(t, kStand)) return;
+    if (PartStarted(t, 3)) t.GotoPart(4);
+    if (PartStarted(t, 4)) t.gravity = 0.5f;
+    if (PartStarted(t, 5)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (FrameStarted(t, 0, 8)) SendEmitter(t);
+}
+
+constexpr Wirrac::Entry kWirracSkillsSlot2[] = {
+    {540, 541, EnterEmitter, UpdateEmitter},
+    {542, 543, EnterAirEmitter, UpdateAirEmitter},
+};
+
+}  // namespace wirrac_skills_slot2_local
+using namespace wirrac_skills_slot2_local;
+}  // namespace
+
+namespace wirrac {
+
+std::span<const Wirrac::Entry> SkillSlot2Actions() {
+    return kWirracSkillsSlot2;
+}
+
+}  // namespace wirrac

@@ -1,0 +1,97 @@
+// Wirrac's spell cards built so far: the armour state 606 (900 frames of the armour of the
+// fighter's frame duties, with its aura 856); and the fighter's own card actions 695 and 696.
+// Every spell renews the backdrop each frame and declares once at its frame.
+#include <cmath>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/stage_services.h"
+#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
+#include "fighters/wirrac/wirrac_attack_steps.h"
+#include "fighters/wirrac/wirrac_ids.h"
+
+namespace {
+namespace wirrac_spells_local {
+
+using namespace fighter_kit;
+using namespace wirrac;
+
+constexpr int kSoundArmour = 57;
+constexpr std::int32_t kArmourFrames = 900;
+constexpr int kArmourDust = 12;
+
+// Every spell starts standing still with no contact yet.
+void EnterSpell(Wirrac& t) {
+    t.StopMotion();
+    t.momentumFlag = 0;
+    t.hitResult = 0;
+}
+
+// The ring of dust thrown out as the armour takes hold, the aura that lasts as long as the
+// armour, and the two flashes about the body. Which dust pieces go behind the fighters
+// follows the sine of 30k taken in radians, as the armour's ring has always been drawn.
+void ArmourBurst(Wirrac& t) {
+    ShakeCamera(10.0f);
+    t.PlayCharacterSound(kSoundArmour);
+    for (int k = 0; k < kArmourDust; ++k) {
+        const float angle = 30.0f * static_cast<float>(k);
+        const std::int8_t layer =
+            std::sin(static_cast<double>(angle)) <= 0.0 ? kLayerFront : kLayerBack;
+        Spawn(t, kObjectArmourAura, t.x, t.y, layer, {angle, 30.0f, kArmourDustPart});
+    }
+    Spawn(t, kObjectArmourAura, t.x, t.y, kLayerFront, {0.0f, 0.0f, kArmourAuraPart});
+    Spawn(t, kObjectArmourAura, t.x, t.y + 100.0f, kLayerBack, {0.0f, 0.0f, 2.0f});
+    Spawn(t, kObjectArmourAura, t.x, t.y + 100.0f, kLayerFront, {0.0f, 0.0f, 3.0f});
+}
+
+// 606: declares at 0:3, takes hold as part 1 begins and holds it 36 ticks; every tick from
+// part 1 on renews the 900 frames of the armour.
+void UpdateArmourSpell(Wirrac& t) {
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.FollowFloor()) return;
+    if (HoldReached(t, 1, 36)) {
+        t.armourStateTimer = kArmourFrames;
+        return;
+    }
+    if (StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 3)) DeclareSpell(t, {-72.0f, 178.0f}, DeclareOrder::kFreezeFirst);
+    if (PartStarted(t, 1)) ArmourBurst(t);
+    if (t.part >= 1) t.armourStateTimer = kArmourFrames;
+}
+
+// 695: system card 0 shown at 0:6.
+void UpdateCardShown(Wirrac& t) {
+    if (t.FollowFloor() || StepEnds(t, kStand)) return;
+    if (FrameStarted(t, 0, 6)) card_shown::Show(t);
+}
+
+// 696: the card's push forward.
+void UpdateCardPush(Wirrac& t) {
+    if (t.FollowFloor()) return;
+    if (t.frame >= 6) BrakeForward(t, 3.0f);
+    if (StepEnds(t, kStand)) return;
+    if (FrameStarted(t, 0, 5)) {
+        t.vx = 15.0f;
+        PlayCommonSound(kSoundStrike);
+        t.momentumFlag = 0;
+    }
+    if (FrameStarted(t, 0, 7)) t.vx = 0.0f;
+}
+
+constexpr Wirrac::Entry kWirracSpells[] = {
+    {606, 606, EnterSpell, UpdateArmourSpell},
+    {695, 695, nullptr, UpdateCardShown},
+    {696, 696, nullptr, UpdateCardPush},
+};
+
+}  // namespace wirrac_spells_local
+using namespace wirrac_spells_local;
+}  // namespace
+
+namespace wirrac {
+
+std::span<const Wirrac::Entry> SpellActions() {
+    return kWirracSpells;
+}
+
+}  // namespace wirrac
