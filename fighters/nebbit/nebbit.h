@@ -65,8 +65,11 @@ std::span<const Nebbit::Entry> NormalShotCActions();
 // 525-528 and the grab 530/531 (nebbit_skills_slot1.cpp).
 std::span<const Nebbit::Entry> SkillSlot0Actions();
 std::span<const Nebbit::Entry> SkillSlot1Actions();
-// The spell cards 600 and 650 and the card actions 695 and 696 (nebbit_spells.cpp).
+// The spell cards 600-606, 611, 650 and 661 and the card actions 695 and 696
+// (nebbit_spells.cpp); the spells 607-610 and 660 that leave something running
+// (nebbit_spells_stance.cpp).
 std::span<const Nebbit::Entry> SpellActions();
+std::span<const Nebbit::Entry> StanceSpellActions();
 
 // The spell cards of the input step (nebbit_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -1,5 +1,7 @@
 #include "fighters/nebbit/nebbit_attack_steps.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "fighters/nebbit/nebbit_ids.h"
 
@@ -58,17 +60,33 @@ void PayRelease(Nebbit& t, std::int32_t spirit, std::int16_t delay, std::int32_t
     t.hitResult = 1;
 }
 
+void SpawnFacing(Nebbit& t, std::int16_t id, float x, float y, std::int8_t facing,
+                 std::int8_t layer, std::initializer_list<float> params) {
+    t.CreateObject(id, x, y, facing, layer, params.begin(),
+                   static_cast<std::int32_t>(params.size()));
+}
+
 std::int8_t LayerUpTo180(float angle) {
     return angle <= 180.0f ? kLayerFront : kLayerBack;
 }
 
-void SparkRing(Nebbit& t, float dx, float dy, float speed) {
-    for (int k = 0; k < kSparks; ++k) {
-        const float angle = kSparkStart + kSparkSpread * static_cast<float>(k) +
-                            static_cast<float>(RandomInt(kSparkJitter));
+void SparkCircle(Nebbit& t, float dx, float dy, int count, float start, float spacing,
+                 std::uint32_t jitter, float speed) {
+    for (int k = 0; k < count; ++k) {
+        const float angle =
+            start + spacing * static_cast<float>(k) + static_cast<float>(RandomInt(jitter));
         fighter_kit::Spawn(t, kObjectSpark, t.x + dx * t.facing, t.y + dy, LayerUpTo180(angle),
                            {angle, speed, kSparkPart});
     }
+}
+
+void SparkRing(Nebbit& t, float dx, float dy, float speed) {
+    SparkCircle(t, dx, dy, kSparks, kSparkStart, kSparkSpread, kSparkJitter, speed);
+}
+
+void BrakeLunge(Nebbit& t) {
+    const float least = t.frame < 12 ? 1.0f : 0.0f;
+    if (t.vx > least) t.vx = std::max(least, t.vx - 0.75f);
 }
 
 void SparkBurst(Nebbit& t, float dx, float dy, float part) {

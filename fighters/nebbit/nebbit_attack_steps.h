@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "fighters/nebbit/nebbit.h"
 
@@ -36,8 +37,18 @@ void PayRelease(Nebbit& t, std::int32_t spirit, std::int16_t delay, std::int32_t
 void SparkRing(Nebbit& t, float dx, float dy, float speed);
 // The spark ring at speed 25 and the hand sparks 899 on the fighter in `part`.
 void SparkBurst(Nebbit& t, float dx, float dy, float part);
+// `count` sparks 815 at (dx along the facing, dy up), `spacing` degrees apart from `start`
+// with a random 0..`jitter`-1 more each, at `speed`; those past 180 degrees go behind.
+void SparkCircle(Nebbit& t, float dx, float dy, int count, float start, float spacing,
+                 std::uint32_t jitter, float speed);
+// The lunge's brake from its launch: vx falls by 0.75 a frame down to 1 before frame 12 and
+// down to 0 from there.
+void BrakeLunge(Nebbit& t);
 // The hand sparks 899 in `part` at (dx along the facing, dy up).
 void HandSparks(Nebbit& t, float dx, float dy, float part);
+// An object of the fighter at (x, y) facing `facing` (the fighter's or the other way).
+void SpawnFacing(Nebbit& t, std::int16_t id, float x, float y, std::int8_t facing,
+                 std::int8_t layer, std::initializer_list<float> params);
 // The layer of a part-2 spark or splash thrown at `angle`: in front up to 180 degrees.
 std::int8_t LayerUpTo180(float angle);
 

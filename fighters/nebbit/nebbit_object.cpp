@@ -4,7 +4,9 @@
 
 const NebbitObject::ActionTable& NebbitObject::Actions() {
     using namespace nebbit;
-    static const ActionTable table{ShotObjects(),  BulletObjects(),    EffectObjects(),
-                                   SkillObjects(), SkillShotObjects(), SpellObjects()};
+    static const ActionTable table{ShotObjects(),      BulletObjects(),      EffectObjects(),
+                                   SkillObjects(),     SkillShotObjects(),   ChargedShotObjects(),
+                                   SpellObjects(),     SpellStrikeObjects(), SpellShotObjects(),
+                                   SpellStarObjects(), SpellFieldObjects()};
     return table;
 }

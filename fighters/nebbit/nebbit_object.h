@@ -30,7 +30,17 @@ std::span<const NebbitObject::Entry> EffectObjects();
 // (nebbit_skill_shot_objects.cpp).
 std::span<const NebbitObject::Entry> SkillObjects();
 std::span<const NebbitObject::Entry> SkillShotObjects();
-// The spells' objects: the bursting shot 850 (nebbit_spell_objects.cpp).
+// The charged shot 813 of skills 560-563 (nebbit_charged_shot_objects.cpp): so far its flare
+// (part 7), which the aimed shot 856 throws.
+std::span<const NebbitObject::Entry> ChargedShotObjects();
+// The spells' objects: the bursting shot 850 (nebbit_spell_objects.cpp); the strike 852
+// and the orb 853 (nebbit_spell_strike_objects.cpp); the aimed shot 856 and the spiral
+// shots 860 (nebbit_spell_shot_objects.cpp); the star 861 (nebbit_spell_star_objects.cpp);
+// the cover 857, the stance flash 858 and the field 859 (nebbit_spell_field_objects.cpp).
 std::span<const NebbitObject::Entry> SpellObjects();
+std::span<const NebbitObject::Entry> SpellStrikeObjects();
+std::span<const NebbitObject::Entry> SpellShotObjects();
+std::span<const NebbitObject::Entry> SpellStarObjects();
+std::span<const NebbitObject::Entry> SpellFieldObjects();
 
 }  // namespace nebbit

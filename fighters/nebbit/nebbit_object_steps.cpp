@@ -1,5 +1,7 @@
 #include "fighters/nebbit/nebbit_object_steps.h"
 
+#include <algorithm>
+
 #include "battle/object/actions/object_program_kit.h"
 #include "effects/ribbon_trail.h"
 #include "engine/core/random.h"
@@ -76,6 +78,15 @@ bool EnteredPart(const NebbitObject& o, std::int16_t n) {
 bool MoveAndStep(NebbitObject& o) {
     object_kit::Move(o);
     return object_kit::StepOrDie(o);
+}
+
+bool RunSinkingSpark(NebbitObject& o) {
+    PolarVelocity(o);
+    object_kit::EnsureParams(o, 3);
+    o.params[1] = std::max(0.5f, o.params[1] * 0.9f);
+    MoveScaled(o, 1.0f, 0.2f);
+    object_kit::ScaleBy(o, 0.99f);
+    return o.partTicks >= 12 && Fade(o, 5, 6);
 }
 
 void SpawnHere(NebbitObject& o, std::int16_t id, float p0, float p1, float p2) {

@@ -36,6 +36,10 @@ bool EnteredPart(const NebbitObject& o, std::int16_t n);
 // The move step and the step animation that end most frames; true when the object ended
 // (the sequence ran out).
 bool MoveAndStep(NebbitObject& o);
+// The sinking spark of the strikes from above: flies at (p0, p1), p1 slowing by 0.9 to 0.5,
+// sinking at a fifth of its speed, shrinking, and fading from its 12th frame; true when it
+// ended.
+bool RunSinkingSpark(NebbitObject& o);
 // An object of the owner's at this object's place and facing on the front layer.
 void SpawnHere(NebbitObject& o, std::int16_t id, float p0, float p1, float p2);
 

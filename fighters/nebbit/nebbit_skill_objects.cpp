@@ -1,6 +1,6 @@
-// The objects of Nebbit's slot 0 and 1 skills: the aura 810 of the rush 500/501, the
-// followers 811 of the stance strike 520/521, the floor mark 820 of the slide 510/511 and
-// the pieces 821 of the grab 530/531.
+// The objects of Nebbit's slot 0 and 1 skills: the aura 810 of the rush 500/501 (and its
+// twin 851 of the lunge spell 601), the followers 811 of the stance strike 520/521, the floor mark
+// 820 of the slide 510/511 and the pieces 821 of the grab 530/531.
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/nebbit/nebbit_ids.h"
 #include "fighters/nebbit/nebbit_object_steps.h"
@@ -27,22 +27,35 @@ void EnterRushAura(Object& o) {
     o.scaleY = 0.75f;
 }
 
-// Rides ahead of the rushing fighter, freezing with it in hit-stop, and flashes out as the
-// rush reaches its recovery.
-void UpdateRushAura(Object& o) {
+void EnterLungeAura(Object& o) {
+    o.scaleX = 2.0f;
+    o.scaleY = 0.75f;
+}
+
+// Rides ahead of the fighter while it is in `first`-`last`, freezing with it in hit-stop,
+// and flashes out as the move reaches frame `flashFrame`.
+void RunAura(Object& o, std::int16_t first, std::int16_t last, std::int16_t flashFrame) {
     if (EndedByClash(o)) return;
     const Nebbit& owner = o.Owner();
-    if (!OwnerIn(o, 500, 501)) {
+    if (!OwnerIn(o, first, last)) {
         Die(o);
         return;
     }
     o.FollowOwner(130, 125);
-    if (o.part == 1 && owner.frame >= 13) {
+    if (o.part == 1 && owner.frame >= flashFrame) {
         o.GotoPart(2);
         return;
     }
     if (o.part <= 1 && owner.hitStop > 0) return;
     StepOrDie(o);
+}
+
+void UpdateRushAura(Object& o) {
+    RunAura(o, 500, 501, 13);
+}
+
+void UpdateLungeAura(Object& o) {
+    RunAura(o, 601, 601, 12);
 }
 
 // 811: parts 1-3, one for each level's part of the stance strike, each playing once.
@@ -190,6 +203,7 @@ void UpdateGrabPiece(Object& o) {
 constexpr Object::Entry kNebbitSkillObjects[] = {
     {kObjectRushAura, kObjectRushAura, EnterRushAura, UpdateRushAura},
     {kObjectStanceFollower, kObjectStanceFollower, EnterFollower, UpdateFollower},
+    {kObjectLungeAura, kObjectLungeAura, EnterLungeAura, UpdateLungeAura},
     {kObjectFloorMark, kObjectFloorMark, EnterFloorMark, UpdateFloorMark},
     {kObjectGrabPiece, kObjectGrabPiece, EnterGrabPiece, UpdateGrabPiece},
 };

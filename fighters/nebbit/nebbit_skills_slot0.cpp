@@ -36,8 +36,7 @@ void UpdateRush(Nebbit& t) {
     t.FollowFloor();
     t.skillSlot = kRushIndex;
     if (t.part == 0 && t.frame >= 8) {
-        const float least = t.frame < 12 ? 1.0f : 0.0f;
-        if (t.vx > least) t.vx = std::max(least, t.vx - 0.75f);
+        BrakeLunge(t);
         ReArmAfter(t, 4);
     }
     if (StepEnds(t, kStand) || t.part != 0) return;
