@@ -43,8 +43,9 @@ void Gorra::UpdateStoryAI() {
 
 const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
-    static const ActionTable table{MovementActions(),   StrikeActions(),     RushActions(),
-                                   ShotActions(),       DashAttackActions(), SkillSlot0Actions(),
-                                   SkillSlot3Actions(), GroundSpellActions()};
+    static const ActionTable table{MovementActions(),   StrikeActions(),      RushActions(),
+                                   ShotActions(),       DashAttackActions(),  SkillSlot0Actions(),
+                                   SkillSlot1Actions(), TurningRushActions(), SkillSlot3Actions(),
+                                   GroundSpellActions()};
     return table;
 }

@@ -53,8 +53,11 @@ std::span<const Gorra::Entry> RushActions();
 // (gorra_normals_dash.cpp).
 std::span<const Gorra::Entry> ShotActions();
 std::span<const Gorra::Entry> DashAttackActions();
-// The skills by slot (gorra_skills_slot0.cpp, gorra_skills_slot3.cpp).
+// The skills by slot (gorra_skills_slot0.cpp, gorra_skills_slot1.cpp with the turning
+// rush of gorra_skills_redirect.cpp, gorra_skills_slot3.cpp).
 std::span<const Gorra::Entry> SkillSlot0Actions();
+std::span<const Gorra::Entry> SkillSlot1Actions();
+std::span<const Gorra::Entry> TurningRushActions();
 std::span<const Gorra::Entry> SkillSlot3Actions();
 // The spells 600 (gorra_spells_ground.cpp).
 std::span<const Gorra::Entry> GroundSpellActions();

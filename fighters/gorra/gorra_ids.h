@@ -23,6 +23,12 @@ inline constexpr std::int16_t kObjectSpinningShot = 807;
 inline constexpr std::int16_t kObjectThrownShot = 810;
 inline constexpr std::int16_t kObjectCurvingShot = 811;
 inline constexpr std::int16_t kObjectRisingChain = 812;
+inline constexpr std::int16_t kObjectRushTrail = 815;
+inline constexpr std::int16_t kObjectTurningRushTrail = 816;
+inline constexpr std::int16_t kObjectBackShot = 817;
+inline constexpr std::int16_t kObjectHoverBody = 820;
+inline constexpr std::int16_t kObjectShard = 821;
+inline constexpr std::int16_t kObjectLeapShot = 822;
 inline constexpr std::int16_t kObjectSeeker = 825;
 inline constexpr std::int16_t kObjectAura = 826;
 inline constexpr std::int16_t kObjectOrb = 827;
@@ -32,6 +38,9 @@ inline constexpr std::int16_t kObjectFlash = 990;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectRushDust = 127;
+inline constexpr std::int32_t kEffectLeapDust = 128;
+inline constexpr std::int32_t kEffectWaveSpray = 129;
 
 // Shared sounds.
 inline constexpr int kSoundSwing = 27;
@@ -42,6 +51,7 @@ inline constexpr int kOwnSoundShot = 0;
 inline constexpr int kOwnSoundSpin = 1;
 inline constexpr int kOwnSoundTurningShot = 2;
 inline constexpr int kOwnSoundSlowingShot = 3;
+inline constexpr int kOwnSoundRush = 5;
 inline constexpr int kOwnSoundDive = 14;
 
 // The interrupt hook's reasons of grounded attacks: standing, crouching.

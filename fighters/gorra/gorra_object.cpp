@@ -4,7 +4,7 @@
 
 const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
-    static const ActionTable table{StateObjects(), ShotObjects(), SkillObjectsSlot0(),
-                                   SkillObjectsSlot3(), SpellObjects()};
+    static const ActionTable table{StateObjects(),      ShotObjects(),       SkillObjectsSlot0(),
+                                   SkillObjectsSlot1(), SkillObjectsSlot3(), SpellObjects()};
     return table;
 }

@@ -13,7 +13,6 @@ using namespace object_kit;
 using Object = GorraObject;
 
 constexpr float kSlowWaveSpeed = 10.0f;
-constexpr std::int32_t kEffectWaveSpray = 129;
 constexpr std::int32_t kSlowWaveHitHold = 6;
 constexpr std::int32_t kSlowWaveTicks = 90;
 
