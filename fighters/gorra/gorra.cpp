@@ -45,7 +45,7 @@ const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
     static const ActionTable table{MovementActions(),   StrikeActions(),      RushActions(),
                                    ShotActions(),       DashAttackActions(),  SkillSlot0Actions(),
-                                   SkillSlot1Actions(), TurningRushActions(), SkillSlot3Actions(),
-                                   GroundSpellActions()};
+                                   SkillSlot1Actions(), TurningRushActions(), SkillSlot2Actions(),
+                                   LeapActions(),       SkillSlot3Actions(),  GroundSpellActions()};
     return table;
 }

@@ -58,6 +58,10 @@ std::span<const Gorra::Entry> DashAttackActions();
 std::span<const Gorra::Entry> SkillSlot0Actions();
 std::span<const Gorra::Entry> SkillSlot1Actions();
 std::span<const Gorra::Entry> TurningRushActions();
+// Slot 2: the hover and dives (gorra_skills_slot2.cpp), the leap and its follow-ups
+// (gorra_skills_leap.cpp).
+std::span<const Gorra::Entry> SkillSlot2Actions();
+std::span<const Gorra::Entry> LeapActions();
 std::span<const Gorra::Entry> SkillSlot3Actions();
 // The spells 600 (gorra_spells_ground.cpp).
 std::span<const Gorra::Entry> GroundSpellActions();

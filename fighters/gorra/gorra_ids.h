@@ -53,6 +53,8 @@ inline constexpr int kOwnSoundTurningShot = 2;
 inline constexpr int kOwnSoundSlowingShot = 3;
 inline constexpr int kOwnSoundRush = 5;
 inline constexpr int kOwnSoundDive = 14;
+inline constexpr int kOwnSoundPlunge = 15;
+inline constexpr int kOwnSoundShotFired = 19;
 
 // The interrupt hook's reasons of grounded attacks: standing, crouching.
 inline constexpr std::int32_t kStandingReason = 0;

@@ -5,6 +5,7 @@
 const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
     static const ActionTable table{StateObjects(),      ShotObjects(),       SkillObjectsSlot0(),
-                                   SkillObjectsSlot1(), SkillObjectsSlot3(), SpellObjects()};
+                                   SkillObjectsSlot1(), SkillObjectsSlot2(), SkillObjectsSlot3(),
+                                   SpellObjects()};
     return table;
 }

@@ -22,9 +22,12 @@ std::span<const GorraObject::Entry> StateObjects();
 std::span<const GorraObject::Entry> ShotObjects();
 // The skills' objects of slot 0: 810, 811 and 812 (gorra_skill_objects_slot0.cpp).
 std::span<const GorraObject::Entry> SkillObjectsSlot0();
-// The skills' objects of slot 1: the trails 815, 816 and the back shot 817
-// (gorra_skill_objects_slot1.cpp).
+// The skills' objects of slot 1: the trails 815, 816, the back shot 817 and the leap's
+// shot 822 (gorra_skill_objects_slot1.cpp).
 std::span<const GorraObject::Entry> SkillObjectsSlot1();
+// The skills' objects of slot 2: the hover's body 820 and the shards 821
+// (gorra_skill_objects_slot2.cpp).
+std::span<const GorraObject::Entry> SkillObjectsSlot2();
 // The skills' objects of slot 3: 825, 826, 827 and the aura 861 that spell 611 shares
 // with 826 (gorra_skill_objects_slot3.cpp).
 std::span<const GorraObject::Entry> SkillObjectsSlot3();

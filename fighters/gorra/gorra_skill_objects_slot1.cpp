@@ -1,6 +1,6 @@
 // The objects of skill slot 1: the trails 815 and 816 riding on the rushes until the rush
-// is over, and the shot 817 the leap fires backward (bouncing once at level 4), with its
-// flash and afterimages.
+// is over, and the shot 817 the leap fires backward (bouncing once at level 4); with it the
+// shot 822 of the leap of slot 2, which shares its flash and afterimages.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/random.h"
@@ -16,6 +16,7 @@ using fighter_kit::RollSigned;
 using Object = GorraObject;
 
 constexpr std::int8_t kBackShotIndex = 9;
+constexpr std::int8_t kLeapShotIndex = 10;
 constexpr float kTrailHeight = 90.0f;
 
 bool OwnerIn(const CharacterEx& owner, int first, int last) {
@@ -56,13 +57,15 @@ void UpdateTrail(Object& o) {
     StepOrDie(o);
 }
 
-void EnterBackShot(Object& o) {
-    o.skillSlot = kBackShotIndex;
+// Both shots: part 0 flies and leaves a flash in part 1 where it starts; part 2, the
+// afterimage, takes a random size, spin and tilt.
+void EnterShotWithFlash(Object& o, std::int8_t index) {
+    o.skillSlot = index;
     GotoStartPart(o);
     if (o.part == 0) {
         o.hitsLeft = 1;
         o.rotationZ = o.Param(0);
-        Spawn(o, kObjectBackShot, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 1.0f);
+        Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, 1.0f);
     } else if (o.part == 2) {
         SetScale(o, static_cast<float>(RandomU32() % 10) * 0.1f + 1.0f);
         o.rotationZ = static_cast<float>(RollSigned(360));
@@ -70,6 +73,27 @@ void EnterBackShot(Object& o) {
         o.rotationY = static_cast<float>(RollSigned(25) + 50);
         o.rotationX = o.facing * o.Param(0);
     }
+}
+
+void EnterBackShot(Object& o) {
+    EnterShotWithFlash(o, kBackShotIndex);
+}
+
+void EnterLeapShot(Object& o) {
+    EnterShotWithFlash(o, kLeapShotIndex);
+}
+
+// Part 1, the flash; part 2, the afterimage. True when it faded out.
+bool UpdateFlashOrAfterimage(Object& o) {
+    if (o.part == 1) {
+        ScaleUp(o, 0.1f);
+        o.rotationZ += 10.0f;
+        return FadeOut(o, 15);
+    }
+    o.rotationZ += o.values[0];
+    o.values[0] *= 0.95f;
+    ScaleUp(o, 0.1f);
+    return FadeOut(o, 20);
 }
 
 // Parts 0 and 3 fly: a contact in part 0 at level 4 bounces it once (two more hits at half
@@ -107,22 +131,40 @@ void UpdateBackShot(Object& o) {
     }
     if (o.part == 0 || o.part == 3) {
         if (UpdateBackShotFlight(o)) return;
-    } else if (o.part == 1) {
-        ScaleUp(o, 0.1f);
-        o.rotationZ += 10.0f;
-        if (FadeOut(o, 15)) return;
-    } else {
-        o.rotationZ += o.values[0];
-        o.values[0] *= 0.95f;
-        ScaleUp(o, 0.1f);
-        if (FadeOut(o, 20)) return;
+    } else if (UpdateFlashOrAfterimage(o)) {
+        return;
     }
+    StepAndRelease(o, 2);
+}
+
+// 822 counts its grazes only; once it has struck it slows and fades.
+bool UpdateLeapShotFlight(Object& o) {
+    if (OwnerHitEnds(o, 4, 3)) return true;
+    if (o.partTicks % 2 == 0) TrailCopy(o);
+    o.CheckGrazed(0);
+    if (o.hitsLeft == 0) {
+        Param(o, 1) *= 0.85f;
+        if (FadeOut(o, 10)) return true;
+    }
+    PolarStep(o);
+    if (o.x > 1480.0f || o.x < -200.0f || o.y > 1480.0f || o.y < -400.0f) {
+        Die(o);
+        return true;
+    }
+    return false;
+}
+
+void UpdateLeapShot(Object& o) {
+    o.skillSlot = kLeapShotIndex;
+    if (Cancelled(o)) return;
+    if (o.part == 0 ? UpdateLeapShotFlight(o) : UpdateFlashOrAfterimage(o)) return;
     StepAndRelease(o, 2);
 }
 
 constexpr Object::Entry kSkillObjectsSlot1[] = {
     {kObjectRushTrail, kObjectTurningRushTrail, EnterTrail, UpdateTrail},
     {kObjectBackShot, kObjectBackShot, EnterBackShot, UpdateBackShot},
+    {kObjectLeapShot, kObjectLeapShot, EnterLeapShot, UpdateLeapShot},
 };
 
 }  // namespace

@@ -14,5 +14,8 @@ void EnterSkill(Gorra& t, std::int8_t index);
 void PaySkill(Gorra& t);
 // The same price without the contact mark, the spirit's delay given.
 void PaySkillQuietly(Gorra& t, std::int16_t delay = 120);
+// Six shards 821 flying out from the fighter every 60 degrees from 30, the lower half
+// behind the fighters (the landings of the dives and of the leap's follow-up).
+void RingOfSix(Gorra& t);
 
 }  // namespace gorra

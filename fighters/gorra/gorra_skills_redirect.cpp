@@ -14,7 +14,6 @@ using namespace gorra;
 
 constexpr std::int8_t kTurnIndex = 5;
 constexpr float kTurnSpeed = 15.0f;
-constexpr std::int32_t kHitClashLost = 3;
 
 std::int16_t& TurnCount(Gorra& t) {
     return t.actionCounters[4];
@@ -74,7 +73,7 @@ bool DiveLanded(Gorra& t) {
 bool UpdateDash(Gorra& t) {
     const bool level = t.action == 525;
     if (t.part == 1) {
-        if (t.hitResult != 0 && t.hitResult != kHitClashLost) {
+        if (t.hitResult != 0 && t.hitResult != kHitClashed) {
             t.NextPart();
             return true;
         }

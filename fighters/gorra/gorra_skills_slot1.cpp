@@ -16,11 +16,8 @@ using namespace gorra;
 
 constexpr std::int8_t kRushIndex = 1;
 constexpr std::int8_t kLeapIndex = 9;
-constexpr int kOwnSoundBackShot = 19;
 constexpr float kRushSpeed = 25.0f;
 constexpr std::int32_t kRushTicks = 20;
-constexpr std::int32_t kHitGuarded = 2;
-constexpr std::int32_t kHitNoStagger = 7;
 
 // A rush's form: its angle, the parts it follows the floor in (a bit each), the parts it
 // falls (vy -= 0.5) in, the first part its landing is tested in and the part it lands into.
@@ -160,7 +157,7 @@ void UpdateLeap(Gorra& t) {
     if (FrameStarted(t, 2, 5)) {
         FireBack(t, kLeap.shotAngle);
         PaySkillQuietly(t);
-        t.PlayCharacterSound(kOwnSoundBackShot);
+        t.PlayCharacterSound(kOwnSoundShotFired);
     }
 }
 
