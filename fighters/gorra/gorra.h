@@ -63,8 +63,13 @@ std::span<const Gorra::Entry> TurningRushActions();
 std::span<const Gorra::Entry> SkillSlot2Actions();
 std::span<const Gorra::Entry> LeapActions();
 std::span<const Gorra::Entry> SkillSlot3Actions();
-// The spells 600 (gorra_spells_ground.cpp).
+// The spells: 600-605 on the ground (gorra_spells_ground.cpp), the auras 607, 611 and
+// their air forms (gorra_spells_auras.cpp), the barrage 608 / 658
+// (gorra_spells_barrage.cpp) and the rush 612 / 662 (gorra_spells_rush.cpp).
 std::span<const Gorra::Entry> GroundSpellActions();
+std::span<const Gorra::Entry> AuraSpellActions();
+std::span<const Gorra::Entry> BarrageSpellActions();
+std::span<const Gorra::Entry> RushSpellActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

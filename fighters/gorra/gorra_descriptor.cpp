@@ -14,7 +14,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {StrikeActions(), RushActions(), ShotActions(), DashAttackActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), TurningRushActions(), SkillSlot2Actions(), LeapActions(),
-          SkillSlot3Actions(), GroundSpellActions()}) {
+          SkillSlot3Actions(), GroundSpellActions(), AuraSpellActions(), BarrageSpellActions(),
+          RushSpellActions()}) {
         for (const Gorra::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

@@ -33,6 +33,12 @@ inline constexpr std::int16_t kObjectSeeker = 825;
 inline constexpr std::int16_t kObjectAura = 826;
 inline constexpr std::int16_t kObjectOrb = 827;
 inline constexpr std::int16_t kObjectSlowWave = 850;
+inline constexpr std::int16_t kObjectField = 851;
+inline constexpr std::int16_t kObjectPushField = 852;
+inline constexpr std::int16_t kObjectGroundRush = 855;
+inline constexpr std::int16_t kObjectSpellSparks = 857;
+inline constexpr std::int16_t kObjectRainingSeeker = 858;
+inline constexpr std::int16_t kObjectSpellRushTrail = 862;
 inline constexpr std::int16_t kObjectSpellAura = 861;
 inline constexpr std::int16_t kObjectFlash = 990;
 

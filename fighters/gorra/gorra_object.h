@@ -31,7 +31,9 @@ std::span<const GorraObject::Entry> SkillObjectsSlot2();
 // The skills' objects of slot 3: 825, 826, 827 and the aura 861 that spell 611 shares
 // with 826 (gorra_skill_objects_slot3.cpp).
 std::span<const GorraObject::Entry> SkillObjectsSlot3();
-// The spells' objects 850 (gorra_spell_objects.cpp).
+// The spells' objects 850, 851, 855 and 862 (gorra_spell_objects.cpp), and 852, 857 and 858
+// (gorra_spell_fields.cpp).
 std::span<const GorraObject::Entry> SpellObjects();
+std::span<const GorraObject::Entry> SpellFieldObjects();
 
 }  // namespace gorra

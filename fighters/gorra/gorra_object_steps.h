@@ -27,5 +27,11 @@ void PolarStep(GorraObject& o);
 void HitHold(GorraObject& o, std::int16_t ticks, bool rearm);
 // A copy of the object in its fading part 2, left where it is.
 void TrailCopy(GorraObject& o);
+// The seekers (825, and the spell's 858): part 0 closes 1/32 of the way to (p0, p1) each
+// tick, a seeker struck down (HP below 0) drops into part 2 at rest, and after 120 ticks it
+// dives through into part 1; true when it changed part (the update stops). Part 2 falls
+// away; true when it left the stage and was removed.
+bool SeekerClosesIn(GorraObject& o);
+bool SeekerFallsAway(GorraObject& o);
 
 }  // namespace gorra

@@ -39,24 +39,45 @@ void EnterSeeker(Object& o) {
     GotoStartPart(o);
 }
 
+}  // namespace
+
+namespace gorra {
+
+bool SeekerClosesIn(GorraObject& o) {
+    o.vx = (o.Param(0) - o.x) * kSeekerClosing * o.facing;
+    o.vy = (o.Param(1) - o.y) * kSeekerClosing;
+    if (o.hp < 0) {
+        o.GotoPart(2);
+        o.vx = o.vy = 0.0f;
+        return true;
+    }
+    if (o.partTicks >= kSeekerTicks) {
+        o.NextPart();
+        o.vx = 30.0f;
+        o.vy = -30.0f;
+        return true;
+    }
+    return false;
+}
+
+bool SeekerFallsAway(GorraObject& o) {
+    o.vy += 0.5f;
+    o.vx += 0.25f;
+    if (InsideStageArea(o, -200.0f)) return false;
+    Die(o);
+    return true;
+}
+
+}  // namespace gorra
+
+namespace {
+
 // Struck down (its HP below 0) it falls away from wherever it is.
 void UpdateSeeker(Object& o) {
     o.skillSlot = kSeekerSkill;
     if (Cancelled(o)) return;
     if (o.part == 0) {
-        o.vx = (o.Param(0) - o.x) * kSeekerClosing * o.facing;
-        o.vy = (o.Param(1) - o.y) * kSeekerClosing;
-        if (o.hp < 0) {
-            o.GotoPart(2);
-            o.vx = o.vy = 0.0f;
-            return;
-        }
-        if (o.partTicks >= kSeekerTicks) {
-            o.NextPart();
-            o.vx = 30.0f;
-            o.vy = -30.0f;
-            return;
-        }
+        if (SeekerClosesIn(o)) return;
     } else if (o.part == 1) {
         if (o.hp < 0 || o.partTicks >= 15 || o.hitsLeft < 1) {
             o.GotoPart(2);
@@ -64,13 +85,8 @@ void UpdateSeeker(Object& o) {
             o.vy *= 0.1f;
             return;
         }
-    } else if (o.part == 2) {
-        o.vy += 0.5f;
-        o.vx += 0.25f;
-        if (!InsideStageArea(o, -200.0f)) {
-            Die(o);
-            return;
-        }
+    } else if (o.part == 2 && SeekerFallsAway(o)) {
+        return;
     }
     Move(o);
     StepOrDie(o);
