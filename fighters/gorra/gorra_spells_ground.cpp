@@ -1,8 +1,10 @@
 // The ground spells that declare and release one object: the slow wave 600, the field 601
 // with the camera shaking through its part 1, the push field 602 (its picture staying 360
-// frames after the spell) and the ground rush 605.
+// frames after the spell) and the ground rush 605; and the card actions 695 and 696.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/stage_services.h"
+#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/gorra/gorra.h"
 #include "fighters/gorra/gorra_ids.h"
 #include "fighters/gorra/gorra_spell_steps.h"
@@ -83,11 +85,22 @@ void UpdateGroundRushSpell(Gorra& t) {
     }
 }
 
+// 695 (system card 0): the card shown at 0:7.
+void UpdateCardShown(Gorra& t) {
+    if (t.FollowFloor() || StepEndsIn(t, kStand)) return;
+    if (FrameStarted(t, 0, 7)) card_shown::Show(t);
+}
+
+// 696 (system card 13, while guarding): a strike's sound at 0:3.
+void UpdateGuardCard(Gorra& t) {
+    if (t.FollowFloor() || StepEndsIn(t, kStand)) return;
+    if (FrameStarted(t, 0, 3)) PlayCommonSound(kSoundStrike);
+}
+
 constexpr Gorra::Entry kGroundSpellEntries[] = {
-    {600, 600, EnterSpell, UpdateSlowWaveSpell},
-    {601, 601, EnterSpell, UpdateFieldSpell},
-    {602, 602, EnterSpell, UpdatePushFieldSpell},
-    {605, 605, EnterSpell, UpdateGroundRushSpell},
+    {600, 600, EnterSpell, UpdateSlowWaveSpell},  {601, 601, EnterSpell, UpdateFieldSpell},
+    {602, 602, EnterSpell, UpdatePushFieldSpell}, {605, 605, EnterSpell, UpdateGroundRushSpell},
+    {695, 695, nullptr, UpdateCardShown},         {696, 696, nullptr, UpdateGuardCard},
 };
 
 }  // namespace
