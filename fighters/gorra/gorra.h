@@ -70,6 +70,8 @@ std::span<const Gorra::Entry> GroundSpellActions();
 std::span<const Gorra::Entry> AuraSpellActions();
 std::span<const Gorra::Entry> BarrageSpellActions();
 std::span<const Gorra::Entry> RushSpellActions();
+// The air-only spell 603 (gorra_spells_air.cpp).
+std::span<const Gorra::Entry> AirSpellActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

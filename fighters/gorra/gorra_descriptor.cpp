@@ -15,7 +15,7 @@ std::vector<ActionIdRange> ScriptedActions() {
          {StrikeActions(), RushActions(), ShotActions(), DashAttackActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), TurningRushActions(), SkillSlot2Actions(), LeapActions(),
           SkillSlot3Actions(), GroundSpellActions(), AuraSpellActions(), BarrageSpellActions(),
-          RushSpellActions()}) {
+          RushSpellActions(), AirSpellActions()}) {
         for (const Gorra::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

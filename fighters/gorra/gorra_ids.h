@@ -35,6 +35,7 @@ inline constexpr std::int16_t kObjectOrb = 827;
 inline constexpr std::int16_t kObjectSlowWave = 850;
 inline constexpr std::int16_t kObjectField = 851;
 inline constexpr std::int16_t kObjectPushField = 852;
+inline constexpr std::int16_t kObjectSpellBody = 853;
 inline constexpr std::int16_t kObjectGroundRush = 855;
 inline constexpr std::int16_t kObjectSpellSparks = 857;
 inline constexpr std::int16_t kObjectRainingSeeker = 858;

@@ -35,5 +35,7 @@ std::span<const GorraObject::Entry> SkillObjectsSlot3();
 // (gorra_spell_fields.cpp).
 std::span<const GorraObject::Entry> SpellObjects();
 std::span<const GorraObject::Entry> SpellFieldObjects();
+// The body 853 of spell 603 (gorra_spell_body.cpp).
+std::span<const GorraObject::Entry> SpellBodyObjects();
 
 }  // namespace gorra

@@ -1,6 +1,9 @@
 #include "fighters/gorra/gorra_object_steps.h"
 
+#include <algorithm>
+
 #include "battle/object/actions/object_program_kit.h"
+#include "engine/core/random.h"
 #include "fighters/gorra/gorra.h"
 #include "fighters/gorra/gorra_ids.h"
 
@@ -67,6 +70,21 @@ void HitHold(GorraObject& o, std::int16_t ticks, bool rearm) {
 
 void TrailCopy(GorraObject& o) {
     object_kit::Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, o.Param(0), 0.0f, kTrailPart);
+}
+
+void TiltDebris(GorraObject& o) {
+    object_kit::SetScale(o, static_cast<float>(RandomU32() % 50) * 0.01f);
+    o.rotationX = static_cast<float>(RandomU32() % 60 + 60);
+    o.rotationY = static_cast<float>(static_cast<std::int32_t>(RandomU32() % 60) - 30);
+    o.rotationZ = static_cast<float>(RandomU32() % 360);
+}
+
+bool SpinDebris(GorraObject& o) {
+    o.rotationZ += 30.0f;
+    o.scaleX += o.values[0];
+    o.values[0] = std::max(0.01f, o.values[0] - 0.05f);
+    o.scaleY = o.scaleX;
+    return FadeStrict(o, 15);
 }
 
 }  // namespace gorra

@@ -27,6 +27,10 @@ void PolarStep(GorraObject& o);
 void HitHold(GorraObject& o, std::int16_t ticks, bool rearm);
 // A copy of the object in its fading part 2, left where it is.
 void TrailCopy(GorraObject& o);
+// Debris (820's and 853's parts 2 and 3): a random size and tilt on entry (drawn in that
+// order); spinning and swelling by its spin word as it fades, true when it faded out.
+void TiltDebris(GorraObject& o);
+bool SpinDebris(GorraObject& o);
 // The seekers (825, and the spell's 858): part 0 closes 1/32 of the way to (p0, p1) each
 // tick, a seeker struck down (HP below 0) drops into part 2 at rest, and after 120 ticks it
 // dives through into part 1; true when it changed part (the update stops). Part 2 falls

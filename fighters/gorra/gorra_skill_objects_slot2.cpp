@@ -22,14 +22,6 @@ using Object = GorraObject;
 constexpr std::int8_t kHoverBodyIndex = 2;
 constexpr std::int8_t kShardIndex = 6;
 
-// Parts 2 and 3, debris: a random size and tilt (drawn in that order).
-void TiltDebris(Object& o) {
-    SetScale(o, static_cast<float>(RandomU32() % 50) * 0.01f);
-    o.rotationX = static_cast<float>(RandomU32() % 60 + 60);
-    o.rotationY = static_cast<float>(static_cast<std::int32_t>(RandomU32() % 60) - 30);
-    o.rotationZ = static_cast<float>(RandomU32() % 360);
-}
-
 void EnterHoverBody(Object& o) {
     o.skillSlot = kHoverBodyIndex;
     o.values[0] = 0.5f;
@@ -81,11 +73,7 @@ void UpdateHoverBody(Object& o) {
         ScaleUp(o, 0.2f);
         if (FadeStrict(o, 15)) return;
     } else if (o.part == 2 || o.part == 3) {
-        o.rotationZ += 30.0f;
-        o.scaleX += o.values[0];
-        o.values[0] = std::max(0.01f, o.values[0] - 0.05f);
-        o.scaleY = o.scaleX;
-        if (FadeStrict(o, 15)) return;
+        if (SpinDebris(o)) return;
     } else if (o.part == 4 || o.part == 6) {
         if (UpdateDebrisShot(o)) return;
     } else if (o.part == 5) {

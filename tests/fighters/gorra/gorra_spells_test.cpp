@@ -110,5 +110,28 @@ TEST_F(GorraSpells, TheGroundRushPausesAtEachHit) {
     EXPECT_EQ(rush->part, 2);
 }
 
+// 603's chain reaches down from where the fighter leapt: a link every 75 while it is that
+// high up, then the blast on the floor.
+TEST_F(GorraSpells, TheChainReachesDownToTheFloorInStepsOfSeventyFive) {
+    const float params[] = {0.0f, 0.0f, 9.0f};
+    fighter->CreateObject(kObjectSpellBody, 600.0f, 200.0f, 1, kLayerFront, params, 3);
+    StartTrace();
+    for (int frame = 0; frame < 30; ++frame) RunFrame();
+    std::vector<float> links;
+    int blasts = 0;
+    for (const TracedFrame& f : Trace(0)) {
+        for (const TracedObject& o : f.created) {
+            if (o.action != kObjectSpellBody) continue;
+            if (o.params[2] == 9.0f) links.push_back(o.y);
+            if (o.params[2] == 12.0f) {
+                ++blasts;
+                EXPECT_FLOAT_EQ(o.y, 0.0f);
+            }
+        }
+    }
+    EXPECT_EQ(links, (std::vector<float>{125.0f, 50.0f}));
+    EXPECT_EQ(blasts, 1);
+}
+
 }  // namespace gorra_spells_test_local
 }  // namespace
