@@ -28,7 +28,7 @@ std::span<const WirracObject::Entry> EffectObjects();
 std::span<const WirracObject::Entry> SkillObjects();
 // The beam emitter 820, its beams, glows and rings (wirrac_emitter_objects.cpp).
 std::span<const WirracObject::Entry> EmitterObjects();
-// The spells' objects: the armour aura and its dust and flashes 856
+// The spells' objects: the long wave 850 and the armour aura and its dust and flashes 856
 // (wirrac_spell_objects.cpp).
 std::span<const WirracObject::Entry> SpellObjects();
 

@@ -1,8 +1,10 @@
-// The objects of Wirrac's spell cards built so far: the armour aura 856 with its ring of dust
+// The objects of Wirrac's spell cards built so far: the long ground wave 850, which runs 80
+// ticks throwing up the floor every twentieth, and the armour aura 856 with its ring of dust
 // and its two flashes.
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/wirrac/wirrac_ids.h"
 #include "fighters/wirrac/wirrac_object_steps.h"
+#include "fighters/wirrac/wirrac_wave_steps.h"
 
 namespace {
 namespace wirrac_spell_objects_local {
@@ -16,6 +18,29 @@ constexpr std::int16_t kAura = 0;
 constexpr std::int16_t kDust = 1;
 constexpr std::int16_t kInnerFlash = 2;
 constexpr std::int16_t kOuterFlash = 3;
+
+std::int32_t LongWaveTicks(const Object&) {
+    return 80;
+}
+
+// Not scaled by a skill level; its impact stands 100 ahead and it keeps inside the stage its
+// first 21 ticks.
+constexpr GroundWaveNumbers kSpellWave = {.id = kObjectLongWave,
+                                          .skillIndex = -1,
+                                          .lifetime = LongWaveTicks,
+                                          .interval = 20,
+                                          .chunkJitter = 10,
+                                          .chunkSizes = 25,
+                                          .chunkScale = 1.0f,
+                                          .impactAhead = 100.0f,
+                                          .heldTicks = 21};
+
+void EnterLongWave(Object& o) {
+    EnterGroundWave(o, kSpellWave);
+}
+void UpdateLongWave(Object& o) {
+    UpdateGroundWave(o, kSpellWave);
+}
 
 void EnterArmourAura(Object& o) {
     GotoStartPart(o);
@@ -60,6 +85,7 @@ void UpdateArmourAura(Object& o) {
 }
 
 constexpr Object::Entry kWirracSpellObjects[] = {
+    {kObjectLongWave, kObjectLongWave, EnterLongWave, UpdateLongWave},
     {kObjectArmourAura, kObjectArmourAura, EnterArmourAura, UpdateArmourAura},
 };
 

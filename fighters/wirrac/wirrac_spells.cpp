@@ -1,5 +1,6 @@
-// Wirrac's spell cards built so far: the armour state 606 (900 frames of the armour of the
-// fighter's frame duties, with its aura 856); and the fighter's own card actions 695 and 696.
+// Wirrac's spell cards built so far: the long ground waves 600 (a pair of waves 850 forward
+// and back) and the armour state 606 (900 frames of the armour of the fighter's frame duties,
+// with its aura 856); and the fighter's own card actions 695 and 696.
 // Every spell renews the backdrop each frame and declares once at its frame.
 #include <cmath>
 
@@ -25,6 +26,22 @@ void EnterSpell(Wirrac& t) {
     t.StopMotion();
     t.momentumFlag = 0;
     t.hitResult = 0;
+}
+
+constexpr std::int32_t kEffectWaveSplash = 127;
+
+// 600: declares at 0:8 and sends the two long waves at 0:10.
+void UpdateWaveSpell(Wirrac& t) {
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.FollowFloor() || StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 8)) DeclareSpell(t, {0.0f, 190.0f}, DeclareOrder::kFreezeFirst);
+    if (!FrameStarted(t, 0, 10)) return;
+    const float params[] = {0.0f, 10.0f, 0.0f};
+    for (const std::int8_t facing : {t.facing, static_cast<std::int8_t>(-t.facing)}) {
+        t.CreateObject(kObjectLongWave, t.x, t.y, facing, kLayerFront, params, 3);
+        Effect(t, kEffectWaveSplash, t.x, t.y, facing, kLayerBack);
+    }
+    ShakeCamera(10.0f);
 }
 
 // The ring of dust thrown out as the armour takes hold, the aura that lasts as long as the
@@ -79,6 +96,7 @@ void UpdateCardPush(Wirrac& t) {
 }
 
 constexpr Wirrac::Entry kWirracSpells[] = {
+    {600, 600, EnterSpell, UpdateWaveSpell},
     {606, 606, EnterSpell, UpdateArmourSpell},
     {695, 695, nullptr, UpdateCardShown},
     {696, 696, nullptr, UpdateCardPush},

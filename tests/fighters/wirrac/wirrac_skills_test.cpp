@@ -1,6 +1,7 @@
 // Wirrac's skills and spells by the numbers their text gives: the ground wave's pair of
 // waves (speeds, facings, where), what it costs and what its level lengthens, its air form
-// landing before it sends them; the armour spell's 900 frames and its aura.
+// landing before it sends them; the beam emitter; the wave spell's pair of long waves; the
+// armour spell's 900 frames and its aura.
 #include <algorithm>
 
 #include "fighters/wirrac/wirrac_fixture.h"
@@ -151,6 +152,24 @@ TEST_F(WirracSkills, TheEmitterSweepsPairsOfBeamsByLevel) {
             }
         }
         EXPECT_EQ(beams, c.beams);
+    }
+}
+
+// 600 sends a long wave each way at its frame 10, two frames after it declares.
+TEST_F(WirracSkills, TheWaveSpellSendsALongWaveEachWayAtFrameTen) {
+    fighter->hand.assign(3, {200, 1, {}});
+    fighter->handCount = 3;
+    const ActionRun run = RunAction(600);
+    std::vector<MadeObject> waves;
+    for (const MadeObject& m : run.Only(850)) {
+        if (m.part == 0) waves.push_back(m);
+    }
+    ASSERT_EQ(waves.size(), 2u);
+    EXPECT_EQ(waves[0].facing, 1);
+    EXPECT_EQ(waves[1].facing, -1);
+    for (const MadeObject& wave : waves) {
+        EXPECT_EQ(wave.params, (std::vector<float>{0.0f, 10.0f, 0.0f}));
+        EXPECT_EQ(wave.fighterFrame, 10);
     }
 }
 
