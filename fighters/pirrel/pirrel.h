@@ -90,6 +90,8 @@ std::span<const Pirrel::Entry> SkillSlot3Actions();
 // The spell card 600 and its air form 650, the card actions 695 and 696 (pirrel_spells.cpp).
 std::span<const Pirrel::Entry> SpellActions();
 
+// The spell cards 602-611, 652 and 655 (pirrel_spells_cards.cpp).
+std::span<const Pirrel::Entry> SpellCardActions();
 // The spell cards of the input step (pirrel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
 

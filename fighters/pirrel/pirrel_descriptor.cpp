@@ -12,9 +12,9 @@ namespace {
 // falling dash 409, which no input of Pirrel's starts.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalStrikeActions(), NormalVolleyActions(), NormalShotActions(), SkillSlot0Actions(),
-          SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(), SpellActions()}) {
+    for (const auto& group : {NormalStrikeActions(), NormalVolleyActions(), NormalShotActions(),
+                              SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(),
+                              SkillSlot3Actions(), SpellActions(), SpellCardActions()}) {
         for (const Pirrel::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});

@@ -36,7 +36,16 @@ inline constexpr std::int16_t kObjectMirrorImage = 847;
 inline constexpr std::int16_t kObjectStillImage = 848;
 inline constexpr std::int16_t kObjectAttackFlash = 849;
 inline constexpr std::int16_t kObjectDisc = 850;
+inline constexpr std::int16_t kObjectTimedBomb = 852;
+inline constexpr std::int16_t kObjectDiscStream = 853;
+inline constexpr std::int16_t kObjectSpellLance = 854;
+inline constexpr std::int16_t kObjectShield = 855;
+inline constexpr std::int16_t kObjectBurningOrb = 856;
+inline constexpr std::int16_t kObjectBurningBeam = 857;
+inline constexpr std::int16_t kObjectGroundField = 858;
 inline constexpr std::int16_t kObjectAura = 859;
+inline constexpr std::int16_t kObjectMirrorOrb = 860;
+inline constexpr std::int16_t kObjectSpellStealthField = 861;
 inline constexpr std::int16_t kObjectTrail = 991;
 inline constexpr std::int16_t kObjectGuardEffect = 998;
 

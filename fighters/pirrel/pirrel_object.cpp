@@ -6,6 +6,6 @@ const PirrelObject::ActionTable& PirrelObject::Actions() {
     using namespace pirrel;
     static const ActionTable table{ShotObjects(),       StateObjects(),      SkillShotObjects(),
                                    SkillSlot1Objects(), SkillSlot2Objects(), SkillSlot3Objects(),
-                                   SpellObjects()};
+                                   SpellObjects(),      SpellCardObjects(),  SpellFieldObjects()};
     return table;
 }

@@ -29,13 +29,17 @@ std::span<const PirrelObject::Entry> SkillShotObjects();
 // The slot 1 skills' lance 815, beam fan 816 and rolling disc 817
 // (pirrel_skill_slot1_objects.cpp).
 std::span<const PirrelObject::Entry> SkillSlot1Objects();
-// The slot 2 skills' stealth field 820, mirror field 821 and orb 822
-// (pirrel_skill_slot2_objects.cpp).
+// The fields 820, 821 and 861 and the orb 822 (pirrel_skill_slot2_objects.cpp).
 std::span<const PirrelObject::Entry> SkillSlot2Objects();
 // The slot 3 skills' gunner 825, blade ring 826 and orbiter 827
 // (pirrel_skill_slot3_objects.cpp).
 std::span<const PirrelObject::Entry> SkillSlot3Objects();
-// The disc 850 of the spell cards (pirrel_spell_objects.cpp).
+// The spell discs 850 and 853 (pirrel_spell_objects.cpp).
 std::span<const PirrelObject::Entry> SpellObjects();
+// The timed bomb 852, spell lance 854, shield 855 and burning orbs 856 and 857
+// (pirrel_spell_card_objects.cpp).
+std::span<const PirrelObject::Entry> SpellCardObjects();
+// The ground field 858, aura 859 and mirror orb 860 (pirrel_spell_field_objects.cpp).
+std::span<const PirrelObject::Entry> SpellFieldObjects();
 
 }  // namespace pirrel

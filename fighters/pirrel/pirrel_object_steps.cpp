@@ -127,6 +127,28 @@ bool GlowGrowth(PirrelObject& o, float step, std::int32_t fade) {
     return FadeOut(o, fade);
 }
 
+void EnterRingPiece(PirrelObject& o) {
+    SetScale(o, 0.8f + DrawF(40) * 0.01f);
+    o.rotationX = o.params[0];
+    o.rotationY = 45.0f + DrawF(30);
+    o.rotationZ = DrawF(360);
+}
+void EnterPuff(PirrelObject& o) {
+    SetScale(o, 0.8f + DrawF(40) * 0.01f);
+    o.rotationZ = DrawF(360);
+}
+
+bool FlySpark(PirrelObject& o, float floor, std::int32_t fadeFrom) {
+    o.params[1] = std::max(floor, o.params[1] - 0.5f);
+    HeadAlongParams(o);
+    if (o.partTicks >= fadeFrom) {
+        ScaleBy(o, 0.95f);
+        if (FadeOut(o, 10)) return false;
+    }
+    Move(o);
+    return true;
+}
+
 void DropTrailPuff(PirrelObject& o, float heading, float puffPart) {
     constexpr float kBehind = 35.0f;
     const float x = o.x - CosDeg(-heading) * kBehind * o.facing;

@@ -44,6 +44,12 @@ bool Ring(PirrelObject& o);
 bool Blink(PirrelObject& o, std::int32_t lastTick);
 // Glow growth: grows by `step` and fades by `fade`. True when it ended.
 bool GlowGrowth(PirrelObject& o, float step, std::int32_t fade);
+// The set-ups of a ring piece (a random size, tilted by the heading) and of a puff.
+void EnterRingPiece(PirrelObject& o);
+void EnterPuff(PirrelObject& o);
+// A spark slowing to `floor` along its heading, shrinking and fading from `fadeFrom` ticks;
+// false when it faded away.
+bool FlySpark(PirrelObject& o, float floor, std::int32_t fadeFrom);
 // A trail puff 35 behind along `heading`, flying back out at 10 in part `puffPart`.
 void DropTrailPuff(PirrelObject& o, float heading, float puffPart);
 

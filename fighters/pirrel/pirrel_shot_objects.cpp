@@ -71,7 +71,7 @@ bool FlyBullet(Object& o) {
     return true;
 }
 
-bool FlySpark(Object& o) {
+bool FlyBulletSpark(Object& o) {
     ScaleUp(o, -0.01f);
     if ((o.scaleX < 0.5f || o.partTicks > 10) && FadeOut(o, 10)) return false;
     if (o.scaleX <= 0.0f || Alpha(o) == 0) {
@@ -112,7 +112,7 @@ void UpdateBullet(Object& o) {
             ScaleUp(o, -0.1f);
             break;
         case 2:
-            goesOn = FlySpark(o);
+            goesOn = FlyBulletSpark(o);
             break;
         case 3:
             goesOn = FollowBullet(o);

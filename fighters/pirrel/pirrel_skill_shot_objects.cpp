@@ -20,18 +20,6 @@ constexpr std::int32_t kGrazed = 6;
 int OwnerLevel(const Object& o, int index) {
     return o.Owner().effectiveSkillLevels[static_cast<std::size_t>(index)];
 }
-// The ring of rotated sizes the rings and puffs start with.
-void EnterRingPiece(Object& o) {
-    SetScale(o, 0.8f + DrawF(40) * 0.01f);
-    o.rotationX = o.params[0];
-    o.rotationY = 45.0f + DrawF(30);
-    o.rotationZ = DrawF(360);
-}
-void EnterPuff(Object& o) {
-    SetScale(o, 0.8f + DrawF(40) * 0.01f);
-    o.rotationZ = DrawF(360);
-}
-
 // 810 ---------------------------------------------------------------------------------
 constexpr std::int8_t kHomingIndex = 0;
 
@@ -104,17 +92,6 @@ bool FlyHomingShot(Object& o) {
         BurstHomingShot(o);
         return false;
     }
-    return true;
-}
-
-bool FlySpark(Object& o, float floor, std::int32_t fadeFrom) {
-    o.params[1] = std::max(floor, o.params[1] - 0.5f);
-    HeadAlongParams(o);
-    if (o.partTicks >= fadeFrom) {
-        ScaleBy(o, 0.95f);
-        if (FadeOut(o, 10)) return false;
-    }
-    Move(o);
     return true;
 }
 

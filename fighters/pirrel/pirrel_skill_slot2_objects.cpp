@@ -1,6 +1,7 @@
-// The objects of the slot 2 skills: the stealth field 820 and the mirror field 821 (they
-// open, keep the fighter's stealth or mirror hold alive while the opponent stands inside
-// them, ripple and close) and the orb 822 gathered at the fighter's hand.
+// The fields and the orb: the stealth field 820 and the mirror field 821 of the slot 2 skills
+// (they open, keep the fighter's stealth or mirror hold alive while the opponent stands
+// inside them, ripple and close), the stealth spell's field 861 (shown while the stealth
+// timer runs) and the orb 822 gathered at the fighter's hand.
 #include <cmath>
 
 #include "battle/object/actions/object_program_kit.h"
@@ -19,12 +20,18 @@ using Object = PirrelObject;
 constexpr std::int8_t kStealthFieldIndex = 2;
 constexpr std::int8_t kMirrorFieldIndex = 6;
 
+bool SpellField(const Object& o) {
+    return o.action == kObjectSpellStealthField;
+}
+
 void EnterField(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = o.action == kObjectStealthField ? kStealthFieldIndex : kMirrorFieldIndex;
+    if (!SpellField(o)) {
+        o.skillSlot = o.action == kObjectStealthField ? kStealthFieldIndex : kMirrorFieldIndex;
+    }
     GotoStartPart(o);
     if (o.part == 3) {
-        SetScale(o, o.params[0] - 0.3f);
+        SetScale(o, o.params[0] - (SpellField(o) ? 1.0f : 0.3f));
         SetAlpha(o, 0);
     }
 }
@@ -48,18 +55,26 @@ bool Ripple(Object& o, float growth) {
 }
 
 void HoldField(Object& o) {
-    if (TargetInside(o)) {
+    if (!SpellField(o) && TargetInside(o)) {
         Pirrel& owner = o.Owner();
         (o.action == kObjectStealthField ? owner.stealthHold : owner.mirrorHold) = kHoldFrames;
     }
     if (o.partTicks % 15 == 0) SpawnHere(o, o.action, o.params[0], 0.0f, 3.0f);
     SetAlpha(o, std::max(0, Alpha(o) - 10));
-    if (o.partTicks >= static_cast<std::int32_t>(o.params[1])) o.NextPart();
+    const bool over = SpellField(o) ? o.Owner().stealthTimer < 1
+                                    : o.partTicks >= static_cast<std::int32_t>(o.params[1]);
+    if (over) o.NextPart();
+}
+
+// The skill fields close when their owner is hit, the spell's field when its owner is down.
+bool FieldCloses(const Object& o) {
+    if (SpellField(o)) return o.part != 2 && o.Owner().hp <= 0;
+    return o.part <= 1 && o.Owner().IsInHitStun();
 }
 
 void UpdateField(Object& o) {
     if (EndsOnVanish(o)) return;
-    if (o.part <= 1 && o.Owner().IsInHitStun()) o.GotoPart(2);
+    if (FieldCloses(o)) o.GotoPart(2);
     bool goesOn = true;
     switch (o.part) {
         case 0:
@@ -160,6 +175,7 @@ void UpdateOrb(Object& o) {
 
 constexpr Object::Entry kSkillSlot2ObjectsEntries[] = {
     {kObjectStealthField, kObjectMirrorField, EnterField, UpdateField},
+    {kObjectSpellStealthField, kObjectSpellStealthField, EnterField, UpdateField},
     {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
 };
 

@@ -171,7 +171,7 @@ std::int16_t BlinkStage(const Pirrel& t) {
 
 // The blink: along the stick's choice of eight directions (forward by default), the vertical
 // part halved; fighters both at a wall stand just off it.
-void Blink(Pirrel& t) {
+void BlinkAway(Pirrel& t) {
     t.NextPart();
     t.vx = 0.0f;
     t.vy = 0.0f;
@@ -210,7 +210,7 @@ bool GatherBlink(Pirrel& t) {
         }
     }
     if (stage < BlinkStage(t)) return false;
-    Blink(t);
+    BlinkAway(t);
     return true;
 }
 
