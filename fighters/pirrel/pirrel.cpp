@@ -195,6 +195,6 @@ const Pirrel::ActionTable& Pirrel::Actions() {
     static const ActionTable table{
         MovementActions(),   HitReactionActions(), NormalStrikeActions(), NormalVolleyActions(),
         NormalShotActions(), SkillSlot0Actions(),  SkillSlot1Actions(),   SkillSlot2Actions(),
-        SkillSlot3Actions(), SpellActions(),       SpellCardActions()};
+        SkillSlot3Actions(), SpellActions(),       SpellCardActions(),    StoryMoveActions()};
     return table;
 }
