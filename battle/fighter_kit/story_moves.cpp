@@ -109,4 +109,33 @@ void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next) {
     StepEndsIn(t, next);
 }
 
+void EnterStoryLineRunIn(CharacterEx& t) {
+    t.StopMotion();
+    t.vx = 12.0f;
+    t.actionCounters[0] = 0;
+    t.vy = 0.0f;
+    t.gravity = 0.5f;
+}
+
+void UpdateStoryLineRunIn(CharacterEx& t, float line, bool fromLeft, std::int16_t next) {
+    if (t.part <= 2) {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            PlayCommonSound(kSoundLanding);
+            t.GotoPart(3);
+            PutOnFloor(t);
+            t.vy = 0.0f;
+            return;
+        }
+    } else if (t.part == 3) {
+        t.vx -= 0.75f;
+        if (t.vx < 0.0f) {
+            t.vx = 0.0f;
+            t.x = line;
+        }
+        t.x = fromLeft ? std::min(t.x, line) : std::max(t.x, line);
+    }
+    StepEndsIn(t, next);
+}
+
 }  // namespace fighter_kit

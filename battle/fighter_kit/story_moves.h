@@ -31,4 +31,12 @@ bool FallInLanded(CharacterEx& t);
 // the stop count (`actionCounters`[0]).
 void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next);
 
+// 797 or 798 as a plain run-in: the set-up stops the fighter and launches it at 12 forward
+// under gravity 0.5 (the stop count cleared); it falls in parts 0 to 2 and lands into part 3
+// with the shared landing sound, where it slows by 0.75 a frame to a stop on `line`, never
+// past it (from the left when `fromLeft`, else from the right). The sequence's end starts
+// `next`.
+void EnterStoryLineRunIn(CharacterEx& t);
+void UpdateStoryLineRunIn(CharacterEx& t, float line, bool fromLeft, std::int16_t next);
+
 }  // namespace fighter_kit

@@ -2,6 +2,7 @@
 // brakes after 30 ticks of its run and ends in the story stand; the back hop launches as its
 // part 1 begins, lands into its slide and ends in the story stand;
 // the drop lands into its part 1; the run-in lands, slows, hops back and lands on its line;
+// the line run-in lands, slows and stops on its line;
 // a story opponent's input words are cleared.
 #include "battle/fighter_kit/story_moves.h"
 
@@ -167,6 +168,47 @@ TEST_F(StoryMovesTest, TheRunInHopsBackAfterTwoFramesAtRestAndLandsOnItsLine) {
     int frames = 0;
     while (t.action == kRunIn && frames < 50) {
         UpdateStoryRunIn(t, 800.0f, kStoryStand);
+        ++frames;
+    }
+    EXPECT_EQ(t.action, kStoryStand);
+}
+
+TEST_F(StoryMovesTest, TheLineRunInLandsAndSlowsToAStopNeverPastItsLine) {
+    TestFighter& t = *fighter_;
+    t.SetAction(kRunIn);
+    EnterStoryLineRunIn(t);
+    EXPECT_FLOAT_EQ(t.vx, 12.0f);
+    EXPECT_FLOAT_EQ(t.gravity, 0.5f);
+    t.y = 40.0f;
+    UpdateStoryLineRunIn(t, 480.0f, true, 0);
+    EXPECT_FLOAT_EQ(t.vy, -0.5f);
+    EXPECT_EQ(t.part, 0);
+    t.y = 0.0f;
+    t.vy = -3.0f;
+    UpdateStoryLineRunIn(t, 480.0f, true, 0);
+    ASSERT_EQ(t.part, 3);
+    EXPECT_EQ(t.vy, 0.0f);
+    // The slide loses 0.75 a frame; from the left it is held at the line, from the right too.
+    t.x = 470.0f;
+    UpdateStoryLineRunIn(t, 480.0f, true, 0);
+    EXPECT_FLOAT_EQ(t.vx, 11.25f);
+    EXPECT_EQ(t.x, 470.0f);
+    t.x = 490.0f;
+    UpdateStoryLineRunIn(t, 480.0f, true, 0);
+    EXPECT_EQ(t.x, 480.0f);
+    t.x = 790.0f;
+    UpdateStoryLineRunIn(t, 800.0f, false, 0);
+    EXPECT_EQ(t.x, 800.0f);
+    // At a stop it stands on the line; the sequence's end starts the next action.
+    t.x = 300.0f;
+    t.vx = 0.5f;
+    UpdateStoryLineRunIn(t, 480.0f, true, 0);
+    EXPECT_EQ(t.vx, 0.0f);
+    EXPECT_EQ(t.x, 480.0f);
+    t.GotoPart(4);
+    int frames = 0;
+    while (t.action == kRunIn && frames < 50) {
+        UpdateStoryLineRunIn(t, 480.0f, true, kStoryStand);
         ++frames;
     }
     EXPECT_EQ(t.action, kStoryStand);
