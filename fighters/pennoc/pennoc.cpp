@@ -3,6 +3,7 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/pennoc/pennoc_ids.h"
+#include "fighters/pennoc/pennoc_story.h"
 
 namespace {
 
@@ -42,24 +43,14 @@ void Pennoc::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Pennoc::UpdateStoryAI() {
-    UpdateSharedAI2(*this);
-}
-
-bool Pennoc::OnCharacterEvent(std::uint32_t kind) {
-    constexpr CommonScriptEvents kCommonEvents{};
-    if (const std::optional<bool> busy = AnswerCommonScriptEvent(*this, kind, kCommonEvents)) {
-        return *busy;
-    }
-    return CharacterEx::OnCharacterEvent(kind);
-}
-
 const Pennoc::ActionTable& Pennoc::Actions() {
     using namespace pennoc;
     static const ActionTable table{
-        MovementActions(),     NormalStrikeActions(),   NormalWalkerActions(), NormalRelayActions(),
-        SkillSlot0Actions(),   SkillSlot0UnitActions(), SkillSlot1Actions(),   SkillSlot2Actions(),
-        SkillSlot3Actions(),   UnitSpellActions(),      RushSpellActions(),    SpraySpellActions(),
-        SteeredSpellActions(), SystemCardActions()};
+        MovementActions(),     NormalStrikeActions(), NormalWalkerActions(),
+        NormalRelayActions(),  SkillSlot0Actions(),   SkillSlot0UnitActions(),
+        SkillSlot1Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
+        UnitSpellActions(),    RushSpellActions(),    SpraySpellActions(),
+        SteeredSpellActions(), SystemCardActions(),   StoryEntranceActions(),
+        StoryShotActions()};
     return table;
 }

@@ -51,6 +51,10 @@ inline constexpr std::int16_t kObjectSteeredUnit = 858;
 inline constexpr std::int16_t kObjectRelayLink = 859;
 inline constexpr std::int16_t kObjectSpellSlasher = 860;
 inline constexpr std::int16_t kObjectSpellWalker = 861;
+inline constexpr std::int16_t kObjectStoryUnit = 900;
+inline constexpr std::int16_t kObjectStoryShot = 901;
+inline constexpr std::int16_t kObjectStoryPiece = 902;
+inline constexpr std::int16_t kObjectChargeParticle = 970;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

@@ -21,11 +21,11 @@ constexpr float kKnockedAwaySpin = 15.0f;
 const PennocObject::ActionTable& PennocObject::Actions() {
     using namespace pennoc;
     static const ActionTable table{
-        StateObjects(),      NormalUnitObjects(),  WalkerObjects(),     RelayObjects(),
-        SentryObjects(),     ReturnerObjects(),    BurstObjects(),      WalkerUnitObjects(),
-        Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),  SpellBeamObjects(),
-        SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),  OrbiterObjects(),
-        LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects()};
+        StateObjects(),      NormalUnitObjects(),  WalkerObjects(),      RelayObjects(),
+        SentryObjects(),     ReturnerObjects(),    BurstObjects(),       WalkerUnitObjects(),
+        Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),   SpellBeamObjects(),
+        SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),   OrbiterObjects(),
+        LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects()};
     return table;
 }
 

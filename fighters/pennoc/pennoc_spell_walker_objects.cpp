@@ -25,7 +25,7 @@ constexpr std::int16_t kDrop = 9;
 constexpr std::int16_t kMarch = 10;
 constexpr std::int16_t kHopper = 1;
 constexpr std::int16_t kJumper = 2;
-constexpr int kOwnSoundBurst = 6;
+constexpr int kOwnSoundStreamBurst = 6;
 
 void EnterSpellWalker(Object& o) {
     EnsureParams(o, 3);
@@ -68,7 +68,7 @@ bool Explode(Object& o, const float* floor) {
     o.GotoPart(kBlownAway);
     o.castsShadow = false;
     Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kCore);
-    o.PlayCharacterSound(kOwnSoundBurst);
+    o.PlayCharacterSound(kOwnSoundStreamBurst);
     if (floor) o.y = *floor;
     o.vy = 12.0f;
     o.vx = -10.0f;
@@ -129,7 +129,7 @@ bool MarchOn(Object& o, float pace, float floor, std::int16_t dropPart) {
     return Explode(o, &floor);
 }
 
-bool Jump(Object& o) {
+bool WalkerJump(Object& o) {
     o.vy -= 0.5f;
     const float floor = OwnFloor(o);
     if (o.y + o.vy <= floor && o.vy < 0.0f) {
@@ -143,7 +143,7 @@ bool Jump(Object& o) {
 }
 
 // A hop bursts as it comes down, or at any contact on the way.
-bool Hop(Object& o) {
+bool WalkerHop(Object& o) {
     o.vy -= 0.5f;
     const float floor = OwnFloor(o);
     if (o.y + o.vy > floor && !Near(o, 50.0f) && o.y >= floor && o.hp >= 0) return MoveOrLeave(o);
@@ -184,9 +184,9 @@ bool UpdateSpellWalkerPart(Object& o) {
         case kBlownAway:
             return BlownAway(o);
         case kJump:
-            return Jump(o);
+            return WalkerJump(o);
         case kHop:
-            return Hop(o);
+            return WalkerHop(o);
         case kDrop:
             return DropIn(o, OwnFloor(o));
         case kMarch:

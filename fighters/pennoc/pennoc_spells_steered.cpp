@@ -46,7 +46,7 @@ void EnterWalkerStream(Pennoc& t) {
 }
 
 // Every third frame a walker dropping in at its own pace; the 31st comes straight down.
-void SendWalker(Pennoc& t) {
+void SendStreamWalker(Pennoc& t) {
     std::int16_t& sent = t.actionCounters[0];
     float params[3];
     if (sent < kLastWalker) {
@@ -71,7 +71,7 @@ void UpdateWalkerStream(Pennoc& t) {
     if (t.FollowFloor()) return;
     ShowSpellBackdrop(t, kSpellBackdrop);
     if (t.part == 1) {
-        if (t.partTicks % 3 == 0 && t.actionCounters[0] <= kLastWalker) SendWalker(t);
+        if (t.partTicks % 3 == 0 && t.actionCounters[0] <= kLastWalker) SendStreamWalker(t);
         if (t.partTicks % 5 != 0) t.PlayCharacterSound(kOwnSoundWalkerStream);
         if (t.partTicks >= kWalkerStreamFrames) t.NextPart();
     }

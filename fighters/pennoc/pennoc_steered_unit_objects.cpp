@@ -84,7 +84,7 @@ float Toward(float v, float target, float step) {
     return v > target ? std::max(v - step, target) : std::min(v + step, target);
 }
 
-void Brake(Object& o, float n) {
+void BrakeUnit(Object& o, float n) {
     o.vx = std::max(o.vx - n, 0.0f);
     o.vy = Toward(o.vy, 0.0f, n);
 }
@@ -216,13 +216,13 @@ bool Punch(Object& o, const Steer& s) {
 }
 
 // Part 6: spins 9 frames in place, then dives forward and down at 45 degrees with a trail.
-bool Spin(Object& o) {
+bool SpinAttack(Object& o) {
     if (FirstTick(o)) {
         o.vx = o.vy = 0.0f;
         o.hitResult = 0;
     }
     o.rotationZ += 40.0f;
-    Brake(o, 1.0f);
+    BrakeUnit(o, 1.0f);
     if (o.partTicks >= 9) {
         o.rotationZ = 0.0f;
         o.NextPart();
@@ -277,7 +277,7 @@ bool RiseWindUp(Object& o) {
         o.vx = o.vy = 0.0f;
         o.hitResult = 0;
     }
-    Brake(o, 1.0f);
+    BrakeUnit(o, 1.0f);
     WalkMove(o);
     return false;
 }
@@ -332,7 +332,7 @@ bool Shooter(Object& o, const Steer& s) {
     return false;
 }
 
-bool Laser(Object& o, const Steer& s) {
+bool LaserAttack(Object& o, const Steer& s) {
     if (o.part == kLaserAim) o.counters[0] = 0;
     Drift(o, s, 2.0f);
     if (o.part == kLaserFire) {
@@ -348,7 +348,7 @@ bool Laser(Object& o, const Steer& s) {
 }
 
 // Part 15: tumbling down and fading.
-bool Fall(Object& o) {
+bool FallAway(Object& o) {
     o.vx = std::clamp(o.vx, -5.0f, 5.0f);
     o.vy = std::clamp(o.vy, -5.0f, 5.0f);
     o.vy -= 0.5f;
@@ -388,7 +388,7 @@ bool UnitPart(Object& o) {
         case kDash:
             return Dash(o, s);
         case kSpin:
-            return Spin(o);
+            return SpinAttack(o);
         case kDive:
             return Dive(o, s);
         case kDiveEnd:
@@ -402,9 +402,9 @@ bool UnitPart(Object& o) {
             return Shooter(o, s);
         case kLaserAim:
         case kLaserFire:
-            return Laser(o, s);
+            return LaserAttack(o, s);
         case kFalling:
-            return Fall(o);
+            return FallAway(o);
         case kReturning:
             return ReturnPart(o);
         default:

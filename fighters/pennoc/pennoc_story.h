@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "fighters/pennoc/pennoc.h"
+
+// Ids of Pennoc's story actions, which the story program, the scenario events and the story
+// action files share.
+namespace pennoc {
+
+inline constexpr std::int16_t kStoryStand = 700;
+inline constexpr std::int16_t kStoryOneShot = 710;
+inline constexpr std::int16_t kStoryVolley = 711;
+inline constexpr std::int16_t kStoryDeclaration = 770;
+inline constexpr std::int16_t kStoryDeclarationInPlace = 771;
+inline constexpr std::int16_t kStoryPose = 788;
+inline constexpr std::int16_t kStoryFallFromSky = 795;
+inline constexpr std::int16_t kStoryEnterLeft = 797;
+inline constexpr std::int16_t kStoryEnterRight = 798;
+
+// The declarations 770 and 771 and the scripted entrances 788, 795, 797 and 798
+// (pennoc_story_entrances.cpp).
+std::span<const Pennoc::Entry> StoryEntranceActions();
+// The single shot 710 and the charged volley 711 (pennoc_story_shots.cpp).
+std::span<const Pennoc::Entry> StoryShotActions();
+
+// One charge particle 970 gathering at the hand of the frame shown.
+void SpawnChargeParticle(Pennoc& t);
+
+}  // namespace pennoc

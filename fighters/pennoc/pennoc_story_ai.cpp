@@ -1,0 +1,88 @@
+// Pennoc as a story opponent: no buttons of its own; the front pattern card picks the program
+// that starts the story actions directly. A hit sends the program back to its opening step;
+// patterns 248-255 hand the fighter to its CPU play. Patterns 0-3 alternate single shots
+// (a volley whenever the timer ran out) with hops toward the stage's middle.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/pennoc/pennoc_story.h"
+
+namespace {
+
+using namespace pennoc;
+using fighter_kit::Roll;
+
+constexpr std::uint16_t kShotPatternLast = 3;
+constexpr std::uint16_t kCpuPatternFirst = 248;
+constexpr std::uint16_t kCpuPatternLast = 255;
+constexpr std::int16_t kStoryHop = 701;
+constexpr float kStageMiddle = 640.0f;
+
+bool StoryFree(const Pennoc& t) {
+    return t.action == kStand || t.action == kStoryStand;
+}
+
+bool StoryOpponentStanding(const Pennoc& t) {
+    return t.target && t.target->hp > 0;
+}
+
+// Step 1 or, on a draw above 50 of 100, step 2.
+std::int16_t StepOneOrTwo() {
+    return static_cast<std::int16_t>(fighter_kit::RollSigned(100) > 50 ? 2 : 1);
+}
+
+// A hop toward x 640 (at 640 itself toward smaller x): `ahead` along it, `up` upward.
+void HopTowardMiddle(Pennoc& t, float ahead, float up, float gravity) {
+    t.FaceOpponent();
+    const bool towardMiddle =
+        (t.x < kStageMiddle && t.facing == 1) || (t.x >= kStageMiddle && t.facing == -1);
+    t.storyJumpVelocityX = towardMiddle ? ahead : -ahead;
+    t.storyJumpVelocityY = up;
+    t.storyJumpGravity = gravity;
+    t.SetAction(kStoryHop);
+}
+
+// Patterns 0-3.
+void ShotPattern(Pennoc& t) {
+    if (t.storyFlag && t.IsInHitStun()) {
+        t.aiStep() = StepOneOrTwo();
+        t.aiTimer() = 300;
+    }
+    if (!StoryFree(t)) return;
+    if (t.aiStep() == 0 && !t.storyFlag) {
+        t.aiTimer() = 600;
+        t.SetAction(kStoryDeclaration);
+        t.aiStep() = StepOneOrTwo();
+        return;
+    }
+    if (!StoryOpponentStanding(t)) return;
+    if (t.aiStep() == 1) {
+        if (t.aiTimer() <= 0) {
+            t.aiTimer() = static_cast<std::int16_t>(fighter_kit::RollSigned(180) + 600);
+            t.aiStep() = 2;
+            t.SetAction(kStoryVolley);
+        } else {
+            t.aiStep() = 2;
+            t.SetAction(kStoryOneShot);
+        }
+        return;
+    }
+    if (t.aiStep() == 2) {
+        const float ahead = 8.0f + Roll(8);
+        const float up = Roll(50) * 0.1f + 7.0f;
+        HopTowardMiddle(t, ahead, up, 0.5f);
+        t.aiStep() = 1;
+    }
+}
+
+}  // namespace
+
+void Pennoc::UpdateStoryAI() {
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kEndsPhase);
+    if (hand.empty()) return;
+    const std::uint16_t pattern = hand.front().cardId;
+    if (pattern <= kShotPatternLast) {
+        ShotPattern(*this);
+    } else if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
+        if (action == kStoryStand) SetAction(kStand);
+        UpdateAI();
+    }
+}

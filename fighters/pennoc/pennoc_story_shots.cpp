@@ -1,0 +1,105 @@
+// Pennoc's story shots: 710 sends one shooting unit 900 and holds a while (shorter at higher
+// difficulty); 711 gathers charge particles, then sends a fan of units 900 (more and faster
+// by difficulty) and holds.
+#include "battle/fighter_kit/fighter_kit.h"
+#include "battle/object/frame_point_position.h"
+#include "engine/core/cos_table.h"
+#include "fighters/pennoc/pennoc_story.h"
+
+namespace {
+
+using namespace pennoc;
+using namespace fighter_kit;
+
+constexpr int kOwnSoundSend = 2;
+
+void SendStoryUnit(Pennoc& t, float angle, float speed) {
+    const float params[3] = {angle, speed, 0.0f};
+    t.CreateObject(kObjectStoryUnit, t.x, t.y + 100.0f, t.facing, kLayerBack, params, 3);
+}
+
+void EnterOneShot(Pennoc& t) {
+    t.StopMotion();
+    t.actionCounters[0] = 0;
+}
+
+void UpdateOneShot(Pennoc& t) {
+    if (t.FollowFloor()) return;
+    if (t.part == 1 && t.partTicks > t.actionCounters[0]) {
+        t.NextPart();
+        return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (PartStarted(t, 1)) {
+        t.actionCounters[0] = ByDifficulty<std::int16_t>({120, 60, 45, 30});
+        t.PlayCharacterSound(kOwnSoundSend);
+        const float angle = -45.0f - Roll(90);
+        const float speed = Roll(60) * 0.1f + 7.0f;
+        SendStoryUnit(t, angle, speed);
+    }
+}
+
+void EnterVolley(Pennoc& t) {
+    t.StopMotion();
+    t.actionCounters[0] = 1;
+}
+
+void UpdateVolley(Pennoc& t) {
+    if (t.FollowFloor()) return;
+    const std::int16_t hold = t.actionCounters[0];
+    const bool even = t.partTicks % 2 == 0;
+    if (t.part == 0 && even) SpawnChargeParticle(t);
+    if (t.part == 1) {
+        if (even && t.partTicks <= hold - 30) SpawnChargeParticle(t);
+        if (t.partTicks >= hold) {
+            t.NextPart();
+            return;
+        }
+    }
+    if (t.part == 3 && t.partTicks >= hold) {
+        t.NextPart();
+        return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (PartStarted(t, 1)) {
+        t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 150, 120, 120});
+        t.actionValues[0] = ByDifficulty<float>({4.0f, 6.0f, 8.0f, 10.0f});
+        t.actionValues[1] = ByDifficulty<float>({7.0f, 8.0f, 8.0f, 10.0f});
+    }
+    if (PartStarted(t, 3)) {
+        t.actionCounters[0] = 180;
+        t.PlayCharacterSound(kOwnSoundSend);
+        const auto spread = static_cast<std::uint32_t>(t.actionValues[1] * 10.0f);
+        for (int i = 0; i < static_cast<int>(t.actionValues[0]); ++i) {
+            const float angle = -60.0f - Roll(120);
+            const float speed = Roll(spread) * 0.1f + 7.0f;
+            SendStoryUnit(t, angle, speed);
+        }
+    }
+}
+
+constexpr Pennoc::Entry kStoryShotEntries[] = {
+    {kStoryOneShot, kStoryOneShot, EnterOneShot, UpdateOneShot},
+    {kStoryVolley, kStoryVolley, EnterVolley, UpdateVolley},
+};
+
+}  // namespace
+
+namespace pennoc {
+
+// One particle at a point 200 to 599 around the hand of the frame shown, converging on it.
+void SpawnChargeParticle(Pennoc& t) {
+    const float angle = Roll(360);
+    const float distance = Roll(400) + 200.0f;
+    const float sprite = Roll(7);
+    const WorldPoint hand = FramePointPosition(t, kEffectPoint);
+    const float params[3] = {angle, distance, sprite};
+    t.CreateObject(kObjectChargeParticle, hand.x + t.facing * CosDeg(-angle) * distance,
+                   hand.y + SinDeg(-angle) * distance, t.facing, kLayerFront, params, 3);
+}
+
+std::span<const Pennoc::Entry> StoryShotActions() {
+    return kStoryShotEntries;
+}
+
+}  // namespace pennoc
