@@ -148,6 +148,8 @@ void EnterChain(Object& o) {
     o.skillSlot = kChainLinkIndex;
     GotoStartPart(o);
     if (o.part == 0) {
+        // A link is the skill's attack: one hit, as the thrown and curving shots have.
+        o.hitsLeft = 1;
         o.rotationZ = static_cast<float>(RollSigned(20) - 10);
         SetScale(o, static_cast<float>(RollSigned(75)) * 0.01f + 1.0f);
     } else if (o.part == 2) {

@@ -112,5 +112,23 @@ TEST_F(GorraSkillsSlot0, TheFallingShotLandsByItsLevel) {
     }
 }
 
+// A link of the chain strikes the opponent it rises through; a spark of the ring does not.
+TEST_F(GorraSkillsSlot0, AChainLinkStrikesButARingSparkDoesNot) {
+    for (const auto& [part, strikes] : {std::pair<float, bool>{0.0f, true}, {2.0f, false}}) {
+        Reset();
+        opponentGuardsNothing = true;
+        const float params[] = {90.0f, 0.0f, part, 0.0f};
+        CharacterObject* link = fighter->CreateObject(kObjectRisingChain, opponent->x, 40.0f, 1,
+                                                      kLayerFront, params, 4);
+        const auto hp = opponent->hp;
+        bool reeled = false;
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrameAndCollide();
+            reeled = reeled || link->hitResult != 0 || opponent->hp < hp;
+        }
+        EXPECT_EQ(reeled, strikes) << part;
+    }
+}
+
 }  // namespace gorra_skills_slot0_test_local
 }  // namespace
