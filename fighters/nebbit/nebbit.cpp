@@ -53,7 +53,7 @@ const Nebbit::ActionTable& Nebbit::Actions() {
     using namespace nebbit;
     static const ActionTable table{MovementActions(),   OwnMovementActions(), NormalAttackActions(),
                                    AirAttackActions(),  NormalShotBActions(), NormalShotCActions(),
-                                   SkillSlot0Actions(), SkillSlot1Actions(),  SpellActions(),
-                                   StanceSpellActions()};
+                                   SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
+                                   SpellActions(),      StanceSpellActions()};
     return table;
 }

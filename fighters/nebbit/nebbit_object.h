@@ -30,6 +30,10 @@ std::span<const NebbitObject::Entry> EffectObjects();
 // (nebbit_skill_shot_objects.cpp).
 std::span<const NebbitObject::Entry> SkillObjects();
 std::span<const NebbitObject::Entry> SkillShotObjects();
+// The strikes 812 and 817 of skills 540/541 and 545/546 (nebbit_skill_drop_objects.cpp) and
+// the beam 822 of skills 550/551 (nebbit_beam_objects.cpp).
+std::span<const NebbitObject::Entry> SkillDropObjects();
+std::span<const NebbitObject::Entry> BeamObjects();
 // The charged shot 813 of skills 560-563 (nebbit_charged_shot_objects.cpp): so far its flare
 // (part 7), which the aimed shot 856 throws.
 std::span<const NebbitObject::Entry> ChargedShotObjects();
