@@ -54,6 +54,6 @@ const Nebbit::ActionTable& Nebbit::Actions() {
     static const ActionTable table{MovementActions(),   OwnMovementActions(), NormalAttackActions(),
                                    AirAttackActions(),  NormalShotBActions(), NormalShotCActions(),
                                    SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
-                                   SpellActions(),      StanceSpellActions()};
+                                   RowActions(),        SpellActions(),       StanceSpellActions()};
     return table;
 }

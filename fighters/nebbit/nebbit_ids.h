@@ -21,6 +21,7 @@ inline constexpr std::int16_t kCounterStance = 608;
 inline constexpr std::int16_t kObjectShot = 800;
 inline constexpr std::int16_t kObjectBullet = 801;
 inline constexpr std::int16_t kObjectSkipShot = 802;
+inline constexpr std::int16_t kObjectRowSpark = 807;
 inline constexpr std::int16_t kObjectRushAura = 810;
 inline constexpr std::int16_t kObjectStanceFollower = 811;
 inline constexpr std::int16_t kObjectSkyStrikeSkill = 812;

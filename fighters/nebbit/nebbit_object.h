@@ -34,6 +34,8 @@ std::span<const NebbitObject::Entry> SkillShotObjects();
 // the beam 822 of skills 550/551 (nebbit_beam_objects.cpp).
 std::span<const NebbitObject::Entry> SkillDropObjects();
 std::span<const NebbitObject::Entry> BeamObjects();
+// The spark 807 of action 599 (nebbit_row_spark_objects.cpp).
+std::span<const NebbitObject::Entry> RowSparkObjects();
 // The charged shot 813 of skills 560-563 (nebbit_charged_shot_objects.cpp): so far its flare
 // (part 7), which the aimed shot 856 throws.
 std::span<const NebbitObject::Entry> ChargedShotObjects();

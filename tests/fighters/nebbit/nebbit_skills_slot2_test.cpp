@@ -145,3 +145,34 @@ TEST_F(NebbitSkillsSlot2, TheBeamHoldsLongerByLevel) {
 
 }  // namespace nebbit_skills_slot2_test_local
 }  // namespace
+
+namespace {
+namespace nebbit_skill_row_test_local {
+
+class NebbitRow : public NebbitFixture {};
+
+// 599 (started by no input) lays eleven bursts from frame 5, 20 apart along the facing:
+// each a spark 807 thrown back and up at 10-14 and a bullet flash 801; it pays 200 once.
+TEST_F(NebbitRow, TheRowLaysElevenBurstsTwentyApart) {
+    const ActionRun run = RunAction(599);
+    const std::vector<MadeObject> sparks = run.Only(807);
+    const std::vector<MadeObject> flashes = run.Only(801);
+    ASSERT_EQ(sparks.size(), 11u);
+    ASSERT_EQ(flashes.size(), 11u);
+    for (std::size_t i = 0; i < sparks.size(); ++i) {
+        EXPECT_FLOAT_EQ(sparks[i].x, 480.0f + 20.0f * static_cast<float>(i + 2)) << i;
+        EXPECT_LE(sparks[i].params[0], -20.0f);
+        EXPECT_GT(sparks[i].params[0], -55.0f);
+        EXPECT_GE(sparks[i].params[1], 10.0f);
+        EXPECT_LT(sparks[i].params[1], 15.0f);
+        EXPECT_FLOAT_EQ(flashes[i].params[2], 1.0f);
+    }
+    EXPECT_EQ(run.spent, 200);
+    EXPECT_EQ(run.ending, 0);
+    // The sparks do not outlive their flight.
+    Run(200);
+    EXPECT_TRUE(Objects(*fighter, 807).empty());
+}
+
+}  // namespace nebbit_skill_row_test_local
+}  // namespace
