@@ -77,6 +77,7 @@ const Luddra::ActionTable& Luddra::Actions() {
     static const ActionTable table{MovementActions(),   BackRunStopActions(), GroundStrikeActions(),
                                    AirStrikeActions(),  ShellAttackActions(), ThrowAttackActions(),
                                    SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
-                                   SkillSlot3Actions(), MassSpellActions()};
+                                   SkillSlot3Actions(), StompActions(),       GroundBurstActions(),
+                                   HandShotActions(),   MassSpellActions()};
     return table;
 }

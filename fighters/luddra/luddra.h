@@ -59,6 +59,12 @@ std::span<const Luddra::Entry> SkillSlot0Actions();
 std::span<const Luddra::Entry> SkillSlot1Actions();
 std::span<const Luddra::Entry> SkillSlot2Actions();
 std::span<const Luddra::Entry> SkillSlot3Actions();
+// The leaping stomp 510-513 (luddra_skills_stomp.cpp).
+std::span<const Luddra::Entry> StompActions();
+// The ground burst 525/526 and the uppercut wave 530/531 (luddra_skills_ground_burst.cpp).
+std::span<const Luddra::Entry> GroundBurstActions();
+// The hand shots 550/551 (luddra_skills_hand_shots.cpp).
+std::span<const Luddra::Entry> HandShotActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
 

@@ -62,17 +62,23 @@ bool AirStrikeLanded(Luddra& t) {
     return true;
 }
 
-void RockRing(Luddra& t, float part) {
-    constexpr int kFragments = 6;
-    for (int i = 0; i < kFragments; ++i) {
+RingShotEnd RingShot(Luddra& t, std::int16_t id, float ahead, float part) {
+    constexpr int kShots = 6;
+    RingShotEnd last{};
+    for (int i = 0; i < kShots; ++i) {
         // The spread is drawn before the speed.
-        const float angle = static_cast<float>(60 * i - 20 + RollSigned(40));
-        const float speed = static_cast<float>(RandomInt(8) + 30);
-        const bool upward = angle >= 0.0f && angle <= 180.0f;
+        last.angle = static_cast<float>(60 * i - 20 + RollSigned(40));
+        last.speed = static_cast<float>(RandomInt(8) + 30);
+        const bool upward = last.angle >= 0.0f && last.angle <= 180.0f;
         t.actionCounter() = upward ? 1 : -1;
-        SpawnFrom(t, kObjectRockBurst, 40.0f, 0.0f, upward ? kLayerFront : kLayerBack,
-                  {angle, speed, part});
+        SpawnFrom(t, id, ahead, 0.0f, upward ? kLayerFront : kLayerBack,
+                  {last.angle, last.speed, part});
     }
+    return last;
+}
+
+void RockRing(Luddra& t, float part) {
+    RingShot(t, kObjectRockBurst, 40.0f, part);
 }
 
 void PaySkill(Luddra& t) {

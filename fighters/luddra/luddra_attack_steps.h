@@ -34,9 +34,15 @@ bool EndsOrPlayedOut(Luddra& t, std::int16_t next);
 // The air attacks' fall: vy -= gravity, and a landing into action 10 on the floor with the
 // fall stopped (vx kept). True when it landed.
 bool AirStrikeLanded(Luddra& t);
-// Six rocks 811 in part `part` thrown in a ring from 40 ahead at the feet, headings 60
+// Six objects `id` in part `part` thrown in a ring from `ahead` at the feet, headings 60
 // apart from -20 plus a random 0-39, speeds 30-37, in front of the fighter when heading
-// upward (the action counter keeps the last one's side, 1 or -1).
+// upward (the action counter keeps the last one's side, 1 or -1). The last one's heading
+// and speed.
+struct RingShotEnd {
+    float angle, speed;
+};
+RingShotEnd RingShot(Luddra& t, std::int16_t id, float ahead, float part);
+// The ring of rocks 811 from 40 ahead.
 void RockRing(Luddra& t, float part);
 // The skills' cost: 200 spirit (its regeneration waits 120 frames), then 50 card gauge.
 void PaySkill(Luddra& t);

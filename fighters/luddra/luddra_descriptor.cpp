@@ -10,9 +10,10 @@ namespace {
 // The runs enter every attack, skill and spell the input starts.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(),
-                              ThrowAttackActions(), SkillSlot0Actions(), SkillSlot1Actions(),
-                              SkillSlot2Actions(), SkillSlot3Actions(), MassSpellActions()}) {
+    for (const auto& group :
+         {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(), ThrowAttackActions(),
+          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
+          StompActions(), GroundBurstActions(), HandShotActions(), MassSpellActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -19,6 +19,14 @@ inline constexpr std::int16_t kObjectBurningShot = 810;  // skill 500 and 501
 inline constexpr std::int16_t kObjectRockBurst = 811;
 inline constexpr std::int16_t kObjectWalker = 812;
 inline constexpr std::int16_t kObjectRockVortex = 813;
+inline constexpr std::int16_t kObjectBoulder = 815;      // skills 505-508
+inline constexpr std::int16_t kObjectRockShot = 816;     // skills 525 and 526
+inline constexpr std::int16_t kObjectMistPuff = 817;     // skills 545-548
+inline constexpr std::int16_t kObjectSprayVortex = 818;  // skills 565 and 566
+inline constexpr std::int16_t kObjectLandingRing = 820;  // skills 510-513
+inline constexpr std::int16_t kObjectFallingMass = 821;  // skills 530 and 531
+inline constexpr std::int16_t kObjectHomingOrb = 822;    // skills 550 and 551
+inline constexpr std::int16_t kObjectWhirl = 823;        // skills 570 and 571
 inline constexpr std::int16_t kObjectSlash = 848;
 inline constexpr std::int16_t kObjectMass = 850;
 
@@ -30,6 +38,7 @@ inline constexpr float kRockFlashPart = 2.0f;
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;
 inline constexpr std::int32_t kEffectStamp = 58;
+inline constexpr std::int32_t kEffectGroundDust = 127;
 
 // Shared sounds.
 inline constexpr int kSoundSwing = 27;

@@ -4,7 +4,9 @@
 
 const LuddraObject::ActionTable& LuddraObject::Actions() {
     using namespace luddra;
-    static const ActionTable table{ShellObjects(),  RockObjects(),   BurningShotObjects(),
-                                   WalkerObjects(), VortexObjects(), MassObjects()};
+    static const ActionTable table{ShellObjects(),       RockObjects(),        BurningShotObjects(),
+                                   WalkerObjects(),      VortexObjects(),      RockShotObjects(),
+                                   LandingRingObjects(), FallingMassObjects(), HomingOrbObjects(),
+                                   MassObjects()};
     return table;
 }

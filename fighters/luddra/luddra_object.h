@@ -26,6 +26,14 @@ std::span<const LuddraObject::Entry> BurningShotObjects();
 std::span<const LuddraObject::Entry> WalkerObjects();
 // The vortex 813 of the vortex throw (luddra_vortex_objects.cpp).
 std::span<const LuddraObject::Entry> VortexObjects();
+// The rock shots 816 of the ground burst (luddra_rock_shot_objects.cpp).
+std::span<const LuddraObject::Entry> RockShotObjects();
+// The landing ring 820 of the stomp (luddra_landing_ring_objects.cpp).
+std::span<const LuddraObject::Entry> LandingRingObjects();
+// The falling mass 821 of the uppercut wave (luddra_falling_mass_objects.cpp).
+std::span<const LuddraObject::Entry> FallingMassObjects();
+// The homing orb 822 of the hand shots (luddra_homing_orb_objects.cpp).
+std::span<const LuddraObject::Entry> HomingOrbObjects();
 // The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
 std::span<const LuddraObject::Entry> MassObjects();
 
