@@ -74,10 +74,10 @@ void Luddra::UpdateAI() {
 
 const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
-    static const ActionTable table{MovementActions(),   BackRunStopActions(), GroundStrikeActions(),
-                                   AirStrikeActions(),  ShellAttackActions(), ThrowAttackActions(),
-                                   SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
-                                   SkillSlot3Actions(), StompActions(),       GroundBurstActions(),
-                                   HandShotActions(),   MassSpellActions()};
+    static const ActionTable table{
+        MovementActions(),    BackRunStopActions(), GroundStrikeActions(), AirStrikeActions(),
+        ShellAttackActions(), ThrowAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+        SkillSlot2Actions(),  SkillSlot3Actions(),  StompActions(),        GroundBurstActions(),
+        HandShotActions(),    MistActions(),        HeldVortexActions(),   MassSpellActions()};
     return table;
 }

@@ -63,6 +63,10 @@ std::span<const Luddra::Entry> SkillSlot3Actions();
 std::span<const Luddra::Entry> StompActions();
 // The ground burst 525/526 and the uppercut wave 530/531 (luddra_skills_ground_burst.cpp).
 std::span<const Luddra::Entry> GroundBurstActions();
+// The mist travel 545-548 (luddra_skills_mist.cpp).
+std::span<const Luddra::Entry> MistActions();
+// The held vortex 565/566 (luddra_skills_held_vortex.cpp).
+std::span<const Luddra::Entry> HeldVortexActions();
 // The hand shots 550/551 (luddra_skills_hand_shots.cpp).
 std::span<const Luddra::Entry> HandShotActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).

@@ -7,6 +7,6 @@ const LuddraObject::ActionTable& LuddraObject::Actions() {
     static const ActionTable table{ShellObjects(),       RockObjects(),        BurningShotObjects(),
                                    WalkerObjects(),      VortexObjects(),      RockShotObjects(),
                                    LandingRingObjects(), FallingMassObjects(), HomingOrbObjects(),
-                                   MassObjects()};
+                                   MistPuffObjects(),    SprayVortexObjects(), MassObjects()};
     return table;
 }

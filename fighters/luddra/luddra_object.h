@@ -34,6 +34,10 @@ std::span<const LuddraObject::Entry> LandingRingObjects();
 std::span<const LuddraObject::Entry> FallingMassObjects();
 // The homing orb 822 of the hand shots (luddra_homing_orb_objects.cpp).
 std::span<const LuddraObject::Entry> HomingOrbObjects();
+// The mist puffs 817 of the mist travel (luddra_mist_puff_objects.cpp).
+std::span<const LuddraObject::Entry> MistPuffObjects();
+// The vortex 818 of the held vortex (luddra_spray_vortex_objects.cpp).
+std::span<const LuddraObject::Entry> SprayVortexObjects();
 // The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
 std::span<const LuddraObject::Entry> MassObjects();
 
