@@ -77,7 +77,8 @@ const Luddra::ActionTable& Luddra::Actions() {
     static const ActionTable table{
         MovementActions(),    BackRunStopActions(), GroundStrikeActions(), AirStrikeActions(),
         ShellAttackActions(), ThrowAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
-        SkillSlot2Actions(),  SkillSlot3Actions(),  StompActions(),        GroundBurstActions(),
-        HandShotActions(),    MistActions(),        HeldVortexActions(),   MassSpellActions()};
+        SkillSlot2Actions(),  SkillSlot3Actions(),  BoulderActions(),      StompActions(),
+        GroundBurstActions(), HandShotActions(),    MistActions(),         HeldVortexActions(),
+        MassSpellActions()};
     return table;
 }

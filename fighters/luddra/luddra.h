@@ -59,6 +59,8 @@ std::span<const Luddra::Entry> SkillSlot0Actions();
 std::span<const Luddra::Entry> SkillSlot1Actions();
 std::span<const Luddra::Entry> SkillSlot2Actions();
 std::span<const Luddra::Entry> SkillSlot3Actions();
+// The boulder 505-508 (luddra_skills_boulder.cpp).
+std::span<const Luddra::Entry> BoulderActions();
 // The leaping stomp 510-513 (luddra_skills_stomp.cpp).
 std::span<const Luddra::Entry> StompActions();
 // The ground burst 525/526 and the uppercut wave 530/531 (luddra_skills_ground_burst.cpp).

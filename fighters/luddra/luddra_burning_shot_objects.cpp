@@ -15,13 +15,13 @@ using namespace object_kit;
 using fighter_kit::Roll;
 using Object = LuddraObject;
 
-constexpr std::int8_t kChargePunchIndex = kChargePunchSkill;
+constexpr std::int8_t kBurningShotSkill = kChargePunchSkill;
 constexpr float kFlamePart = 2.0f;
 constexpr float kEmberPart = 3.0f;
 
 void EnterBurningShot(Object& o) {
     EnsureParams(o, 4);
-    o.skillSlot = kChargePunchIndex;
+    o.skillSlot = kBurningShotSkill;
     o.hitsLeft = 1;
     GotoStartPart(o);
     o.rotationZ = o.params[0];

@@ -13,7 +13,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(), ThrowAttackActions(),
           SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
-          StompActions(), GroundBurstActions(), HandShotActions(), MistActions(),
+          BoulderActions(), StompActions(), GroundBurstActions(), HandShotActions(), MistActions(),
           HeldVortexActions(), MassSpellActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }

@@ -21,12 +21,12 @@ using namespace object_kit;
 using fighter_kit::Roll;
 using Object = LuddraObject;
 
-constexpr std::int16_t kRisingRock = 600;
+constexpr std::int16_t kMassRisingRock = 600;
 constexpr std::int16_t kHeld = 0;
 constexpr std::int16_t kHurled = 1;
 constexpr std::int16_t kGone = 2;
 constexpr float kMassReach = 75.0f;
-constexpr int kThrowSound = 51;
+constexpr int kMassThrowSound = 51;
 constexpr int kCrashSound = 52;
 constexpr float kCrashShake = 10.0f;
 
@@ -60,7 +60,7 @@ void Hold(Object& o) {
     } else if (owner.part == 3 && owner.frame == 2) {
         o.freezeExempt = 0;
         o.counters[0] = kHurled;
-        o.Owner().PlayCharacterSound(kThrowSound);
+        o.Owner().PlayCharacterSound(kMassThrowSound);
         const float aimY = (o.target ? o.target->y : o.y) - o.y + 100.0f;
         const float aimX = o.facing * ((o.target ? o.target->x : o.x) - o.x);
         o.params[0] = std::clamp(-Atan2Deg(aimY, aimX), -35.0f, 85.0f);
@@ -86,7 +86,7 @@ void UpdateMass(Object& o) {
         return;
     }
     if (EndedByResult(o)) return;
-    const bool casting = o.Owner().action == kRisingRock;
+    const bool casting = o.Owner().action == kMassRisingRock;
     if (o.counters[0] == kHeld && casting) Hold(o);
     if (!casting) o.counters[0] = kGone;
     if (o.counters[0] == kHurled) {

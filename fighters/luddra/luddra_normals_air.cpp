@@ -14,9 +14,9 @@ namespace {
 using namespace fighter_kit;
 using namespace luddra;
 
-constexpr int kImpactSound = 1;
+constexpr int kAirStrikeSound = 1;
 constexpr float kAirAttackDrag = 0.2f;
-constexpr float kImpactShake = 5.0f;
+constexpr float kAirStrikeShake = 5.0f;
 
 // Set-ups ----------------------------------------------------------------------------
 void EnterAirStrike(Luddra& t) {
@@ -36,8 +36,8 @@ void EnterAirUp(Luddra& t) {
 
 // Two slashes 848 at (dx, dy) from the fighter: the streak and its flash turned by `flash`.
 void SlashPair(Luddra& t, float dx, float dy, float flash) {
-    t.PlayCharacterSound(kImpactSound);
-    ShakeCamera(kImpactShake);
+    t.PlayCharacterSound(kAirStrikeSound);
+    ShakeCamera(kAirStrikeShake);
     SpawnFrom(t, kObjectSlash, dx, dy, kLayerFront, {0.0f, 0.0f, 1.0f});
     SpawnFrom(t, kObjectSlash, dx, dy, kLayerFront, {flash, 0.0f, 2.0f});
 }

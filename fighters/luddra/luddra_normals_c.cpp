@@ -15,7 +15,7 @@ namespace {
 using namespace fighter_kit;
 using namespace luddra;
 
-constexpr int kThrowSound = 2;
+constexpr int kStoneThrowSound = 2;
 constexpr std::int32_t kThrowSpirit = 200;
 constexpr std::int16_t kThrowSpiritDelay = 60;
 constexpr std::int32_t kThrowGauge = 50;
@@ -46,7 +46,7 @@ void ThrowShell(Luddra& t, const Throw& shell) {
     SpawnFrom(t, kObjectRingShell, shell.dx, shell.dy, kLayerFront, {shell.vx, shell.vy, 0.0f});
     SpendShot(t, kThrowSpirit, kThrowSpiritDelay, kThrowGauge);
     t.hitResult = 1;
-    t.PlayCharacterSound(kThrowSound);
+    t.PlayCharacterSound(kStoneThrowSound);
 }
 
 void EnterGroundThrow(Luddra& t) {

@@ -4,9 +4,10 @@
 
 const LuddraObject::ActionTable& LuddraObject::Actions() {
     using namespace luddra;
-    static const ActionTable table{ShellObjects(),       RockObjects(),        BurningShotObjects(),
-                                   WalkerObjects(),      VortexObjects(),      RockShotObjects(),
-                                   LandingRingObjects(), FallingMassObjects(), HomingOrbObjects(),
-                                   MistPuffObjects(),    SprayVortexObjects(), MassObjects()};
+    static const ActionTable table{ShellObjects(),     RockObjects(),        BurningShotObjects(),
+                                   WalkerObjects(),    VortexObjects(),      BoulderObjects(),
+                                   RockShotObjects(),  LandingRingObjects(), FallingMassObjects(),
+                                   HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
+                                   MassObjects()};
     return table;
 }

@@ -26,6 +26,8 @@ std::span<const LuddraObject::Entry> BurningShotObjects();
 std::span<const LuddraObject::Entry> WalkerObjects();
 // The vortex 813 of the vortex throw (luddra_vortex_objects.cpp).
 std::span<const LuddraObject::Entry> VortexObjects();
+// The boulder 815 (luddra_boulder_objects.cpp).
+std::span<const LuddraObject::Entry> BoulderObjects();
 // The rock shots 816 of the ground burst (luddra_rock_shot_objects.cpp).
 std::span<const LuddraObject::Entry> RockShotObjects();
 // The landing ring 820 of the stomp (luddra_landing_ring_objects.cpp).

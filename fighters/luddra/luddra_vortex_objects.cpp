@@ -18,13 +18,13 @@ using namespace object_kit;
 using fighter_kit::Roll;
 using Object = LuddraObject;
 
-constexpr std::int8_t kVortexSkill = 3;
+constexpr std::int8_t kVortexCoreSkill = 3;
 constexpr int kOpenSound = 15;
 constexpr float kStrongestPull = 7.0f;
 
 void EnterVortex(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = kVortexSkill;
+    o.skillSlot = kVortexCoreSkill;
     o.hitsLeft = 5;
     GotoStartPart(o);
     if (o.part == 0) {
@@ -54,7 +54,7 @@ bool FlyCore(Object& o) {
     o.vx = 0.0f;
     o.vy = 0.0f;
     o.counters[1] =
-        static_cast<std::int16_t>((fighter_kit::SkillLevel(o.Owner(), kVortexSkill) + 3) * 20);
+        static_cast<std::int16_t>((fighter_kit::SkillLevel(o.Owner(), kVortexCoreSkill) + 3) * 20);
     o.NextPart();
     o.Owner().PlayCharacterSound(kOpenSound);
     SetScale(o, 0.0f);

@@ -15,12 +15,12 @@ using namespace object_kit;
 using fighter_kit::Roll;
 using Object = LuddraObject;
 
-constexpr std::int8_t kPebbleSkill = 2;
+constexpr std::int8_t kWalkerSkill = 2;
 constexpr float kBob = 0.1f;
 
 void EnterWalker(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = kPebbleSkill;
+    o.skillSlot = kWalkerSkill;
     o.hitsLeft = 1;
     // Opposing attacks strike the walkers.
     o.hittable = 1;
