@@ -71,6 +71,8 @@ std::span<const Luddra::Entry> MistActions();
 std::span<const Luddra::Entry> HeldVortexActions();
 // The hand shots 550/551 (luddra_skills_hand_shots.cpp).
 std::span<const Luddra::Entry> HandShotActions();
+// The vortex grab and piledriver 570/571 (luddra_skills_piledriver.cpp).
+std::span<const Luddra::Entry> PiledriverActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
 

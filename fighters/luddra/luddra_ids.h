@@ -29,6 +29,7 @@ inline constexpr std::int16_t kObjectHomingOrb = 822;    // skills 550 and 551
 inline constexpr std::int16_t kObjectWhirl = 823;        // skills 570 and 571
 inline constexpr std::int16_t kObjectSlash = 848;
 inline constexpr std::int16_t kObjectMass = 850;
+inline constexpr std::int16_t kObjectDust = 858;  // skills 570 and 571, spell 608
 
 // Parts of the rock burst 811 that the attacks make.
 inline constexpr float kRockImpactPart = 0.0f;

@@ -40,6 +40,8 @@ std::span<const LuddraObject::Entry> HomingOrbObjects();
 std::span<const LuddraObject::Entry> MistPuffObjects();
 // The vortex 818 of the held vortex (luddra_spray_vortex_objects.cpp).
 std::span<const LuddraObject::Entry> SprayVortexObjects();
+// The whirl 823 of the vortex grab and the dust 858 (luddra_whirl_objects.cpp).
+std::span<const LuddraObject::Entry> WhirlObjects();
 // The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
 std::span<const LuddraObject::Entry> MassObjects();
 
