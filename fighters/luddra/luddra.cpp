@@ -75,10 +75,10 @@ void Luddra::UpdateAI() {
 const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
     static const ActionTable table{
-        MovementActions(),    BackRunStopActions(), GroundStrikeActions(), AirStrikeActions(),
-        ShellAttackActions(), ThrowAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
-        SkillSlot2Actions(),  SkillSlot3Actions(),  BoulderActions(),      StompActions(),
-        GroundBurstActions(), HandShotActions(),    MistActions(),         HeldVortexActions(),
-        PiledriverActions(),  MassSpellActions()};
+        MovementActions(),    BackRunStopActions(),    GroundStrikeActions(), AirStrikeActions(),
+        ShellAttackActions(), ThrowAttackActions(),    SkillSlot0Actions(),   SkillSlot1Actions(),
+        SkillSlot2Actions(),  SkillSlot3Actions(),     BoulderActions(),      StompActions(),
+        GroundBurstActions(), HandShotActions(),       MistActions(),         HeldVortexActions(),
+        PiledriverActions(),  UnstartedSkillActions(), MassSpellActions()};
     return table;
 }

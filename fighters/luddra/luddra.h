@@ -73,6 +73,9 @@ std::span<const Luddra::Entry> HeldVortexActions();
 std::span<const Luddra::Entry> HandShotActions();
 // The vortex grab and piledriver 570/571 (luddra_skills_piledriver.cpp).
 std::span<const Luddra::Entry> PiledriverActions();
+// The air volley 562 and rock march 599, which nothing of Luddra's starts
+// (luddra_skills_unstarted.cpp).
+std::span<const Luddra::Entry> UnstartedSkillActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
 

@@ -15,6 +15,8 @@ inline constexpr std::int16_t kChargePunchC = 501;
 // Object actions.
 inline constexpr std::int16_t kObjectShell = 800;
 inline constexpr std::int16_t kObjectRingShell = 801;
+inline constexpr std::int16_t kObjectMarchRock = 807;    // skill 599
+inline constexpr std::int16_t kObjectVolleyShot = 808;   // skill 562
 inline constexpr std::int16_t kObjectBurningShot = 810;  // skill 500 and 501
 inline constexpr std::int16_t kObjectRockBurst = 811;
 inline constexpr std::int16_t kObjectWalker = 812;

@@ -8,6 +8,6 @@ const LuddraObject::ActionTable& LuddraObject::Actions() {
                                    WalkerObjects(),    VortexObjects(),      BoulderObjects(),
                                    RockShotObjects(),  LandingRingObjects(), FallingMassObjects(),
                                    HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
-                                   WhirlObjects(),     MassObjects()};
+                                   WhirlObjects(),     PlainShotObjects(),   MassObjects()};
     return table;
 }

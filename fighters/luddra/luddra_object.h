@@ -20,6 +20,8 @@ namespace luddra {
 std::span<const LuddraObject::Entry> ShellObjects();
 // The slash 848 and the rock burst 811 (luddra_rock_objects.cpp).
 std::span<const LuddraObject::Entry> RockObjects();
+// The rocks 807 and shots 808 of the two skills nothing starts (luddra_plain_shot_objects.cpp).
+std::span<const LuddraObject::Entry> PlainShotObjects();
 // The burning shot 810 of the charge punch (luddra_burning_shot_objects.cpp).
 std::span<const LuddraObject::Entry> BurningShotObjects();
 // The rock walkers 812 of the pebble toss (luddra_walker_objects.cpp).
