@@ -79,6 +79,6 @@ const Luddra::ActionTable& Luddra::Actions() {
         ShellAttackActions(), ThrowAttackActions(),    SkillSlot0Actions(),   SkillSlot1Actions(),
         SkillSlot2Actions(),  SkillSlot3Actions(),     BoulderActions(),      StompActions(),
         GroundBurstActions(), HandShotActions(),       MistActions(),         HeldVortexActions(),
-        PiledriverActions(),  UnstartedSkillActions(), MassSpellActions()};
+        PiledriverActions(),  UnstartedSkillActions(), SystemCardActions(),   MassSpellActions()};
     return table;
 }

@@ -76,6 +76,8 @@ std::span<const Luddra::Entry> PiledriverActions();
 // The air volley 562 and rock march 599, which nothing of Luddra's starts
 // (luddra_skills_unstarted.cpp).
 std::span<const Luddra::Entry> UnstartedSkillActions();
+// The system-card actions 695 and 696 (luddra_system_cards.cpp).
+std::span<const Luddra::Entry> SystemCardActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
 

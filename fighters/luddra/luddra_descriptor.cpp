@@ -14,7 +14,7 @@ std::vector<ActionIdRange> ScriptedActions() {
          {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(), ThrowAttackActions(),
           SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
           BoulderActions(), StompActions(), GroundBurstActions(), HandShotActions(), MistActions(),
-          HeldVortexActions(), PiledriverActions(), MassSpellActions()}) {
+          HeldVortexActions(), PiledriverActions(), SystemCardActions(), MassSpellActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;
