@@ -60,8 +60,8 @@ std::span<const Wirrac::Entry> RingAttackActions();
 std::span<const Wirrac::Entry> SkillSlot0Actions();
 // The skills of slot 2 built so far: the beam emitter 540-543 (wirrac_skills_slot2.cpp).
 std::span<const Wirrac::Entry> SkillSlot2Actions();
-// The spell cards built so far: the long waves 600 and the armour 606, and the card actions
-// 695 and 696
+// The spell cards built so far: the long waves 600, the ground shock 603 and the armour 606,
+// and the card actions 695 and 696
 // (wirrac_spells.cpp).
 std::span<const Wirrac::Entry> SpellActions();
 

@@ -22,6 +22,7 @@ inline constexpr std::int16_t kObjectWave = 810;
 inline constexpr std::int16_t kObjectEmitter = 820;
 inline constexpr std::int16_t kObjectAura = 848;
 inline constexpr std::int16_t kObjectLongWave = 850;
+inline constexpr std::int16_t kObjectShock = 853;
 inline constexpr std::int16_t kObjectArmourAura = 856;
 inline constexpr std::int16_t kObjectFloorMask = 990;
 

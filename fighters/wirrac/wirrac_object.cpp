@@ -4,7 +4,7 @@
 
 const WirracObject::ActionTable& WirracObject::Actions() {
     using namespace wirrac;
-    static const ActionTable table{BulletObjects(), EffectObjects(), SkillObjects(),
-                                   EmitterObjects(), SpellObjects()};
+    static const ActionTable table{BulletObjects(),  EffectObjects(), SkillObjects(),
+                                   EmitterObjects(), SpellObjects(),  ShockObjects()};
     return table;
 }

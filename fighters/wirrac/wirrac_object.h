@@ -31,5 +31,7 @@ std::span<const WirracObject::Entry> EmitterObjects();
 // The spells' objects: the long wave 850 and the armour aura and its dust and flashes 856
 // (wirrac_spell_objects.cpp).
 std::span<const WirracObject::Entry> SpellObjects();
+// The ground shock 853 of spell 603 (wirrac_shock_objects.cpp).
+std::span<const WirracObject::Entry> ShockObjects();
 
 }  // namespace wirrac

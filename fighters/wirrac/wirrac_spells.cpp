@@ -1,7 +1,7 @@
 // Wirrac's spell cards built so far: the long ground waves 600 (a pair of waves 850 forward
-// and back) and the armour state 606 (900 frames of the armour of the fighter's frame duties,
-// with its aura 856); and the fighter's own card actions 695 and 696.
-// Every spell renews the backdrop each frame and declares once at its frame.
+// and back), the ground shock 603 (its timeline 853) and the armour state 606 (900 frames of the
+// armour of the fighter's frame duties, with its aura 856); and the fighter's own card actions 695
+// and 696. Every spell renews the backdrop each frame and declares once at its frame.
 #include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -42,6 +42,25 @@ void UpdateWaveSpell(Wirrac& t) {
         Effect(t, kEffectWaveSplash, t.x, t.y, facing, kLayerBack);
     }
     ShakeCamera(10.0f);
+}
+
+// 603: declares at 0:8 and sets off the ground shock 853 at 0:11, throwing eight puffs of
+// dust around the fighter.
+void UpdateShockSpell(Wirrac& t) {
+    ShowSpellBackdrop(t, kSpellBackdrop);
+    if (t.FollowFloor() || StepEndsSpell(t)) return;
+    if (FrameStarted(t, 0, 8)) DeclareSpell(t, {0.0f, 190.0f}, DeclareOrder::kFreezeFirst);
+    if (!FrameStarted(t, 0, 11)) return;
+    Spawn(t, kObjectShock, t.x, t.y, kLayerFront, {0.0f, 10.0f, 0.0f});
+    Effect(t, kEffectWaveSplash, t.x, t.y, t.facing, kLayerBack);
+    Effect(t, kEffectWaveSplash, t.x, t.y, static_cast<std::int8_t>(-t.facing), kLayerBack);
+    ShakeCamera(3.0f);
+    t.PlayCharacterSound(kSoundWave);
+    for (int k = 0; k < 8; ++k) {
+        const float angle = 45.0f * static_cast<float>(k) + Roll(30);
+        Spawn(t, kObjectAura, t.x, t.y, angle <= 180.0f ? kLayerFront : kLayerBack,
+              {angle, 20.0f, kAuraDust});
+    }
 }
 
 // The ring of dust thrown out as the armour takes hold, the aura that lasts as long as the
@@ -96,9 +115,8 @@ void UpdateCardPush(Wirrac& t) {
 }
 
 constexpr Wirrac::Entry kWirracSpells[] = {
-    {600, 600, EnterSpell, UpdateWaveSpell},
-    {606, 606, EnterSpell, UpdateArmourSpell},
-    {695, 695, nullptr, UpdateCardShown},
+    {600, 600, EnterSpell, UpdateWaveSpell},   {603, 603, EnterSpell, UpdateShockSpell},
+    {606, 606, EnterSpell, UpdateArmourSpell}, {695, 695, nullptr, UpdateCardShown},
     {696, 696, nullptr, UpdateCardPush},
 };
 

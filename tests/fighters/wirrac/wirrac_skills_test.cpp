@@ -1,7 +1,7 @@
 // Wirrac's skills and spells by the numbers their text gives: the ground wave's pair of
 // waves (speeds, facings, where), what it costs and what its level lengthens, its air form
 // landing before it sends them; the beam emitter; the wave spell's pair of long waves; the
-// armour spell's 900 frames and its aura.
+// ground shock's strikes; the armour spell's 900 frames and its aura.
 #include <algorithm>
 
 #include "fighters/wirrac/wirrac_fixture.h"
@@ -170,6 +170,40 @@ TEST_F(WirracSkills, TheWaveSpellSendsALongWaveEachWayAtFrameTen) {
     for (const MadeObject& wave : waves) {
         EXPECT_EQ(wave.params, (std::vector<float>{0.0f, 10.0f, 0.0f}));
         EXPECT_EQ(wave.fighterFrame, 10);
+    }
+}
+
+// The ground shock strikes under an opponent standing on the floor at 420, 430, ..., 510
+// and once more, heavier, at 520, where it ends; a knock-out ends it at once.
+TEST_F(WirracSkills, TheGroundShockStrikesElevenTimesAndEndsAtItsTick520) {
+    for (const bool knockedOut : {false, true}) {
+        SCOPED_TRACE(knockedOut ? "knocked out" : "standing");
+        Reset();
+        opponent->x = 800.0f;
+        const float params[] = {0.0f, 10.0f, 0.0f};
+        CharacterObject* shock = fighter->CreateObject(853, fighter->x, 0.0f, 1, 1, params, 3);
+        if (knockedOut) opponent->hp = 0;
+        int impacts = 0;
+        int heavy = 0;
+        int lived = 0;
+        // An impact lasts three ticks: one not there the tick before is a new one.
+        std::vector<CharacterObject*> before;
+        while (shock->alive && shock->action == 853 && shock->part == 0 && lived < 600) {
+            fighter->objects->UpdateAll();
+            ++lived;
+            std::vector<CharacterObject*> now;
+            for (CharacterObject* o : Objects(*fighter, 853)) {
+                if (o->part != 6 && o->part != 7) continue;
+                now.push_back(o);
+                if (std::find(before.begin(), before.end(), o) != before.end()) continue;
+                ++(o->part == 6 ? impacts : heavy);
+                EXPECT_FLOAT_EQ(o->x, 800.0f);
+            }
+            before = now;
+        }
+        EXPECT_EQ(lived, knockedOut ? 1 : 521);
+        EXPECT_EQ(impacts, knockedOut ? 0 : 10);
+        EXPECT_EQ(heavy, knockedOut ? 0 : 1);
     }
 }
 
