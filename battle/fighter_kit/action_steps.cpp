@@ -206,6 +206,14 @@ bool DeclareStoryCardOnce(CharacterEx& t, std::int16_t declaration) {
     return true;
 }
 
+bool StoryIdle(const CharacterEx& t) {
+    return t.action == common_action::kStoryStand || t.action == common_action::kStand;
+}
+
+bool OpponentStanding(const CharacterEx& t) {
+    return t.target && t.target->hp > 0;
+}
+
 float Roll(std::uint32_t n) {
     return static_cast<float>(RandomInt(n));
 }

@@ -94,6 +94,10 @@ void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut);
 // would restore full health and restart its time limit after every hit and could never be
 // beaten, so a declared card goes straight on at step 1. True when the declaration started.
 bool DeclareStoryCardOnce(CharacterEx& t, std::int16_t declaration);
+// A story program's fighter is free for its next move: in the story stand 700 or the stand 0.
+bool StoryIdle(const CharacterEx& t);
+// The opponent a story program aims at is there and not knocked out.
+bool OpponentStanding(const CharacterEx& t);
 // The match's CPU difficulty as the story programs scale by it: 0 to 3 (a higher setting
 // counts as 3).
 int StoryCpuDifficulty();

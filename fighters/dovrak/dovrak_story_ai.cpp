@@ -8,7 +8,9 @@
 namespace {
 
 using namespace dovrak;
+using fighter_kit::OpponentStanding;
 using fighter_kit::Roll;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kJumpChainsLast = 3;
 constexpr std::uint16_t kDropLast = 7;
@@ -17,14 +19,6 @@ constexpr std::uint16_t kOrbStormLast = 15;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int32_t kBarrageLowAbove = 50;
-
-bool Idle(const Dovrak& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
-bool OpponentStanding(const Dovrak& t) {
-    return t.target && t.target->hp > 0;
-}
 
 void Start(Dovrak& t, std::int16_t action, std::int16_t step) {
     t.SetAction(action);
@@ -43,11 +37,11 @@ void StoryJump(Dovrak& t, std::int16_t step) {
 // Patterns 0-3: jump, then the chain volleys 710; over again.
 void JumpAndChains(Dovrak& t) {
     if (t.aiStep() == 1) {
-        if (OpponentStanding(t) && Idle(t)) StoryJump(t, 2);
+        if (OpponentStanding(t) && StoryIdle(t)) StoryJump(t, 2);
     } else if (t.aiStep() == 2) {
         if (!OpponentStanding(t)) {
             t.aiStep() = 1;
-        } else if (Idle(t)) {
+        } else if (StoryIdle(t)) {
             t.FaceOpponent();
             Start(t, kStoryChains, 1);
         }
@@ -57,7 +51,7 @@ void JumpAndChains(Dovrak& t) {
 // Patterns 4-7: the drop 720 and the backflip dash 721 in turn; the jump of step 2 comes
 // only with a step left over from patterns 0-3.
 void DropAndDash(Dovrak& t) {
-    if (!Idle(t)) return;
+    if (!StoryIdle(t)) return;
     switch (t.aiStep()) {
         case 1:
             t.FaceOpponent();
@@ -79,7 +73,7 @@ void DropAndDash(Dovrak& t) {
 void Barrage(Dovrak& t) {
     if (t.aiStep() != 1) return;
     t.FaceOpponent();
-    if (!Idle(t)) return;
+    if (!StoryIdle(t)) return;
     const bool low = static_cast<std::int32_t>(RandomInt(100)) > kBarrageLowAbove;
     t.SetAction(low ? kStoryBarrage : kStoryBarrageLow);
 }
@@ -99,7 +93,8 @@ void Dovrak::UpdateStoryAI() {
     // A hit sends the step back to 0: the pattern opens again (its declaration restores
     // health only the first time, see the story actions).
     if (aiStep() == 0) {
-        if (Idle(*this)) Start(*this, pattern > kBarrageLast ? kStoryLeap : kStoryDeclaration, 1);
+        if (StoryIdle(*this))
+            Start(*this, pattern > kBarrageLast ? kStoryLeap : kStoryDeclaration, 1);
         return;
     }
     if (pattern <= kJumpChainsLast) {

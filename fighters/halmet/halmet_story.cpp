@@ -29,14 +29,6 @@ constexpr float kStageLeftThird = 320.0f;
 constexpr float kStageRightThird = 960.0f;
 constexpr float kStoryJumpGravity = 0.3f;
 
-bool Idle(const Halmet& t) {
-    return t.action == kStoryStance || t.action == common_action::kStand;
-}
-
-bool OpponentStanding(const Halmet& t) {
-    return t.target && t.target->hp > 0;
-}
-
 // The frame's opening: the timer counts down, the input is cleared; a hit starts the
 // pattern over, and outside the attacks the choice and the second story word are cleared.
 void OpenFrame(Halmet& t) {
@@ -73,10 +65,10 @@ void ChooseStoryJump(Halmet& t) {
 void RunRingPattern(Halmet& t) {
     switch (t.aiStep()) {
         case 0:
-            if (Idle(t)) DeclareStoryCardOnce(t, kOpening);
+            if (StoryIdle(t)) DeclareStoryCardOnce(t, kOpening);
             return;
         case 1:
-            if (!OpponentStanding(t) || !Idle(t)) return;
+            if (!OpponentStanding(t) || !StoryIdle(t)) return;
             t.FaceOpponent();
             ChooseStoryJump(t);
             t.SetAction(kStoryJump);
@@ -87,7 +79,7 @@ void RunRingPattern(Halmet& t) {
                 t.aiStep() = 1;
                 return;
             }
-            if (!Idle(t)) return;
+            if (!StoryIdle(t)) return;
             t.FaceOpponent();
             t.SetAction(kClosingRings);
             t.aiStep() = 1;
@@ -106,15 +98,15 @@ std::int16_t ChooseVanish(Halmet& t) {
 void RunOrbPattern(Halmet& t) {
     switch (t.aiStep()) {
         case 0:
-            if (Idle(t)) DeclareStoryCardOnce(t, kOpening);
+            if (StoryIdle(t)) DeclareStoryCardOnce(t, kOpening);
             return;
         case 1:
-            if (!Idle(t)) return;
+            if (!StoryIdle(t)) return;
             t.SetAction(kBouncingOrbs);
             t.aiStep() = 2;
             return;
         default:
-            if (!OpponentStanding(t) || !Idle(t)) return;
+            if (!OpponentStanding(t) || !StoryIdle(t)) return;
             t.FaceOpponent();
             t.SetAction(ChooseVanish(t));
             t.aiStep() = 1;
@@ -123,7 +115,7 @@ void RunOrbPattern(Halmet& t) {
 }
 
 void RunFinalPattern(Halmet& t) {
-    if (t.aiStep() == 0 && Idle(t)) {
+    if (t.aiStep() == 0 && StoryIdle(t)) {
         t.SetAction(halmet::kLeapToMiddle);
         t.aiStep() = 1;
     }

@@ -16,10 +16,6 @@ constexpr ChargeParticleStyle kSparks{ChargeLook::kCoinFlip, 0};
 
 }  // namespace
 
-bool IsStoryReady(const Heltor& h) {
-    return h.action == kStand || h.action == kStoryIdle;
-}
-
 Point AlongFromHand(const Heltor& h, float a, float d) {
     const WorldPoint hand = FramePointPosition(h, kEffectPoint);
     return {hand.x + h.facing * d * CosDeg(-a), hand.y + d * SinDeg(-a)};

@@ -48,11 +48,10 @@ inline constexpr int kImpactStartedWord = 0;
 
 // The story programs' difficulty tables and random offsets come from the kit.
 using fighter_kit::ByDifficulty;
+using fighter_kit::OpponentStanding;
 using fighter_kit::Roll;
 using fighter_kit::StoryCpuDifficulty;
-
-// Ready for a story attack: standing or in the story idle.
-bool IsStoryReady(const Heltor& h);
+using fighter_kit::StoryIdle;
 
 struct Point {
     float x, y;

@@ -17,10 +17,6 @@ constexpr std::int16_t kCpuPatternLast = 255;
 constexpr std::int16_t kPodTimer = 600;
 constexpr std::array<std::uint32_t, kDifficultyCount> kVolleyWaits = {240, 180, 120, 90};
 
-bool OpponentAlive(const Heltor& h) {
-    return h.target && h.target->hp > 0;
-}
-
 std::int16_t Wait(std::uint32_t spread) {
     return static_cast<std::int16_t>(RandomInt(spread) + 60);
 }
@@ -36,13 +32,13 @@ void ShotPattern(Heltor& h) {
         StoryStep(h) = 1;
         StoryTimer(h) = 0;
     }
-    const bool ready = IsStoryReady(h);
+    const bool ready = StoryIdle(h);
     if (StoryStep(h) == 0 && !h.storyFlag && ready) {
         StartPhase(h, 0);
         StoryStep(h) = 3;
         return;
     }
-    if (StoryStep(h) == 1 && ready && OpponentAlive(h)) {
+    if (StoryStep(h) == 1 && ready && OpponentStanding(h)) {
         StoryTimer(h) = Wait(ByDifficulty(kVolleyWaits));
         StoryStep(h) = 3;
         h.SetAction(kStorySeekerVolley);
@@ -51,14 +47,14 @@ void ShotPattern(Heltor& h) {
     if (StoryStep(h) == 2) {
         // Drawn every frame of this step, ready or not.
         StoryTimer(h) = Wait(240);
-        if (ready && OpponentAlive(h)) {
+        if (ready && OpponentStanding(h)) {
             StoryTimer(h) = Wait(ByDifficulty(kVolleyWaits));
             StoryStep(h) = 3;
             h.SetAction(kStoryAirSeekerVolley);
             return;
         }
     }
-    if (StoryStep(h) == 3 && ready && OpponentAlive(h) && StoryTimer(h) <= 0) {
+    if (StoryStep(h) == 3 && ready && OpponentStanding(h) && StoryTimer(h) <= 0) {
         StoryStep(h) = RandomInt(100) < 50 ? 1 : 2;
     }
 }
@@ -85,13 +81,13 @@ void PodPattern(Heltor& h) {
         StoryStep(h) = CoinStep();
         StoryTimer(h) = 0;
     }
-    const bool ready = IsStoryReady(h);
+    const bool ready = StoryIdle(h);
     if (StoryStep(h) == 0 && !h.storyFlag && ready) {
         StartPhase(h, kPodTimer);
         StoryStep(h) = CoinStep();
         return;
     }
-    if (!ready || !OpponentAlive(h)) return;
+    if (!ready || !OpponentStanding(h)) return;
     if (StoryStep(h) == 1) {
         if (StoryTimer(h) < 1) {
             StoryTimer(h) = static_cast<std::int16_t>(RandomInt(180) + kPodTimer);

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace jaspet;
+using fighter_kit::OpponentStanding;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kPatternALast = 3;
 constexpr std::uint16_t kPatternBLast = 7;
@@ -31,14 +33,6 @@ constexpr std::int16_t kStepJumpFan = 11;
 constexpr std::int16_t kStepBodyRush = 12;
 constexpr std::int16_t kStepBackHop = 20;
 constexpr std::int16_t kStepDash = 21;
-
-bool Ready(const Jaspet& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
-bool OpponentAlive(const Jaspet& t) {
-    return t.target && t.target->hp > 0;
-}
 
 int Distance(const Jaspet& t) {
     if (!t.target) return 0;
@@ -149,11 +143,11 @@ void StartPhase(Jaspet& t) {
 // choosing.
 void TakeChosenStep(Jaspet& t) {
     const std::int16_t step = t.aiStep();
-    if (!OpponentAlive(t)) {
+    if (!OpponentStanding(t)) {
         t.aiStep() = 1;
         return;
     }
-    if (!Ready(t)) return;
+    if (!StoryIdle(t)) return;
     t.FaceOpponent();
     if (step == kStepBackHop) {
         t.storyJumpVelocityX = -10.0f - Roll(5);
@@ -181,12 +175,12 @@ void PatternA(Jaspet& t, int d) {
         t.aiStep() = 1;
         t.aiTimer() = 0;
     }
-    if (t.aiStep() == 0 && !t.storyFlag && Ready(t)) {
+    if (t.aiStep() == 0 && !t.storyFlag && StoryIdle(t)) {
         StartPhase(t);
         t.aiStep() = 1;
         return;
     }
-    if ((t.aiStep() == 1 || t.aiStep() == 2) && OpponentAlive(t) && Ready(t)) {
+    if ((t.aiStep() == 1 || t.aiStep() == 2) && OpponentStanding(t) && StoryIdle(t)) {
         const bool goesOn = t.aiStep() == 1 ? ChooseFirst(t, d) : ChooseAttack(t, d);
         if (!goesOn) return;
     }
@@ -203,13 +197,13 @@ void PatternB(Jaspet& t) {
         t.aiStep() = OneOrTwo();
         t.aiTimer() = kResumeTimer;
     }
-    if (!Ready(t)) return;
+    if (!StoryIdle(t)) return;
     if (t.aiStep() == 0 && !t.storyFlag) {
         StartPhase(t);
         t.aiStep() = OneOrTwo();
         return;
     }
-    if (!OpponentAlive(t)) return;
+    if (!OpponentStanding(t)) return;
     if (t.aiStep() == 1) {
         t.FaceOpponent();
         t.SetAction(kStoryRisingVolley);

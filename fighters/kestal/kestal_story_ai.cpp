@@ -13,16 +13,11 @@
 namespace {
 
 using namespace kestal;
+using fighter_kit::OpponentStanding;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
-
-bool Idle(const Kestal& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-bool OpponentStanding(const Kestal& t) {
-    return t.target && t.target->hp > 0;
-}
 
 // A hop to a new place: facing the opponent, the story hop 701 with a random reach.
 void Reposition(Kestal& t) {
@@ -45,23 +40,23 @@ void Attack(Kestal& t, std::uint16_t pattern) {
 
 void RunPattern(Kestal& t, std::uint16_t pattern) {
     std::int16_t& step = t.aiStep();
-    if (step == 0 && (!Idle(t) || fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration))) {
+    if (step == 0 && (!StoryIdle(t) || fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration))) {
         return;
     }
     const int group = pattern / 4;
     if (group == 1) {
-        if (Idle(t)) t.SetAction(kStoryStarBombs);
+        if (StoryIdle(t)) t.SetAction(kStoryStarBombs);
         return;
     }
     if (group == 3) {
-        if (step == 1 && Idle(t)) {
+        if (step == 1 && StoryIdle(t)) {
             step = 2;
             t.SetAction(kStoryTurret);
         }
         return;
     }
     if (step == 1) {
-        if (OpponentStanding(t) && Idle(t)) {
+        if (OpponentStanding(t) && StoryIdle(t)) {
             Reposition(t);
             step = 2;
         }
@@ -69,7 +64,7 @@ void RunPattern(Kestal& t, std::uint16_t pattern) {
     }
     if (!OpponentStanding(t)) {
         step = 1;
-    } else if (Idle(t)) {
+    } else if (StoryIdle(t)) {
         Attack(t, pattern);
         step = 1;
     }

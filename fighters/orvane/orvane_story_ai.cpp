@@ -8,9 +8,11 @@ namespace {
 
 using namespace orvane;
 using fighter_kit::ByDifficulty;
+using fighter_kit::OpponentStanding;
 using fighter_kit::Roll;
 using fighter_kit::RollSigned;
 using fighter_kit::Spawn;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kRingPatternLast = 3;
 constexpr std::uint16_t kDropPatternLast = 7;
@@ -23,14 +25,6 @@ constexpr float kStageMiddle = 640.0f;
 constexpr float kLowHealthShare = 0.33f;
 constexpr int kOwnSoundBarrageLine = 22;
 constexpr int kOwnSoundRods = 53;
-
-bool Idle(const Orvane& t) {
-    return t.action == kStoryStance || t.action == kStand;
-}
-
-bool OpponentStanding(const Orvane& t) {
-    return t.target && t.target->hp > 0;
-}
 
 bool LowOnHealth(const Orvane& t) {
     return static_cast<float>(t.hp) <= kLowHealthShare * static_cast<float>(t.maxHp);
@@ -69,17 +63,17 @@ void StoryJump(Orvane& t, float gravity) {
 // Patterns 0-3: the ring attack 710 over and over.
 void RingPattern(Orvane& t) {
     if (t.aiStep() == 0) {
-        if (Idle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
+        if (StoryIdle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
         return;
     }
-    if (!Idle(t) || !OpponentStanding(t)) return;
+    if (!StoryIdle(t) || !OpponentStanding(t)) return;
     t.FaceOpponent();
     t.SetAction(kStoryRingAttack);
 }
 
 // Patterns 4-7: the drop on the opponent 720 and the drop at a random height 721 in turn.
 void DropPattern(Orvane& t) {
-    if (!Idle(t)) return;
+    if (!StoryIdle(t)) return;
     switch (t.aiStep()) {
         case 0:
             fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
@@ -142,10 +136,10 @@ void WalkPattern(Orvane& t) {
     SummonedGaps(t);
     switch (t.aiStep()) {
         case 0:
-            if (Idle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
+            if (StoryIdle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
             return;
         case 1:
-            if (OpponentStanding(t) && Idle(t)) {
+            if (OpponentStanding(t) && StoryIdle(t)) {
                 StartWalk(t);
                 return;
             }
@@ -155,7 +149,7 @@ void WalkPattern(Orvane& t) {
             }
             return;
         default:
-            if (Idle(t)) StoryJump(t, 0.2f);
+            if (StoryIdle(t)) StoryJump(t, 0.2f);
             return;
     }
 }
@@ -198,7 +192,7 @@ void LineBarrage(Orvane& t) {
 void BarragePattern(Orvane& t) {
     LowHealthGap(t);
     LineBarrage(t);
-    if (!Idle(t)) return;
+    if (!StoryIdle(t)) return;
     switch (t.aiStep()) {
         case 0:
             fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
@@ -237,7 +231,7 @@ void RodBursts(Orvane& t) {
 // Patterns 16-19: into the final phase 750, whose rods come in bursts.
 void FinalPattern(Orvane& t) {
     RodBursts(t);
-    if (t.aiStep() == 0 && Idle(t)) {
+    if (t.aiStep() == 0 && StoryIdle(t)) {
         t.SetAction(kStoryToFinalPhase);
         t.aiStep() = 1;
     }

@@ -9,14 +9,6 @@
 
 namespace ostlin {
 
-bool IsReady(const Ostlin& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
-bool OpponentAlive(const Ostlin& t) {
-    return t.target && t.target->hp > 0;
-}
-
 void SpawnPair(Ostlin& t, std::int16_t id, float heading, float speed, float part, float x, float y,
                float flashX, float flashY) {
     constexpr float kFlashPart = 4.0f;

@@ -50,12 +50,10 @@ inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
 // The story programs' difficulty tables and random offsets come from the kit.
 using fighter_kit::ByDifficulty;
+using fighter_kit::OpponentStanding;
 using fighter_kit::Roll;
 using fighter_kit::StoryCpuDifficulty;
-
-// Ready for the story program: the story stand or the stand.
-bool IsReady(const Ostlin& t);
-bool OpponentAlive(const Ostlin& t);
+using fighter_kit::StoryIdle;
 
 // The story step and timer.
 inline std::int16_t& StoryStep(Ostlin& t) {

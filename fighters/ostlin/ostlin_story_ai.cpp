@@ -39,7 +39,7 @@ void StoryJump(Ostlin& t, std::int16_t action, float vx, float vy, float gravity
 // The opening of every pattern: the phase start, once per story flag (the flag goes when a
 // knock-out ends the phase).
 bool StartPhase(Ostlin& t) {
-    if (StoryStep(t) != 0 || t.storyFlag || !IsReady(t)) return false;
+    if (StoryStep(t) != 0 || t.storyFlag || !StoryIdle(t)) return false;
     StoryTimer(t) = kPhaseTimer;
     Start(t, kPhaseStart, 1);
     return true;
@@ -47,7 +47,7 @@ bool StartPhase(Ostlin& t) {
 
 // With the opponent down, steps 2 go back to 1; true when the step may go on.
 bool OpponentStillUp(Ostlin& t) {
-    if (OpponentAlive(t)) return true;
+    if (OpponentStanding(t)) return true;
     StoryStep(t) = 1;
     return false;
 }
@@ -60,12 +60,12 @@ void PatternA(Ostlin& t) {
         StoryTimer(t) = kPhaseTimer;
     }
     if (StartPhase(t)) return;
-    const bool ready = IsReady(t);
+    const bool ready = StoryIdle(t);
     if (StoryStep(t) == 2 && OpponentStillUp(t)) {
         if (ready) Start(t, kSpikeBarrage, 3);
         return;
     }
-    if (!OpponentAlive(t) || !ready) return;
+    if (!OpponentStanding(t) || !ready) return;
     switch (StoryStep(t)) {
         case 1:
             t.FaceOpponent();
@@ -94,12 +94,12 @@ void StartPose(Ostlin& t) {
 void PatternB(Ostlin& t) {
     if (t.storyFlag && t.IsInHitStun()) StoryStep(t) = 1;
     if (StartPhase(t)) return;
-    const bool ready = IsReady(t);
+    const bool ready = StoryIdle(t);
     if (StoryStep(t) == 2 && OpponentStillUp(t)) {
         if (ready) StartPose(t);
         return;
     }
-    if (!OpponentAlive(t) || !ready) return;
+    if (!OpponentStanding(t) || !ready) return;
     switch (StoryStep(t)) {
         case 1:
             t.FaceOpponent();
@@ -126,14 +126,14 @@ void PatternC(Ostlin& t) {
     if (StartPhase(t)) return;
     if (StoryStep(t) == 1) {
         if (t.action == kHover) StoryStep(t) = 2;
-        if (IsReady(t)) {
+        if (StoryIdle(t)) {
             t.FaceOpponent();
             Start(t, kHover, 2);
             StoryTimer(t) = kHoverTimer;
             return;
         }
     }
-    if (StoryStep(t) == 2 && OpponentAlive(t) && t.action == kHover && StoryTimer(t) <= 0) {
+    if (StoryStep(t) == 2 && OpponentStanding(t) && t.action == kHover && StoryTimer(t) <= 0) {
         t.SetAction(kBombVolleys);
     }
 }

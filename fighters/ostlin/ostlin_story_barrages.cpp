@@ -114,7 +114,7 @@ void AimedVolley(Ostlin& t, const Barrage& b) {
 
 // Glides on while the opponent stands, else falls.
 void GlideOrFall(Ostlin& t) {
-    t.SetAction(OpponentAlive(t) ? kGlide : kFall);
+    t.SetAction(OpponentStanding(t) ? kGlide : kFall);
 }
 
 void UpdateBarrage(Ostlin& t, const Barrage& b) {

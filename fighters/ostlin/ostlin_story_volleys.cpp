@@ -55,7 +55,7 @@ void EndGlide(Ostlin& t) {
         }
         return;
     }
-    if (!OpponentAlive(t)) {
+    if (!OpponentStanding(t)) {
         t.SetAction(kFall);
     } else if (StoryTimer(t) >= kStormAfterPhase) {
         StartStorm(t);

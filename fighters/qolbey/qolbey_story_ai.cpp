@@ -11,6 +11,8 @@ namespace {
 namespace story_ai_local {
 
 using namespace qolbey;
+using fighter_kit::OpponentStanding;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kLastPattern = 11;
 constexpr std::uint16_t kCardsPerGroup = 4;
@@ -20,14 +22,6 @@ constexpr std::int16_t kDeclarationTimer = 600;
 constexpr float kNearOpponent = 300.0f;
 
 enum class Group { kRing, kFans, kBeam };
-
-bool Ready(const Qolbey& t) {
-    return t.action == kStand || t.action == kStoryStand;
-}
-
-bool OpponentStanding(const Qolbey& t) {
-    return t.target && t.target->hp > 0;
-}
 
 // Step 1 or 2 at even odds (the draw above 50 picks 2).
 std::int16_t DrawStep() {
@@ -81,7 +75,7 @@ void RunPattern(Qolbey& t, Group group) {
         t.aiStep() = DrawStep();
         t.aiTimer() = 0;
     }
-    const bool ready = Ready(t);
+    const bool ready = StoryIdle(t);
     if (t.aiStep() == 0) {
         if (t.storyFlag == 0 && ready) {
             t.aiTimer() = kDeclarationTimer;

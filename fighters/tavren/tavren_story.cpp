@@ -18,10 +18,6 @@ Point EmissionPoint(const Tavren& t) {
     return {at.x, at.y};
 }
 
-bool IsStoryIdle(const Tavren& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
 void SprayChargeParticles(Tavren& t, std::int32_t until) {
     ::SprayChargeParticles(t, until, kChargeParticles);
 }

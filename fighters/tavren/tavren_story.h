@@ -55,17 +55,16 @@ inline constexpr int kDifficultyCount = fighter_kit::kStoryDifficultyCount;
 
 // The story programs' difficulty tables and random offsets come from the kit.
 using fighter_kit::ByDifficulty;
+using fighter_kit::OpponentStanding;
 using fighter_kit::Roll;
 using fighter_kit::StoryCpuDifficulty;
+using fighter_kit::StoryIdle;
 
 // The emission point of the fighter's current frame: ex ahead along the facing, ey down.
 struct Point {
     float x, y;
 };
 Point EmissionPoint(const Tavren& t);
-
-// Idle for the story programs: the story stand or the stand.
-bool IsStoryIdle(const Tavren& t);
 
 // The charge particles 970 around the emission point, every even tick of the part while
 // it is at most `until`.

@@ -19,10 +19,6 @@ constexpr float kLongHop = 5.0f;
 constexpr float kLeapSpeedY = 20.0f;
 constexpr float kLeapGravity = 0.5f;
 
-bool OpponentStanding(const Tavren& t) {
-    return t.target && t.target->hp > 0;
-}
-
 void Declare(Tavren& t) {
     AiTimer(t) = kDeclaredTimer;
     t.SetAction(kStoryDeclaration);
@@ -55,12 +51,12 @@ void HopAndFan(Tavren& t) {
         StoryStep(t) = static_cast<std::int16_t>(RandomInt(2) + 1);
         AiTimer(t) = kDeclaredTimer;
     }
-    if (StoryStep(t) == 0 && !t.storyFlag && IsStoryIdle(t)) {
+    if (StoryStep(t) == 0 && !t.storyFlag && StoryIdle(t)) {
         AiValue(t) = 0;
         Declare(t);
         return;
     }
-    if (StoryStep(t) == 1 && OpponentStanding(t) && IsStoryIdle(t)) {
+    if (StoryStep(t) == 1 && OpponentStanding(t) && StoryIdle(t)) {
         Hop(t);
         return;
     }
@@ -69,7 +65,7 @@ void HopAndFan(Tavren& t) {
         StoryStep(t) = 1;
         return;
     }
-    if (!IsStoryIdle(t)) return;
+    if (!StoryIdle(t)) return;
     if (AiValue(t) < kFansBeforeLeap) {
         ++AiValue(t);
         t.FaceOpponent();
@@ -99,11 +95,11 @@ void Repeat(Tavren& t, const RepeatedPattern& pattern) {
         StoryStep(t) = 1;
         AiTimer(t) = kRecoveredTimer;
     }
-    if (StoryStep(t) == 0 && !t.storyFlag && IsStoryIdle(t)) {
+    if (StoryStep(t) == 0 && !t.storyFlag && StoryIdle(t)) {
         Declare(t);
         return;
     }
-    if (StoryStep(t) == 1 && IsStoryIdle(t)) {
+    if (StoryStep(t) == 1 && StoryIdle(t)) {
         t.FaceOpponent();
         t.SetAction(pattern.action);
         StoryStep(t) = 1;

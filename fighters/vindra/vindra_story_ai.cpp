@@ -11,6 +11,8 @@ namespace {
 namespace story_ai {
 
 using namespace vindra;
+using fighter_kit::OpponentStanding;
+using fighter_kit::StoryIdle;
 
 constexpr std::int16_t kRingsLast = 3;
 constexpr std::int16_t kBurstsLast = 7;
@@ -26,14 +28,6 @@ constexpr float kRightEnd = 1220.0f;
 constexpr float kLeftEnd = 60.0f;
 constexpr float kWalkSpeed = 6.0f;
 
-bool Idle(const Vindra& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
-bool OpponentStanding(const Vindra& t) {
-    return t.target && t.target->hp > 0;
-}
-
 void Start(Vindra& t, std::int16_t action, std::int16_t step) {
     t.SetAction(action);
     t.aiStep() = step;
@@ -41,7 +35,7 @@ void Start(Vindra& t, std::int16_t action, std::int16_t step) {
 
 // Step 0, idle: the declaration, once per card.
 void Open(Vindra& t) {
-    if (t.aiStep() == 0 && Idle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
+    if (t.aiStep() == 0 && StoryIdle(t)) fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration);
 }
 
 // The jump of 711 and 721: a random drift of -3 to 2, a rise of 12 to 14 (drawn in that order).
@@ -78,7 +72,7 @@ void Walk(Vindra& t) {
 // Patterns 0-3: a ring standing (710) or from a jump (711), then a walk; over again.
 void Rings(Vindra& t) {
     Open(t);
-    if (t.aiStep() == 1 && OpponentStanding(t) && Idle(t)) {
+    if (t.aiStep() == 1 && OpponentStanding(t) && StoryIdle(t)) {
         t.FaceOpponent();
         if (RandomInt(100) <= 50) {
             Start(t, kStoryRing, 2);
@@ -86,7 +80,7 @@ void Rings(Vindra& t) {
             StoryJump(t, kStoryJumpingRing, 2);
         }
     }
-    if (t.aiStep() == 2 && OpponentStanding(t) && Idle(t)) {
+    if (t.aiStep() == 2 && OpponentStanding(t) && StoryIdle(t)) {
         t.FaceOpponent();
         Walk(t);
     }
@@ -100,19 +94,19 @@ void Rings(Vindra& t) {
 // Patterns 4-7: the burst, the jumping fans, a wait, the vanish; over again.
 void Bursts(Vindra& t) {
     Open(t);
-    if (t.aiStep() == 1 && Idle(t)) {
+    if (t.aiStep() == 1 && StoryIdle(t)) {
         Start(t, kStoryBurst, 2);
         t.FaceOpponent();
     }
-    if (t.aiStep() == 2 && Idle(t)) {
+    if (t.aiStep() == 2 && StoryIdle(t)) {
         StoryJump(t, kStoryJumpingFans, 3);
         t.FaceOpponent();
     }
-    if (t.aiStep() == 3 && Idle(t)) {
+    if (t.aiStep() == 3 && StoryIdle(t)) {
         t.aiTimer() = WaitBeforeVanish();
         t.aiStep() = 4;
     }
-    if (t.aiStep() == 4 && t.aiTimer() <= 0 && Idle(t)) {
+    if (t.aiStep() == 4 && t.aiTimer() <= 0 && StoryIdle(t)) {
         Start(t, kStoryVanish, 1);
         t.FaceOpponent();
     }
@@ -121,15 +115,15 @@ void Bursts(Vindra& t) {
 // Patterns 8-15: a story time stop (730 or 740), a wait, the vanish; over again.
 void TimeStops(Vindra& t, std::int16_t timeStop) {
     Open(t);
-    if (t.aiStep() == 1 && Idle(t)) {
+    if (t.aiStep() == 1 && StoryIdle(t)) {
         Start(t, timeStop, 2);
         t.FaceOpponent();
     }
-    if (t.aiStep() == 2 && Idle(t)) {
+    if (t.aiStep() == 2 && StoryIdle(t)) {
         t.aiTimer() = WaitBeforeVanish();
         t.aiStep() = 3;
     }
-    if (t.aiStep() == 3 && t.aiTimer() <= 0 && Idle(t)) {
+    if (t.aiStep() == 3 && t.aiTimer() <= 0 && StoryIdle(t)) {
         Start(t, kStoryVanish, 1);
         t.FaceOpponent();
     }

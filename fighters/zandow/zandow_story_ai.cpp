@@ -7,6 +7,8 @@
 namespace {
 
 using namespace zandow;
+using fighter_kit::OpponentStanding;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kRockfallLast = 7;
 constexpr std::uint16_t kConvergeLast = 11;
@@ -18,14 +20,6 @@ constexpr std::uint16_t kCpuPatternLast = 255;
 // The stage's edges a walk backs away from.
 constexpr float kLeftWall = 180.0f;
 constexpr float kRightWall = 1100.0f;
-
-bool Idle(const Zandow& t) {
-    return t.action == kStoryStand || t.action == kStand;
-}
-
-bool OpponentStanding(const Zandow& t) {
-    return t.target && t.target->hp > 0;
-}
 
 void Start(Zandow& t, std::int16_t action, std::int16_t step) {
     t.SetAction(action);
@@ -121,7 +115,7 @@ bool Converge(Zandow& t) {
 // The pattern's step of this frame, taken only when idle (and for the attacking steps only
 // while the opponent still stands); true when a step was taken.
 bool TakeStep(Zandow& t, std::uint16_t pattern) {
-    if (!Idle(t)) return false;
+    if (!StoryIdle(t)) return false;
     if (t.aiStep() == 0 && fighter_kit::DeclareStoryCardOnce(t, kStoryDeclaration)) {
         return true;
     }

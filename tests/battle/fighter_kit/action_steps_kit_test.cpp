@@ -257,6 +257,40 @@ TEST_F(ActionStepsKitTest, AStoryCardIsDeclaredOnlyOnce) {
     }
 }
 
+// A story program moves only from the two stands, and aims only at an opponent still up.
+TEST_F(ActionStepsKitTest, AStoryProgramMovesFromTheStandsAtAnOpponentStillUp) {
+    struct Case {
+        std::int16_t action;
+        bool idle;
+    };
+    for (const Case& c : {Case{common_action::kStand, true}, Case{common_action::kStoryStand, true},
+                          Case{10, false}, Case{kTestMove, false}}) {
+        SCOPED_TRACE(c.action);
+        fighter_->action = c.action;
+        EXPECT_EQ(StoryIdle(*fighter_), c.idle);
+    }
+    TestFighter opponent(PlayerSettings{}, nullptr);
+    struct Opponent {
+        const char* name;
+        Character* target;
+        std::int16_t hp;
+        bool standing;
+    };
+    const Opponent opponents[] = {
+        {"none", nullptr, 0, false},
+        {"up", &opponent, 1, true},
+        {"knocked out", &opponent, 0, false},
+        {"below zero", &opponent, -5, false},
+    };
+    for (const Opponent& o : opponents) {
+        SCOPED_TRACE(o.name);
+        opponent.hp = o.hp;
+        fighter_->target = o.target;
+        EXPECT_EQ(OpponentStanding(*fighter_), o.standing);
+    }
+    fighter_->target = nullptr;
+}
+
 // The signed draw is RandomInt's number, word for word, so negated or subtracted from it
 // stays in the range the programs mean (-RandomInt(20) - 80 on the unsigned word does not).
 TEST(RollSignedTest, DrawsRandomIntsNumberAsASignedInt) {
