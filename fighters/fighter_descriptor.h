@@ -57,6 +57,11 @@ struct FighterDescriptor {
     // The spell actions of that table the module only sets up (the common code runs them,
     // no declaration): the suite plays every other built one.
     std::span<const std::int16_t> setUpOnlySpells;
+    // The spell actions of that table the module does not build yet (no program, no
+    // sequence: the card starts nothing). The suite holds every other one built and each of
+    // these unbuilt, so a spell left out of the action table fails instead of being passed
+    // over, and a spell built since leaves this list.
+    std::span<const std::int16_t> unbuiltSpells;
 };
 
 // Every built fighter module, in character-id order.

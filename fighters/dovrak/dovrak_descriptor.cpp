@@ -37,6 +37,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

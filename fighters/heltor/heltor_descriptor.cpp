@@ -20,6 +20,10 @@ std::vector<ActionIdRange> ScriptedActions() {
 // The spell cards 215 and 219 start actions Heltor only sets up.
 constexpr std::int16_t kSetUpOnlySpells[] = {kSpellSetUpOnly15, kSpellSetUpOnly19};
 
+// The spells of the card table with neither a program nor a sequence: their cards start
+// nothing.
+constexpr std::int16_t kUnbuiltSpells[] = {609, 614, 616, 617, 618};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -36,6 +40,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = kSetUpOnlySpells,
+        .unbuiltSpells = kUnbuiltSpells,
     };
     return descriptor;
 }

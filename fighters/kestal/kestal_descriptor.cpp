@@ -38,6 +38,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = kDeclaredAfterSpending,
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

@@ -20,6 +20,10 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The spells of the card table with neither a program nor a sequence: their cards start
+// nothing.
+constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 607, 608, 612};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -36,6 +40,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kLuddraBackdrop.picture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = kUnbuiltSpells,
     };
     return descriptor;
 }

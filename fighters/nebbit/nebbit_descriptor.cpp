@@ -38,6 +38,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

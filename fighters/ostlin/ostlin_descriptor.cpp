@@ -25,6 +25,10 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The spells of the card table with neither a program nor a sequence: their cards start
+// nothing.
+constexpr std::int16_t kUnbuiltSpells[] = {609, 611, 612, 614, 615, 616, 617, 618, 619};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -41,6 +45,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellCardBackdrop.picture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = kUnbuiltSpells,
     };
     return descriptor;
 }

@@ -36,6 +36,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

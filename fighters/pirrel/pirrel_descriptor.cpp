@@ -39,6 +39,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kPirrelBackdrop.picture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

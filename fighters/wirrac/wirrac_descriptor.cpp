@@ -24,6 +24,10 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The spells of the card table with neither a program nor a sequence: their cards start
+// nothing.
+constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 604, 605, 607, 608, 609, 657, 659};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -40,6 +44,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = kUnbuiltSpells,
     };
     return descriptor;
 }

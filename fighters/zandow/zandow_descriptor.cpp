@@ -48,6 +48,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kZandowBackdrop.picture,
         .setUpOnlySpells = {},
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/character/character_ex.h"
@@ -20,6 +21,9 @@ class FighterConformance : public ::testing::WithParamInterface<const FighterDes
 
     static const FighterDescriptor& Module() { return *GetParam(); }
     bool HasSequence(int id) const { return fighter->sequenceMap->count(id) != 0; }
+    static bool Unbuilt(std::int16_t spell) {
+        return std::ranges::find(Module().unbuiltSpells, spell) != Module().unbuiltSpells.end();
+    }
 };
 
 // The test name of a module: its folder word.

@@ -23,8 +23,8 @@ TEST_P(SpellDeclaration, EachBuiltSpellPlayedFromItsCardDeclaresOnce) {
         for (const bool air : {false, true}) {
             const std::int16_t spell = air ? row.air : row.ground;
             if (spell == fighter_kit::kNoAction || (air && spell == row.ground)) continue;
-            // A spell not built yet has no sequence: its card starts nothing.
-            if (!Module().hasAction(spell) || !HasSequence(spell)) continue;
+            // A spell not built yet starts nothing (ModuleTables holds the list honest).
+            if (Unbuilt(spell)) continue;
             if (std::ranges::find(Module().setUpOnlySpells, spell) !=
                 Module().setUpOnlySpells.end()) {
                 continue;
