@@ -11,7 +11,9 @@ namespace morvath_story_ai_local {
 
 using namespace morvath;
 using fighter_kit::ByDifficulty;
+using fighter_kit::OpponentStanding;
 using fighter_kit::RollSigned;
+using fighter_kit::StoryIdle;
 
 constexpr std::uint16_t kOrbRingPatternLast = 3;
 constexpr std::uint16_t kTurretPatternLast = 7;
@@ -21,21 +23,13 @@ constexpr std::uint16_t kStrikePatternLast = 19;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 
-bool Free(const Morvath& t) {
-    return t.action == kStand || t.action == kStoryStand;
-}
-
-bool OpponentStanding(const Morvath& t) {
-    return t.target && t.target->hp > 0;
-}
-
 // The declared card stays declared while the fighter has health left.
 bool DeclaredAndHit(Morvath& t) {
     return t.storyFlag != 0 && t.IsInHitStun();
 }
 
 bool Opening(Morvath& t) {
-    return t.aiStep() == 0 && t.storyFlag == 0 && Free(t);
+    return t.aiStep() == 0 && t.storyFlag == 0 && StoryIdle(t);
 }
 
 // 1, or 2 on a draw above 50.
@@ -61,7 +55,7 @@ void OrbRingPattern(Morvath& t) {
         t.aiStep() = StepOneOrTwo();
         return;
     }
-    if (!Free(t) || !OpponentStanding(t)) return;
+    if (!StoryIdle(t) || !OpponentStanding(t)) return;
     if (t.aiStep() == 1) {
         t.aiStep() = 2;
         t.SetAction(kStoryOrbRing);
@@ -83,7 +77,7 @@ void TurretPattern(Morvath& t) {
         t.aiStep() = 1;
         return;
     }
-    if (t.aiStep() == 1 && Free(t) && OpponentStanding(t)) t.SetAction(kStoryTurrets);
+    if (t.aiStep() == 1 && StoryIdle(t) && OpponentStanding(t)) t.SetAction(kStoryTurrets);
 }
 
 // Patterns 8-11: the card's flight 730 whenever the fighter is free on the floor. The flight
@@ -100,7 +94,7 @@ void FlightPattern(Morvath& t) {
         t.aiStep() = 1;
         return;
     }
-    if (t.aiStep() == 1 && OpponentStanding(t) && Free(t) && t.IsOnGround()) {
+    if (t.aiStep() == 1 && OpponentStanding(t) && StoryIdle(t) && t.IsOnGround()) {
         t.FaceOpponent();
         t.SetAction(kStoryCardFlight);
         t.aiStep() = 1;
@@ -145,13 +139,13 @@ void GatheringPattern(Morvath& t) {
         t.aiStep() = StepOneOrTwo();
         return;
     }
-    if (t.aiStep() == 1 && Free(t)) {
+    if (t.aiStep() == 1 && StoryIdle(t)) {
         t.aiStep() = 2;
         t.SetAction(kStoryGathering);
         return;
     }
     SwitchTheGathering(t);
-    if (t.aiStep() == 2 && Free(t) && OpponentStanding(t) && t.aiTimer() <= 0) {
+    if (t.aiStep() == 2 && StoryIdle(t) && OpponentStanding(t) && t.aiTimer() <= 0) {
         t.FaceOpponent();
         t.aiTimer() = static_cast<std::int16_t>(RollSigned(120) + 60);
         HopTowardCentre(t, kGatheringHop);
@@ -183,7 +177,7 @@ void StrikePattern(Morvath& t) {
         }
         t.aiTimer() = static_cast<std::int16_t>(timer);
     }
-    if (t.aiStep() == 1 && Free(t)) t.SetAction(kStoryPatternRush);
+    if (t.aiStep() == 1 && StoryIdle(t)) t.SetAction(kStoryPatternRush);
 }
 
 }  // namespace morvath_story_ai_local
