@@ -72,6 +72,7 @@ const Wirrac::ActionTable& Wirrac::Actions() {
     using namespace wirrac;
     static const ActionTable table{
         MovementActions(),   NormalAttackActions(), AirAttackActions(),  BulletAttackActions(),
-        RingAttackActions(), SkillSlot0Actions(),   SkillSlot2Actions(), SpellActions()};
+        RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(), SkillSlot1Actions(),
+        SkillSlot2Actions(), SpellActions()};
     return table;
 }

@@ -56,8 +56,14 @@ std::span<const Wirrac::Entry> AirAttackActions();
 std::span<const Wirrac::Entry> BulletAttackActions();
 std::span<const Wirrac::Entry> RingAttackActions();
 
-// The skills of slot 0 built so far: the ground wave 500-503 (wirrac_skills_slot0.cpp).
+// The skills of slot 0: the ground wave 500-503 and the rubble 505 / 506
+// (wirrac_skills_slot0.cpp), the thrown blade 510 / 511 and its catch 514
+// (wirrac_skills_blade.cpp).
 std::span<const Wirrac::Entry> SkillSlot0Actions();
+std::span<const Wirrac::Entry> BladeSkillActions();
+// The skills of slot 1 built so far: the falling stones 520-523 and the tethered anchors
+// 525-529 (wirrac_skills_slot1.cpp).
+std::span<const Wirrac::Entry> SkillSlot1Actions();
 // The skills of slot 2 built so far: the beam emitter 540-543 (wirrac_skills_slot2.cpp).
 std::span<const Wirrac::Entry> SkillSlot2Actions();
 // The spell cards built so far: the long waves 600, the ground shock 603 and the armour 606,

@@ -66,6 +66,22 @@ void RingOfBullets(Wirrac& t, float cx, float cy) {
     t.PlayCharacterSound(kSoundRing);
 }
 
+void SplashBothWays(Wirrac& t, float x, float y) {
+    for (const std::int8_t facing : {t.facing, static_cast<std::int8_t>(-t.facing)}) {
+        fighter_kit::Effect(t, kEffectWaveSplash, x, y, facing, kLayerBack);
+    }
+}
+
+bool AirSkillLanded(Wirrac& t) {
+    if (t.part != 0) return false;
+    t.vy -= t.gravity;
+    if (!t.IsLanding()) return false;
+    fighter_kit::PutOnFloor(t);
+    t.StopMotion();
+    t.NextPart();
+    return true;
+}
+
 void HeldAura(Wirrac& t) {
     fighter_kit::Spawn(t, kObjectAura, t.x, t.y, kLayerBack, {0.0f, 0.0f, kAuraHeld});
 }

@@ -32,6 +32,11 @@ void PayShot(Wirrac& t, std::int32_t spirit, std::int16_t delay, std::int32_t ga
 // The ten pairs of ring bullets 801 (a shot and its flash) on a circle of 80 about
 // (cx, cy), with sound 1.
 void RingOfBullets(Wirrac& t, float cx, float cy);
+// The splash 127 at (x, y) facing forward and one facing back, behind the fighters.
+void SplashBothWays(Wirrac& t, float x, float y);
+// The fall of an air skill's part 0: vy -= gravity; on landing the fighter stops on the
+// floor and goes on to its landing part 1. True when it landed (the frame's program stops).
+bool AirSkillLanded(Wirrac& t);
 // The held aura 848 under the fighter, behind it, as a cast begins.
 void HeldAura(Wirrac& t);
 

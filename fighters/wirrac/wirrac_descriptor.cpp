@@ -10,14 +10,17 @@ namespace {
 
 // The runs enter every attack, skill, spell and card action the input starts (the spin 310, the
 // chain's third link 322 and the air hop 409 have no input: their programs wait for whatever sets
-// them).
+// them; the blade's catch 514 is started by the blade coming home).
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalAttackActions(), AirAttackActions(), BulletAttackActions(), RingAttackActions(),
-          SkillSlot0Actions(), SkillSlot2Actions(), SpellActions()}) {
+    for (const auto& group : {NormalAttackActions(), AirAttackActions(), BulletAttackActions(),
+                              RingAttackActions(), SkillSlot0Actions(), BladeSkillActions(),
+                              SkillSlot1Actions(), SkillSlot2Actions(), SpellActions()}) {
         for (const Wirrac::Entry& entry : group) {
-            if (entry.first == 310 || entry.first == 322 || entry.first == 409) continue;
+            if (entry.first == 310 || entry.first == 322 || entry.first == 409 ||
+                entry.first == 514) {
+                continue;
+            }
             ranges.push_back({entry.first, entry.last});
         }
     }

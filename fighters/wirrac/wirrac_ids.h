@@ -19,6 +19,10 @@ inline constexpr std::int16_t kForwardDash = 200;
 inline constexpr std::int16_t kObjectBullet = 800;
 inline constexpr std::int16_t kObjectRingBullet = 801;
 inline constexpr std::int16_t kObjectWave = 810;
+inline constexpr std::int16_t kObjectRubble = 811;
+inline constexpr std::int16_t kObjectBlade = 812;
+inline constexpr std::int16_t kObjectStone = 815;
+inline constexpr std::int16_t kObjectShard = 816;
 inline constexpr std::int16_t kObjectEmitter = 820;
 inline constexpr std::int16_t kObjectAura = 848;
 inline constexpr std::int16_t kObjectLongWave = 850;
@@ -42,6 +46,7 @@ inline constexpr float kArmourDustPart = 1.0f;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectWaveSplash = 127;
 
 // Shared sounds.
 inline constexpr int kSoundSwing = 27;
@@ -53,6 +58,7 @@ inline constexpr int kSoundBullet = 0;
 inline constexpr int kSoundRing = 1;
 inline constexpr int kSoundStamp = 2;
 inline constexpr int kSoundWave = 10;
+inline constexpr int kSoundStoneDrop = 11;
 inline constexpr int kSoundEmitter = 13;
 
 // Buttons as the attacks read them (index into heldCounts).

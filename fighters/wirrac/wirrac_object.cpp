@@ -4,7 +4,8 @@
 
 const WirracObject::ActionTable& WirracObject::Actions() {
     using namespace wirrac;
-    static const ActionTable table{BulletObjects(),  EffectObjects(), SkillObjects(),
-                                   EmitterObjects(), SpellObjects(),  ShockObjects()};
+    static const ActionTable table{
+        BulletObjects(), EffectObjects(), SkillObjects(),   RubbleObjects(), BladeObjects(),
+        StoneObjects(),  ShardObjects(),  EmitterObjects(), SpellObjects(),  ShockObjects()};
     return table;
 }

@@ -60,6 +60,21 @@ void EnterDebris(WirracObject& o) {
     o.values[1] = static_cast<float>(fighter_kit::RollSigned(20) - 10);
 }
 
+bool RunBouncingDebris(WirracObject& o, std::int32_t fade) {
+    o.rotationZ += o.values[1];
+    o.vy -= 0.25f;
+    if (o.vy < 0.0f && o.y <= object_kit::FloorUnder(o)) o.vy *= -0.75f;
+    if (Fades(o, fade, fade)) return false;
+    object_kit::Move(o);
+    return true;
+}
+
+bool RunImpact(WirracObject& o) {
+    if (o.partTicks <= 2) return true;
+    object_kit::Die(o);
+    return false;
+}
+
 void PutFloorMask(WirracObject& o) {
     constexpr float kMaskScale = 10.0f;
     o.CreateMaskSprite(kObjectFloorMask);

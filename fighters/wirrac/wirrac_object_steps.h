@@ -28,6 +28,11 @@ float RandomSign();
 bool RunDust(WirracObject& o, float rise);
 // The debris set-up: a size of its own, thrown once along its heading, a spin of -10..9.
 void EnterDebris(WirracObject& o);
+// Debris that falls 0.25 a tick, spinning, bounces off the floor (three quarters of its
+// speed back up) and fades by `fade`. False when it faded away.
+bool RunBouncingDebris(WirracObject& o, std::int32_t fade);
+// The invisible impact that hits for three ticks. False when it ended.
+bool RunImpact(WirracObject& o);
 // The floor mask 990, ten times its size, at the object's place and facing: what the
 // object draws below the floor is cut away.
 void PutFloorMask(WirracObject& o);

@@ -6,6 +6,7 @@
 #include "battle/stage_services.h"
 #include "fighters/wirrac/wirrac_ids.h"
 #include "fighters/wirrac/wirrac_object_steps.h"
+#include "fighters/wirrac/wirrac_stage_spray.h"
 
 namespace {
 namespace wirrac_shock_objects_local {
@@ -36,32 +37,11 @@ void EnterShock(Object& o) {
     }
 }
 
-// One row of the stage spray: `count` pieces `spacing` apart, each up to `spread` further and
-// 20 - up to 40 high.
-struct SprayRow {
-    int count;
-    float spacing;
-    std::uint32_t spread;
-    std::int16_t part;
-    std::uint32_t speeds;  // debris: speed base + up to this (dust: 0)
-    float speed;
-};
-constexpr SprayRow kStageSpray[] = {{22, 60.0f, 40, kDust, 0, 20.0f},
-                                    {14, 90.0f, 60, 2, 10, 5.0f},
-                                    {10, 120.0f, 100, 3, 8, 4.0f},
-                                    {8, 160.0f, 120, 4, 6, 3.0f}};
-
-void StageSpray(Object& o) {
-    for (const SprayRow& row : kStageSpray) {
-        for (int i = 0; i < row.count; ++i) {
-            const float x = row.spacing * static_cast<float>(i) + DrawF(row.spread);
-            const float y = 20.0f - DrawF(40);
-            const bool dust = row.part == kDust;
-            const float angle = dust ? DrawF(360) : -DrawF(90) - 45.0f;
-            const float speed = dust ? row.speed : DrawF(row.speeds) + row.speed;
-            Spawn(o, kObjectShock, x, y, o.facing, kLayerFront, angle, speed, row.part);
-        }
-    }
+void Spray(Object& o) {
+    StageSpray([&o](const SprayPiece& piece) {
+        Spawn(o, kObjectShock, piece.x, piece.y, o.facing, kLayerFront, piece.angle, piece.speed,
+              piece.part);
+    });
 }
 
 // The impact under the opponent when it stands exactly on the floor.
@@ -91,29 +71,19 @@ bool RunTimeline(Object& o) {
     if (tick >= 420 && tick <= 510 && tick % 10 == 0) {
         StrikeUnderOpponent(o, kImpact);
         if (((tick - 420) / 10) % 2 == 0) {
-            StageSpray(o);
+            Spray(o);
             o.Owner().PlayCharacterSound(kSoundQuake);
             ShakeCamera(10.0f);
         }
     }
     if (tick == 520) {
         StrikeUnderOpponent(o, kLastImpact);
-        StageSpray(o);
+        Spray(o);
         o.Owner().PlayCharacterSound(kSoundHeavyQuake);
         ShakeCamera(20.0f);
         Die(o);
         return false;
     }
-    return true;
-}
-
-// Debris falls and bounces off the floor, fading by 15.
-bool RunDebris(Object& o) {
-    o.rotationZ += o.values[1];
-    o.vy -= 0.25f;
-    if (o.vy < 0.0f && o.y <= FloorUnder(o)) o.vy *= -0.75f;
-    if (Fades(o, 15, 15)) return false;
-    Move(o);
     return true;
 }
 
@@ -125,11 +95,9 @@ bool RunShockPart(Object& o) {
             return RunDust(o, 0.25f);
         case kImpact:
         case kLastImpact:
-            if (o.partTicks <= 2) return true;
-            Die(o);
-            return false;
+            return RunImpact(o);
         default:
-            return RunDebris(o);
+            return RunBouncingDebris(o, 15);
     }
 }
 

@@ -28,8 +28,6 @@ void EnterSpell(Wirrac& t) {
     t.hitResult = 0;
 }
 
-constexpr std::int32_t kEffectWaveSplash = 127;
-
 // 600: declares at 0:8 and sends the two long waves at 0:10.
 void UpdateWaveSpell(Wirrac& t) {
     ShowSpellBackdrop(t, kSpellBackdrop);
@@ -52,8 +50,7 @@ void UpdateShockSpell(Wirrac& t) {
     if (FrameStarted(t, 0, 8)) DeclareSpell(t, {0.0f, 190.0f}, DeclareOrder::kFreezeFirst);
     if (!FrameStarted(t, 0, 11)) return;
     Spawn(t, kObjectShock, t.x, t.y, kLayerFront, {0.0f, 10.0f, 0.0f});
-    Effect(t, kEffectWaveSplash, t.x, t.y, t.facing, kLayerBack);
-    Effect(t, kEffectWaveSplash, t.x, t.y, static_cast<std::int8_t>(-t.facing), kLayerBack);
+    SplashBothWays(t, t.x, t.y);
     ShakeCamera(3.0f);
     t.PlayCharacterSound(kSoundWave);
     for (int k = 0; k < 8; ++k) {

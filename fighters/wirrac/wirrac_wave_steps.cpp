@@ -68,9 +68,7 @@ bool RunWavePart(WirracObject& o, const GroundWaveNumbers& wave) {
         case kDust:
             return RunDust(o, 0.25f);
         case kImpact:
-            if (o.partTicks <= 2) return true;
-            Die(o);
-            return false;
+            return RunImpact(o);
         default:
             o.rotationZ += o.values[1];
             o.vy -= 0.25f;
