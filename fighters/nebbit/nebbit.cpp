@@ -54,6 +54,7 @@ const Nebbit::ActionTable& Nebbit::Actions() {
     static const ActionTable table{MovementActions(),   OwnMovementActions(), NormalAttackActions(),
                                    AirAttackActions(),  NormalShotBActions(), NormalShotCActions(),
                                    SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
-                                   RowActions(),        SpellActions(),       StanceSpellActions()};
+                                   SkillSlot3Actions(), RowActions(),         SpellActions(),
+                                   StanceSpellActions()};
     return table;
 }

@@ -68,6 +68,9 @@ std::span<const Nebbit::Entry> SkillSlot1Actions();
 // The skills of slot 2: the strike from above 540/541, the falling strike 545/546, its
 // follow-up 547 and the steerable beam 550/551 (nebbit_skills_slot2.cpp).
 std::span<const Nebbit::Entry> SkillSlot2Actions();
+// The skills of slot 3: the charged shot 560-563, the homing volleys 565-568 and the
+// spinning bar 570-573 (nebbit_skills_slot3.cpp).
+std::span<const Nebbit::Entry> SkillSlot3Actions();
 // Action 599, a row of bursts (nebbit_skill_row.cpp).
 std::span<const Nebbit::Entry> RowActions();
 // The spell cards 600-606, 611, 650 and 661 and the card actions 695 and 696

@@ -133,15 +133,7 @@ bool RunTrailCarrier(Object& o) {
         o.y = o.parentObject->y + dy;
         return false;
     }
-    SetAlpha(o, 0);
-    o.counters[0] = static_cast<std::int16_t>(o.counters[0] - 5);
-    if (o.counters[0] <= 0) {
-        Die(o);
-        return true;
-    }
-    SetTrailMode(o, 0, 1);
-    o.SetRibbonTrailAlpha(static_cast<std::uint8_t>(o.counters[0]));
-    return false;
+    return FadeOrphanedTrail(o);
 }
 
 // Bounces off the floor (only moving down and about to reach it), hitting again 3 frames

@@ -8,14 +8,20 @@
 namespace nebbit {
 namespace {
 
-// The runs enter every attack, spell and card action the input starts (the spin 310, the chain
-// opener 320 and the air hop 409 have no input: their programs wait for whatever sets them).
+// The runs enter every attack, skill, spell and card action the input starts (the spin 310,
+// the chain opener 320, the air hop 409 and the follow-up 547 have no input: their programs
+// wait for whatever sets them).
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), AirAttackActions(), NormalShotBActions(),
-                              NormalShotCActions(), SkillSlot0Actions(), SpellActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), AirAttackActions(), NormalShotBActions(), NormalShotCActions(),
+          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
+          SpellActions(), StanceSpellActions()}) {
         for (const Nebbit::Entry& entry : group) {
-            if (entry.first == 310 || entry.first == 320 || entry.first == 409) continue;
+            if (entry.first == 310 || entry.first == 320 || entry.first == 409 ||
+                entry.first == 547) {
+                continue;
+            }
             ranges.push_back({entry.first, entry.last});
         }
     }

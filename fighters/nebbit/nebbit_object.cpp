@@ -4,10 +4,10 @@
 
 const NebbitObject::ActionTable& NebbitObject::Actions() {
     using namespace nebbit;
-    static const ActionTable table{ShotObjects(),      BulletObjects(),      EffectObjects(),
-                                   SkillObjects(),     SkillShotObjects(),   ChargedShotObjects(),
-                                   SkillDropObjects(), BeamObjects(),        RowSparkObjects(),
-                                   SpellObjects(),     SpellStrikeObjects(), SpellShotObjects(),
-                                   SpellStarObjects(), SpellFieldObjects()};
+    static const ActionTable table{
+        ShotObjects(),        BulletObjects(),      EffectObjects(),     SkillObjects(),
+        SkillShotObjects(),   ChargedShotObjects(), HomingShotObjects(), BarObjects(),
+        SkillDropObjects(),   BeamObjects(),        RowSparkObjects(),   SpellObjects(),
+        SpellStrikeObjects(), SpellShotObjects(),   SpellStarObjects(),  SpellFieldObjects()};
     return table;
 }

@@ -36,9 +36,13 @@ std::span<const NebbitObject::Entry> SkillDropObjects();
 std::span<const NebbitObject::Entry> BeamObjects();
 // The spark 807 of action 599 (nebbit_row_spark_objects.cpp).
 std::span<const NebbitObject::Entry> RowSparkObjects();
-// The charged shot 813 of skills 560-563 (nebbit_charged_shot_objects.cpp): so far its flare
-// (part 7), which the aimed shot 856 throws.
+// The slot 3 skills' objects: the charged shot 813 of skills 560-563, whose flare the aimed
+// shot 856 throws too (nebbit_charged_shot_objects.cpp); the homing shots 818 of skills
+// 565-568 (nebbit_homing_shot_objects.cpp); the spinning bar 823 of skills 570-573
+// (nebbit_bar_objects.cpp).
 std::span<const NebbitObject::Entry> ChargedShotObjects();
+std::span<const NebbitObject::Entry> HomingShotObjects();
+std::span<const NebbitObject::Entry> BarObjects();
 // The spells' objects: the bursting shot 850 (nebbit_spell_objects.cpp); the strike 852
 // and the orb 853 (nebbit_spell_strike_objects.cpp); the aimed shot 856 and the spiral
 // shots 860 (nebbit_spell_shot_objects.cpp); the star 861 (nebbit_spell_star_objects.cpp);

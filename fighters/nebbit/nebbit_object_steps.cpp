@@ -103,4 +103,16 @@ void SetTrailMode(NebbitObject& o, std::uint8_t record, std::int8_t drop) {
     o.ribbonTrail->shrinkStep = drop;
 }
 
+bool FadeOrphanedTrail(NebbitObject& o) {
+    object_kit::SetAlpha(o, 0);
+    o.counters[0] = static_cast<std::int16_t>(o.counters[0] - 5);
+    if (o.counters[0] <= 0) {
+        object_kit::Die(o);
+        return true;
+    }
+    SetTrailMode(o, 0, 1);
+    o.SetRibbonTrailAlpha(static_cast<std::uint8_t>(o.counters[0]));
+    return false;
+}
+
 }  // namespace nebbit

@@ -49,5 +49,8 @@ namespace nebbit {
 
 // With a ribbon trail: its recording flag and the points it sheds a frame.
 void SetTrailMode(NebbitObject& o, std::uint8_t record, std::int8_t drop);
+// A trail carrier whose shot is gone: hidden, its trail no longer recording and shrinking
+// while its alpha (the first work counter, from 255) falls by 5 a frame; true once it ended.
+bool FadeOrphanedTrail(NebbitObject& o);
 
 }  // namespace nebbit
