@@ -61,8 +61,8 @@ std::span<const Wirrac::Entry> RingAttackActions();
 // (wirrac_skills_blade.cpp).
 std::span<const Wirrac::Entry> SkillSlot0Actions();
 std::span<const Wirrac::Entry> BladeSkillActions();
-// The skills of slot 1 built so far: the falling stones 520-523 and the tethered anchors
-// 525-529 (wirrac_skills_slot1.cpp).
+// The skills of slot 1: the falling stones 520-523, the tethered anchors 525-529 and the
+// planted block 530 / 531 (wirrac_skills_slot1.cpp).
 std::span<const Wirrac::Entry> SkillSlot1Actions();
 // The skills of slot 2 built so far: the beam emitter 540-543 (wirrac_skills_slot2.cpp).
 std::span<const Wirrac::Entry> SkillSlot2Actions();

@@ -28,22 +28,11 @@ constexpr std::int16_t kMultiHit = 4;
 constexpr std::int16_t kSmallMultiHit = 5;
 constexpr std::int16_t kHeavy = 6;
 
-// The pair of flashes a bullet starts with.
 void FlashPair(Object& o) {
-    SpawnHere(o, kObjectBullet, 0.0f, 0.0f, 2.0f);
-    SpawnHere(o, kObjectBullet, 0.0f, 0.0f, 3.0f);
+    wirrac::FlashPair(o, kObjectBullet);
 }
-
-// `count` pieces of debris (parts 7 and 8) thrown up around the object.
 void DebrisBurst(Object& o, int count) {
-    for (int k = 0; k < count; ++k) {
-        const float angle = -DrawF(180);
-        const float speed = 5.0f + DrawF(7);
-        const float part = 7.0f + DrawF(2);
-        const float y = o.y + 10.0f - DrawF(20);
-        const float x = o.x + 10.0f - DrawF(20);
-        Spawn(o, kObjectBullet, x, y, o.facing, kLayerFront, angle, speed, part);
-    }
+    wirrac::DebrisBurst(o, kObjectBullet, count, 7);
 }
 
 void EnterBullet(Object& o) {
@@ -148,12 +137,9 @@ bool RunBulletPart(Object& o) {
             Move(o);
             return true;
         case kFlash:
-            ScaleUp(o, -0.005f);
-            return o.frame < 1 || !Fades(o, 20, 21, kRedAndGreen);
+            return RunFlash(o);
         case kRingFlash:
-            o.values[0] = std::min(o.values[0] + 6.0f, 90.0f);
-            ScaleUp(o, CosDeg(o.values[0]) * 0.2f + 0.01f);
-            return !Fades(o, 10, 11, kRedAndGreen);
+            return RunRingFlash(o);
         case kMultiHit:
         case kSmallMultiHit:
             return RunMultiHit(o);

@@ -23,6 +23,7 @@ inline constexpr std::int16_t kObjectRubble = 811;
 inline constexpr std::int16_t kObjectBlade = 812;
 inline constexpr std::int16_t kObjectStone = 815;
 inline constexpr std::int16_t kObjectShard = 816;
+inline constexpr std::int16_t kObjectBlock = 817;
 inline constexpr std::int16_t kObjectEmitter = 820;
 inline constexpr std::int16_t kObjectAura = 848;
 inline constexpr std::int16_t kObjectLongWave = 850;

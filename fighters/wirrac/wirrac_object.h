@@ -28,11 +28,13 @@ std::span<const WirracObject::Entry> EffectObjects();
 std::span<const WirracObject::Entry> SkillObjects();
 // The ground shock 811 (wirrac_rubble_objects.cpp), the thrown blade 812
 // (wirrac_blade_objects.cpp), the falling stones 815 (wirrac_stone_objects.cpp) and the
-// orbiting shards 816 (wirrac_shard_objects.cpp).
+// orbiting shards 816 (wirrac_shard_objects.cpp) and the planted block 817
+// (wirrac_block_objects.cpp).
 std::span<const WirracObject::Entry> RubbleObjects();
 std::span<const WirracObject::Entry> BladeObjects();
 std::span<const WirracObject::Entry> StoneObjects();
 std::span<const WirracObject::Entry> ShardObjects();
+std::span<const WirracObject::Entry> BlockObjects();
 // The beam emitter 820, its beams, glows and rings (wirrac_emitter_objects.cpp).
 std::span<const WirracObject::Entry> EmitterObjects();
 // The spells' objects: the long wave 850 and the armour aura and its dust and flashes 856

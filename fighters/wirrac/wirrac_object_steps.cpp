@@ -5,6 +5,7 @@
 #include "battle/fighter_kit/action_steps.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "effects/mask_sprite.h"
+#include "engine/core/cos_table.h"
 #include "fighters/wirrac/wirrac_ids.h"
 
 namespace wirrac {
@@ -73,6 +74,34 @@ bool RunImpact(WirracObject& o) {
     if (o.partTicks <= 2) return true;
     object_kit::Die(o);
     return false;
+}
+
+void FlashPair(WirracObject& o, std::int16_t id) {
+    SpawnHere(o, id, 0.0f, 0.0f, 2.0f);
+    SpawnHere(o, id, 0.0f, 0.0f, 3.0f);
+}
+
+bool RunFlash(WirracObject& o) {
+    object_kit::ScaleUp(o, -0.005f);
+    return o.frame < 1 || !Fades(o, 20, 21, kRedAndGreen);
+}
+
+bool RunRingFlash(WirracObject& o) {
+    o.values[0] = std::min(o.values[0] + 6.0f, 90.0f);
+    object_kit::ScaleUp(o, CosDeg(o.values[0]) * 0.2f + 0.01f);
+    return !Fades(o, 10, 11, kRedAndGreen);
+}
+
+void DebrisBurst(WirracObject& o, std::int16_t id, int count, std::uint32_t speeds) {
+    using object_kit::DrawF;
+    for (int k = 0; k < count; ++k) {
+        const float angle = -DrawF(180);
+        const float speed = 5.0f + DrawF(speeds);
+        const float part = 7.0f + DrawF(2);
+        const float y = o.y + 10.0f - DrawF(20);
+        const float x = o.x + 10.0f - DrawF(20);
+        object_kit::Spawn(o, id, x, y, o.facing, kLayerFront, angle, speed, part);
+    }
 }
 
 void PutFloorMask(WirracObject& o) {

@@ -33,6 +33,15 @@ void EnterDebris(WirracObject& o);
 bool RunBouncingDebris(WirracObject& o, std::int32_t fade);
 // The invisible impact that hits for three ticks. False when it ended.
 bool RunImpact(WirracObject& o);
+// The pair of flashes `id` parts 2 and 3 at the object, and their programs (the flash
+// shrinks and, from its frame 1, fades by 20; the ring flash swells ever slower and fades by
+// 10; both redden as they fade). False when it faded away.
+void FlashPair(WirracObject& o, std::int16_t id);
+bool RunFlash(WirracObject& o);
+bool RunRingFlash(WirracObject& o);
+// `count` pieces of debris `id` (parts 7 and 8) thrown up around the object at 5 + up to
+// `speeds` - 1; each piece drawn heading, speed, part, then y, then x.
+void DebrisBurst(WirracObject& o, std::int16_t id, int count, std::uint32_t speeds);
 // The floor mask 990, ten times its size, at the object's place and facing: what the
 // object draws below the floor is cut away.
 void PutFloorMask(WirracObject& o);

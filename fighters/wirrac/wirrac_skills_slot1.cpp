@@ -2,7 +2,8 @@
 // 815 dropped from high above on either side of the fighter, and their air form 522 / 523;
 // the tethered anchors 525 (card 105), four shards 816 set circling the fighter for as long
 // as the tether runs, and the follow-ups that command them while it runs, 526 / 528 shooting
-// one at the opponent and 527 / 529 rolling them all forward as a ring.
+// one at the opponent and 527 / 529 rolling them all forward as a ring; the planted block
+// 530 / 531 (card 109), a block 817 taken in hand and thrown down into the floor.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
@@ -18,6 +19,8 @@ constexpr std::int8_t kStoneSkillIndex = 1;
 constexpr std::int8_t kTetherSkillIndex = 5;
 constexpr float kStoneHeight = 1000.0f;
 constexpr int kSoundTether = 16;
+constexpr std::int8_t kBlockSkillIndex = 9;
+constexpr float kBlockHeld = 1.0f;
 
 void EnterStones(Wirrac& t) {
     t.StopMotion();
@@ -145,10 +148,28 @@ void UpdateAirFollowUp(Wirrac& t) {
     if (FrameStarted(t, 0, 13)) t.gravity = 0.5f;
 }
 
+void EnterBlock(Wirrac& t) {
+    t.StopMotion();
+    t.skillSlot = kBlockSkillIndex;
+}
+
+// The block in hand at 0:1 (531's a variant of its own), paid for at 0:10.
+void UpdateBlock(Wirrac& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kBlockSkillIndex;
+    if (StepEnds(t, kStand)) return;
+    if (FrameStarted(t, 0, 1)) {
+        const float variant = t.action == 531 ? 1.0f : 0.0f;
+        SpawnAt(t, kObjectBlock, FramePointPosition(t, kEffectPoint),
+                {0.0f, 0.0f, kBlockHeld, variant});
+    }
+    if (FrameStarted(t, 0, 10)) PayShot(t, 200, 120, 50);
+}
+
 constexpr Wirrac::Entry kWirracSkillsSlot1[] = {
     {520, 521, EnterStones, UpdateStones},         {522, 523, EnterAirStones, UpdateAirStones},
     {525, 525, EnterTether, UpdateTether},         {526, 527, EnterTether, UpdateFollowUp},
-    {528, 529, EnterAirTether, UpdateAirFollowUp},
+    {528, 529, EnterAirTether, UpdateAirFollowUp}, {530, 531, EnterBlock, UpdateBlock},
 };
 
 }  // namespace wirrac_skills_slot1_local
