@@ -6,6 +6,7 @@
 #include "battle/pattern/character_frame_data.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/pirrel/pirrel_ids.h"
+#include "fighters/pirrel/pirrel_story.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ const Pirrel::ActionTable& Pirrel::Actions() {
     static const ActionTable table{
         MovementActions(),   HitReactionActions(), NormalStrikeActions(), NormalVolleyActions(),
         NormalShotActions(), SkillSlot0Actions(),  SkillSlot1Actions(),   SkillSlot2Actions(),
-        SkillSlot3Actions(), SpellActions(),       SpellCardActions(),    StoryMoveActions()};
+        SkillSlot3Actions(), SpellActions(),       SpellCardActions(),    StoryMoveActions(),
+        StoryAttackActions()};
     return table;
 }

@@ -92,7 +92,7 @@ std::span<const Pirrel::Entry> SpellActions();
 
 // The spell cards 602-611, 652 and 655 (pirrel_spells_cards.cpp).
 std::span<const Pirrel::Entry> SpellCardActions();
-// The scripted moves 795, 797 and 798 (pirrel_story_moves.cpp).
+// The story moves 700-709 and the scripted moves 795, 797 and 798 (pirrel_story_moves.cpp).
 std::span<const Pirrel::Entry> StoryMoveActions();
 // The spell cards of the input step (pirrel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -22,6 +22,13 @@ void FromMirrorImages(const Pirrel& t, float dx, Shoot&& shoot) {
     if (t.mirrorCount >= 1) shoot(t.x + t.facing * (t.mirrorOffset + dx));
     if (t.mirrorCount == 2) shoot(t.x + t.facing * (dx - t.mirrorOffset));
 }
+// The beam fan's set-up (525-528 and the story fan 726): the skill frame, stopped, the
+// widening and the hum counters cleared (pirrel_skills_slot1.cpp).
+void EnterBeamFan(Pirrel& t);
+// The fan widens by action value 1, which slows by 0.2 a frame down to `slowest`.
+void WidenFan(Pirrel& t, float slowest);
+// The opponent stands in front of the fighter, strictly between the fan's two edges.
+bool InsideFan(const Pirrel& t);
 // The vanishing of a teleport: the fighter's sprite and alpha level to 0.
 void Vanish(Pirrel& t);
 

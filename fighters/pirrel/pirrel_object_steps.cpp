@@ -49,8 +49,9 @@ bool ReHit(PirrelObject& o, std::int32_t limit) {
     return true;
 }
 
-bool BurstFlash(PirrelObject& o, std::int8_t hits, std::int32_t limit) {
+bool BurstFlash(PirrelObject& o, std::int8_t hits, std::int32_t limit, FlashClash clash) {
     constexpr std::int32_t kLostClash = 4;
+    constexpr std::int32_t kSurvivedClash = 8;
     if (o.frame == 0) {
         if (o.scaleX < 1.0f) {
             ScaleUp(o, 0.2f);
@@ -63,7 +64,11 @@ bool BurstFlash(PirrelObject& o, std::int8_t hits, std::int32_t limit) {
         if (o.counters[1] == 1) SetScale(o, o.partTicks % 2 == 1 ? 1.1f : 1.0f);
     }
     o.CheckGrazed(0);
-    if (o.hitResult == kLostClash) o.hitsLeft = 0;
+    if (clash == FlashClash::kLostDisarms) {
+        if (o.hitResult == kLostClash) o.hitsLeft = 0;
+    } else if (o.hitResult == kLostClash || o.hitResult == kSurvivedClash) {
+        o.counters[0] = static_cast<std::int16_t>(limit);
+    }
     if (o.hitsLeft > 0) ReHit(o, limit);
     if (o.frame == 0 && o.hitsLeft == 0 && o.scaleX >= 1.0f) o.SetFrame(1);
     if (o.frame == 1) {
@@ -101,8 +106,9 @@ bool FadeDarkeningBelow(PirrelObject& o, std::int32_t step, std::int32_t below) 
     return FadeOutDarkening(o, step, 0x0000FFFF);
 }
 
-bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow) {
-    o.params[1] = std::max(floor, o.params[1] - 0.5f);
+bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow,
+               float slowing) {
+    o.params[1] = std::max(floor, o.params[1] - slowing);
     HeadAlongParams(o);
     Move(o);
     ScaleUp(o, 0.05f);
@@ -136,6 +142,32 @@ void EnterRingPiece(PirrelObject& o) {
 void EnterPuff(PirrelObject& o) {
     SetScale(o, 0.8f + DrawF(40) * 0.01f);
     o.rotationZ = DrawF(360);
+}
+
+void EnterBurstPiece(PirrelObject& o) {
+    switch (o.part) {
+        case 1:
+            SetScale(o, 0.2f);
+            break;
+        case 2:
+            SetScale(o, 1.0f + DrawF(100) * 0.01f);
+            break;
+        case 3:
+            EnterPuff(o);
+            break;
+        case 4:
+            EnterRingPiece(o);
+            break;
+        case 5:
+            o.rotationZ = DrawF(360);
+            break;
+        case 6:
+        case 7:
+            EnterSpinningDebris(o, 0.1f, 15);
+            break;
+        default:
+            break;
+    }
 }
 
 bool FlySpark(PirrelObject& o, float floor, std::int32_t fadeFrom) {

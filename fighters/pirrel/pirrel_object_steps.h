@@ -24,9 +24,13 @@ void SpawnHere(PirrelObject& o, std::int16_t action, float p0, float p1, float p
 // While a contact result stands, counter 0 counts; past `limit` the result clears (the
 // object may hit again) and true.
 bool ReHit(PirrelObject& o, std::int32_t limit);
+// What a clash does to a burst flash: a lost one disarms it, or any clash (lost or survived)
+// lets it strike again on the next frame.
+enum class FlashClash { kLostDisarms, kRearmsNextFrame };
 // The burst flash: grows to full size armed with `hits`, pulses, re-arms every `limit` + 1
 // frames, and once its hits are spent shrinks away in frame 1. True when it ended.
-bool BurstFlash(PirrelObject& o, std::int8_t hits, std::int32_t limit);
+bool BurstFlash(PirrelObject& o, std::int8_t hits, std::int32_t limit,
+                FlashClash clash = FlashClash::kLostDisarms);
 // The spinning debris set-up: a random turn and tilt, a spin and a growth (from `growthBase`
 // by hundredths up to `growthSteps`), and a random size.
 void EnterSpinningDebris(PirrelObject& o, float growthBase, std::uint32_t growthSteps);
@@ -35,15 +39,20 @@ void EnterSpinningDebris(PirrelObject& o, float growthBase, std::uint32_t growth
 bool SpinningDebris(PirrelObject& o, float spinDecay, float growthDecay, bool reverse);
 // Fades by `step` (green and blue too), ending below `below`; true when it ended.
 bool FadeDarkeningBelow(PirrelObject& o, std::int32_t step, std::int32_t below);
-// Smoke puff: slows to `floor` along its heading, grows by 0.05 and fades by `fade` (green
-// and blue too; ended below `endBelow`). True when it ended.
-bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow);
+// Smoke puff: slows by `slowing` a frame to `floor` along its heading, grows by 0.05 and
+// fades by `fade` (green and blue too; ended below `endBelow`). True when it ended.
+bool SmokePuff(PirrelObject& o, float floor, std::int32_t fade, std::int32_t endBelow,
+               float slowing = 0.5f);
 // Ring: turns by 10, grows by 0.25 and fades by 10 (green and blue too), ending below 11.
 bool Ring(PirrelObject& o);
 // Blink: halves its size every frame and ends once the part has run more than `lastTick`.
 bool Blink(PirrelObject& o, std::int32_t lastTick);
 // Glow growth: grows by `step` and fades by `fade`. True when it ended.
 bool GlowGrowth(PirrelObject& o, float step, std::int32_t fade);
+// The set-ups of the pieces of a homing shot's burst, by part: 1 the flash (small), 2 a
+// spark (a random size), 3 a puff, 4 a ring piece, 5 a blink (a random turn), 6 and 7
+// spinning debris; other parts keep the entry's defaults.
+void EnterBurstPiece(PirrelObject& o);
 // The set-ups of a ring piece (a random size, tilted by the heading) and of a puff.
 void EnterRingPiece(PirrelObject& o);
 void EnterPuff(PirrelObject& o);
@@ -52,5 +61,14 @@ void EnterPuff(PirrelObject& o);
 bool FlySpark(PirrelObject& o, float floor, std::int32_t fadeFrom);
 // A trail puff 35 behind along `heading`, flying back out at 10 in part `puffPart`.
 void DropTrailPuff(PirrelObject& o, float heading, float puffPart);
+
+// The parts of the bullet 800 that other shots share (pirrel_shot_objects.cpp): five sparks
+// 800 sprayed about; the muzzle flash's set-up (the shot sound, a random turn and size, the
+// sparks); a spark's frame (false when it ended); the glow's frame, a frame ahead of its
+// parent shot (false when the shot is gone).
+void SprayBulletSparks(PirrelObject& o);
+void EnterMuzzleFlash(PirrelObject& o);
+bool FlyBulletSpark(PirrelObject& o);
+bool FollowBullet(PirrelObject& o);
 
 }  // namespace pirrel

@@ -15,14 +15,6 @@ using namespace pirrel;
 using Object = PirrelObject;
 
 // 800 ---------------------------------------------------------------------------------
-constexpr std::int16_t kSparkPart = 2;
-
-void SprayBulletSparks(Object& o) {
-    for (int i = 0; i < 5; ++i) {
-        const float heading = DrawF(360);
-        SpawnHere(o, kObjectBullet, heading, 10.0f + DrawF(15), kSparkPart);
-    }
-}
 
 void EnterBullet(Object& o) {
     EnsureParams(o, 3);
@@ -36,10 +28,7 @@ void EnterBullet(Object& o) {
             o.AttachRibbonTrail(kObjectTrail, 10.0f, 5, 1, 2);
             break;
         case 1:
-            o.Owner().PlayCharacterSound(2);
-            o.rotationZ = DrawF(360);
-            SetScale(o, 0.8f + DrawF(20) * 0.1f);
-            SprayBulletSparks(o);
+            EnterMuzzleFlash(o);
             break;
         case 2:
             SetScale(o, 0.5f + DrawF(50) * 0.01f);
@@ -68,35 +57,6 @@ bool FlyBullet(Object& o) {
         return false;
     }
     Move(o);
-    return true;
-}
-
-bool FlyBulletSpark(Object& o) {
-    ScaleUp(o, -0.01f);
-    if ((o.scaleX < 0.5f || o.partTicks > 10) && FadeOut(o, 10)) return false;
-    if (o.scaleX <= 0.0f || Alpha(o) == 0) {
-        Die(o);
-        return false;
-    }
-    o.params[1] = std::max(1.0f, o.params[1] - 1.25f);
-    HeadAlongParams(o);
-    if (EndsOffStage(o)) return false;
-    Move(o);
-    return true;
-}
-
-// The glow stands a frame ahead of its bullet and goes with it.
-bool FollowBullet(Object& o) {
-    const Object* bullet = o.parent;
-    if (!bullet) {
-        Die(o);
-        return false;
-    }
-    o.facing = bullet->facing;
-    o.rotationZ = bullet->rotationZ;
-    SetAlpha(o, Alpha(*bullet));
-    o.x = bullet->x + bullet->vx * o.facing;
-    o.y = bullet->y + bullet->vy;
     return true;
 }
 
@@ -288,6 +248,50 @@ constexpr Object::Entry kShotObjectsEntries[] = {
 }  // namespace
 
 namespace pirrel {
+
+void SprayBulletSparks(PirrelObject& o) {
+    constexpr float kSparkPart = 2.0f;
+    for (int i = 0; i < 5; ++i) {
+        const float heading = DrawF(360);
+        SpawnHere(o, kObjectBullet, heading, 10.0f + DrawF(15), kSparkPart);
+    }
+}
+
+void EnterMuzzleFlash(PirrelObject& o) {
+    o.Owner().PlayCharacterSound(2);
+    o.rotationZ = DrawF(360);
+    SetScale(o, 0.8f + DrawF(20) * 0.1f);
+    SprayBulletSparks(o);
+}
+
+bool FlyBulletSpark(PirrelObject& o) {
+    ScaleUp(o, -0.01f);
+    if ((o.scaleX < 0.5f || o.partTicks > 10) && FadeOut(o, 10)) return false;
+    if (o.scaleX <= 0.0f || Alpha(o) == 0) {
+        Die(o);
+        return false;
+    }
+    o.params[1] = std::max(1.0f, o.params[1] - 1.25f);
+    HeadAlongParams(o);
+    if (EndsOffStage(o)) return false;
+    Move(o);
+    return true;
+}
+
+// The glow stands a frame ahead of its bullet and goes with it.
+bool FollowBullet(PirrelObject& o) {
+    const PirrelObject* bullet = o.parent;
+    if (!bullet) {
+        Die(o);
+        return false;
+    }
+    o.facing = bullet->facing;
+    o.rotationZ = bullet->rotationZ;
+    SetAlpha(o, Alpha(*bullet));
+    o.x = bullet->x + bullet->vx * o.facing;
+    o.y = bullet->y + bullet->vy;
+    return true;
+}
 
 std::span<const PirrelObject::Entry> ShotObjects() {
     return kShotObjectsEntries;

@@ -27,33 +27,13 @@ void EnterHomingShot(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kHomingIndex;
     GotoStartPart(o);
-    switch (o.part) {
-        case 0:
-            o.hitsLeft = 1;
-            o.rotationZ = o.params[0];
-            break;
-        case 1:
-        case 8:
-            SetScale(o, 0.2f);
-            break;
-        case 2:
-            SetScale(o, 1.0f + DrawF(100) * 0.01f);
-            break;
-        case 3:
-            EnterPuff(o);
-            break;
-        case 4:
-            EnterRingPiece(o);
-            break;
-        case 5:
-            o.rotationZ = DrawF(360);
-            break;
-        case 6:
-        case 7:
-            EnterSpinningDebris(o, 0.1f, 15);
-            break;
-        default:
-            break;
+    if (o.part == 0) {
+        o.hitsLeft = 1;
+        o.rotationZ = o.params[0];
+    } else if (o.part == 8) {
+        SetScale(o, 0.2f);
+    } else {
+        EnterBurstPiece(o);
     }
 }
 

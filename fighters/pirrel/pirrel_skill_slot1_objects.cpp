@@ -1,6 +1,7 @@
 // The objects of the slot 1 skills: the lance 815 held at the fighter's hand (and its glow),
 // the beam fan 816 (its two edges, the aiming sweeps, the marker and the strike at the
-// opponent, sparks) and the rolling disc 817 (a small and a large disc, afterimages).
+// opponent, sparks) with the story fan 912 that only shows, and the rolling disc 817 (a small
+// and a large disc, afterimages).
 #include <algorithm>
 
 #include "battle/collision/hit_result.h"
@@ -9,6 +10,7 @@
 #include "fighters/pirrel/pirrel.h"
 #include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_object_steps.h"
+#include "fighters/pirrel/pirrel_story.h"
 
 namespace {
 
@@ -99,16 +101,21 @@ void UpdateLance(Object& o) {
 // 816 ---------------------------------------------------------------------------------
 constexpr std::int8_t kFanIndex = 5;
 
+// The story fan 912 shows the fan and never hits.
+bool Strikes(const Object& o) {
+    return o.action == kObjectBeamFan;
+}
+
 void EnterBeamFan(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = kFanIndex;
+    if (Strikes(o)) o.skillSlot = kFanIndex;
     o.rotationZ = o.params[0];
     GotoStartPart(o);
     if (o.part == 0 || o.part == 4) {
-        o.hitsLeft = 1;
+        if (Strikes(o)) o.hitsLeft = 1;
         o.scaleX = 35.0f;
     }
-    if (o.part == 1) o.hitsLeft = 7;
+    if (o.part == 1 && Strikes(o)) o.hitsLeft = 7;
 }
 
 // The beam stands at the fan's root while the fan aims (the owner's parts 0 and 1) or, for
@@ -118,7 +125,7 @@ bool StandAtFanRoot(Object& o, bool firing) {
     const bool inPart = firing ? owner.part == 2 : owner.part <= 1;
     if (!inPart) return false;
     float up = 0.0f;
-    if (owner.action == 525 || owner.action == 526) {
+    if (owner.action == 525 || owner.action == 526 || owner.action == kStoryBeamFan) {
         up = 110.0f;
     } else if (owner.action == 527 || owner.action == 528) {
         up = 140.0f;
@@ -138,8 +145,10 @@ float FanSide(const Object& o) {
 // has fired.
 bool FanEdge(Object& o) {
     if (o.frame == 1) return !FadeOutDarkening(o, 10, 0x0000FFFF);
-    o.hitResult = 0;
-    o.hitsLeft = 1;
+    if (Strikes(o)) {
+        o.hitResult = 0;
+        o.hitsLeft = 1;
+    }
     if (!StandAtFanRoot(o, false)) {
         o.NextFrame();
         return false;
@@ -155,6 +164,15 @@ bool FanStrike(Object& o) {
     ReHit(o, 2);
     if (o.partTicks % 5 == 0) SpawnHere(o, kObjectBeamFan, DrawF(360), 0.0f, 2.0f);
     if (o.hitsLeft > 0 && o.partTicks < 30 && OwnerIn(o, 525, 528)) return true;
+    Die(o);
+    return false;
+}
+
+// The story fan's marker stays at the opponent while the fan strikes (the owner's part 2
+// of 726); false when it ended.
+bool StoryFanMarks(Object& o) {
+    const Pirrel& owner = o.Owner();
+    if (owner.action == kStoryBeamFan && owner.part == 2) return true;
     Die(o);
     return false;
 }
@@ -175,7 +193,9 @@ void UpdateBeamFan(Object& o) {
             goesOn = !FadeDarkeningBelow(o, 20, 20);
             break;
         case 3:
-            if (!StandAtFanRoot(o, true)) {
+            if (!Strikes(o)) {
+                goesOn = StoryFanMarks(o);
+            } else if (!StandAtFanRoot(o, true)) {
                 Die(o);
                 goesOn = false;
             }
@@ -291,6 +311,7 @@ void UpdateRollingDisc(Object& o) {
 constexpr Object::Entry kSkillSlot1ObjectsEntries[] = {
     {kObjectLance, kObjectLance, EnterLance, UpdateLance},
     {kObjectBeamFan, kObjectBeamFan, EnterBeamFan, UpdateBeamFan},
+    {kObjectStoryBeamFan, kObjectStoryBeamFan, EnterBeamFan, UpdateBeamFan},
     {kObjectRollingDisc, kObjectRollingDisc, EnterRollingDisc, UpdateRollingDisc},
 };
 

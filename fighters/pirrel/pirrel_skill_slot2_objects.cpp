@@ -1,7 +1,8 @@
 // The fields and the orb: the stealth field 820 and the mirror field 821 of the slot 2 skills
 // (they open, keep the fighter's stealth or mirror hold alive while the opponent stands
-// inside them, ripple and close), the stealth spell's field 861 (shown while the stealth
-// timer runs) and the orb 822 gathered at the fighter's hand.
+// inside them, ripple and close), the story opponent's mirror field 911 (the same, drifting
+// toward the opponent above the lowest difficulty), the stealth spell's field 861 (shown
+// while the stealth timer runs) and the orb 822 gathered at the fighter's hand.
 #include <cmath>
 
 #include "battle/object/actions/object_program_kit.h"
@@ -9,6 +10,7 @@
 #include "fighters/pirrel/pirrel.h"
 #include "fighters/pirrel/pirrel_ids.h"
 #include "fighters/pirrel/pirrel_object_steps.h"
+#include "fighters/pirrel/pirrel_story.h"
 
 namespace {
 
@@ -24,12 +26,20 @@ bool SpellField(const Object& o) {
     return o.action == kObjectSpellStealthField;
 }
 
+bool StoryField(const Object& o) {
+    return o.action == kObjectStoryMirrorField;
+}
+
 void EnterField(Object& o) {
     EnsureParams(o, 3);
-    if (!SpellField(o)) {
+    if (!SpellField(o) && !StoryField(o)) {
         o.skillSlot = o.action == kObjectStealthField ? kStealthFieldIndex : kMirrorFieldIndex;
     }
     GotoStartPart(o);
+    // The story field drifts toward the opponent's body as it was when the field opened.
+    if (StoryField(o) && o.part == 0 && o.target) {
+        o.values[1] = -Atan2Deg(o.target->y + 100.0f - o.y, (o.target->x - o.x) * o.facing);
+    }
     if (o.part == 3) {
         SetScale(o, o.params[0] - (SpellField(o) ? 1.0f : 0.3f));
         SetAlpha(o, 0);
@@ -66,9 +76,10 @@ void HoldField(Object& o) {
     if (over) o.NextPart();
 }
 
-// The skill fields close when their owner is hit, the spell's field when its owner is down.
+// The skill fields close when their owner is hit, the spell's and the story's when their
+// owner is down.
 bool FieldCloses(const Object& o) {
-    if (SpellField(o)) return o.part != 2 && o.Owner().hp <= 0;
+    if (SpellField(o) || StoryField(o)) return o.part != 2 && o.Owner().hp <= 0;
     return o.part <= 1 && o.Owner().IsInHitStun();
 }
 
@@ -84,6 +95,10 @@ void UpdateField(Object& o) {
             break;
         case 1:
             HoldField(o);
+            if (StoryField(o) && fighter_kit::StoryCpuDifficulty() != 0) {
+                o.SetVelocityPolar(o.values[1], 3.0f);
+                Move(o);
+            }
             break;
         case 2:
             goesOn = !FadeOut(o, 10);
@@ -176,6 +191,7 @@ void UpdateOrb(Object& o) {
 constexpr Object::Entry kSkillSlot2ObjectsEntries[] = {
     {kObjectStealthField, kObjectMirrorField, EnterField, UpdateField},
     {kObjectSpellStealthField, kObjectSpellStealthField, EnterField, UpdateField},
+    {kObjectStoryMirrorField, kObjectStoryMirrorField, EnterField, UpdateField},
     {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
 };
 

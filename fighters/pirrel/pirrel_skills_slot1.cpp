@@ -75,13 +75,6 @@ void UpdateLance(Pirrel& t) {
 // 525-528 -----------------------------------------------------------------------------
 constexpr std::int8_t kFanIndex = 5;
 
-void EnterFan(Pirrel& t) {
-    EnterSlot1(t, kFanIndex, SkillMotion::kStop);
-    t.actionValues[0] = 0.0f;
-    t.actionCounter() = 0;
-    t.actionCounters[1] = 0;
-}
-
 // The air forms nearly stop where they are and hang without gravity.
 void EnterAirFan(Pirrel& t) {
     EnterSkillFrame(t, kFanIndex, SkillMotion::kTenth);
@@ -97,17 +90,6 @@ bool CButtonFan(std::int16_t action) {
     return action == 526 || action == 528;
 }
 
-// The opponent stands in front of the fighter, strictly between the fan's two edges.
-bool InsideFan(const Pirrel& t, float spread) {
-    if (!t.target) return false;
-    const float dx = t.target->x - t.x;
-    if (t.facing * dx <= 0.0f) return false;
-    const float d = std::abs(dx);
-    const float low = t.y + d * TanDeg(-spread);
-    const float high = t.y + d * TanDeg(spread);
-    return t.target->y > std::min(low, high) && t.target->y < std::max(low, high);
-}
-
 // The fan's strike on the tick after part 2 began: a marker at the opponent at a random
 // angle, and the hit itself when the opponent is inside the fan.
 void StrikeWithFan(Pirrel& t) {
@@ -117,8 +99,7 @@ void StrikeWithFan(Pirrel& t) {
     const float y = t.target->y + 100.0f;
     Spawn(t, kObjectBeamFan, x, y, kLayerFront, {angle, 0.0f, 3.0f});
     t.PlayCharacterSound(kSoundFanStrike);
-    if (InsideFan(t, t.spreadAngle))
-        Spawn(t, kObjectBeamFan, x, y, kLayerFront, {angle, 0.0f, 1.0f});
+    if (InsideFan(t)) Spawn(t, kObjectBeamFan, x, y, kLayerFront, {angle, 0.0f, 1.0f});
 }
 
 void UpdateFan(Pirrel& t) {
@@ -128,10 +109,7 @@ void UpdateFan(Pirrel& t) {
     const float up = air ? 140.0f : 110.0f;
     BeginSkillUpdate(t, !air, kFanIndex);
     ReleaseClearsHold(t, SkillButton(t.action));
-    if (t.actionValues[0] > 0.0f) {
-        t.spreadAngle += t.actionValues[0];
-        t.actionValues[0] = std::max(c ? 0.25f : 0.125f, t.actionValues[0] - 0.2f);
-    }
+    WidenFan(t, c ? 0.25f : 0.125f);
     if (air) {
         t.vy -= t.gravity;
         if (t.IsLanding()) {
@@ -270,7 +248,7 @@ void UpdateAirDisc(Pirrel& t) {
 }
 
 constexpr Pirrel::Entry kSkillsSlot1Entries[] = {
-    {520, 521, EnterLance, UpdateLance}, {525, 526, EnterFan, UpdateFan},
+    {520, 521, EnterLance, UpdateLance}, {525, 526, EnterBeamFan, UpdateFan},
     {527, 528, EnterAirFan, UpdateFan},  {529, 529, EnterFanLanding, UpdateFanLanding},
     {530, 531, EnterDisc, UpdateDisc},   {532, 533, EnterAirDisc, UpdateAirDisc},
 };
@@ -278,6 +256,29 @@ constexpr Pirrel::Entry kSkillsSlot1Entries[] = {
 }  // namespace
 
 namespace pirrel {
+
+void EnterBeamFan(Pirrel& t) {
+    EnterSlot1(t, kFanIndex, SkillMotion::kStop);
+    t.actionValues[0] = 0.0f;
+    t.actionCounter() = 0;
+    t.actionCounters[1] = 0;
+}
+
+void WidenFan(Pirrel& t, float slowest) {
+    if (t.actionValues[0] <= 0.0f) return;
+    t.spreadAngle += t.actionValues[0];
+    t.actionValues[0] = std::max(slowest, t.actionValues[0] - 0.2f);
+}
+
+bool InsideFan(const Pirrel& t) {
+    if (!t.target) return false;
+    const float dx = t.target->x - t.x;
+    if (t.facing * dx <= 0.0f) return false;
+    const float d = std::abs(dx);
+    const float low = t.y + d * TanDeg(-t.spreadAngle);
+    const float high = t.y + d * TanDeg(t.spreadAngle);
+    return t.target->y > std::min(low, high) && t.target->y < std::max(low, high);
+}
 
 std::span<const Pirrel::Entry> SkillSlot1Actions() {
     return kSkillsSlot1Entries;
