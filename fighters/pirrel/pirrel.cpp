@@ -186,11 +186,6 @@ void Pirrel::UpdateAI() {
     UpdateSharedAI1(*this);
 }
 
-// Until its own story patterns come, the CPU program fights as the story opponent.
-void Pirrel::UpdateStoryAI() {
-    UpdateSharedAI1(*this);
-}
-
 const Pirrel::ActionTable& Pirrel::Actions() {
     using namespace pirrel;
     static const ActionTable table{

@@ -21,6 +21,7 @@ class Pirrel : public FighterModule<Pirrel, PirrelObject> {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
+    // The story opponent's pattern scripts (pirrel_story_ai.cpp).
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
