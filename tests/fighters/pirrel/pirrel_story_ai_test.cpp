@@ -196,6 +196,29 @@ TEST_F(PirrelStoryAiTest, TheDecoyPatternHopsASecondAfterTheFighterCameBack) {
     EXPECT_EQ(fighter->aiStep(), 1);
 }
 
+// Every pattern at the highest difficulty, left to run (the opponent standing still): the
+// fighter's objects level off instead of piling up, every one of them ending in time.
+TEST_F(PirrelStoryAiTest, NoPatternPilesUpObjects) {
+    for (const std::uint16_t card : {3, 7, 11}) {
+        SCOPED_TRACE(card);
+        Reset();
+        Seed(card);
+        MakeStory({card}, 3);
+        fighter->SetAction(kStoryStance);
+        std::size_t firstHalf = 0;
+        std::size_t secondHalf = 0;
+        constexpr int kFrames = 2400;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            StoryFrame();
+            const std::size_t live = fighter->objects->GetObjectList().size();
+            (frame < kFrames / 2 ? firstHalf : secondHalf) =
+                std::max(frame < kFrames / 2 ? firstHalf : secondHalf, live);
+        }
+        EXPECT_GT(firstHalf, 0u);
+        EXPECT_LE(secondHalf, firstHalf + firstHalf / 4) << "first half " << firstHalf;
+    }
+}
+
 // An empty hand only clears the input; a CPU pattern takes the fighter out of the story
 // stand and lets the CPU program decide the same frame.
 TEST_F(PirrelStoryAiTest, AnEmptyHandStartsNothingAndTheCpuPatternsStand) {
