@@ -66,6 +66,9 @@ std::span<const Wirrac::Entry> BladeSkillActions();
 std::span<const Wirrac::Entry> SkillSlot1Actions();
 // The skills of slot 2 built so far: the beam emitter 540-543 (wirrac_skills_slot2.cpp).
 std::span<const Wirrac::Entry> SkillSlot2Actions();
+// The skills of slot 3: the charging dash 560 / 561, the repeatable strike 565 / 566 and the
+// rising burst 570-573 (wirrac_skills_slot3.cpp).
+std::span<const Wirrac::Entry> SkillSlot3Actions();
 // The spell cards built so far: the long waves 600, the ground shock 603 and the armour 606,
 // and the card actions 695 and 696
 // (wirrac_spells.cpp).

@@ -13,9 +13,10 @@ namespace {
 // them; the blade's catch 514 is started by the blade coming home).
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), AirAttackActions(), BulletAttackActions(),
-                              RingAttackActions(), SkillSlot0Actions(), BladeSkillActions(),
-                              SkillSlot1Actions(), SkillSlot2Actions(), SpellActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), AirAttackActions(), BulletAttackActions(), RingAttackActions(),
+          SkillSlot0Actions(), BladeSkillActions(), SkillSlot1Actions(), SkillSlot2Actions(),
+          SkillSlot3Actions(), SpellActions()}) {
         for (const Wirrac::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 322 || entry.first == 409 ||
                 entry.first == 514) {
