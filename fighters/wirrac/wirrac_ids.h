@@ -25,6 +25,7 @@ inline constexpr std::int16_t kObjectStone = 815;
 inline constexpr std::int16_t kObjectShard = 816;
 inline constexpr std::int16_t kObjectBlock = 817;
 inline constexpr std::int16_t kObjectEmitter = 820;
+inline constexpr std::int16_t kObjectJaw = 821;
 inline constexpr std::int16_t kObjectMote = 825;
 inline constexpr std::int16_t kObjectDustRing = 827;
 inline constexpr std::int16_t kObjectAura = 848;

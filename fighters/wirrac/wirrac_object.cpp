@@ -4,9 +4,9 @@
 
 const WirracObject::ActionTable& WirracObject::Actions() {
     using namespace wirrac;
-    static const ActionTable table{BulletObjects(),  EffectObjects(), SkillObjects(),
-                                   RubbleObjects(),  BladeObjects(),  StoneObjects(),
-                                   ShardObjects(),   BlockObjects(),  ParticleObjects(),
-                                   EmitterObjects(), SpellObjects(),  ShockObjects()};
+    static const ActionTable table{
+        BulletObjects(),  EffectObjects(), SkillObjects(), RubbleObjects(),   BladeObjects(),
+        StoneObjects(),   ShardObjects(),  BlockObjects(), ParticleObjects(), JawObjects(),
+        EmitterObjects(), SpellObjects(),  ShockObjects()};
     return table;
 }

@@ -1,6 +1,7 @@
 // Wirrac's skills of slot 2 built so far: the beam emitter 540 / 541 (card 102), which sends
 // an emitter 820 out before the fighter that sweeps beams around itself, and its air form
-// 542 / 543.
+// 542 / 543; the closing jaws 545 / 546 (card 106), two jaws 821 held open while the button
+// is held and shut on the fighter's front, and their air form 547 / 548.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
 #include "fighters/wirrac/wirrac_ids.h"
@@ -73,9 +74,83 @@ void UpdateAirEmitter(Wirrac& t) {
     if (FrameStarted(t, 0, 8)) SendEmitter(t);
 }
 
+constexpr std::int8_t kJawSkillIndex = 6;
+
+void EnterJaws(Wirrac& t) {
+    t.StopMotion();
+    t.skillSlot = kJawSkillIndex;
+    t.hitResult = 1;
+    t.holdFlag() = 1;
+}
+void EnterAirJaws(Wirrac& t) {
+    EnterJaws(t);
+    HeldAura(t);
+}
+
+bool CForm(const Wirrac& t) {
+    return t.action == 546 || t.action == 548;
+}
+
+// The jaws at 0:8, 200 above the fighter and 100 below it, wider open for the C form and
+// stronger from level 3.
+void OpenJaws(Wirrac& t) {
+    const float strong = t.effectiveSkillLevels[kJawSkillIndex] > 2 ? 9.0f : 1.0f;
+    const float open = CForm(t) ? 100.0f : 0.0f;
+    Spawn(t, kObjectJaw, t.x, t.y + 200.0f, kLayerFront, {0.0f, 1.0f, strong, open});
+    Spawn(t, kObjectJaw, t.x, t.y - 100.0f, kLayerFront, {0.0f, -1.0f, strong, open});
+    PayShot(t, 200, 120, 50);
+}
+
+// Part 1 holds the jaws open at least 12 ticks (18 for the C form), until the button is up or
+// 40 ticks (120) have passed. True when the part changed.
+bool JawsClose(Wirrac& t) {
+    if (t.part != 1) return false;
+    const bool c = CForm(t);
+    if (t.partTicks < (c ? 18 : 12)) return false;
+    if (t.holdFlag() && t.partTicks < (c ? 120 : 40)) return false;
+    t.hitResult = 1;
+    t.NextPart();
+    return true;
+}
+
+void UpdateJaws(Wirrac& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kJawSkillIndex;
+    ReleaseClearsHold(t, CForm(t) ? kWirracButtonC : kWirracButtonB);
+    if (JawsClose(t)) return;
+    if (StepEnds(t, kStand)) return;
+    if (FrameStarted(t, 0, 8)) OpenJaws(t);
+}
+
+// Floats (its set-up stopped it) until 3:2 lets it fall; from 3:2 on it lands into part 4.
+void UpdateAirJaws(Wirrac& t) {
+    if (t.part == 4 && t.FollowFloor()) return;
+    t.skillSlot = kJawSkillIndex;
+    ReleaseClearsHold(t, CForm(t) ? kWirracButtonC : kWirracButtonB);
+    if (t.part != 4) {
+        t.vy -= t.gravity;
+        if (t.part == 3 && t.frame >= 2 && t.IsLanding()) {
+            t.StopMotion();
+            PutOnFloor(t);
+            t.NextPart();
+            return;
+        }
+    }
+    if (JawsClose(t)) return;
+    if (StepEnds(t, kStand)) return;
+    if (PartStarted(t, 4)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (FrameStarted(t, 0, 8)) OpenJaws(t);
+    if (FrameStarted(t, 3, 2)) t.gravity = 0.5f;
+}
+
 constexpr Wirrac::Entry kWirracSkillsSlot2[] = {
     {540, 541, EnterEmitter, UpdateEmitter},
     {542, 543, EnterAirEmitter, UpdateAirEmitter},
+    {545, 546, EnterJaws, UpdateJaws},
+    {547, 548, EnterAirJaws, UpdateAirJaws},
 };
 
 }  // namespace wirrac_skills_slot2_local
