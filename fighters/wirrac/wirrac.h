@@ -64,8 +64,8 @@ std::span<const Wirrac::Entry> BladeSkillActions();
 // The skills of slot 1: the falling stones 520-523, the tethered anchors 525-529 and the
 // planted block 530 / 531 (wirrac_skills_slot1.cpp).
 std::span<const Wirrac::Entry> SkillSlot1Actions();
-// The skills of slot 2 built so far: the beam emitter 540-543 and the closing jaws 545-548
-// (wirrac_skills_slot2.cpp).
+// The skills of slot 2: the beam emitter 540-543, the closing jaws 545-548 and the sweeping
+// wave 550 / 551 (wirrac_skills_slot2.cpp).
 std::span<const Wirrac::Entry> SkillSlot2Actions();
 // The skills of slot 3: the charging dash 560 / 561, the repeatable strike 565 / 566 and the
 // rising burst 570-573 (wirrac_skills_slot3.cpp).

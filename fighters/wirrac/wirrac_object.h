@@ -37,6 +37,8 @@ std::span<const WirracObject::Entry> ShardObjects();
 std::span<const WirracObject::Entry> BlockObjects();
 // The closing jaws 821 (wirrac_jaw_objects.cpp).
 std::span<const WirracObject::Entry> JawObjects();
+// The sweeping wave 822 (wirrac_sweep_objects.cpp).
+std::span<const WirracObject::Entry> SweepObjects();
 // The motes 825 and the dust ring 827 (wirrac_particle_objects.cpp).
 std::span<const WirracObject::Entry> ParticleObjects();
 // The beam emitter 820, its beams, glows and rings (wirrac_emitter_objects.cpp).

@@ -1,8 +1,11 @@
 // Wirrac's skills of slot 2 built so far: the beam emitter 540 / 541 (card 102), which sends
 // an emitter 820 out before the fighter that sweeps beams around itself, and its air form
 // 542 / 543; the closing jaws 545 / 546 (card 106), two jaws 821 held open while the button
-// is held and shut on the fighter's front, and their air form 547 / 548.
+// is held and shut on the fighter's front, and their air form 547 / 548; the sweeping wave
+// 550 / 551 (card 110), a burst at the fighter and a wave 822 rolling out behind a spray of
+// dust.
 #include "battle/fighter_kit/fighter_kit.h"
+#include "effects/common_sound.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
 #include "fighters/wirrac/wirrac_ids.h"
 
@@ -146,11 +149,59 @@ void UpdateAirJaws(Wirrac& t) {
     if (FrameStarted(t, 3, 2)) t.gravity = 0.5f;
 }
 
+constexpr std::int8_t kSweepSkillIndex = 10;
+constexpr int kSoundSweep = 17;
+
+void EnterSweep(Wirrac& t) {
+    t.StopMotion();
+    t.skillSlot = kSweepSkillIndex;
+    Arm(t, 0);
+}
+
+// The wave at 0:8: 10 fast for 40 ticks, 50 from level 2, 60 at level 4 (the C form 22.5
+// fast for 40, 80 or 160), the stronger wave (part 13) from level 3.
+void SendSweep(Wirrac& t) {
+    const bool c = t.action == 551;
+    const int level = t.effectiveSkillLevels[kSweepSkillIndex];
+    t.hitResult = 1;
+    for (int k = 0; k < 8; ++k) {
+        const float angle = 45.0f * static_cast<float>(k) + Roll(30);
+        Spawn(t, kObjectAura, t.x + 100.0f * t.facing, t.y,
+              angle <= 180.0f ? kLayerFront : kLayerBack,
+              {angle, c ? 20.0f : 12.5f, kAuraOtherDust});
+    }
+    float lifetime = 40.0f;
+    if (level > 3) {
+        lifetime = c ? 160.0f : 60.0f;
+    } else if (level > 1) {
+        lifetime = c ? 80.0f : 50.0f;
+    }
+    Spawn(t, kObjectSweep, t.x, t.y, kLayerFront,
+          {0.0f, c ? 22.5f : 10.0f, level > 2 ? 13.0f : 12.0f, lifetime});
+    t.PlayCharacterSound(kSoundSweep);
+}
+
+void UpdateSweep(Wirrac& t) {
+    if (t.FollowFloor()) return;
+    t.skillSlot = kSweepSkillIndex;
+    if (StepEnds(t, kStand)) return;
+    if (FrameStarted(t, 0, 2)) {
+        PayShot(t, 200, 120, 50);
+        PlayCommonSound(kSoundStrike);
+        t.hitResult = 1;
+        const float burst = t.effectiveSkillLevels[kSweepSkillIndex] > 2 ? 4.0f : 0.0f;
+        Spawn(t, kObjectSweep, t.x, t.y, kLayerFront, {0.0f, 0.0f, burst, 0.0f});
+        t.PlayCharacterSound(kSoundSweep);
+    }
+    if (FrameStarted(t, 0, 7))
+        Spawn(t, kObjectSweep, t.x, t.y, kLayerFront, {0.0f, 0.0f, 8.0f, 0.0f});
+    if (FrameStarted(t, 0, 8)) SendSweep(t);
+}
+
 constexpr Wirrac::Entry kWirracSkillsSlot2[] = {
-    {540, 541, EnterEmitter, UpdateEmitter},
-    {542, 543, EnterAirEmitter, UpdateAirEmitter},
-    {545, 546, EnterJaws, UpdateJaws},
-    {547, 548, EnterAirJaws, UpdateAirJaws},
+    {540, 541, EnterEmitter, UpdateEmitter}, {542, 543, EnterAirEmitter, UpdateAirEmitter},
+    {545, 546, EnterJaws, UpdateJaws},       {547, 548, EnterAirJaws, UpdateAirJaws},
+    {550, 551, EnterSweep, UpdateSweep},
 };
 
 }  // namespace wirrac_skills_slot2_local
