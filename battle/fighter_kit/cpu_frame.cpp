@@ -88,10 +88,17 @@ void CpuFrame::Apply(const CpuPress& press) {
             Stick(1, 0);
             t.heldCounts[press.button] = 1;
             return;
+        case CpuPressKind::kHoldDown:
+            Stick(0, 1);
+            t.heldCounts[press.button] = 1;
+            return;
         case CpuPressKind::kCard:
             break;
         case CpuPressKind::kCommand:
             t.commandFlags |= CommandFlag(press.motion, press.button + 1);
+            return;
+        case CpuPressKind::kMovement:
+            t.movementFlags = press.movement;
             return;
     }
     t.heldCounts[press.button] = kPressed;

@@ -19,14 +19,17 @@ enum class CpuPressKind : std::uint8_t {
     kDownForward,  // the button, stick down and forward
     kAimed,        // the button, stick down when the opponent lies below the angle
     kHoldForward,  // the button held (count 1), stick forward
+    kHoldDown,     // the button held (count 1), stick down
     kCard,         // the card button, stick untouched
     kCommand,      // a motion with the button, stick untouched
+    kMovement,     // movement flags (a dash or high jump command), nothing else
 };
 struct CpuPress {
     CpuPressKind kind = CpuPressKind::kNone;
     std::int8_t button = 0;  // index in `heldCounts`
     Motion motion = Motion::k236;
-    std::int16_t angle = 0;  // kAimed: the angle below which the stick goes down
+    std::int16_t angle = 0;      // kAimed: the angle below which the stick goes down
+    MovementFlags movement = 0;  // kMovement: the flags written
 };
 
 constexpr CpuPress PressNeutral(int button) {
@@ -46,6 +49,12 @@ constexpr CpuPress PressAimed(int button, std::int16_t angle) {
 }
 constexpr CpuPress HoldForward(int button) {
     return {CpuPressKind::kHoldForward, static_cast<std::int8_t>(button)};
+}
+constexpr CpuPress HoldDown(int button) {
+    return {CpuPressKind::kHoldDown, static_cast<std::int8_t>(button)};
+}
+constexpr CpuPress PressMovement(MovementFlags flags) {
+    return {CpuPressKind::kMovement, 0, Motion::k236, 0, flags};
 }
 constexpr CpuPress PressCard() {
     return {CpuPressKind::kCard, static_cast<std::int8_t>(kButtonCard)};

@@ -18,6 +18,7 @@ bool CpuWhenHolds(const CpuFrame& c, const CpuWhen& w) {
     if (w.opponentHigher && !c.OpponentHigher()) return false;
     if (w.opponentLower && !c.OpponentLower()) return false;
     if (w.dxBelow != 0 && c.dx >= w.dxBelow) return false;
+    if (w.dxAbove != 0 && c.dx <= w.dxAbove) return false;
     if (w.dyBelow != 0 && c.dy >= w.dyBelow) return false;
     if (w.dyAbove != 0 && c.dy <= w.dyAbove) return false;
     if (w.opponentYBelow != 0 && c.opponent.y >= static_cast<float>(w.opponentYBelow)) {
@@ -32,11 +33,11 @@ bool CpuWhenHolds(const CpuFrame& c, const CpuWhen& w) {
     return true;
 }
 
-void UpdateContactRoll(CpuFrame& c) {
+void UpdateContactRoll(CpuFrame& c, std::uint32_t range) {
     if (c.t.hitResult == kHitNone) {
         c.roll() = 0;
     } else if (c.t.hitResult != kHitClashed && c.roll() == 0) {
-        c.roll() = static_cast<std::int16_t>(c.R(100));
+        c.roll() = static_cast<std::int16_t>(c.R(range));
     }
 }
 

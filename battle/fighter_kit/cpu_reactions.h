@@ -34,6 +34,7 @@ struct CpuWhen {
     bool opponentHigher = false;
     bool opponentLower = false;
     std::int16_t dxBelow = 0;         // 0: no test
+    std::int16_t dxAbove = 0;         // 0: no test
     std::int16_t dyBelow = 0;         // 0: no test
     std::int16_t dyAbove = 0;         // 0: no test
     std::int16_t opponentYBelow = 0;  // 0: no test
@@ -56,8 +57,8 @@ struct CpuReactions {
 };
 
 bool CpuWhenHolds(const CpuFrame& c, const CpuWhen& when);
-// r: 0 without contact; the first contact other than a clash draws it.
-void UpdateContactRoll(CpuFrame& c);
+// r: 0 without contact; the first contact other than a clash draws it, random(range).
+void UpdateContactRoll(CpuFrame& c, std::uint32_t range = 100);
 // The rules of the fighter's action, if it has any: the contact roll, then the first rule
 // that holds presses. False when the action has no rules.
 bool RunReactionRules(CpuFrame& c, std::span<const CpuReactions> table);

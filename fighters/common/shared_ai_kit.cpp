@@ -8,22 +8,31 @@ constexpr fighter_kit::CpuFrameRules kCallRules = {.recoveryChance = 11, .firstO
 
 }  // namespace
 
-void RunFollowUps(CpuFrame& c, std::span<const FollowUps> table) {
+const FollowUps* FindFollowUps(const CpuFrame& c, std::span<const FollowUps> table) {
     for (const FollowUps& entry : table) {
-        if (c.t.action < entry.first || c.t.action > entry.last) continue;
-        fighter_kit::UpdateContactRoll(c);
-        const std::int16_t r = c.roll();
-        for (auto rows : {entry.rows, entry.cards}) {
-            for (const fighter_kit::CpuRule& rule : rows) {
-                if (r < rule.low || r > rule.high || !fighter_kit::CpuWhenHolds(c, rule.when)) {
-                    continue;
-                }
-                c.Apply(rule.press);
-                return;
-            }
-        }
-        return;
+        if (c.t.action >= entry.first && c.t.action <= entry.last) return &entry;
     }
+    return nullptr;
+}
+
+void PressFirstFollowUp(CpuFrame& c, const FollowUps& entry) {
+    const std::int16_t r = c.roll();
+    for (auto rows : {entry.rows, entry.cards}) {
+        for (const fighter_kit::CpuRule& rule : rows) {
+            if (r < rule.low || r > rule.high || !fighter_kit::CpuWhenHolds(c, rule.when)) {
+                continue;
+            }
+            c.Apply(rule.press);
+            return;
+        }
+    }
+}
+
+void RunFollowUps(CpuFrame& c, std::span<const FollowUps> table) {
+    const FollowUps* entry = FindFollowUps(c, table);
+    if (!entry) return;
+    fighter_kit::UpdateContactRoll(c, entry->rollRange);
+    PressFirstFollowUp(c, *entry);
 }
 
 bool WallBehind(const CpuFrame& c) {
@@ -59,7 +68,8 @@ bool StartCall(CpuFrame& c) {
     return fighter_kit::StartCpuFrame(c, kCallRules);
 }
 
-void DashFollowUp(CpuFrame& c, const DashReach& reachB, const DashReach& reachC) {
+void DashFollowUp(CpuFrame& c, const DashReach& reachB, const DashReach& reachC,
+                  std::int32_t closeChance) {
     if (c.roll() == 0) c.roll() = c.dx >= 700 ? static_cast<std::int16_t>(c.R(100) + 1) : 100;
     if (!c.Ahead() || c.roll() < 50) return;
     // The distance tests come before each draw.
@@ -67,11 +77,11 @@ void DashFollowUp(CpuFrame& c, const DashReach& reachB, const DashReach& reachC)
         return c.dx >= r.dxMin && c.dx <= r.dxMax && c.dy > r.dyAbove && c.dy < r.dyBelow;
     };
     int button = -1;
-    if (c.dx < 220 && c.Rnd() < 85 && c.dy < 50) {
+    if (c.dx < 220 && c.Rnd() < closeChance && c.dy < 50) {
         button = kButtonA;
-    } else if (reaches(reachB) && c.Rnd() < 50) {
+    } else if (reaches(reachB) && c.Rnd() < reachB.chance) {
         button = kButtonB;
-    } else if (reaches(reachC) && c.Rnd() < 50) {
+    } else if (reaches(reachC) && c.Rnd() < reachC.chance) {
         button = kButtonC;
     }
     if (button < 0) return;

@@ -55,9 +55,14 @@ struct FollowUps {
     std::int16_t last;
     std::span<const fighter_kit::CpuRule> rows;
     std::span<const fighter_kit::CpuRule> cards = {};
+    std::uint32_t rollRange = 100;  // the follow-up roll is random(rollRange)
 };
 // For an action in the table: the follow-up roll, then the first row that holds presses.
 void RunFollowUps(CpuFrame& c, std::span<const FollowUps> table);
+// The parts of RunFollowUps, for a program that does more between them: the entry of the
+// fighter's action (none: nullptr), and the press of its first row that holds for the roll.
+const FollowUps* FindFollowUps(const CpuFrame& c, std::span<const FollowUps> table);
+void PressFirstFollowUp(CpuFrame& c, const FollowUps& entry);
 
 // The wall is behind: facing right left of 240, or facing left right of 1040.
 bool WallBehind(const CpuFrame& c);
@@ -81,16 +86,18 @@ void Command(CpuFrame& c, CommandFlags command);
 bool StartCall(CpuFrame& c);
 
 // Where the forward dash's B or C attack reaches: dx in [dxMin, dxMax], dy in
-// (dyAbove, dyBelow).
+// (dyAbove, dyBelow); it is pressed on a draw of random(1000) below `chance`.
 struct DashReach {
     std::int16_t dxMin;
     std::int16_t dxMax;
     std::int16_t dyAbove;
     std::int16_t dyBelow;
+    std::int16_t chance = 50;
 };
 // The forward dash: a roll once per dash (100, or a draw of random(100) + 1 on a long dash),
 // then, facing the opponent with a roll of at least 50, an attack out of the run: A when
-// close, else B or C where they reach.
-void DashFollowUp(CpuFrame& c, const DashReach& reachB, const DashReach& reachC);
+// close (on a draw below `closeChance`), else B or C where they reach.
+void DashFollowUp(CpuFrame& c, const DashReach& reachB, const DashReach& reachC,
+                  std::int32_t closeChance = 85);
 
 }  // namespace shared_ai

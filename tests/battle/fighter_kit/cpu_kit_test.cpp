@@ -65,6 +65,7 @@ TEST_F(CpuKitTest, PressesWriteTheStickAlongTheFacing) {
         {PressDown(kButtonC), 0, 1, kButtonC, 2},
         {PressDownForward(kButtonA), -1, 1, kButtonA, 2},
         {HoldForward(kButtonA), -1, 0, kButtonA, 1},
+        {HoldDown(kButtonA), 0, 1, kButtonA, 1},
         {PressCard(), 0, 0, kButtonCard, 2},
     };
     Place(700.0f, 500.0f);
@@ -81,6 +82,13 @@ TEST_F(CpuKitTest, PressesWriteTheStickAlongTheFacing) {
     c.Apply(PressCommand(Motion::k421, kButtonC));
     EXPECT_EQ(cpu_->commandFlags, CommandFlag(Motion::k421, 3));
     EXPECT_EQ(cpu_->heldCounts[kButtonC], 0);
+
+    // A movement press writes its flags as they are (a dash left stays left) and no button.
+    ClearInput();
+    c.Apply(PressMovement(kMoveDashLeft));
+    EXPECT_EQ(cpu_->movementFlags, kMoveDashLeft);
+    EXPECT_EQ(cpu_->stickX, 0);
+    EXPECT_EQ(cpu_->heldCounts[kButtonA], 0);
 }
 
 TEST_F(CpuKitTest, AimedPressPointsDownOnlyAtAnOpponentBelowTheAngle) {
@@ -168,6 +176,8 @@ TEST_F(CpuKitTest, HeightConditionsReadWhereTheOpponentIs) {
         {0.0f, 100.0f, {.opponentLower = true}, false},
         {0.0f, 0.0f, {.opponentLower = true}, false},
         {0.0f, 101.0f, {.dyAbove = 100}, true},
+        {0.0f, 0.0f, {.dxAbove = 199}, true},  // 200 apart
+        {0.0f, 0.0f, {.dxAbove = 200}, false},
         {0.0f, 100.0f, {.dyAbove = 100}, false},
         {200.0f, 49.0f, {.opponentYBelow = 50}, true},
         {200.0f, 50.0f, {.opponentYBelow = 50}, false},
@@ -215,6 +225,13 @@ TEST_F(CpuKitTest, ContactRollIsDrawnOnceAndNotForAClash) {
     cpu_->hitResult = kHitNone;
     UpdateContactRoll(c);
     EXPECT_EQ(c.roll(), 0);
+
+    // A wider roll for the actions whose tables reach past 100.
+    EchoDraws echo;
+    CpuFrame wide(*cpu_, echo);
+    cpu_->hitResult = kHitStaggered;
+    UpdateContactRoll(wide, 200);
+    EXPECT_EQ(wide.roll(), 200);
 }
 
 constexpr std::int16_t kWalkRight = 1, kWalkLeft = 2, kDashForward = 9, kDashBack = 10;
