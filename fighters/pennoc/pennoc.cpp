@@ -1,7 +1,6 @@
 #include "fighters/pennoc/pennoc.h"
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "fighters/common/shared_ai2.h"
 #include "fighters/pennoc/pennoc_ids.h"
 #include "fighters/pennoc/pennoc_story.h"
 
@@ -37,10 +36,6 @@ void Pennoc::RunFrameDuties() {
     // A knocked-out fighter holds no units, whatever objects still live.
     if (hp <= 0) orbiterCount = relayCount = 0;
     StartGuardSpark(*this, pennoc::kGuardSparkPlacement);
-}
-
-void Pennoc::UpdateAI() {
-    UpdateSharedAI2(*this);
 }
 
 const Pennoc::ActionTable& Pennoc::Actions() {

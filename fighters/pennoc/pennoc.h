@@ -19,7 +19,7 @@ class Pennoc : public FighterModule<Pennoc, PennocObject> {
     // The unit tables cleared, the shadow below the feet, then the common reset.
     void ResetForRound() override;
     void HandleInput() override;
-    // Until its own CPU program comes, the shared CPU program 2 plays it.
+    // Its own CPU program (pennoc_ai.h).
     void UpdateAI() override;
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
