@@ -51,10 +51,10 @@ void Nebbit::UpdateAI() {
 
 const Nebbit::ActionTable& Nebbit::Actions() {
     using namespace nebbit;
-    static const ActionTable table{MovementActions(),   OwnMovementActions(), NormalAttackActions(),
-                                   AirAttackActions(),  NormalShotBActions(), NormalShotCActions(),
-                                   SkillSlot0Actions(), SkillSlot1Actions(),  SkillSlot2Actions(),
-                                   SkillSlot3Actions(), RowActions(),         SpellActions(),
-                                   StanceSpellActions()};
+    static const ActionTable table{
+        MovementActions(),    OwnMovementActions(), NormalAttackActions(), AirAttackActions(),
+        NormalShotBActions(), NormalShotCActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+        SkillSlot2Actions(),  SkillSlot3Actions(),  RowActions(),          SpellActions(),
+        StanceSpellActions(), StoryActions()};
     return table;
 }

@@ -79,6 +79,10 @@ std::span<const Nebbit::Entry> RowActions();
 std::span<const Nebbit::Entry> SpellActions();
 std::span<const Nebbit::Entry> StanceSpellActions();
 
+// The story actions: the declarations 740 and 770, the beam 710, the strikes 720 and the
+// homing flight 730 (nebbit_story_actions.cpp).
+std::span<const Nebbit::Entry> StoryActions();
+
 // The spell cards of the input step (nebbit_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
 // The counter stance's answer to the card button while guarding (nebbit_input.cpp).

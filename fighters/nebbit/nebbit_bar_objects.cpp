@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "battle/object/actions/object_program_kit.h"
-#include "engine/core/cos_table.h"
 #include "fighters/nebbit/nebbit_ids.h"
 #include "fighters/nebbit/nebbit_object_steps.h"
 
@@ -81,63 +80,17 @@ bool RunBar(Object& o) {
     return false;
 }
 
-// Rides its end of the bar (p1: +1 or -1); once the bar is gone or spent it thins out.
-bool RunCap(Object& o) {
-    if (EndedByOwnerHit(o, 0, 2, 3)) return true;
-    ScaleUp(o, 0.005f);
-    const CharacterObjectExBase* bar = o.parentObject;
-    if (bar) {
-        if (o.partTicks % 60 == 0) {
-            SpawnChild(o, kObjectSpinBar, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kRing);
-        }
-        const float reach = kHalfLength * bar->scaleX * o.Param(1);
-        o.x = bar->x + o.facing * CosDeg(-bar->rotationZ) * reach;
-        o.y = bar->y + SinDeg(-bar->rotationZ) * reach;
-        if (bar->hitsLeft > 0) {
-            if (o.partTicks % 5 == 0) {
-                const float angle = DrawF(360);
-                const float speed = DrawF(7) + 4.0f;
-                SpawnHere(o, kObjectSpinBar, angle, speed, 3.0f);
-            }
-            return false;
-        }
-    }
-    ScaleBy(o, 0.9f);
-    return o.scaleX <= 0.5f && FadeWithGreenAndRed(o, 10, 10);
-}
-
-bool RunRing(Object& o) {
-    const CharacterObjectExBase* cap = o.parentObject;
-    if (!cap) {
-        Die(o);
-        return true;
-    }
-    o.x = cap->x;
-    o.y = cap->y;
-    ScaleUp(o, 0.02f);
-    return o.partTicks >= 15 && FadeWithGreenAndRed(o, 10, 10);
-}
-
-bool RunSpark(Object& o) {
-    EnsureParams(o, 3);
-    o.params[1] *= 0.9f;
-    PolarVelocity(o);
-    ScaleBy(o, 0.9f);
-    if (o.partTicks >= 25 && FadeWithGreenAndRed(o, 5, 5)) return true;
-    Move(o);
-    return false;
-}
-
 bool RunPart(Object& o) {
     switch (o.part) {
         case kBar:
             return RunBar(o);
         case kCap:
-            return RunCap(o);
+            // Rides its end of the bar (p1: +1 or -1).
+            return EndedByOwnerHit(o, 0, 2, 3) || RunBarCap(o, kObjectSpinBar, false);
         case kRing:
-            return RunRing(o);
+            return RunCapRing(o);
         default:
-            return RunSpark(o);
+            return RunShrinkingSpark(o);
     }
 }
 

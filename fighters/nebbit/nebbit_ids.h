@@ -16,6 +16,11 @@ inline constexpr std::int16_t kLanding = 10;
 inline constexpr std::int16_t kForwardDash = 200;
 inline constexpr std::int16_t kFlight = 214;
 inline constexpr std::int16_t kCounterStance = 608;
+inline constexpr std::int16_t kStoryBeam = 710;
+inline constexpr std::int16_t kStoryStrikes = 720;
+inline constexpr std::int16_t kStoryFlight = 730;
+inline constexpr std::int16_t kStoryAirDeclaration = 740;
+inline constexpr std::int16_t kStoryDeclaration = 770;
 
 // Object actions.
 inline constexpr std::int16_t kObjectShot = 800;
@@ -45,6 +50,10 @@ inline constexpr std::int16_t kObjectField = 859;
 inline constexpr std::int16_t kObjectSpiralShot = 860;
 inline constexpr std::int16_t kObjectStar = 861;
 inline constexpr std::int16_t kObjectHandSpark = 899;
+inline constexpr std::int16_t kObjectStoryBeam = 900;
+inline constexpr std::int16_t kObjectStoryStrike = 910;
+inline constexpr std::int16_t kObjectStoryField = 920;
+inline constexpr std::int16_t kObjectStoryRing = 930;
 inline constexpr std::int16_t kObjectTrail = 991;
 
 // Parts of the multi-purpose objects.

@@ -8,6 +8,7 @@ const NebbitObject::ActionTable& NebbitObject::Actions() {
         ShotObjects(),        BulletObjects(),      EffectObjects(),     SkillObjects(),
         SkillShotObjects(),   ChargedShotObjects(), HomingShotObjects(), BarObjects(),
         SkillDropObjects(),   BeamObjects(),        RowSparkObjects(),   SpellObjects(),
-        SpellStrikeObjects(), SpellShotObjects(),   SpellStarObjects(),  SpellFieldObjects()};
+        SpellStrikeObjects(), SpellShotObjects(),   SpellStarObjects(),  SpellFieldObjects(),
+        StoryBeamObjects(),   StoryStrikeObjects(), StoryFieldObjects(), StoryRingObjects()};
     return table;
 }

@@ -53,4 +53,13 @@ std::span<const NebbitObject::Entry> SpellShotObjects();
 std::span<const NebbitObject::Entry> SpellStarObjects();
 std::span<const NebbitObject::Entry> SpellFieldObjects();
 
+// The story objects: the beam 900 of action 710 (nebbit_story_beam_objects.cpp), the strikes
+// 910 of 720 (nebbit_story_strike_objects.cpp), the field 920 of 730
+// (nebbit_story_field_objects.cpp) and the rings and lines 930 of cards 12-15
+// (nebbit_story_ring_objects.cpp).
+std::span<const NebbitObject::Entry> StoryBeamObjects();
+std::span<const NebbitObject::Entry> StoryStrikeObjects();
+std::span<const NebbitObject::Entry> StoryFieldObjects();
+std::span<const NebbitObject::Entry> StoryRingObjects();
+
 }  // namespace nebbit

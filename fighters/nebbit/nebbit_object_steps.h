@@ -40,6 +40,31 @@ bool MoveAndStep(NebbitObject& o);
 // sinking at a fifth of its speed, shrinking, and fading from its 12th frame; true when it
 // ended.
 bool RunSinkingSpark(NebbitObject& o);
+// Rides one end of the turning bar `bar`: `side` (+1 or -1) times half its length (50 by its
+// scale x) along its rotation.
+void RideBarEnd(NebbitObject& o, const CharacterObjectExBase& bar, float side);
+// An end cap riding its turning bar (the parent): grows; every 60 ticks a ring (part 1 of
+// `id`) and, while the bar can hit, a spark (part 3) every 5 ticks and, with `mines`, a mine
+// (part 7) across the bar every 10. Once the bar is gone or spent it shrinks and fades; true
+// when it ended.
+bool RunBarCap(NebbitObject& o, std::int16_t id, bool mines);
+// A cap's ring: on its parent, growing and fading from its 15th tick; true when it ended.
+bool RunCapRing(NebbitObject& o);
+// A spark slowing by 0.9 and shrinking, fading from its 25th tick; true when it ended.
+bool RunShrinkingSpark(NebbitObject& o);
+// The story objects' ending state (the first work counter): set once the owner is knocked out.
+void EndWithOwner(NebbitObject& o);
+// A glow at the fighter's (dx along its facing, dy up) while it is in `action`; once it left
+// (the first work counter 1) it shrinks and fades. True when it ended.
+bool RunStoryGlow(NebbitObject& o, std::int16_t action, std::int32_t dx, std::int32_t dy);
+// A story shot under way (its velocity set): ends off stage; moves while it has no contact,
+// is not ending and, when `floorStops`, stays above y 0; otherwise it stops into its next
+// part at a random turn. True when the frame's program stops.
+bool FlyStoryShot(NebbitObject& o, bool floorStops);
+// The set-up of the fields 859 and 920 (object `id`), whose parts are laid out alike: 1 the
+// veil, 2 the core (with its floor shadow 3, ring 5, flash 6 and halo 9 as children), 4 a
+// spark, 7 a shot.
+void EnterFieldPart(NebbitObject& o, std::int16_t id);
 // An object of the owner's at this object's place and facing on the front layer.
 void SpawnHere(NebbitObject& o, std::int16_t id, float p0, float p1, float p2);
 

@@ -124,35 +124,8 @@ void CoreChildren(Object& o) {
 }
 
 void EnterField(Object& o) {
-    GotoStartPart(o);
-    switch (o.part) {
-        case kVeil:
-            o.hitsLeft = 1;
-            o.scaleY = 4.0f;
-            break;
-        case kCore:
-            o.hitResult = 0;
-            o.hitsLeft = 1;
-            SpawnChild(o, kObjectField, o.x, FloorUnder(o), o.facing, kLayerBack, 0.0f, 0.0f,
-                       kShadow);
-            SpawnChild(o, kObjectField, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kRing);
-            SpawnChild(o, kObjectField, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kFlash);
-            SpawnChild(o, kObjectField, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, kHalo);
-            break;
-        case kShadow:
-            SetAlpha(o, 0);
-            break;
-        case kFieldSpark:
-            SetScale(o, 0.5f + DrawF(50) * 0.01f);
-            break;
-        case kShard:
-            SetScale(o, 0.5f + DrawF(50) * 0.01f);
-            o.rotationZ = DrawF(360);
-            o.hitsLeft = 1;
-            break;
-        default:
-            break;
-    }
+    EnterFieldPart(o, kObjectField);
+    if (o.part == kCore) o.hitResult = 0;
 }
 
 // The core's end: after 300 frames, a knock-out, or another spell (or 609 starting again).
