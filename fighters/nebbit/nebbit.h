@@ -82,6 +82,9 @@ std::span<const Nebbit::Entry> StanceSpellActions();
 // The story actions: the declarations 740 and 770, the beam 710, the strikes 720 and the
 // homing flight 730 (nebbit_story_actions.cpp).
 std::span<const Nebbit::Entry> StoryActions();
+// The scene moves: the drop-in 795 and the throws across the stage 797/798
+// (nebbit_scene_moves.cpp).
+std::span<const Nebbit::Entry> SceneMoves();
 
 // The spell cards of the input step (nebbit_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

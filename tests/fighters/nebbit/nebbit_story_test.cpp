@@ -203,3 +203,61 @@ TEST_F(NebbitStory, TheLinesFadeOnceTheFighterIsKnockedOut) {
 
 }  // namespace nebbit_story_test_local
 }  // namespace
+
+namespace {
+namespace nebbit_scene_test_local {
+
+class NebbitScene : public NebbitFixture {};
+
+// The throws start 797 or 798 with the launch of their set-up from their own points, and the
+// drop-in falls from 960 up, 250 before the opponent (at 800 facing left), facing it.
+TEST_F(NebbitScene, PlacingEventsThrowOrDropTheFighterIn) {
+    const SceneEventCase cases[] = {
+        {9, 797, 0, 100.0f, 2.0f, 1, 10.0f, -5.0f, -0.12f},
+        {50, 797, 0, 70.0f, 160.0f, 1, 10.0f, -5.0f, -0.12f},
+        {101, 798, 0, 1210.0f, 160.0f, 1, 10.0f, -5.0f, -0.12f},
+        {105, 795, 0, 550.0f, 960.0f, 1, 0.0f, 0.0f, 0.0f},
+    };
+    for (const SceneEventCase& c : cases) {
+        Reset();
+        CheckSceneEvent(c);
+    }
+}
+
+TEST_F(NebbitScene, WaitsHoldUntilTheStoryStanceAndUnknownKindsAreDone) {
+    const WaitEventCase cases[] = {
+        {102, 0, 0, true}, {106, 700, 0, false}, {111, 720, 1, true}, {111, 700, 0, false}};
+    for (const WaitEventCase& c : cases) {
+        Reset();
+        CheckWaitEvent(c);
+    }
+    Reset();
+    EXPECT_FALSE(fighter->OnScriptEvent(77)) << "an unknown kind is done";
+    EXPECT_FALSE(fighter->OnScriptEvent(139));
+    EXPECT_EQ(fighter->action, 700);
+    EXPECT_FLOAT_EQ(fighter->x, 1280.0f);
+    EXPECT_FLOAT_EQ(fighter->storyBackgroundOffset, 300.0f);
+}
+
+// Thrown from the left, the fighter turns up with a ring of sparks, slows, falls and lands
+// at x 480; from the right (798) it lands at 800 in the story landing.
+TEST_F(NebbitScene, TheThrowsLandOnTheirLines) {
+    struct Case {
+        std::uint32_t kind;
+        std::int16_t landing;
+        float x;
+    };
+    const Case cases[] = {{50, 10, 480.0f}, {101, 709, 800.0f}};
+    for (const Case& c : cases) {
+        Reset();
+        fighter->OnScriptEvent(c.kind);
+        const std::int16_t thrown = fighter->action;
+        ASSERT_NE(RunUntil([&] { return fighter->action != thrown; }, 600), -1) << c.kind;
+        EXPECT_EQ(fighter->action, c.landing);
+        EXPECT_FLOAT_EQ(fighter->x, c.x);
+        EXPECT_FLOAT_EQ(fighter->y, 0.0f);
+    }
+}
+
+}  // namespace nebbit_scene_test_local
+}  // namespace
