@@ -16,19 +16,19 @@ constexpr std::int32_t kCardNameFrames = 60;
 using common_action::kEffectDeclare;
 using common_action::kSoundDeclare;
 
-void SpendCard(CharacterEx& t) {
+}  // namespace
+
+void SpendSpellCard(CharacterEx& t) {
     t.UseCard(0, 0, kCardNameFrames);
     t.ApplyCardWeather();
     t.AdvanceWeatherForecast();
 }
 
-void Announce(CharacterEx& t, DeclarePoint at) {
+void AnnounceSpell(CharacterEx& t, DeclarePoint at) {
     t.FreezeOpponent(kDeclareFreeze);
     PlayCommonSound(kSoundDeclare);
     Effect(t, kEffectDeclare, t.x + at.ahead * t.facing, t.y + at.up);
 }
-
-}  // namespace
 
 void EnterSpellFrame(CharacterEx& t) {
     t.actionCounter() = 0;
@@ -43,11 +43,11 @@ void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop) {
 
 void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order) {
     if (order == DeclareOrder::kCardFirst) {
-        SpendCard(t);
-        Announce(t, at);
+        SpendSpellCard(t);
+        AnnounceSpell(t, at);
     } else {
-        Announce(t, at);
-        SpendCard(t);
+        AnnounceSpell(t, at);
+        SpendSpellCard(t);
     }
 }
 
@@ -57,7 +57,7 @@ void DeclareAtHand(CharacterEx& t) {
 }
 
 void DeclareSpellKeepingForecast(CharacterEx& t, DeclarePoint at) {
-    Announce(t, at);
+    AnnounceSpell(t, at);
     t.UseCard(0, 0, kCardNameFrames);
     t.ApplyCardWeather();
 }

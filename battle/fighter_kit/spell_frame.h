@@ -35,6 +35,11 @@ void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop);
 // Spends the front card at its own cost (its name shown 60 frames), tells the weather,
 // freezes the opponent 40 frames, plays shared sound 23 and shows effect 115.
 void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order);
+// The declaration's two halves, for spells that spend the card on one frame and announce it
+// on a later one: the card spent with the weather told and the forecast moved on; the
+// opponent frozen 40 frames, shared sound 23 and effect 115.
+void SpendSpellCard(CharacterEx& t);
+void AnnounceSpell(CharacterEx& t, DeclarePoint at);
 // The declaration in the freeze-first order with its effect at the frame's hand (the effect
 // point of the frame shown).
 void DeclareAtHand(CharacterEx& t);

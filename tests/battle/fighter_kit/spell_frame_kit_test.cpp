@@ -3,6 +3,7 @@
 // whose animation leaves it in the air.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,43 @@ TEST_F(SpellFrameKitTest, TheDeclarationAtTheHandFreezesSpendsTheCardAndShowsItT
     ASSERT_EQ(fighter_->hand.size(), 1u);
     EXPECT_EQ(fighter_->hand.front().cardId, kNextCard);
     EXPECT_EQ(weather.ForecastWeather, 1);
+    weather = weatherBefore;
+    SetBattleEffects(nullptr);
+}
+
+// A declaration split over two frames: spending the card neither freezes nor sounds, and the
+// announcement later spends nothing.
+TEST_F(SpellFrameKitTest, TheSplitDeclarationSpendsOnceAndAnnouncesApart) {
+    SetBattleEffects(std::make_unique<CEffectManager<EffectObject>>());
+    WeatherGlobals& weather = GetWeatherGlobals();
+    const WeatherGlobals weatherBefore = weather;
+    weather.ActiveWeather = kNoWeather;
+    weather.ForecastWeather = 0;
+    fighter_->hand = {{kSpellCard, 1, {}}, {kNextCard, 1, {}}};
+    fighter_->handCount = 2;
+    fighter_->usedCards.clear();
+    fighter_->freezePending = 0;
+    fighter_->x = 400.0f;
+    fighter_->y = 50.0f;
+    std::vector<int> sounds;
+    SetCommonSoundPlayer([&sounds](int id) { sounds.push_back(id); });
+
+    SpendSpellCard(*fighter_);
+    EXPECT_EQ(fighter_->usedCards, std::deque<std::uint16_t>{kSpellCard});
+    EXPECT_EQ(weather.ForecastWeather, 1);
+    EXPECT_EQ(fighter_->freezePending, 0);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(GetBattleEffects()->live.empty());
+
+    AnnounceSpell(*fighter_, {-80.0f, 130.0f});
+    SetCommonSoundPlayer(nullptr);
+    EXPECT_EQ(fighter_->hand.size(), 1u);
+    EXPECT_EQ(fighter_->freezePending, 40);
+    EXPECT_EQ(sounds, std::vector<int>{common_action::kSoundDeclare});
+    const auto& effects = GetBattleEffects()->live;
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_FLOAT_EQ(effects.front()->x, 320.0f);
+    EXPECT_FLOAT_EQ(effects.front()->y, 180.0f);
     weather = weatherBefore;
     SetBattleEffects(nullptr);
 }
