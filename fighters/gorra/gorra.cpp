@@ -43,10 +43,11 @@ void Gorra::UpdateStoryAI() {
 
 const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
-    static const ActionTable table{
-        MovementActions(),   StrikeActions(),       RushActions(),       ShotActions(),
-        DashAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(), TurningRushActions(),
-        SkillSlot2Actions(), LeapActions(),         SkillSlot3Actions(), GroundSpellActions(),
-        AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),  AirSpellActions()};
+    static const ActionTable table{MovementActions(),   StrikeActions(),       RushActions(),
+                                   ShotActions(),       DashAttackActions(),   SkillSlot0Actions(),
+                                   SkillSlot1Actions(), TurningRushActions(),  SkillSlot2Actions(),
+                                   LeapActions(),       SkillSlot3Actions(),   GroundSpellActions(),
+                                   AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),
+                                   AirSpellActions(),   LungeSpellActions()};
     return table;
 }

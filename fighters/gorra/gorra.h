@@ -72,6 +72,8 @@ std::span<const Gorra::Entry> BarrageSpellActions();
 std::span<const Gorra::Entry> RushSpellActions();
 // The air-only spell 603 (gorra_spells_air.cpp).
 std::span<const Gorra::Entry> AirSpellActions();
+// The lunge and its barrage of streaks 606 (gorra_spells_lunge.cpp).
+std::span<const Gorra::Entry> LungeSpellActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

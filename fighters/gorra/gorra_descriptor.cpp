@@ -15,7 +15,7 @@ std::vector<ActionIdRange> ScriptedActions() {
          {StrikeActions(), RushActions(), ShotActions(), DashAttackActions(), SkillSlot0Actions(),
           SkillSlot1Actions(), TurningRushActions(), SkillSlot2Actions(), LeapActions(),
           SkillSlot3Actions(), GroundSpellActions(), AuraSpellActions(), BarrageSpellActions(),
-          RushSpellActions(), AirSpellActions()}) {
+          RushSpellActions(), AirSpellActions(), LungeSpellActions()}) {
         for (const Gorra::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 409) continue;
             ranges.push_back({entry.first, entry.last});
@@ -24,9 +24,10 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
-// The spells of the card table with neither a program nor a sequence: their cards start
-// nothing.
-constexpr std::int16_t kUnbuiltSpells[] = {606};
+// The lunge 606 spends its card at its frame 2 and freezes the opponent only at its frame 4,
+// which the suite's declaration check (the freeze read as the card is spent) cannot follow;
+// its own tests check its declaration.
+constexpr std::int16_t kDeclaredAfterSpending[] = {606};
 
 }  // namespace
 
@@ -43,8 +44,8 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = nullptr,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
-        .setUpOnlySpells = {},
-        .unbuiltSpells = kUnbuiltSpells,
+        .setUpOnlySpells = kDeclaredAfterSpending,
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

@@ -37,11 +37,14 @@ inline constexpr std::int16_t kObjectField = 851;
 inline constexpr std::int16_t kObjectPushField = 852;
 inline constexpr std::int16_t kObjectSpellBody = 853;
 inline constexpr std::int16_t kObjectGroundRush = 855;
+inline constexpr std::int16_t kObjectSpellStreak = 856;
 inline constexpr std::int16_t kObjectSpellSparks = 857;
 inline constexpr std::int16_t kObjectRainingSeeker = 858;
 inline constexpr std::int16_t kObjectSpellRushTrail = 862;
 inline constexpr std::int16_t kObjectSpellAura = 861;
 inline constexpr std::int16_t kObjectFlash = 990;
+// The texture of the streaks' ribbon trails (never spawned).
+inline constexpr std::int16_t kObjectStreakTrail = 991;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

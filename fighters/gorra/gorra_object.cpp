@@ -6,6 +6,7 @@ const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
     static const ActionTable table{StateObjects(),      ShotObjects(),       SkillObjectsSlot0(),
                                    SkillObjectsSlot1(), SkillObjectsSlot2(), SkillObjectsSlot3(),
-                                   SpellObjects(),      SpellFieldObjects(), SpellBodyObjects()};
+                                   SpellObjects(),      SpellFieldObjects(), SpellBodyObjects(),
+                                   SpellStreakObjects()};
     return table;
 }

@@ -37,5 +37,7 @@ std::span<const GorraObject::Entry> SpellObjects();
 std::span<const GorraObject::Entry> SpellFieldObjects();
 // The body 853 of spell 603 (gorra_spell_body.cpp).
 std::span<const GorraObject::Entry> SpellBodyObjects();
+// The streaks, beams and flashes 856 of spell 606 (gorra_spell_streaks.cpp).
+std::span<const GorraObject::Entry> SpellStreakObjects();
 
 }  // namespace gorra

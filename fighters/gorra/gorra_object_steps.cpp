@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/random.h"
 #include "fighters/gorra/gorra.h"
@@ -77,6 +78,16 @@ void TiltDebris(GorraObject& o) {
     o.rotationX = static_cast<float>(RandomU32() % 60 + 60);
     o.rotationY = static_cast<float>(static_cast<std::int32_t>(RandomU32() % 60) - 30);
     o.rotationZ = static_cast<float>(RandomU32() % 360);
+}
+
+void ThrowSpark(GorraObject& o) {
+    const auto dx = static_cast<float>(100 - fighter_kit::RollSigned(200));
+    const float dy = fighter_kit::Roll(100);
+    const float heading = fighter_kit::Roll(360);
+    const float speed = fighter_kit::Roll(6);
+    const float part = fighter_kit::Roll(2) + 1.0f;
+    object_kit::Spawn(o, kObjectSpellSparks, o.x + dx, o.y + dy, o.facing, kLayerFront, heading,
+                      speed, part);
 }
 
 bool SpinDebris(GorraObject& o) {

@@ -31,6 +31,8 @@ void TrailCopy(GorraObject& o);
 // order); spinning and swelling by its spin word as it fades, true when it faded out.
 void TiltDebris(GorraObject& o);
 bool SpinDebris(GorraObject& o);
+// A spark 857 thrown off somewhere about the object (the aura's, the streaks').
+void ThrowSpark(GorraObject& o);
 // The seekers (825, and the spell's 858): part 0 closes 1/32 of the way to (p0, p1) each
 // tick, a seeker struck down (HP below 0) drops into part 2 at rest, and after 120 ticks it
 // dives through into part 1; true when it changed part (the update stops). Part 2 falls

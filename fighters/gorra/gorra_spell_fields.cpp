@@ -110,16 +110,6 @@ void EnterAuraSparks(Object& o) {
     }
 }
 
-// A spark thrown off somewhere about the fighter's body.
-void ThrowSpark(Object& o) {
-    const auto dx = static_cast<float>(100 - RollSigned(200));
-    const float dy = Roll(100);
-    const float heading = Roll(360);
-    const float speed = Roll(6);
-    const float part = Roll(2) + 1.0f;
-    Spawn(o, kObjectSpellSparks, o.x + dx, o.y + dy, o.facing, kLayerFront, heading, speed, part);
-}
-
 // Part 0 rides on the fighter while the aura lasts, throwing sparks; the sparks (1, 2) fade
 // in, then out, drifting up.
 void UpdateAuraSparks(Object& o) {

@@ -26,6 +26,35 @@ TEST_F(GorraSkillsSlot3, TheSeekersComeByLevelFromTheEdgeBehind) {
     }
 }
 
+// A seeker struck down (HP below 0) drops into its fall: at rest while it was closing in,
+// at a tenth of its speed while it dived; HP 0 keeps it going.
+TEST_F(GorraSkillsSlot3, ASeekerStruckDownFallsAway) {
+    struct Case {
+        const char* name;
+        std::int16_t part;
+        std::int32_t hp;
+        std::int16_t wantPart;
+        float wantVx;
+    };
+    for (const Case& c :
+         {Case{"closing in, struck", 0, -1, 2, 0.0f}, Case{"diving, struck", 1, -1, 2, 3.0f},
+          Case{"closing in, HP 0", 0, 0, 0, -1.0f}}) {
+        Reset();
+        const float params[] = {900.0f, 400.0f, static_cast<float>(c.part)};
+        CharacterObject* seeker =
+            fighter->CreateObject(kObjectSeeker, 600.0f, 400.0f, 1, kLayerFront, params, 3);
+        RunFrame();
+        seeker->vx = 30.0f;
+        seeker->vy = -30.0f;
+        seeker->hp = c.hp;
+        RunFrame();
+        EXPECT_EQ(seeker->part, c.wantPart) << c.name;
+        if (c.wantVx >= 0.0f) {
+            EXPECT_FLOAT_EQ(seeker->vx, c.wantVx) << c.name;
+        }
+    }
+}
+
 // A rising orb that passes 720 adds one to the orb count, which stops at 20.
 TEST_F(GorraSkillsSlot3, ARisingOrbFeedsTheOrbCountUpToTwenty) {
     for (const auto& [before, after] :
