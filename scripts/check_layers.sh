@@ -131,6 +131,7 @@ program_wide=(
     "battle/session/battle_session.cpp battleSession"
     "effects/common_sound.cpp player" "effects/shadow_style.cpp shadowStyle"
     "effects/pattern_resources.cpp resources"
+    "battle/pattern/character_pattern_reader.cpp installedLoader"
     # Every effect manager alive, whichever thread made it, and the lock of that list.
     "effects/effect_parent_links.cpp lock" "effects/effect_parent_links.cpp managers"
     # The stencil value of the next masked draw: it follows the renderer's one stencil

@@ -74,7 +74,7 @@ Character::~Character() {
 
 void Character::LoadResources() {
     const std::string folder = GetFrontEndServices().GetCharacterFolderName(characterId);
-    LoadCharacterPattern(folder, palette, ownSequenceMap_, sequenceStore, ownTextures_);
+    LoadFighterPattern(folder, palette, ownSequenceMap_, sequenceStore, ownTextures_);
     LoadSounds();
     deck->LoadCards(characterId, controllerKind == kControllerStory, false);
 

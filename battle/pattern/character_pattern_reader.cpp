@@ -371,3 +371,24 @@ bool LoadCharacterPattern(const std::string& folder, int palette, CharacterSeque
     ReadCheckedPattern(bytes.data(), bytes.size(), directory, resources.loadTexture, target);
     return true;
 }
+
+namespace {
+
+FighterPatternLoader& InstalledLoader() {
+    static FighterPatternLoader installedLoader = nullptr;
+    return installedLoader;
+}
+
+}  // namespace
+
+FighterPatternLoader InstallFighterPatternLoader(FighterPatternLoader loader) {
+    const FighterPatternLoader previous = InstalledLoader();
+    InstalledLoader() = loader;
+    return previous;
+}
+
+bool LoadFighterPattern(const std::string& folder, int palette, CharacterSequenceMap& map,
+                        CharacterSequenceStore& store, CharacterTextureList& textures) {
+    const FighterPatternLoader loader = InstalledLoader();
+    return (loader ? loader : LoadCharacterPattern)(folder, palette, map, store, textures);
+}

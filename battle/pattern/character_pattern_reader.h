@@ -22,6 +22,18 @@ struct CharacterPatternTarget {
 bool LoadCharacterPattern(const std::string& folder, int palette, CharacterSequenceMap& map,
                           CharacterSequenceStore& store, CharacterTextureList& textures);
 
+// How a fighter reads its own pattern (Character::LoadResources): LoadCharacterPattern, or
+// the loader installed in its place. A test process installs one that reads each file once
+// and lets every fighter it makes share the parts (a fighter only reads its parts, as every
+// fighter shares the common pattern's). Null puts LoadCharacterPattern back; the loader
+// installed before is returned.
+using FighterPatternLoader = bool (*)(const std::string& folder, int palette,
+                                      CharacterSequenceMap& map, CharacterSequenceStore& store,
+                                      CharacterTextureList& textures);
+FighterPatternLoader InstallFighterPatternLoader(FighterPatternLoader loader);
+bool LoadFighterPattern(const std::string& folder, int palette, CharacterSequenceMap& map,
+                        CharacterSequenceStore& store, CharacterTextureList& textures);
+
 // The same over bytes already in memory. `imageDirectory` prefixes every image name and
 // `loadTexture` makes each texture (null: every handle 0). On failure nothing changes and
 // `error` (when given) says why.

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "battle/pattern/character_pattern_reader.h"
 #include "battle/pattern/common_pattern_set.h"
 #include "effects/pattern_resources.h"
 #include "engine/io/package_manager.h"
 #include "support/built_archives.h"
+#include "support/shared_fighter_patterns.h"
 
 bool LoadBuiltCommonPattern() {
     ResetPackageManager();
@@ -17,6 +19,7 @@ bool LoadBuiltCommonPattern() {
     }
     GetPatternResources().loadTexture = [](const std::string&) -> TextureHandle { return 1; };
     GetPatternResources().releaseTexture = [](TextureHandle) {};
+    InstallFighterPatternLoader(&LoadSharedFighterPattern);
     if (!LoadCommonPatternSet()) {
         ADD_FAILURE() << "the common pattern did not load";
         return false;
@@ -25,6 +28,7 @@ bool LoadBuiltCommonPattern() {
 }
 
 void UnloadBuiltCommonPattern() {
+    InstallFighterPatternLoader(nullptr);
     FreeCommonPatternSet();
     ResetPatternResources();
     ResetPackageManager();

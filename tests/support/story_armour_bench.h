@@ -5,6 +5,7 @@
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
 #include "support/fighter_test_bench.h"
+#include "support/shared_fighter_patterns.h"
 
 // A story pattern card's armour for one phase word of the frame (frameParams[2]): the damage
 // weight and the phase shown (moduleCounter).
@@ -21,6 +22,12 @@ struct StoryArmourCase {
 template <typename Fixture, std::uint32_t kDifficulty>
 class StoryArmourBench : public Fixture {
   protected:
+    // CheckPhaseWeight changes the stand's frame: the fighters read their own pattern.
+    StoryArmourBench() {
+        const OwnFighterPatterns own;
+        this->Reset();
+    }
+
     // The fighter holding `card` in the running story phase.
     void Running(std::uint16_t card) {
         this->MakeStory({card}, kDifficulty);

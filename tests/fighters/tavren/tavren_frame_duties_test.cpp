@@ -3,6 +3,7 @@
 #include "battle/manager/character_factory.h"
 #include "fighters/fighter_modules.h"
 #include "fighters/tavren/tavren_fixture.h"
+#include "support/shared_fighter_patterns.h"
 
 namespace {
 namespace tavren_frame_duties_test_local {
@@ -37,6 +38,11 @@ TEST_F(TavrenDuties, StoryPatternGroupsArmourTheFighter) {
     };
     const Case cases[] = {{0, 0, 2.0f, 1},  {3, 2, 8.0f, 3},  {5, 1, 6.0f, 3},
                           {9, 2, 12.0f, 3}, {14, 0, 1.0f, 1}, {15, 1, 3.0f, 3}};
+    {
+        // The cases change the stand's frame: the fighters read their own pattern.
+        const OwnFighterPatterns own;
+        Reset();
+    }
     for (const Case& c : cases) {
         MakeStoryOpponent(c.card);
         fighter->SetAction(0);

@@ -1,5 +1,6 @@
 // Tavren::HandleInput: one frame's input, state and frame windows to the action it starts.
 #include "fighters/tavren/tavren_fixture.h"
+#include "support/shared_fighter_patterns.h"
 
 namespace {
 namespace tavren_input_test_local {
@@ -30,6 +31,12 @@ struct InputCase {
 
 class TavrenInput : public TavrenFixture {
   protected:
+    // Apply changes the flags of the fighter's frame: the fighters read their own pattern.
+    TavrenInput() {
+        const OwnFighterPatterns own;
+        Reset();
+    }
+
     std::int16_t Apply(const InputCase& c) {
         Tavren& t = *fighter;
         opponent->x = c.opponentX;
