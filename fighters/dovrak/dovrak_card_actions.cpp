@@ -1,22 +1,18 @@
 // Dovrak's own frames of two system cards' actions (their start and set-up are the
 // framework's): the burst 695 of card 0 and the push 696 of card 13 used while guarding.
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/dovrak/dovrak_attack_steps.h"
 #include "fighters/dovrak/dovrak_ids.h"
 
 namespace {
 
 using namespace dovrak;
-using fighter_kit::Effect;
 
 void UpdateCardBurst(Dovrak& t) {
     if (t.FollowFloor()) return;
     if (StepEnds(t, kStand)) return;
-    if (!AtFrame(t, 7)) return;
-    PlayCommonSound(55);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f, t.facing, kLayerFront);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBack);
+    if (AtFrame(t, 7)) card_shown::Show(t);
 }
 
 void UpdateCardPush(Dovrak& t) {

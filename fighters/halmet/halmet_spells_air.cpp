@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/halmet/halmet.h"
 #include "fighters/halmet/halmet_attack_steps.h"
 #include "fighters/halmet/halmet_ids.h"
@@ -17,10 +17,6 @@ using namespace halmet;
 
 constexpr int kOwnSoundAirShower = 51;
 constexpr int kOwnSoundAirVolley = 10;
-constexpr int kSoundCardShown = 55;
-constexpr std::int32_t kEffectCardGlow = 140;
-constexpr std::int32_t kEffectCardBack = 141;
-constexpr std::int32_t kEffectCardFloor = 142;
 
 void EnterAirShower(Halmet& t) {
     t.gravity = 0.0f;
@@ -82,11 +78,7 @@ void EnterSystemCard(Halmet& t) {
 void UpdateCardShown(Halmet& t) {
     t.FollowFloor();
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 6)) return;
-    PlayCommonSound(kSoundCardShown);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectCardFloor, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 6)) card_shown::Show(t);
 }
 
 void UpdateGuardLunge(Halmet& t) {

@@ -42,13 +42,9 @@ inline constexpr std::int16_t kObjectFallingBomb = 863;
 // Battle effects.
 using common_action::kEffectDeclare;
 inline constexpr std::int32_t kEffectGroundBurst = 127;
-inline constexpr std::int32_t kEffectModuleCardGlow = 140;
-inline constexpr std::int32_t kEffectModuleCardBack = 141;
-inline constexpr std::int32_t kEffectModuleCardFloor = 142;
 
 // Shared sounds.
 using common_action::kSoundDeclare;
-inline constexpr int kSoundModuleCard = 55;
 
 // Character sounds ("data/se/heltor/%03d.wav").
 inline constexpr int kVoiceBombDrop = 7;

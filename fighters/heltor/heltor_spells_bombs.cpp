@@ -2,6 +2,7 @@
 // hop back throwing one of card 213 (613); the set-ups of cards 215 and 219, whose frames are
 // the common code's; and the module's side of the system cards 0 (695) and 13 (696).
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/heltor/heltor_ids.h"
 #include "fighters/heltor/heltor_spell_frame.h"
 #include "fighters/heltor/heltor_spell_ids.h"
@@ -77,10 +78,7 @@ void EnterSetUpOnly19(Heltor& t) {
 void UpdateModuleCard(Heltor& t) {
     if (t.FollowFloor()) return;
     if (StepEndsSpell(t) || !FrameStarted(t, 0, 5)) return;
-    PlayCommonSound(kSoundModuleCard);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectModuleCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectModuleCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectModuleCardFloor, t.x, t.y, t.facing, kLayerBack);
+    card_shown::Show(t);
 }
 
 constexpr float kGuardDashSpeed = 15.0f;

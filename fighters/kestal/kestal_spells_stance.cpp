@@ -8,6 +8,7 @@
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/kestal/kestal.h"
 #include "fighters/kestal/kestal_ids.h"
 #include "fighters/kestal/kestal_spell_steps.h"
@@ -219,11 +220,7 @@ void UpdateExecution(Kestal& t) {
 void UpdateCardBurst(Kestal& t) {
     if (t.FollowFloor()) return;
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 5)) return;
-    PlayCommonSound(55);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 5)) card_shown::Show(t);
 }
 
 // 696: a dash strike on frame 4.

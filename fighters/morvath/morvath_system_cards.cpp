@@ -2,6 +2,7 @@
 // its skill's level in the five-slot layout; the burst of light (695) and the strike out of
 // a short slide (696) play on the common entries.
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/morvath/morvath.h"
 #include "fighters/morvath/morvath_attack_steps.h"
 #include "fighters/morvath/morvath_ids.h"
@@ -20,18 +21,9 @@ void EnterSkillCardUse(Morvath& t) {
     t.UseSkillCardFiveSlots();
 }
 
-constexpr int kSoundBurst = 55;
-constexpr std::int32_t kEffectBurstRays = 140;
-constexpr std::int32_t kEffectBurstRing = 141;
-constexpr std::int32_t kEffectBurstFloor = 142;
-
 void UpdateCardBurst(Morvath& t) {
     if (t.FollowFloor() || fighter_kit::StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 7)) return;
-    PlayCommonSound(kSoundBurst);
-    for (int i = 0; i < 3; ++i) fighter_kit::Effect(t, kEffectBurstRays, t.x, t.y + 100.0f);
-    fighter_kit::Effect(t, kEffectBurstRing, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    fighter_kit::Effect(t, kEffectBurstFloor, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 7)) card_shown::Show(t);
 }
 
 void UpdateCardStrike(Morvath& t) {

@@ -12,6 +12,7 @@
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/ostlin/ostlin.h"
 #include "fighters/ostlin/ostlin_attack_steps.h"
 #include "fighters/ostlin/ostlin_ids.h"
@@ -274,17 +275,12 @@ void UpdateBeam(Ostlin& t) {
 }
 
 // 695, 696 -----------------------------------------------------------------------------
-constexpr int kSoundCardUsed = 55;
 constexpr int kSoundCounter = 29;
 
 void UpdateCardUse(Ostlin& t) {
     t.FollowFloor();
     if (Ends(t, kStand)) return;
-    if (!FrameStarted(t, 0, 3)) return;
-    PlayCommonSound(kSoundCardUsed);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 3)) card_shown::Show(t);
 }
 
 void UpdateGuardCounter(Ostlin& t) {

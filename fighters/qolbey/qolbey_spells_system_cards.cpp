@@ -2,6 +2,7 @@
 // its sparkle 848.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/qolbey/qolbey.h"
 #include "fighters/qolbey/qolbey_attack_steps.h"
 #include "fighters/qolbey/qolbey_ids.h"
@@ -13,17 +14,10 @@ namespace spells_system_cards_local {
 using namespace qolbey;
 using namespace fighter_kit;
 
-constexpr int kSoundBurst = 55;
-constexpr std::int8_t kLayerBehind = -1;
-
 void UpdateCardBurst(Qolbey& t) {
     t.FollowFloor();
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 4)) return;
-    PlayCommonSound(kSoundBurst);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f, t.facing, 1);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBehind);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBehind);
+    if (FrameStarted(t, 0, 4)) card_shown::Show(t);
 }
 
 constexpr float kLungeSpeed = 15.0f;

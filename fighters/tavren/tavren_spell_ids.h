@@ -40,13 +40,9 @@ inline constexpr std::int16_t kObjectExplosionSpark = 891;
 
 // Battle effects.
 using common_action::kEffectDeclare;
-inline constexpr std::int32_t kEffectModuleCardGlow = 140;
-inline constexpr std::int32_t kEffectModuleCardBack = 141;
-inline constexpr std::int32_t kEffectModuleCardFloor = 142;
 
 // Shared sounds.
 using common_action::kSoundDeclare;
-inline constexpr int kSoundModuleCard = 55;
 
 // Character sounds ("data/se/tavren/%03d.wav").
 inline constexpr int kVoiceLeap = 7;

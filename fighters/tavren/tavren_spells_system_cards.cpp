@@ -3,6 +3,7 @@
 // every one of them first rearms the hit chain's count.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/tavren/tavren.h"
 #include "fighters/tavren/tavren_ids.h"
 #include "fighters/tavren/tavren_spell_ids.h"
@@ -30,10 +31,7 @@ bool StandAtEnd(Tavren& t) {
 void Update695(Tavren& t) {
     if (t.FollowFloor()) return;
     if (StandAtEnd(t) || !FrameStarted(t, 0, 6)) return;
-    PlayCommonSound(kSoundModuleCard);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectModuleCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectModuleCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectModuleCardFloor, t.x, t.y, t.facing, kLayerBack);
+    card_shown::Show(t);
 }
 
 void Update696(Tavren& t) {

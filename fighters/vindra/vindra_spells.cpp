@@ -6,6 +6,7 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
 #include "engine/core/random.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/vindra/vindra.h"
 #include "fighters/vindra/vindra_attack_steps.h"
 #include "fighters/vindra/vindra_ids.h"
@@ -283,22 +284,10 @@ void UpdateKnifeFanStop(Vindra& t) {
 }
 
 // 695: the card's burst on frame 8.
-constexpr int kSoundCardBurst = 55;
-constexpr std::int32_t kEffectBurstSpark = 140;
-constexpr std::int32_t kEffectBurstRing = 141;
-constexpr std::int32_t kEffectBurstFloor = 142;
-constexpr int kBurstSparks = 3;
-
 void UpdateCardBurst(Vindra& t) {
     if (t.FollowFloor()) return;
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 8)) return;
-    PlayCommonSound(kSoundCardBurst);
-    for (int i = 0; i < kBurstSparks; ++i) {
-        Effect(t, kEffectBurstSpark, t.x, t.y + 100.0f, t.facing, kLayerFront);
-    }
-    Effect(t, kEffectBurstRing, t.x, t.y + 100.0f, t.facing, kLayerBehind);
-    Effect(t, kEffectBurstFloor, t.x, t.y, t.facing, kLayerBehind);
+    if (FrameStarted(t, 0, 8)) card_shown::Show(t);
 }
 
 // 696: the guard dash brakes and strikes on frame 3.

@@ -4,7 +4,7 @@
 // pair of whirlpools of card 211 (611); the entries of 612, 613 and 615, which no input of
 // Zandow's starts; the system-card actions 695 and 696.
 #include "battle/fighter_kit/fighter_kit.h"
-#include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/zandow/zandow.h"
 #include "fighters/zandow/zandow_attack_steps.h"
 #include "fighters/zandow/zandow_ids.h"
@@ -128,11 +128,7 @@ void EnterUnstartedHold(Zandow& t) {
 void UpdateCardBurst(Zandow& t) {
     if (t.FollowFloor()) return;
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 5)) return;
-    PlayCommonSound(kSoundBurst);
-    for (int i = 0; i < 3; ++i) Effect(t, 140, t.x, t.y + 100.0f, t.facing, kLayerFront);
-    Effect(t, 141, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, 142, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 5)) card_shown::Show(t);
 }
 
 constexpr Zandow::Entry kZandowShotSpellEntries[] = {
