@@ -2,6 +2,7 @@
 // ground guard of card 13 (696). Their set-ups are the framework's.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "effects/common_sound.h"
+#include "fighters/common/card_shown.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_ids.h"
 
@@ -10,19 +11,10 @@ namespace {
 using namespace pennoc;
 using namespace fighter_kit;
 
-constexpr int kSoundCardShown = 55;
-constexpr std::int32_t kEffectCardGlow = 140;
-constexpr std::int32_t kEffectCardBack = 141;
-constexpr std::int32_t kEffectCardFloor = 142;
-
 void UpdateCardShown(Pennoc& t) {
     if (t.FollowFloor()) return;
     if (StepEndsIn(t, kStand)) return;
-    if (!FrameStarted(t, 0, 7)) return;
-    PlayCommonSound(kSoundCardShown);
-    for (int i = 0; i < 3; ++i) Effect(t, kEffectCardGlow, t.x, t.y + 100.0f);
-    Effect(t, kEffectCardBack, t.x, t.y + 100.0f, t.facing, kLayerBack);
-    Effect(t, kEffectCardFloor, t.x, t.y, t.facing, kLayerBack);
+    if (FrameStarted(t, 0, 7)) card_shown::Show(t);
 }
 
 void UpdateGuardDash(Pennoc& t) {
