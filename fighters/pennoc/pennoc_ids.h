@@ -54,6 +54,8 @@ inline constexpr std::int16_t kObjectSpellWalker = 861;
 inline constexpr std::int16_t kObjectStoryUnit = 900;
 inline constexpr std::int16_t kObjectStoryShot = 901;
 inline constexpr std::int16_t kObjectStoryPiece = 902;
+inline constexpr std::int16_t kObjectStoryRing = 910;
+inline constexpr std::int16_t kObjectStoryOrb = 920;
 inline constexpr std::int16_t kObjectChargeParticle = 970;
 
 // Battle effects.

@@ -25,7 +25,8 @@ const PennocObject::ActionTable& PennocObject::Actions() {
         SentryObjects(),     ReturnerObjects(),    BurstObjects(),       WalkerUnitObjects(),
         Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),   SpellBeamObjects(),
         SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),   OrbiterObjects(),
-        LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects()};
+        LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects(),
+        StoryRingObjects(),  StoryOrbObjects()};
     return table;
 }
 

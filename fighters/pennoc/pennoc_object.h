@@ -120,6 +120,10 @@ std::span<const PennocObject::Entry> SpellWalkerObjects();
 // The story shooting units 900, their shots 901, trail and burst pieces 902 and the charge
 // particles 970 (pennoc_story_unit_objects.cpp).
 std::span<const PennocObject::Entry> StoryUnitObjects();
+// The ring of units 910 (pennoc_story_ring_objects.cpp).
+std::span<const PennocObject::Entry> StoryRingObjects();
+// The barrage orbs 920 (pennoc_story_orb_objects.cpp).
+std::span<const PennocObject::Entry> StoryOrbObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

@@ -12,6 +12,9 @@ namespace pennoc {
 inline constexpr std::int16_t kStoryStand = 700;
 inline constexpr std::int16_t kStoryOneShot = 710;
 inline constexpr std::int16_t kStoryVolley = 711;
+inline constexpr std::int16_t kStoryRingShot = 720;
+inline constexpr std::int16_t kStoryBarrage = 730;
+inline constexpr std::int16_t kStoryGlide = 731;
 inline constexpr std::int16_t kStoryDeclaration = 770;
 inline constexpr std::int16_t kStoryDeclarationInPlace = 771;
 inline constexpr std::int16_t kStoryPose = 788;
@@ -22,8 +25,11 @@ inline constexpr std::int16_t kStoryEnterRight = 798;
 // The declarations 770 and 771 and the scripted entrances 788, 795, 797 and 798
 // (pennoc_story_entrances.cpp).
 std::span<const Pennoc::Entry> StoryEntranceActions();
-// The single shot 710 and the charged volley 711 (pennoc_story_shots.cpp).
+// The single shot 710, the charged volley 711 and the charged ring 720
+// (pennoc_story_shots.cpp).
 std::span<const Pennoc::Entry> StoryShotActions();
+// The airborne ring barrage 730 and its glide 731 (pennoc_story_barrage.cpp).
+std::span<const Pennoc::Entry> StoryBarrageActions();
 
 // One charge particle 970 gathering at the hand of the frame shown.
 void SpawnChargeParticle(Pennoc& t);

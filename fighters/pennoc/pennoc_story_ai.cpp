@@ -1,7 +1,9 @@
 // Pennoc as a story opponent: no buttons of its own; the front pattern card picks the program
 // that starts the story actions directly. A hit sends the program back to its opening step;
 // patterns 248-255 hand the fighter to its CPU play. Patterns 0-3 alternate single shots
-// (a volley whenever the timer ran out) with hops toward the stage's middle.
+// (a volley whenever the timer ran out) with hops toward the stage's middle; patterns 4-7
+// alternate charged rings of units (while fewer units than the difficulty's cap live) with
+// lower hops; patterns 8-11 start the airborne barrage, which repeats by itself.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc_story.h"
 
@@ -11,6 +13,8 @@ using namespace pennoc;
 using fighter_kit::Roll;
 
 constexpr std::uint16_t kShotPatternLast = 3;
+constexpr std::uint16_t kRingPatternLast = 7;
+constexpr std::uint16_t kBarragePatternLast = 11;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kStoryHop = 701;
@@ -73,6 +77,57 @@ void ShotPattern(Pennoc& t) {
     }
 }
 
+// Patterns 4-7. A ring is sent only while fewer ring units than the cap live; otherwise the
+// fighter hops at once and waits a while before it tries again.
+void RingPattern(Pennoc& t) {
+    if (t.storyFlag && t.IsInHitStun()) {
+        t.aiStep() = StepOneOrTwo();
+        t.aiTimer() = 0;
+    }
+    if (!StoryFree(t)) return;
+    if (t.aiStep() == 0 && !t.storyFlag) {
+        t.aiTimer() = 60;
+        t.SetAction(kStoryDeclaration);
+        t.aiStep() = 1;
+        return;
+    }
+    if (!StoryOpponentStanding(t)) return;
+    if (t.aiStep() == 1 && t.aiTimer() <= 0) {
+        t.aiStep() = 2;
+        if (t.storyObjectCount < fighter_kit::ByDifficulty<std::int16_t>({8, 19, 26, 36})) {
+            t.SetAction(kStoryRingShot);
+            return;
+        }
+        t.aiTimer() = static_cast<std::int16_t>(fighter_kit::RollSigned(120) + 60);
+    }
+    if (t.aiStep() == 2) {
+        const float ahead = 4.0f + Roll(4);
+        const float up = Roll(50) * 0.1f + 8.0f;
+        HopTowardMiddle(t, ahead, up, 0.3f);
+        t.aiStep() = 1;
+    }
+}
+
+// Patterns 8-11: 730 and 731 pass the fighter back and forth until a hit stops them.
+void BarragePattern(Pennoc& t) {
+    if (t.storyFlag && t.IsInHitStun()) {
+        t.aiStep() = 1;
+        t.aiTimer() = 180;
+    }
+    if (!StoryFree(t)) return;
+    if (t.aiStep() == 0 && !t.storyFlag) {
+        t.aiTimer() = 0;
+        t.SetAction(kStoryDeclaration);
+        t.aiStep() = 1;
+        return;
+    }
+    if (t.aiStep() == 1 && StoryOpponentStanding(t)) {
+        t.FaceOpponent();
+        t.SetAction(kStoryBarrage);
+        t.aiTimer() = 60;
+    }
+}
+
 }  // namespace
 
 void Pennoc::UpdateStoryAI() {
@@ -81,6 +136,10 @@ void Pennoc::UpdateStoryAI() {
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kShotPatternLast) {
         ShotPattern(*this);
+    } else if (pattern <= kRingPatternLast) {
+        RingPattern(*this);
+    } else if (pattern <= kBarragePatternLast) {
+        BarragePattern(*this);
     } else if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateAI();

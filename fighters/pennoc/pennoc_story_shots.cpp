@@ -1,6 +1,7 @@
 // Pennoc's story shots: 710 sends one shooting unit 900 and holds a while (shorter at higher
 // difficulty); 711 gathers charge particles, then sends a fan of units 900 (more and faster
-// by difficulty) and holds.
+// by difficulty) and holds; 720 charges the same way (shorter by difficulty) and sends the
+// centre of a ring of units 910.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
@@ -44,8 +45,11 @@ void EnterVolley(Pennoc& t) {
     t.actionCounters[0] = 1;
 }
 
-void UpdateVolley(Pennoc& t) {
-    if (t.FollowFloor()) return;
+// The charged shots' frame: particles gather in part 0 and in part 1 until 30 ticks before
+// its hold, parts 1 and 3 hold for `actionCounters`[0]; false when the frame goes on to the
+// part starts.
+bool ChargeAndHold(Pennoc& t) {
+    if (t.FollowFloor()) return true;
     const std::int16_t hold = t.actionCounters[0];
     const bool even = t.partTicks % 2 == 0;
     if (t.part == 0 && even) SpawnChargeParticle(t);
@@ -53,14 +57,18 @@ void UpdateVolley(Pennoc& t) {
         if (even && t.partTicks <= hold - 30) SpawnChargeParticle(t);
         if (t.partTicks >= hold) {
             t.NextPart();
-            return;
+            return true;
         }
     }
     if (t.part == 3 && t.partTicks >= hold) {
         t.NextPart();
-        return;
+        return true;
     }
-    if (StepEndsIn(t, kStand)) return;
+    return StepEndsIn(t, kStand);
+}
+
+void UpdateVolley(Pennoc& t) {
+    if (ChargeAndHold(t)) return;
     if (PartStarted(t, 1)) {
         t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 150, 120, 120});
         t.actionValues[0] = ByDifficulty<float>({4.0f, 6.0f, 8.0f, 10.0f});
@@ -78,9 +86,28 @@ void UpdateVolley(Pennoc& t) {
     }
 }
 
+constexpr int kOwnSoundRingShot = 22;
+constexpr float kRingCentrePart = 9.0f;
+
+void EnterRingShot(Pennoc& t) {
+    t.StopMotion();
+}
+
+void UpdateRingShot(Pennoc& t) {
+    if (ChargeAndHold(t)) return;
+    if (PartStarted(t, 1)) t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 120, 90, 60});
+    if (PartStarted(t, 3)) {
+        t.actionCounters[0] = 120;
+        t.PlayCharacterSound(kOwnSoundRingShot);
+        const float params[3] = {0.0f, 0.0f, kRingCentrePart};
+        t.CreateObject(kObjectStoryRing, t.x, t.y + 100.0f, t.facing, kLayerBack, params, 3);
+    }
+}
+
 constexpr Pennoc::Entry kStoryShotEntries[] = {
     {kStoryOneShot, kStoryOneShot, EnterOneShot, UpdateOneShot},
     {kStoryVolley, kStoryVolley, EnterVolley, UpdateVolley},
+    {kStoryRingShot, kStoryRingShot, EnterRingShot, UpdateRingShot},
 };
 
 }  // namespace
