@@ -27,6 +27,11 @@ bool AtFrame(const CharacterEx& t, int n) {
     return FrameStarted(t, t.part, n);
 }
 
+bool Tapped(const CharacterEx& t, int button) {
+    return t.releasedCounts[button] == 1 || t.releasedCounts[button] == 2 ||
+           t.heldCounts[button] == 2 || t.pressBuffer.pressed[button] != 0;
+}
+
 void ReleaseClearsHold(CharacterEx& t, int button) {
     if (t.heldCounts[button] == 0) t.holdFlag() = 0;
 }

@@ -24,6 +24,9 @@ bool Forward(const CharacterEx& t);
 bool Back(const CharacterEx& t);
 bool Down(const CharacterEx& t);
 bool Up(const CharacterEx& t);
+// A fresh press of `button` (index into heldCounts): let go after one or two frames, held
+// for exactly two, or buffered.
+bool Tapped(const CharacterEx& t, int button);
 // The hold flag of a chargeable attack drops once `button` is up (index into heldCounts).
 void ReleaseClearsHold(CharacterEx& t, int button);
 // The live stick forward along the facing.

@@ -1,5 +1,6 @@
 #include "battle/fighter_kit/input_step.h"
 
+#include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/pattern/character_frame_data.h"
 
@@ -22,10 +23,7 @@ class InputStep {
     void Run();
 
   private:
-    bool Triggers(int button) const {
-        return t_.releasedCounts[button] == 1 || t_.releasedCounts[button] == 2 ||
-               t_.heldCounts[button] == 2 || t_.pressBuffer.pressed[button] != 0;
-    }
+    bool Triggers(int button) const { return Tapped(t_, button); }
     bool CardTriggers() const {
         return t_.heldCounts[kButtonCard] == 1 || t_.heldCounts[kButtonCard] == 2 ||
                t_.pressBuffer.pressed[kButtonCard] != 0;

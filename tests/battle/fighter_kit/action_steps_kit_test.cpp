@@ -87,6 +87,26 @@ TEST_F(ActionStepsKitTest, LettingGoOfTheButtonDropsTheHoldFlag) {
     }
 }
 
+TEST_F(ActionStepsKitTest, ATapIsAShortPressAHeldCountOfTwoOrABufferedPress) {
+    constexpr int kButton = 1;
+    struct Case {
+        std::int32_t released;  // the held count the button had when let go
+        std::int32_t held;
+        std::uint8_t buffered;
+        bool tapped;
+    };
+    const Case cases[] = {{0, 0, 0, false}, {1, 0, 0, true}, {2, 0, 0, true},  {3, 0, 0, false},
+                          {0, 1, 0, false}, {0, 2, 0, true}, {0, 3, 0, false}, {0, 0, 1, true}};
+    for (const Case& c : cases) {
+        fighter_->releasedCounts[kButton] = c.released;
+        fighter_->heldCounts[kButton] = c.held;
+        fighter_->pressBuffer.pressed[kButton] = c.buffered;
+        EXPECT_EQ(Tapped(*fighter_, kButton), c.tapped)
+            << c.released << " " << c.held << " " << int{c.buffered};
+        EXPECT_FALSE(Tapped(*fighter_, kButton + 1)) << "another button";
+    }
+}
+
 TEST_F(ActionStepsKitTest, LandingInAPartStopsOnTheFloor) {
     fighter_->y = -3.0f;  // the last move took it through the floor
     fighter_->vx = 3.0f;
