@@ -2,6 +2,7 @@
 
 #include "battle/fighter_kit/skill_frame.h"
 #include "fighters/common/shared_ai1.h"
+#include "fighters/luddra/luddra_hold_steps.h"
 #include "fighters/luddra/luddra_ids.h"
 
 namespace {
@@ -49,11 +50,13 @@ void Luddra::ResetForRound() {
     spiritDrainTimer = 0;
     halfDamageTimer = 0;
     airSkillLock = 0;
+    cameraLockAction = 0;
 }
 
 void Luddra::RunFrameDuties() {
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
+    ReleaseCameraOnLeaving(*this);
     if (RunModeTimer(*this, spiritDrainTimer) && target) {
         target->ConsumeSpirit(kDrainedSpirit, kDrainDelay);
     }
@@ -75,10 +78,12 @@ void Luddra::UpdateAI() {
 const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
     static const ActionTable table{
-        MovementActions(),    BackRunStopActions(),    GroundStrikeActions(), AirStrikeActions(),
-        ShellAttackActions(), ThrowAttackActions(),    SkillSlot0Actions(),   SkillSlot1Actions(),
-        SkillSlot2Actions(),  SkillSlot3Actions(),     BoulderActions(),      StompActions(),
-        GroundBurstActions(), HandShotActions(),       MistActions(),         HeldVortexActions(),
-        PiledriverActions(),  UnstartedSkillActions(), SystemCardActions(),   MassSpellActions()};
+        MovementActions(),    BackRunStopActions(),    GroundStrikeActions(),  AirStrikeActions(),
+        ShellAttackActions(), ThrowAttackActions(),    SkillSlot0Actions(),    SkillSlot1Actions(),
+        SkillSlot2Actions(),  SkillSlot3Actions(),     BoulderActions(),       StompActions(),
+        GroundBurstActions(), HandShotActions(),       MistActions(),          HeldVortexActions(),
+        PiledriverActions(),  UnstartedSkillActions(), SystemCardActions(),    MassSpellActions(),
+        FarGrabActions(),     GroundSpellActions(),    AirSpinActions(),       GiantModeActions(),
+        TripleSlamActions(),  DanceActions(),          UnstartedSpellActions()};
     return table;
 }

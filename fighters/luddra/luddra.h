@@ -33,6 +33,9 @@ class Luddra : public FighterModule<Luddra, LuddraObject> {
     std::int16_t halfDamageTimer = 0;
     // Set while the air mist runs; cleared once the fighter is back on the floor.
     std::uint8_t airSkillLock = 0;
+    // The action that locked the camera on the fighter (0: none), so that leaving it early
+    // lets the lock go.
+    std::int16_t cameraLockAction = 0;
 
   private:
     // The body pivot, the two timers, the air-skill lock and the charge punch's armour, also
@@ -80,6 +83,21 @@ std::span<const Luddra::Entry> UnstartedSkillActions();
 std::span<const Luddra::Entry> SystemCardActions();
 // The spell card 200: the rising rock 600 and its air form 650 (luddra_spells_mass.cpp).
 std::span<const Luddra::Entry> MassSpellActions();
+// The far grabs 601 and 604 (luddra_spells_far_grab.cpp).
+std::span<const Luddra::Entry> FarGrabActions();
+// The growing stomp 602, the fan of pillars 606 and the ground wave 607
+// (luddra_spells_ground.cpp).
+std::span<const Luddra::Entry> GroundSpellActions();
+// The leaping grab and air spin 603 (luddra_spells_air_spin.cpp).
+std::span<const Luddra::Entry> AirSpinActions();
+// Giant mode 605 (luddra_spells_giant.cpp).
+std::span<const Luddra::Entry> GiantModeActions();
+// The triple leaping slam 608 (luddra_spells_triple_slam.cpp).
+std::span<const Luddra::Entry> TripleSlamActions();
+// The shock-wave dance 612 (luddra_spells_dance.cpp).
+std::span<const Luddra::Entry> DanceActions();
+// The entries 613 and 615, which nothing starts (luddra_spells_unstarted.cpp).
+std::span<const Luddra::Entry> UnstartedSpellActions();
 
 // The spell cards of the input step (luddra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

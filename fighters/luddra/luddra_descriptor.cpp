@@ -11,18 +11,16 @@ namespace {
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
-         {GroundStrikeActions(), AirStrikeActions(), ShellAttackActions(), ThrowAttackActions(),
-          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot2Actions(), SkillSlot3Actions(),
-          BoulderActions(), StompActions(), GroundBurstActions(), HandShotActions(), MistActions(),
-          HeldVortexActions(), PiledriverActions(), SystemCardActions(), MassSpellActions()}) {
+         {GroundStrikeActions(), AirStrikeActions(),  ShellAttackActions(), ThrowAttackActions(),
+          SkillSlot0Actions(),   SkillSlot1Actions(), SkillSlot2Actions(),  SkillSlot3Actions(),
+          BoulderActions(),      StompActions(),      GroundBurstActions(), HandShotActions(),
+          MistActions(),         HeldVortexActions(), PiledriverActions(),  SystemCardActions(),
+          MassSpellActions(),    FarGrabActions(),    GroundSpellActions(), AirSpinActions(),
+          GiantModeActions(),    TripleSlamActions(), DanceActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;
 }
-
-// The spells of the card table with neither a program nor a sequence: their cards start
-// nothing.
-constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 607, 608, 612};
 
 }  // namespace
 
@@ -40,7 +38,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kLuddraBackdrop.picture,
         .setUpOnlySpells = {},
-        .unbuiltSpells = kUnbuiltSpells,
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

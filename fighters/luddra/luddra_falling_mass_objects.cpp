@@ -1,6 +1,9 @@
 // The falling mass 821 of the uppercut wave: thrown up (part 0) with a launch flash (1), it
 // sheds dust (2) and falls; on the floor it bursts into debris (3), sparks (4) and a crack
 // (5), and from level 2 throws rocks (6) that trail dust (7), crack the floor (8) and break.
+// The shattering mass 857 of the spell card 207 is the same with these changes: no skill
+// level, the owner's hit does not stop it, its burst throws four second masses (9) that
+// burst again with their own crack (10) into rocks.
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -20,21 +23,38 @@ using Object = LuddraObject;
 
 constexpr std::int8_t kWaveSkill = 9;
 constexpr int kImpactSound = 24;
+constexpr float kSecondMassPart = 9.0f;
+constexpr float kSecondCrackPart = 10.0f;
+
+// The spell's mass 857 rather than the skill's 821.
+bool Shatters(const Object& o) {
+    return o.action == kObjectShatterMass;
+}
+
+// The heavy parts leave slower than thrown: the second masses and the spell's rocks.
+void Slowed(Object& o) {
+    o.vx *= 0.6f;
+    o.vy *= 0.8f;
+}
 
 void EnterFallingMass(Object& o) {
     EnsureParams(o, 3);
-    o.skillSlot = kWaveSkill;
+    if (!Shatters(o)) o.skillSlot = kWaveSkill;
     GotoStartPart(o);
     switch (o.part) {
         case 0:
+        case 9:
             o.hitsLeft = 1;
             PolarFromParams(o);
-            Spawn(o, kObjectFallingMass, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, 1.0f);
+            Spawn(o, o.action, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, 1.0f);
+            if (o.part == 9) Slowed(o);
             break;
         case 2:
         case 3:
         case 7:
-            o.rotationZ = Roll(360);
+            // The spell's dust turns by its heading, and its trail (7) keeps the reset.
+            if (Shatters(o) && o.part == 7) break;
+            o.rotationZ = Shatters(o) ? o.params[0] : Roll(360);
             SetScale(o, 1.0f + Roll(25) * 0.01f);
             o.values[0] = 0.2f;
             break;
@@ -45,12 +65,18 @@ void EnterFallingMass(Object& o) {
             break;
         case 5:
         case 8:
+        case 10:
+            if (Shatters(o) && o.part == 8) {
+                o.rotationZ = o.params[0];
+                SetScale(o, 1.0f + Roll(25) * 0.01f);
+            }
             o.values[0] = 0.2f;
             o.values[1] = 0.4f;
             break;
         case 6:
             o.hitsLeft = 1;
             PolarFromParams(o);
+            if (Shatters(o)) Slowed(o);
             break;
         default:
             break;
@@ -61,7 +87,7 @@ void EnterFallingMass(Object& o) {
 void SpawnAround(Object& o, float spread, float p0, float p1, float part) {
     const float dx = spread - Roll(static_cast<std::uint32_t>(2.0f * spread));
     const float dy = spread - Roll(static_cast<std::uint32_t>(2.0f * spread));
-    Spawn(o, kObjectFallingMass, o.x + dx, o.y + dy, o.facing, kLayerFront, p0, p1, part);
+    Spawn(o, o.action, o.x + dx, o.y + dy, o.facing, kLayerFront, p0, p1, part);
 }
 
 void Debris(Object& o, float spread, float speedBase) {
@@ -84,25 +110,46 @@ constexpr ThrownRock kThrownRocks[] = {
     {-150.0f, 11.0f, 3}, {-30.0f, 11.0f, 3}, {-165.0f, 11.0f, 4}, {-15.0f, 11.0f, 4},
 };
 
-void Impact(Object& o) {
+// The burst on the floor: debris, a ring of sparks and a crack in `crackPart`.
+void Burst(Object& o, float crackPart) {
     o.Owner().PlayCharacterSound(kImpactSound);
     for (int i = 0; i < 7; ++i) {
         const float heading = -Roll(180);
         const float speed = Roll(3) + 10.0f;
         const float dx = 100.0f - Roll(200);
-        Spawn(o, kObjectFallingMass, o.x + dx, o.y, o.facing, kLayerFront, heading, speed, 3.0f);
+        Spawn(o, o.action, o.x + dx, o.y, o.facing, kLayerFront, heading, speed, 3.0f);
     }
     for (int i = 0; i < 6; ++i) {
         const float heading = 60.0f * static_cast<float>(i) + 30.0f;
         const float speed = Roll(5) + 10.0f;
-        Spawn(o, kObjectFallingMass, o.x, o.y, o.facing,
-              heading <= 180.0f ? kLayerFront : kLayerBack, heading, speed, 4.0f);
+        Spawn(o, o.action, o.x, o.y, o.facing, heading <= 180.0f ? kLayerFront : kLayerBack,
+              heading, speed, 4.0f);
     }
     const float heading = -Roll(180);
     const float speed = Roll(3) + 10.0f;
     const float dx = 100.0f - Roll(200);
-    Spawn(o, kObjectFallingMass, o.x + dx, o.y, o.facing, kLayerFront, heading, speed, 3.0f);
-    SpawnHere(o, kObjectFallingMass, 0.0f, 0.0f, 5.0f);
+    Spawn(o, o.action, o.x + dx, o.y, o.facing, kLayerFront, heading, speed, 3.0f);
+    SpawnHere(o, o.action, 0.0f, 0.0f, crackPart);
+}
+
+// What each burst throws on: (heading, speed) of its pieces.
+struct Thrown {
+    float heading, speed;
+};
+constexpr Thrown kSecondMasses[] = {
+    {-80.0f, 22.0f}, {-100.0f, 22.0f}, {-60.0f, 22.0f}, {-120.0f, 22.0f}};
+constexpr Thrown kSecondRocks[] = {
+    {-70.0f, 10.0f}, {-80.0f, 11.0f}, {-100.0f, 11.0f}, {-110.0f, 10.0f}};
+
+void Impact(Object& o) {
+    Burst(o, 5.0f);
+    if (Shatters(o)) {
+        for (const Thrown& mass : kSecondMasses) {
+            SpawnHere(o, o.action, mass.heading, mass.speed, kSecondMassPart);
+        }
+        Die(o);
+        return;
+    }
     const int level = fighter_kit::SkillLevel(o.Owner(), kWaveSkill);
     for (const ThrownRock& rock : kThrownRocks) {
         if (level >= rock.fromLevel) {
@@ -112,15 +159,37 @@ void Impact(Object& o) {
     Die(o);
 }
 
+// Part 9 of 857: the second mass, bursting into rocks with its own crack.
+bool FallSecondMass(Object& o) {
+    o.rotationZ -= 2.0f;
+    o.CheckGrazed(0);
+    o.CheckBulletClash(5);
+    if (o.partTicks % 5 == 0) {
+        const float heading = Roll(360);
+        SpawnAround(o, 100.0f, heading, 0.0f, 2.0f);
+    }
+    o.vy -= 0.35f;
+    if (OnFloor(o)) {
+        Burst(o, kSecondCrackPart);
+        for (const Thrown& rock : kSecondRocks) {
+            SpawnHere(o, o.action, rock.heading, rock.speed, 6.0f);
+        }
+        Die(o);
+        return false;
+    }
+    Move(o);
+    return true;
+}
+
 // Part 0; false when the frame stops.
 bool FallMass(Object& o) {
     o.rotationZ -= 2.0f;
-    if (o.CheckOwnerHit(1, 4, 4)) {
+    if (!Shatters(o) && o.CheckOwnerHit(1, 4, 4)) {
         Die(o);
         return false;
     }
     o.CheckGrazed(0);
-    o.CheckBulletClash(1);
+    o.CheckBulletClash(Shatters(o) ? 5 : 1);
     if (o.partTicks % 5 == 0) {
         const float heading = Roll(360);
         SpawnAround(o, 100.0f, heading, 0.0f, 2.0f);
@@ -141,7 +210,7 @@ void BreakRock(Object& o) {
 
 // Part 6; false when the frame stops.
 bool FlyRock(Object& o) {
-    if (o.CheckOwnerHit(0, 0, 4)) {
+    if (!Shatters(o) && o.CheckOwnerHit(0, 0, 4)) {
         Die(o);
         return false;
     }
@@ -155,10 +224,10 @@ bool FlyRock(Object& o) {
         const float heading = Roll(360);
         SpawnAround(o, 20.0f, heading, 0.0f, 7.0f);
     }
-    o.vy -= 0.4f;
+    o.vy -= Shatters(o) ? 0.15f : 0.4f;
     if (OnFloor(o)) {
         o.Owner().PlayCharacterSound(kImpactSound);
-        SpawnHere(o, kObjectFallingMass, 0.0f, 0.0f, 8.0f);
+        SpawnHere(o, o.action, 0.0f, 0.0f, 8.0f);
         BreakRock(o);
         return false;
     }
@@ -188,6 +257,8 @@ bool FallingMassPart(Object& o) {
     switch (o.part) {
         case 0:
             return FallMass(o);
+        case 9:
+            return FallSecondMass(o);
         case 6:
             return FlyRock(o);
         case 1:
@@ -197,7 +268,7 @@ bool FallingMassPart(Object& o) {
         case 7:
             return Billow(o, 0.1f, 29);
         case 3:
-            return Billow(o, 0.2f, 4);
+            return Billow(o, 0.2f, Shatters(o) ? 29 : 4);
         case 4:
             o.rotationZ += o.values[0];
             o.values[1] += 0.05f;
@@ -212,6 +283,7 @@ bool FallingMassPart(Object& o) {
             return true;
         case 5:
         case 8:
+        case 10:
             return Crack(o);
         default:
             return true;
@@ -225,6 +297,7 @@ void UpdateFallingMass(Object& o) {
 
 constexpr Object::Entry kFallingMassEntries[] = {
     {kObjectFallingMass, kObjectFallingMass, EnterFallingMass, UpdateFallingMass},
+    {kObjectShatterMass, kObjectShatterMass, EnterFallingMass, UpdateFallingMass},
 };
 
 }  // namespace falling_mass_objects_local

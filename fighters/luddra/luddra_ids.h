@@ -11,6 +11,10 @@ inline constexpr std::int16_t kCrouch = 2;
 inline constexpr std::int16_t kFall = 9;
 inline constexpr std::int16_t kLanding = 10;
 inline constexpr std::int16_t kChargePunchC = 501;
+// The opponent's common poses the grabs put it in.
+inline constexpr std::int16_t kHeldPose = 100;
+inline constexpr std::int16_t kGrabbedPose = 102;
+inline constexpr std::int16_t kCarriedPose = 107;
 
 // Object actions.
 inline constexpr std::int16_t kObjectShell = 800;
@@ -31,7 +35,15 @@ inline constexpr std::int16_t kObjectHomingOrb = 822;    // skills 550 and 551
 inline constexpr std::int16_t kObjectWhirl = 823;        // skills 570 and 571
 inline constexpr std::int16_t kObjectSlash = 848;
 inline constexpr std::int16_t kObjectMass = 850;
-inline constexpr std::int16_t kObjectDust = 858;  // skills 570 and 571, spell 608
+inline constexpr std::int16_t kObjectOrbBreakGlow = 851;  // spell 601
+inline constexpr std::int16_t kObjectStompFlash = 852;    // spell 602
+inline constexpr std::int16_t kObjectSpinGrab = 853;      // spell 603
+inline constexpr std::int16_t kObjectDrainGlow = 854;     // spell 604
+inline constexpr std::int16_t kObjectShockWave = 855;     // spell 605
+inline constexpr std::int16_t kObjectPillarOrb = 856;     // spell 606
+inline constexpr std::int16_t kObjectShatterMass = 857;   // spell 607
+inline constexpr std::int16_t kObjectDust = 858;          // skills 570 and 571, spell 608
+inline constexpr std::int16_t kObjectSparkRing = 862;     // spell 612
 
 // Parts of the rock burst 811 that the attacks make.
 inline constexpr float kRockImpactPart = 0.0f;

@@ -4,10 +4,11 @@
 
 const LuddraObject::ActionTable& LuddraObject::Actions() {
     using namespace luddra;
-    static const ActionTable table{ShellObjects(),     RockObjects(),        BurningShotObjects(),
-                                   WalkerObjects(),    VortexObjects(),      BoulderObjects(),
-                                   RockShotObjects(),  LandingRingObjects(), FallingMassObjects(),
-                                   HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
-                                   WhirlObjects(),     PlainShotObjects(),   MassObjects()};
+    static const ActionTable table{
+        ShellObjects(),       RockObjects(),      BurningShotObjects(), WalkerObjects(),
+        VortexObjects(),      BoulderObjects(),   RockShotObjects(),    LandingRingObjects(),
+        FallingMassObjects(), HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
+        WhirlObjects(),       PlainShotObjects(), MassObjects(),        GlowObjects(),
+        SpinGrabObjects(),    ShockWaveObjects(), PillarOrbObjects()};
     return table;
 }

@@ -34,7 +34,8 @@ std::span<const LuddraObject::Entry> BoulderObjects();
 std::span<const LuddraObject::Entry> RockShotObjects();
 // The landing ring 820 of the stomp (luddra_landing_ring_objects.cpp).
 std::span<const LuddraObject::Entry> LandingRingObjects();
-// The falling mass 821 of the uppercut wave (luddra_falling_mass_objects.cpp).
+// The falling mass 821 of the uppercut wave and the shattering mass 857 of the spell card
+// 207 (luddra_falling_mass_objects.cpp).
 std::span<const LuddraObject::Entry> FallingMassObjects();
 // The homing orb 822 of the hand shots (luddra_homing_orb_objects.cpp).
 std::span<const LuddraObject::Entry> HomingOrbObjects();
@@ -46,5 +47,13 @@ std::span<const LuddraObject::Entry> SprayVortexObjects();
 std::span<const LuddraObject::Entry> WhirlObjects();
 // The giant mass 850 of the spell card 200 (luddra_mass_objects.cpp).
 std::span<const LuddraObject::Entry> MassObjects();
+// The glows 851 and 854, the flash 852 and the spark rings 862 (luddra_glow_objects.cpp).
+std::span<const LuddraObject::Entry> GlowObjects();
+// The grab 853 of the spell card 203 (luddra_spin_grab_objects.cpp).
+std::span<const LuddraObject::Entry> SpinGrabObjects();
+// The shock wave 855 of giant mode (luddra_shock_wave_objects.cpp).
+std::span<const LuddraObject::Entry> ShockWaveObjects();
+// The homing orbs 856 of the spell card 206 (luddra_pillar_orb_objects.cpp).
+std::span<const LuddraObject::Entry> PillarOrbObjects();
 
 }  // namespace luddra

@@ -3,12 +3,12 @@
 // (3, 4), spins it over (5), slams it into the floor (6, direct damage on 6:2) and hops back
 // (7, 8). Missed, the pull plays out (2) and the skill ends.
 #include "battle/character/character_ex.h"
-#include "battle/collision/hit_result.h"
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/stage_services.h"
 #include "engine/core/cos_table.h"
 #include "fighters/luddra/luddra.h"
 #include "fighters/luddra/luddra_attack_steps.h"
+#include "fighters/luddra/luddra_hold_steps.h"
 #include "fighters/luddra/luddra_ids.h"
 
 namespace {
@@ -19,12 +19,9 @@ using namespace luddra;
 
 constexpr std::int8_t kPiledriverSkill = 11;
 constexpr int kPullSound = 15;
-constexpr int kSlamSound = 51;
-constexpr int kSlamCrashSound = 12;
 constexpr std::int16_t kHeldAction = 100;
 constexpr std::int16_t kCarriedAction = 107;
 constexpr std::int16_t kSlammedAction = 97;
-constexpr std::int32_t kEffectSlam = 4;
 constexpr std::int16_t kPullFrames = 40;
 constexpr float kRingRadius = 250.0f;
 
@@ -41,21 +38,6 @@ void EnterPiledriver(Luddra& t) {
     t.StopMotion();
 }
 
-// The opponent held at (dx along the facing, dy up) from the fighter, both plus the
-// fighter's velocity, turned by `rotation` in `action`.
-void Hold(Luddra& t, float dx, float dy, float rotation, std::int16_t action) {
-    Character& foe = *t.target;
-    foe.x = t.x + t.facing * (t.vx + dx);
-    foe.y = t.y + dy + t.vy;
-    foe.rotationZ = rotation;
-    foe.SetAction(action);
-}
-
-void LockCamera(const Luddra& t) {
-    LockCameraX(true, t.x);
-    LockCameraY(true, t.y);
-}
-
 // A ring of twelve streaks flowing in from 250 out.
 void StreakRing(Luddra& t) {
     for (int i = 0; i < 12; ++i) {
@@ -70,12 +52,11 @@ void StreakRing(Luddra& t) {
 // Part 1 before the step; true when it caught the opponent (the frame stops).
 bool Pull(Luddra& t) {
     if (t.partTicks % 20 == 0) StreakRing(t);
-    const bool caught = t.hitResult == kHitStaggered || t.hitResult == kHitNoStagger;
-    if (!caught || !t.target) return false;
+    if (!Caught(t) || !t.target) return false;
     t.StopMotion();
     t.GotoPart(3);
     t.target->StopMotion();
-    Hold(t, 70.0f, 0.0f, 0.0f, kHeldAction);
+    HoldOpponent(t, 70.0f, 0.0f, 0.0f, kHeldAction);
     return true;
 }
 
@@ -86,7 +67,7 @@ bool CarryDown(Luddra& t) {
     t.StopMotion();
     t.GotoPart(6);
     PutOnFloor(t);
-    if (t.target) Hold(t, 21.0f, 140.0f, 180.0f, kCarriedAction);
+    if (t.target) HoldOpponent(t, 21.0f, 140.0f, 180.0f, kCarriedAction);
     return true;
 }
 
@@ -115,32 +96,9 @@ bool BeforeStep(Luddra& t) {
     }
 }
 
-// The spin over the head, frame by frame: the opponent's rotation and place.
-struct SpinPose {
-    float rotation, dx, dy;
-};
-constexpr SpinPose kSpin[] = {
-    {-135.0f, 44.0f, 128.0f}, {-60.0f, 50.0f, 85.0f},  {-10.0f, 20.0f, 60.0f},
-    {45.0f, -28.0f, 50.0f},   {90.0f, -55.0f, 100.0f}, {135.0f, -50.0f, 140.0f},
-    {180.0f, -5.0f, 150.0f},
-};
-
 void Slam(Luddra& t) {
-    Character& foe = *t.target;
-    foe.facing = static_cast<std::int8_t>(-t.facing);
-    foe.vx = 0.0f;
-    foe.vy = 0.0f;
-    foe.SetAction(kSlammedAction);
-    t.PlayCharacterSound(kSlamSound);
-    ShakeCamera(20.0f);
-    t.PlayCharacterSound(kSlamCrashSound);
-    foe.x = t.x + 60.0f * t.facing;
-    foe.y = foe.GetFloorHeight();
     const auto base = static_cast<std::int32_t>(Level(t) * 0.1f + 1500.0f);
-    t.DealDirectDamage(static_cast<std::int32_t>(base * t.specialDamageFactor), 750, 1, true);
-    Effect(t, kEffectSlam, t.x + 37.0f * t.facing, t.y + 10.0f);
-    foe.rotationZ = 0.0f;
-    foe.hitStop = 44;
+    SlamIntoFloor(t, kSlammedAction, static_cast<std::int32_t>(base * t.specialDamageFactor), 750);
     SpawnFrom(t, kObjectDust, 37.0f, 0.0f, kLayerBack, {0.0f, 0.0f, 2.0f});
 }
 
@@ -163,29 +121,24 @@ void HoldByPart(Luddra& t) {
     switch (t.part) {
         case 3:
             if (t.partTicks == 0) break;
-            if (t.frame == 0) Hold(t, 70.0f, 0.0f, 0.0f, kHeldAction);
-            if (t.frame == 1) Hold(t, 48.0f, 120.0f, 0.0f, kCarriedAction);
+            if (t.frame == 0) HoldOpponent(t, 70.0f, 0.0f, 0.0f, kHeldAction);
+            if (t.frame == 1) HoldOpponent(t, 48.0f, 120.0f, 0.0f, kCarriedAction);
             break;
         case 4:
             t.target->facing = t.facing;
             LockCamera(t);
-            Hold(t, 45.0f, 120.0f, t.target->rotationZ, kCarriedAction);
+            HoldOpponent(t, 45.0f, 120.0f, t.target->rotationZ, kCarriedAction);
             break;
-        case 5: {
+        case 5:
             LockCamera(t);
-            const SpinPose& pose = kSpin[std::min<int>(t.frame, 6)];
-            Character& foe = *t.target;
-            foe.rotationZ = pose.rotation;
-            foe.x = t.x + t.facing * (t.vx + pose.dx);
-            foe.y = t.y + pose.dy + t.vy;
+            SpinOverHead(t, t.frame, true);
             break;
-        }
         case 6:
             LockCamera(t);
             if (FrameStarted(t, 6, 2)) Slam(t);
-            if (t.frame == 0) Hold(t, 21.0f, 140.0f, 180.0f, kCarriedAction);
+            if (t.frame == 0) HoldOpponent(t, 21.0f, 140.0f, 180.0f, kCarriedAction);
             if (t.frame == 1) {
-                Hold(t, 85.0f, 85.0f, 120.0f, kCarriedAction);
+                HoldOpponent(t, 85.0f, 85.0f, 120.0f, kCarriedAction);
                 t.target->facing = static_cast<std::int8_t>(-t.facing);
             }
             break;
@@ -218,8 +171,7 @@ void UpdatePiledriver(Luddra& t) {
         t.vx = -10.0f;
         t.vy = 7.0f;
         t.gravity = 0.5f;
-        LockCameraX(false, t.x);
-        LockCameraY(false, t.y);
+        FreeCamera(t);
         if (t.target) t.target->hitStop = 0;
     }
 }
