@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "fighters/cradda/cradda_object.h"
+
+// Character id 19. It moves in hops, reads a stance from each frame of its pattern (standing,
+// the run, crouched) to choose its moves, and lays a hex (its curse orbs and springs) and a
+// trap (skill card 111) on the opponent.
+class Cradda : public FighterModule<Cradda, CraddaObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 19;
+
+    explicit Cradda(const PlayerSettings& settings);
+
+    // The common reset, its own words to 0, then the pond surface 990 at its feet.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // The story opponent's program: the pattern cards 248-255 hand it to the CPU program.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // The stance of the frame shown (its first value): 0, 1 or 2.
+    std::int16_t Stance() const;
+
+    // 1 while the charged 412 or 414 runs (its orbs launch).
+    std::uint8_t chargeFlag = 0;
+    // The hex applied while its timer runs: 0 none, 1 weaker guard, 2 no guard drain,
+    // 3 hit transfer.
+    std::int32_t hexKind = 0;
+    // The opponent state that arms the trap (1-4), 0 while card 111 is not learned.
+    std::int32_t trapCondition = 0;
+    // 1 while the three circling trap marks 827 exist.
+    std::uint8_t trapMarksPlaced = 0;
+    std::int32_t hexTimer = 0;
+    std::int32_t trapTimer = 0;
+
+  private:
+    // Guard spark, hex and trap: also in hit-stop and while frozen.
+    void RunFrameDuties() override;
+    void StepHex();
+    void StepTrap();
+};
+
+namespace cradda {
+
+// The groups of the action table, each in its own file.
+// Movement 0-226: the kit's stand, crouch, fall, get-up, dash brake and air dashes over
+// Cradda's numbers (cradda_movement.cpp), its own walks, jumps, rolls and runs
+// (cradda_steps.cpp) and its hops, dives and jumps from the crouch (cradda_hops.cpp).
+std::span<const Cradda::Entry> MovementActions();
+std::span<const Cradda::Entry> StepActions();
+std::span<const Cradda::Entry> HopActions();
+// The A attacks on the ground (cradda_normals_a.cpp) and in the air (cradda_normals_air.cpp).
+std::span<const Cradda::Entry> NormalAttackActions();
+std::span<const Cradda::Entry> AirAttackActions();
+// The B bullets 400, 402 and 404 (cradda_normals_b.cpp).
+std::span<const Cradda::Entry> NormalBulletActions();
+// The skills: the rising column 500-503 (cradda_skills_slot0.cpp), the bubble guard 520 and
+// 522 (cradda_skills_slot1.cpp), the curse shot 560-563 (cradda_skills_slot3.cpp).
+std::span<const Cradda::Entry> SkillSlot0Actions();
+std::span<const Cradda::Entry> SkillSlot1Actions();
+std::span<const Cradda::Entry> SkillSlot3Actions();
+// The spell cards built so far (cradda_spells.cpp).
+std::span<const Cradda::Entry> SpellActions();
+
+// The spell cards of the input step (cradda_input_cards.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+// The trap condition re-rolled (1-4) while card 111 is learned.
+void RerollTrap(Cradda& t);
+
+}  // namespace cradda

@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "fighters/cradda/cradda.h"
+#include "fighters/cradda/cradda_ids.h"
+#include "fighters/cradda/cradda_object.h"
+#include "fighters/fighter_descriptor.h"
+
+namespace cradda {
+namespace {
+
+constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 608, 609, 610,
+                                           611, 612, 613, 614, 615, 616, 617, 618, 619,
+                                           651, 652, 653, 654, 655, 656, 657, 659};
+
+// The runs enter every attack, skill and spell built so far but the crouched bubble guard
+// 522 and the curse shots 560, 562 and 563, whose motions the scripts do not reach yet.
+constexpr std::int16_t kNotScripted[] = {522, 560, 562, 563};
+
+std::vector<ActionIdRange> ScriptedActions() {
+    std::vector<ActionIdRange> ranges;
+    for (const auto& group :
+         {NormalAttackActions(), AirAttackActions(), NormalBulletActions(), SkillSlot0Actions(),
+          SkillSlot1Actions(), SkillSlot3Actions(), SpellActions()}) {
+        for (const Cradda::Entry& entry : group) {
+            for (int id = entry.first; id <= entry.last; ++id) {
+                const auto action = static_cast<std::int16_t>(id);
+                if (std::find(std::begin(kNotScripted), std::end(kNotScripted), action) !=
+                    std::end(kNotScripted)) {
+                    continue;
+                }
+                ranges.push_back({action, action});
+            }
+        }
+    }
+    return ranges;
+}
+
+}  // namespace
+
+const FighterDescriptor& Descriptor() {
+    static const FighterDescriptor descriptor{
+        .characterId = Cradda::kCharacterId,
+        .folder = "cradda",
+        .create = &Cradda::Create,
+        .simRuns = "cradda_runs.txt",
+        .scriptedActions = &ScriptedActions,
+        .hasAction = &HasModuleTableEntry<&Cradda::Actions>,
+        .hasObject = &HasModuleTableEntry<&CraddaObject::Actions>,
+        .guardSpark = &kGuardSparkPlacement,
+        .storyArmour = nullptr,
+        .spellCards = SpellCards(),
+        .spellBackdrop = kSpellBackdrop.picture,
+        .setUpOnlySpells = {},
+        .unbuiltSpells = kUnbuiltSpells,
+    };
+    return descriptor;
+}
+
+}  // namespace cradda

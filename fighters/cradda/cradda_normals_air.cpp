@@ -1,0 +1,162 @@
+// Cradda's A attacks in the air: the chain 306 (four hits, also after the dash strike), the
+// forward kick 307 that runs on after a hit, the rising splash 309 and the dropping strike
+// 322 after the chain leap.
+#include "effects/common_sound.h"
+#include "fighters/cradda/cradda_action_steps.h"
+#include "fighters/cradda/cradda_ids.h"
+
+namespace {
+namespace cradda_normals_air_local {
+
+using namespace cradda;
+
+bool EvenFrameFrom(const Cradda& t, int first, int last) {
+    return t.frameTimer == 0 && t.frame >= first && t.frame <= last && t.frame % 2 == 0;
+}
+
+void EnterAirChain(Cradda& t) {
+    Arm(t, 4);
+}
+
+void UpdateAirChain(Cradda& t) {
+    if (fighter_kit::AirAttackLanded(t)) return;
+    if (StepEndsIn(t, kFall)) return;
+    if (EvenFrameFrom(t, 4, 10)) {
+        PlayCommonSound(kSoundSwing);
+        t.hitResult = 0;
+    }
+    if (AtFrame(t, 4)) {
+        t.vy *= 0.5f;
+        t.gravity = 0.1f;
+    }
+    if (AtFrame(t, 11)) t.gravity = 0.5f;
+}
+
+void EnterForwardKick(Cradda& t) {
+    t.vx *= 0.2f;
+    t.vy *= 0.2f;
+    t.actionCounters[0] = 0;
+    t.actionCounters[1] = 0;
+    Arm(t, 4);
+    t.gravity = 0.0f;
+}
+
+// Landed, part 2 runs on after a hit (then a dash), part 1 recovers otherwise.
+void UpdateForwardKick(Cradda& t) {
+    if (t.part == 0) {
+        t.vy -= t.gravity;
+        if (t.hitResult != 0) t.actionCounters[1] = 1;
+        if (t.IsLanding()) {
+            const bool hit = t.actionCounters[1] == 1;
+            fighter_kit::PutOnFloor(t);
+            t.StopMotion();
+            t.GotoPart(hit ? 2 : 1);
+            if (hit) t.SetWalkVelocity(7.0f);
+            return;
+        }
+    } else if (t.FollowFloor()) {
+        return;
+    }
+    if (t.StepAnimation()) {
+        t.SetActionAtPart(kDash, 1);
+        t.SetWalkVelocity(7.0f);
+        t.PlayCharacterSound(kSoundDash);
+        return;
+    }
+    if (PartStarted(t, 1)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (PartStarted(t, 2)) {
+        t.SetAction(kStand);
+        return;
+    }
+    if (t.part != 0) return;
+    if (AtFrame(t, 7) || AtFrame(t, 9) || AtFrame(t, 11) || AtFrame(t, 13)) {
+        PlayCommonSound(kSoundHeavySwing);
+        t.hitResult = 0;
+    }
+    if (AtFrame(t, 5)) {
+        t.vx += 7.0f;
+        t.gravity = 0.1f;
+    }
+    if (AtFrame(t, 16)) {
+        PlayCommonSound(kSoundStrike);
+        t.hitsLeft = 1;
+        t.hitResult = 0;
+    }
+    if (AtFrame(t, 18)) t.gravity = 0.5f;
+}
+
+void EnterRisingSplash(Cradda& t) {
+    t.holdFlag() = 1;
+    t.StopMotion();
+    Arm(t);
+}
+
+// Hangs until frame 6, then hops up over a splash from the floor; lands in part 1.
+void UpdateRisingSplash(Cradda& t) {
+    if (t.part == 1) {
+        if (t.FollowFloor()) return;
+    } else if (FallInto(t, 1)) {
+        return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (PartStarted(t, 1)) {
+        t.SetAction(kFall);
+        return;
+    }
+    if (FrameStarted(t, 0, 6)) {
+        PlayCommonSound(kSoundStrike);
+        t.gravity = 0.75f;
+        t.vx = 2.0f;
+        t.vy = 8.5f;
+        fighter_kit::Spawn(t, kObjectWater, t.x, t.GetFloorHeight(), kLayerFront,
+                           {0.0f, 0.0f, 11.0f});
+    }
+}
+
+void EnterDropStrike(Cradda& t) {
+    t.StopMotion();
+    Arm(t);
+}
+
+// Down and forward from frame 4, onto the floor in part 2; part 3 slides on, part 4 stops.
+void UpdateDropStrike(Cradda& t) {
+    const std::int16_t part = t.part;
+    if (part == 2 || part == 4 || part == 5) {
+        if (!fighter_kit::GroundAttackGoesOn(t, 0)) return;
+    } else if (part == 3) {
+        fighter_kit::PutOnFloor(t);
+    }
+    if (t.y > t.GetFloorHeight()) t.vy -= t.gravity;
+    if (part <= 1 && fighter_kit::LandIn(t, 2)) return;
+    if (StepEndsIn(t, kStand)) return;
+    if (FrameStarted(t, 0, 4)) {
+        t.vx = 10.0f;
+        t.vy = 5.0f;
+        t.gravity = 0.75f;
+    }
+    if (PartStarted(t, 1)) Arm(t);
+    if (PartStarted(t, 3)) t.vx = 4.0f;
+    if (PartStarted(t, 4)) t.vx = 0.0f;
+}
+
+constexpr Cradda::Entry kCraddaNormalsAir[] = {
+    {306, 306, EnterAirChain, UpdateAirChain},
+    {307, 307, EnterForwardKick, UpdateForwardKick},
+    {309, 309, EnterRisingSplash, UpdateRisingSplash},
+    {322, 322, EnterDropStrike, UpdateDropStrike},
+};
+
+}  // namespace cradda_normals_air_local
+using namespace cradda_normals_air_local;
+}  // namespace
+
+namespace cradda {
+
+std::span<const Cradda::Entry> AirAttackActions() {
+    return kCraddaNormalsAir;
+}
+
+}  // namespace cradda

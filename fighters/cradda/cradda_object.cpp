@@ -1,0 +1,10 @@
+#include "fighters/cradda/cradda_object.h"
+
+#include "fighters/cradda/cradda.h"
+
+const CraddaObject::ActionTable& CraddaObject::Actions() {
+    using namespace cradda;
+    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(),
+                                   SkillObjects(), CurseObjects(), SpellObjects()};
+    return table;
+}
