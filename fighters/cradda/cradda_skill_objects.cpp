@@ -106,7 +106,10 @@ bool RunBody(CraddaObject& o) {
             o.counters[1] = 1;
         }
         if (o.counters[1] == 0 && o.partTicks % 5 == 0) {
-            SpawnFrom(o, kObjectColumn, o.x, o.y, o.facing, -20.0f - DrawF(140), DrawF(5), 2.0f);
+            // The speed is drawn before the angle (the order the pinned runs were made in).
+            const float speed = DrawF(5);
+            const float angle = -20.0f - DrawF(140);
+            SpawnFrom(o, kObjectColumn, o.x, o.y, o.facing, angle, speed, 2.0f);
         }
         Grow(o, s);
     }
@@ -140,7 +143,9 @@ bool RunColumn(CraddaObject& o) {
             o.hitsLeft = 0;
         }
         if (o.partTicks % 3 == 0) {
-            SpawnFrom(o, kObjectColumn, o.x, o.y, o.facing, -30.0f - DrawF(120), DrawF(8), 2.0f);
+            const float speed = DrawF(8);
+            const float angle = -30.0f - DrawF(120);
+            SpawnFrom(o, kObjectColumn, o.x, o.y, o.facing, angle, speed, 2.0f);
         }
     } else {
         if (object_kit::FadeOutDarkening(o, 20, 0x00FFFFFFu)) return false;
