@@ -368,9 +368,17 @@ void AirDashLaunch(CharacterEx& t, const AirDashNumbers& dash, bool forward) {
     }
 }
 
+// A dash faster than its cap slows toward it (forward: vx down to the cap; back: up to -cap).
+void SlowToCap(CharacterEx& t, const AirDashNumbers& dash, bool forward) {
+    if (dash.capDecay == 0.0f) return;
+    if (forward && t.vx > dash.cap) t.vx = std::max(dash.cap, t.vx - dash.capDecay);
+    if (!forward && t.vx < -dash.cap) t.vx = std::min(-dash.cap, t.vx + dash.capDecay);
+}
+
 // 202, 203 and the air guard cancels 225, 226 (which end in a fall).
 void UpdateAirDash(CharacterEx& t, const AirDashNumbers& dash, bool forward, bool endsInFall) {
     if (AtEntry(t, dash.launch)) AirDashLaunch(t, dash, forward);
+    SlowToCap(t, dash, forward);
     if (t.part >= dash.fallsFromPart && AirFall(t)) return;
     if (t.part >= dash.dustFirstPart && t.part <= dash.dustLastPart && EveryFifthTick(t)) {
         Dust(t, kEffectDust, forward ? t.facing : Behind(t));

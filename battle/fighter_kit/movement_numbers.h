@@ -107,6 +107,9 @@ struct AirDashNumbers {
     std::int16_t dustLastPart;
     ActionPoint face;
     std::int16_t fallsFromPart = 0;
+    // Not 0: faster than `cap` along its way, the dash loses `capDecay` a frame down to it.
+    float cap = 0.0f;
+    float capDecay = 0.0f;
 };
 
 // 208-212 and 220-222: the take-off of part 1; `dust` raises dust in part 1, `peakPart`

@@ -4,6 +4,7 @@
 // synthetic pattern.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -204,6 +205,16 @@ constexpr MovementNumbers kStraightJumpHigher = {.jump = {.speedUp = 0.0f,
 constexpr MovementNumbers kLaunchedInPartZero = {.rollForward = kRollSlidingFromEntry,
                                                  .backDash = kHopFromFrameTwo};
 constexpr MovementNumbers kLaunchedInPartOne = {.airDashBack = AirBack({1, 0})};
+// Air dashes launched at 18.5 that slow to 12, forward by 0.35 a frame and back by 0.5.
+constexpr AirDashNumbers Capped(AirDashNumbers dash, float speed, float decay) {
+    dash.speed = speed;
+    dash.cap = 12.0f;
+    dash.capDecay = decay;
+    return dash;
+}
+constexpr MovementNumbers kCappedAirDashes = {
+    .airDashForward = Capped(AirForward({2, 0}), 18.5f, 0.35f),
+    .airDashBack = Capped(AirBack({1, 0}), -18.5f, 0.5f)};
 // A flight that starts at 7 and grows by 0.5 a frame to 10.
 constexpr MovementNumbers kSlowStartFlight = {.flightSpeed = 10.0f,
                                               .flightStartSpeed = 7.0f,
@@ -429,6 +440,31 @@ TEST_F(MovementKitVariantsTest, AnAirBackDashLaunchesAtItsPoint) {
     EXPECT_EQ(fighter_->part, 1);
     EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
     EXPECT_FLOAT_EQ(fighter_->vy, 4.0f);
+}
+
+TEST_F(MovementKitVariantsTest, AnAirDashFasterThanItsCapSlowsDownToIt) {
+    struct Case {
+        std::int16_t id;
+        float launch;
+        float decay;
+    };
+    for (const Case& c : {Case{kAirDashForward, 18.5f, 0.35f}, Case{kAirDashBack, -18.5f, 0.5f}}) {
+        SCOPED_TRACE(c.id);
+        Run<kCappedAirDashes>(c.id, 600.0f, 1);
+        int frames = 1;
+        while (fighter_->vx == 0.0f && frames < 10) {
+            Continue<kCappedAirDashes>(c.id, 1);
+            ++frames;
+        }
+        ASSERT_FLOAT_EQ(fighter_->vx, c.launch) << "launched at full speed";
+        Continue<kCappedAirDashes>(c.id, 1);
+        EXPECT_FLOAT_EQ(std::abs(fighter_->vx), 18.5f - c.decay);
+        Continue<kCappedAirDashes>(c.id, 30);
+        EXPECT_FLOAT_EQ(std::abs(fighter_->vx), 12.0f) << "never slower than the cap";
+    }
+    // Without a decay the launch speed holds.
+    Run<kLaunchedInPartOne>(kAirDashBack, 600.0f, 6);
+    EXPECT_FLOAT_EQ(fighter_->vx, -11.0f);
 }
 
 TEST_F(MovementKitVariantsTest, AnAirDashTurnsAtItsFacePointAndAnAirGuardCancelEndsInAFall) {
