@@ -37,17 +37,13 @@ void Gorra::RunFrameDuties() {
     }
 }
 
-void Gorra::UpdateStoryAI() {
-    UpdateAI();
-}
-
 const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
-    static const ActionTable table{MovementActions(),   StrikeActions(),       RushActions(),
-                                   ShotActions(),       DashAttackActions(),   SkillSlot0Actions(),
-                                   SkillSlot1Actions(), TurningRushActions(),  SkillSlot2Actions(),
-                                   LeapActions(),       SkillSlot3Actions(),   GroundSpellActions(),
-                                   AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),
-                                   AirSpellActions(),   LungeSpellActions()};
+    static const ActionTable table{
+        MovementActions(),   StrikeActions(),       RushActions(),       ShotActions(),
+        DashAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(), TurningRushActions(),
+        SkillSlot2Actions(), LeapActions(),         SkillSlot3Actions(), GroundSpellActions(),
+        AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),  AirSpellActions(),
+        LungeSpellActions(), StoryVolleyActions()};
     return table;
 }

@@ -20,7 +20,7 @@ class Gorra : public FighterModule<Gorra, GorraObject> {
     void HandleInput() override;
     // The shared CPU program 1 with Gorra's two long-range steps.
     void UpdateAI() override;
-    // The story opponent plays as the CPU does until its own program is built.
+    // The story program: the front pattern card's loop (gorra_story.cpp).
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
@@ -74,6 +74,9 @@ std::span<const Gorra::Entry> RushSpellActions();
 std::span<const Gorra::Entry> AirSpellActions();
 // The lunge and its barrage of streaks 606 (gorra_spells_lunge.cpp).
 std::span<const Gorra::Entry> LungeSpellActions();
+// The story opponent's declaration 770, volleys 720 / 721 and walker 730
+// (gorra_story_volleys.cpp).
+std::span<const Gorra::Entry> StoryVolleyActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

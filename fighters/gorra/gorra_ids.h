@@ -14,6 +14,12 @@ inline constexpr std::int16_t kStand = 0;
 inline constexpr std::int16_t kCrouch = 2;
 inline constexpr std::int16_t kFall = 9;
 inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kStoryStand = common_action::kStoryStand;
+// The story opponent's actions.
+inline constexpr std::int16_t kStoryGroundVolley = 720;
+inline constexpr std::int16_t kStoryAirVolley = 721;
+inline constexpr std::int16_t kStoryWalker = 730;
+inline constexpr std::int16_t kStoryDeclaration = 770;
 
 // Object actions.
 inline constexpr std::int16_t kObjectStraightShot = 800;
@@ -42,6 +48,8 @@ inline constexpr std::int16_t kObjectSpellSparks = 857;
 inline constexpr std::int16_t kObjectRainingSeeker = 858;
 inline constexpr std::int16_t kObjectSpellRushTrail = 862;
 inline constexpr std::int16_t kObjectSpellAura = 861;
+inline constexpr std::int16_t kObjectSweepingShot = 901;
+inline constexpr std::int16_t kObjectWalker = 902;
 inline constexpr std::int16_t kObjectFlash = 990;
 // The texture of the streaks' ribbon trails (never spawned).
 inline constexpr std::int16_t kObjectStreakTrail = 991;

@@ -4,9 +4,9 @@
 
 const GorraObject::ActionTable& GorraObject::Actions() {
     using namespace gorra;
-    static const ActionTable table{StateObjects(),      ShotObjects(),       SkillObjectsSlot0(),
-                                   SkillObjectsSlot1(), SkillObjectsSlot2(), SkillObjectsSlot3(),
-                                   SpellObjects(),      SpellFieldObjects(), SpellBodyObjects(),
-                                   SpellStreakObjects()};
+    static const ActionTable table{StateObjects(),       ShotObjects(),       SkillObjectsSlot0(),
+                                   SkillObjectsSlot1(),  SkillObjectsSlot2(), SkillObjectsSlot3(),
+                                   SpellObjects(),       SpellFieldObjects(), SpellBodyObjects(),
+                                   SpellStreakObjects(), StoryObjects()};
     return table;
 }

@@ -39,5 +39,7 @@ std::span<const GorraObject::Entry> SpellFieldObjects();
 std::span<const GorraObject::Entry> SpellBodyObjects();
 // The streaks, beams and flashes 856 of spell 606 (gorra_spell_streaks.cpp).
 std::span<const GorraObject::Entry> SpellStreakObjects();
+// The story opponent's sweeping shots 901 and walker 902 (gorra_story_objects.cpp).
+std::span<const GorraObject::Entry> StoryObjects();
 
 }  // namespace gorra
