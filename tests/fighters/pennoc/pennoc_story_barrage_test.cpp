@@ -22,7 +22,8 @@ class PennocStoryBarrage : public PennocFixture {
 };
 
 // Pattern 8 declares, then leaps into 730; the rings come as part 5 begins: 8 + 6 at
-// difficulty 0, 12 + 10 + 16 at difficulty 3 (the first ring along the facing).
+// difficulty 0, 12 + 10 + 16 at difficulty 3 (the first ring along the facing). The hover
+// and the glide are frames on which the armour gives way faster.
 TEST_F(PennocStoryBarrage, ThePatternLeapsAndSendsThreeRingsByDifficulty) {
     struct Case {
         std::uint32_t difficulty;
@@ -44,7 +45,10 @@ TEST_F(PennocStoryBarrage, ThePatternLeapsAndSendsThreeRingsByDifficulty) {
         EXPECT_EQ(forward, c.forward) << c.difficulty;
         EXPECT_EQ(back, c.back) << c.difficulty;
         EXPECT_GT(fighter->y, 0.0f) << "it floats";
-        ASSERT_GT(RunUntil([&] { return fighter->action == kStoryGlide; }, 200), 0);
+        EXPECT_EQ(fighter->characterFrame->frameParams[2], 2) << "the hover gives way faster";
+        ASSERT_GT(
+            RunUntil([&] { return fighter->action == kStoryGlide && fighter->part == 1; }, 200), 0);
+        EXPECT_EQ(fighter->characterFrame->frameParams[2], 1) << "so does the glide";
         ASSERT_GT(RunUntil([&] { return fighter->action == kStoryBarrage; }, 200), 0);
         EXPECT_EQ(fighter->part, kChargePart) << "back into the charge";
     }
