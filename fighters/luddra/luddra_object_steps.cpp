@@ -1,5 +1,6 @@
 #include "fighters/luddra/luddra_object_steps.h"
 
+#include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/luddra/luddra.h"
 
@@ -47,6 +48,31 @@ void PullTarget(LuddraObject& o, float pull) {
 
 void PolarFromParams(LuddraObject& o) {
     o.SetVelocityPolar(o.params[0], o.params[1]);
+}
+
+void DriftFlat(LuddraObject& o) {
+    o.x += o.vx * o.facing;
+    o.y += o.vy * 0.25f;
+}
+
+bool ShrinkAway(LuddraObject& o) {
+    ScaleUp(o, -0.1f);
+    if (o.scaleX > 0.0f) return true;
+    Die(o);
+    return false;
+}
+
+void EnterFragment(LuddraObject& o) {
+    o.rotationZ = fighter_kit::Roll(360);
+    SetScale(o, 1.0f + fighter_kit::Roll(10) * 0.05f);
+}
+
+bool FlyFragment(LuddraObject& o) {
+    o.params[1] *= 0.9f;
+    PolarFromParams(o);
+    if (Fade(o, 10, 10, kAlphaOnly)) return false;
+    DriftFlat(o);
+    return true;
 }
 
 }  // namespace luddra

@@ -31,5 +31,13 @@ void SpawnHere(LuddraObject& o, std::int16_t id, float p0, float p1, float p2);
 void PullTarget(LuddraObject& o, float pull);
 // The heading and speed (p0, p1) as the velocity.
 void PolarFromParams(LuddraObject& o);
+// Moves along its facing with a quarter of its rise: debris skimming the floor.
+void DriftFlat(LuddraObject& o);
+// Smaller by 0.1 a frame, released at size 0. False once it is gone.
+bool ShrinkAway(LuddraObject& o);
+// A rock fragment of the rings: a random spin and size on entry; each frame slower by a tenth
+// along its heading, fading 10 a frame, skimming. False when it faded away.
+void EnterFragment(LuddraObject& o);
+bool FlyFragment(LuddraObject& o);
 
 }  // namespace luddra

@@ -12,7 +12,6 @@ namespace {
 
 using namespace luddra;
 using namespace object_kit;
-using fighter_kit::Roll;
 using Object = LuddraObject;
 
 constexpr std::int16_t kForwardStrike = 302;
@@ -80,8 +79,7 @@ void EnterRock(Object& o) {
             PolarFromParams(o);
             break;
         case 1:
-            o.rotationZ = Roll(360);
-            SetScale(o, 1.0f + Roll(10) * 0.05f);
+            EnterFragment(o);
             break;
         case 2:
             o.rotationX = 80.0f;
@@ -126,12 +124,7 @@ bool RockPart(Object& o) {
             ForgiveContact(o);
             return true;
         case 1:
-            o.params[1] *= 0.9f;
-            PolarFromParams(o);
-            if (Fade(o, 10, 10, kAlphaOnly)) return false;
-            o.x += o.vx * o.facing;
-            o.y += o.vy * 0.25f;
-            return true;
+            return FlyFragment(o);
         case 2:
             ScaleUp(o, 0.4f);
             return !Fade(o, 30, 31, kFadeToRed);

@@ -35,8 +35,7 @@ void EnterRockShot(Object& o) {
             o.vy = 5.0f;
             break;
         case 2:
-            o.rotationZ = Roll(360);
-            SetScale(o, 1.0f + Roll(10) * 0.05f);
+            EnterFragment(o);
             break;
         case 3:
             o.rotationX = 80.0f;
@@ -91,12 +90,7 @@ bool RockShotPart(Object& o) {
             Move(o);
             return true;
         case 2:
-            o.params[1] *= 0.9f;
-            PolarFromParams(o);
-            if (Fade(o, 10, 10, kAlphaOnly)) return false;
-            o.x += o.vx * o.facing;
-            o.y += o.vy * 0.25f;
-            return true;
+            return FlyFragment(o);
         case 3:
             ScaleUp(o, 0.4f);
             return !Fade(o, 20, 21, kFadeToRed);

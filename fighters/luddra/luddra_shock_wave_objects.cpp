@@ -146,8 +146,7 @@ bool Fly(Object& o) {
     o.rotationZ += o.values[0];
     o.values[0] *= 0.9f;
     ScaleUp(o, 0.005f);
-    o.x += o.vx * o.facing;
-    o.y += o.vy * 0.25f;
+    DriftFlat(o);
     return true;
 }
 

@@ -80,18 +80,10 @@ bool FlySprayCore(Object& o) {
     return true;
 }
 
-// Shrinks by 0.1 a frame; false once it is gone.
-bool Shrink(Object& o) {
-    ScaleUp(o, -0.1f);
-    if (o.scaleX > 0.0f) return true;
-    Die(o);
-    return false;
-}
-
 // Part 1; false when the frame stops.
 bool Spray(Object& o) {
     o.rotationZ += 40.0f;
-    if (o.partTicks > o.counters[1]) return Shrink(o);
+    if (o.partTicks > o.counters[1]) return ShrinkAway(o);
     if (Restarted(o)) {
         o.partTicks = o.counters[1] + 1;
         return false;
@@ -136,7 +128,7 @@ bool SprayVortexPart(Object& o) {
             return !Fade(o, 20, 21, kAlphaOnly);
         case 4:
             o.rotationZ += 40.0f;
-            return Shrink(o);
+            return ShrinkAway(o);
         case 5:
             o.rotationZ += 40.0f;
             ScaleUp(o, -0.1f);

@@ -134,8 +134,7 @@ bool DustPart(Object& o) {
             o.values[0] *= 0.98f;
             PolarFromParams(o);
             if (Fade(o, 5, 5, kFadeToRed)) return false;
-            o.x += o.vx * o.facing;
-            o.y += o.vy * 0.25f;
+            DriftFlat(o);
             return true;
         case 1:
             ScaleBy(o, 0.85f);
