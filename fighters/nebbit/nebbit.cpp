@@ -55,6 +55,6 @@ const Nebbit::ActionTable& Nebbit::Actions() {
         MovementActions(),    OwnMovementActions(), NormalAttackActions(), AirAttackActions(),
         NormalShotBActions(), NormalShotCActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
         SkillSlot2Actions(),  SkillSlot3Actions(),  RowActions(),          SpellActions(),
-        StanceSpellActions(), StoryActions(),       SceneMoves()};
+        StanceSpellActions(), StoryActions(),       SceneMoves(),          SceneActions()};
     return table;
 }

@@ -38,6 +38,9 @@ class Nebbit : public FighterModule<Nebbit, NebbitObject> {
     // The scene actions' fade level (0-255) and background offset.
     std::int16_t storyFadeLevel = 0;
     float storyBackgroundOffset = 0.0f;
+    // Set by the backdrop drop (781) so that the scene's layers (995) fade out; a word of the
+    // module's, which the round reset clears.
+    std::int16_t& objectFadeOut() { return moduleCounters[0]; }
 
   private:
     // The body pivot, both timers, the stance's glow and the guard flash, also in hit-stop
@@ -85,6 +88,9 @@ std::span<const Nebbit::Entry> StoryActions();
 // The scene moves: the drop-in 795 and the throws across the stage 797/798
 // (nebbit_scene_moves.cpp).
 std::span<const Nebbit::Entry> SceneMoves();
+// The scene actions: the circling descent 780 and the backdrop drop 781
+// (nebbit_scene_actions.cpp).
+std::span<const Nebbit::Entry> SceneActions();
 
 // The spell cards of the input step (nebbit_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

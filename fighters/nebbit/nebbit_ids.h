@@ -21,6 +21,8 @@ inline constexpr std::int16_t kStoryStrikes = 720;
 inline constexpr std::int16_t kStoryFlight = 730;
 inline constexpr std::int16_t kStoryAirDeclaration = 740;
 inline constexpr std::int16_t kStoryDeclaration = 770;
+inline constexpr std::int16_t kSceneDescent = 780;
+inline constexpr std::int16_t kSceneDrop = 781;
 
 // Object actions.
 inline constexpr std::int16_t kObjectShot = 800;
@@ -49,12 +51,14 @@ inline constexpr std::int16_t kObjectStanceFlash = 858;
 inline constexpr std::int16_t kObjectField = 859;
 inline constexpr std::int16_t kObjectSpiralShot = 860;
 inline constexpr std::int16_t kObjectStar = 861;
+inline constexpr std::int16_t kObjectSceneShape = 898;
 inline constexpr std::int16_t kObjectHandSpark = 899;
 inline constexpr std::int16_t kObjectStoryBeam = 900;
 inline constexpr std::int16_t kObjectStoryStrike = 910;
 inline constexpr std::int16_t kObjectStoryField = 920;
 inline constexpr std::int16_t kObjectStoryRing = 930;
 inline constexpr std::int16_t kObjectTrail = 991;
+inline constexpr std::int16_t kObjectSceneLayer = 995;
 
 // Parts of the multi-purpose objects.
 inline constexpr float kSparkPart = 2.0f;

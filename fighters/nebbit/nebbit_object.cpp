@@ -4,11 +4,12 @@
 
 const NebbitObject::ActionTable& NebbitObject::Actions() {
     using namespace nebbit;
-    static const ActionTable table{
-        ShotObjects(),        BulletObjects(),      EffectObjects(),     SkillObjects(),
-        SkillShotObjects(),   ChargedShotObjects(), HomingShotObjects(), BarObjects(),
-        SkillDropObjects(),   BeamObjects(),        RowSparkObjects(),   SpellObjects(),
-        SpellStrikeObjects(), SpellShotObjects(),   SpellStarObjects(),  SpellFieldObjects(),
-        StoryBeamObjects(),   StoryStrikeObjects(), StoryFieldObjects(), StoryRingObjects()};
+    static const ActionTable table{ShotObjects(),        BulletObjects(),    EffectObjects(),
+                                   SkillObjects(),       SkillShotObjects(), ChargedShotObjects(),
+                                   HomingShotObjects(),  BarObjects(),       SkillDropObjects(),
+                                   BeamObjects(),        RowSparkObjects(),  SpellObjects(),
+                                   SpellStrikeObjects(), SpellShotObjects(), SpellStarObjects(),
+                                   SpellFieldObjects(),  StoryBeamObjects(), StoryStrikeObjects(),
+                                   StoryFieldObjects(),  StoryRingObjects(), SceneObjects()};
     return table;
 }

@@ -61,5 +61,7 @@ std::span<const NebbitObject::Entry> StoryBeamObjects();
 std::span<const NebbitObject::Entry> StoryStrikeObjects();
 std::span<const NebbitObject::Entry> StoryFieldObjects();
 std::span<const NebbitObject::Entry> StoryRingObjects();
+// The scenes' shapes 898 and falling layers 995 (nebbit_scene_objects.cpp).
+std::span<const NebbitObject::Entry> SceneObjects();
 
 }  // namespace nebbit
