@@ -1,6 +1,8 @@
 // Cradda's input step: the story's ordered actions and the movement cancels by stance (the
 // crouched stance jumps from its crouch and hops out), then the cards, the skill commands and
 // the normals.
+#include "battle/character/input_history.h"
+#include "battle/fighter_kit/input_step.h"
 #include "battle/floor_table.h"
 #include "battle/pattern/character_frame_data.h"
 #include "battle/pattern/character_sequence.h"
@@ -55,11 +57,23 @@ void StartMovement(Cradda& t, std::int16_t id, std::int16_t part = 0) {
     t.FlushInputHistory();
 }
 
+// The high jump the stick asks for from the crouch: up, or the high jump command (down then
+// up), which a player's stick shows as up on the same frame but the computer sends alone,
+// its stick still held down from its last crouched attack: without it, a computer planning a
+// high jump from the crouch would wait in it for ever.
+std::int16_t CrouchedJumpAsked(const Cradda& t) {
+    if (t.stickY < 0) return t.stickX == 0 ? 208 : Along(t) > 0 ? 209 : 210;
+    if (t.movementFlags & kMoveHighJumpUp) return 208;
+    if (t.movementFlags & kMoveHighJumpForward) return 209;
+    if (t.movementFlags & kMoveHighJumpBack) return 210;
+    return fighter_kit::kNoAction;
+}
+
 // The crouched stance: up jumps from the crouch, 100 higher.
 bool CrouchedJump(InputFrame& in) {
     Cradda& t = in.t;
-    if (t.stickY >= 0) return false;
-    const std::int16_t id = t.stickX == 0 ? 208 : Along(t) > 0 ? 209 : 210;
+    const std::int16_t id = CrouchedJumpAsked(t);
+    if (id == fighter_kit::kNoAction) return false;
     if (!(in.Level(id) || (in.jumpWindow && in.Has(id))) || !in.Contact()) return false;
     StartMovement(t, id, kCrouchedJumpPart);
     return true;

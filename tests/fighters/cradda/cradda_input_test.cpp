@@ -151,6 +151,39 @@ TEST_F(CraddaInput, CardsStartTheActionOfTheStance) {
     }
 }
 
+// From the crouch the high jumps start at their crouched part, by the stick up or by the high
+// jump command alone (the computer sends it with its stick still held down).
+TEST_F(CraddaInput, CrouchedHighJumpsByStickOrCommand) {
+    struct Case {
+        const char* name;
+        std::int32_t stickX;
+        std::int32_t stickY;
+        MovementFlags command;
+        int want;
+    };
+    const Case cases[] = {
+        {"up", 0, -1, 0, 208},
+        {"up forward", 1, -1, 0, 209},
+        {"up back", -1, -1, 0, 210},
+        {"command up, stick down", 0, 1, kMoveHighJumpUp, 208},
+        {"command forward, stick down-back", -1, 1, kMoveHighJumpForward, 209},
+        {"command back, stick down", 0, 1, kMoveHighJumpBack, 210},
+        {"stick down alone stays crouched", 0, 1, 0, kNone},
+    };
+    for (const Case& c : cases) {
+        Place(kCrouch, false);
+        ASSERT_EQ(fighter->Stance(), 2) << c.name;
+        fighter->stickX = c.stickX;
+        fighter->stickY = c.stickY;
+        fighter->movementFlags = c.command;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want == kNone ? kCrouch : c.want) << c.name;
+        if (c.want != kNone) {
+            EXPECT_EQ(fighter->part, 4) << c.name;
+        }
+    }
+}
+
 // The story's ordered actions start only on frames that allow a cancel.
 TEST_F(CraddaInput, OrderedActionsWaitForACancelFrame) {
     Place(300, false);
