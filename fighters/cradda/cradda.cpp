@@ -109,6 +109,9 @@ void Cradda::StepTrap() {
         trapTimer = 0;
         return;
     }
+    // A new round clears the condition while the card stays learned: drawn again here, or the
+    // marks would end as they begin and be made anew every frame.
+    if (trapCondition == 0) RerollTrap(*this);
     if (!trapMarksPlaced) {
         for (const float angle : {0.0f, 120.0f, 240.0f}) {
             const float params[] = {angle, kTrapMarkRadius, kTrapMarkPart};
@@ -142,8 +145,8 @@ void RerollTrap(Cradda& t) {
 const Cradda::ActionTable& Cradda::Actions() {
     using namespace cradda;
     static const ActionTable table{
-        MovementActions(),   StepActions(),         HopActions(),        NormalAttackActions(),
-        AirAttackActions(),  NormalBulletActions(), SkillSlot0Actions(), SkillSlot1Actions(),
-        SkillSlot3Actions(), SpellActions()};
+        MovementActions(),     StepActions(),       HopActions(),          HitReactionActions(),
+        NormalAttackActions(), AirAttackActions(),  NormalBulletActions(), SkillSlot0Actions(),
+        SkillSlot1Actions(),   SkillSlot3Actions(), SpellActions()};
     return table;
 }

@@ -59,6 +59,7 @@ namespace cradda {
 std::span<const Cradda::Entry> MovementActions();
 std::span<const Cradda::Entry> StepActions();
 std::span<const Cradda::Entry> HopActions();
+std::span<const Cradda::Entry> HitReactionActions();
 // The A attacks on the ground (cradda_normals_a.cpp) and in the air (cradda_normals_air.cpp).
 std::span<const Cradda::Entry> NormalAttackActions();
 std::span<const Cradda::Entry> AirAttackActions();
