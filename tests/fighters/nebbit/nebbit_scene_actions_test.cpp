@@ -10,6 +10,7 @@
 
 #include "battle/stage_services.h"
 #include "fighters/nebbit/nebbit_fixture.h"
+#include "support/recorded_script_events.h"
 
 namespace {
 namespace nebbit_scene_actions_test_local {
@@ -40,6 +41,48 @@ class NebbitSceneActions : public NebbitFixture {
         return count;
     }
 };
+
+// The kinds that neither place, wait nor start a scene action: each is done at once with
+// its effect (the weather banner, the aura of 180 frames, the common carried pose 796, the
+// descent's stage, the scene reset); a kind the fighter does not know is done too.
+TEST_F(NebbitSceneActions, TheOtherKindsAreDoneWithTheirEffect) {
+    struct Case {
+        std::uint32_t kind;
+        std::int16_t action;   // after the event, -1: the stand kept
+        std::int32_t weather;  // the banner shown, -1: none
+        bool aura;
+        std::int16_t counter;  // the scripted counter after it, -1: not asked
+    };
+    const Case cases[] = {
+        {103, -1, 13, true, -1}, {110, 796, -1, false, -1}, {113, -1, 13, false, -1},
+        {131, -1, -1, false, 1}, {132, -1, -1, false, 3},   {133, -1, 21, false, -1},
+        {138, 0, 13, false, 0},  {77, -1, -1, false, -1},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        RecordedScriptEvents scene;
+        fighter->actionCounter() = 9;
+        EXPECT_FALSE(fighter->OnScriptEvent(c.kind)) << c.kind;
+        EXPECT_EQ(fighter->action, c.action < 0 ? 0 : c.action) << c.kind;
+        const std::vector<std::int32_t> banners =
+            c.weather < 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{c.weather};
+        EXPECT_EQ(scene.weathers, banners) << c.kind;
+        EXPECT_EQ(fighter->driftEmission, c.aura ? 1 : 0) << c.kind;
+        if (c.aura) {
+            EXPECT_EQ(fighter->driftEmitDuration, 180) << c.kind;
+        }
+        if (c.counter >= 0) {
+            EXPECT_EQ(fighter->actionCounter(), c.counter) << c.kind;
+        }
+    }
+    // The reset of 138 also puts the fighter at x 0 and the background 300 up.
+    EXPECT_FALSE(fighter->OnScriptEvent(138));
+    EXPECT_FLOAT_EQ(fighter->x, 0.0f);
+    EXPECT_FLOAT_EQ(fighter->storyBackgroundOffset, 300.0f);
+    EXPECT_FLOAT_EQ(GetBackgroundOffset().y, 300.0f);
+    EXPECT_FLOAT_EQ(fighter->flightAngle(), 100.0f);
+    EXPECT_EQ(fighter->actionCounters[4], 700);
+}
 
 // Dark at x 800, 640 up: the first tick sinks from the entry height 700 x 0.95 above the
 // hover height 100 with the bob, circling at radius 100.
