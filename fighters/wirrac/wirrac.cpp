@@ -73,6 +73,7 @@ const Wirrac::ActionTable& Wirrac::Actions() {
     static const ActionTable table{
         MovementActions(),   NormalAttackActions(), AirAttackActions(),  BulletAttackActions(),
         RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(), SkillSlot1Actions(),
-        SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions()};
+        SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),      GrabSpellActions(),
+        LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions()};
     return table;
 }

@@ -70,10 +70,16 @@ std::span<const Wirrac::Entry> SkillSlot2Actions();
 // The skills of slot 3: the charging dash 560 / 561, the repeatable strike 565 / 566 and the
 // rising burst 570-573 (wirrac_skills_slot3.cpp).
 std::span<const Wirrac::Entry> SkillSlot3Actions();
-// The spell cards built so far: the long waves 600, the ground shock 603 and the armour 606,
-// and the card actions 695 and 696
-// (wirrac_spells.cpp).
+// The spell cards: the long waves 600, the ground shock 603, the armour 606 and the card
+// actions 695 and 696 (wirrac_spells.cpp); the grab 601 (wirrac_spells_grab.cpp); the rising
+// column 602 and the crushing fall 605 (wirrac_spells_leaps.cpp); the great beam 604 and the
+// turret beam 607 / 657 (wirrac_spells_beams.cpp); the looping strikes 608 and the orb stream
+// 609 / 659 (wirrac_spells_streams.cpp).
 std::span<const Wirrac::Entry> SpellActions();
+std::span<const Wirrac::Entry> GrabSpellActions();
+std::span<const Wirrac::Entry> LeapSpellActions();
+std::span<const Wirrac::Entry> BeamSpellActions();
+std::span<const Wirrac::Entry> StreamSpellActions();
 
 // The spell cards of the input step (wirrac_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -86,4 +86,18 @@ void HeldAura(Wirrac& t) {
     fighter_kit::Spawn(t, kObjectAura, t.x, t.y, kLayerBack, {0.0f, 0.0f, kAuraHeld});
 }
 
+float ChunkBurst(Wirrac& t, int count, float spacing, float x, float y, float speed, float part) {
+    float angle = 0.0f;
+    for (int k = 0; k < count; ++k) {
+        angle = spacing * static_cast<float>(k) + fighter_kit::Roll(30);
+        fighter_kit::Spawn(t, kObjectAura, x, y, angle <= 180.0f ? kLayerFront : kLayerBack,
+                           {angle, speed, part});
+    }
+    return angle;
+}
+
+float ChunkBurstAhead(Wirrac& t, int count, float spacing, float ahead, float speed, float part) {
+    return ChunkBurst(t, count, spacing, t.x + ahead * t.facing, t.y, speed, part);
+}
+
 }  // namespace wirrac

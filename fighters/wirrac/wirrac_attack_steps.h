@@ -39,5 +39,11 @@ void SplashBothWays(Wirrac& t, float x, float y);
 bool AirSkillLanded(Wirrac& t);
 // The held aura 848 under the fighter, behind it, as a cast begins.
 void HeldAura(Wirrac& t);
+// `count` pieces 848 part `part` thrown from (x, y) at `speed`, the k-th heading `spacing` k
+// + up to 29; in front of the fighters on the lower half of the circle (headings up to 180),
+// behind them above. The last heading is returned.
+float ChunkBurst(Wirrac& t, int count, float spacing, float x, float y, float speed, float part);
+// The same from `ahead` of the fighter along its facing.
+float ChunkBurstAhead(Wirrac& t, int count, float spacing, float ahead, float speed, float part);
 
 }  // namespace wirrac

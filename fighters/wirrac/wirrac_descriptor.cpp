@@ -16,7 +16,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), BulletAttackActions(), RingAttackActions(),
           SkillSlot0Actions(), BladeSkillActions(), SkillSlot1Actions(), SkillSlot2Actions(),
-          SkillSlot3Actions(), SpellActions()}) {
+          SkillSlot3Actions(), SpellActions(), GrabSpellActions(), LeapSpellActions(),
+          BeamSpellActions(), StreamSpellActions()}) {
         for (const Wirrac::Entry& entry : group) {
             if (entry.first == 310 || entry.first == 322 || entry.first == 409 ||
                 entry.first == 514) {
@@ -27,10 +28,6 @@ std::vector<ActionIdRange> ScriptedActions() {
     }
     return ranges;
 }
-
-// The spells of the card table with neither a program nor a sequence: their cards start
-// nothing.
-constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 604, 605, 607, 608, 609, 657, 659};
 
 }  // namespace
 
@@ -48,7 +45,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
-        .unbuiltSpells = kUnbuiltSpells,
+        .unbuiltSpells = {},
     };
     return descriptor;
 }

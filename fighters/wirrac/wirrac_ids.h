@@ -31,8 +31,15 @@ inline constexpr std::int16_t kObjectMote = 825;
 inline constexpr std::int16_t kObjectDustRing = 827;
 inline constexpr std::int16_t kObjectAura = 848;
 inline constexpr std::int16_t kObjectLongWave = 850;
+inline constexpr std::int16_t kObjectExplosion = 851;
+inline constexpr std::int16_t kObjectColumn = 852;
 inline constexpr std::int16_t kObjectShock = 853;
+inline constexpr std::int16_t kObjectGreatBeam = 854;
+inline constexpr std::int16_t kObjectFallAura = 855;
 inline constexpr std::int16_t kObjectArmourAura = 856;
+inline constexpr std::int16_t kObjectTurret = 857;
+inline constexpr std::int16_t kObjectStrikeOverlay = 858;
+inline constexpr std::int16_t kObjectOrb = 859;
 inline constexpr std::int16_t kObjectFloorMask = 990;
 
 // Parts of the multi-purpose objects.

@@ -5,8 +5,9 @@
 const WirracObject::ActionTable& WirracObject::Actions() {
     using namespace wirrac;
     static const ActionTable table{
-        BulletObjects(), EffectObjects(),  SkillObjects(), RubbleObjects(),   BladeObjects(),
-        StoneObjects(),  ShardObjects(),   BlockObjects(), ParticleObjects(), JawObjects(),
-        SweepObjects(),  EmitterObjects(), SpellObjects(), ShockObjects()};
+        BulletObjects(),    EffectObjects(),  SkillObjects(), RubbleObjects(),   BladeObjects(),
+        StoneObjects(),     ShardObjects(),   BlockObjects(), ParticleObjects(), JawObjects(),
+        SweepObjects(),     EmitterObjects(), SpellObjects(), ShockObjects(),    ExplosionObjects(),
+        GreatBeamObjects(), OverlayObjects(), TurretObjects()};
     return table;
 }

@@ -48,5 +48,15 @@ std::span<const WirracObject::Entry> EmitterObjects();
 std::span<const WirracObject::Entry> SpellObjects();
 // The ground shock 853 of spell 603 (wirrac_shock_objects.cpp).
 std::span<const WirracObject::Entry> ShockObjects();
+// The explosions 851 of spell 601 and the column 852 of spell 602
+// (wirrac_explosion_objects.cpp).
+std::span<const WirracObject::Entry> ExplosionObjects();
+// The great beam 854 of spell 604 (wirrac_great_beam_objects.cpp).
+std::span<const WirracObject::Entry> GreatBeamObjects();
+// The aura 855 of spell 605 and the overlays 858 of spell 608 (wirrac_overlay_objects.cpp).
+std::span<const WirracObject::Entry> OverlayObjects();
+// The turret beam 857 of spell 607 / 657 and the orbs 859 of spell 609 / 659
+// (wirrac_turret_objects.cpp).
+std::span<const WirracObject::Entry> TurretObjects();
 
 }  // namespace wirrac

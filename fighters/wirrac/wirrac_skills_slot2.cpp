@@ -164,12 +164,7 @@ void SendSweep(Wirrac& t) {
     const bool c = t.action == 551;
     const int level = t.effectiveSkillLevels[kSweepSkillIndex];
     t.hitResult = 1;
-    for (int k = 0; k < 8; ++k) {
-        const float angle = 45.0f * static_cast<float>(k) + Roll(30);
-        Spawn(t, kObjectAura, t.x + 100.0f * t.facing, t.y,
-              angle <= 180.0f ? kLayerFront : kLayerBack,
-              {angle, c ? 20.0f : 12.5f, kAuraOtherDust});
-    }
+    ChunkBurstAhead(t, 8, 45.0f, 100.0f, c ? 20.0f : 12.5f, kAuraOtherDust);
     float lifetime = 40.0f;
     if (level > 3) {
         lifetime = c ? 160.0f : 60.0f;

@@ -22,14 +22,9 @@ constexpr int kSoundBurst = 20;
 constexpr int kSoundSpray = 17;
 constexpr std::int16_t kHighJump = 208;
 
-// Eight puffs of dust 848 about (x, y) at `speed`, in front of the fighters on the lower
-// half of the circle.
-void DustBurst(Wirrac& t, float x, float y, float speed) {
-    for (int k = 0; k < 8; ++k) {
-        const float angle = 45.0f * static_cast<float>(k) + Roll(30);
-        Spawn(t, kObjectAura, x, y, angle <= 180.0f ? kLayerFront : kLayerBack,
-              {angle, speed, 3.0f});
-    }
+// Eight puffs of dust 848 `ahead` of the fighter at 20.
+void DustBurst(Wirrac& t, float ahead) {
+    ChunkBurstAhead(t, 8, 45.0f, ahead, 20.0f, kAuraOtherDust);
 }
 
 void EnterDash(Wirrac& t) {
@@ -95,7 +90,7 @@ void UpdateDash(Wirrac& t) {
     }
     if (FrameStarted(t, 2, 1)) t.PlayCharacterSound(kSoundDashHit);
     if (FrameStarted(t, 2, 2) && t.effectiveSkillLevels[kDashSkillIndex] > 3) {
-        DustBurst(t, t.x + 150.0f * t.facing, t.y, 20.0f);
+        DustBurst(t, 150.0f);
     }
 }
 
@@ -149,7 +144,7 @@ void UpdateStrike(Wirrac& t) {
     if (FrameStarted(t, 0, 2)) SwingBegins(t);
     if (FrameStarted(t, 0, 8)) {
         Arm(t, 1);
-        DustBurst(t, t.x + 100.0f * t.facing, t.y, 20.0f);
+        DustBurst(t, 100.0f);
         t.PlayCharacterSound(kSoundSpray);
     }
     if (!c) return;
@@ -162,7 +157,7 @@ void UpdateStrike(Wirrac& t) {
     }
     if (FrameStarted(t, 0, 12)) {
         Arm(t, 1);
-        DustBurst(t, t.x + 100.0f * t.facing, t.y, 20.0f);
+        DustBurst(t, 100.0f);
         t.PlayCharacterSound(kSoundSpray);
         t.vx = 20.0f;
     }

@@ -1,7 +1,7 @@
-// Wirrac's spell cards built so far: the long ground waves 600 (a pair of waves 850 forward
-// and back), the ground shock 603 (its timeline 853) and the armour state 606 (900 frames of the
-// armour of the fighter's frame duties, with its aura 856); and the fighter's own card actions 695
-// and 696. Every spell renews the backdrop each frame and declares once at its frame.
+// Wirrac's spell cards of the stage and the body: the long ground waves 600 (a pair of waves 850
+// forward and back), the ground shock 603 (its timeline 853) and the armour state 606 (900 frames
+// of the armour of the fighter's frame duties, with its aura 856); and the fighter's own card
+// actions 695 and 696. Every spell renews the backdrop each frame and declares once at its frame.
 #include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -10,6 +10,7 @@
 #include "fighters/common/card_shown.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
 #include "fighters/wirrac/wirrac_ids.h"
+#include "fighters/wirrac/wirrac_spell_steps.h"
 
 namespace {
 namespace wirrac_spells_local {
@@ -20,13 +21,6 @@ using namespace wirrac;
 constexpr int kSoundArmour = 57;
 constexpr std::int32_t kArmourFrames = 900;
 constexpr int kArmourDust = 12;
-
-// Every spell starts standing still with no contact yet.
-void EnterSpell(Wirrac& t) {
-    t.StopMotion();
-    t.momentumFlag = 0;
-    t.hitResult = 0;
-}
 
 // 600: declares at 0:8 and sends the two long waves at 0:10.
 void UpdateWaveSpell(Wirrac& t) {
@@ -53,11 +47,7 @@ void UpdateShockSpell(Wirrac& t) {
     SplashBothWays(t, t.x, t.y);
     ShakeCamera(3.0f);
     t.PlayCharacterSound(kSoundWave);
-    for (int k = 0; k < 8; ++k) {
-        const float angle = 45.0f * static_cast<float>(k) + Roll(30);
-        Spawn(t, kObjectAura, t.x, t.y, angle <= 180.0f ? kLayerFront : kLayerBack,
-              {angle, 20.0f, kAuraDust});
-    }
+    ChunkBurstAhead(t, 8, 45.0f, 0.0f, 20.0f, kAuraDust);
 }
 
 // The ring of dust thrown out as the armour takes hold, the aura that lasts as long as the
