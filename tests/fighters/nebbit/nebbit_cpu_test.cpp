@@ -2,22 +2,15 @@
 // opponent gets no input, an opponent up in the air draws the 214C anti-air, which Nebbit's
 // command table turns into the slot 3 skill of the cards it holds, and a fight in which it
 // moves, shoots, casts its skills and makes the opponent reel.
-#include <algorithm>
 #include <set>
 
 #include "fighters/nebbit/nebbit_fixture.h"
+#include "support/cpu_fight_bench.h"
 
 namespace {
 namespace nebbit_cpu_test_local {
 
-class NebbitCpu : public NebbitFixture {
-  protected:
-    // One frame with the CPU's input, then the contact pass.
-    void CpuFrame() {
-        fighter->UpdateAI();
-        RunFrameAndCollide();
-    }
-};
+class NebbitCpu : public CpuFightBench<NebbitFixture> {};
 
 TEST_F(NebbitCpu, AKnockedOutOpponentGetsNoInput) {
     Seed(5);
@@ -57,28 +50,12 @@ TEST_F(NebbitCpu, AnOpponentAboveDrawsTheSlotThreeAntiAir) {
 }
 
 TEST_F(NebbitCpu, ItFightsWithItsShotsAndSkillsAndLandsHits) {
-    std::set<std::int16_t> actions;
-    bool reeled = false;
-    for (const std::uint32_t seed : {1u, 2u, 3u}) {
-        Reset();
-        for (int index = 0; index < 12; ++index) SetLevel(index, 1);
-        opponentGuardsNothing = true;
-        Seed(seed);
-        for (int f = 0; f < 1800 && opponent->hp > 0; ++f) {
-            CpuFrame();
-            actions.insert(fighter->action);
-            reeled = reeled || opponent->IsInHitStun();
-        }
-    }
-    const auto in = [&](int first, int last) {
-        return std::any_of(actions.begin(), actions.end(),
-                           [&](std::int16_t a) { return a >= first && a <= last; });
-    };
-    EXPECT_TRUE(in(1, 299)) << "movement";
-    EXPECT_TRUE(in(300, 330)) << "an A attack";
-    EXPECT_TRUE(in(400, 418)) << "a B or C shot";
-    EXPECT_TRUE(in(500, 573)) << "a skill";
-    EXPECT_TRUE(reeled) << "the opponent reeled";
+    const CpuFightRecord fight = FightUnderCpu(12);
+    EXPECT_TRUE(fight.Entered(1, 299)) << "movement";
+    EXPECT_TRUE(fight.Entered(300, 330)) << "an A attack";
+    EXPECT_TRUE(fight.Entered(400, 418)) << "a B or C shot";
+    EXPECT_TRUE(fight.Entered(500, 573)) << "a skill";
+    EXPECT_TRUE(fight.opponentReeled) << "the opponent reeled";
 }
 
 }  // namespace nebbit_cpu_test_local
