@@ -146,7 +146,7 @@ const Cradda::ActionTable& Cradda::Actions() {
     using namespace cradda;
     static const ActionTable table{
         MovementActions(),     StepActions(),       HopActions(),          HitReactionActions(),
-        NormalAttackActions(), AirAttackActions(),  NormalBulletActions(), SkillSlot0Actions(),
-        SkillSlot1Actions(),   SkillSlot3Actions(), SpellActions()};
+        NormalAttackActions(), AirAttackActions(),  NormalBulletActions(), NormalShotActions(),
+        SkillSlot0Actions(),   SkillSlot1Actions(), SkillSlot3Actions(),   SpellActions()};
     return table;
 }

@@ -4,7 +4,7 @@
 
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
-    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(),
+    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(), ShotObjects(),
                                    SkillObjects(), CurseObjects(), SpellObjects()};
     return table;
 }

@@ -22,6 +22,8 @@ std::span<const CraddaObject::Entry> WaterObjects();
 std::span<const CraddaObject::Entry> StateObjects();
 // The bullet 800 (cradda_bullet_objects.cpp).
 std::span<const CraddaObject::Entry> BulletObjects();
+// The bouncing shot 801 (cradda_shot_objects.cpp).
+std::span<const CraddaObject::Entry> ShotObjects();
 // The column 810 and the bubble 815 (cradda_skill_objects.cpp).
 std::span<const CraddaObject::Entry> SkillObjects();
 // The curse orb 825 and the trap seal 827 (cradda_curse_objects.cpp).
