@@ -56,6 +56,10 @@ inline constexpr std::int16_t kObjectStoryShot = 901;
 inline constexpr std::int16_t kObjectStoryPiece = 902;
 inline constexpr std::int16_t kObjectStoryRing = 910;
 inline constexpr std::int16_t kObjectStoryOrb = 920;
+inline constexpr std::int16_t kObjectLargeUnit = 930;
+inline constexpr std::int16_t kObjectLargeUnitBeam = 931;
+inline constexpr std::int16_t kObjectLargeUnitNeedle = 932;
+inline constexpr std::int16_t kObjectLargeUnitCharge = 933;
 inline constexpr std::int16_t kObjectChargeParticle = 970;
 
 // Battle effects.

@@ -26,7 +26,7 @@ const PennocObject::ActionTable& PennocObject::Actions() {
         Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),   SpellBeamObjects(),
         SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),   OrbiterObjects(),
         LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects(),
-        StoryRingObjects(),  StoryOrbObjects()};
+        StoryRingObjects(),  StoryOrbObjects(),    LargeUnitObjects(),   LargeUnitAttackObjects()};
     return table;
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/object/frame_point_position.h"
 
 class Pennoc;
 
@@ -79,6 +80,11 @@ bool BurstCore(PennocObject& o);
 bool FlickerRing(PennocObject& o, float growth);
 bool ShockRing(PennocObject& o);
 
+// A charge particle (parts 0-6, one sprite each): set up to converge on `target`; its frame
+// (true when it ended; false for any other part).
+void EnterChargeParticle(PennocObject& o, WorldPoint target);
+bool ChargeParticleFrame(PennocObject& o);
+
 // The groups of the object table, each in its own file.
 // The guard glow 998 (pennoc_state_objects.cpp).
 std::span<const PennocObject::Entry> StateObjects();
@@ -124,6 +130,10 @@ std::span<const PennocObject::Entry> StoryUnitObjects();
 std::span<const PennocObject::Entry> StoryRingObjects();
 // The barrage orbs 920 (pennoc_story_orb_objects.cpp).
 std::span<const PennocObject::Entry> StoryOrbObjects();
+// The large units 930 and their charge particles 933 (pennoc_story_large_unit_objects.cpp).
+std::span<const PennocObject::Entry> LargeUnitObjects();
+// The large units' beams 931 and needles 932 (pennoc_story_large_unit_attacks.cpp).
+std::span<const PennocObject::Entry> LargeUnitAttackObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

@@ -15,6 +15,7 @@ inline constexpr std::int16_t kStoryVolley = 711;
 inline constexpr std::int16_t kStoryRingShot = 720;
 inline constexpr std::int16_t kStoryBarrage = 730;
 inline constexpr std::int16_t kStoryGlide = 731;
+inline constexpr std::int16_t kStoryLargeUnits = 740;
 inline constexpr std::int16_t kStoryDeclaration = 770;
 inline constexpr std::int16_t kStoryDeclarationInPlace = 771;
 inline constexpr std::int16_t kStoryPose = 788;
@@ -25,8 +26,8 @@ inline constexpr std::int16_t kStoryEnterRight = 798;
 // The declarations 770 and 771 and the scripted entrances 788, 795, 797 and 798
 // (pennoc_story_entrances.cpp).
 std::span<const Pennoc::Entry> StoryEntranceActions();
-// The single shot 710, the charged volley 711 and the charged ring 720
-// (pennoc_story_shots.cpp).
+// The single shot 710, the charged volley 711, the charged ring 720 and the two large units
+// 740 (pennoc_story_shots.cpp).
 std::span<const Pennoc::Entry> StoryShotActions();
 // The airborne ring barrage 730 and its glide 731 (pennoc_story_barrage.cpp).
 std::span<const Pennoc::Entry> StoryBarrageActions();

@@ -3,7 +3,9 @@
 // patterns 248-255 hand the fighter to its CPU play. Patterns 0-3 alternate single shots
 // (a volley whenever the timer ran out) with hops toward the stage's middle; patterns 4-7
 // alternate charged rings of units (while fewer units than the difficulty's cap live) with
-// lower hops; patterns 8-11 start the airborne barrage, which repeats by itself.
+// lower hops; patterns 8-11 start the airborne barrage, which repeats by itself; patterns
+// 12-15 send two large units once and then, on a rhythm, tell them to attack (beam and
+// needles by turns) while the fighter hops toward the middle now and then.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc_story.h"
 
@@ -15,6 +17,7 @@ using fighter_kit::Roll;
 constexpr std::uint16_t kShotPatternLast = 3;
 constexpr std::uint16_t kRingPatternLast = 7;
 constexpr std::uint16_t kBarragePatternLast = 11;
+constexpr std::uint16_t kLargeUnitPatternLast = 15;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kStoryHop = 701;
@@ -128,6 +131,49 @@ void BarragePattern(Pennoc& t) {
     }
 }
 
+// The word to the large units (`actionCounters`[0]): each switch of `actionCounters`[1]
+// between beam (1) and needles (2) holds for 60 frames, then the word is 0 until the next.
+void LargeUnitRhythm(Pennoc& t) {
+    std::int16_t& switchCountdown = t.aiFrameRoll();
+    std::int16_t& wordCountdown = t.aiIdleRoll();
+    --switchCountdown;
+    --wordCountdown;
+    if (switchCountdown <= 0) {
+        t.actionCounters[1] = static_cast<std::int16_t>(t.actionCounters[1] == 1 ? 2 : 1);
+        t.actionCounters[0] = t.actionCounters[1];
+        wordCountdown = 60;
+        switchCountdown = fighter_kit::ByDifficulty<std::int16_t>({420, 380, 340, 300});
+    }
+    if (wordCountdown <= 0) t.actionCounters[0] = 0;
+}
+
+// Patterns 12-15.
+void LargeUnitPattern(Pennoc& t) {
+    if (t.storyFlag && t.IsInHitStun()) {
+        t.aiStep() = 1;
+        t.aiTimer() = 60;
+    }
+    if (t.aiStep() == 0 && !t.storyFlag && StoryFree(t)) {
+        t.aiTimer() = 600;
+        t.SetAction(kStoryDeclarationInPlace);
+        t.actionCounters[0] = t.actionCounters[1] = 0;
+        t.aiStep() = StepOneOrTwo();
+        return;
+    }
+    if (t.aiStep() == 1 && StoryFree(t)) {
+        t.aiStep() = 2;
+        t.SetAction(kStoryLargeUnits);
+        return;
+    }
+    LargeUnitRhythm(t);
+    if (t.aiStep() == 2 && StoryFree(t) && StoryOpponentStanding(t) && t.aiTimer() <= 0) {
+        t.aiTimer() = static_cast<std::int16_t>(fighter_kit::RollSigned(120) + 60);
+        const float ahead = 6.0f + Roll(3);
+        const float up = Roll(50) * 0.1f + 10.0f;
+        HopTowardMiddle(t, ahead, up, 0.3f);
+    }
+}
+
 }  // namespace
 
 void Pennoc::UpdateStoryAI() {
@@ -140,6 +186,8 @@ void Pennoc::UpdateStoryAI() {
         RingPattern(*this);
     } else if (pattern <= kBarragePatternLast) {
         BarragePattern(*this);
+    } else if (pattern <= kLargeUnitPatternLast) {
+        LargeUnitPattern(*this);
     } else if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateAI();

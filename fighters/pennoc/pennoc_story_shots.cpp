@@ -1,7 +1,8 @@
 // Pennoc's story shots: 710 sends one shooting unit 900 and holds a while (shorter at higher
 // difficulty); 711 gathers charge particles, then sends a fan of units 900 (more and faster
 // by difficulty) and holds; 720 charges the same way (shorter by difficulty) and sends the
-// centre of a ring of units 910.
+// centre of a ring of units 910; 740 charges and sends two large units 930 apart. 740 keeps
+// its hold in `actionCounters`[1]: [0] is the story program's word to the large units.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/cos_table.h"
@@ -46,11 +47,9 @@ void EnterVolley(Pennoc& t) {
 }
 
 // The charged shots' frame: particles gather in part 0 and in part 1 until 30 ticks before
-// its hold, parts 1 and 3 hold for `actionCounters`[0]; false when the frame goes on to the
-// part starts.
-bool ChargeAndHold(Pennoc& t) {
+// its hold, parts 1 and 3 hold for `hold`; false when the frame goes on to the part starts.
+bool ChargeAndHold(Pennoc& t, std::int16_t hold) {
     if (t.FollowFloor()) return true;
-    const std::int16_t hold = t.actionCounters[0];
     const bool even = t.partTicks % 2 == 0;
     if (t.part == 0 && even) SpawnChargeParticle(t);
     if (t.part == 1) {
@@ -68,7 +67,7 @@ bool ChargeAndHold(Pennoc& t) {
 }
 
 void UpdateVolley(Pennoc& t) {
-    if (ChargeAndHold(t)) return;
+    if (ChargeAndHold(t, t.actionCounters[0])) return;
     if (PartStarted(t, 1)) {
         t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 150, 120, 120});
         t.actionValues[0] = ByDifficulty<float>({4.0f, 6.0f, 8.0f, 10.0f});
@@ -94,7 +93,7 @@ void EnterRingShot(Pennoc& t) {
 }
 
 void UpdateRingShot(Pennoc& t) {
-    if (ChargeAndHold(t)) return;
+    if (ChargeAndHold(t, t.actionCounters[0])) return;
     if (PartStarted(t, 1)) t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 120, 90, 60});
     if (PartStarted(t, 3)) {
         t.actionCounters[0] = 120;
@@ -104,10 +103,37 @@ void UpdateRingShot(Pennoc& t) {
     }
 }
 
+constexpr int kOwnSoundLargeUnits = 2;
+constexpr float kLargeUnitOrbitWidth = 580.0f;
+
+void EnterLargeUnits(Pennoc& t) {
+    t.StopMotion();
+    t.actionCounters[0] = t.actionCounters[1] = 0;
+}
+
+void UpdateLargeUnits(Pennoc& t) {
+    if (ChargeAndHold(t, t.actionCounters[1])) {
+        if (t.action != kStoryLargeUnits) t.actionCounters[0] = t.actionCounters[1] = 0;
+        return;
+    }
+    if (PartStarted(t, 1)) t.actionCounters[1] = 90;
+    if (PartStarted(t, 3)) {
+        t.actionCounters[1] = 240;
+        t.PlayCharacterSound(kOwnSoundLargeUnits);
+        // Opposite points of the same orbit, gliding out in opposite directions.
+        const float ahead[3] = {0.0f, kLargeUnitOrbitWidth, 0.0f};
+        const float behind[3] = {180.0f, kLargeUnitOrbitWidth, 0.0f};
+        t.CreateObject(kObjectLargeUnit, t.x, t.y + 100.0f, t.facing, kLayerFront, ahead, 3);
+        t.CreateObject(kObjectLargeUnit, t.x, t.y + 100.0f, static_cast<std::int8_t>(-t.facing),
+                       kLayerFront, behind, 3);
+    }
+}
+
 constexpr Pennoc::Entry kStoryShotEntries[] = {
     {kStoryOneShot, kStoryOneShot, EnterOneShot, UpdateOneShot},
     {kStoryVolley, kStoryVolley, EnterVolley, UpdateVolley},
     {kStoryRingShot, kStoryRingShot, EnterRingShot, UpdateRingShot},
+    {kStoryLargeUnits, kStoryLargeUnits, EnterLargeUnits, UpdateLargeUnits},
 };
 
 }  // namespace

@@ -213,19 +213,41 @@ void UpdateStoryPiece(Object& o) {
 }
 
 // 970: converging on the fighter's hand as it was at the particle's creation.
-void EnterChargeParticle(Object& o) {
+void EnterHandChargeParticle(Object& o) {
+    EnterChargeParticle(o, FramePointPosition(o.Owner(), kEffectPoint));
+}
+
+void UpdateChargeParticle(Object& o) {
+    if (!ChargeParticleFrame(o)) StepOrDie(o);
+}
+
+constexpr Object::Entry kStoryUnitObjectsEntries[] = {
+    {kObjectStoryUnit, kObjectStoryUnit, EnterStoryUnit, UpdateStoryUnit},
+    {kObjectStoryShot, kObjectStoryShot, EnterStoryShot, UpdateStoryShot},
+    {kObjectStoryPiece, kObjectStoryPiece, EnterStoryPiece, UpdateStoryPiece},
+    {kObjectChargeParticle, kObjectChargeParticle, EnterHandChargeParticle, UpdateChargeParticle},
+};
+
+}  // namespace
+
+namespace pennoc {
+
+std::span<const PennocObject::Entry> StoryUnitObjects() {
+    return kStoryUnitObjectsEntries;
+}
+
+void EnterChargeParticle(PennocObject& o, WorldPoint target) {
     EnsureParams(o, 3);
     GotoStartPart(o);
     if (o.part > kLastShotPart) return;
     o.rotationZ = DrawF(360);
     o.values[0] = DrawF(12) - 6.0f;
     SetScale(o, DrawF(15) * 0.1f + 0.5f);
-    const WorldPoint hand = FramePointPosition(o.Owner(), kEffectPoint);
-    o.values[1] = hand.x;
-    o.values[2] = hand.y;
+    o.values[1] = target.x;
+    o.values[2] = target.y;
 }
 
-bool ChargeParticlePart(Object& o) {
+bool ChargeParticleFrame(PennocObject& o) {
     if (o.part > kLastShotPart) return false;
     o.params[1] *= 0.95f;
     ScaleBy(o, 0.98f);
@@ -250,25 +272,6 @@ bool ChargeParticlePart(Object& o) {
         SetAlpha(o, Alpha(o) - 5);
     }
     return false;
-}
-
-void UpdateChargeParticle(Object& o) {
-    if (!ChargeParticlePart(o)) StepOrDie(o);
-}
-
-constexpr Object::Entry kStoryUnitObjectsEntries[] = {
-    {kObjectStoryUnit, kObjectStoryUnit, EnterStoryUnit, UpdateStoryUnit},
-    {kObjectStoryShot, kObjectStoryShot, EnterStoryShot, UpdateStoryShot},
-    {kObjectStoryPiece, kObjectStoryPiece, EnterStoryPiece, UpdateStoryPiece},
-    {kObjectChargeParticle, kObjectChargeParticle, EnterChargeParticle, UpdateChargeParticle},
-};
-
-}  // namespace
-
-namespace pennoc {
-
-std::span<const PennocObject::Entry> StoryUnitObjects() {
-    return kStoryUnitObjectsEntries;
 }
 
 }  // namespace pennoc
