@@ -4,6 +4,7 @@
 #include "fighters/common/shared_ai1.h"
 #include "fighters/luddra/luddra_hold_steps.h"
 #include "fighters/luddra/luddra_ids.h"
+#include "fighters/luddra/luddra_story.h"
 
 namespace {
 
@@ -78,12 +79,15 @@ void Luddra::UpdateAI() {
 const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
     static const ActionTable table{
-        MovementActions(),    BackRunStopActions(),    GroundStrikeActions(),  AirStrikeActions(),
-        ShellAttackActions(), ThrowAttackActions(),    SkillSlot0Actions(),    SkillSlot1Actions(),
-        SkillSlot2Actions(),  SkillSlot3Actions(),     BoulderActions(),       StompActions(),
-        GroundBurstActions(), HandShotActions(),       MistActions(),          HeldVortexActions(),
-        PiledriverActions(),  UnstartedSkillActions(), SystemCardActions(),    MassSpellActions(),
-        FarGrabActions(),     GroundSpellActions(),    AirSpinActions(),       GiantModeActions(),
-        TripleSlamActions(),  DanceActions(),          UnstartedSpellActions()};
+        MovementActions(),      BackRunStopActions(), GroundStrikeActions(),
+        AirStrikeActions(),     ShellAttackActions(), ThrowAttackActions(),
+        SkillSlot0Actions(),    SkillSlot1Actions(),  SkillSlot2Actions(),
+        SkillSlot3Actions(),    BoulderActions(),     StompActions(),
+        GroundBurstActions(),   HandShotActions(),    MistActions(),
+        HeldVortexActions(),    PiledriverActions(),  UnstartedSkillActions(),
+        SystemCardActions(),    MassSpellActions(),   FarGrabActions(),
+        GroundSpellActions(),   AirSpinActions(),     GiantModeActions(),
+        TripleSlamActions(),    DanceActions(),       UnstartedSpellActions(),
+        StoryEntranceActions(), StoryVortexActions()};
     return table;
 }

@@ -3,11 +3,12 @@
 #include "fighters/luddra/luddra_ids.h"
 #include "fighters/luddra/luddra_object.h"
 #include "fighters/luddra/luddra_spell_steps.h"
+#include "fighters/luddra/luddra_story.h"
 
 namespace luddra {
 namespace {
 
-// The runs enter every attack, skill and spell the input starts.
+// The runs enter every attack, skill and spell the input starts, and the story attacks.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
@@ -16,7 +17,7 @@ std::vector<ActionIdRange> ScriptedActions() {
           BoulderActions(),      StompActions(),      GroundBurstActions(), HandShotActions(),
           MistActions(),         HeldVortexActions(), PiledriverActions(),  SystemCardActions(),
           MassSpellActions(),    FarGrabActions(),    GroundSpellActions(), AirSpinActions(),
-          GiantModeActions(),    TripleSlamActions(), DanceActions()}) {
+          GiantModeActions(),    TripleSlamActions(), DanceActions(),       StoryVortexActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

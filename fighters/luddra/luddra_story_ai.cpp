@@ -1,28 +1,102 @@
 // Luddra::UpdateStoryAI: the story opponent's program. It presses nothing; the front pattern
-// card chooses what it does. Patterns 248-255 hand the fighter to the CPU program.
+// card chooses what it does, each pattern opening with the declaration 770 (once a card).
+// Patterns 0-3 alternate the drawing vortex 710 and the spraying vortex 711 with jumps
+// toward the middle; 248-255 hand the fighter to the CPU program. The other patterns stand.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/luddra/luddra.h"
 #include "fighters/luddra/luddra_ids.h"
+#include "fighters/luddra/luddra_story.h"
 
 namespace {
+namespace luddra_story_ai_local {
 
+using namespace fighter_kit;
+using namespace luddra;
+
+constexpr std::uint16_t kVortexPatternLast = 3;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
-constexpr std::int16_t kStoryStand = 700;
 constexpr std::int32_t kOpaque = 255;
+constexpr float kLeftWallZone = 320.0f;
+constexpr float kRightWallZone = 960.0f;
+constexpr float kStoryJumpGravity = 0.5f;
 
+// A jump toward the middle: away from a wall by `away` + R(5), in the middle anywhere within
+// +-`spread`; up by R(4) + `riseWall` near a wall, R(4) + `riseMiddle` in the middle.
+struct StoryJump {
+    float away;
+    std::int32_t spread;
+    float riseWall;
+    float riseMiddle;
+};
+constexpr StoryJump kJumpAfterDrawing = {5.0f, 5, 8.0f, 8.0f};
+constexpr StoryJump kJumpAfterSpraying = {5.0f, 5, 12.0f, 10.0f};
+
+void JumpTowardMiddle(Luddra& t, const StoryJump& jump) {
+    t.FaceOpponent();
+    const bool nearWall = t.x < kLeftWallZone || t.x > kRightWallZone;
+    float vx = 0.0f;
+    if (nearWall) {
+        const float away = Roll(5) + jump.away;
+        // Along the facing, pointing out of the wall's zone.
+        const bool awayIsForward = (t.x < kLeftWallZone) == (t.facing > 0);
+        vx = awayIsForward ? away : -away;
+    } else {
+        vx = static_cast<float>(jump.spread) - Roll(static_cast<std::uint32_t>(2 * jump.spread));
+    }
+    const float rise = Roll(4) + (nearWall ? jump.riseWall : jump.riseMiddle);
+    t.storyJumpVelocityX = vx;
+    t.storyJumpVelocityY = rise;
+    t.storyJumpGravity = kStoryJumpGravity;
+    t.SetAction(kStoryJump);
+}
+
+// Each step only from the stance, with the opponent still standing.
+void RunVortexPattern(Luddra& t) {
+    if (!StoryIdle(t)) return;
+    if (t.aiStep() == 0) {
+        DeclareStoryCardOnce(t, kStoryDeclaration);
+        return;
+    }
+    if (!OpponentStanding(t)) return;
+    switch (t.aiStep()) {
+        case 1:
+            t.FaceOpponent();
+            t.SetAction(kStoryDrawingVortex);
+            t.aiStep() = 2;
+            return;
+        case 2:
+            JumpTowardMiddle(t, kJumpAfterDrawing);
+            t.aiStep() = 3;
+            return;
+        case 3:
+            t.FaceOpponent();
+            t.SetAction(kStorySprayingVortex);
+            t.aiStep() = 4;
+            return;
+        default:
+            JumpTowardMiddle(t, kJumpAfterSpraying);
+            t.aiStep() = 1;
+            return;
+    }
+}
+
+}  // namespace luddra_story_ai_local
+using namespace luddra_story_ai_local;
 }  // namespace
 
 void Luddra::UpdateStoryAI() {
-    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    OpenStoryFrame(*this, StoryKnockOut::kKeepsPhase);
     // A hit brings the fighter back out of its mist.
     if (IsInHitStun() && object_kit::Alpha(*this) != kOpaque) object_kit::SetAlpha(*this, kOpaque);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
-    if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
-        if (action == kStoryStand) SetAction(luddra::kStand);
+    if (pattern <= kVortexPatternLast) {
+        RunVortexPattern(*this);
+    } else if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
+        if (action == kStoryStand) SetAction(kStand);
         UpdateSharedAI1(*this);
     }
 }
