@@ -40,10 +40,10 @@ void Gorra::RunFrameDuties() {
 const Gorra::ActionTable& Gorra::Actions() {
     using namespace gorra;
     static const ActionTable table{
-        MovementActions(),   StrikeActions(),       RushActions(),       ShotActions(),
-        DashAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(), TurningRushActions(),
-        SkillSlot2Actions(), LeapActions(),         SkillSlot3Actions(), GroundSpellActions(),
-        AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),  AirSpellActions(),
-        LungeSpellActions(), StoryVolleyActions()};
+        MovementActions(),   StrikeActions(),       RushActions(),         ShotActions(),
+        DashAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),   TurningRushActions(),
+        SkillSlot2Actions(), LeapActions(),         SkillSlot3Actions(),   GroundSpellActions(),
+        AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),    AirSpellActions(),
+        LungeSpellActions(), StoryVolleyActions(),  StoryCarrierActions(), StoryBarrageActions()};
     return table;
 }

@@ -77,6 +77,10 @@ std::span<const Gorra::Entry> LungeSpellActions();
 // The story opponent's declaration 770, volleys 720 / 721 and walker 730
 // (gorra_story_volleys.cpp).
 std::span<const Gorra::Entry> StoryVolleyActions();
+// The carried dash 710 (gorra_story_carrier.cpp) and the barrage 740
+// (gorra_story_barrage.cpp).
+std::span<const Gorra::Entry> StoryCarrierActions();
+std::span<const Gorra::Entry> StoryBarrageActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -16,9 +16,11 @@ inline constexpr std::int16_t kFall = 9;
 inline constexpr std::int16_t kLanding = 10;
 inline constexpr std::int16_t kStoryStand = common_action::kStoryStand;
 // The story opponent's actions.
+inline constexpr std::int16_t kStoryCarriedDash = 710;
 inline constexpr std::int16_t kStoryGroundVolley = 720;
 inline constexpr std::int16_t kStoryAirVolley = 721;
 inline constexpr std::int16_t kStoryWalker = 730;
+inline constexpr std::int16_t kStoryBarrage = 740;
 inline constexpr std::int16_t kStoryDeclaration = 770;
 
 // Object actions.
@@ -48,8 +50,10 @@ inline constexpr std::int16_t kObjectSpellSparks = 857;
 inline constexpr std::int16_t kObjectRainingSeeker = 858;
 inline constexpr std::int16_t kObjectSpellRushTrail = 862;
 inline constexpr std::int16_t kObjectSpellAura = 861;
+inline constexpr std::int16_t kObjectCarrier = 900;
 inline constexpr std::int16_t kObjectSweepingShot = 901;
 inline constexpr std::int16_t kObjectWalker = 902;
+inline constexpr std::int16_t kObjectBarrageShot = 903;
 inline constexpr std::int16_t kObjectFlash = 990;
 // The texture of the streaks' ribbon trails (never spawned).
 inline constexpr std::int16_t kObjectStreakTrail = 991;

@@ -7,6 +7,7 @@ const GorraObject::ActionTable& GorraObject::Actions() {
     static const ActionTable table{StateObjects(),       ShotObjects(),       SkillObjectsSlot0(),
                                    SkillObjectsSlot1(),  SkillObjectsSlot2(), SkillObjectsSlot3(),
                                    SpellObjects(),       SpellFieldObjects(), SpellBodyObjects(),
-                                   SpellStreakObjects(), StoryObjects()};
+                                   SpellStreakObjects(), StoryObjects(),      StoryCarrierObjects(),
+                                   StoryBarrageObjects()};
     return table;
 }

@@ -41,5 +41,9 @@ std::span<const GorraObject::Entry> SpellBodyObjects();
 std::span<const GorraObject::Entry> SpellStreakObjects();
 // The story opponent's sweeping shots 901 and walker 902 (gorra_story_objects.cpp).
 std::span<const GorraObject::Entry> StoryObjects();
+// The carrier 900 of the carried dash (gorra_story_carrier_object.cpp) and the shots 903 of
+// the barrage (gorra_story_barrage_objects.cpp).
+std::span<const GorraObject::Entry> StoryCarrierObjects();
+std::span<const GorraObject::Entry> StoryBarrageObjects();
 
 }  // namespace gorra

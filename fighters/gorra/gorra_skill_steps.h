@@ -14,8 +14,11 @@ void EnterSkill(Gorra& t, std::int8_t index);
 void PaySkill(Gorra& t);
 // The same price without the contact mark, the spirit's delay given.
 void PaySkillQuietly(Gorra& t, std::int16_t delay = 120);
-// Six shards 821 flying out from the fighter every 60 degrees from 30, the lower half
-// behind the fighters (the landings of the dives and of the leap's follow-up).
+// `count` shards 821 flying out from the fighter every 60 degrees from `from`, those
+// heading below the horizon behind the fighters (the story carrier's start).
+void ShardRing(Gorra& t, int count, float from);
+// Six of them from 30 degrees (the landings of the dives, of the leap's follow-up and of the
+// story entrances).
 void RingOfSix(Gorra& t);
 
 }  // namespace gorra

@@ -136,11 +136,15 @@ constexpr Gorra::Entry kSkillsSlot2Entries[] = {
 
 namespace gorra {
 
-void RingOfSix(Gorra& t) {
-    for (int k = 0; k < 6; ++k) {
-        const auto a = static_cast<float>(30 + 60 * k);
+void ShardRing(Gorra& t, int count, float from) {
+    for (int k = 0; k < count; ++k) {
+        const float a = from + 60.0f * static_cast<float>(k);
         Spawn(t, kObjectShard, t.x, t.y, a <= 180.0f ? kLayerFront : kLayerBack, {a, 15.0f, 1.0f});
     }
+}
+
+void RingOfSix(Gorra& t) {
+    ShardRing(t, 6, 30.0f);
 }
 
 std::span<const Gorra::Entry> SkillSlot2Actions() {

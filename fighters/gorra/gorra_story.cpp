@@ -1,7 +1,8 @@
-// Gorra's story program: the front pattern card picks the loop. Cards 4-7 alternate the
-// volleys 721 and 720 (721 never twice in a row), 8-11 send the walker 730 between hops;
-// 16-19 hold the pose 750 and 248-255 hand the fighter to its CPU program. Every loop opens
-// with the declaration 770.
+// Gorra's story program: the front pattern card picks the loop. Cards 0-3 hop back and ride
+// the carrier 710 in turn, 4-7 alternate the volleys 721 and 720 (721 never twice in a row),
+// 8-11 send the walker 730 between hops, 12-15 run the barrage 740 once; 16-19 hold the pose
+// 750 and 248-255 hand the fighter to its CPU program. Every loop opens with the declaration
+// 770.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/gorra/gorra.h"
 #include "fighters/gorra/gorra_ids.h"
@@ -35,6 +36,31 @@ void StoryJump(Gorra& t, std::int16_t jump, float vx, float vy, float gravity) {
 void Start(Gorra& t, std::int16_t action, std::int16_t step) {
     t.SetAction(action);
     t.aiStep() = step;
+}
+
+// A hop back, then the carried dash, while the opponent stands.
+void RunCarrierPattern(Gorra& t) {
+    switch (t.aiStep()) {
+        case 0:
+            if (StoryIdle(t)) DeclareStoryCardOnce(t, kStoryDeclaration);
+            return;
+        case 1: {
+            if (!OpponentStanding(t) || !StoryIdle(t)) return;
+            t.FaceOpponent();
+            const auto vx = static_cast<float>(-RollSigned(20));
+            const float vy = Roll(4) + 10.0f;
+            StoryJump(t, kStoryJump, vx, vy, 0.5f);
+            t.aiStep() = 2;
+            return;
+        }
+        default:
+            if (!OpponentStanding(t)) {
+                t.aiStep() = 1;
+            } else if (StoryIdle(t)) {
+                Start(t, kStoryCarriedDash, 1);
+            }
+            return;
+    }
 }
 
 // The air volley about half of the time (never twice in a row), else a jump toward the
@@ -102,6 +128,15 @@ void Hop(Gorra& t) {
     t.aiStep() = 1;
 }
 
+void RunBarragePattern(Gorra& t) {
+    if (!StoryIdle(t)) return;
+    if (t.aiStep() == 0) {
+        DeclareStoryCardOnce(t, kStoryDeclaration);
+    } else if (t.aiStep() == 1) {
+        Start(t, kStoryBarrage, 2);
+    }
+}
+
 void RunWalkerPattern(Gorra& t) {
     switch (t.aiStep()) {
         case 0:
@@ -126,14 +161,14 @@ void Gorra::UpdateStoryAI() {
     OpenStoryFrame(*this, StoryKnockOut::kKeepsPhase);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
-    // The carrier (cards 0-3) and the barrage (12-15) are not built: their cards stand.
-    if (pattern <= kCarrierPatternLast) return;
-    if (pattern <= kVolleyPatternLast) {
+    if (pattern <= kCarrierPatternLast) {
+        RunCarrierPattern(*this);
+    } else if (pattern <= kVolleyPatternLast) {
         RunVolleyPattern(*this);
     } else if (pattern <= kWalkerPatternLast) {
         RunWalkerPattern(*this);
     } else if (pattern <= kBarragePatternLast) {
-        return;
+        RunBarragePattern(*this);
     } else if (pattern <= kPosePatternLast) {
         if (action != kStoryPose) commandFlags = kStoryPose;
     } else if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {

@@ -30,31 +30,41 @@ class GorraStory : public GorraFixture {
     }
 };
 
-// With no pattern the story opponent stands and presses nothing; 4-7 and 8-11 open with the
-// declaration and go on with their volleys or walker; 20-247 do nothing.
+// With no pattern the story opponent stands and presses nothing; 0-3, 4-7, 8-11 and 12-15
+// open with the declaration and go on with their loops (0-3 no further while the opponent is
+// knocked out); 16-19 hold the pose 750; 20-247 do nothing.
 TEST_F(GorraStory, EachPatternGroupStartsItsActions) {
     struct Case {
         std::vector<std::uint16_t> hand;
-        std::vector<std::int16_t> want;  // among the actions, in order of first start
+        bool opponentKnockedOut;
+        // Among the actions, in order of first start; `exact`: no others.
+        std::vector<std::int16_t> want;
+        bool exact;
     };
     const Case cases[] = {
-        {{}, {}},
-        {{4}, {kStoryDeclaration, kStoryStand}},
-        {{8}, {kStoryDeclaration, kStoryStand, kStoryWalker}},
-        {{30}, {}},
+        {{}, false, {}, true},
+        {{0}, false, {kStoryDeclaration, kStoryStand, 701, kStoryCarriedDash}, false},
+        {{0}, true, {kStoryDeclaration, kStoryStand}, true},
+        {{4}, false, {kStoryDeclaration, kStoryStand}, false},
+        {{8}, false, {kStoryDeclaration, kStoryStand, kStoryWalker}, false},
+        {{12}, false, {kStoryDeclaration, kStoryStand, kStoryBarrage}, false},
+        {{16}, false, {750}, true},
+        {{30}, false, {}, true},
     };
     for (const Case& c : cases) {
         Reset();
         MakeStory({}, 0);
         for (const std::uint16_t pattern : c.hand) fighter->hand.push_back({pattern, 1, {}});
+        if (c.opponentKnockedOut) opponent->hp = 0;
         const auto actions = StoryActions(200);
         std::vector<std::int16_t> firsts;
         for (const std::int16_t a : actions) {
             if (a != kStand && std::ranges::find(firsts, a) == firsts.end()) firsts.push_back(a);
         }
-        firsts.resize(std::min(firsts.size(), c.want.size()));
-        EXPECT_EQ(firsts, c.want) << (c.hand.empty() ? -1 : c.hand.front());
-        EXPECT_EQ(fighter->commandFlags, 0u);
+        if (!c.exact) firsts.resize(std::min(firsts.size(), c.want.size()));
+        const int front = c.hand.empty() ? -1 : c.hand.front();
+        EXPECT_EQ(firsts, c.want) << front << (c.opponentKnockedOut ? " (opponent out)" : "");
+        EXPECT_EQ(fighter->commandFlags, 0u) << front;
     }
 }
 
