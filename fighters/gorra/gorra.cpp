@@ -44,6 +44,7 @@ const Gorra::ActionTable& Gorra::Actions() {
         DashAttackActions(), SkillSlot0Actions(),   SkillSlot1Actions(),   TurningRushActions(),
         SkillSlot2Actions(), LeapActions(),         SkillSlot3Actions(),   GroundSpellActions(),
         AuraSpellActions(),  BarrageSpellActions(), RushSpellActions(),    AirSpellActions(),
-        LungeSpellActions(), StoryVolleyActions(),  StoryCarrierActions(), StoryBarrageActions()};
+        LungeSpellActions(), StoryVolleyActions(),  StoryCarrierActions(), StoryBarrageActions(),
+        SceneActions()};
     return table;
 }

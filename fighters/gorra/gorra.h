@@ -81,6 +81,8 @@ std::span<const Gorra::Entry> StoryVolleyActions();
 // (gorra_story_barrage.cpp).
 std::span<const Gorra::Entry> StoryCarrierActions();
 std::span<const Gorra::Entry> StoryBarrageActions();
+// The scenes' turn and burst 791, drop-in 795 and dives 797 / 798 (gorra_scene_actions.cpp).
+std::span<const Gorra::Entry> SceneActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -22,6 +22,11 @@ inline constexpr std::int16_t kStoryAirVolley = 721;
 inline constexpr std::int16_t kStoryWalker = 730;
 inline constexpr std::int16_t kStoryBarrage = 740;
 inline constexpr std::int16_t kStoryDeclaration = 770;
+// The scenes' actions.
+inline constexpr std::int16_t kSceneTurnAndBurst = 791;
+inline constexpr std::int16_t kSceneDropIn = 795;
+inline constexpr std::int16_t kSceneDiveLeft = 797;
+inline constexpr std::int16_t kSceneDiveRight = 798;
 
 // Object actions.
 inline constexpr std::int16_t kObjectStraightShot = 800;
@@ -55,6 +60,7 @@ inline constexpr std::int16_t kObjectSweepingShot = 901;
 inline constexpr std::int16_t kObjectWalker = 902;
 inline constexpr std::int16_t kObjectBarrageShot = 903;
 inline constexpr std::int16_t kObjectFlash = 990;
+inline constexpr std::int16_t kObjectSceneBurst = 997;
 // The texture of the streaks' ribbon trails (never spawned).
 inline constexpr std::int16_t kObjectStreakTrail = 991;
 

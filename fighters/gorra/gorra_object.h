@@ -16,7 +16,8 @@ class GorraObject : public FighterModuleObject<Gorra, GorraObject> {
 namespace gorra {
 
 // The groups of the object table, each in its own file.
-// The drift particle 980, the flash 990 and the guard flash 998 (gorra_state_objects.cpp).
+// The drift particle 980, the flash 990, the scene's burst 997 and the guard flash 998
+// (gorra_state_objects.cpp).
 std::span<const GorraObject::Entry> StateObjects();
 // The shots 800, 801, 804 and 807 of the normals (gorra_shot_objects.cpp).
 std::span<const GorraObject::Entry> ShotObjects();

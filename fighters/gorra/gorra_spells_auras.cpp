@@ -7,6 +7,7 @@
 #include "fighters/gorra/gorra_spell_steps.h"
 
 namespace {
+namespace gorra_spells_auras_local {
 
 using namespace fighter_kit;
 using namespace gorra;
@@ -68,6 +69,8 @@ constexpr Gorra::Entry kAuraSpellEntries[] = {
     {661, 661, EnterAuraSpell, UpdateAuraSpell<true, false>},
 };
 
+}  // namespace gorra_spells_auras_local
+using namespace gorra_spells_auras_local;
 }  // namespace
 
 namespace gorra {

@@ -12,6 +12,7 @@
 #include "fighters/gorra/gorra_spell_steps.h"
 
 namespace {
+namespace gorra_spells_lunge_local {
 
 using namespace fighter_kit;
 using namespace gorra;
@@ -273,6 +274,8 @@ constexpr Gorra::Entry kLungeSpellEntries[] = {
     {606, 606, EnterLungeSpell, UpdateLungeSpell},
 };
 
+}  // namespace gorra_spells_lunge_local
+using namespace gorra_spells_lunge_local;
 }  // namespace
 
 namespace gorra {

@@ -1,5 +1,6 @@
 // The objects that show the fighter's state: the drift particle 980 (the framework's
-// program), the growing flash 990 of the rolls and the guard flash 998.
+// program), the growing flash 990 of the rolls, the burst 997 of a story scene and the guard
+// flash 998.
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/gorra/gorra.h"
 #include "fighters/gorra/gorra_ids.h"
@@ -41,6 +42,23 @@ void UpdateGuardFlash(Object& o) {
     StepOrDie(o);
 }
 
+// Part 0 flies out at (30, 15) until it is well off the stage; every part moves.
+void EnterSceneBurst(Object& o) {
+    GotoStartPart(o);
+    if (o.part != 0) return;
+    o.vx = 30.0f;
+    o.vy = 15.0f;
+}
+
+void UpdateSceneBurst(Object& o) {
+    if (o.part == 0 && (o.x > 1480.0f || o.x < -200.0f)) {
+        Die(o);
+        return;
+    }
+    Move(o);
+    StepOrDie(o);
+}
+
 void EnterDrift(Object& o) {
     o.InitDriftParticle();
 }
@@ -52,6 +70,7 @@ void UpdateDrift(Object& o) {
 constexpr Object::Entry kGorraStateObjects[] = {
     {kObjectDriftParticle, kObjectDriftParticle, EnterDrift, UpdateDrift},
     {kObjectFlash, kObjectFlash, EnterFlash, UpdateFlash},
+    {kObjectSceneBurst, kObjectSceneBurst, EnterSceneBurst, UpdateSceneBurst},
     {kObjectGuardSpark, kObjectGuardSpark, EnterFlash, UpdateGuardFlash},
 };
 
