@@ -71,9 +71,9 @@ void Wirrac::UpdateAI() {
 const Wirrac::ActionTable& Wirrac::Actions() {
     using namespace wirrac;
     static const ActionTable table{
-        MovementActions(),   NormalAttackActions(), AirAttackActions(),  BulletAttackActions(),
-        RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(), SkillSlot1Actions(),
-        SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),      GrabSpellActions(),
-        LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions()};
+        MovementActions(),   NormalAttackActions(), AirAttackActions(),   BulletAttackActions(),
+        RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(),  SkillSlot1Actions(),
+        SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),       GrabSpellActions(),
+        LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions(), UnstartedSkillActions()};
     return table;
 }

@@ -70,6 +70,9 @@ std::span<const Wirrac::Entry> SkillSlot2Actions();
 // The skills of slot 3: the charging dash 560 / 561, the repeatable strike 565 / 566 and the
 // rising burst 570-573 (wirrac_skills_slot3.cpp).
 std::span<const Wirrac::Entry> SkillSlot3Actions();
+// The air strike 567 and the stepping volley 599, which nothing of this module starts
+// (wirrac_skills_unstarted.cpp).
+std::span<const Wirrac::Entry> UnstartedSkillActions();
 // The spell cards: the long waves 600, the ground shock 603, the armour 606 and the card
 // actions 695 and 696 (wirrac_spells.cpp); the grab 601 (wirrac_spells_grab.cpp); the rising
 // column 602 and the crushing fall 605 (wirrac_spells_leaps.cpp); the great beam 604 and the

@@ -10,7 +10,8 @@ namespace {
 
 // The runs enter every attack, skill, spell and card action the input starts (the spin 310, the
 // chain's third link 322 and the air hop 409 have no input: their programs wait for whatever sets
-// them; the blade's catch 514 is started by the blade coming home).
+// them; the blade's catch 514 is started by the blade coming home). The air strike 567 and the
+// volley 599 are started by nothing at all and are in no group here.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :

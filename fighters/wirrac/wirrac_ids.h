@@ -18,6 +18,7 @@ inline constexpr std::int16_t kForwardDash = 200;
 // Object actions.
 inline constexpr std::int16_t kObjectBullet = 800;
 inline constexpr std::int16_t kObjectRingBullet = 801;
+inline constexpr std::int16_t kObjectVolleyShot = 807;
 inline constexpr std::int16_t kObjectWave = 810;
 inline constexpr std::int16_t kObjectRubble = 811;
 inline constexpr std::int16_t kObjectBlade = 812;
@@ -26,6 +27,7 @@ inline constexpr std::int16_t kObjectShard = 816;
 inline constexpr std::int16_t kObjectBlock = 817;
 inline constexpr std::int16_t kObjectEmitter = 820;
 inline constexpr std::int16_t kObjectJaw = 821;
+inline constexpr std::int16_t kObjectBolt = 824;
 inline constexpr std::int16_t kObjectSweep = 822;
 inline constexpr std::int16_t kObjectMote = 825;
 inline constexpr std::int16_t kObjectDustRing = 827;
