@@ -69,6 +69,9 @@ class FrontEndBattleHost : public IBattleHost {
     void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) override {
         ::StopMusic(durationMs, delayMs);
     }
+    void FadeMusicVolume(std::uint32_t durationMs, int percent) override {
+        ::FadeMusicVolume(durationMs, percent);
+    }
     void PushContinueMenu(CBattleManagerStory& manager) override {
         PushMenu(std::make_unique<CMenuContinue>(&manager));
     }

@@ -64,6 +64,8 @@ class IBattleHost {
     // The music of a path opened in the background and started; faded out and stopped.
     virtual void StartMusicAsync(const char* path) = 0;
     virtual void StopMusic(std::uint32_t durationMs, std::uint32_t delayMs) = 0;
+    // The music that plays fades to `percent` of its volume and keeps playing.
+    virtual void FadeMusicVolume(std::uint32_t durationMs, int percent) = 0;
     // The continue menu of a lost story run, and the end menu of a battle.
     virtual void PushContinueMenu(CBattleManagerStory& manager) = 0;
     virtual void PushEndMenu(CBattleManagerBase& manager) = 0;

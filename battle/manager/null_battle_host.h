@@ -32,6 +32,7 @@ class NullBattleHost : public IBattleHost {
     void LoadMusic(const char*) override {}
     void StartMusicAsync(const char*) override {}
     void StopMusic(std::uint32_t, std::uint32_t) override {}
+    void FadeMusicVolume(std::uint32_t, int) override {}
     void PushContinueMenu(CBattleManagerStory&) override {}
     void PushEndMenu(CBattleManagerBase&) override {}
     std::int32_t GetReplaySaving() override { return 0; }
