@@ -147,6 +147,7 @@ const Cradda::ActionTable& Cradda::Actions() {
     static const ActionTable table{
         MovementActions(),     StepActions(),       HopActions(),          HitReactionActions(),
         NormalAttackActions(), AirAttackActions(),  NormalBulletActions(), NormalShotActions(),
-        SkillSlot0Actions(),   SkillSlot1Actions(), SkillSlot3Actions(),   SpellActions()};
+        NormalSprayActions(),  SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot3Actions(),
+        SpellActions()};
     return table;
 }

@@ -66,6 +66,7 @@ std::span<const Cradda::Entry> AirAttackActions();
 // The B bullets 400, 402 and 404 (cradda_normals_b.cpp).
 std::span<const Cradda::Entry> NormalBulletActions();
 std::span<const Cradda::Entry> NormalShotActions();
+std::span<const Cradda::Entry> NormalSprayActions();
 // The skills: the rising column 500-503 (cradda_skills_slot0.cpp), the bubble guard 520 and
 // 522 (cradda_skills_slot1.cpp), the curse shot 560-563 (cradda_skills_slot3.cpp).
 std::span<const Cradda::Entry> SkillSlot0Actions();

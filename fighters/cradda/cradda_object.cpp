@@ -5,6 +5,6 @@
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
     static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(), ShotObjects(),
-                                   SkillObjects(), CurseObjects(), SpellObjects()};
+                                   SprayObjects(), SkillObjects(), CurseObjects(),  SpellObjects()};
     return table;
 }
