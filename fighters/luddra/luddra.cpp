@@ -88,6 +88,6 @@ const Luddra::ActionTable& Luddra::Actions() {
         SystemCardActions(),    MassSpellActions(),   FarGrabActions(),
         GroundSpellActions(),   AirSpinActions(),     GiantModeActions(),
         TripleSlamActions(),    DanceActions(),       UnstartedSpellActions(),
-        StoryEntranceActions(), StoryVortexActions()};
+        StoryEntranceActions(), StoryVortexActions(), StoryRockWaveActions()};
     return table;
 }

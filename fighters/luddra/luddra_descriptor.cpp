@@ -17,7 +17,8 @@ std::vector<ActionIdRange> ScriptedActions() {
           BoulderActions(),      StompActions(),      GroundBurstActions(), HandShotActions(),
           MistActions(),         HeldVortexActions(), PiledriverActions(),  SystemCardActions(),
           MassSpellActions(),    FarGrabActions(),    GroundSpellActions(), AirSpinActions(),
-          GiantModeActions(),    TripleSlamActions(), DanceActions(),       StoryVortexActions()}) {
+          GiantModeActions(),    TripleSlamActions(), DanceActions(),       StoryVortexActions(),
+          StoryRockWaveActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -3,15 +3,18 @@
 // (5), and from level 2 throws rocks (6) that trail dust (7), crack the floor (8) and break.
 // The shattering mass 857 of the spell card 207 is the same with these changes: no skill
 // level, the owner's hit does not stop it, its burst throws four second masses (9) that
-// burst again with their own crack (10) into rocks.
+// burst again with their own crack (10) into rocks. The story mass 910 shares the entry and
+// the pieces (luddra_mass_steps.h).
 #include <algorithm>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/luddra/luddra.h"
 #include "fighters/luddra/luddra_ids.h"
+#include "fighters/luddra/luddra_mass_steps.h"
 #include "fighters/luddra/luddra_object.h"
 #include "fighters/luddra/luddra_object_steps.h"
+#include "fighters/luddra/luddra_story.h"
 
 namespace {
 namespace falling_mass_objects_local {
@@ -31,6 +34,11 @@ bool Shatters(const Object& o) {
     return o.action == kObjectShatterMass;
 }
 
+// The spell's and the story's masses turn their dust by its heading.
+bool TurnsByHeading(const Object& o) {
+    return o.action != kObjectFallingMass;
+}
+
 // The heavy parts leave slower than thrown: the second masses and the spell's rocks.
 void Slowed(Object& o) {
     o.vx *= 0.6f;
@@ -39,8 +47,10 @@ void Slowed(Object& o) {
 
 void EnterFallingMass(Object& o) {
     EnsureParams(o, 3);
-    if (!Shatters(o)) o.skillSlot = kWaveSkill;
+    if (o.action == kObjectFallingMass) o.skillSlot = kWaveSkill;
     GotoStartPart(o);
+    // The story mass's launcher (9) takes only the common entry.
+    if (o.action == kObjectStoryMass && o.part == 9) return;
     switch (o.part) {
         case 0:
         case 9:
@@ -53,8 +63,8 @@ void EnterFallingMass(Object& o) {
         case 3:
         case 7:
             // The spell's dust turns by its heading, and its trail (7) keeps the reset.
-            if (Shatters(o) && o.part == 7) break;
-            o.rotationZ = Shatters(o) ? o.params[0] : Roll(360);
+            if (TurnsByHeading(o) && o.part == 7) break;
+            o.rotationZ = TurnsByHeading(o) ? o.params[0] : Roll(360);
             SetScale(o, 1.0f + Roll(25) * 0.01f);
             o.values[0] = 0.2f;
             break;
@@ -66,7 +76,7 @@ void EnterFallingMass(Object& o) {
         case 5:
         case 8:
         case 10:
-            if (Shatters(o) && o.part == 8) {
+            if (TurnsByHeading(o) && o.part == 8) {
                 o.rotationZ = o.params[0];
                 SetScale(o, 1.0f + Roll(25) * 0.01f);
             }
@@ -203,9 +213,32 @@ bool FallMass(Object& o) {
     return true;
 }
 
-void BreakRock(Object& o) {
-    for (int i = 0; i < 4; ++i) Debris(o, 10.0f, 5.0f);
+void BreakRock(Object& o, int debris) {
+    for (int i = 0; i < debris; ++i) Debris(o, 10.0f, 5.0f);
     Die(o);
+}
+
+// A thrown rock once its contacts are counted: spent, it breaks into `debris` pieces; it
+// trails dust every 10 frames, falls by `gravity` and breaks on the floor with a crack.
+// False when it ended.
+bool RockFliesOn(Object& o, float gravity, int debris) {
+    if (o.hitsLeft < 1) {
+        BreakRock(o, debris);
+        return false;
+    }
+    if (o.partTicks % 10 == 0) {
+        const float heading = Roll(360);
+        SpawnAround(o, 20.0f, heading, 0.0f, 7.0f);
+    }
+    o.vy -= gravity;
+    if (OnFloor(o)) {
+        o.Owner().PlayCharacterSound(kImpactSound);
+        SpawnHere(o, o.action, 0.0f, 0.0f, 8.0f);
+        BreakRock(o, debris);
+        return false;
+    }
+    Move(o);
+    return true;
 }
 
 // Part 6; false when the frame stops.
@@ -216,23 +249,7 @@ bool FlyRock(Object& o) {
     }
     o.CheckGrazed(3);
     o.CheckBulletClash(1);
-    if (o.hitsLeft < 1) {
-        BreakRock(o);
-        return false;
-    }
-    if (o.partTicks % 10 == 0) {
-        const float heading = Roll(360);
-        SpawnAround(o, 20.0f, heading, 0.0f, 7.0f);
-    }
-    o.vy -= Shatters(o) ? 0.15f : 0.4f;
-    if (OnFloor(o)) {
-        o.Owner().PlayCharacterSound(kImpactSound);
-        SpawnHere(o, o.action, 0.0f, 0.0f, 8.0f);
-        BreakRock(o);
-        return false;
-    }
-    Move(o);
-    return true;
+    return RockFliesOn(o, Shatters(o) ? 0.15f : 0.4f, 4);
 }
 
 // Dust and debris grow by a shrinking amount, rise and fade after `fadeAfter` frames.
@@ -253,14 +270,8 @@ bool Crack(Object& o) {
     return o.partTicks <= 9 || !Fade(o, 15, 15, kAlphaOnly);
 }
 
-bool FallingMassPart(Object& o) {
+bool Piece(Object& o, std::int32_t debrisFadeAfter) {
     switch (o.part) {
-        case 0:
-            return FallMass(o);
-        case 9:
-            return FallSecondMass(o);
-        case 6:
-            return FlyRock(o);
         case 1:
             ScaleUp(o, 0.2f);
             return o.partTicks < 3 || !Fade(o, 15, 15, kAlphaOnly);
@@ -268,7 +279,7 @@ bool FallingMassPart(Object& o) {
         case 7:
             return Billow(o, 0.1f, 29);
         case 3:
-            return Billow(o, 0.2f, Shatters(o) ? 29 : 4);
+            return Billow(o, 0.2f, debrisFadeAfter);
         case 4:
             o.rotationZ += o.values[0];
             o.values[1] += 0.05f;
@@ -290,6 +301,19 @@ bool FallingMassPart(Object& o) {
     }
 }
 
+bool FallingMassPart(Object& o) {
+    switch (o.part) {
+        case 0:
+            return FallMass(o);
+        case 9:
+            return FallSecondMass(o);
+        case 6:
+            return FlyRock(o);
+        default:
+            return Piece(o, Shatters(o) ? 29 : 4);
+    }
+}
+
 void UpdateFallingMass(Object& o) {
     if (EndedByResult(o) || !FallingMassPart(o)) return;
     StepOrDie(o);
@@ -307,6 +331,31 @@ namespace luddra {
 
 std::span<const LuddraObject::Entry> FallingMassObjects() {
     return falling_mass_objects_local::kFallingMassEntries;
+}
+
+void EnterMassPiece(LuddraObject& o) {
+    falling_mass_objects_local::EnterFallingMass(o);
+}
+
+bool MassPieceGoesOn(LuddraObject& o, std::int32_t debrisFadeAfter) {
+    return falling_mass_objects_local::Piece(o, debrisFadeAfter);
+}
+
+void MassDebris(LuddraObject& o, float spread, float speedBase) {
+    falling_mass_objects_local::Debris(o, spread, speedBase);
+}
+
+void MassDust(LuddraObject& o, float spread, float part) {
+    const float heading = fighter_kit::Roll(360);
+    falling_mass_objects_local::SpawnAround(o, spread, heading, 0.0f, part);
+}
+
+bool MassOnFloor(const LuddraObject& o) {
+    return falling_mass_objects_local::OnFloor(o);
+}
+
+bool MassRockFliesOn(LuddraObject& o, float gravity, int debris) {
+    return falling_mass_objects_local::RockFliesOn(o, gravity, debris);
 }
 
 }  // namespace luddra

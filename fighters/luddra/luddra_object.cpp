@@ -5,12 +5,12 @@
 
 const LuddraObject::ActionTable& LuddraObject::Actions() {
     using namespace luddra;
-    static const ActionTable table{ShellObjects(),     RockObjects(),        BurningShotObjects(),
-                                   WalkerObjects(),    VortexObjects(),      BoulderObjects(),
-                                   RockShotObjects(),  LandingRingObjects(), FallingMassObjects(),
-                                   HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
-                                   WhirlObjects(),     PlainShotObjects(),   MassObjects(),
-                                   GlowObjects(),      SpinGrabObjects(),    ShockWaveObjects(),
-                                   PillarOrbObjects(), SparkObjects(),       StoryVortexObjects()};
+    static const ActionTable table{
+        ShellObjects(),       RockObjects(),      BurningShotObjects(), WalkerObjects(),
+        VortexObjects(),      BoulderObjects(),   RockShotObjects(),    LandingRingObjects(),
+        FallingMassObjects(), HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
+        WhirlObjects(),       PlainShotObjects(), MassObjects(),        GlowObjects(),
+        SpinGrabObjects(),    ShockWaveObjects(), PillarOrbObjects(),   SparkObjects(),
+        StoryVortexObjects(), StoryMassObjects()};
     return table;
 }

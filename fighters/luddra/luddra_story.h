@@ -13,6 +13,7 @@ inline constexpr std::int16_t kStoryStand = 700;
 inline constexpr std::int16_t kStoryJump = 701;
 inline constexpr std::int16_t kStoryDrawingVortex = 710;
 inline constexpr std::int16_t kStorySprayingVortex = 711;
+inline constexpr std::int16_t kStoryRockWave = 720;
 inline constexpr std::int16_t kStoryDeclaration = 770;
 inline constexpr std::int16_t kStoryDescent = 795;
 inline constexpr std::int16_t kStoryLandingLeft = 797;
@@ -21,17 +22,22 @@ inline constexpr std::int16_t kStoryLandingRight = 798;
 // The story objects.
 inline constexpr std::int16_t kObjectDrawingVortex = 900;   // story action 710
 inline constexpr std::int16_t kObjectSprayingVortex = 901;  // story action 711
+inline constexpr std::int16_t kObjectStoryMass = 910;       // story action 720
 inline constexpr std::int16_t kObjectSpark = 999;           // the entrances, event 8
 
 // The entrances' fan of eight sparks at (x, y + 100), each `speedBase` + R(`speedSpread`).
 void SparkFan(Luddra& t, float speedBase, std::uint32_t speedSpread);
 
-// The story action groups (luddra_story_entrances.cpp, luddra_story_vortices.cpp).
+// The story action groups (luddra_story_entrances.cpp, luddra_story_vortices.cpp,
+// luddra_story_rock_wave.cpp).
 std::span<const Luddra::Entry> StoryEntranceActions();
 std::span<const Luddra::Entry> StoryVortexActions();
+std::span<const Luddra::Entry> StoryRockWaveActions();
 
-// The story object groups (luddra_spark_objects.cpp, luddra_story_vortex_objects.cpp).
+// The story object groups (luddra_spark_objects.cpp, luddra_story_vortex_objects.cpp,
+// luddra_story_mass_objects.cpp).
 std::span<const LuddraObject::Entry> SparkObjects();
 std::span<const LuddraObject::Entry> StoryVortexObjects();
+std::span<const LuddraObject::Entry> StoryMassObjects();
 
 }  // namespace luddra

@@ -1,7 +1,8 @@
 // Luddra::UpdateStoryAI: the story opponent's program. It presses nothing; the front pattern
 // card chooses what it does, each pattern opening with the declaration 770 (once a card).
 // Patterns 0-3 alternate the drawing vortex 710 and the spraying vortex 711 with jumps
-// toward the middle; 248-255 hand the fighter to the CPU program. The other patterns stand.
+// toward the middle, 4-7 the rock wave 720 with jumps; 248-255 hand the fighter to the CPU
+// program. The other patterns stand.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/common/shared_ai1.h"
@@ -16,6 +17,7 @@ using namespace fighter_kit;
 using namespace luddra;
 
 constexpr std::uint16_t kVortexPatternLast = 3;
+constexpr std::uint16_t kRockWavePatternLast = 7;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
 constexpr std::int32_t kOpaque = 255;
@@ -33,6 +35,7 @@ struct StoryJump {
 };
 constexpr StoryJump kJumpAfterDrawing = {5.0f, 5, 8.0f, 8.0f};
 constexpr StoryJump kJumpAfterSpraying = {5.0f, 5, 12.0f, 10.0f};
+constexpr StoryJump kJumpAfterRockWave = {10.0f, 10, 10.0f, 12.0f};
 
 void JumpTowardMiddle(Luddra& t, const StoryJump& jump) {
     t.FaceOpponent();
@@ -83,6 +86,24 @@ void RunVortexPattern(Luddra& t) {
     }
 }
 
+// Each step only from the stance, with the opponent still standing.
+void RunRockWavePattern(Luddra& t) {
+    if (!StoryIdle(t)) return;
+    if (t.aiStep() == 0) {
+        DeclareStoryCardOnce(t, kStoryDeclaration);
+        return;
+    }
+    if (!OpponentStanding(t)) return;
+    if (t.aiStep() == 1) {
+        t.FaceOpponent();
+        t.SetAction(kStoryRockWave);
+        t.aiStep() = 2;
+        return;
+    }
+    JumpTowardMiddle(t, kJumpAfterRockWave);
+    t.aiStep() = 1;
+}
+
 }  // namespace luddra_story_ai_local
 using namespace luddra_story_ai_local;
 }  // namespace
@@ -95,6 +116,8 @@ void Luddra::UpdateStoryAI() {
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kVortexPatternLast) {
         RunVortexPattern(*this);
+    } else if (pattern <= kRockWavePatternLast) {
+        RunRockWavePattern(*this);
     } else if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateSharedAI1(*this);

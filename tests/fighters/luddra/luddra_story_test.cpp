@@ -1,5 +1,6 @@
 // Luddra as a story opponent: the scenario's events, the staged landings and descent, the
-// vortex pattern's cycle and jumps, and the story vortices 900 and 901 by difficulty.
+// patterns' cycles and jumps, the story vortices 900 and 901 and the rock wave's launchers
+// and masses 910 by difficulty.
 #include "fighters/luddra/luddra_story.h"
 
 #include "fighters/luddra/luddra_fixture.h"
@@ -237,6 +238,96 @@ TEST_F(LuddraStory, TheVorticesMoveTheOpponentAndEndWithTheMove) {
         fighter->SetAction(kStoryStand);
         EXPECT_LE(RunUntil([&] { return vortex->alive == 0; }, 20), 11) << id;
     }
+}
+
+// Patterns 4-7: the declaration, then the rock wave and a jump over and over.
+TEST_F(LuddraStory, TheRockWavePatternCyclesAfterItsDeclaration) {
+    MakeStory({5}, 1);
+    std::vector<std::int16_t> started;
+    for (int frame = 0; frame < 2400 && started.size() < 5; ++frame) {
+        const std::int16_t before = fighter->action;
+        StoryFrame();
+        if (fighter->action != before && fighter->action != kStoryStand &&
+            fighter->action != kStand && fighter->action != kLanding) {
+            started.push_back(fighter->action);
+        }
+    }
+    const std::vector<std::int16_t> expected = {kStoryDeclaration, kStoryRockWave, kStoryJump,
+                                                kStoryRockWave, kStoryJump};
+    EXPECT_EQ(started, expected);
+}
+
+// The wave sends one launcher ahead, from difficulty 2 a second one behind; a launcher
+// throws a mass every 20 frames as it rolls and stops at the stage's end or when its owner
+// is knocked out.
+TEST_F(LuddraStory, TheRockWaveSendsLaunchersByDifficulty) {
+    for (const auto& [difficulty, launchers] : {std::pair{0u, 1}, {1u, 1}, {2u, 2}, {3u, 2}}) {
+        Reset();
+        frontEnd.difficulty = difficulty;
+        fighter->SetAction(kStoryRockWave);
+        Run(30);
+        int made = 0;
+        int behind = 0;
+        for (CharacterObject* o : Objects(*fighter, kObjectStoryMass)) {
+            if (o->part != 9) continue;
+            ++made;
+            behind += o->facing != fighter->facing ? 1 : 0;
+        }
+        EXPECT_EQ(made, launchers) << difficulty;
+        EXPECT_EQ(behind, launchers - 1) << difficulty;
+    }
+    for (const bool ownerDown : {false, true}) {
+        Reset();
+        const float params[] = {41.0f, 8.0f, 9.0f};
+        CharacterObject* launcher =
+            fighter->CreateObject(kObjectStoryMass, 600.0f, 0.0f, 1, kLayerFront, params, 3);
+        if (ownerDown) fighter->hp = 0;
+        StartTrace();
+        int masses = 0;
+        int frames = 0;
+        while (launcher->alive && frames < 200) {
+            RunFrame();
+            ++frames;
+            for (const TracedObject& o : Trace(0).back().created) masses += o.part == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(launcher->alive, 0);
+        if (ownerDown) {
+            EXPECT_EQ(frames, 1);
+            EXPECT_EQ(masses, 0);
+        } else {
+            // 600 to 1380 at 8 a frame, a mass every 20 frames.
+            EXPECT_NEAR(frames, 98, 1);
+            EXPECT_EQ(masses, 5);
+        }
+    }
+}
+
+// A mass bursts on the floor with four rocks from difficulty 1, none at 0; with its owner
+// knocked out it breaks up where it is.
+TEST_F(LuddraStory, TheStoryMassThrowsRocksFromDifficultyOne) {
+    for (const auto& [difficulty, rocks] : {std::pair{0u, 0}, {1u, 4}, {3u, 4}}) {
+        Reset();
+        frontEnd.difficulty = difficulty;
+        const float params[] = {-90.0f, 15.0f, 0.0f};
+        CharacterObject* mass =
+            fighter->CreateObject(kObjectStoryMass, 600.0f, 0.0f, 1, kLayerFront, params, 3);
+        StartTrace();
+        int thrown = 0;
+        for (int frame = 0; frame < 200 && mass->alive; ++frame) {
+            RunFrame();
+            for (const TracedObject& o : Trace(0).back().created) thrown += o.part == 6 ? 1 : 0;
+        }
+        EXPECT_EQ(mass->alive, 0) << difficulty;
+        EXPECT_EQ(thrown, rocks) << difficulty;
+    }
+    Reset();
+    const float params[] = {-90.0f, 15.0f, 0.0f};
+    CharacterObject* mass =
+        fighter->CreateObject(kObjectStoryMass, 600.0f, 0.0f, 1, kLayerFront, params, 3);
+    Run(5);
+    fighter->hp = 0;
+    RunFrame();
+    EXPECT_EQ(mass->alive, 0);
 }
 
 }  // namespace luddra_story_test_local
