@@ -218,6 +218,23 @@ TEST_F(WirracSpells, TheLoopingStrikesPassFourTimesThenDash) {
     EXPECT_FLOAT_EQ(dash, 17.5f);
 }
 
+// Cast again while armoured, the armour ends through the new cast's part 0 and is renewed to
+// 900 frames from its part 1.
+TEST_F(WirracSpells, TheArmourCastAgainEndsThroughPartZeroAndRenewsFromPartOne) {
+    fighter->armourStateTimer = 500;
+    StartSpell(606);
+    std::int32_t inPartZero = -1;
+    std::int32_t inPartOne = -1;
+    for (int frame = 0; frame < 400 && fighter->action == 606; ++frame) {
+        RunFrame();
+        if (fighter->action != 606) break;
+        if (fighter->part == 0) inPartZero = std::max(inPartZero, fighter->armourStateTimer);
+        if (fighter->part == 1 && inPartOne < 0) inPartOne = fighter->armourStateTimer;
+    }
+    EXPECT_EQ(inPartZero, 0);
+    EXPECT_EQ(inPartOne, 900);
+}
+
 // The orb stream gives 46 pairs, one on each even tick 0-90 of part 1, on the ground and in
 // the air.
 TEST_F(WirracSpells, TheOrbStreamGivesFortySixPairs) {
