@@ -5,19 +5,18 @@
 #include "battle/frontend_services.h"
 #include "engine/io/ini_file.h"
 
-namespace {
-
-// The text settings switch that fighter to its "b" palettes.
-bool AlternatePalettesOn() {
+bool LimitSettingOn() {
     std::string path;
     if (!FileExistsInCurrentDir(&path, "configex482.ini")) return false;
     return GetIniInt(path, "etc", "limit") == 1;
 }
 
+namespace {
+
 bool UsesAlternatePalettes(const std::string& folder) {
     const std::string alternate =
         GetFrontEndServices().GetCharacterFolderName(kAlternatePaletteCharacter);
-    return !alternate.empty() && folder == alternate && AlternatePalettesOn();
+    return !alternate.empty() && folder == alternate && LimitSettingOn();
 }
 
 }  // namespace

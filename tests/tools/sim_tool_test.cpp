@@ -318,7 +318,7 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
     std::ofstream(dir_.File("bad.txt")) << "0 3 8\n";
     for (const std::string& args :
          {std::string("--script ") + dir_.File("missing.txt"), "--script " + dir_.File("bad.txt"),
-          "--data " + dir_.Path(), std::string("--p2 18")}) {
+          "--data " + dir_.Path(), std::string("--p2 20")}) {
         SCOPED_TRACE(args);
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+#include "engine/render/texture_handle.h"
+#include "fighters/vossel/vossel_object.h"
+
+// Character id 18. A back layer (its own picture, drifting) shows inside its silhouette
+// unless the text settings' limit is on; a companion orb 990 follows it through every round.
+class Vossel : public FighterModule<Vossel, VosselObject> {
+  public:
+    static constexpr std::uint32_t kCharacterId = 18;
+
+    explicit Vossel(const PlayerSettings& settings);
+    ~Vossel() override;
+    Vossel(const Vossel&) = delete;
+    Vossel& operator=(const Vossel&) = delete;
+
+    // The common reset, its own words to 0, then the companion orb 990 at frame point 1.
+    void ResetForRound() override;
+    void HandleInput() override;
+    // The shared CPU program 2.
+    void UpdateAI() override;
+    // Until its story program is built, a story opponent plays the CPU program.
+    void UpdateStoryAI() override;
+    // The scenario's events: false when done, true while the script should wait.
+    bool OnCharacterEvent(std::uint32_t kind) override;
+    // The back layer drawn through the sprite's keyed passes after the colour mode's own.
+    void ApplyColorMode() override;
+
+    // The action table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // The back layer's rectangle on the drawing plane (y down) for the frame shown: it
+    // drifts by the scroll along both axes.
+    struct BackRect {
+        float x, y, width, height;
+    };
+    BackRect BackLayerRect() const;
+
+    // 1 when the text settings' limit is on: no back layer. Set once, by the constructor.
+    std::uint8_t limitFlag = 0;
+    TextureHandle backTexture = 0;
+    // 0 to 255: how far the back layer has drifted.
+    float backScroll = 0.0f;
+    // Set when an orb volley lets its held orb go (the orb fires on it).
+    std::uint8_t releaseSignal = 0;
+
+  private:
+    // The drift of the back layer and the guard spark: also in hit-stop and while frozen.
+    void RunFrameDuties() override;
+};
+
+namespace vossel {
+
+// The groups of the action table, each in its own file.
+// Movement 0-226 on the kit's numbers (vossel_movement.cpp).
+std::span<const Vossel::Entry> MovementActions();
+// The A attacks on the ground 300-305, 320-322 and 330 (vossel_normals_a.cpp) and in the
+// air 306-309 (vossel_normals_air.cpp).
+std::span<const Vossel::Entry> NormalAttackActions();
+std::span<const Vossel::Entry> AirAttackActions();
+// The orb volleys and big orbs 400-406 and the dash attacks 408 and 418
+// (vossel_normals_b.cpp); the spread shots and lasers 410-416 (vossel_normals_c.cpp).
+std::span<const Vossel::Entry> OrbAttackActions();
+std::span<const Vossel::Entry> ShotAttackActions();
+// The skills built so far: the orbiting suns 500/501 (vossel_skills_slot0.cpp) and the sky
+// beam 520-523 (vossel_skills_slot1.cpp).
+std::span<const Vossel::Entry> SkillSlot0Actions();
+std::span<const Vossel::Entry> SkillSlot1Actions();
+// The spell cards built so far (vossel_spells.cpp).
+std::span<const Vossel::Entry> SpellActions();
+
+// The spell cards of the input step (vossel_input.cpp).
+std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+}  // namespace vossel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/character/guard_spark.h"
+#include "battle/fighter_kit/spell_frame.h"
+
+// Action ids, sounds and constants that more than one of Vossel's files use.
+namespace vossel {
+
+// Fighter actions.
+inline constexpr std::int16_t kStand = 0;
+inline constexpr std::int16_t kCrouch = 2;
+inline constexpr std::int16_t kFall = 9;
+inline constexpr std::int16_t kLanding = 10;
+inline constexpr std::int16_t kForwardDash = 200;
+
+// Object actions.
+inline constexpr std::int16_t kObjectOrb = 800;
+inline constexpr std::int16_t kObjectBigOrb = 801;
+inline constexpr std::int16_t kObjectSpreadShot = 802;
+inline constexpr std::int16_t kObjectLaser = 803;
+inline constexpr std::int16_t kObjectSun = 810;
+inline constexpr std::int16_t kObjectSkyBeam = 815;
+inline constexpr std::int16_t kObjectFlame = 848;
+inline constexpr std::int16_t kObjectFireball = 854;
+inline constexpr std::int16_t kObjectCompanion = 990;
+inline constexpr std::int16_t kObjectTrail = 991;
+inline constexpr std::int16_t kObjectThinTrail = 992;
+
+// Battle effects.
+inline constexpr std::int32_t kEffectCrush = 58;
+inline constexpr std::int32_t kEffectCharge = 62;
+inline constexpr std::int32_t kEffectHitSpark = 200;
+inline constexpr std::int32_t kEffectHitFlash = 201;
+
+// Shared sounds.
+inline constexpr int kSoundHeavySwing = 28;
+inline constexpr int kSoundStrike = 29;
+inline constexpr int kSoundLaunch = 31;
+
+// Own sounds.
+inline constexpr int kSoundOrbShot = 0;
+inline constexpr int kSoundOrbBurst = 1;
+inline constexpr int kSoundBigOrb = 2;
+inline constexpr int kSoundSpread = 3;
+inline constexpr int kSoundLaser = 4;
+inline constexpr int kSoundSwing = 10;
+inline constexpr int kSoundSlam = 11;
+inline constexpr int kSoundRush = 12;
+
+// Buttons as the attacks read them (index into heldCounts).
+inline constexpr int kVosselButtonA = 0;
+inline constexpr int kVosselButtonB = 1;
+inline constexpr int kVosselButtonC = 2;
+
+// Layers.
+inline constexpr std::int8_t kLayerFront = 1;
+inline constexpr std::int8_t kLayerBack = -1;
+
+// A fighter in hit stun reads every frame as a body pivot this high.
+inline constexpr std::int16_t kBodyPivotY = 106;
+
+// The guard spark 998: 57 ahead, 94 up standing, 60 crouching, 100 in the air.
+inline constexpr GuardSparkPlacement kGuardSparkPlacement = {
+    .standing = {57.0f, 94.0f}, .crouching = {57.0f, 60.0f}, .air = {57.0f, 100.0f}};
+
+// The spell backdrop picture (spell 0 of the pattern's art).
+inline constexpr fighter_kit::SpellBackdrop kSpellBackdrop = {0, 2};
+
+}  // namespace vossel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "battle/fighter_kit/fighter_kit.h"
+
+class Vossel;
+
+// Vossel's pooled objects (ids 800-999): its orbs, shots, lasers, flames, the companion orb
+// and the guard spark.
+class VosselObject : public FighterModuleObject<Vossel, VosselObject> {
+  public:
+    // The object table, built from the groups below.
+    static const ActionTable& Actions();
+
+    // Placed on an ellipse around (cx, cy): radius r at angle t (degrees), stretched by
+    // (sx, sy), the pair turned by `rot` degrees, x along the facing.
+    void PlaceOnEllipse(float r, float t, float rot, float cx, float cy, float sx, float sy);
+};
+
+namespace vossel {
+
+// The groups of the object table, each in its own file.
+// The orb family 800 and the big orb 801 (vossel_orb_objects.cpp).
+std::span<const VosselObject::Entry> OrbObjects();
+// The spread shot 802 and the laser 803 (vossel_shot_objects.cpp).
+std::span<const VosselObject::Entry> ShotObjects();
+// The flames 848 that ride the fighter (vossel_flame_objects.cpp).
+std::span<const VosselObject::Entry> FlameObjects();
+// The skills' objects: the suns 810 and the sky beam 815 (vossel_skill_objects.cpp).
+std::span<const VosselObject::Entry> SkillObjects();
+// The spells' objects: the fireballs 854 of spell 604 (vossel_spell_objects.cpp).
+std::span<const VosselObject::Entry> SpellObjects();
+// The drift particle 980, the companion orb 990 and the guard spark 998
+// (vossel_state_objects.cpp).
+std::span<const VosselObject::Entry> StateObjects();
+
+}  // namespace vossel

@@ -1,0 +1,93 @@
+#include "fighters/vossel/vossel_object_steps.h"
+
+#include "battle/object/actions/object_program_kit.h"
+#include "fighters/vossel/vossel_ids.h"
+
+namespace vossel {
+
+namespace {
+
+constexpr std::int32_t kClashLost = 5;
+constexpr std::int32_t kRingFade = 8;
+constexpr float kRingStep = 0.1f;
+constexpr float kBeamTexture = 256.0f;
+
+}  // namespace
+
+bool EndedByClash(VosselObject& o) {
+    if (o.hitResult != kClashLost) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool EndedByOwnerHit(VosselObject& o, std::int32_t a, std::int32_t b) {
+    if (!o.CheckOwnerHit(0, a, b)) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool EndedOutside(VosselObject& o, float left, float right, float bottom, float top) {
+    if (o.x >= left && o.x <= right && o.y >= bottom && o.y <= top) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+void PolarVelocity(VosselObject& o) {
+    o.SetVelocityPolar(o.Param(0), o.Param(1));
+}
+
+bool Fade(VosselObject& o, std::int32_t step) {
+    return object_kit::FadeOut(o, step);
+}
+
+bool TintFade(VosselObject& o, std::int32_t step) {
+    return object_kit::FadeOutDarkening(o, step, 0x0000FFFFu);
+}
+
+bool ParentGone(const VosselObject& o) {
+    return !o.parent || o.parent->alive == 0;
+}
+
+bool MoveAndStep(VosselObject& o) {
+    object_kit::Move(o);
+    return object_kit::StepOrDie(o);
+}
+
+bool RunPulseRing(VosselObject& o, float shrink) {
+    if (ParentGone(o) || o.parent->part != 0) {
+        object_kit::Die(o);
+        return true;
+    }
+    o.x = o.parent->x;
+    o.y = o.parent->y;
+    object_kit::ScaleUp(o, o.values[0]);
+    o.values[0] *= shrink;
+    if (object_kit::Alpha(o) < kRingFade) {
+        object_kit::SetAlpha(o, 255);
+        object_kit::SetScale(o, 1.0f);
+        o.values[0] = kRingStep;
+    } else {
+        object_kit::SetAlpha(o, object_kit::Alpha(o) - kRingFade);
+    }
+    return object_kit::StepOrDie(o);
+}
+
+bool NarrowsAway(VosselObject& o) {
+    o.hitsLeft = 0;
+    o.scaleY *= 0.85f;
+    if (o.scaleY > 0.01f) return false;
+    object_kit::Die(o);
+    return true;
+}
+
+bool StepBeam(VosselObject& o, float offset, float length) {
+    if (object_kit::StepOrDie(o)) return true;
+    o.SetSpriteRect(offset, 0.0f, length, kBeamTexture);
+    return false;
+}
+
+void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2) {
+    object_kit::Spawn(o, id, o.x, o.y, o.facing, kLayerFront, p0, p1, p2);
+}
+
+}  // namespace vossel

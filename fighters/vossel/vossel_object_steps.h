@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fighters/vossel/vossel.h"
+#include "fighters/vossel/vossel_object.h"
+
+// The small steps Vossel's object programs share.
+namespace vossel {
+
+// A contact result of 5 (lost to a clash) ends the object (true then).
+bool EndedByClash(VosselObject& o);
+// The owner in a hit reaction (50-149): `a` effects 200 and `b` effects 201 where the object
+// was, and the object ends (true then).
+bool EndedByOwnerHit(VosselObject& o, std::int32_t a, std::int32_t b);
+// Outside x `left`..`right` or y `bottom`..`top`: the object ends (true then).
+bool EndedOutside(VosselObject& o, float left, float right, float bottom, float top);
+// The velocity from the heading p0 and the speed p1.
+void PolarVelocity(VosselObject& o);
+// Alpha falls by `step`; when it would drop below `step` the object ends (true then).
+bool Fade(VosselObject& o, std::int32_t step);
+// Fade, with the blue and green bytes falling by `step` too (the red stays).
+bool TintFade(VosselObject& o, std::int32_t step);
+// The parent is gone or has died.
+bool ParentGone(const VosselObject& o);
+// The plain move and the animation step; true when the sequence ran out and the object ended.
+bool MoveAndStep(VosselObject& o);
+// A pulse ring on its parent (800's parts 2-3, 801's part 2): grows by its step (the first
+// work value, from 0.1) which shrinks by `shrink`, fades by 8 and starts over at full alpha;
+// ends with the parent gone or past part 0. True when it ended.
+bool RunPulseRing(VosselObject& o, float shrink);
+// A beam let go of: it hits no more and narrows by 0.85 a frame, ending at 0.01 (true then).
+bool NarrowsAway(VosselObject& o);
+// A beam's animation step, then its sprite cut to `length` of its texture from `offset`
+// (the texture scrolls along the beam drawn at its full length). True when it ended.
+bool StepBeam(VosselObject& o, float offset, float length);
+// An object of the owner's at this object's place and facing, in front.
+void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2);
+
+}  // namespace vossel

@@ -1,0 +1,105 @@
+// Vossel's skills by level: the orbiting suns' radius, parts and lifetime and the big sun
+// from level 3; the cost of each skill; the sky beam's end.
+#include "fighters/vossel/vossel_fixture.h"
+#include "fighters/vossel/vossel_ids.h"
+
+namespace {
+namespace vossel_skills_test_local {
+
+constexpr int kSunsIndex = 0;
+constexpr int kBeamIndex = 1;
+constexpr float kFloorMarkPart = 3.0f;
+constexpr float kBigSunPart = 6.0f;
+
+// The objects of `id` a run made in any part but `except` (the objects' own children are made
+// in the same frame).
+std::vector<MadeObject> MadeIn(const ActionRun& run, std::int16_t id, float except) {
+    std::vector<MadeObject> found;
+    for (const MadeObject& m : run.Only(id)) {
+        if (m.params.size() >= 3 && m.params[2] != except) found.push_back(m);
+    }
+    return found;
+}
+
+constexpr float kGlowPart = 1.0f;
+constexpr float kBeamEndParts[] = {4.0f, 6.0f};
+
+class VosselSkills : public VosselFixture {};
+
+TEST_F(VosselSkills, TheOrbitingSunsByLevel) {
+    struct Case {
+        std::int16_t action;
+        int level;
+        float radius;
+        float part;
+        float lifetime;
+        bool bigSun;
+    };
+    const Case cases[] = {
+        {500, 0, 120.0f, 4.0f, 40.0f, false},  {500, 2, 150.0f, 4.0f, 40.0f, false},
+        {500, 3, 150.0f, 0.0f, 40.0f, true},   {500, 4, 180.0f, 0.0f, 40.0f, true},
+        {501, 0, 180.0f, 0.0f, 240.0f, false}, {501, 3, 230.0f, 5.0f, 240.0f, true},
+        {501, 4, 280.0f, 5.0f, 240.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " at level " << c.level);
+        Reset();
+        SetLevel(kSunsIndex, c.level);
+        const ActionRun run = RunAction(c.action);
+        const auto suns = MadeIn(run, vossel::kObjectSun, kGlowPart);
+        ASSERT_EQ(suns.size(), c.bigSun ? 4u : 3u);
+        // Two suns on either side at the orbit radius, 100 up; the floor mark under the fighter.
+        const float x = suns[0].fighterX;
+        EXPECT_FLOAT_EQ(suns[0].x, x + c.radius);
+        EXPECT_FLOAT_EQ(suns[1].x, x - c.radius);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(suns[k].params,
+                      (std::vector<float>{k == 0 ? 0.0f : 180.0f, c.radius, c.part, c.lifetime}));
+        }
+        EXPECT_EQ(suns[2].params[2], kFloorMarkPart);
+        if (c.bigSun) {
+            EXPECT_EQ(suns[3].params[2], kBigSunPart);
+        }
+        EXPECT_EQ(run.ending, vossel::kStand);
+        EXPECT_GT(run.spent, 0);
+        EXPECT_EQ(run.gauge, 50);
+    }
+}
+
+// The beam leaves the hand 137 ahead (136 up, 146 in the air) at 80 degrees; the ground skill
+// ends as part 4 begins, the air one falls.
+TEST_F(VosselSkills, TheSkyBeamLeavesTheHandAndTheSkillEndsAtPartFour) {
+    struct Case {
+        std::int16_t action;
+        bool air;
+        float up;
+        std::int16_t ending;
+    };
+    const Case cases[] = {{520, false, 136.0f, vossel::kStand},
+                          {521, false, 136.0f, vossel::kStand},
+                          {522, true, 146.0f, vossel::kFall},
+                          {523, true, 146.0f, vossel::kFall}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Reset();
+        SetLevel(kBeamIndex, 0);
+        const ActionRun run = RunAction(c.action, {.air = c.air});
+        const auto made = run.Only(vossel::kObjectSkyBeam);
+        ASSERT_EQ(made.size(), 3u) << "the beam and its two ends";
+        std::vector<MadeObject> beams;
+        for (const MadeObject& m : made) {
+            if (m.params[2] != kBeamEndParts[0] && m.params[2] != kBeamEndParts[1]) {
+                beams.push_back(m);
+            }
+        }
+        ASSERT_EQ(beams.size(), 1u);
+        EXPECT_FLOAT_EQ(beams[0].x, beams[0].fighterX + 137.0f);
+        EXPECT_EQ(beams[0].params, (std::vector<float>{80.0f, 0.0f, 5.0f}));
+        EXPECT_EQ(run.ending, c.ending);
+        EXPECT_EQ(run.gauge, 50);
+        EXPECT_GT(run.spent, 0);
+    }
+}
+
+}  // namespace vossel_skills_test_local
+}  // namespace
