@@ -145,9 +145,9 @@ void RerollTrap(Cradda& t) {
 const Cradda::ActionTable& Cradda::Actions() {
     using namespace cradda;
     static const ActionTable table{
-        MovementActions(),     StepActions(),       HopActions(),          HitReactionActions(),
-        NormalAttackActions(), AirAttackActions(),  NormalBulletActions(), NormalShotActions(),
-        NormalSprayActions(),  SkillSlot0Actions(), SkillSlot1Actions(),   SkillSlot3Actions(),
-        SpellActions()};
+        MovementActions(),     StepActions(),        HopActions(),          HitReactionActions(),
+        NormalAttackActions(), AirAttackActions(),   NormalBulletActions(), NormalShotActions(),
+        NormalSprayActions(),  NormalPoundActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
+        SkillSlot3Actions(),   SpellActions()};
     return table;
 }

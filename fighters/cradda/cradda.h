@@ -67,6 +67,7 @@ std::span<const Cradda::Entry> AirAttackActions();
 std::span<const Cradda::Entry> NormalBulletActions();
 std::span<const Cradda::Entry> NormalShotActions();
 std::span<const Cradda::Entry> NormalSprayActions();
+std::span<const Cradda::Entry> NormalPoundActions();
 // The skills: the rising column 500-503 (cradda_skills_slot0.cpp), the bubble guard 520 and
 // 522 (cradda_skills_slot1.cpp), the curse shot 560-563 (cradda_skills_slot3.cpp).
 std::span<const Cradda::Entry> SkillSlot0Actions();

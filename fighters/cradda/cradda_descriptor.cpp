@@ -20,9 +20,10 @@ constexpr std::int16_t kNotScripted[] = {522, 560, 562, 563};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), AirAttackActions(), NormalBulletActions(),
-                              NormalShotActions(), NormalSprayActions(), SkillSlot0Actions(),
-                              SkillSlot1Actions(), SkillSlot3Actions(), SpellActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), AirAttackActions(), NormalBulletActions(), NormalShotActions(),
+          NormalSprayActions(), NormalPoundActions(), SkillSlot0Actions(), SkillSlot1Actions(),
+          SkillSlot3Actions(), SpellActions()}) {
         for (const Cradda::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

@@ -29,6 +29,7 @@ inline constexpr std::int16_t kCardAction = 690;
 // Object actions.
 inline constexpr std::int16_t kObjectBullet = 800;
 inline constexpr std::int16_t kObjectBouncingShot = 801;
+inline constexpr std::int16_t kObjectRock = 807;
 inline constexpr std::int16_t kObjectSprayDrop = 808;
 inline constexpr std::int16_t kObjectColumn = 810;
 inline constexpr std::int16_t kObjectHopper = 811;
@@ -56,6 +57,7 @@ inline constexpr int kSoundShotB = 0;
 inline constexpr int kSoundShotBounce = 1;
 inline constexpr int kSoundShotRebound = 2;
 inline constexpr int kSoundSpray = 6;
+inline constexpr int kSoundRock = 9;
 inline constexpr int kSoundSplash = 10;
 inline constexpr int kSoundSplashLow = 3;
 inline constexpr int kSoundHop = 15;

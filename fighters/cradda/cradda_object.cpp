@@ -4,7 +4,8 @@
 
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
-    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(), ShotObjects(),
-                                   SprayObjects(), SkillObjects(), CurseObjects(),  SpellObjects()};
+    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(),
+                                   ShotObjects(),  SprayObjects(), RockObjects(),
+                                   SkillObjects(), CurseObjects(), SpellObjects()};
     return table;
 }

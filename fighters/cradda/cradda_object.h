@@ -26,6 +26,8 @@ std::span<const CraddaObject::Entry> BulletObjects();
 std::span<const CraddaObject::Entry> ShotObjects();
 // The spray drop 808 (cradda_spray_objects.cpp).
 std::span<const CraddaObject::Entry> SprayObjects();
+// The rocks 807 (cradda_rock_objects.cpp).
+std::span<const CraddaObject::Entry> RockObjects();
 // The column 810 and the bubble 815 (cradda_skill_objects.cpp).
 std::span<const CraddaObject::Entry> SkillObjects();
 // The curse orb 825 and the trap seal 827 (cradda_curse_objects.cpp).
