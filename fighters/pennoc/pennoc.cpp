@@ -46,6 +46,6 @@ const Pennoc::ActionTable& Pennoc::Actions() {
         SkillSlot1Actions(),   SkillSlot2Actions(),   SkillSlot3Actions(),
         UnitSpellActions(),    RushSpellActions(),    SpraySpellActions(),
         SteeredSpellActions(), SystemCardActions(),   StoryEntranceActions(),
-        StoryShotActions(),    StoryBarrageActions()};
+        StoryShotActions(),    StoryBarrageActions(), StoryClockActions()};
     return table;
 }

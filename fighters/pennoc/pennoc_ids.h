@@ -60,6 +60,9 @@ inline constexpr std::int16_t kObjectLargeUnit = 930;
 inline constexpr std::int16_t kObjectLargeUnitBeam = 931;
 inline constexpr std::int16_t kObjectLargeUnitNeedle = 932;
 inline constexpr std::int16_t kObjectLargeUnitCharge = 933;
+inline constexpr std::int16_t kObjectCardClock = 940;
+inline constexpr std::int16_t kObjectClockPiece = 941;
+inline constexpr std::int16_t kObjectClockExplosion = 942;
 inline constexpr std::int16_t kObjectChargeParticle = 970;
 
 // Battle effects.

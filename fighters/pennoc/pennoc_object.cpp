@@ -26,7 +26,8 @@ const PennocObject::ActionTable& PennocObject::Actions() {
         Slot2UnitObjects(),  SpellBurstObjects(),  SpellRingObjects(),   SpellBeamObjects(),
         SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),   OrbiterObjects(),
         LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects(),
-        StoryRingObjects(),  StoryOrbObjects(),    LargeUnitObjects(),   LargeUnitAttackObjects()};
+        StoryRingObjects(),  StoryOrbObjects(),    LargeUnitObjects(),   LargeUnitAttackObjects(),
+        CardClockObjects(),  ClockPieceObjects()};
     return table;
 }
 

@@ -134,6 +134,11 @@ std::span<const PennocObject::Entry> StoryOrbObjects();
 std::span<const PennocObject::Entry> LargeUnitObjects();
 // The large units' beams 931 and needles 932 (pennoc_story_large_unit_attacks.cpp).
 std::span<const PennocObject::Entry> LargeUnitAttackObjects();
+// The story card clock 940 (pennoc_story_clock_objects.cpp).
+std::span<const PennocObject::Entry> CardClockObjects();
+// The clock's sparks, markers, strikes and shower 941 and its explosions 942
+// (pennoc_story_clock_pieces.cpp).
+std::span<const PennocObject::Entry> ClockPieceObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).

@@ -5,7 +5,8 @@
 // alternate charged rings of units (while fewer units than the difficulty's cap live) with
 // lower hops; patterns 8-11 start the airborne barrage, which repeats by itself; patterns
 // 12-15 send two large units once and then, on a rhythm, tell them to attack (beam and
-// needles by turns) while the fighter hops toward the middle now and then.
+// needles by turns) while the fighter hops toward the middle now and then; patterns 16-19
+// leap to the middle and declare the clock card, which ends the stage when its time is up.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc_story.h"
 
@@ -18,6 +19,7 @@ constexpr std::uint16_t kShotPatternLast = 3;
 constexpr std::uint16_t kRingPatternLast = 7;
 constexpr std::uint16_t kBarragePatternLast = 11;
 constexpr std::uint16_t kLargeUnitPatternLast = 15;
+constexpr std::uint16_t kClockPatternLast = 19;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kStoryHop = 701;
@@ -111,19 +113,25 @@ void RingPattern(Pennoc& t) {
     }
 }
 
-// Patterns 8-11: 730 and 731 pass the fighter back and forth until a hit stops them.
-void BarragePattern(Pennoc& t) {
+// The opening of the barrage and the clock: a hit while the card is declared goes back to
+// step 1; a free fighter at step 0 without its card starts `opening`. True when the call
+// ends here.
+bool OpenOnce(Pennoc& t, std::int16_t opening) {
     if (t.storyFlag && t.IsInHitStun()) {
         t.aiStep() = 1;
         t.aiTimer() = 180;
     }
-    if (!StoryFree(t)) return;
-    if (t.aiStep() == 0 && !t.storyFlag) {
-        t.aiTimer() = 0;
-        t.SetAction(kStoryDeclaration);
-        t.aiStep() = 1;
-        return;
-    }
+    if (!StoryFree(t)) return true;
+    if (t.aiStep() != 0 || t.storyFlag) return false;
+    t.aiTimer() = 0;
+    t.SetAction(opening);
+    t.aiStep() = 1;
+    return true;
+}
+
+// Patterns 8-11: 730 and 731 pass the fighter back and forth until a hit stops them.
+void BarragePattern(Pennoc& t) {
+    if (OpenOnce(t, kStoryDeclaration)) return;
     if (t.aiStep() == 1 && StoryOpponentStanding(t)) {
         t.FaceOpponent();
         t.SetAction(kStoryBarrage);
@@ -174,6 +182,14 @@ void LargeUnitPattern(Pennoc& t) {
     }
 }
 
+// Patterns 16-19: the leap, once. A hit takes the fighter out of the clock card 751, which
+// alone ends the stage when the time is up; back on its feet after the time ran out, the
+// fighter ends it then, or the stage would go on until it is beaten.
+void ClockPattern(Pennoc& t) {
+    if (OpenOnce(t, kStoryLeapToCentre)) return;
+    if (t.storyFlag && t.cardDeclared && t.displayNumber < 1) t.SetAction(kStoryCardCleared);
+}
+
 }  // namespace
 
 void Pennoc::UpdateStoryAI() {
@@ -188,6 +204,8 @@ void Pennoc::UpdateStoryAI() {
         BarragePattern(*this);
     } else if (pattern <= kLargeUnitPatternLast) {
         LargeUnitPattern(*this);
+    } else if (pattern <= kClockPatternLast) {
+        ClockPattern(*this);
     } else if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateAI();

@@ -13,25 +13,14 @@ namespace {
 using namespace pennoc;
 using namespace fighter_kit;
 
-constexpr int kStoryBackdrop = 2;
-constexpr int kSoundDeclare = 23;
 constexpr float kLeftLine = 480.0f;
 constexpr float kRightLine = 800.0f;
 
-// The card declared with full health; the story program starts its pattern over (its timer
-// kept). With the break armour also the running phase, the gauge and the marker.
+// The card declared with full health. With the break armour also the running phase, the
+// gauge and the marker.
 void DeclareStoryCard(Pennoc& t, bool withBreak) {
-    t.cardDeclared = 1;
-    t.DeclareCard(-1);
-    t.ShowSpellBackground(kStoryBackdrop, -1);
-    t.damageTaken = 0;
+    AnnounceStoryCard(t);
     t.RestoreFullHealth();
-    t.storyFlag = 1;
-    t.storyAiVars[kStoryAiIdleRoll] = 0;
-    t.aiStep() = 1;
-    t.storyAiVars[kStoryAiState] = 0;
-    t.storyAiVars[kStoryAiFollowUpRoll] = 0;
-    PlayCommonSound(kSoundDeclare);
     if (!withBreak) return;
     t.storyPhase() = kStoryPhaseRunning;
     t.moduleCounter = kStoryShowsRunning;
@@ -83,6 +72,21 @@ constexpr Pennoc::Entry kStoryEntranceEntries[] = {
 }  // namespace
 
 namespace pennoc {
+
+void AnnounceStoryCard(Pennoc& t) {
+    constexpr int kStoryBackdrop = 2;
+    constexpr int kSoundDeclare = 23;
+    t.cardDeclared = 1;
+    t.DeclareCard(-1);
+    t.ShowSpellBackground(kStoryBackdrop, -1);
+    t.damageTaken = 0;
+    t.storyFlag = 1;
+    t.storyAiVars[kStoryAiIdleRoll] = 0;
+    t.aiStep() = 1;
+    t.storyAiVars[kStoryAiState] = 0;
+    t.storyAiVars[kStoryAiFollowUpRoll] = 0;
+    PlayCommonSound(kSoundDeclare);
+}
 
 std::span<const Pennoc::Entry> StoryEntranceActions() {
     return kStoryEntranceEntries;
