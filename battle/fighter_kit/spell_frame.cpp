@@ -24,10 +24,22 @@ void SpendSpellCard(CharacterEx& t) {
     t.AdvanceWeatherForecast();
 }
 
-void AnnounceSpell(CharacterEx& t, DeclarePoint at) {
+namespace {
+
+void AnnounceAt(CharacterEx& t, WorldPoint at) {
     t.FreezeOpponent(kDeclareFreeze);
     PlayCommonSound(kSoundDeclare);
-    Effect(t, kEffectDeclare, t.x + at.ahead * t.facing, t.y + at.up);
+    Effect(t, kEffectDeclare, at.x, at.y);
+}
+
+}  // namespace
+
+void AnnounceSpell(CharacterEx& t, DeclarePoint at) {
+    AnnounceAt(t, {t.x + at.ahead * t.facing, t.y + at.up});
+}
+
+void AnnounceSpellAtHand(CharacterEx& t) {
+    AnnounceAt(t, FramePointPosition(t, kEffectPoint));
 }
 
 void EnterSpellFrame(CharacterEx& t) {

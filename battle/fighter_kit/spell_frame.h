@@ -40,6 +40,8 @@ void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order);
 // opponent frozen 40 frames, shared sound 23 and effect 115.
 void SpendSpellCard(CharacterEx& t);
 void AnnounceSpell(CharacterEx& t, DeclarePoint at);
+// The announcement with its effect at the frame's hand (the effect point of the frame shown).
+void AnnounceSpellAtHand(CharacterEx& t);
 // The declaration in the freeze-first order with its effect at the frame's hand (the effect
 // point of the frame shown).
 void DeclareAtHand(CharacterEx& t);

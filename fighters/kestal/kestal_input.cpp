@@ -132,16 +132,11 @@ void FollowDashSlash(Kestal& t) {
     }
 }
 
-bool PressesA(const Kestal& t) {
-    return t.releasedCounts[kButtonA] == 1 || t.releasedCounts[kButtonA] == 2 ||
-           t.heldCounts[kButtonA] == 2 || t.pressBuffer.pressed[kButtonA] != 0;
-}
-
 // Forward A in the first six frames of a dash A that made contact lunges again from its
 // second part. True when it did (the input step ends).
 bool FollowDashA(Kestal& t) {
     if (t.action != kDashA || t.part != 0 || t.frame > kDashALastFollowUpFrame) return false;
-    if (!t.IsOnGround() || !PressesA(t) || !NeutralForward(t)) return false;
+    if (!t.IsOnGround() || !Tapped(t, kButtonA) || !NeutralForward(t)) return false;
     t.rotationZ = 0.0f;
     t.SetAction(kDashA);
     t.GotoPart(1);

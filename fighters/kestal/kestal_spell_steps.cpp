@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/character/actions/common_action_ids.h"
 #include "battle/fighter_kit/fighter_kit.h"
-#include "battle/object/frame_point_position.h"
-#include "effects/common_sound.h"
 #include "fighters/kestal/kestal_ids.h"
 
 namespace kestal {
 
 namespace {
 
-constexpr std::int16_t kDeclareFreeze = 40;
 constexpr float kStretchStep = 0.2f;
 constexpr float kMostStretch = 3.0f;
 
@@ -30,13 +26,6 @@ void ShowBackdrop(Kestal& t) {
 
 void Declare(Kestal& t, float ahead, float up) {
     fighter_kit::DeclareSpell(t, {ahead, up}, fighter_kit::DeclareOrder::kFreezeFirst);
-}
-
-void DeclareWithoutCard(Kestal& t) {
-    const WorldPoint hand = FramePointPosition(t, kEffectPoint);
-    t.FreezeOpponent(kDeclareFreeze);
-    PlayCommonSound(common_action::kSoundDeclare);
-    fighter_kit::Effect(t, common_action::kEffectDeclare, hand.x, hand.y);
 }
 
 void StretchAlongDash(Kestal& t, int part, int stretch, int release, int reset) {

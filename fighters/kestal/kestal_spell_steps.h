@@ -17,9 +17,6 @@ void EnterPlainSpell(Kestal& t);
 void ShowBackdrop(Kestal& t);
 // The declaration (freeze, sound, effect 115 at the point, the card spent, the weather).
 void Declare(Kestal& t, float ahead, float up);
-// The declaration of a spell that spent its card at entry: only the freeze, the sound and
-// effect 115 at the frame's hand.
-void DeclareWithoutCard(Kestal& t);
 // The body stretches along a dash in frame `stretch`, comes back in frame `release` and is
 // reset on the first tick of frame `reset` (all of part `part`).
 void StretchAlongDash(Kestal& t, int part, int stretch, int release, int reset);

@@ -27,9 +27,7 @@ void EnterBurst(Kestal& t) {
 }
 void EnterExecution(Kestal& t) {
     EnterPlainSpell(t);
-    t.UseCard(0, 0, 60);
-    t.ApplyCardWeather();
-    t.AdvanceWeatherForecast();
+    SpendSpellCard(t);
 }
 
 // 601 and 604: the burst object on frame 3 and a ring of eight flashes on frame 12.
@@ -170,7 +168,7 @@ void UpdateExecution(Kestal& t) {
     switch (t.part) {
         case 0:
             if (AtFrame(t, 2)) t.PlayCharacterSound(10);
-            if (AtFrame(t, 5)) DeclareWithoutCard(t);
+            if (AtFrame(t, 5)) AnnounceSpellAtHand(t);
             if (t.hitResult == kClash) {
                 t.hitsLeft = 1;
                 t.hitResult = 0;

@@ -100,7 +100,7 @@ TEST_F(SpellFrameKitTest, TheDeclarationAtTheHandFreezesSpendsTheCardAndShowsItT
 }
 
 // A declaration split over two frames: spending the card neither freezes nor sounds, and the
-// announcement later spends nothing.
+// announcement later (at a point or at the frame's hand) spends nothing.
 TEST_F(SpellFrameKitTest, TheSplitDeclarationSpendsOnceAndAnnouncesApart) {
     SetBattleEffects(std::make_unique<CEffectManager<EffectObject>>());
     WeatherGlobals& weather = GetWeatherGlobals();
@@ -124,7 +124,6 @@ TEST_F(SpellFrameKitTest, TheSplitDeclarationSpendsOnceAndAnnouncesApart) {
     EXPECT_TRUE(GetBattleEffects()->live.empty());
 
     AnnounceSpell(*fighter_, {-80.0f, 130.0f});
-    SetCommonSoundPlayer(nullptr);
     EXPECT_EQ(fighter_->hand.size(), 1u);
     EXPECT_EQ(fighter_->freezePending, 40);
     EXPECT_EQ(sounds, std::vector<int>{common_action::kSoundDeclare});
@@ -132,6 +131,18 @@ TEST_F(SpellFrameKitTest, TheSplitDeclarationSpendsOnceAndAnnouncesApart) {
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_FLOAT_EQ(effects.front()->x, 320.0f);
     EXPECT_FLOAT_EQ(effects.front()->y, 180.0f);
+
+    // At the hand (30 ahead, 90 up) of a fighter facing left, again spending nothing.
+    fighter_->facing = -1;
+    fighter_->freezePending = 0;
+    AnnounceSpellAtHand(*fighter_);
+    SetCommonSoundPlayer(nullptr);
+    EXPECT_EQ(fighter_->hand.size(), 1u);
+    EXPECT_EQ(fighter_->freezePending, 40);
+    EXPECT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_FLOAT_EQ(effects.back()->x, 370.0f);
+    EXPECT_FLOAT_EQ(effects.back()->y, 140.0f);
     weather = weatherBefore;
     SetBattleEffects(nullptr);
 }
