@@ -62,13 +62,18 @@ bool FlySpark(PirrelObject& o, float floor, std::int32_t fadeFrom);
 // A trail puff 35 behind along `heading`, flying back out at 10 in part `puffPart`.
 void DropTrailPuff(PirrelObject& o, float heading, float puffPart);
 
-// The parts of the bullet 800 that other shots share (pirrel_shot_objects.cpp): five sparks
-// 800 sprayed about; the muzzle flash's set-up (the shot sound, a random turn and size, the
-// sparks); a spark's frame (false when it ended); the glow's frame, a frame ahead of its
-// parent shot (false when the shot is gone).
-void SprayBulletSparks(PirrelObject& o);
+// The parts of the bullet 800 that other shots share (pirrel_shot_objects.cpp): `count`
+// sparks (part 2 of `id`) sprayed about; the muzzle flash's set-up (the shot sound, a random
+// turn and size, five sparks 800); a spark's frame (false when it ended); the glow's frame, a
+// frame ahead of its parent shot (false when the shot is gone).
+void SprayBulletSparks(PirrelObject& o, std::int16_t id, int count);
 void EnterMuzzleFlash(PirrelObject& o);
 bool FlyBulletSpark(PirrelObject& o);
 bool FollowBullet(PirrelObject& o);
+// The bullet's pieces as parts 1-3 of the shots 800 and 910: the muzzle flash, a spark and
+// the glow. Their set-up, and their frame (false when the piece ended; true and nothing done
+// for another part).
+void EnterBulletPiece(PirrelObject& o);
+bool RunBulletPiece(PirrelObject& o);
 
 }  // namespace pirrel

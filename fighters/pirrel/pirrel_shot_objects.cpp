@@ -27,16 +27,8 @@ void EnterBullet(Object& o) {
             SpawnChild(o, kObjectBullet, o.x, o.y, o.facing, kLayerBack, o.rotationZ, 0.0f, 3.0f);
             o.AttachRibbonTrail(kObjectTrail, 10.0f, 5, 1, 2);
             break;
-        case 1:
-            EnterMuzzleFlash(o);
-            break;
-        case 2:
-            SetScale(o, 0.5f + DrawF(50) * 0.01f);
-            break;
-        case 3:
-            SetScale(o, 2.0f);
-            break;
         default:
+            EnterBulletPiece(o);
             break;
     }
 }
@@ -52,7 +44,7 @@ bool FlyBullet(Object& o) {
     if (EndsOffStage(o)) return false;
     o.CheckBulletClash(2);
     if (o.partTicks > 120 || o.hitResult != 0) {
-        SprayBulletSparks(o);
+        SprayBulletSparks(o, kObjectBullet, 5);
         Die(o);
         return false;
     }
@@ -68,16 +60,8 @@ void UpdateBullet(Object& o) {
         case 4:
             goesOn = FlyBullet(o);
             break;
-        case 1:
-            ScaleUp(o, -0.1f);
-            break;
-        case 2:
-            goesOn = FlyBulletSpark(o);
-            break;
-        case 3:
-            goesOn = FollowBullet(o);
-            break;
         default:
+            goesOn = RunBulletPiece(o);
             break;
     }
     if (!goesOn || StepOrDie(o)) return;
@@ -249,11 +233,12 @@ constexpr Object::Entry kShotObjectsEntries[] = {
 
 namespace pirrel {
 
-void SprayBulletSparks(PirrelObject& o) {
+void SprayBulletSparks(PirrelObject& o, std::int16_t id, int count) {
     constexpr float kSparkPart = 2.0f;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float heading = DrawF(360);
-        SpawnHere(o, kObjectBullet, heading, 10.0f + DrawF(15), kSparkPart);
+        const float speed = 10.0f + DrawF(15);
+        SpawnHere(o, id, heading, speed, kSparkPart);
     }
 }
 
@@ -261,7 +246,37 @@ void EnterMuzzleFlash(PirrelObject& o) {
     o.Owner().PlayCharacterSound(2);
     o.rotationZ = DrawF(360);
     SetScale(o, 0.8f + DrawF(20) * 0.1f);
-    SprayBulletSparks(o);
+    SprayBulletSparks(o, kObjectBullet, 5);
+}
+
+void EnterBulletPiece(PirrelObject& o) {
+    switch (o.part) {
+        case 1:
+            EnterMuzzleFlash(o);
+            break;
+        case 2:
+            SetScale(o, 0.5f + DrawF(50) * 0.01f);
+            break;
+        case 3:
+            SetScale(o, 2.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+bool RunBulletPiece(PirrelObject& o) {
+    switch (o.part) {
+        case 1:
+            ScaleUp(o, -0.1f);
+            return true;
+        case 2:
+            return FlyBulletSpark(o);
+        case 3:
+            return FollowBullet(o);
+        default:
+            return true;
+    }
 }
 
 bool FlyBulletSpark(PirrelObject& o) {

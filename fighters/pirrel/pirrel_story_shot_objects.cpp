@@ -151,15 +151,6 @@ void EnterStoryShot(Object& o) {
     o.rotationZ = o.params[0];
     GotoStartPart(o);
     switch (o.part) {
-        case 1:
-            EnterMuzzleFlash(o);
-            break;
-        case 2:
-            SetScale(o, 0.5f + DrawF(50) * 0.01f);
-            break;
-        case 3:
-            SetScale(o, 2.0f);
-            break;
         case 4:
             o.hitsLeft = 0;
             SpawnChild(o, kObjectStoryShot, o.x, o.y, o.facing, kLayerBack, o.rotationZ, 0.0f,
@@ -169,6 +160,7 @@ void EnterStoryShot(Object& o) {
             SetAlpha(o, kHalfAlpha);
             break;
         default:
+            EnterBulletPiece(o);
             break;
     }
 }
@@ -196,11 +188,7 @@ bool FlyStoryShot(Object& o) {
     HeadAlongParams(o);
     if (EndsOffStage(o)) return false;
     if (o.partTicks >= kShotLife || o.hitResult != 0) {
-        for (int i = 0; i < 3; ++i) {
-            const float heading = DrawF(360);
-            const float speed = 10.0f + DrawF(15);
-            SpawnHere(o, kObjectStoryShot, heading, speed, 2.0f);
-        }
+        SprayBulletSparks(o, kObjectStoryShot, 3);
         Die(o);
         return false;
     }
@@ -212,19 +200,11 @@ void UpdateStoryShot(Object& o) {
     if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
-        case 1:
-            ScaleUp(o, -0.1f);
-            break;
-        case 2:
-            goesOn = FlyBulletSpark(o);
-            break;
-        case 3:
-            goesOn = FollowBullet(o);
-            break;
         case 4:
             goesOn = FlyStoryShot(o);
             break;
         default:
+            goesOn = RunBulletPiece(o);
             break;
     }
     if (!goesOn || StepOrDie(o)) return;

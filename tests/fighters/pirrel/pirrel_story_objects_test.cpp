@@ -91,6 +91,24 @@ TEST_F(PirrelStoryObjectsTest, TheStoryShotIsHarmlessAndDimUntilTheMirrorHoldRun
     EXPECT_EQ(object_kit::Alpha(*shot), 74);
 }
 
+// A story shot comes with its muzzle flash (which sprays five bullet sparks) and its glow;
+// hitting, it bursts into three sparks of its own, and the glow goes with it.
+TEST_F(PirrelStoryObjectsTest, AStoryShotBurstsIntoThreeSparksAndItsGlowGoesWithIt) {
+    PirrelObject* shot = Make(kObjectStoryShot, 300.0f, 300.0f, {0.0f, 5.0f, 4.0f});
+    std::map<int, int> pieces;
+    for (const PirrelObject* o : Live(kObjectStoryShot)) ++pieces[o->part];
+    EXPECT_EQ(pieces, (std::map<int, int>{{1, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(Live(kObjectBullet).size(), 5u) << "the flash's sparks";
+    Run(10);
+    EXPECT_TRUE(shot->alive);
+    shot->hitResult = 1;
+    EXPECT_EQ(MadeByPart(kObjectStoryShot, 2)[2], 3);
+    for (const PirrelObject* o : Live(kObjectStoryShot)) {
+        EXPECT_NE(o->part, 4) << "the shot is gone";
+        EXPECT_NE(o->part, 3) << "and its glow with it";
+    }
+}
+
 TEST_F(PirrelStoryObjectsTest, TheStoryFieldDriftsTowardTheOpponentAboveTheLowestDifficulty) {
     for (std::uint32_t d = 0; d < 4; ++d) {
         SCOPED_TRACE(d);
