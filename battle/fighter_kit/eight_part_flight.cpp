@@ -162,7 +162,7 @@ void UpdateEightPartFlight(CharacterEx& t, const EightPartFlightNumbers& n) {
     t.vy = 0.0f;
     t.gravity = 0.0f;
     if (t.part >= 9) {
-        t.SetAction(common_action::kLanding);
+        t.SetAction(n.endingLanding);
         t.StopMotion();
     } else {
         t.ResetDrawParams();

@@ -22,6 +22,8 @@ struct EightPartFlightNumbers {
     std::int32_t spiritClear;
     std::int16_t releaseFrames;  // frames of flight after which letting go of D ends it
     bool resetsDraw = false;     // the set-up also resets the draw parameters
+    // What a falling ending (parts 9-11) lands in; a flying part always lands in 215.
+    std::int16_t endingLanding = 10;
     // What the fighter does on every frame of parts 0-8 (a cover of its own), or null.
     void (*whileFlying)(CharacterEx& t) = nullptr;
 };

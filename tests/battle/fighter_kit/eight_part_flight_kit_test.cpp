@@ -40,6 +40,8 @@ class EightPartFlightKitTest : public testing::Test {
         pattern_.Action(kFlight).Frame(1);
         for (int part = 1; part <= 11; ++part) pattern_.Part().Loop().Frame(4).Frame(4);
         pattern_.Action(9).Loop().Frame(1);
+        pattern_.Action(10).Frame(4);
+        pattern_.Action(215).Frame(4);
         fighter_ = std::make_unique<TestFighter>(PlayerSettings{}, nullptr);
         fighter_->sequenceMap = &pattern_.map;
         fighter_->ResetForRound();
@@ -122,6 +124,33 @@ TEST_F(EightPartFlightKitTest, TheClearWeatherTurnsFasterAndCostsLess) {
         Frame();
         EXPECT_FLOAT_EQ(fighter_->flightAngle(), 2.0f * c.turned) << c.weather;
         EXPECT_EQ(1000 - fighter_->spirit, 2 * c.spent) << c.weather;
+    }
+}
+
+// A flying part lands in 215; the forward ending, falling once D is let go, lands where the
+// numbers say.
+TEST_F(EightPartFlightKitTest, LandingGoesByThePartItFlewIn) {
+    struct Case {
+        std::int16_t endingLanding;
+        bool letGo;
+        std::int16_t action;
+    };
+    for (const Case& c : {Case{10, false, 215}, Case{10, true, 10}, Case{215, true, 215}}) {
+        EightPartFlightNumbers numbers = kNumbers;
+        numbers.endingLanding = c.endingLanding;
+        // Held, it dives onto the floor; let go, it flies level, ends and falls.
+        Start(c.letGo ? 0.0f : -90.0f, 0, c.letGo ? 0 : 1);
+        fighter_->y = 30.0f;
+        if (c.letGo) fighter_->heldCounts[kButtonD] = 0;
+        bool ended = false;
+        for (int i = 0; i < 60 && fighter_->action == kFlight; ++i) {
+            UpdateEightPartFlight(*fighter_, numbers);
+            ended = ended || fighter_->part == 9;
+            fighter_->y += fighter_->vy;
+        }
+        EXPECT_EQ(ended, c.letGo);
+        EXPECT_EQ(fighter_->action, c.action) << c.endingLanding << " " << c.letGo;
+        EXPECT_EQ(fighter_->y, 0.0f);
     }
 }
 
