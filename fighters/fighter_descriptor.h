@@ -62,6 +62,10 @@ struct FighterDescriptor {
     // these unbuilt, so a spell left out of the action table fails instead of being passed
     // over, and a spell built since leaves this list.
     std::span<const std::int16_t> unbuiltSpells;
+    // The story's boss: never a player's choice (the character select's rosters leave it
+    // out) and no CPU play of its own (its CPU slot never attacks; it fights through its
+    // story program), so it has no CPU matches.
+    bool storyOnly = false;
 };
 
 // Every built fighter module, in character-id order.

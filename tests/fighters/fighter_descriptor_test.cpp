@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,7 +12,9 @@
 #include "battle/character/character.h"
 #include "battle/manager/character_factory.h"
 #include "fighters/fighter_modules.h"
+#include "frontend/character_select/select_lists.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/score_data.h"
 
 namespace {
 namespace fighter_descriptor_test_local {
@@ -48,6 +51,24 @@ TEST_F(FighterDescriptors, EachNamesOneFighterWithItsDataFolder) {
         std::unique_ptr<Character> fighter(descriptor->create(settings));
         ASSERT_NE(fighter, nullptr);
         EXPECT_EQ(fighter->characterId, descriptor->characterId);
+    }
+}
+
+// Only the story's boss is story-only, and no roster of the character select offers a
+// story-only fighter, whatever the data or the peer.
+TEST_F(FighterDescriptors, AStoryOnlyFighterIsTheBossAndNoRosterOffersIt) {
+    for (const FighterDescriptor* descriptor : ::FighterDescriptors()) {
+        SCOPED_TRACE(descriptor->folder);
+        const int id = static_cast<int>(descriptor->characterId);
+        EXPECT_EQ(descriptor->storyOnly, id == kBossCharacterId);
+        if (!descriptor->storyOnly) continue;
+        for (const bool limited : {false, true}) {
+            for (const bool network : {false, true}) {
+                const SelectLists lists = BuildSelectLists(limited, network, ScoreData{});
+                EXPECT_EQ(std::count(lists.roster.begin(), lists.roster.end(), id), 0)
+                    << "limited " << limited << ", network " << network;
+            }
+        }
     }
 }
 

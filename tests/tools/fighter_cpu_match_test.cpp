@@ -178,8 +178,17 @@ TEST(FighterSpellCardsUnderTheCpu, MatchesEndAndSpellsPutTheirObjectsInPlay) {
     }
 }
 
+// The fighters with CPU play of their own: all but the story-only boss.
+std::vector<const FighterDescriptor*> CpuPlayedFighters() {
+    std::vector<const FighterDescriptor*> fighters;
+    for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        if (!descriptor->storyOnly) fighters.push_back(descriptor);
+    }
+    return fighters;
+}
+
 // One row per built fighter module, so a new fighter is checked as soon as it is built.
-INSTANTIATE_TEST_SUITE_P(EveryModule, FighterCpuMatch, testing::ValuesIn(FighterDescriptors()),
+INSTANTIATE_TEST_SUITE_P(EveryModule, FighterCpuMatch, testing::ValuesIn(CpuPlayedFighters()),
                          [](const testing::TestParamInfo<const FighterDescriptor*>& row) {
                              return std::string(row.param->folder);
                          });

@@ -171,6 +171,7 @@ TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
 
 // Each built fighter's CPU is pinned against itself and against Tavren, so its own program and
 // the shared CPU programs it calls meet a mirror and the first fighter.
+// The story-only boss has no CPU play of its own to pin.
 TEST(GoldenHashes, EveryBuiltFighterHasCpuMatchesAgainstItselfAndTavren) {
     std::vector<GoldenRun> runs;
     AddListedRuns(kCpuRunList, "", runs);
@@ -186,6 +187,7 @@ TEST(GoldenHashes, EveryBuiltFighterHasCpuMatchesAgainstItselfAndTavren) {
     };
     constexpr int kTavren = 0;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        if (descriptor->storyOnly) continue;  // no CPU play of its own
         const int fighter = descriptor->characterId;
         EXPECT_TRUE(pinned(fighter, fighter))
             << "no CPU mirror match of " << fighter << " in " << kCpuRunList;

@@ -29,6 +29,7 @@ namespace {
 namespace story_stage_end_test_local {
 
 constexpr std::uint16_t kFirstCpuPattern = 248;
+constexpr std::uint32_t kTavren = 0;
 constexpr int kDifficulties = 4;
 // A card id of 200 or more has no timer of its own.
 constexpr std::uint16_t kFirstUntimedCard = 200;
@@ -76,7 +77,11 @@ StageRecord FightStage(std::uint32_t character, std::uint16_t card, int difficul
                        std::int64_t frameCap) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
-    options.fighters[0] = options.fighters[1] = SimFighter{false, character};
+    // The story-only boss has no CPU play to be the player with: Tavren plays it.
+    const FighterDescriptor* module = FindFighterDescriptor(character);
+    const std::uint32_t player = module && module->storyOnly ? kTavren : character;
+    options.fighters[0] = SimFighter{false, player};
+    options.fighters[1] = SimFighter{false, character};
     options.storyHand = {card};
     options.storyDifficulty = difficulty;
     options.cpuLevel = difficulty;
