@@ -1,0 +1,10 @@
+#include "fighters/grubbar/grubbar_object.h"
+
+#include "fighters/grubbar/grubbar.h"
+
+const GrubbarObject::ActionTable& GrubbarObject::Actions() {
+    using namespace grubbar;
+    static const ActionTable table{BulletObjects(), RidingHitObjects(), StateObjects(),
+                                   SpellObjects()};
+    return table;
+}
