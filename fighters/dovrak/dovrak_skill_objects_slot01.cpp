@@ -63,8 +63,8 @@ void UpdateRushEffect(Object& o) {
 
 // 815 ---------------------------------------------------------------------------------------
 constexpr float kOrbTilt = 70.0f;
-constexpr int kOwnSoundShot = 1;
-constexpr float kShotSpeed = 15.0f;
+constexpr int kOwnSoundSkillShot = 1;
+constexpr float kSkillShotSpeed = 15.0f;
 constexpr std::int32_t kShotGrazes = 10;
 constexpr std::int32_t kShotClashes = 3;
 constexpr std::int16_t kShotRehit = 3;
@@ -116,8 +116,8 @@ bool Charge(Object& o) {
     o.values[1] *= 0.95f;
     o.values[2] += o.values[3];
     if (static_cast<float>(o.partTicks) >= o.Param(3)) {
-        o.Owner().PlayCharacterSound(kOwnSoundShot);
-        for (float part : {1.0f, 2.0f, 3.0f}) SpawnHere(o, kObjectOrb, 0.0f, kShotSpeed, part);
+        o.Owner().PlayCharacterSound(kOwnSoundSkillShot);
+        for (float part : {1.0f, 2.0f, 3.0f}) SpawnHere(o, kObjectOrb, 0.0f, kSkillShotSpeed, part);
         Die(o);
         return false;
     }

@@ -31,7 +31,7 @@ void EnterClaw(Dovrak& t) {
     t.skillSlot = fighter_kit::SkillCardIndex(t.action);
 }
 
-void Hop(Dovrak& t, float vx, float vy) {
+void HopOff(Dovrak& t, float vx, float vy) {
     PuffRing(t);
     t.vx = vx;
     t.vy = vy;
@@ -90,13 +90,13 @@ void UpdateClaw(Dovrak& t, const Claw& c) {
         return;
     }
     if (PartStarted(t, 1)) {
-        Hop(t, c.firstHop, 12.0f);
+        HopOff(t, c.firstHop, 12.0f);
         PaySkill(t);
     }
     if (c.secondHop >= 0 && PartStarted(t, c.secondHop)) {
         t.hitResult = 0;
         t.hitsLeft = 1;
-        Hop(t, 27.5f, 15.0f);
+        HopOff(t, 27.5f, 15.0f);
     }
 }
 void UpdateSingleClaw(Dovrak& t) {

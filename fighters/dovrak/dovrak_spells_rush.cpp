@@ -13,7 +13,7 @@ using fighter_kit::Spawn;
 
 constexpr std::int8_t kRushHits = 20;
 
-void EnterRush(Dovrak& t) {
+void EnterSpellRush(Dovrak& t) {
     EnterSpell(t, 0);
     t.hitsLeft = kRushHits;
 }
@@ -128,8 +128,8 @@ void UpdateWallLeap(Dovrak& t) {
 }
 
 constexpr Dovrak::Entry kSpellsRushEntries[] = {
-    {602, 602, EnterRush, UpdateSpin},
-    {605, 605, EnterRush, UpdateCharge},
+    {602, 602, EnterSpellRush, UpdateSpin},
+    {605, 605, EnterSpellRush, UpdateCharge},
     {606, 606, EnterWallLeap, UpdateWallLeap},
 };
 

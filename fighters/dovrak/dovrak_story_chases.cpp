@@ -25,7 +25,7 @@ bool WallBehind(const Dovrak& t) {
     const int wall = t.CheckWall();
     return (wall == 1 && t.facing > 0) || (wall == -1 && t.facing < 0);
 }
-bool WallAhead(const Dovrak& t) {
+bool ChaseWallAhead(const Dovrak& t) {
     const int wall = t.CheckWall();
     return (wall == 1 && t.facing < 0) || (wall == -1 && t.facing > 0);
 }
@@ -62,7 +62,7 @@ float& DropX(Dovrak& t) {
 }
 
 // 720 ---------------------------------------------------------------------------------------
-void Impact(Dovrak& t) {
+void ChaseImpact(Dovrak& t) {
     t.NextPart();
     ShakeCamera(8.0f);
     t.PlayCharacterSound(57);
@@ -127,7 +127,7 @@ void UpdateDrop(Dovrak& t) {
     if (t.part == 3) {
         t.x = DropX(t);
         Spawn(t, kObjectChasePiece, t.x, t.y + 100.0f, kLayerBack, {0.0f, 0.0f, 3.0f});
-        if (t.IsLanding()) Impact(t);
+        if (t.IsLanding()) ChaseImpact(t);
     }
     if ((t.part == 4 || t.part == 5) && !Bounce(t)) return;
     if (StepEnds(t, kStoryStand)) return;
@@ -149,7 +149,7 @@ void Dash(Dovrak& t) {
         t.vy = 0.0f;
         t.GotoPart(7);
     }
-    if (!WallAhead(t)) return;
+    if (!ChaseWallAhead(t)) return;
     t.ResetDrawParams();
     t.GotoPart(5);
     t.vx = -15.0f;

@@ -38,7 +38,7 @@ void EnterChainVolleys(Dovrak& t) {
 }
 
 // One volley: a link at the difficulty's angle, and the base with the first one.
-void Volley(Dovrak& t) {
+void StormVolley(Dovrak& t) {
     const int n = static_cast<int>(Volleys(t));
     const int difficulty = StoryCpuDifficulty();
     constexpr std::array<int, 4> kVolleys = {1, 2, 3, 4};
@@ -65,7 +65,7 @@ void UpdateChainVolleys(Dovrak& t) {
             t.NextPart();
             return;
         }
-        if (t.partTicks % kVolleyEvery == 0) Volley(t);
+        if (t.partTicks % kVolleyEvery == 0) StormVolley(t);
     } else if (t.part == 2 && t.partTicks >= kRestTicks) {
         t.NextPart();
         return;

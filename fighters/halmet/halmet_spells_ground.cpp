@@ -15,7 +15,7 @@ constexpr int kOwnSoundSpiral = 50;
 constexpr int kOwnSoundShower = 51;
 constexpr int kOwnSoundDrain = 52;
 constexpr int kOwnSoundGreatSpirit = 54;
-constexpr int kOwnSoundVolley = 10;
+constexpr int kOwnSoundGroundVolley = 10;
 constexpr int kOwnSoundClosing = 13;
 
 // Ground spells follow the floor, show the backdrop and stand when the animation ends.
@@ -97,7 +97,7 @@ void UpdateButterflyVolley(Halmet& t) {
     if (FrameStarted(t, 0, 2)) Declare(t, 0.0f, 125.0f);
     if (FrameStarted(t, 0, 4)) {
         FireRing(t, kObjectButterflyVolley, 12, 4.0f, 12.0f);
-        t.PlayCharacterSound(kOwnSoundVolley);
+        t.PlayCharacterSound(kOwnSoundGroundVolley);
     }
     HoldReached(t, 2, 48);
 }

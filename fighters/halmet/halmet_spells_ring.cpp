@@ -15,7 +15,7 @@ using namespace fighter_kit;
 using namespace halmet;
 
 constexpr int kOwnSoundPillars = 21;
-constexpr int kOwnSoundWave = 11;
+constexpr int kOwnSoundRingWave = 11;
 constexpr std::int32_t kGreyscale = 1;
 constexpr float kFlatten = 0.15f;
 constexpr float kInner = 0.75f;
@@ -116,7 +116,7 @@ void TurnRing(Halmet& t) {
 
 // A wave of bullets from the inner ring, mirrored on odd waves.
 void FirePillarWave(Halmet& t) {
-    t.PlayCharacterSound(kOwnSoundWave);
+    t.PlayCharacterSound(kOwnSoundRingWave);
     const int n = t.spell219UseCount;
     const int w = Waves(t);
     const bool odd = w % 2 == 1;

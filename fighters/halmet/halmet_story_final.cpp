@@ -23,7 +23,7 @@ constexpr float kStageMiddle = 640.0f;
 constexpr std::int16_t kLeapFrames = 60;
 constexpr int kOwnSoundForm = 17;
 constexpr int kOwnSoundGlow = 18;
-constexpr int kOwnSoundRing = 13;
+constexpr int kOwnSoundStoryRing = 13;
 constexpr std::int32_t kFormHoldsUntil = 120;
 constexpr float kMostSway = 60.0f;
 // The barrage: rings a series by difficulty, 30 frames apart, and the pause after it.
@@ -116,7 +116,7 @@ void BarrageRing(Halmet& t) {
     for (int i = 0; i < kSpiritsARing; ++i) {
         Spawn(t, kObjectBarrageSpirit, x, y, kLayerFront, {30.0f * static_cast<float>(i), r, 0.0f});
     }
-    t.PlayCharacterSound(kOwnSoundRing);
+    t.PlayCharacterSound(kOwnSoundStoryRing);
 }
 
 // 920.
@@ -216,7 +216,7 @@ void EnterFinalForm(Object& o) {
     }
 }
 
-void StandAtOwner(Object& o) {
+void StandStoryObjectAtOwner(Object& o) {
     o.x = o.Owner().x;
     o.y = o.Owner().y;
 }
@@ -227,7 +227,7 @@ bool FormAura(Object& o) {
         Die(o);
         return false;
     }
-    StandAtOwner(o);
+    StandStoryObjectAtOwner(o);
     if (o.counters[0] == 0) {
         o.scaleX = (1.0f - o.values[1]) * 0.95f + 0.05f;
         o.scaleY = (1.0f - o.values[0]) * 0.95f + 0.05f;
@@ -247,7 +247,7 @@ bool FormPulse(Object& o) {
         Die(o);
         return false;
     }
-    StandAtOwner(o);
+    StandStoryObjectAtOwner(o);
     ScaleUp(o, o.values[0]);
     o.values[0] *= 0.95f;
     SetAlpha(o, Alpha(o) - 6);

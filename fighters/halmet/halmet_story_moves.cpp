@@ -45,7 +45,7 @@ void ClearStopCount(Halmet& t) {
     t.actionCounters[0] = 0;
 }
 
-void UpdateDash(Halmet& t) {
+void StepStoryDash(Halmet& t) {
     UpdateStoryDash(t);
 }
 
@@ -148,7 +148,7 @@ constexpr Halmet::Entry kHalmetStoryMoves[] = {
     {704, 704, Stop, nullptr},
     {705, 705, EnterWalkForward, nullptr},
     {706, 706, EnterWalkBack, nullptr},
-    {707, 707, Stop, UpdateDash},
+    {707, 707, Stop, StepStoryDash},
     {708, 708, EnterDashBack, UpdateDashBack},
     {709, 709, ClearStopCount, UpdateHopBack},
     {kVanishRight, kVanishRight, EnterVanishRight, UpdateVanish},

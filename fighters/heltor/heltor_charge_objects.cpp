@@ -13,7 +13,7 @@ namespace {
 using namespace heltor;
 using namespace object_kit;
 
-void Child(HeltorObject& o, float p0, float p1, float part) {
+void ChargeChild(HeltorObject& o, float p0, float p1, float part) {
     const float params[3] = {p0, p1, part};
     o.CreateChildObject(kObjectChargeShot, o.x, o.y, o.facing, kLayerFront, params, 3);
 }
@@ -33,8 +33,8 @@ void EnterChargeShot(HeltorObject& o) {
         case 0:
         case 5:
             o.hitsLeft = 1;
-            Child(o, 0.0f, 0.0f, 1.0f);
-            Child(o, 0.0f, 0.0f, 2.0f);
+            ChargeChild(o, 0.0f, 0.0f, 1.0f);
+            ChargeChild(o, 0.0f, 0.0f, 2.0f);
             break;
         case 1:
             o.rotationZ = o.params[1];
@@ -52,8 +52,8 @@ void EnterChargeShot(HeltorObject& o) {
             o.rotationZ = o.params[1];
             o.params[1] = 0.0f;
             o.hitsLeft = 4;
-            Child(o, 0.0f, o.rotationZ, 1.0f);
-            Child(o, 0.0f, o.rotationZ, 2.0f);
+            ChargeChild(o, 0.0f, o.rotationZ, 1.0f);
+            ChargeChild(o, 0.0f, o.rotationZ, 2.0f);
             break;
         case 6:
             o.rotationZ = o.params[1];
@@ -62,9 +62,9 @@ void EnterChargeShot(HeltorObject& o) {
             o.values[0] = o.x;
             o.values[1] = o.y;
             o.hitsLeft = 5;
-            Child(o, 0.0f, o.rotationZ, 1.0f);
+            ChargeChild(o, 0.0f, o.rotationZ, 1.0f);
             if (o.params[3] == 0.0f) {
-                Child(o, 0.0f, o.rotationZ, 2.0f);
+                ChargeChild(o, 0.0f, o.rotationZ, 2.0f);
                 for (int k = 1; k <= 4; ++k) {
                     const float params[4] = {o.params[0], o.rotationZ, 6.0f, 72.0f * k};
                     o.CreateChildObject(kObjectChargeShot, o.x, o.y, o.facing, kLayerFront, params,

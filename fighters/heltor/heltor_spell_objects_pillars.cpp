@@ -206,7 +206,7 @@ void UpdateShockwave(HeltorObject& o) {
     if (PartJustBegun(o, kDebris) || PartJustBegun(o, kSpark) || PartJustBegun(o, 5)) Die(o);
 }
 
-constexpr HeltorObject::Entry kPillarObjectEntries[] = {
+constexpr HeltorObject::Entry kSpellPillarObjectEntries[] = {
     {kObjectPillarRows, kObjectPillarRows, EnterPillarRows, UpdatePillarRows},
     {kObjectShockwave, kObjectShockwave, EnterShockwave, UpdateShockwave},
 };
@@ -216,7 +216,7 @@ constexpr HeltorObject::Entry kPillarObjectEntries[] = {
 namespace heltor {
 
 std::span<const HeltorObject::Entry> PillarSpellObjects() {
-    return kPillarObjectEntries;
+    return kSpellPillarObjectEntries;
 }
 
 }  // namespace heltor

@@ -101,10 +101,10 @@ void UpdateSeekerVolley(Heltor& h) {
 
 // 711 and 721: on the floor (0 and 9), the slow rise (1-6), the fall (7-8) into part 9.
 // True when the fighter landed (nothing more this frame).
-constexpr std::int16_t kAirLandingPart = 9;
+constexpr std::int16_t kStoryAirLandingPart = 9;
 
 bool AirMotion(Heltor& h) {
-    if (h.part == 0 || h.part == kAirLandingPart) {
+    if (h.part == 0 || h.part == kStoryAirLandingPart) {
         return h.FollowFloor();
     }
     if (h.part >= 1 && h.part <= 6) {
@@ -116,7 +116,7 @@ bool AirMotion(Heltor& h) {
     if (!h.IsLanding()) return false;
     h.StopMotion();
     PutOnFloor(h);
-    h.GotoPart(kAirLandingPart);
+    h.GotoPart(kStoryAirLandingPart);
     return true;
 }
 
@@ -224,7 +224,7 @@ void UpdatePhaseStart(Heltor& h) {
 }
 
 // 722 and 730-733 have a set-up only: the first frame holds until a script moves on.
-void EnterStill(Heltor& h) {
+void EnterStoryStill(Heltor& h) {
     h.StopMotion();
 }
 void EnterStillCleared(Heltor& h) {
@@ -243,7 +243,7 @@ constexpr Heltor::Entry kStoryAttackEntries[] = {
     {kStoryAirSeekerVolley, kStoryAirSeekerVolley, EnterStoryAttack, UpdateAirSeekerVolley},
     {kStoryPodVolley, kStoryPodVolley, EnterStoryAttack, UpdatePodVolley},
     {kStoryAirPodFan, kStoryAirPodFan, EnterStoryAttack, UpdateAirPodFan},
-    {722, 722, EnterStill, HoldStill},
+    {722, 722, EnterStoryStill, HoldStill},
     {730, 730, EnterStillCleared, HoldStill},
     {731, 731, EnterStillClearedAll, HoldStill},
     {732, 732, EnterStillCleared, HoldStill},

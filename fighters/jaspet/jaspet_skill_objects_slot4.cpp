@@ -110,7 +110,7 @@ bool OwnerGathers(const Jaspet& owner) {
 }
 
 // False when removed.
-bool UpdateCharge(Object& o) {
+bool UpdateChargeShot(Object& o) {
     const Jaspet& owner = o.Owner();
     if (!OwnerGathers(owner)) {
         Die(o);
@@ -185,7 +185,7 @@ bool UpdateSeekerPart(Object& o) {
     switch (o.part) {
         case 0:
         case 1:
-            return UpdateCharge(o);
+            return UpdateChargeShot(o);
         case kTrail:
             ScaleBy(o, 0.98f);
             return !FadeOut(o, 15);

@@ -43,7 +43,7 @@ void DashEffects(Jaspet& t, float x1, float y1, std::int8_t facing) {
 // The charge of sequences 0 and 1: gathering particles 970 every other tick (in sequence 1
 // until 30 frames before its end); true when the charge is over and the attack moved on
 // (nothing else runs that frame).
-bool Charge(Jaspet& t, bool facesOpponent) {
+bool StoryCharge(Jaspet& t, bool facesOpponent) {
     const bool gathers = t.part == 0 || (t.part == 1 && t.partTicks <= ChargeLength(t) - 30);
     if (gathers && t.partTicks % 2 == 0) {
         const float angle = Roll(360);
@@ -195,7 +195,7 @@ void UpdateRisingRush(Jaspet& t) {
     } else if (FallAndLand(t, 6)) {
         return;
     }
-    if (Charge(t, true)) return;
+    if (StoryCharge(t, true)) return;
     if (t.part == 3) {
         float& speed = t.actionValues[0];
         speed = std::max(5.0f, speed - 0.75f);
@@ -246,7 +246,7 @@ void UpdateJumpFan(Jaspet& t) {
     } else if (FallAndLand(t, 6)) {
         return;
     }
-    if (Charge(t, true)) return;
+    if (StoryCharge(t, true)) return;
     if (t.part == 3 && t.vy < 0.0f) {
         t.PlayCharacterSound(kSoundTopOfJump);
         t.NextPart();
@@ -303,7 +303,7 @@ void UpdateBodyRush(Jaspet& t) {
     } else {
         t.FollowFloor();
     }
-    if (Charge(t, true)) return;
+    if (StoryCharge(t, true)) return;
     if (t.part == 3 && t.hitResult != 0 && ++t.actionCounters[4] > 3) {
         t.actionCounters[4] = 0;
         t.hitResult = 0;
@@ -415,7 +415,7 @@ bool Volley(Jaspet& t) {
     return true;
 }
 
-void UpdateVolley(Jaspet& t) {
+void UpdateStoryVolley(Jaspet& t) {
     const bool rising = t.action == kStoryRisingVolley;
     if (!rising || t.part <= 2 || t.part == 6) {
         t.FollowFloor();
@@ -424,7 +424,7 @@ void UpdateVolley(Jaspet& t) {
         if (t.part == 3) t.vy = std::max(1.0f, t.vy);
         if (LandIn(t, 6)) return;
     }
-    if (Charge(t, false)) return;
+    if (StoryCharge(t, false)) return;
     if (t.part == 3 && Volley(t)) return;
     if (!rising && t.part == 4) {
         t.vx = t.vx > 0.0f ? std::max(0.0f, t.vx - 0.25f) : std::min(0.0f, t.vx + 0.25f);
@@ -448,7 +448,7 @@ constexpr Jaspet::Entry kStoryAttackEntries[] = {
     {kStoryRisingRush, kStoryRisingRush, EnterRisingRush, UpdateRisingRush},
     {kStoryJumpFan, kStoryJumpFan, EnterJumpFan, UpdateJumpFan},
     {kStoryBodyRush, kStoryBodyRush, EnterBodyRush, UpdateBodyRush},
-    {kStoryRisingVolley, kStoryGroundVolley, EnterChargedAttack, UpdateVolley},
+    {kStoryRisingVolley, kStoryGroundVolley, EnterChargedAttack, UpdateStoryVolley},
 };
 
 }  // namespace

@@ -22,23 +22,23 @@ bool OwnerIn(const Jaspet& owner, std::int16_t action, std::int16_t part) {
     return owner.action == action && owner.part == part;
 }
 
-WorldPoint OwnerHand(const Object& o) {
+WorldPoint StoryOwnerHand(const Object& o) {
     return FramePointPosition(o.Owner(), kEffectPoint);
 }
 
 // 900 -----------------------------------------------------------------------------------
-constexpr std::int16_t kHandOrbPart = 1;
+constexpr std::int16_t kStoryHandOrbPart = 1;
 constexpr std::int16_t kShardPart = 2;
 constexpr std::int16_t kFountainPart = 3;
 constexpr std::int16_t kGlowPart = 4;
 constexpr std::int16_t kFirstShotPart = 5;
 // The story shots live longer at higher difficulties.
-constexpr std::array<std::int32_t, kDifficultyCount> kShotLife = {60, 120, 180, 240};
+constexpr std::array<std::int32_t, kDifficultyCount> kStoryShotLife = {60, 120, 180, 240};
 
 void EnterStoryShot(Object& o) {
     EnsureParams(o, 4);
     GotoStartPart(o);
-    if (o.part == kHandOrbPart) {
+    if (o.part == kStoryHandOrbPart) {
         SetScale(o, 0.25f);
     } else if (o.part == kShardPart) {
         o.SetHueColor(static_cast<std::int32_t>(o.params[3]));
@@ -76,7 +76,8 @@ bool FlyStoryShot(Object& o) {
         Spark(o, kObjectSkillShot, o.part - kFirstShotPart, x, y, direction, speed);
     }
     if (DiesOffStage(o)) return false;
-    if (o.partTicks >= ByDifficulty(kShotLife) || o.hitResult != 0 || o.Owner().IsInHitStun()) {
+    if (o.partTicks >= ByDifficulty(kStoryShotLife) || o.hitResult != 0 ||
+        o.Owner().IsInHitStun()) {
         BurstStoryShot(o);
         return false;
     }
@@ -87,7 +88,7 @@ bool FlyStoryShot(Object& o) {
 void UpdateStoryShot(Object& o) {
     const Jaspet& owner = o.Owner();
     switch (o.part) {
-        case kHandOrbPart:
+        case kStoryHandOrbPart:
             if (!HoldOrbAtHand(o, HandOrbBursts(owner), kObjectStoryShot)) return;
             break;
         case kShardPart:
@@ -111,13 +112,13 @@ void UpdateStoryShot(Object& o) {
             break;
     }
     if (owner.hitStop != 0) return;
-    StepAndRelease(o, kHandOrbPart);
+    StepAndRelease(o, kStoryHandOrbPart);
 }
 
 // 901 -----------------------------------------------------------------------------------
 constexpr std::int16_t kChargePart = 0;
 constexpr std::int16_t kLastMotePart = 7;
-constexpr std::int16_t kSwellPart = 9;
+constexpr std::int16_t kStorySwellPart = 9;
 constexpr std::int16_t kFlashPart = 10;
 
 void EnterStoryCharge(Object& o) {
@@ -171,7 +172,7 @@ bool UpdateChargeAtHand(Object& o) {
               static_cast<float>(1 + o.counters[1]));
         o.counters[1] = static_cast<std::int16_t>((o.counters[1] + 1) % kShotColours);
     }
-    const WorldPoint hand = OwnerHand(o);
+    const WorldPoint hand = StoryOwnerHand(o);
     o.facing = owner.facing;
     o.x = hand.x;
     o.y = hand.y;
@@ -183,7 +184,7 @@ void UpdateStoryCharge(Object& o) {
         if (!UpdateChargeAtHand(o)) return;
     } else if (o.part <= kLastMotePart) {
         if (!FallAsMote(o)) return;
-    } else if (o.part == kSwellPart) {
+    } else if (o.part == kStorySwellPart) {
         ScaleUp(o, 0.1f);
     } else if (o.part == kFlashPart) {
         ScaleBy(o, 0.99f);
@@ -262,7 +263,7 @@ void EnterGathering(Object& o) {
     o.rotationZ = DrawF(360);
     o.values[0] = DrawF(12) - 6.0f;
     SetScale(o, 0.5f + DrawF(15) * 0.1f);
-    const WorldPoint hand = OwnerHand(o);
+    const WorldPoint hand = StoryOwnerHand(o);
     o.values[1] = hand.x;
     o.values[2] = hand.y;
     if (o.part == 0) o.SetHueColor(static_cast<std::int32_t>(Draw(360)));

@@ -18,7 +18,6 @@ constexpr std::int8_t kRiseCard = 1;
 constexpr std::int8_t kGrabCard = 5;
 constexpr std::int8_t kCounterCard = 9;
 constexpr std::int16_t kFollowUpLeap = 529;
-constexpr std::int32_t kClash = 3;
 constexpr std::int32_t kUnstaggered = 7;
 
 void EnterRise(Kestal& t) {
@@ -223,7 +222,7 @@ void UpdateLeap(Kestal& t) {
 // 530 and 531: a stance that strikes back (part 1) only after a clash in part 0.
 void UpdateCounter(Kestal& t) {
     BeginSkillUpdate(t, true, kCounterCard);
-    if (t.part == 0 && t.hitResult == kClash) {
+    if (t.part == 0 && t.hitResult == kHitClashed) {
         t.hitsLeft = 1;
         t.hitResult = 0;
         t.NextPart();

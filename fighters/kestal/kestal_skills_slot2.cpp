@@ -16,7 +16,7 @@ namespace {
 using namespace fighter_kit;
 using namespace kestal;
 
-constexpr std::int8_t kDashSlashCard = 2;
+constexpr std::int8_t kDashSlashSlot = 2;
 constexpr std::int8_t kLungeCard = 6;
 constexpr std::int8_t kDiveCard = 10;
 constexpr std::int32_t kSlashCardGauge = 25;
@@ -68,7 +68,7 @@ bool RisingSlashLands(Kestal& t, int first, int landing) {
 
 void UpdateDashSlash(Kestal& t) {
     const bool grounded = t.part <= 1 || (t.part == 2 && t.frame <= 2) || t.part == 4;
-    BeginSkillUpdate(t, grounded, kDashSlashCard);
+    BeginSkillUpdate(t, grounded, kDashSlashSlot);
     ReleaseClearsHold(t, kKestalButtonB);
     RisingSlashLands(t, 2, 4);
     RisingSlashLands(t, 6, 8);
@@ -79,7 +79,7 @@ void UpdateDashSlash(Kestal& t) {
             return;
         }
     }
-    Hurry(t, SkillLevel(t, kDashSlashCard));
+    Hurry(t, SkillLevel(t, kDashSlashSlot));
     switch (t.part) {
         case 0:
             if (t.frame >= 6) t.vx -= 0.5f;
@@ -129,10 +129,10 @@ struct Lunge {
     float brake;
     float kept;
 };
-constexpr Lunge kLunge = {30.0f, 0.5f, 0.5f};
+constexpr Lunge kShortLunge = {30.0f, 0.5f, 0.5f};
 constexpr Lunge kLongLunge = {45.0f, 0.35f, 0.35f};
 void UpdateLunge(Kestal& t) {
-    const Lunge& lunge = t.action == 545 ? kLunge : kLongLunge;
+    const Lunge& lunge = t.action == 545 ? kShortLunge : kLongLunge;
     BeginSkillUpdate(t, true, kLungeCard);
     ReleaseClearsHold(t, kKestalButtonB);
     if (StepSkill(t)) return;

@@ -18,8 +18,6 @@ namespace {
 using namespace fighter_kit;
 using namespace kestal;
 
-constexpr std::int32_t kClash = 3;
-
 void EnterBurst(Kestal& t) {
     t.ArmHits(static_cast<std::int8_t>(t.action == 601 ? 5 : 6));
     t.StopMotion();
@@ -169,7 +167,7 @@ void UpdateExecution(Kestal& t) {
         case 0:
             if (AtFrame(t, 2)) t.PlayCharacterSound(10);
             if (AtFrame(t, 5)) AnnounceSpellAtHand(t);
-            if (t.hitResult == kClash) {
+            if (t.hitResult == kHitClashed) {
                 t.hitsLeft = 1;
                 t.hitResult = 0;
                 t.NextPart();

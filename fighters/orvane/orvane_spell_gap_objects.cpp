@@ -19,12 +19,12 @@ using namespace orvane;
 using namespace object_kit;
 using Object = OrvaneObject;
 
-bool OwnerKnockedOut(const Object& o) {
+bool GapOwnerKnockedOut(const Object& o) {
     return o.Owner().hp < 1;
 }
 
 // 856 -----------------------------------------------------------------------------------
-constexpr int kOwnSoundThrow = 2;
+constexpr int kOwnSoundGapThrow = 2;
 
 void EnterPieceGap(Object& o) {
     EnsureParams(o, 3);
@@ -68,7 +68,7 @@ bool RunThrowingGap(Object& o) {
             const float speed = DrawF(15) + 60.0f;
             SpawnAt(o, kObjectPieceGap, o.x, o.y, heading, speed, 1.0f);
             SpawnAt(o, kObjectPieceGap, o.x, o.y, heading, speed, 2.0f);
-            o.PlayCharacterSound(kOwnSoundThrow);
+            o.PlayCharacterSound(kOwnSoundGapThrow);
             o.counters[0] = 1;
         }
     } else {
@@ -96,7 +96,7 @@ bool RunStoryThrowingGap(Object& o) {
         const float speed = DrawF(10) + 30.0f;
         SpawnAt(o, o.action, o.x, o.y, 0.0f, speed, 1.0f);
         SpawnAt(o, o.action, o.x, o.y, 0.0f, speed, 2.0f);
-        o.PlayCharacterSound(kOwnSoundThrow);
+        o.PlayCharacterSound(kOwnSoundGapThrow);
     }
     ScaleBy(o, 0.95f);
     return !FadeOut(o, 6);
@@ -105,7 +105,7 @@ bool RunStoryThrowingGap(Object& o) {
 bool RunPiece(Object& o) {
     if (o.counters[0] == 0) {
         if (o.partTicks >= 20) o.ReleaseMaskSprite();
-        if (OwnerKnockedOut(o)) o.counters[0] = 1;
+        if (GapOwnerKnockedOut(o)) o.counters[0] = 1;
     }
     if (o.counters[0] != 0) {
         o.ReleaseMaskSprite();
@@ -136,11 +136,11 @@ void UpdatePieceGap(Object& o) {
 }
 
 // 857 -----------------------------------------------------------------------------------
-constexpr std::int16_t kLinesFireAt = 80;
-constexpr float kLineReach = 1280.0f;
-constexpr int kOwnSoundLine = 22;
+constexpr std::int16_t kSpellLinesFireAt = 80;
+constexpr float kSpellLineReach = 1280.0f;
+constexpr int kOwnSoundSpellLine = 22;
 
-void EnterLineGap(Object& o) {
+void EnterSpellLineGap(Object& o) {
     EnsureParams(o, 3);
     o.rotationZ = o.params[0];
     GotoStartPart(o);
@@ -172,7 +172,7 @@ bool LaysLineNow(const Object& o) {
 // The gap lays its lines, all firing at its part time 80.
 bool RunSpellLineGap(Object& o) {
     o.rotationZ += 3.0f;
-    if (o.partTicks >= kLinesFireAt) {
+    if (o.partTicks >= kSpellLinesFireAt) {
         ScaleUp(o, 0.2f);
         return !FadeOutDarkening(o, 25, kRedGreen);
     }
@@ -181,20 +181,20 @@ bool RunSpellLineGap(Object& o) {
     }
     if (LaysLineNow(o)) {
         const float r = DrawF(360);
-        SpawnAt(o, o.action, o.x + o.facing * kLineReach * CosDeg(180.0f - r),
-                o.y + kLineReach * SinDeg(180.0f - r), r,
-                static_cast<float>(kLinesFireAt - o.partTicks), 1.0f);
-        o.PlayCharacterSound(kOwnSoundLine);
+        SpawnAt(o, o.action, o.x + o.facing * kSpellLineReach * CosDeg(180.0f - r),
+                o.y + kSpellLineReach * SinDeg(180.0f - r), r,
+                static_cast<float>(kSpellLinesFireAt - o.partTicks), 1.0f);
+        o.PlayCharacterSound(kOwnSoundSpellLine);
     }
     SetScale(o, 1.0f - o.values[0]);
     o.values[0] *= 0.9f;
-    if (!OwnerKnockedOut(o)) return true;
+    if (!GapOwnerKnockedOut(o)) return true;
     Die(o);
     return false;
 }
 
 bool RunSpellLineShot(Object& o) {
-    if (OwnerKnockedOut(o)) {
+    if (GapOwnerKnockedOut(o)) {
         o.partTicks = 40;
         o.hitsLeft = 0;
     }
@@ -218,7 +218,7 @@ void UpdateSpellLines(Object& o) {
             goesOn = RunSpellLineGap(o);
             break;
         case 1:
-            if (OwnerKnockedOut(o)) {
+            if (GapOwnerKnockedOut(o)) {
                 Die(o);
                 return;
             }
@@ -245,7 +245,7 @@ void UpdateSpellLines(Object& o) {
 }
 
 // 858 -----------------------------------------------------------------------------------
-constexpr int kOwnSoundEyeShot = 25;
+constexpr int kOwnSoundSpellEyeShot = 25;
 constexpr std::int32_t kEyeLifetime = 600;
 
 void SpawnEyeChild(Object& o, std::int16_t part, float p0) {
@@ -294,7 +294,7 @@ bool RunSpellEyeGap(Object& o) {
         Die(o);
         return false;
     }
-    if (OwnerKnockedOut(o)) {
+    if (GapOwnerKnockedOut(o)) {
         o.counters[0] = 1;
         o.GotoPart(1);
         return false;
@@ -308,7 +308,7 @@ bool RunSpellEyeGap(Object& o) {
     return false;
 }
 
-float AimAtTarget(const Object& o) {
+float AimSpellEyeAtTarget(const Object& o) {
     if (!o.target) return o.params[0];
     return -Atan2Deg(o.target->y + 100.0f - o.y, o.facing * (o.target->x - o.x));
 }
@@ -326,7 +326,7 @@ bool RunSpellEyeBall(Object& o) {
     auto* gap = o.parent;
     if (gap && o.counters[0] == 0) {
         SetAlpha(o, std::min(255, Alpha(o) + 25));
-        if (OwnerKnockedOut(o)) {
+        if (GapOwnerKnockedOut(o)) {
             gap->counters[0] = 1;
             Die(o);
             return false;
@@ -340,14 +340,14 @@ bool RunSpellEyeBall(Object& o) {
         }
         if (o.counters[0] == 0 && EyeMayFire(o)) {
             const float level = static_cast<float>(o.Owner().effectiveSkillLevels[10]);
-            SpawnAt(o, kObjectSpellEye, o.x, o.y, AimAtTarget(o), 2.0f * level + 20.0f,
+            SpawnAt(o, kObjectSpellEye, o.x, o.y, AimSpellEyeAtTarget(o), 2.0f * level + 20.0f,
                     kEyeShotPart);
-            o.PlayCharacterSound(kOwnSoundEyeShot);
+            o.PlayCharacterSound(kOwnSoundSpellEyeShot);
             o.GotoPart(kEyeFiredPart);
             return false;
         }
     }
-    o.params[0] = AimAtTarget(o);
+    o.params[0] = AimSpellEyeAtTarget(o);
     if (o.counters[0] > 0) {
         ScaleBy(o, 0.97f);
         if (FadeOut(o, 10)) return false;
@@ -430,9 +430,9 @@ void UpdateTrains(Object& o) {
 
 constexpr OrvaneObject::Entry kOrvaneSpellGapObjects[] = {
     {kObjectPieceGap, kObjectPieceGap, EnterPieceGap, UpdatePieceGap},
-    {kObjectSpellLines, kObjectSpellLines, EnterLineGap, UpdateSpellLines},
+    {kObjectSpellLines, kObjectSpellLines, EnterSpellLineGap, UpdateSpellLines},
     {kObjectStoryPieceGap, kObjectStoryPieceGap, EnterPieceGap, UpdatePieceGap},
-    {kObjectStoryLineGap, kObjectStoryLineGap, EnterLineGap, UpdateSpellLines},
+    {kObjectStoryLineGap, kObjectStoryLineGap, EnterSpellLineGap, UpdateSpellLines},
     {kObjectSpellEye, kObjectSpellEye, EnterSpellEye, UpdateSpellEye},
     {kObjectTrains, kObjectTrains, EnterTrains, UpdateTrains},
 };

@@ -114,7 +114,7 @@ void DropLineGap(Orvane& t) {
     t.PlayCharacterSound(kOwnSoundGap);
     Spawn(t, kObjectSpellLines, x, y, kLayerFront, {0.0f, 0.0f, 0.0f});
 }
-void UpdateLines(Orvane& t) {
+void UpdateRainLines(Orvane& t) {
     if (!RainGoesOn(t, 1, 0, 8)) return;
     if (PartStarted(t, 1) && t.action == 607) {
         t.SetAction(kStand);
@@ -133,9 +133,9 @@ void UpdateLines(Orvane& t) {
 }
 
 constexpr Orvane::Entry kRainEntries[] = {
-    {606, 606, EnterRain, UpdateRain},  {607, 607, EnterRain, UpdateLines},
-    {608, 608, EnterRain, UpdateRain},  {656, 656, EnterRain, UpdateRain},
-    {657, 657, EnterRain, UpdateLines}, {658, 658, EnterRain, UpdateRain},
+    {606, 606, EnterRain, UpdateRain},      {607, 607, EnterRain, UpdateRainLines},
+    {608, 608, EnterRain, UpdateRain},      {656, 656, EnterRain, UpdateRain},
+    {657, 657, EnterRain, UpdateRainLines}, {658, 658, EnterRain, UpdateRain},
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace fighter_kit;
 using Object = OrvaneObject;
 
 // 710 -------------------------------------------------------------------------------------
-constexpr int kOwnSoundVolley = 2;
+constexpr int kOwnSoundRingVolley = 2;
 constexpr int kShotsARing = 12;
 constexpr std::int16_t kHoverFrames = 389;
 constexpr std::int16_t kHoverPart = 3;
@@ -34,7 +34,7 @@ void Ring(Orvane& t, std::int8_t facing, float part) {
 
 // One volley every 90, 72, 72 or 60 frames by difficulty, turning either way in turn, with a
 // pulsing second ring every third volley at difficulty 1 and every other one above.
-void Volleys(Orvane& t) {
+void RingVolleys(Orvane& t) {
     const int d = StoryCpuDifficulty();
     const std::int16_t every = ByDifficulty<std::int16_t>({90, 72, 72, 60});
     const std::int16_t volleys = StoryCounter(t, 2);
@@ -44,7 +44,7 @@ void Volleys(Orvane& t) {
         if (pulsing) {
             Ring(t, volleys % 4 == 0 ? t.facing : static_cast<std::int8_t>(-t.facing), 1.0f);
         }
-        t.PlayCharacterSound(kOwnSoundVolley);
+        t.PlayCharacterSound(kOwnSoundRingVolley);
         ++StoryCounter(t, 2);
     }
     ++StoryCounter(t, 1);
@@ -66,7 +66,7 @@ void UpdateRingAttack(Orvane& t) {
                 t.NextPart();
                 t.gravity = 0.15f;
             } else {
-                Volleys(t);
+                RingVolleys(t);
             }
         }
     } else if (t.part == kComeDownPart) {

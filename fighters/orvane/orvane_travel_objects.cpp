@@ -86,12 +86,12 @@ void UpdateSinkGap(Object& o) {
 }
 
 // 826 ---------------------------------------------------------------------------------
-constexpr float kHeadGap = 130.0f;
+constexpr float kTravelHeadGap = 130.0f;
 constexpr float kDropPivot = 135.0f;
 constexpr std::int16_t kDropPart = 9;
 constexpr std::int16_t kRisePart = 10;
 constexpr std::int16_t kFallPart = 11;
-constexpr float kSpin = -40.0f;
+constexpr float kTravelSpin = -40.0f;
 
 bool OwnerTravels(const Object& o) {
     return OwnerIn(o, 565, 566);
@@ -111,7 +111,7 @@ bool RunRisingDrop(Object& o) {
     o.y = owner.y + o.values[0];
     MaskOnTheFloor(o);
     o.values[0] = std::min(o.values[0] + 20.0f, -115.0f);
-    if (owner.hitStop == 0) o.rotationZ += kSpin;
+    if (owner.hitStop == 0) o.rotationZ += kTravelSpin;
     if (owner.action != 566) {
         Die(o);
         return false;
@@ -131,7 +131,7 @@ bool RunFallingDrop(Object& o) {
         o.mask->y = FloorUnder(o);
     }
     o.vy -= 0.5f;
-    o.rotationZ += kSpin;
+    o.rotationZ += kTravelSpin;
     return !DropStep(o, 1.0f);
 }
 
@@ -144,7 +144,7 @@ bool RunHeadGap(Object& o) {
         return false;
     }
     o.x = owner.x + owner.facing * owner.vx;
-    o.y = owner.y + kHeadGap + owner.vy;
+    o.y = owner.y + kTravelHeadGap + owner.vy;
     const bool under =
         (owner.action == 565 && owner.part == 1) || (owner.action == 566 && owner.frame == 0);
     if (under) {
@@ -220,7 +220,7 @@ void UpdateTravelGap(Object& o) {
 }
 
 // 827 ---------------------------------------------------------------------------------
-constexpr float kMarkerHeight = 228.0f;
+constexpr float kTravelMarkerHeight = 228.0f;
 
 void EnterMarker(Object& o) {
     EnsureParams(o, 4);
@@ -237,7 +237,7 @@ void UpdateMarker(Object& o) {
             return;
         }
         o.x = owner.warpMarkX[k - 1];
-        o.y = owner.warpMarkY[k - 1] + kMarkerHeight;
+        o.y = owner.warpMarkY[k - 1] + kTravelMarkerHeight;
     } else if (o.part == 3 && (owner.action == 571 || owner.action == 573) && owner.part == 0) {
         o.x = owner.x;
         o.y = owner.y;
@@ -278,7 +278,7 @@ void EnterTravelGap(OrvaneObject& o) {
         }
         o.values[0] = o.part == kDropPart ? -230.0f : -250.0f;
         PutMask(o, kObjectMaskFloor, o.x, owner.y, 10.0f, 2.0f, o.facing);
-        SpawnChildAt(o, o.action, o.x, o.y + kHeadGap, 0.0f, 0.0f, 0.0f);
+        SpawnChildAt(o, o.action, o.x, o.y + kTravelHeadGap, 0.0f, 0.0f, 0.0f);
     }
 }
 

@@ -23,7 +23,7 @@ constexpr std::int32_t kLongestFrame = 180;
 constexpr std::int32_t kLostEvenClash = 4;
 
 // The parts every shard shares.
-constexpr std::int16_t kFlight = 0;
+constexpr std::int16_t kShardFlight = 0;
 constexpr std::int16_t kFlash = 1;
 constexpr std::int16_t kDrift = 2;
 constexpr std::int16_t kFade = 3;
@@ -119,7 +119,7 @@ bool FlyAndBreak(Object& o, bool floorBreaks) {
 void EnterSpread(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
-    if (o.part == kFlight) {
+    if (o.part == kShardFlight) {
         EnterFlightShard(o);
     } else if (o.part == kFlash) {
         o.rotationZ = DrawF(360);
@@ -138,7 +138,7 @@ void EnterSpread(Object& o) {
 
 void UpdateSpread(Object& o) {
     if (Overpowered(o) || DiesOffStage(o)) return;
-    if (o.part == kFlight) {
+    if (o.part == kShardFlight) {
         if (OwnerHitCancel(o, 0, 3)) return;
         if (FlyAndBreak(o, true)) return;
         CommonTail(o);
@@ -156,7 +156,7 @@ constexpr float kPierceCrawl = 3.0f;
 void EnterPierce(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
-    if (o.part == kFlight) {
+    if (o.part == kShardFlight) {
         o.hitsLeft = 6;
         o.rotationZ = o.params[0];
     } else if (o.part == kFlash) {
@@ -196,7 +196,7 @@ void PierceTrail(Object& o) {
 
 void UpdatePierce(Object& o) {
     if (Overpowered(o) || DiesOffStage(o)) return;
-    if (o.part == kFlight) {
+    if (o.part == kShardFlight) {
         if (OwnerHitCancel(o, 2, 2)) return;
         HeadingVelocity(o);
         o.params[1] = std::min(kPierceTopSpeed, o.params[1] + 0.75f);
@@ -222,7 +222,7 @@ void UpdatePierce(Object& o) {
 void EnterBlock(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
-    if (o.part == kFlight) {
+    if (o.part == kShardFlight) {
         EnterFlightShard(o);
     } else if (o.part == kFlash) {
         o.rotationZ = DrawF(360);
@@ -245,7 +245,7 @@ void Shatter(Object& o) {
     Make(o, kObjectFallingBlock, 0.0f, 0.0f, kFlash);
     for (int i = 0; i < 5; ++i) {
         const float heading = 20.0f - o.params[0] - 10.0f * i + DrawF(8) - 4.0f;
-        Make(o, kObjectFallingBlock, heading, DrawF(6) + 17.5f, kFlight);
+        Make(o, kObjectFallingBlock, heading, DrawF(6) + 17.5f, kShardFlight);
     }
     for (int i = 0; i < 12; ++i) {
         const float heading = 30.0f * i + DrawF(8) - 4.0f;
@@ -264,7 +264,7 @@ void Shatter(Object& o) {
 void UpdateBlock(Object& o) {
     if (Overpowered(o) || DiesOffStage(o)) return;
     switch (o.part) {
-        case kFlight:
+        case kShardFlight:
             if (OwnerHitCancel(o, 0, 3)) return;
             if (FlyAndBreak(o, false)) return;
             CommonTail(o);

@@ -20,7 +20,7 @@ using Object = OstlinObject;
 constexpr int kSoundBreak = 1;
 constexpr std::int32_t kLostEvenClash = 4;
 
-constexpr std::int16_t kFlight = 0;
+constexpr std::int16_t kShotFlight = 0;
 constexpr std::int16_t kSparkle = 1;
 constexpr std::int16_t kSparkleB = 2;
 constexpr std::int16_t kBlast = 3;
@@ -50,7 +50,7 @@ void EnterShot(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
     switch (o.part) {
-        case kFlight:
+        case kShotFlight:
             o.hitsLeft = 3;
             HeadingVelocity(o);
             break;
@@ -100,7 +100,7 @@ void FlyShot(Object& o) {
 
 void UpdateShot(Object& o) {
     switch (o.part) {
-        case kFlight:
+        case kShotFlight:
             FlyShot(o);
             return;
         case kSparkle:
@@ -124,7 +124,7 @@ void EnterOrb(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
     switch (o.part) {
-        case kFlight:
+        case kShotFlight:
             HeadingVelocity(o);
             break;
         case kSparkle:
@@ -206,7 +206,7 @@ void RunSeed(Object& o) {
 
 void UpdateOrb(Object& o) {
     switch (o.part) {
-        case kFlight:
+        case kShotFlight:
             FlyOrb(o);
             return;
         case kSparkle:

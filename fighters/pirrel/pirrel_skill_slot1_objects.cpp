@@ -106,7 +106,7 @@ bool Strikes(const Object& o) {
     return o.action == kObjectBeamFan;
 }
 
-void EnterBeamFan(Object& o) {
+void EnterBeamFanObject(Object& o) {
     EnsureParams(o, 3);
     if (Strikes(o)) o.skillSlot = kFanIndex;
     o.rotationZ = o.params[0];
@@ -310,8 +310,8 @@ void UpdateRollingDisc(Object& o) {
 
 constexpr Object::Entry kSkillSlot1ObjectsEntries[] = {
     {kObjectLance, kObjectLance, EnterLance, UpdateLance},
-    {kObjectBeamFan, kObjectBeamFan, EnterBeamFan, UpdateBeamFan},
-    {kObjectStoryBeamFan, kObjectStoryBeamFan, EnterBeamFan, UpdateBeamFan},
+    {kObjectBeamFan, kObjectBeamFan, EnterBeamFanObject, UpdateBeamFan},
+    {kObjectStoryBeamFan, kObjectStoryBeamFan, EnterBeamFanObject, UpdateBeamFan},
     {kObjectRollingDisc, kObjectRollingDisc, EnterRollingDisc, UpdateRollingDisc},
 };
 

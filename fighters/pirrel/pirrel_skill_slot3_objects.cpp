@@ -143,7 +143,7 @@ void FireVolleyShot(Object& o, float up, float tilt) {
 }
 
 // The volley fires every third frame from `first`; a lower level cuts it to frame `last`.
-void Volley(Object& o, int first, float up, float tilt, int cutAtLevel0) {
+void SpreadVolley(Object& o, int first, float up, float tilt, int cutAtLevel0) {
     const int shot = o.frame - first;
     if (shot >= 0 && shot % 3 == 0 && shot <= 18) FireVolleyShot(o, up, tilt);
     const int level = GunnerLevel(o);
@@ -168,8 +168,8 @@ void FireAimedShot(Object& o, float lowest, float highest, float ahead, float up
 // The tail's firing on the first tick of the frames named.
 void GunnerFires(Object& o) {
     if (o.frameTimer != 0) return;
-    if (o.part == 1) Volley(o, 2, 106.0f, 0.0f, 12);
-    if (o.part == 3) Volley(o, 4, 100.0f, 30.0f, 14);
+    if (o.part == 1) SpreadVolley(o, 2, 106.0f, 0.0f, 12);
+    if (o.part == 3) SpreadVolley(o, 4, 100.0f, 30.0f, 14);
     if (o.part == 4 && o.frame == 4) FireAimedShot(o, -10.0f, 10.0f, 72.0f, 95.0f);
     if (o.part == 6 && o.frame == 4) FireAimedShot(o, 20.0f, 50.0f, 64.0f, 105.0f);
 }

@@ -32,10 +32,10 @@ bool InAir(std::int16_t action) {
 }
 
 // 520, 521 ----------------------------------------------------------------------------
-constexpr std::int8_t kLanceIndex = 1;
+constexpr std::int8_t kLanceSkillIndex = 1;
 
 void EnterLance(Pirrel& t) {
-    EnterSlot1(t, kLanceIndex, SkillMotion::kStop);
+    EnterSlot1(t, kLanceSkillIndex, SkillMotion::kStop);
 }
 
 // B cuts frame 6 to 5 ticks from level 1 and fires at 0:8; C cuts frame 2 to 6 ticks from
@@ -52,13 +52,13 @@ constexpr LanceForm kLanceC = {2, 6, 2, 4, 20.0f, 145.0f, -25.0f, -0.5f, 4, 30};
 
 void UpdateLance(Pirrel& t) {
     const LanceForm& f = t.action == 520 ? kLanceB : kLanceC;
-    BeginSkillUpdate(t, true, kLanceIndex);
+    BeginSkillUpdate(t, true, kLanceSkillIndex);
     if (StepSkill(t, kStand)) return;
     if (PartStarted(t, 4)) {
         t.SetAction(kStand);
         return;
     }
-    const int level = SkillLevel(t, kLanceIndex);
+    const int level = SkillLevel(t, kLanceSkillIndex);
     if (t.part == 0 && t.frame == f.cutFrame && level >= f.cutLevel && t.frameTimer >= f.cutTicks) {
         t.NextFrame();
         return;
@@ -73,11 +73,11 @@ void UpdateLance(Pirrel& t) {
 }
 
 // 525-528 -----------------------------------------------------------------------------
-constexpr std::int8_t kFanIndex = 5;
+constexpr std::int8_t kFanSkillIndex = 5;
 
 // The air forms nearly stop where they are and hang without gravity.
 void EnterAirFan(Pirrel& t) {
-    EnterSkillFrame(t, kFanIndex, SkillMotion::kTenth);
+    EnterSkillFrame(t, kFanSkillIndex, SkillMotion::kTenth);
     t.holdFlag() = 1;
     t.momentumFlag = 0;
     t.gravity = 0.0f;
@@ -105,9 +105,9 @@ void StrikeWithFan(Pirrel& t) {
 void UpdateFan(Pirrel& t) {
     const bool air = InAir(t.action);
     const bool c = CButtonFan(t.action);
-    const int level = SkillLevel(t, kFanIndex);
+    const int level = SkillLevel(t, kFanSkillIndex);
     const float up = air ? 140.0f : 110.0f;
-    BeginSkillUpdate(t, !air, kFanIndex);
+    BeginSkillUpdate(t, !air, kFanSkillIndex);
     ReleaseClearsHold(t, SkillButton(t.action));
     WidenFan(t, c ? 0.25f : 0.125f);
     if (air) {
@@ -258,7 +258,7 @@ constexpr Pirrel::Entry kSkillsSlot1Entries[] = {
 namespace pirrel {
 
 void EnterBeamFan(Pirrel& t) {
-    EnterSlot1(t, kFanIndex, SkillMotion::kStop);
+    EnterSlot1(t, kFanSkillIndex, SkillMotion::kStop);
     t.actionValues[0] = 0.0f;
     t.actionCounter() = 0;
     t.actionCounters[1] = 0;

@@ -75,25 +75,25 @@ void UpdateField(Pirrel& t) {
 }
 
 // 550, 551 ----------------------------------------------------------------------------
-constexpr std::int8_t kOrbIndex = 10;
+constexpr std::int8_t kOrbSkillIndex = 10;
 constexpr std::int16_t kGrazeTicks = 2;
 
 void EnterOrb(Pirrel& t) {
     EnterSlot2(t);
     t.actionCounters[3] = 0;
-    if (SkillLevel(t, kOrbIndex) == 4) {
+    if (SkillLevel(t, kOrbSkillIndex) == 4) {
         t.grazeTimer = kGrazeTicks;
         t.actionCounters[3] = 1;
     }
 }
 
 void UpdateOrb(Pirrel& t) {
-    BeginSkillUpdate(t, true, kOrbIndex);
+    BeginSkillUpdate(t, true, kOrbSkillIndex);
     if (t.actionCounters[3] != 0 && t.part == 0) t.grazeTimer = kGrazeTicks;
     if (t.part == 1 && FrameFresh(t)) t.hitResult = 1;
     if (StepSkill(t, kStand)) return;
     const bool b = t.action == 550;
-    if (b && FrameStarted(t, 0, 3) && SkillLevel(t, kOrbIndex) >= 2) {
+    if (b && FrameStarted(t, 0, 3) && SkillLevel(t, kOrbSkillIndex) >= 2) {
         t.NextFrame();
         return;
     }

@@ -15,8 +15,8 @@ namespace {
 using namespace fighter_kit;
 using namespace pirrel;
 
-constexpr int kSoundDisc = 12;
-constexpr int kSoundLance = 57;
+constexpr int kSoundSpellDisc = 12;
+constexpr int kSoundSpellLance = 57;
 constexpr int kSoundShield = 50;
 constexpr int kSoundLastShield = 51;
 constexpr int kSoundOrbs = 55;
@@ -101,7 +101,7 @@ void UpdateDiscStream(Pirrel& t) {
     if (t.part == 1 && t.partTicks % 10 == 0 && t.actionCounter() < 10) {
         const float part = t.actionCounter() == 9 ? 3.0f : 0.0f;
         SpawnAt(t, kObjectDiscStream, 60.0f, 100.0f, {0.0f, 25.0f, part});
-        t.PlayCharacterSound(kSoundDisc);
+        t.PlayCharacterSound(kSoundSpellDisc);
         ++t.actionCounter();
     }
     if (HoldExceeded(t, 1, 119) || StepEndsSpell(t)) return;
@@ -119,7 +119,7 @@ void UpdateLanceSpell(Pirrel& t) {
     }
     if (FrameStarted(t, 0, 2)) DeclareSpell(t, {28.0f, 57.0f}, DeclareOrder::kFreezeFirst);
     if (FrameStarted(t, 0, 4)) {
-        t.PlayCharacterSound(kSoundLance);
+        t.PlayCharacterSound(kSoundSpellLance);
         SpawnAt(t, kObjectSpellLance, 20.0f, 145.0f, {-35.0f, 0.0f, 0.0f});
     }
     if (t.part == 1 && t.partTicks >= 90) t.NextPart();

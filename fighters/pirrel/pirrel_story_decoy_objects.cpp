@@ -20,7 +20,7 @@ using namespace pirrel;
 using Object = PirrelObject;
 
 constexpr std::int16_t kLeap = 1;
-constexpr std::int16_t kFall = 3;
+constexpr std::int16_t kDecoyFall = 3;
 constexpr std::int16_t kTurn = 5;
 constexpr std::int16_t kLanding = 10;
 constexpr std::int16_t kLanded = 11;
@@ -97,7 +97,7 @@ bool Leap(Object& o) {
         o.vx = std::max(1.0f, o.vx - 0.25f);
         o.vy -= 0.4f;
         if (o.vy < -3.0f) {
-            o.GotoPart(kFall);
+            o.GotoPart(kDecoyFall);
             return false;
         }
         DismissWithOwner(o);
@@ -181,8 +181,8 @@ void UpdateDecoy(Object& o) {
         case kLeap:
             goesOn = Leap(o);
             break;
-        case kFall:
-        case kFall + 1:
+        case kDecoyFall:
+        case kDecoyFall + 1:
             goesOn = Fall(o);
             break;
         case kFiringFall:

@@ -51,7 +51,7 @@ void ClearStopCount(Pirrel& t) {
     t.actionCounter() = 0;
 }
 
-void UpdateDash(Pirrel& t) {
+void StepStoryDash(Pirrel& t) {
     UpdateStoryDash(t);
 }
 
@@ -105,7 +105,7 @@ constexpr Pirrel::Entry kStoryMovesEntries[] = {
     {704, 704, EnterStoryFall, nullptr},
     {705, 705, EnterWalkForward, nullptr},
     {706, 706, EnterWalkBack, nullptr},
-    {707, 707, Stop, UpdateDash},
+    {707, 707, Stop, StepStoryDash},
     {708, 708, EnterHopBack, UpdateHopBack},
     {709, 709, ClearStopCount, nullptr},
     {795, 795, nullptr, UpdateDropIn},

@@ -18,7 +18,7 @@ constexpr int kFlying = 0;
 constexpr int kField = 1;
 constexpr int kFastSpark = 2;
 constexpr int kSlowSpark = 3;
-constexpr float kFall = 0.85f;
+constexpr float kBombFall = 0.85f;
 constexpr int kSoundBurst = 3;
 
 void EnterBomb(Object& o) {
@@ -61,7 +61,7 @@ void BurstOpen(Object& o) {
 bool Fly(Object& o) {
     if (DiesWithOwnerHit(o, 4, 5)) return false;
     o.rotationZ += 12.0f;
-    o.vy -= kFall;
+    o.vy -= kBombFall;
     if (o.x > 1380.0f || o.x < -100.0f) {
         Die(o);
         return false;

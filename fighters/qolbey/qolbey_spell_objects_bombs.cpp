@@ -23,7 +23,7 @@ constexpr int kExplosionFade = 2;
 constexpr int kGlowPart = 3;
 constexpr int kSparkPart = 4;
 constexpr int kVoiceBurst = 38;
-constexpr float kFall = 0.75f;
+constexpr float kSpellBombFall = 0.75f;
 constexpr int kSparks = 8;
 
 void EnterBomb(Object& o) {
@@ -65,7 +65,7 @@ void EnterBomb(Object& o) {
 // False when the bomb burst or left the stage this frame.
 bool Fly(Object& o) {
     o.rotationZ += o.values[0];
-    o.vy -= kFall;
+    o.vy -= kSpellBombFall;
     Move(o);
     if (o.y <= FloorUnder(o)) {
         Spawn(o, kObjectBombRow, o.x, FloorUnder(o), o.facing, 1, DrawF(15) + 10.0f, 0.0f,

@@ -21,11 +21,11 @@ constexpr std::int16_t kVolleyDelay = 45;
 constexpr std::int16_t kOrbDelay = 60;
 constexpr std::int16_t kRangedVolleyShots = 5;
 
-struct Point {
+struct Offset {
     float dx, dy;  // ahead along the facing, up
 };
 
-Point At(const Tavren& t, Point p) {
+Offset At(const Tavren& t, Offset p) {
     return {t.x + p.dx * t.facing, t.y + p.dy};
 }
 
@@ -43,8 +43,8 @@ struct RangedVolley {
     float aimMin, aimMax;
     float poseMin, poseMax;
     std::int32_t aimTime;
-    Point charge;
-    Point muzzle;
+    Offset charge;
+    Offset muzzle;
 };
 
 constexpr RangedVolley kVolley400 = {false, -35, 35, -30, 30, 15, {65, 55}, {114, 96}};
@@ -108,7 +108,7 @@ void FireRangedVolley(Tavren& t, const RangedVolley& v) {
         t.hitResult = 1;
         if (t.actionTimer() == 0) t.ConsumeSpirit(kShotCost, kVolleyDelay);
         t.GainCardGauge(10);
-        const Point muzzle = At(t, v.muzzle);
+        const Offset muzzle = At(t, v.muzzle);
         if (!t.holdFlag()) {
             const float angle = t.aimAngle() + 5.0f * static_cast<float>(t.actionTimer() - 2);
             Spawn(t, kObjectShot, muzzle.dx, muzzle.dy, kLayerFront, {angle, 15.0f, 0.0f});
@@ -151,7 +151,7 @@ void UpdateVolley(Tavren& t, const RangedVolley& v) {
     }
     if (PartStarted(t, 1) && t.holdFlag()) {
         t.GotoPart(4);
-        const Point charge = At(t, v.charge);
+        const Offset charge = At(t, v.charge);
         Effect(t, kEffectCharge, charge.dx, charge.dy);
     }
     if (PartStarted(t, 2) || PartStarted(t, 6)) {
@@ -229,10 +229,10 @@ struct Orb {
     // The falling frames: part 0 after frame `fall0`, part 2 after frame `fall2`.
     std::int16_t fall0, fall2;
     std::int16_t chargeFrame;
-    Point charge;
+    Offset charge;
     std::int16_t shotFrame;
     std::int16_t chargedShotFrame;  // of part 2
-    Point muzzle;
+    Offset muzzle;
 };
 
 constexpr Orb kOrb410 = {410, false, 0, 0, 6, {67, 57}, 8, 2, {48, 100}};
@@ -255,7 +255,7 @@ void FireOrb(Tavren& t, const Orb& o, float charged) {
     t.ConsumeSpirit(kShotCost, kOrbDelay);
     t.hitResult = 1;
     t.GainCardGauge(50);
-    const Point muzzle = At(t, o.muzzle);
+    const Offset muzzle = At(t, o.muzzle);
     Spawn(t, kObjectOrb, muzzle.dx, muzzle.dy, kLayerFront, {heading, 10.0f, 1.0f, charged});
 }
 
@@ -286,7 +286,7 @@ void UpdateRangedOrb(Tavren& t, const Orb& o) {
         return;
     }
     if (FrameStarted(t, 0, o.chargeFrame) && t.holdFlag()) {
-        const Point charge = At(t, o.charge);
+        const Offset charge = At(t, o.charge);
         Effect(t, kEffectCharge, charge.dx, charge.dy);
         t.GotoPart(1);
         return;

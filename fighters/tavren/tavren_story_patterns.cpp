@@ -17,7 +17,7 @@ using namespace fighter_kit;
 constexpr int kVoiceLeapShot = 3;
 constexpr int kPatternVoiceFan = 4;
 constexpr int kVoiceBarrage = 8;
-constexpr int kSpellBackdrop = 2;
+constexpr int kStoryPatternBackdrop = 2;
 
 // A point `distance` out along the heading `a` from the emission point, where the x offset
 // uses the sine as the y offset does (the shots leave on a slant).
@@ -202,7 +202,7 @@ void UpdateBarrage(Tavren& t) {
 constexpr std::int16_t kDeclareFrame = 7;
 
 void DeclarePattern(Tavren& t) {
-    StartStoryPhase(t, kSpellBackdrop);
+    StartStoryPhase(t, kStoryPatternBackdrop);
 }
 
 void UpdateDeclaration(Tavren& t) {

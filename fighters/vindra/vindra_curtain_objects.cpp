@@ -14,7 +14,7 @@ using Object = VindraObject;
 
 constexpr std::int16_t kCurtainTrail = 3;
 constexpr std::int16_t kHover = 1;
-constexpr std::int16_t kFlight = 2;
+constexpr std::int16_t kCurtainFlight = 2;
 constexpr std::int16_t kFlightOver = 3;
 constexpr std::int16_t kCurtainDropped = 4;
 constexpr std::int16_t kCurtainFirst = 545;
@@ -47,7 +47,7 @@ bool CurtainHangsThenFlies(Object& o) {
         Die(o);
         return false;
     }
-    if (o.frame == kFlight && o.frameTimer == 0) {
+    if (o.frame == kCurtainFlight && o.frameTimer == 0) {
         o.AttachRibbonTrail(kObjectBladeRibbon, 4.0f, 10, 2, 2);
         const float params[3] = {o.Param(0), 0.0f, static_cast<float>(kCurtainTrail)};
         o.CreateChildObject(o.action, o.x, o.y, o.facing, kLayerBehind, params, 3);
@@ -72,14 +72,14 @@ bool CurtainHangsThenFlies(Object& o) {
 
 void UpdateCurtainKnife(Object& o) {
     if (o.part == kCurtainTrail) {
-        if (FollowParentAhead(o, kFlight)) StepOrDie(o);
+        if (FollowParentAhead(o, kCurtainFlight)) StepOrDie(o);
         return;
     }
     if (o.hitResult == kHitOverpoweredInClash) {
         Die(o);
         return;
     }
-    if (o.frame <= kFlight && !CurtainHangsThenFlies(o)) return;
+    if (o.frame <= kCurtainFlight && !CurtainHangsThenFlies(o)) return;
     if (o.frame == kCurtainDropped) {
         o.rotationZ -= 30.0f;
         o.vy -= 0.5f;

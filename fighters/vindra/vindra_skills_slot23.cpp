@@ -18,7 +18,7 @@ namespace {
 using namespace vindra;
 using namespace fighter_kit;
 
-constexpr int kOwnSoundFan = 12;
+constexpr int kOwnSoundFanThrow = 12;
 constexpr int kOwnSoundPass = 13;
 
 // 540-543: the knife fan, eight knives thrown from a circle behind the fighter, faster at
@@ -68,7 +68,7 @@ void ThrowCurving(Vindra& t) {
         SpawnOnCircle(t, kObjectCurvingKnife, -100.0f, 100.0f, 100.0f, curving.angles[i],
                       {curving.angles[i], 25.0f, 0.0f, curving.turns[i]});
     }
-    t.PlayCharacterSound(kOwnSoundFan);
+    t.PlayCharacterSound(kOwnSoundFanThrow);
 }
 
 void ThrowFan(Vindra& t) {
@@ -87,10 +87,10 @@ void ThrowFan(Vindra& t) {
         SpawnOnCircle(t, kObjectFanKnife, -100.0f, 100.0f, 200.0f, angles[i],
                       {angles[i], speedUp * kFanSpeeds[i], 0.0f});
     }
-    t.PlayCharacterSound(kOwnSoundFan);
+    t.PlayCharacterSound(kOwnSoundFanThrow);
 }
 
-void UpdateGroundFan(Vindra& t) {
+void UpdateGroundFanThrow(Vindra& t) {
     BeginSkillUpdate(t, true, ThrowCard(t.action));
     if (StepSkill(t)) return;
     if (Reached(t, 1)) {
@@ -101,7 +101,7 @@ void UpdateGroundFan(Vindra& t) {
 }
 
 // The air forms hang while they throw, then fall; landing in part 0 recovers in part 1.
-void UpdateAirFan(Vindra& t) {
+void UpdateAirFanThrow(Vindra& t) {
     if (t.part == 1 && t.FollowFloor()) return;
     t.vy -= t.gravity;
     if (t.part == 0 && LandIn(t, 1)) {
@@ -447,10 +447,10 @@ constexpr Vindra::Entry kSkillsSlot23[] = {
     {kSkillDash, kSkillDash, EnterDash, UpdateDash},
     {kSkillShadowDash, kSkillShadowDash, EnterDash, UpdateShadowDash},
     {565, 568, EnterCounter, UpdateCounter},
-    {540, 541, EnterFan, UpdateGroundFan},
-    {542, 543, EnterAirFan, UpdateAirFan},
-    {550, 551, EnterFan, UpdateGroundFan},
-    {552, 553, EnterAirFan, UpdateAirFan},
+    {540, 541, EnterFan, UpdateGroundFanThrow},
+    {542, 543, EnterAirFan, UpdateAirFanThrow},
+    {550, 551, EnterFan, UpdateGroundFanThrow},
+    {552, 553, EnterAirFan, UpdateAirFanThrow},
     {545, 546, EnterCurtain, UpdateCurtain},
     {547, 548, EnterAirCurtain, UpdateAirCurtain},
     {560, 563, EnterPass, UpdatePass},

@@ -26,10 +26,10 @@ void UpdateRingSpellKnife(Object& o) {
 // bounces off the view's edges and the floor line, re-armed and flashing at each bounce;
 // then it flies off. Part 1 follows it; parts 2 and 3 are flashes.
 constexpr std::int16_t kRicochetFollower = 1;
-constexpr std::int16_t kBounceFlash = 2;
+constexpr std::int16_t kSpellKnifeBounceFlash = 2;
 constexpr std::int16_t kThrowFlash = 3;
 constexpr std::int32_t kRicochetFrames = 151;
-constexpr int kOwnSoundRicochet = 56;
+constexpr int kOwnSoundSpellKnifeRicochet = 56;
 
 void EnterRicochetKnife(Object& o) {
     o.hitsLeft = 1;
@@ -39,7 +39,7 @@ void EnterRicochetKnife(Object& o) {
         const float follower[3] = {o.Param(0), 0.0f, static_cast<float>(kRicochetFollower)};
         o.CreateChildObject(o.action, o.x, o.y, o.facing, kLayerBehind, follower, 3);
         o.SetVelocityPolar(o.Param(0), o.Param(1));
-    } else if (o.part == kBounceFlash) {
+    } else if (o.part == kSpellKnifeBounceFlash) {
         const float flash[3] = {0.0f, 0.0f, static_cast<float>(kThrowFlash)};
         o.CreateObject(o.action, o.x, o.y, o.facing, kLayerFront, flash, 3);
     }
@@ -54,9 +54,9 @@ bool EdgeAhead(const Object& o) {
 }
 
 void Ricochet(Object& o) {
-    const float flash[4] = {0.0f, 0.0f, static_cast<float>(kBounceFlash), 0.0f};
+    const float flash[4] = {0.0f, 0.0f, static_cast<float>(kSpellKnifeBounceFlash), 0.0f};
     o.CreateObject(o.action, o.x, o.y, o.facing, kLayerFront, flash, 4);
-    o.Owner().PlayCharacterSound(kOwnSoundRicochet);
+    o.Owner().PlayCharacterSound(kOwnSoundSpellKnifeRicochet);
     o.hitResult = 0;
     o.hitsLeft = 1;
     const BattleCamera& camera = GetBattleCamera();
@@ -80,8 +80,9 @@ void UpdateRicochetKnife(Object& o) {
         if (FollowParentAhead(o, 0)) StepOrDie(o);
         return;
     }
-    if (o.part == kBounceFlash || o.part == kThrowFlash) {
-        const bool lasts = o.part == kBounceFlash ? Flash(o, -0.01f, 20) : Flash(o, 0.1f, 30);
+    if (o.part == kSpellKnifeBounceFlash || o.part == kThrowFlash) {
+        const bool lasts =
+            o.part == kSpellKnifeBounceFlash ? Flash(o, -0.01f, 20) : Flash(o, 0.1f, 30);
         if (lasts) StepOrDie(o);
         return;
     }

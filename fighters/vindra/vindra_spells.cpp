@@ -54,7 +54,7 @@ void UpdateSlow(Vindra& t) {
 // blades every 4 frames (607 its knives every 2) for 91 frames, then falls (parts 2 and 3) into the
 // landing (part 4). 602 is untouchable by strikes for the first 12 frames of the rise and throws
 // pairs of 852; 605 throws 855s, one of them a flank blade from 640 behind.
-constexpr int kOwnSoundVolley = 54;
+constexpr int kOwnSoundSpellVolley = 54;
 constexpr DeclarePoint kDeclareRising = {30.0f, 85.0f};
 constexpr std::int16_t kVolleyRise = 1;
 constexpr std::int16_t kVolleyLanding = 4;
@@ -70,7 +70,7 @@ struct RisingVolley {
 void ThrowVolleyPair(Vindra& t) {
     SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 0.0f});
     SpawnAt(t, kObjectVolleySlash, 60.0f, 130.0f, {0.0f, 0.0f, 1.0f});
-    t.PlayCharacterSound(kOwnSoundVolley);
+    t.PlayCharacterSound(kOwnSoundSpellVolley);
 }
 
 void ThrowFlankVolley(Vindra& t) {
@@ -78,7 +78,7 @@ void ThrowFlankVolley(Vindra& t) {
     const float flankY = t.y + 300.0f - static_cast<float>(RandomInt(400));
     Spawn(t, kObjectFlankSlash, t.x - 640.0f * t.facing, flankY, kLayerFront, {0.0f, 0.0f, 1.0f});
     SpawnAt(t, kObjectFlankSlash, 60.0f, 130.0f, {0.0f, 0.0f, 2.0f});
-    t.PlayCharacterSound(kOwnSoundVolley);
+    t.PlayCharacterSound(kOwnSoundSpellVolley);
 }
 
 // 607: a knife 857 every 2 frames from the circle of 200 around a point behind the

@@ -16,7 +16,7 @@ using Object = VindraObject;
 constexpr std::int16_t kFastKnife = 1;
 constexpr std::int16_t kFirstTrailPart = 2;
 constexpr std::int16_t kTumbleFrame = 2;
-constexpr float kAreaBottom = -160.0f;
+constexpr float kSprayAreaBottom = -160.0f;
 
 void EnterSprayKnife(Object& o) {
     o.hitsLeft = 1;
@@ -72,7 +72,7 @@ void UpdateSprayKnife(Object& o) {
         return;
     }
     Move(o);
-    if (!InsideStageArea(o, kAreaBottom)) {
+    if (!InsideStageArea(o, kSprayAreaBottom)) {
         Die(o);
         return;
     }

@@ -15,7 +15,7 @@ using Object = VindraObject;
 constexpr std::int16_t kVolleySpell = 602;
 constexpr std::int16_t kBladePart = 1;
 constexpr std::int32_t kBladeLife = 15;
-constexpr float kBladeSpeed = 20.0f;
+constexpr float kVolleyBladeSpeed = 20.0f;
 
 constexpr std::int16_t kFlankVolleySpell = 605;
 constexpr std::int16_t kFlankBladePart = 1;
@@ -41,7 +41,7 @@ void EnterVolleySlash(Object& o) {
         o.vx = DrawF(12);
     } else if (o.part == kBladePart) {
         o.hitsLeft = 1;
-        o.SetVelocityPolar(DrawF(90) - 45.0f, kBladeSpeed);
+        o.SetVelocityPolar(DrawF(90) - 45.0f, kVolleyBladeSpeed);
     }
 }
 

@@ -71,7 +71,7 @@ void FireStrike(Zandow& t, const StrikeForm& form) {
     PaySkill(t, kOwnSoundStrike);
 }
 
-void EnterStrike(Zandow& t) {
+void EnterSkillStrike(Zandow& t) {
     EnterGroundSkill(t, 4);
     t.holdFlag() = 1;
 }
@@ -121,7 +121,7 @@ void UpdateEdgeWave(Zandow& t) {
 
 constexpr Zandow::Entry kZandowSlot0Entries[] = {
     {500, 501, EnterWave, UpdateWave},
-    {505, 506, EnterStrike, UpdateStrike},
+    {505, 506, EnterSkillStrike, UpdateStrike},
     {507, 508, EnterAirStrike, UpdateAirStrike},
     {510, 511, EnterEdgeWave, UpdateEdgeWave},
 };

@@ -112,7 +112,7 @@ namespace roll {
 constexpr std::int16_t kRoll = 1;
 constexpr std::int16_t kFinish = 2;
 constexpr std::int16_t kHopBack = 3;
-constexpr std::int16_t kLanding = 4;
+constexpr std::int16_t kRollLanding = 4;
 constexpr std::int16_t kFirstFollowUp = 5;
 constexpr std::int16_t kFirstHop = 6;
 constexpr std::int16_t kSecondFollowUp = 7;
@@ -133,7 +133,7 @@ void JumpToPart(Zandow& t, std::int16_t part) {
     t.hitResult = 0;
     t.hitsLeft = 1;
 }
-void Roll(Zandow& t) {
+void RollAlong(Zandow& t) {
     t.vx = std::min(roll::kTopSpeed, t.vx + t.motionAux);
     if (t.partTicks % 2 == 0) ThrowDebris(t, kObjectRollDebris, 90, 45, 5.0f, 1.0f);
     const bool connected = t.hitResult == 1 || t.hitResult == 7 || t.hitResult == 2;
@@ -164,7 +164,7 @@ void RunRollPart(Zandow& t) {
             if (t.frame >= 7) t.vx = std::min(0.0f, t.vx + t.motionAux);
             break;
         case roll::kRoll:
-            Roll(t);
+            RollAlong(t);
             break;
         case roll::kFinish:
         case roll::kFirstFollowUp:
@@ -174,11 +174,11 @@ void RunRollPart(Zandow& t) {
             }
             break;
         case roll::kHopBack:
-            HopFrame(t, roll::kLanding);
+            HopFrame(t, roll::kRollLanding);
             break;
         case roll::kFirstHop:
         case roll::kSecondHop:
-            HopFrame(t, roll::kLanding);
+            HopFrame(t, roll::kRollLanding);
             break;
         default:
             break;
@@ -208,11 +208,11 @@ void RollPartBegun(Zandow& t) {
 // The animation entered the part on its own: the landing and the second follow-up reached
 // in the air fall; the landing played out stands.
 bool EnteredPartEnds(Zandow& t, std::int16_t from) {
-    if (t.part == roll::kLanding || t.part == roll::kSecondFollowUp) {
+    if (t.part == roll::kRollLanding || t.part == roll::kSecondFollowUp) {
         t.SetAction(kFall);
         return true;
     }
-    if (t.part == roll::kFirstFollowUp && from == roll::kLanding) {
+    if (t.part == roll::kFirstFollowUp && from == roll::kRollLanding) {
         t.SetAction(kStand);
         t.StopMotion();
         return true;
@@ -221,7 +221,7 @@ bool EnteredPartEnds(Zandow& t, std::int16_t from) {
 }
 void UpdateRoll(Zandow& t) {
     t.skillSlot = 9;
-    if (t.part == roll::kLanding) t.FollowFloor();
+    if (t.part == roll::kRollLanding) t.FollowFloor();
     const std::int16_t before = t.part;
     RunRollPart(t);
     if (t.part != before) RollPartBegun(t);

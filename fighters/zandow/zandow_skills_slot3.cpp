@@ -15,7 +15,7 @@ using namespace fighter_kit;
 using namespace zandow;
 
 constexpr std::int16_t kObjectFanShot = 825;
-constexpr int kOwnSoundShot = 14;
+constexpr int kOwnSoundSkillShot = 14;
 constexpr int kOwnSoundBurst = 21;
 constexpr int kOwnSoundShard = 9;
 constexpr int kOwnSoundSpike = 29;
@@ -50,7 +50,7 @@ void EnterFan(Zandow& t) {
     t.holdFlag() = 1;
 }
 void FireFanShot(Zandow& t, float heading) {
-    t.PlayCharacterSound(kOwnSoundShot);
+    t.PlayCharacterSound(kOwnSoundSkillShot);
     Spawn(t, kObjectFanShot, t.x + 90.0f * t.facing, t.y + 180.0f, kLayerFront,
           {heading, 7.0f, 0.0f});
 }
@@ -101,7 +101,7 @@ void RunMines(Zandow& t) {
     std::int16_t& n = t.actionCounters[2];
     if (ticks % 5 == 0 && n < (t.part == 0 ? 1 : 2)) {
         const float heading = t.part == 0 ? -60.0f * n : 45.0f - 90.0f * n;
-        t.PlayCharacterSound(kOwnSoundShot);
+        t.PlayCharacterSound(kOwnSoundSkillShot);
         Spawn(t, kObjectMine, t.x + 90.0f * t.facing, t.y + 180.0f, kLayerFront,
               {heading, 7.0f, 0.0f});
         ++n;

@@ -18,7 +18,7 @@ namespace {
 using namespace fighter_kit;
 using namespace zandow;
 
-constexpr int kOwnSoundRoll = 50;
+constexpr int kOwnSoundBodyRoll = 50;
 constexpr int kOwnSoundGrab = 51;
 constexpr int kOwnSoundSlam = 52;
 constexpr int kOwnSoundOrbs = 55;
@@ -34,7 +34,7 @@ namespace charge {
 constexpr std::int16_t kRun = 1;
 constexpr std::int16_t kBrake = 2;
 constexpr std::int16_t kHop = 3;
-constexpr std::int16_t kLanding = 4;
+constexpr std::int16_t kBodyLanding = 4;
 }  // namespace charge
 
 // What differs between the two charges.
@@ -114,7 +114,7 @@ void RunChargePart(Zandow& t, const Charge& c) {
             }
             break;
         case charge::kHop:
-            HopFrame(t, charge::kLanding);
+            HopFrame(t, charge::kBodyLanding);
             break;
         default:
             break;
@@ -122,7 +122,8 @@ void RunChargePart(Zandow& t, const Charge& c) {
 }
 
 bool ChargeFollowsFloor(const Zandow& t) {
-    return (t.part == 0 && t.frame >= 10) || t.part == charge::kRun || t.part == charge::kLanding;
+    return (t.part == 0 && t.frame >= 10) || t.part == charge::kRun ||
+           t.part == charge::kBodyLanding;
 }
 
 void UpdateCharge(Zandow& t) {
@@ -144,7 +145,7 @@ void UpdateCharge(Zandow& t) {
     if (t.action == 600 && FrameStarted(t, 0, 11)) {
         t.vx = 5.0f;
         t.motionAux = 1.0f;
-        t.PlayCharacterSound(kOwnSoundRoll);
+        t.PlayCharacterSound(kOwnSoundBodyRoll);
     }
 }
 

@@ -21,8 +21,8 @@ constexpr int kSoundLanding = 30;
 constexpr int kSoundLaunch = 31;
 constexpr int kOwnSoundScatter = 1;
 constexpr int kOwnSoundConverge = 12;
-constexpr int kOwnSoundSwap = 13;
-constexpr int kOwnSoundBurst = 18;
+constexpr int kOwnSoundStorySwap = 13;
+constexpr int kOwnSoundStoryBurst = 18;
 constexpr int kOwnSoundRockfall = 19;
 constexpr int kOwnSoundRockCalled = 53;
 constexpr int kDeclarationBackdrop = 2;
@@ -88,7 +88,7 @@ void UpdateRingBurst(Zandow& t) {
     if (t.actionCounters[0] >= 1) ++t.actionCounters[1];
     if (StepEndsIn(t, kStoryStand)) return;
     if (!AtFrame(t, 10)) return;
-    t.PlayCharacterSound(kOwnSoundBurst);
+    t.PlayCharacterSound(kOwnSoundStoryBurst);
     t.actionCounters[0] = 1;
     const float x = t.x + 112.0f * t.facing;
     const float lastAngle = ThrowRing(t, x, t.y, 8, 40, 13.0f);
@@ -184,7 +184,7 @@ void UpdateStorySwap(Zandow& t) {
     }
     if (PartStarted(t, 2)) {
         SwapPlaces(t, kObjectSwapMarker);
-        t.PlayCharacterSound(kOwnSoundSwap);
+        t.PlayCharacterSound(kOwnSoundStorySwap);
         t.actionCounters[4] = 1;
     }
     if (FrameStarted(t, 4, 1)) t.gravity = 0.5f;

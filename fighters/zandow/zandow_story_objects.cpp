@@ -208,7 +208,7 @@ void EnterRockfall(Object& o) {
     }
 }
 
-bool RunOpening(Object& o) {
+bool RunStoryOpening(Object& o) {
     if (o.values[0] == 0.0f) return !FadeOut(o, 10);
     o.scaleX = (1.0f - o.values[0]) * 2.0f;
     o.values[0] *= 0.75f;
@@ -265,7 +265,7 @@ bool RunRockfallPart(Object& o) {
             if (o.partTicks == 15) Here(o, kObjectRockfall, kLayerFront, 0.0f, 0.0f, 1.0f);
             return o.partTicks < 15 || !FadeOut(o, 10);
         case 1:
-            return RunOpening(o);
+            return RunStoryOpening(o);
         case 2:
         case 3:
             return RunField(o);
