@@ -24,6 +24,19 @@ set(VELMORA_UNITY_SOLO
   "^tests/tools/render_tool_test.cpp$" "^tests/data/select_screen_data_test.cpp$"
   "^devtools/net/duel_identifier.cpp$" "^app/network_session.cpp$"
   "^app/protocol_session.cpp$" "^tests/net/select_network_test.cpp$")
+# Folders compiled as one batch whatever their size: a fighter folder parses the fighter kit
+# (most of a batch's compile time) once instead of once per eight files. Their file-local
+# names are unique in the whole folder; a fighter's folders join once the fighter is done,
+# so one being written keeps its small batches.
+set(VELMORA_UNITY_WHOLE_FOLDERS
+  fighters/common fighters/dovrak fighters/halmet fighters/heltor fighters/jaspet
+  fighters/kestal fighters/morvath fighters/orvane fighters/pirrel fighters/qolbey
+  fighters/zandow
+  tests/fighters/common tests/fighters/conformance tests/fighters/dovrak
+  tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
+  tests/fighters/morvath tests/fighters/orvane tests/fighters/ostlin tests/fighters/pirrel
+  tests/fighters/qolbey tests/fighters/tavren tests/fighters/vindra tests/fighters/zandow)
+
 function(velmora_unity_sources out target)
   set(sources ${ARGN})
   if(NOT VELMORA_UNITY)
@@ -57,8 +70,14 @@ function(velmora_unity_sources out target)
       get_filename_component(dir ${source} DIRECTORY)
     endif()
     list(LENGTH batch size)
-    if(size GREATER 0 AND (last OR NOT dir STREQUAL batch_dir
-                           OR size EQUAL VELMORA_UNITY_BATCH))
+    set(full FALSE)
+    if(size EQUAL VELMORA_UNITY_BATCH)
+      file(RELATIVE_PATH batch_folder ${PROJECT_SOURCE_DIR} ${batch_dir})
+      if(NOT batch_folder IN_LIST VELMORA_UNITY_WHOLE_FOLDERS)
+        set(full TRUE)
+      endif()
+    endif()
+    if(size GREATER 0 AND (last OR NOT dir STREQUAL batch_dir OR full))
       if(size EQUAL 1)
         list(APPEND result ${batch})
       else()
