@@ -15,6 +15,12 @@ struct ActionIdRange {
     std::int16_t last = 0;
 };
 
+// A spell whose declaration freezes the opponent for other than the usual 40 frames.
+struct SpellDeclareFreeze {
+    std::int16_t spell = 0;
+    std::int16_t frames = 0;
+};
+
 // Whether a module's action table (or its objects' table) has an entry for an id.
 using ModuleTableLookup = bool (*)(std::int16_t id);
 
@@ -62,6 +68,9 @@ struct FighterDescriptor {
     // these unbuilt, so a spell left out of the action table fails instead of being passed
     // over, and a spell built since leaves this list.
     std::span<const std::int16_t> unbuiltSpells;
+    // The spells of that table whose declaration freezes the opponent longer or shorter
+    // than the usual 40 frames (fighter_kit::kDeclareFreeze), with their own freeze.
+    std::span<const SpellDeclareFreeze> declareFreezes = {};
     // The story's boss: never a player's choice (the character select's rosters leave it
     // out) and no CPU play of its own (its CPU slot never attacks; it fights through its
     // story program), so it has no CPU matches.

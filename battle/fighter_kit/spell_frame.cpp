@@ -11,7 +11,6 @@ namespace fighter_kit {
 
 namespace {
 
-constexpr std::int16_t kDeclareFreeze = 40;
 constexpr std::int32_t kCardNameFrames = 60;
 using common_action::kEffectDeclare;
 using common_action::kSoundDeclare;
@@ -26,16 +25,16 @@ void SpendSpellCard(CharacterEx& t) {
 
 namespace {
 
-void AnnounceAt(CharacterEx& t, WorldPoint at) {
-    t.FreezeOpponent(kDeclareFreeze);
+void AnnounceAt(CharacterEx& t, WorldPoint at, std::int16_t freeze = kDeclareFreeze) {
+    t.FreezeOpponent(freeze);
     PlayCommonSound(kSoundDeclare);
     Effect(t, kEffectDeclare, at.x, at.y);
 }
 
 }  // namespace
 
-void AnnounceSpell(CharacterEx& t, DeclarePoint at) {
-    AnnounceAt(t, {t.x + at.ahead * t.facing, t.y + at.up});
+void AnnounceSpell(CharacterEx& t, DeclarePoint at, std::int16_t freeze) {
+    AnnounceAt(t, {t.x + at.ahead * t.facing, t.y + at.up}, freeze);
 }
 
 void AnnounceSpellAtHand(CharacterEx& t) {
@@ -53,12 +52,12 @@ void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop) {
     t.ShowSpellBackground(backdrop.picture, backdrop.frames);
 }
 
-void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order) {
+void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order, std::int16_t freeze) {
     if (order == DeclareOrder::kCardFirst) {
         SpendSpellCard(t);
-        AnnounceSpell(t, at);
+        AnnounceSpell(t, at, freeze);
     } else {
-        AnnounceSpell(t, at);
+        AnnounceSpell(t, at, freeze);
         SpendSpellCard(t);
     }
 }

@@ -15,6 +15,9 @@ struct SpellBackdrop {
     std::int16_t frames;
 };
 
+// How long a declaration freezes the opponent unless the spell says otherwise.
+inline constexpr std::int16_t kDeclareFreeze = 40;
+
 // The declaration's point (where effect 115 shows): ahead along the facing and up.
 struct DeclarePoint {
     float ahead;
@@ -33,13 +36,14 @@ void EnterSpellFrame(CharacterEx& t);
 // The fighter's backdrop for its frames; every spell step starts with it.
 void ShowSpellBackdrop(CharacterEx& t, const SpellBackdrop& backdrop);
 // Spends the front card at its own cost (its name shown 60 frames), tells the weather,
-// freezes the opponent 40 frames, plays shared sound 23 and shows effect 115.
-void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order);
+// freezes the opponent `freeze` frames, plays shared sound 23 and shows effect 115.
+void DeclareSpell(CharacterEx& t, DeclarePoint at, DeclareOrder order,
+                  std::int16_t freeze = kDeclareFreeze);
 // The declaration's two halves, for spells that spend the card on one frame and announce it
 // on a later one: the card spent with the weather told and the forecast moved on; the
-// opponent frozen 40 frames, shared sound 23 and effect 115.
+// opponent frozen `freeze` frames, shared sound 23 and effect 115.
 void SpendSpellCard(CharacterEx& t);
-void AnnounceSpell(CharacterEx& t, DeclarePoint at);
+void AnnounceSpell(CharacterEx& t, DeclarePoint at, std::int16_t freeze = kDeclareFreeze);
 // The announcement with its effect at the frame's hand (the effect point of the frame shown).
 void AnnounceSpellAtHand(CharacterEx& t);
 // The declaration in the freeze-first order with its effect at the frame's hand (the effect

@@ -147,6 +147,23 @@ TEST_F(SpellFrameKitTest, TheSplitDeclarationSpendsOnceAndAnnouncesApart) {
     SetBattleEffects(nullptr);
 }
 
+// A spell may freeze the opponent longer than the usual 40 frames; in either order the
+// card is still spent once.
+TEST_F(SpellFrameKitTest, ADeclarationMayFreezeForItsOwnLength) {
+    for (const DeclareOrder order : {DeclareOrder::kFreezeFirst, DeclareOrder::kCardFirst}) {
+        fighter_->hand = {{kSpellCard, 1, {}}, {kNextCard, 1, {}}};
+        fighter_->handCount = 2;
+        fighter_->usedCards.clear();
+        fighter_->freezePending = 0;
+        DeclareSpell(*fighter_, {3.0f, 120.0f}, order, 60);
+        EXPECT_EQ(fighter_->freezePending, 60);
+        EXPECT_EQ(fighter_->usedCards, std::deque<std::uint16_t>{kSpellCard});
+    }
+    fighter_->freezePending = 0;
+    AnnounceSpell(*fighter_, {0.0f, 0.0f}, 60);
+    EXPECT_EQ(fighter_->freezePending, 60);
+}
+
 TEST_F(SpellFrameKitTest, AHoldEndsItsPartPastOrAtItsLimit) {
     struct Case {
         const char* name;

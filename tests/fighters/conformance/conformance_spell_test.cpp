@@ -1,20 +1,29 @@
 // The declaration every spell card shares, for each built spell of a module's spell-card
 // table played from its card (on the floor, and its air action from the air): the card is
-// spent once, the opponent frozen 40 frames, the declaration sound played once, the spell
-// ends, and the backdrop it shows is the module's.
+// spent once, the opponent frozen 40 frames (or the spell's own freeze the descriptor names),
+// the declaration sound played once, the spell ends, and the backdrop it shows is the
+// module's.
 #include <algorithm>
 
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/fighter_kit/spell_frame.h"
 #include "conformance_bench.h"
 #include "support/spell_card_bench.h"
 
 namespace {
 namespace conformance_spell_test_local {
 
-constexpr std::int16_t kOpponentFreeze = 40;
 constexpr float kAirHeight = 300.0f;
 
-class SpellDeclaration : public SpellCardBench<FighterConformance> {};
+class SpellDeclaration : public SpellCardBench<FighterConformance> {
+  protected:
+    std::int16_t FreezeOf(std::int16_t spell) const {
+        for (const SpellDeclareFreeze& own : Module().declareFreezes) {
+            if (own.spell == spell) return own.frames;
+        }
+        return fighter_kit::kDeclareFreeze;
+    }
+};
 
 TEST_P(SpellDeclaration, EachBuiltSpellPlayedFromItsCardDeclaresOnce) {
     ASSERT_FALSE(Module().spellCards.empty()) << "the descriptor names no spell cards";
@@ -39,7 +48,7 @@ TEST_P(SpellDeclaration, EachBuiltSpellPlayedFromItsCardDeclaresOnce) {
             ++played;
             EXPECT_EQ(run.spends, 1);
             EXPECT_EQ(fighter->hand.front().cardId, kSpareCard) << "the front card is spent";
-            EXPECT_EQ(run.freezeAtDeclare, kOpponentFreeze);
+            EXPECT_EQ(run.freezeAtDeclare, FreezeOf(spell));
             EXPECT_EQ(run.declareSounds, 1);
             EXPECT_NE(run.endAction, spell) << "the spell never ended";
             if (run.framesWithBackdrop > 0) {
@@ -48,6 +57,18 @@ TEST_P(SpellDeclaration, EachBuiltSpellPlayedFromItsCardDeclaresOnce) {
         }
     }
     EXPECT_GT(played, 0) << "no spell of the table is built";
+}
+
+// A spell given its own freeze is a spell of the module's card table.
+TEST_P(SpellDeclaration, EachOwnFreezeNamesASpellOfTheTable) {
+    for (const SpellDeclareFreeze& own : Module().declareFreezes) {
+        SCOPED_TRACE(testing::Message() << "spell " << own.spell);
+        EXPECT_TRUE(
+            std::ranges::any_of(Module().spellCards, [&own](const fighter_kit::SpellCardRow& row) {
+                return row.ground == own.spell || row.air == own.spell;
+            }));
+        EXPECT_GT(own.frames, 0);
+    }
 }
 
 VELMORA_CONFORMANCE_SUITE(SpellDeclaration);
