@@ -27,13 +27,21 @@ int PatternGroup(const CharacterEx& fighter, const StoryArmourTable& table) {
     return group < groups ? group : -1;
 }
 
+void ApplyBaseSettings(CharacterEx& fighter, const StoryArmourBase& base) {
+    fighter.armourTimer = kNoGuardFrames;
+    fighter.defenseFactor = base.defenseFactor;
+    fighter.damageTakenFactor = base.breakWeight;
+    fighter.staggerFactor = 0.0f;
+    fighter.moduleCounter = kStoryShowsKnockedOut;
+}
+
 void ApplyGroupSettings(CharacterEx& fighter, const StoryArmourGroup& group) {
     fighter.armourTimer = kNoGuardFrames;
-    fighter.defenseFactor = group.defenseFactor;
     fighter.staggerFactor = 0.0f;
     fighter.moduleCounter = kStoryShowsRunning;
     const std::int16_t word = fighter.characterFrame ? fighter.characterFrame->frameParams[2] : 0;
     const int column = std::clamp<int>(word, 0, StoryArmourGroup::kPhaseWordCount - 1);
+    fighter.defenseFactor = group.DefenseFor(column);
     fighter.damageTakenFactor = group.breakWeights[column];
     if (group.marksPhaseWordFrames && (word == 1 || word == 2)) {
         fighter.moduleCounter = kStoryShowsMarkedFrame;
@@ -88,6 +96,7 @@ void CountDownBreak(CharacterEx& fighter, const StoryArmourTable& table) {
 
 void UpdateStoryArmour(CharacterEx& fighter, const StoryArmourTable& table) {
     if (!fighter.IsStoryOpponent()) return;
+    if (table.base.armoured) ApplyBaseSettings(fighter, table.base);
     const int group = PatternGroup(fighter, table);
     if (group >= 0) ApplyGroupSettings(fighter, table.groups[group]);
     if (fighter.storyPhase() == kStoryPhaseRunning) {

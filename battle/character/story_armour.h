@@ -16,6 +16,22 @@ struct StoryArmourGroup {
     // A phase break of this group opens the 300-frame unarmoured window (a last group may
     // break without one).
     bool opensBreakWindow = true;
+    // A phase word's own damage factor in place of defenseFactor, where it is above 0 (a
+    // group whose marked frames take more damage instead of weighing more).
+    float phaseWordDefense[kPhaseWordCount] = {};
+
+    // The damage factor on a frame of phase word column `column` (0-2).
+    float DefenseFor(int column) const {
+        return phaseWordDefense[column] > 0.0f ? phaseWordDefense[column] : defenseFactor;
+    }
+};
+
+// The armour of every frame of a story opponent before its group's, for a module that armours
+// cards outside its groups (and an empty hand) too: no guard, no stagger, nothing shown.
+struct StoryArmourBase {
+    bool armoured = false;
+    float defenseFactor = 0.25f;
+    float breakWeight = 1.0f;
 };
 
 // The storyAiVars words a break's end clears: all six, or all but the frame roll.
@@ -31,6 +47,7 @@ struct StoryArmourTable {
     int groupCount = 0;
     std::uint8_t clearedAiWords = kStoryAiWordsBesideFrameRoll;
     bool gaugeAfterBreak = true;
+    StoryArmourBase base = {};
 };
 
 // The story opponent's armour for one frame (only for a story-driven fighter): the pattern

@@ -4,6 +4,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/character_ex.h"
+#include "battle/character/story_armour.h"
 #include "support/fighter_test_bench.h"
 #include "support/shared_fighter_patterns.h"
 
@@ -55,6 +56,19 @@ class StoryArmourBench : public Fixture {
         this->fighter->armourTimer = 0;
         this->fighter->UpdateAction();
         EXPECT_EQ(this->fighter->armourTimer, 0);
+    }
+
+    // A card outside the groups under a table's base armour: no guard, no stagger, the
+    // base's factors and nothing shown.
+    void CheckBaseArmour(std::uint16_t card, const StoryArmourBase& base) {
+        Running(card);
+        this->fighter->armourTimer = 0;
+        this->fighter->UpdateAction();
+        EXPECT_EQ(this->fighter->armourTimer, 2) << card;
+        EXPECT_FLOAT_EQ(this->fighter->defenseFactor, base.defenseFactor) << card;
+        EXPECT_FLOAT_EQ(this->fighter->damageTakenFactor, base.breakWeight) << card;
+        EXPECT_FLOAT_EQ(this->fighter->staggerFactor, 0.0f) << card;
+        EXPECT_EQ(this->fighter->moduleCounter, kStoryShowsKnockedOut) << card;
     }
 
     // Running `card`, damage one short of full breaks nothing; full damage starts the break

@@ -90,6 +90,45 @@ TEST_F(StoryArmourTest, CardsPastTheGroupsArmourNothingAndAGroupMayMarkNoFrames)
     EXPECT_EQ(fighter->moduleCounter, 1);
 }
 
+// A table with a base armours every card, the ones past its groups and an empty hand
+// included, showing nothing; a group may give its marked frames a damage factor of their own.
+TEST_F(StoryArmourTest, ABaseArmoursEveryCardAndMarkedFramesMayTakeMoreDamage) {
+    table.base = {true, 0.25f, 2.0f};
+    table.groups[0].defenseFactor = 0.1f;
+    table.groups[0].phaseWordDefense[1] = 0.2f;
+    table.groups[0].phaseWordDefense[2] = 0.3f;
+    struct Case {
+        std::uint16_t card;
+        std::int16_t word;
+        float defense;
+        float weight;
+        std::int16_t shown;
+    };
+    const Case cases[] = {{1, 0, 0.1f, 2.0f, 1},
+                          {2, 1, 0.2f, 3.5f, 3},
+                          {3, 2, 0.3f, 5.0f, 3},
+                          {4, 2, 0.25f, 7.0f, 3},
+                          {12, 1, 0.25f, 2.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.card << " " << c.word);
+        Unarmoured();
+        Hold(c.card);
+        frame.frameParams[2] = c.word;
+        UpdateStoryArmour(*fighter, table);
+        EXPECT_EQ(fighter->armourTimer, 2);
+        EXPECT_FLOAT_EQ(fighter->defenseFactor, c.defense);
+        EXPECT_FLOAT_EQ(fighter->staggerFactor, 0.0f);
+        EXPECT_FLOAT_EQ(fighter->damageTakenFactor, c.weight);
+        EXPECT_EQ(fighter->moduleCounter, c.shown);
+    }
+    Unarmoured();
+    fighter->hand.clear();
+    fighter->handCount = 0;
+    UpdateStoryArmour(*fighter, table);
+    EXPECT_EQ(fighter->armourTimer, 2) << "an empty hand";
+    EXPECT_FLOAT_EQ(fighter->defenseFactor, 0.25f);
+}
+
 // The break: at a break total of the maximum health the fighter turns, falls into 149 and
 // stays unarmoured for the 300-frame window; then the story words the table names restart
 // (the step at 1) and, where the table says so, the break gauge 1201 comes back.

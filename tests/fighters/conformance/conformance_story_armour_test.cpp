@@ -1,7 +1,7 @@
 // The story opponent's armour of every module as its descriptor's table gives it: each
 // pattern group weighs damage by the frame's phase word, a card outside the groups is not
-// armoured, full damage breaks the phase, and the break's end clears the table's story
-// words and brings the break gauge back when the table says so.
+// armoured (or has the table's base armour), full damage breaks the phase, and the break's end
+// clears the table's story words and brings the break gauge back when the table says so.
 #include "battle/object/common_object_ids.h"
 #include "conformance_bench.h"
 #include "support/story_armour_bench.h"
@@ -27,10 +27,15 @@ TEST_P(StoryArmour, EachPatternGroupWeighsDamageByThePhaseWord) {
             const bool marked = word != 0 && settings.marksPhaseWordFrames;
             CheckPhaseWeight({card, word, settings.breakWeights[word],
                               marked ? kStoryShowsMarkedFrame : kStoryShowsRunning});
-            EXPECT_FLOAT_EQ(fighter->defenseFactor, settings.defenseFactor) << card;
+            EXPECT_FLOAT_EQ(fighter->defenseFactor, settings.DefenseFor(word)) << card;
         }
     }
-    CheckUnarmoured(static_cast<std::uint16_t>(table->groupCount * kCardsPerGroup));
+    const auto outside = static_cast<std::uint16_t>(table->groupCount * kCardsPerGroup);
+    if (table->base.armoured) {
+        CheckBaseArmour(outside, table->base);
+    } else {
+        CheckUnarmoured(outside);
+    }
 }
 
 TEST_P(StoryArmour, TheBreakComesAtFullDamageAndItsEndClearsTheTablesWords) {
