@@ -1,20 +1,8 @@
 #include "fighters/orvane/orvane_object_steps.h"
 
 #include "battle/object/actions/object_program_kit.h"
-#include "effects/mask_sprite.h"
 
 namespace orvane {
-
-void PutMask(AttackObject& on, std::int16_t picture, float x, float y, float scaleX, float scaleY,
-             std::int8_t facing) {
-    on.CreateMaskSprite(picture);
-    if (!on.mask) return;
-    on.mask->x = x;
-    on.mask->y = y;
-    on.mask->scaleX = scaleX;
-    on.mask->scaleY = scaleY;
-    on.mask->facing = facing;
-}
 
 void HeadingMotion(OrvaneObject& o) {
     o.SetVelocityPolar(o.params[0], o.params[1]);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "fighters/orvane/orvane.h"
 #include "fighters/orvane/orvane_ids.h"
 #include "fighters/orvane/orvane_object.h"
@@ -14,9 +15,7 @@ inline constexpr std::uint32_t kRedGreen = 0x00FFFF00u;
 // The HitResult of an object that survived a clash with a projectile.
 inline constexpr std::int32_t kClashSurvived = 8;
 
-// A mask cut from `picture` on `on` (the object or its owner) at (x, y), scaled, facing.
-void PutMask(AttackObject& on, std::int16_t picture, float x, float y, float scaleX, float scaleY,
-             std::int8_t facing);
+using object_kit::PutMask;
 // Velocity from the heading p0 and the speed p1.
 void HeadingMotion(OrvaneObject& o);
 // A new object of the owner's at (x, y) with the object's facing, layer 1 unless given.

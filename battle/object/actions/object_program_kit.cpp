@@ -4,6 +4,7 @@
 #include "battle/character/clamp_wide.h"
 #include "battle/floor_table.h"
 #include "effects/effect_draws.h"
+#include "effects/mask_sprite.h"
 #include "engine/core/cos_table.h"
 
 namespace object_kit {
@@ -114,6 +115,17 @@ CharacterObject* SpawnChild(CharacterObjectExBase& object, std::int16_t action, 
                             std::int8_t facing, std::int8_t layer, float p0, float p1, float p2) {
     const float params[3] = {p0, p1, p2};
     return object.CreateChildObject(action, x, y, facing, layer, params, 3);
+}
+
+void PutMask(AttackObject& on, std::int16_t picture, float x, float y, float scaleX, float scaleY,
+             std::int8_t facing) {
+    on.CreateMaskSprite(picture);
+    if (!on.mask) return;
+    on.mask->x = x;
+    on.mask->y = y;
+    on.mask->scaleX = scaleX;
+    on.mask->scaleY = scaleY;
+    on.mask->facing = facing;
 }
 
 void RunDriftParticle(CharacterObjectExBase& object) {

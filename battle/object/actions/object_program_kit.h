@@ -85,6 +85,11 @@ CharacterObject* SpawnChild(CharacterObjectExBase& object, std::int16_t action, 
 // grow, spin down, slow down along the heading `params`[0]. False when it faded away.
 bool Swirl(CharacterObjectExBase& object, std::int32_t fadeOutStep);
 
+// A mask cut from the first frame of `picture` on `on` (an object or a fighter), placed at
+// (x, y), scaled and facing; nothing when the pattern lacks the picture.
+void PutMask(AttackObject& on, std::int16_t picture, float x, float y, float scaleX, float scaleY,
+             std::int8_t facing);
+
 // A module's frame of the drift particle 980: the framework's program; then only the
 // particles animate, because the emitter (part 0) ages itself.
 void RunDriftParticle(CharacterObjectExBase& object);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "battle/pattern/character_pattern_reader.h"
 #include "devtools/battle/character_pattern_writer.h"
 #include "effects/mask_sprite.h"
@@ -261,6 +262,22 @@ TEST(AttackObject, MaskShowsTheFirstFrameOfTheAction) {
     EXPECT_EQ(object.mask->rotation, 0.0f);
     object.CreateMaskSprite(3);  // replaces the mask
     object.ReleaseMaskSprite();
+    EXPECT_EQ(object.mask, nullptr);
+}
+
+TEST(AttackObject, PutMaskPlacesScalesAndTurnsTheMask) {
+    Fixture data;
+    TestObject object;
+    object.sequenceMap = &data.map;
+    object_kit::PutMask(object, 3, 120.0f, 45.0f, 20.0f, 10.0f, -1);
+    ASSERT_NE(object.mask, nullptr);
+    EXPECT_EQ(object.mask->x, 120.0f);
+    EXPECT_EQ(object.mask->y, 45.0f);
+    EXPECT_EQ(object.mask->scaleX, 20.0f);
+    EXPECT_EQ(object.mask->scaleY, 10.0f);
+    EXPECT_EQ(object.mask->facing, -1);
+    object.ReleaseMaskSprite();
+    object_kit::PutMask(object, 77, 0.0f, 0.0f, 1.0f, 1.0f, 1);  // not in the pattern
     EXPECT_EQ(object.mask, nullptr);
 }
 
