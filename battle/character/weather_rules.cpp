@@ -162,6 +162,15 @@ constexpr std::array<WeatherRule, 21> kRules = {
     CardDrain, CrushGuards,   TopSkillLevels,   nullptr,    Reshuffle,    HoldDistance, Stagger,
     ComboHeal, nullptr,       AlwaysCounterHit, Altitude,   GroundBounce, nullptr,      nullptr};
 
+// Weather 18 holds a raised floor for this fighter.
+bool WeatherFloorRaised(const CharacterEx& f) {
+    if (f.weatherFloorActive) return true;
+    return std::any_of(std::begin(f.weatherFloorHeights), std::end(f.weatherFloorHeights),
+                       [](auto height) { return height != 0; }) ||
+           std::any_of(std::begin(f.weatherFloorTimers), std::end(f.weatherFloorTimers),
+                       [](auto timer) { return timer != 0; });
+}
+
 }  // namespace
 
 void ApplyWeatherRule(CharacterEx& fighter, std::int32_t weather) {
@@ -180,7 +189,9 @@ void ClearOtherWeatherState(CharacterEx& f, std::int32_t weather) {
         f.weatherHealActive = 0;
         f.weatherHealBonus = 0;
     }
-    if (weather != kFloorWeather) {
+    // The floor is flattened once, as the weather's raised floor ends: flattened every
+    // frame, it would wipe out every frame the floor a fighter's own objects raise.
+    if (weather != kFloorWeather && WeatherFloorRaised(f)) {
         f.weatherFloorActive = 0;
         std::fill(std::begin(f.weatherFloorHeights), std::end(f.weatherFloorHeights), 0);
         std::fill(std::begin(f.weatherFloorTimers), std::end(f.weatherFloorTimers), 0);

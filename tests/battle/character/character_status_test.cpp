@@ -232,6 +232,17 @@ TEST_F(StatusTest, LeavingWeatherEighteenFlattensTheFloor) {
     EXPECT_EQ(fighter->weatherFloorHeights[2], 0);
 }
 
+// Outside weather 18, with no raised floor of its own to flatten, the status step leaves the
+// floor as fighter code raised it (a story stage's floor segments hold it every frame).
+TEST_F(StatusTest, AFloorRaisedOutsideWeatherEighteenStays) {
+    SetFloorHeight(300.0f, 500.0f, 80.0f);
+    for (const std::int32_t weather : {0, 21}) {
+        fighter->weather = weather;
+        fighter->UpdateStatus();
+        EXPECT_FLOAT_EQ(FloorHeightAt(400.0f), 80.0f) << weather;
+    }
+}
+
 TEST_F(StatusTest, WeatherRushRunsTheWeatherDown) {
     GetWeatherGlobals().ActiveWeather = 4;
     GetWeatherGlobals().WeatherTimer = 7;
