@@ -88,6 +88,7 @@ const Luddra::ActionTable& Luddra::Actions() {
         SystemCardActions(),    MassSpellActions(),   FarGrabActions(),
         GroundSpellActions(),   AirSpinActions(),     GiantModeActions(),
         TripleSlamActions(),    DanceActions(),       UnstartedSpellActions(),
-        StoryEntranceActions(), StoryVortexActions(), StoryRockWaveActions()};
+        StoryEntranceActions(), StoryVortexActions(), StoryRockWaveActions(),
+        StoryGiantActions()};
     return table;
 }

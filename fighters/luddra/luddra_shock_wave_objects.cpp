@@ -1,13 +1,14 @@
 // The shock wave 855 of giant mode (spell card 205, and the story's giant blows): a burst
 // (0), bouncing (1) and flying (2) debris, the wave rolling along the floor that may hit
 // once a frame (3) and its dust (4), an emitter of blasts (5) with its blasts (6), flashes
-// (7) and embers (8).
+// (7) and embers (8); and the story giant's debris 920, its burst and flying debris.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/luddra/luddra.h"
 #include "fighters/luddra/luddra_ids.h"
 #include "fighters/luddra/luddra_object.h"
 #include "fighters/luddra/luddra_object_steps.h"
+#include "fighters/luddra/luddra_story.h"
 
 namespace {
 namespace shock_wave_objects_local {
@@ -33,6 +34,11 @@ constexpr float kWaveRightEnd = 1480.0f;
 constexpr float kWaveLeftEnd = -200.0f;
 constexpr std::int32_t kEmitEvery = 5;
 
+void EnterFlyingDebris(Object& o) {
+    o.rotationZ = Roll(360);
+    o.values[0] = Roll(10) - 5.0f;
+}
+
 void EnterShockWave(Object& o) {
     EnsureParams(o, 4);
     GotoStartPart(o);
@@ -47,8 +53,7 @@ void EnterShockWave(Object& o) {
             break;
         }
         case kFlyingDebris:
-            o.rotationZ = Roll(360);
-            o.values[0] = Roll(10) - 5.0f;
+            EnterFlyingDebris(o);
             break;
         case kWave:
             o.hitsLeft = 1;
@@ -196,8 +201,23 @@ void UpdateShockWave(Object& o) {
     StepOrDie(o);
 }
 
+// The story giant's debris 920: the burst (0) and the flying debris (2) of the shock wave;
+// any other part only plays.
+void EnterStoryDebris(Object& o) {
+    EnsureParams(o, 4);
+    GotoStartPart(o);
+    if (o.part == kFlyingDebris) EnterFlyingDebris(o);
+}
+
+void UpdateStoryDebris(Object& o) {
+    if (EndedByResult(o)) return;
+    if ((o.part == kBurst || o.part == kFlyingDebris) && !ShockWavePart(o)) return;
+    StepOrDie(o);
+}
+
 constexpr Object::Entry kShockWaveEntries[] = {
     {kObjectShockWave, kObjectShockWave, EnterShockWave, UpdateShockWave},
+    {kObjectStoryDebris, kObjectStoryDebris, EnterStoryDebris, UpdateStoryDebris},
 };
 
 }  // namespace shock_wave_objects_local

@@ -1,12 +1,15 @@
 // Luddra::UpdateStoryAI: the story opponent's program. It presses nothing; the front pattern
 // card chooses what it does, each pattern opening with the declaration 770 (once a card).
 // Patterns 0-3 alternate the drawing vortex 710 and the spraying vortex 711 with jumps
-// toward the middle, 4-7 the rock wave 720 with jumps; 248-255 hand the fighter to the CPU
-// program. The other patterns stand.
+// toward the middle, 4-7 the rock wave 720 with jumps, 8-11 steer the giant 730; 248-255 hand the
+// fighter to the CPU program. The other patterns stand.
+#include <cmath>
+
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/luddra/luddra.h"
+#include "fighters/luddra/luddra_giant_steps.h"
 #include "fighters/luddra/luddra_ids.h"
 #include "fighters/luddra/luddra_story.h"
 
@@ -18,6 +21,7 @@ using namespace luddra;
 
 constexpr std::uint16_t kVortexPatternLast = 3;
 constexpr std::uint16_t kRockWavePatternLast = 7;
+constexpr std::uint16_t kGiantPatternLast = 11;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
 constexpr std::int32_t kOpaque = 255;
@@ -104,6 +108,93 @@ void RunRockWavePattern(Luddra& t) {
     t.aiStep() = 1;
 }
 
+// Patterns 8-11, the giant's steps (the AI step): 2 chooses from the stance between a walk
+// and a jump at the opponent, 3 walks until the AI timer runs out, 4 waits for the jump to
+// land, 5 strikes (C at an opponent high up and near, else A) and goes back to 2.
+enum GiantStep : std::int16_t {
+    kGiantChoose = 2,
+    kGiantWalking = 3,
+    kGiantJumping = 4,
+    kGiantStriking = 5,
+};
+constexpr float kHighOpponent = 200.0f;
+constexpr float kNearOpponent = 350.0f;
+
+bool InGiantPart(Luddra& t, std::int16_t part) {
+    return t.action == kStoryGiant && t.part == part;
+}
+
+void GiantJump(Luddra& t) {
+    t.GotoPart(kGiantJumpCrouch);
+    t.hitResult = 0;
+    t.hitsLeft = 1;
+    t.aiStep() = kGiantJumping;
+}
+
+void GiantWalk(Luddra& t) {
+    t.GotoPart(kGiantWalk);
+    t.aiStep() = kGiantWalking;
+    t.aiTimer() = static_cast<std::int16_t>(Roll(60) + 60.0f);
+}
+
+void GiantStrike(Luddra& t) {
+    t.FaceOpponent();
+    const Character* opponent = t.target;
+    const bool highAndNear =
+        opponent && opponent->y >= kHighOpponent && std::abs(opponent->x - t.x) <= kNearOpponent;
+    const bool strikeHigh = highAndNear && Roll(100) <= 80.0f;
+    t.GotoPart(strikeHigh ? kGiantAttackC : kGiantAttackA);
+    t.aiStep() = kGiantChoose;
+    t.StopMotion();
+}
+
+void RunGiantPattern(Luddra& t) {
+    if (t.aiStep() <= 1) {
+        if (!StoryIdle(t)) return;
+        if (t.aiStep() == 0) {
+            DeclareStoryCardOnce(t, kStoryDeclaration);
+            return;
+        }
+        t.FaceOpponent();
+        t.SetAction(kStoryGiant);
+        t.aiStep() = kGiantChoose;
+        return;
+    }
+    switch (t.aiStep()) {
+        case kGiantChoose:
+            if (!OpponentStanding(t) || !InGiantPart(t, kGiantStance) || t.aiTimer() > 0) return;
+            t.FaceOpponent();
+            if (Roll(100) < 50.0f) {
+                GiantWalk(t);
+            } else {
+                GiantJump(t);
+            }
+            return;
+        case kGiantWalking:
+            if (t.aiTimer() > 0 || !InGiantPart(t, kGiantWalk)) return;
+            t.FaceOpponent();
+            t.GotoPart(kGiantStance);
+            t.vx = 0.0f;
+            t.aiStep() = kGiantStriking;
+            if (Roll(100) <= 20.0f) GiantJump(t);
+            return;
+        case kGiantJumping:
+            if (!InGiantPart(t, kGiantStance)) return;
+            t.aiStep() = kGiantStriking;
+            if (Roll(100) < 20.0f) {
+                GiantWalk(t);
+                return;
+            }
+            GiantStrike(t);
+            return;
+        default:
+            // Only the giant has the parts to strike with: a fighter that left it waits for
+            // its next start.
+            if (t.action == kStoryGiant) GiantStrike(t);
+            return;
+    }
+}
+
 }  // namespace luddra_story_ai_local
 using namespace luddra_story_ai_local;
 }  // namespace
@@ -118,6 +209,8 @@ void Luddra::UpdateStoryAI() {
         RunVortexPattern(*this);
     } else if (pattern <= kRockWavePatternLast) {
         RunRockWavePattern(*this);
+    } else if (pattern <= kGiantPatternLast) {
+        RunGiantPattern(*this);
     } else if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateSharedAI1(*this);
