@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "fighters/grubbar/grubbar_ids.h"
+#include "fighters/grubbar/grubbar_story.h"
 
 namespace {
 
 using namespace grubbar;
 
 constexpr float kShadowBelowFeet = -6.0f;
-constexpr std::uint16_t kFirstCpuPattern = 248;
-constexpr std::uint16_t kLastCpuPattern = 255;
 // In a hit state the stub presses A one frame in about nine, so that the boss recovers in
 // the air now and then.
 constexpr std::uint32_t kRecoveryChance = 10;
@@ -34,6 +32,7 @@ void Grubbar::ResetForRound() {
 void Grubbar::RunFrameDuties() {
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
+    UpdateStoryArmour(*this, kStoryArmour);
     if (IsInHitStun()) ReleaseMaskSprite();
     StartGuardSpark(*this, kGuardSparkPlacement);
 }
@@ -61,17 +60,10 @@ void Grubbar::UpdateAI() {
     aiFrameRoll() = static_cast<std::int16_t>(RandomInt(kAiRollRange));
 }
 
-void Grubbar::UpdateStoryAI() {
-    if (hand.empty()) return;
-    const std::uint16_t pattern = hand.front().cardId;
-    if (pattern < kFirstCpuPattern || pattern > kLastCpuPattern) return;
-    if (action == kStoryStand) SetAction(kStand);
-    UpdateAI();
-}
-
 const Grubbar::ActionTable& Grubbar::Actions() {
     using namespace grubbar;
-    static const ActionTable table{MovementActions(), HitReactionActions(), NormalAttackActions(),
-                                   VolleyActions(),   OrbShotActions(),     SpellActions()};
+    static const ActionTable table{MovementActions(),   HitReactionActions(), NormalAttackActions(),
+                                   VolleyActions(),     OrbShotActions(),     SpellActions(),
+                                   StoryIntroActions(), StoryLeapActions(),   StoryFinalActions()};
     return table;
 }

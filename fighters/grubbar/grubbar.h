@@ -20,7 +20,8 @@ class Grubbar : public FighterModule<Grubbar, GrubbarObject> {
     void HandleInput() override;
     // The stub CPU program: it mashes an air recovery now and then, and attacks never.
     void UpdateAI() override;
-    // The story program: the pattern cards 248-255 hand it to the stub CPU program.
+    // The story program: the front pattern card's attack whenever the boss is idle; the
+    // pattern cards 248-255 hand it to the stub CPU program.
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
@@ -32,8 +33,8 @@ class Grubbar : public FighterModule<Grubbar, GrubbarObject> {
     std::int32_t reserve[4] = {};
 
   private:
-    // Body pivot, mask release in hit stun and the guard spark: also in hit-stop and while
-    // frozen.
+    // Body pivot, the story armour, mask release in hit stun and the guard spark: also in
+    // hit-stop and while frozen.
     void RunFrameDuties() override;
 };
 

@@ -6,6 +6,7 @@
 #include "fighters/grubbar/grubbar.h"
 #include "fighters/grubbar/grubbar_ids.h"
 #include "fighters/grubbar/grubbar_object.h"
+#include "fighters/grubbar/grubbar_story.h"
 
 namespace grubbar {
 namespace {
@@ -46,7 +47,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Grubbar::Actions>,
         .hasObject = &HasModuleTableEntry<&GrubbarObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},

@@ -6,9 +6,9 @@
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "battle/stage_services.h"
-#include "engine/core/cos_table.h"
 #include "fighters/grubbar/grubbar.h"
 #include "fighters/grubbar/grubbar_ids.h"
+#include "fighters/grubbar/grubbar_story.h"
 
 namespace {
 namespace grubbar_hit_reactions_local {
@@ -17,10 +17,6 @@ using namespace fighter_kit;
 using namespace grubbar;
 
 constexpr float kMaxHopBackSpeed = -1.0f;  // the hop back never drifts forward
-constexpr int kDustCount = 15;
-constexpr float kDustStep = 24.0f;
-constexpr float kDustReach = 100.0f;
-constexpr float kDustDepth = 20.0f;
 constexpr std::int16_t kDownInvulnerability = 3;
 constexpr std::int16_t kFadingPart = 3;
 constexpr std::int16_t kGettingUpPart = 2;
@@ -30,16 +26,7 @@ constexpr std::uint16_t kFirstRevivingPattern = 248;
 // The quake ring: fifteen dust objects around the feet, the half behind the boss drawn
 // behind it.
 void DustRing(Grubbar& t) {
-    const float floor = t.GetFloorHeight();
-    for (int i = 0; i < kDustCount; ++i) {
-        const float angle = kDustStep * static_cast<float>(i) + Roll(10);
-        const float speed = Roll(20) * 0.1f + 10.0f;
-        const float x = t.x + t.facing * CosDeg(-angle) * kDustReach;
-        const float y = floor + SinDeg(-angle) * kDustDepth;
-        const std::int8_t layer = SinDeg(-angle) > 0.0f ? kLayerBack : kLayerFront;
-        const float params[] = {angle, speed, 0.0f};
-        t.CreateObject(kObjectDust, x, y, t.facing, layer, params, 3);
-    }
+    ThrowImpactRing(t, t.GetFloorHeight(), {15, 24.0f, 20, 10.0f});
 }
 
 // On the floor, stopped, with the thud and a quake of `shake`.

@@ -1,10 +1,11 @@
 #include "fighters/grubbar/grubbar_object.h"
 
 #include "fighters/grubbar/grubbar.h"
+#include "fighters/grubbar/grubbar_story.h"
 
 const GrubbarObject::ActionTable& GrubbarObject::Actions() {
     using namespace grubbar;
-    static const ActionTable table{BulletObjects(), RidingHitObjects(), StateObjects(),
-                                   SpellObjects()};
+    static const ActionTable table{BulletObjects(), RidingHitObjects(),   StateObjects(),
+                                   SpellObjects(),  StoryDebrisObjects(), StoryKeeperObjects()};
     return table;
 }

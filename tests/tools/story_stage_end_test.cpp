@@ -1,10 +1,10 @@
 // Every story hand of every built fighter at every difficulty, fought headless by the CPU:
-// each stage ends (the opponent beaten, or the player out of lives), the opponent reels at
-// some difficulty of every hand, and a declared card's timer runs down from its time limit as
-// in the game (it ends nothing: a card beaten after its time counts as expired). One test a
-// fighter, so the fighters' stages run side by side; each stage runs in this process.
-// Sanitized, each stage plays only its opening (kSanitizedStageFrames): the gcc tree plays
-// them to their ends.
+// each stage ends (the opponent beaten, the player out of lives or timed out), the opponent
+// reels at some difficulty of every hand that does not end by time-out, and a declared card's timer
+// runs down from its time limit as in the game (it ends nothing: a card beaten after its time
+// counts as expired). One test a fighter, so the fighters' stages run side by side; each stage runs
+// in this process. Sanitized, each stage plays only its opening (kSanitizedStageFrames): the gcc
+// tree plays them to their ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +69,7 @@ struct StageRecord {
     std::int64_t lastFrame = -1;
     bool opponentReeled = false;
     bool opponentBeaten = false;
+    bool timedOut = false;           // the player lost by the story's special end (a time-out)
     std::int32_t longestTimer = -1;  // the opponent's card timer, highest seen
     std::int32_t lastTimer = -1;
 };
@@ -90,6 +91,8 @@ StageRecord FightStage(std::uint32_t character, std::uint16_t card, int difficul
     StageRecord record;
     options.afterFrame = [&](std::int64_t frame) {
         record.lastFrame = frame;
+        const Character* storyPlayer = GetCharacterManager()->GetCharacter(0);
+        if (storyPlayer) record.timedOut = storyPlayer->knockOutState == kStorySpecialEnd;
         const Character* opponent = GetCharacterManager()->GetCharacter(1);
         if (!opponent) return;
         record.opponentReeled = record.opponentReeled || opponent->IsInHitStun();
@@ -132,7 +135,8 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
             if (stage.opponentBeaten) {
                 EXPECT_TRUE(stage.opponentReeled);
             }
-            reeled = reeled || stage.opponentReeled;
+            // A pattern that ends by time-out may never let its fighter reel.
+            reeled = reeled || stage.opponentReeled || stage.timedOut;
             if (card < kFirstUntimedCard) {
                 ASSERT_GT(timeLimit, 0) << "a pattern card without a time limit";
             }
