@@ -147,7 +147,7 @@ const Cradda::ActionTable& Cradda::Actions() {
     static const ActionTable table{
         MovementActions(),     StepActions(),        HopActions(),          HitReactionActions(),
         NormalAttackActions(), AirAttackActions(),   NormalBulletActions(), NormalShotActions(),
-        NormalSprayActions(),  NormalPoundActions(), SkillSlot0Actions(),   SkillSlot1Actions(),
-        SkillSlot3Actions(),   SpellActions()};
+        NormalSprayActions(),  NormalPoundActions(), NormalWaterActions(),  NormalThrowActions(),
+        SkillSlot0Actions(),   SkillSlot1Actions(),  SkillSlot3Actions(),   SpellActions()};
     return table;
 }

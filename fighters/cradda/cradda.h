@@ -68,6 +68,10 @@ std::span<const Cradda::Entry> NormalBulletActions();
 std::span<const Cradda::Entry> NormalShotActions();
 std::span<const Cradda::Entry> NormalSprayActions();
 std::span<const Cradda::Entry> NormalPoundActions();
+// The crouched wave kick 304, the sweep 331 and the lunge 332 (cradda_normals_a_water.cpp).
+std::span<const Cradda::Entry> NormalWaterActions();
+// The ground wave 410, the rock 411 and the charge orbs 412 and 414 (cradda_normals_c.cpp).
+std::span<const Cradda::Entry> NormalThrowActions();
 // The skills: the rising column 500-503 (cradda_skills_slot0.cpp), the bubble guard 520 and
 // 522 (cradda_skills_slot1.cpp), the curse shot 560-563 (cradda_skills_slot3.cpp).
 std::span<const Cradda::Entry> SkillSlot0Actions();

@@ -14,16 +14,17 @@ constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 608, 60
                                            611, 612, 613, 614, 615, 616, 617, 618, 619,
                                            651, 652, 653, 654, 655, 656, 657, 659};
 
-// The runs enter every attack, skill and spell built so far but the crouched bubble guard
-// 522 and the curse shots 560, 562 and 563, whose motions the scripts do not reach yet.
-constexpr std::int16_t kNotScripted[] = {522, 560, 562, 563};
+// The runs enter every attack, skill and spell built so far but the lunge 332 (forward out of
+// the crouch starts the walk before A counts), the crouched bubble guard 522 and the curse
+// shots 560, 562 and 563, whose motions the scripts do not reach yet.
+constexpr std::int16_t kNotScripted[] = {332, 522, 560, 562, 563};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), NormalBulletActions(), NormalShotActions(),
-          NormalSprayActions(), NormalPoundActions(), SkillSlot0Actions(), SkillSlot1Actions(),
-          SkillSlot3Actions(), SpellActions()}) {
+          NormalSprayActions(), NormalPoundActions(), NormalWaterActions(), NormalThrowActions(),
+          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot3Actions(), SpellActions()}) {
         for (const Cradda::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

@@ -1,7 +1,8 @@
 // Cradda's A attacks in the air: the chain 306 (four hits, also after the dash strike), the
 // forward kick 307 that runs on after a hit, the rising splash 309 and the dropping strike
-// 322 after the chain leap.
+// 322 after the chain leap, and the dive 308 that blinks down into the pond and bursts up.
 #include "effects/common_sound.h"
+#include "engine/core/random.h"
 #include "fighters/cradda/cradda_action_steps.h"
 #include "fighters/cradda/cradda_ids.h"
 
@@ -142,9 +143,60 @@ void UpdateDropStrike(Cradda& t) {
     if (PartStarted(t, 4)) t.vx = 0.0f;
 }
 
+constexpr float kBlinkBack = -100.0f;  // the one tick the dive's blink carries her back
+constexpr float kMistPart = 14.0f;
+constexpr float kBlastPart = 20.0f;
+constexpr int kBlinkMists = 12;
+
+void EnterDive(Cradda& t) {
+    t.PlayCharacterSound(kSoundShotB);
+    t.StopMotion();
+    Arm(t);
+}
+
+// A puff of mist about her body (drawn: angle, speed, height, then x).
+void Mist(Cradda& t, float speed) {
+    const float angle = static_cast<float>(RandomInt(360));
+    const float mistSpeed = speed + 0.1f * static_cast<float>(RandomInt(40));
+    const float y = t.y + 75.0f + static_cast<float>(RandomInt(50));
+    const float x = t.x + 25.0f - static_cast<float>(RandomInt(50));
+    fighter_kit::Spawn(t, kObjectWater, x, y, kLayerFront, {angle, mistSpeed, kMistPart});
+}
+
+// 308: she hangs in a mist (part 0), blinks onto the floor and back (part 1), bursts up
+// out of the water at frame 6 and lands in 3.
+void UpdateDive(Cradda& t) {
+    if (t.part == 1 && t.vx == kBlinkBack) t.vx = 0.0f;
+    const bool rising = (t.part == 1 && t.frame >= 6) || t.part == 2;
+    if (rising) {
+        if (FallInto(t, 3)) return;
+    } else if (t.part >= 1) {
+        if (t.FollowFloor()) return;
+    }
+    if (StepEndsIn(t, kFall)) return;
+    if (PartStarted(t, 1)) {
+        for (int i = 0; i < kBlinkMists; ++i) Mist(t, 8.0f);
+        fighter_kit::PutOnFloor(t);
+        t.StopMotion();
+        t.vx = kBlinkBack;
+        return;
+    }
+    if (t.part == 0 && t.partTicks % 5 == 0) Mist(t, 4.0f);
+    if (FrameStarted(t, 1, 5)) {
+        t.PlayCharacterSound(kSoundSlam);
+        fighter_kit::Spawn(t, kObjectWater, t.x, t.y, kLayerFront, {0.0f, 0.0f, kBlastPart});
+    }
+    if (FrameStarted(t, 1, 6)) {
+        t.vx = 12.5f;
+        t.vy = 8.0f;
+        t.gravity = 0.5f;
+    }
+}
+
 constexpr Cradda::Entry kCraddaNormalsAir[] = {
     {306, 306, EnterAirChain, UpdateAirChain},
     {307, 307, EnterForwardKick, UpdateForwardKick},
+    {308, 308, EnterDive, UpdateDive},
     {309, 309, EnterRisingSplash, UpdateRisingSplash},
     {322, 322, EnterDropStrike, UpdateDropStrike},
 };

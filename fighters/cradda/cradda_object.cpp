@@ -4,8 +4,9 @@
 
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
-    static const ActionTable table{WaterObjects(), StateObjects(), BulletObjects(),
-                                   ShotObjects(),  SprayObjects(), RockObjects(),
-                                   SkillObjects(), CurseObjects(), SpellObjects()};
+    static const ActionTable table{
+        WaterObjects(), StateObjects(), BulletObjects(), ShotObjects(),    SprayObjects(),
+        RockObjects(),  WaveObjects(),  OrbObjects(),    BoulderObjects(), HopperObjects(),
+        SkillObjects(), CurseObjects(), SpellObjects()};
     return table;
 }

@@ -28,6 +28,13 @@ std::span<const CraddaObject::Entry> ShotObjects();
 std::span<const CraddaObject::Entry> SprayObjects();
 // The rocks 807 (cradda_rock_objects.cpp).
 std::span<const CraddaObject::Entry> RockObjects();
+// The ground wave 805 (cradda_wave_objects.cpp), the charge orb 806 (cradda_orb_objects.cpp),
+// the rock 809 (cradda_boulder_objects.cpp) and the hopper's pieces 811
+// (cradda_hopper_objects.cpp).
+std::span<const CraddaObject::Entry> WaveObjects();
+std::span<const CraddaObject::Entry> OrbObjects();
+std::span<const CraddaObject::Entry> BoulderObjects();
+std::span<const CraddaObject::Entry> HopperObjects();
 // The column 810 and the bubble 815 (cradda_skill_objects.cpp).
 std::span<const CraddaObject::Entry> SkillObjects();
 // The curse orb 825 and the trap seal 827 (cradda_curse_objects.cpp).

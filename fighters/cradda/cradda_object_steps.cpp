@@ -1,5 +1,7 @@
 #include "fighters/cradda/cradda_object_steps.h"
 
+#include <algorithm>
+
 #include "battle/object/actions/object_program_kit.h"
 #include "battle/object/frame_point_position.h"
 #include "engine/core/random.h"
@@ -48,6 +50,20 @@ void RandomSmallScale(CraddaObject& o) {
 void SpawnFrom(CraddaObject& o, std::int16_t id, float x, float y, std::int8_t facing, float p0,
                float p1, float p2, std::int8_t layer) {
     object_kit::Spawn(o, id, x, y, facing, layer, p0, p1, p2);
+}
+
+bool SpreadBlast(CraddaObject& o) {
+    o.scaleX += 0.03f;
+    o.values[0] = std::max(-0.025f, o.values[0] - 0.0025f);
+    if (o.scaleY > 0.1f) {
+        o.scaleY = std::max(0.1f, o.scaleY + o.values[0]);
+    } else {
+        o.scaleY *= 0.98f;
+    }
+    if (o.values[0] >= 0.0f) return true;
+    o.values[1] += 0.0015f;
+    o.scaleX += o.values[1];
+    return !object_kit::FadeOut(o, 7);
 }
 
 std::int16_t OwnerAction(const CraddaObject& o) {

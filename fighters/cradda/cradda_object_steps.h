@@ -25,6 +25,9 @@ void RandomSmallScale(CraddaObject& o);
 // An object of the owner's at (x, y) with three parameters, layer 1 unless given.
 void SpawnFrom(CraddaObject& o, std::int16_t id, float x, float y, std::int8_t facing, float p0,
                float p1, float p2, std::int8_t layer = 1);
+// The blast's spread (its first value falling from 0.025 to -0.025): wider, flatter and,
+// once the value is negative, fading by 7. False when it faded away.
+bool SpreadBlast(CraddaObject& o);
 // The owner's stance, action and part as the objects read them.
 std::int16_t OwnerAction(const CraddaObject& o);
 // The owner's frame hand as a stage point.

@@ -1,11 +1,13 @@
 // Cradda's water effects 989, one id for many pieces chosen by the part it starts in: the big
 // splashes (1, 15) and the long splash (12) that throw drops (2) and sprays (3, 4), and the
-// water blades of the A attacks (5, 6, 10, 11) that give their contact to the attack.
+// water blades of the A attacks (5, 6, 10, 11) that give their contact to the attack. The
+// other pieces are in cradda_water_pieces.cpp.
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
 #include "fighters/cradda/cradda_ids.h"
 #include "fighters/cradda/cradda_object_steps.h"
+#include "fighters/cradda/cradda_water_parts.h"
 
 namespace {
 namespace cradda_water_objects_local {
@@ -43,6 +45,7 @@ void EnterWater(CraddaObject& o) {
     switch (o.part) {
         case 1:
         case 15:
+            object_kit::PutMask(o, kObjectMask, o.x, o.y, 20.0f, 20.0f, o.facing);
             Drops(o);
             Sprays(o, 20.0f);
             break;
@@ -72,6 +75,7 @@ void EnterWater(CraddaObject& o) {
             Sprays(o, 100.0f);
             break;
         default:
+            EnterWaterPiece(o);
             break;
     }
 }
@@ -142,13 +146,13 @@ bool RunPart(CraddaObject& o) {
             }
             return !object_kit::FadeOut(o, 10);
         default:
-            return true;
+            return RunWaterPiece(o);
     }
 }
 
 void UpdateWater(CraddaObject& o) {
     if (!RunPart(o)) return;
-    const bool paused = (o.part == 1) && o.Owner().hitStop != 0;
+    const bool paused = (o.part == 1 || o.part == 16) && o.Owner().hitStop != 0;
     if (paused) return;
     if (object_kit::StepOrDie(o)) return;
     for (const std::int16_t last : {6, 7, 9, 11, 12}) {
