@@ -16,6 +16,7 @@ constexpr std::uint32_t kStencilClear = 4;
 }  // namespace
 
 void MaskSprite::BeginMaskedDraw() {
+    if (openDraws++ > 0) return;
     CRenderer* renderer = GetRenderer();
     if (stencilRef > 250) {
         stencilRef = 0;
@@ -39,6 +40,7 @@ void MaskSprite::BeginMaskedDraw() {
 }
 
 void MaskSprite::EndMaskedDraw() {
+    if (openDraws > 0 && --openDraws > 0) return;
     GetRenderer()->SetStencilMode(kStencilMaskOnly, 0);
     stencilRef = static_cast<std::uint8_t>(stencilRef + 2);
 }

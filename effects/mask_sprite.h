@@ -16,7 +16,10 @@ struct MaskSprite : public CSpriteEx {
     float rotation = 0.0f;
     std::int8_t facing = 1;
 
-    // Draws the mask into the stencil and lets later pixels pass only outside it.
+    // Draws the mask into the stencil and lets later pixels pass only outside it. Calls nest:
+    // inside an open cut-out (a fighter object's trail and the object itself) the mask is
+    // drawn once and only the outermost end closes it, since each mask draw costs the
+    // software driver two state changes.
     void BeginMaskedDraw();
     void EndMaskedDraw();
 
@@ -24,4 +27,7 @@ struct MaskSprite : public CSpriteEx {
     // draw tests against a value 2 higher than the last, so earlier masks never hide later
     // objects and the stencil is cleared only when the counter passes 250.
     static std::uint8_t stencilRef;
+
+  private:
+    int openDraws = 0;  // BeginMaskedDraw calls not yet ended
 };

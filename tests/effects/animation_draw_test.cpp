@@ -136,6 +136,25 @@ TEST_F(AnimationDrawTest, MasksRaiseTheStencilReferenceAndClearPast250) {
     MaskSprite::stencilRef = 0;
 }
 
+// A fighter object opens its cut-out around its trail and its own draw, which opens it again.
+TEST_F(AnimationDrawTest, AMaskOpenAroundTheObjectsOwnDrawIsDrawnOnce) {
+    Load(1);
+    object_.mask = new MaskSprite;
+    MaskSprite::stencilRef = 0;
+    object_.mask->BeginMaskedDraw();
+    ASSERT_EQ(backend_.quads.size(), 1u);
+    object_.Draw();
+    EXPECT_EQ(backend_.quads.size(), 2u);  // the object alone, inside the open cut-out
+    EXPECT_EQ(GetRenderer()->GetStencilMode(), 3u);
+    object_.mask->EndMaskedDraw();
+    EXPECT_EQ(GetRenderer()->GetStencilMode(), 1u);  // closed once, by the outermost end
+    EXPECT_EQ(MaskSprite::stencilRef, 2);
+    object_.Draw();  // the next masked draw opens and closes its own
+    EXPECT_EQ(backend_.quads.size(), 4u);
+    EXPECT_EQ(MaskSprite::stencilRef, 4);
+    MaskSprite::stencilRef = 0;
+}
+
 TEST(SelectObjectDraw, PlacedInScreenPixelsWithoutMirroring) {
     RecordingDrawBackend backend;
     PatternWriter writer;
