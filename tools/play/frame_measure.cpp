@@ -1,9 +1,11 @@
 #include "tools/play/frame_measure.h"
 
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,18 +83,54 @@ uint64_t PresentedFrames() {
     return device ? device->PresentCount() : 0;
 }
 
+// Page faults the calling thread has taken without reading a file.
+uint64_t ThreadMinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<uint64_t>(usage.ru_minflt);
+}
+
+// Draw calls the graphics device has issued to the driver (0 without a device).
+uint64_t DrawCalls() {
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    return device ? device->DrawCallCount() : 0;
+}
+
 }  // namespace
+
+FrameMeasure::FrameMeasure() {
+    if (const char* path = std::getenv("VELMORA_PLAY_FRAME_LOG"); path && *path) {
+        frame_log_ = std::fopen(path, "w");
+        if (!frame_log_) {
+            std::fprintf(stderr, "velmora-play: cannot write the frame log %s\n", path);
+        }
+    }
+}
+
+FrameMeasure::~FrameMeasure() {
+    if (frame_log_) std::fclose(frame_log_);
+}
 
 void FrameMeasure::BeforeFrame() {
     frame_start_ms_ = ClockMs(CLOCK_MONOTONIC);
     frame_start_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
     frame_start_thread_cpu_ms_ = ClockMs(CLOCK_THREAD_CPUTIME_ID);
+    if (frame_log_) {
+        frame_start_draw_calls_ = DrawCalls();
+        frame_start_faults_ = ThreadMinorFaults();
+    }
 }
 
 void FrameMeasure::AfterFrame(SceneId scene) {
     const double wall = ClockMs(CLOCK_MONOTONIC) - frame_start_ms_;
     const double cpu = ClockMs(CLOCK_PROCESS_CPUTIME_ID) - frame_start_cpu_ms_;
     const double thread_cpu = ClockMs(CLOCK_THREAD_CPUTIME_ID) - frame_start_thread_cpu_ms_;
+    if (frame_log_) {
+        std::fprintf(frame_log_, "%d %.3f %.3f %.3f %llu %llu\n", scene, frame_start_ms_, wall,
+                     thread_cpu,
+                     static_cast<unsigned long long>(DrawCalls() - frame_start_draw_calls_),
+                     static_cast<unsigned long long>(ThreadMinorFaults() - frame_start_faults_));
+    }
     if (first_frame_ms_ < 0.0) {
         first_frame_ms_ = MsSinceExec();
         first_frame_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);

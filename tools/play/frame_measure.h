@@ -12,6 +12,11 @@
 // loading screen stays. Called around each frame by velmora-play; printed once at the end.
 class FrameMeasure {
   public:
+    FrameMeasure();
+    ~FrameMeasure();
+    FrameMeasure(const FrameMeasure&) = delete;
+    FrameMeasure& operator=(const FrameMeasure&) = delete;
+
     void BeforeFrame();
     void AfterFrame(SceneId scene);
     void Print(std::FILE* out) const;
@@ -59,4 +64,9 @@ class FrameMeasure {
     size_t loading_frames_ = 0;
     SceneFigures title_;
     SceneFigures battle_;
+    // One line per frame (VELMORA_PLAY_FRAME_LOG names the file): a profiler's samples on
+    // the same clock can then be placed in their frames.
+    std::FILE* frame_log_ = nullptr;
+    uint64_t frame_start_draw_calls_ = 0;
+    uint64_t frame_start_faults_ = 0;
 };
