@@ -30,8 +30,8 @@ set(VELMORA_UNITY_SOLO
 # so one being written keeps its small batches.
 set(VELMORA_UNITY_WHOLE_FOLDERS
   fighters/common fighters/dovrak fighters/halmet fighters/heltor fighters/jaspet
-  fighters/kestal fighters/morvath fighters/orvane fighters/pirrel fighters/qolbey
-  fighters/zandow
+  fighters/kestal fighters/morvath fighters/orvane fighters/ostlin fighters/pirrel
+  fighters/qolbey fighters/tavren fighters/vindra fighters/zandow
   tests/fighters/common tests/fighters/conformance tests/fighters/dovrak
   tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
   tests/fighters/morvath tests/fighters/orvane tests/fighters/ostlin tests/fighters/pirrel

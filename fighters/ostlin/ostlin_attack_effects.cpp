@@ -115,7 +115,7 @@ bool RunArc(Object& o) {
 }
 
 // Motes drift out on their heading, slowing, sinking faster and faster.
-bool RunMote(Object& o) {
+bool RunDriftingMote(Object& o) {
     o.rotationZ += o.values[0];
     o.SetVelocityPolar(o.params[0], o.params[1]);
     o.params[1] *= 0.9f;
@@ -188,7 +188,7 @@ void UpdateMist(Object& o) {
             break;
         case kMote:
         case kSoftMote:
-            removed = RunMote(o);
+            removed = RunDriftingMote(o);
             break;
         case kFarGlow:
             removed = RunFarGlow(o);

@@ -39,7 +39,7 @@ std::int16_t& SpawnY(Object& o) {
 std::int16_t& Shrinking(Object& o) {
     return o.counters[3];
 }
-std::int16_t& ReArmCount(Object& o) {
+std::int16_t& LeaderReArmCount(Object& o) {
     return o.counters[4];
 }
 float& Radius(Object& o) {
@@ -72,7 +72,7 @@ void OpenRings(Object& o) {
     }
 }
 
-void EnterRingKnife(Object& o) {
+void EnterKnifeRing(Object& o) {
     o.skillSlot = kCardRing;
     EnsureParams(o, 4);
     SpawnX(o) = static_cast<std::int16_t>(o.x);
@@ -121,8 +121,8 @@ bool TurnInRing(Object& o) {
         const float params[3] = {0.0f, 0.0f, static_cast<float>(kRingTrail)};
         o.CreateChildObject(o.action, o.x, o.y, o.facing, kLayerFront, params, 3);
     }
-    if (IsLeader(o) && o.hitResult != 0 && ++ReArmCount(o) >= kLeaderReArm) {
-        ReArmCount(o) = 0;
+    if (IsLeader(o) && o.hitResult != 0 && ++LeaderReArmCount(o) >= kLeaderReArm) {
+        LeaderReArmCount(o) = 0;
         o.hitResult = 0;
     }
     if (o.partTicks >= RingLevel(o) * 15 + static_cast<std::int32_t>(o.params[3])) {
@@ -136,7 +136,7 @@ bool TurnInRing(Object& o) {
     return true;
 }
 
-void UpdateRingKnife(Object& o) {
+void UpdateKnifeRingPart(Object& o) {
     o.rotationZ -= 27.0f;
     if (o.CheckOwnerHit(kOwnerHitMode, 0, 2)) {
         Die(o);
@@ -216,10 +216,10 @@ void UpdateRingSpark(Object& o) {
     StepOrDie(o);
 }
 
-void UpdateRing(Object& o) {
+void UpdateKnifeRing(Object& o) {
     switch (o.part) {
         case kRingPart:
-            UpdateRingKnife(o);
+            UpdateKnifeRingPart(o);
             return;
         case kRingTrail:
             UpdateRingTrail(o);
@@ -238,7 +238,7 @@ void UpdateRing(Object& o) {
 }
 
 constexpr VindraObject::Entry kRingObjects[] = {
-    {kObjectRingKnife, kObjectRingKnife, EnterRingKnife, UpdateRing},
+    {kObjectRingKnife, kObjectRingKnife, EnterKnifeRing, UpdateKnifeRing},
 };
 
 }  // namespace
