@@ -29,13 +29,15 @@ set(VELMORA_UNITY_SOLO
 # names are unique in the whole folder; a fighter's folders join once the fighter is done,
 # so one being written keeps its small batches.
 set(VELMORA_UNITY_WHOLE_FOLDERS
-  fighters/common fighters/dovrak fighters/halmet fighters/heltor fighters/jaspet
-  fighters/kestal fighters/morvath fighters/orvane fighters/ostlin fighters/pirrel
-  fighters/qolbey fighters/tavren fighters/vindra fighters/zandow
-  tests/fighters/common tests/fighters/conformance tests/fighters/dovrak
+  fighters/common fighters/dovrak fighters/gorra fighters/halmet fighters/heltor
+  fighters/jaspet fighters/kestal fighters/morvath fighters/nebbit fighters/orvane
+  fighters/ostlin fighters/pennoc fighters/pirrel fighters/qolbey fighters/tavren
+  fighters/vindra fighters/zandow
+  tests/fighters/common tests/fighters/conformance tests/fighters/dovrak tests/fighters/gorra
   tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
-  tests/fighters/morvath tests/fighters/orvane tests/fighters/ostlin tests/fighters/pirrel
-  tests/fighters/qolbey tests/fighters/tavren tests/fighters/vindra tests/fighters/zandow)
+  tests/fighters/morvath tests/fighters/nebbit tests/fighters/orvane tests/fighters/ostlin
+  tests/fighters/pennoc tests/fighters/pirrel tests/fighters/qolbey tests/fighters/tavren
+  tests/fighters/vindra tests/fighters/zandow)
 
 function(velmora_unity_sources out target)
   set(sources ${ARGN})

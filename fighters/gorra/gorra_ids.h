@@ -5,6 +5,7 @@
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/character/guard_spark.h"
 #include "battle/object/common_object_ids.h"
+#include "fighters/common/normal_input_conditions.h"
 
 // Action ids, object ids, effects and sounds that more than one of Gorra's files use.
 namespace gorra {
@@ -87,8 +88,8 @@ inline constexpr int kOwnSoundShotFired = 19;
 // The interrupt hook's reasons of grounded attacks: standing, crouching.
 inline constexpr std::int32_t kStandingReason = 0;
 inline constexpr std::int32_t kCrouchingReason = 1;
-// The spirit a B or C attack needs and spends.
-inline constexpr std::int32_t kShotSpirit = 200;
+// The spirit a B or C attack needs and spends (the shared input rows test the same amount).
+using normal_input::kShotSpirit;
 
 // The guard flash stands 57 ahead, at heights 94, 60 and 100 by stance.
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{};

@@ -184,7 +184,7 @@ void UpdateChainLink(Object& o) {
     o.x += 3.0f * o.facing;
 }
 
-void UpdateChain(Object& o) {
+void UpdateRisingChain(Object& o) {
     o.skillSlot = kChainLinkIndex;
     if (Cancelled(o)) return;
     if (o.part == 0) {
@@ -203,7 +203,7 @@ void UpdateChain(Object& o) {
 constexpr Object::Entry kSkillObjectsSlot0[] = {
     {kObjectThrownShot, kObjectThrownShot, EnterThrown, UpdateThrown},
     {kObjectCurvingShot, kObjectCurvingShot, EnterCurving, UpdateCurving},
-    {kObjectRisingChain, kObjectRisingChain, EnterChain, UpdateChain},
+    {kObjectRisingChain, kObjectRisingChain, EnterChain, UpdateRisingChain},
 };
 
 }  // namespace

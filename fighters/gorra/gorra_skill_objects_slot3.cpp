@@ -140,7 +140,7 @@ void UpdateAuraSpark(Object& o) {
     o.values[0] = std::max(0.01f, o.values[0] - 0.03f);
 }
 
-void UpdateAura(Object& o) {
+void UpdateAuraObject(Object& o) {
     o.skillSlot = kAuraSkill;
     if (o.part == 1) {
         UpdateAuraSpark(o);
@@ -302,7 +302,7 @@ void UpdateOrb(Object& o) {
 
 constexpr Object::Entry kSkillObjectsSlot3[] = {
     {kObjectSeeker, kObjectSeeker, EnterSeeker, UpdateSeeker},
-    {kObjectAura, kObjectAura, EnterAura, UpdateAura},
+    {kObjectAura, kObjectAura, EnterAura, UpdateAuraObject},
     {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
     {kObjectSpellAura, kObjectSpellAura, EnterSpellAura, UpdateSpellAura},
 };

@@ -16,7 +16,7 @@ using namespace gorra;
 
 constexpr std::int8_t kRushIndex = 1;
 constexpr std::int8_t kLeapIndex = 9;
-constexpr float kRushSpeed = 25.0f;
+constexpr float kSkillRushSpeed = 25.0f;
 constexpr std::int32_t kRushTicks = 20;
 
 // A rush's form: its angle, the parts it follows the floor in (a bit each), the parts it
@@ -35,7 +35,7 @@ constexpr RushForm k521 = {-45.0f, 0b1000001u, 2, 5, 2, 6, true};
 constexpr RushForm k522 = {0.0f, 0b1000000u, 2, 5, 2, 6, false};
 constexpr RushForm k523 = {45.0f, 0b1000000u, 2, 5, 1, 6, false};
 
-void EnterRush(Gorra& t) {
+void EnterSkillRush(Gorra& t) {
     EnterSkill(t, kRushIndex);
     t.StopMotion();
     t.momentumFlag = 0;
@@ -60,7 +60,7 @@ bool RushLanded(Gorra& t, const RushForm& form) {
 void LaunchRush(Gorra& t, const RushForm& form) {
     SpawnAt(t, kObjectRushTrail, 0.0f, 45.0f, {form.angle});
     if (form.dust) Effect(t, kEffectRushDust, t.x, t.y, t.facing, kLayerBack);
-    t.SetVelocityPolar(form.angle, kRushSpeed);
+    t.SetVelocityPolar(form.angle, kSkillRushSpeed);
     PaySkillQuietly(t);
     t.PlayCharacterSound(kOwnSoundRush);
 }
@@ -79,7 +79,7 @@ void EndRush(Gorra& t) {
 }
 
 template <const RushForm& kForm>
-void UpdateRush(Gorra& t) {
+void UpdateSkillRush(Gorra& t) {
     t.skillSlot = kRushIndex;
     if (((kForm.groundParts >> t.part) & 1u) != 0 && t.FollowFloor()) return;
     if (t.part == 1 && (t.hitResult == kHitGuarded || t.hitResult == kHitNoStagger)) {
@@ -162,10 +162,14 @@ void UpdateLeap(Gorra& t) {
 }
 
 constexpr Gorra::Entry kSkillsSlot1Entries[] = {
-    {520, 520, EnterRush, UpdateRush<k520>}, {521, 521, EnterRush, UpdateRush<k521>},
-    {522, 522, EnterRush, UpdateRush<k522>}, {523, 523, EnterRush, UpdateRush<k523>},
-    {530, 530, EnterLeap, UpdateLeap<k530>}, {531, 531, EnterLeap, UpdateLeap<k531>},
-    {532, 532, EnterLeap, UpdateLeap<k532>}, {533, 533, EnterLeap, UpdateLeap<k533>},
+    {520, 520, EnterSkillRush, UpdateSkillRush<k520>},
+    {521, 521, EnterSkillRush, UpdateSkillRush<k521>},
+    {522, 522, EnterSkillRush, UpdateSkillRush<k522>},
+    {523, 523, EnterSkillRush, UpdateSkillRush<k523>},
+    {530, 530, EnterLeap, UpdateLeap<k530>},
+    {531, 531, EnterLeap, UpdateLeap<k531>},
+    {532, 532, EnterLeap, UpdateLeap<k532>},
+    {533, 533, EnterLeap, UpdateLeap<k533>},
 };
 
 }  // namespace

@@ -76,7 +76,7 @@ void UpdateHover(Gorra& t) {
     if (PartStarted(t, 3) || PartStarted(t, 4) || PartStarted(t, 5)) t.SetAction(kFall);
 }
 
-void EnterDive(Gorra& t) {
+void EnterSkillDive(Gorra& t) {
     t.vx = 0.0f;
     t.vy = 0.0f;
     t.hitResult = 0;
@@ -129,7 +129,7 @@ void UpdateDive(Gorra& t) {
 
 constexpr Gorra::Entry kSkillsSlot2Entries[] = {
     {540, 540, EnterHover, UpdateHover},
-    {545, 546, EnterDive, UpdateDive},
+    {545, 546, EnterSkillDive, UpdateDive},
 };
 
 }  // namespace

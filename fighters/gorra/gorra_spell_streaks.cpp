@@ -41,7 +41,7 @@ void AimAtOpponent(Object& o) {
     Param(o, 0) = std::clamp(aim, -kMostAim, kMostAim);
 }
 
-void Launch(Object& o) {
+void LaunchStreak(Object& o) {
     o.rotationZ = Param(o, 0);
     o.SetVelocityPolar(Param(o, 0), Param(o, 1));
 }
@@ -53,21 +53,21 @@ void EnterStreak(Object& o) {
             o.AttachRibbonTrail(kObjectStreakTrail, kTrailHalfWidth, kTrailHistory, 1, 2);
             AimAtOpponent(o);
             o.hitsLeft = 1;
-            Launch(o);
+            LaunchStreak(o);
             break;
         case kStreak:
         case kWideStreak:
             o.scaleX = 2.0f;
             o.scaleY = Roll(8) * 0.1f + 0.25f;
             o.hitsLeft = 1;
-            Launch(o);
+            LaunchStreak(o);
             break;
         case kFinalHit:
             o.hitsLeft = 1;
             break;
         case kBeam:
             o.scaleY = 30.0f;
-            Launch(o);
+            LaunchStreak(o);
             break;
         case kFlash:
             o.hitsLeft = 1;

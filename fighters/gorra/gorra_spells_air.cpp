@@ -21,7 +21,7 @@ void EnterHangingSpell(Gorra& t) {
     for (std::int16_t& word : t.actionCounters) word = 0;
 }
 
-void Leap(Gorra& t) {
+void LeapIntoAir(Gorra& t) {
     t.PlayCharacterSound(kOwnSoundLeap);
     SpawnAt(t, kObjectSpellBody, 0.0f, 0.0f, {0.0f, 0.0f, 8.0f});
     SpawnAt(t, kObjectSpellBody, 0.0f, 0.0f, {0.0f, 0.0f, 9.0f});
@@ -46,7 +46,7 @@ void UpdateHangingSpell(Gorra& t) {
         t.PlayCharacterSound(kOwnSoundBody);
         SpawnAt(t, kObjectSpellBody, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
     }
-    if (PartStarted(t, 3)) Leap(t);
+    if (PartStarted(t, 3)) LeapIntoAir(t);
 }
 
 constexpr Gorra::Entry kAirSpellEntries[] = {

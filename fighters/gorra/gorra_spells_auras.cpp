@@ -30,7 +30,7 @@ void StartAura(Gorra& t, std::int16_t frames) {
 }
 
 // The aura 861 about the middle: its air form whenever the fighter is off height 0.
-void RaiseAura(Gorra& t) {
+void RaiseSpellAura(Gorra& t) {
     const float airForm = t.y == 0.0f ? 0.0f : 1.0f;
     SpawnAt(t, kObjectSpellAura, 0.0f, 100.0f, {airForm, 0.0f, 0.0f});
     t.PlayCharacterSound(kOwnSoundAuraSpell);
@@ -58,7 +58,7 @@ void UpdateAuraSpell(Gorra& t) {
     if (kTimed) {
         StartAura(t, kAir ? kAirAuraFrames : kGroundAuraFrames);
     } else {
-        RaiseAura(t);
+        RaiseSpellAura(t);
     }
 }
 

@@ -25,7 +25,7 @@ constexpr float kLungeSpeedY = 16.0f;
 constexpr float kLungeGravity = 0.15f;
 constexpr float kMissSlowest = 5.0f;
 constexpr std::int32_t kHoldTicks = 60;
-constexpr std::int32_t kBarrageTicks = 300;
+constexpr std::int32_t kLungeBarrageTicks = 300;
 constexpr std::int32_t kLaunchTicks = 40;
 constexpr float kCameraZoom = 0.5f;
 constexpr float kStageMiddle = 640.0f;
@@ -73,7 +73,8 @@ void EnterLungeSpell(Gorra& t) {
     t.StopMotion();
 }
 
-void Streak(Gorra& t, std::int16_t count, float y, float heading, float speed, float part) {
+void SpawnLungeStreak(Gorra& t, std::int16_t count, float y, float heading, float speed,
+                      float part) {
     const bool fromRight = count % 2 == 0;
     const float params[] = {heading, speed, part};
     t.CreateObject(kObjectSpellStreak, fromRight ? 1380.0f : -100.0f, y,
@@ -138,7 +139,7 @@ void StreakA(Gorra& t, const Point& opponent) {
     if (t.y >= kHighest) return;
     t.PlayCharacterSound(kOwnSoundStreak);
     const float y = t.y - 100.0f + Roll(200);
-    Streak(t, count, y, 0.0f, 180.0f, 1.0f);
+    SpawnLungeStreak(t, count, y, 0.0f, 180.0f, 1.0f);
     ++count;
     StreakATimer(t) = static_cast<std::int16_t>(std::max(9, 45 - 4 * count));
 }
@@ -148,7 +149,7 @@ void StreakB(Gorra& t) {
     std::int16_t& count = StreakBCount(t);
     const auto heading = static_cast<float>(4 - RollSigned(8));
     const float y = t.y - 150.0f + Roll(300);
-    Streak(t, count, y, heading, 150.0f + count, 3.0f);
+    SpawnLungeStreak(t, count, y, heading, 150.0f + count, 3.0f);
     ++count;
     StreakBTimer(t) = static_cast<std::int16_t>(std::max(10, 25 - 2 * count));
 }
@@ -160,7 +161,7 @@ void StreakCOrD(Gorra& t, std::int32_t from, std::int32_t every, float reach, fl
     const auto heading = static_cast<float>(4 - RollSigned(8));
     const float speed = fastest + Roll(50);
     const float y = t.y - reach + Roll(static_cast<std::uint32_t>(2.0f * reach));
-    Streak(t, count, y, heading, speed, 2.0f);
+    SpawnLungeStreak(t, count, y, heading, speed, 2.0f);
     ++count;
 }
 
@@ -189,14 +190,14 @@ bool Barrage(Gorra& t) {
     StreakB(t);
     StreakCOrD(t, 60, 14, 250.0f, 180.0f);
     StreakCOrD(t, 90, 16, 400.0f, 200.0f);
-    if (t.partTicks < kBarrageTicks) return false;
+    if (t.partTicks < kLungeBarrageTicks) return false;
     Finale(t, opponent);
     t.NextPart();
     return true;
 }
 
 // Part 7: the launch up to 1280 for 40 ticks, then the drop; the camera lets go.
-bool Launch(Gorra& t) {
+bool LaunchLunge(Gorra& t) {
     const Point opponent = Opponent(t);
     t.x = opponent.x;
     t.vy = 40.0f;
@@ -223,7 +224,7 @@ bool BeforeTheStep(Gorra& t) {
         case 6:
             return Barrage(t);
         case 7:
-            return Launch(t);
+            return LaunchLunge(t);
         case 8:
             return FallAndLand(t, 9);
         default:

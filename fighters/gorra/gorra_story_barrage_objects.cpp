@@ -44,7 +44,7 @@ void EnterBarrageShot(Object& o) {
 }
 
 // Parts 1 and 6; true when removed.
-bool StraightShot(Object& o) {
+bool StoryStraightShot(Object& o) {
     if (o.Owner().hp < 1) {
         Die(o);
         return true;
@@ -131,7 +131,7 @@ bool UpdateByPart(Object& o) {
             return true;
         case 1:
         case 6:
-            return StraightShot(o);
+            return StoryStraightShot(o);
         case 2:
             return StretchingShot(o, 0.025f, 0.95f);
         case 3:

@@ -25,7 +25,7 @@ constexpr std::int16_t kShotPart = 3;
 constexpr std::array<int, fighter_kit::kStoryDifficultyCount> kFanShots = {2, 4, 5, 6};
 constexpr std::array<float, fighter_kit::kStoryDifficultyCount> kFanFirstHeading = {170.0f, 150.0f,
                                                                                     140.0f, 120.0f};
-constexpr float kFanSpeed = 6.0f;
+constexpr float kCarrierFanSpeed = 6.0f;
 constexpr float kGlowHeight = 100.0f;
 constexpr float kStageRight = 1280.0f;
 constexpr float kGoneRight = 2000.0f;
@@ -63,7 +63,8 @@ void LooseFan(Object& o) {
     const float first = fighter_kit::ByDifficulty(kFanFirstHeading);
     for (int i = 0; i < shots; ++i) {
         Spawn(o, kObjectCarrier, o.x, o.y + kGlowHeight, o.facing, kLayerFront,
-              first + 20.0f * static_cast<float>(i), kFanSpeed, static_cast<float>(kShotPart));
+              first + 20.0f * static_cast<float>(i), kCarrierFanSpeed,
+              static_cast<float>(kShotPart));
     }
 }
 

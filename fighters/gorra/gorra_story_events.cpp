@@ -30,7 +30,7 @@ bool DiveFrom(Gorra& t, float x, std::int16_t dive) {
     return false;
 }
 
-bool Start(Gorra& t, std::int16_t action) {
+bool StartSceneEvent(Gorra& t, std::int16_t action) {
     t.SetAction(action);
     return false;
 }
@@ -38,14 +38,14 @@ bool Start(Gorra& t, std::int16_t action) {
 constexpr EventAnswer kEvents[] = {
     {9, [](Gorra& t) { return JumpIntoScene(t, kHopInFromLeft); }},
     {50, [](Gorra& t) { return DiveFrom(t, 360.0f, kSceneDiveLeft); }},
-    {52, [](Gorra& t) { return Start(t, kSceneTurnAndBurst); }},
+    {52, [](Gorra& t) { return StartSceneEvent(t, kSceneTurnAndBurst); }},
     {53, [](Gorra& t) { return t.action != kSceneTurnAndBurst || t.part < 2; }},
     {101, [](Gorra& t) { return DiveFrom(t, 920.0f, kSceneDiveRight); }},
     {102, Wait},
     {103, [](Gorra& t) { return ShowSceneWeather(t, kSceneWeather, true); }},
     {105, [](Gorra& t) { return DropBeforeOpponent(t); }},
     {106, Wait},
-    {110, [](Gorra& t) { return Start(t, kSceneJumpAction); }},
+    {110, [](Gorra& t) { return StartSceneEvent(t, kSceneJumpAction); }},
     {111, Wait},
     {113, [](Gorra& t) { return ShowSceneWeather(t, kSceneWeather, false); }},
     {120, [](Gorra& t) { return JumpIntoScene(t, kJumpInFromLeft); }},

@@ -117,7 +117,7 @@ constexpr std::int16_t kFlare = 7;
 constexpr std::int16_t kHolder = 8;
 constexpr std::int16_t kFloorGlow = 9;
 constexpr float kStrikeHeight = 640.0f;
-constexpr int kSoundStrike = 13;
+constexpr int kSoundDropStrike = 13;
 
 void EnterDrop(Object& o) {
     o.skillSlot = kDropIndex;
@@ -184,7 +184,7 @@ bool RunCharge(Object& o) {
 }
 
 // The strike lands: the strike and its flash, flare and eight sparks where it fell.
-void Land(Object& o) {
+void LandDrop(Object& o) {
     const bool strong = o.Owner().effectiveSkillLevels[kDropIndex] >= 4;
     SpawnHere(o, kObjectDrop, 0.0f, 0.0f, static_cast<float>(strong ? kStrongStrike : kStrike));
     Spawn(o, kObjectDrop, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, static_cast<float>(kFlash));
@@ -194,7 +194,7 @@ void Land(Object& o) {
         Spawn(o, kObjectDrop, o.x, o.y, o.facing, LayerUpTo180(angle), angle, 30.0f,
               static_cast<float>(kSpark));
     }
-    o.Owner().PlayCharacterSound(kSoundStrike);
+    o.Owner().PlayCharacterSound(kSoundDropStrike);
     Die(o);
 }
 
@@ -209,7 +209,7 @@ bool RunFalling(Object& o) {
     o.scaleY *= 0.95f;
     if (o.counters[0] != 0) return FadeWithGreenAndRed(o, 20, 20);
     if (o.partTicks < 45) return false;
-    Land(o);
+    LandDrop(o);
     return true;
 }
 

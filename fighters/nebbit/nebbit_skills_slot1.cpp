@@ -194,7 +194,7 @@ void HoldHit(Nebbit& t) {
     fighter_kit::Spawn(t, kObjectGrabPiece, piece.x, piece.y, kLayerFront, {0.0f, 0.0f, 0.0f});
 }
 
-void Throw(Nebbit& t) {
+void ThrowHeldOpponent(Nebbit& t) {
     PlayCommonSound(kSoundStrike);
     if (t.target) {
         Character& held = *t.target;
@@ -266,7 +266,7 @@ void UpdateGrab(Nebbit& t) {
         }
     }
     if (t.part == kThrowPart && t.frame == 0) HoldOpponent(t);
-    if (fighter_kit::FrameStarted(t, kThrowPart, 1)) Throw(t);
+    if (fighter_kit::FrameStarted(t, kThrowPart, 1)) ThrowHeldOpponent(t);
 }
 
 constexpr Nebbit::Entry kNebbitSkillsSlot1[] = {

@@ -74,7 +74,7 @@ void ArmingSparks(Nebbit& t) {
     }
 }
 
-void Arm(Nebbit& t) {
+void ArmCounterStance(Nebbit& t) {
     SpawnAt(t, kObjectStanceFlash, 0.0f, 0.0f, {0.0f, 0.25f, 0.0f});
     t.counterStanceTimer = kStanceFrames;
     t.moduleValue = 0.0f;
@@ -117,7 +117,7 @@ void UpdateCounterStance(Nebbit& t) {
         return;
     }
     if (FrameStarted(t, 0, 3)) Declare(t, -20.0f, 180.0f);
-    if (PartStarted(t, kArmedPart)) Arm(t);
+    if (PartStarted(t, kArmedPart)) ArmCounterStance(t);
     if (t.part == kGroundCounter) BrakeForward(t, 0.5f);
     if (FrameStarted(t, kGroundCounter, 5)) {
         SparkBurst(t, 125.0f, 0.0f, 11.0f);

@@ -18,12 +18,12 @@ using namespace nebbit;
 using common_action::kStoryFall;
 using common_action::kStoryStand;
 
-constexpr int kSpellBackdrop = 2;
+constexpr int kStoryBackdropPicture = 2;
 constexpr int kSoundStory = 13;
 constexpr float kStageCentre = 640.0f;
 
 void Declare(Nebbit& t) {
-    DeclareStoryPattern(t, kSpellBackdrop);
+    DeclareStoryPattern(t, kStoryBackdropPicture);
 }
 
 // The action ends in the story stance facing the opponent; true then.
@@ -117,7 +117,7 @@ void UpdateAirDeclaration(Nebbit& t) {
     fighter_kit::StepEndsIn(t, kStoryStand);
 }
 
-void EnterFlight(Nebbit& t) {
+void EnterStoryFlight(Nebbit& t) {
     t.hitResult = 0;
     t.StopMotion();
     FlightTicks(t) = 0;
@@ -179,7 +179,7 @@ bool Steer(Nebbit& t) {
     return false;
 }
 
-void UpdateFlight(Nebbit& t) {
+void UpdateStoryFlight(Nebbit& t) {
     if (Steer(t) || EndsFacing(t)) return;
     if (PartStarted(t, 1)) {
         t.vy = 10.0f;
@@ -194,7 +194,7 @@ void UpdateFlight(Nebbit& t) {
 constexpr Nebbit::Entry kNebbitStoryActions[] = {
     {kStoryBeam, kStoryBeam, EnterAttack, UpdateBeam},
     {kStoryStrikes, kStoryStrikes, EnterAttack, UpdateStrikes},
-    {kStoryFlight, kStoryFlight, EnterFlight, UpdateFlight},
+    {kStoryFlight, kStoryFlight, EnterStoryFlight, UpdateStoryFlight},
     {kStoryAirDeclaration, kStoryAirDeclaration, EnterAirDeclaration, UpdateAirDeclaration},
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
 };

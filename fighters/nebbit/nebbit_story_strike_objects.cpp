@@ -30,7 +30,7 @@ constexpr std::int16_t kFalling = 4;
 constexpr std::int16_t kAfterglow = 5;
 constexpr std::int16_t kFloorGlow = 6;
 constexpr std::int16_t kDebris = 7;
-constexpr int kSoundStrike = 13;
+constexpr int kSoundStoryStrike = 13;
 
 void Enter(Object& o) {
     GotoStartPart(o);
@@ -126,7 +126,7 @@ void Land(Object& o) {
             SpawnHere(o, kObjectStoryStrike, angle, speed, kDebris);
         }
     }
-    o.Owner().PlayCharacterSound(kSoundStrike);
+    o.Owner().PlayCharacterSound(kSoundStoryStrike);
     Die(o);
 }
 

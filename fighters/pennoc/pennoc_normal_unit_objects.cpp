@@ -37,6 +37,9 @@ void SpawnFadingStreak(PennocObject& o, float angle, float speed) {
 }  // namespace pennoc::normal_unit
 
 namespace {
+// Its own namespace keeps the unit's part names (normal_unit) from the files compiled after
+// it in one batch, where the steered unit's parts of the same names are meant.
+namespace pennoc_normal_unit_objects_local {
 
 using namespace pennoc;
 using namespace pennoc::normal_unit;
@@ -208,12 +211,13 @@ constexpr Object::Entry kNormalUnitEntries[] = {
     {kObjectNormalUnit, kObjectNormalUnit, Enter, Update},
 };
 
+}  // namespace pennoc_normal_unit_objects_local
 }  // namespace
 
 namespace pennoc {
 
 std::span<const PennocObject::Entry> NormalUnitObjects() {
-    return kNormalUnitEntries;
+    return pennoc_normal_unit_objects_local::kNormalUnitEntries;
 }
 
 }  // namespace pennoc

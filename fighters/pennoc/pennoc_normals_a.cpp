@@ -12,7 +12,7 @@ namespace {
 using namespace pennoc;
 using namespace fighter_kit;
 
-constexpr std::int32_t kStanding = 0;
+constexpr std::int32_t kStandingAttack = 0;
 constexpr float kSlideBrake = 0.5f;
 
 // Unit 849 start parts.
@@ -38,7 +38,7 @@ void EnterStrike(Pennoc& t) {
     t.hitsLeft = 1;
 }
 void UpdateStrike(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     BrakeMomentum(t, kSlideBrake);
     if (StepEndsIn(t, kStand)) return;
     if (AtFrame(t, 2)) {
@@ -53,7 +53,7 @@ void EnterFarStrike(Pennoc& t) {
     t.hitResult = 0;
 }
 void UpdateFarStrike(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     BrakeMomentum(t, kSlideBrake);
     if (StepEndsIn(t, kStand)) return;
     if (AtFrame(t, 2)) SpawnAt(t, kObjectNormalUnit, 30.0f, 100.0f, {0.0f, 0.0f, kDashUnitPart});
@@ -66,7 +66,7 @@ void EnterForwardStrike(Pennoc& t) {
     t.hitResult = 0;
 }
 void UpdateForwardStrike(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     BrakeMomentum(t, kSlideBrake);
     ReleaseClearsHold(t, kPennocButtonA);
     if (StepEndsIn(t, kStand)) return;
@@ -92,7 +92,7 @@ void UpdateForwardStrike(Pennoc& t) {
 
 // 303 crouching A: a short lunge on frame 2.
 void UpdateCrouchingStrike(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     if (t.momentumFlag || t.vx > 0.0f) {
         t.vx -= 0.6f;
         if (t.vx < 0.0f) {
@@ -116,7 +116,7 @@ void EnterThrusts(Pennoc& t) {
 }
 void UpdateThrusts(Pennoc& t) {
     constexpr std::int16_t kMostThrusts = 5;
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     BrakeForward(t, 1.0f);
     if (StepEndsIn(t, kCrouch)) return;
     if (t.frame < 4 || t.frame > 6) return;
@@ -140,7 +140,7 @@ void EnterDashStrike(Pennoc& t) {
     t.hitsLeft = 1;
 }
 void UpdateDashStrike(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     if (t.frame >= 4) BrakeForward(t, 0.75f);
     if (StepEndsIn(t, kStand)) return;
     if (AtFrame(t, 2)) PlayCommonSound(kSoundStrike);
@@ -153,7 +153,7 @@ void EnterChainSecond(Pennoc& t) {
     t.hitsLeft = 1;
 }
 void UpdateChainSecond(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     if (t.frame >= 2) BrakeForward(t, 2.0f);
     if (StepEndsIn(t, kStand)) return;
     if (AtFrame(t, 2)) {
@@ -162,7 +162,7 @@ void UpdateChainSecond(Pennoc& t) {
     }
 }
 void UpdateChainThird(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     if (t.frame >= 4) BrakeForward(t, 1.0f);
     if (StepEndsIn(t, kStand)) return;
     if (AtFrame(t, 3)) {
@@ -181,7 +181,7 @@ void EnterChainLast(Pennoc& t) {
     t.holdFlag() = 1;
 }
 void UpdateChainLast(Pennoc& t) {
-    if (!GroundAttackGoesOn(t, kStanding)) return;
+    if (!GroundAttackGoesOn(t, kStandingAttack)) return;
     BrakeForward(t, 1.5f);
     ReleaseClearsHold(t, kPennocButtonA);
     if (StepEndsIn(t, kStand)) return;

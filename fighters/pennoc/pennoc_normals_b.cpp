@@ -101,7 +101,7 @@ void EnterDashUnit(Pennoc& t) {
     t.momentumFlag = 0;
     if (t.vx < 7.5f) t.vx = 7.5f;
 }
-void UpdateDashUnit(Pennoc& t) {
+void UpdateUnitDashAttack(Pennoc& t) {
     if (!GroundAttackGoesOn(t, 0)) return;
     if (t.frame >= 6) BrakeToRest(t, 0.5f);
     if (StepEndsIn(t, kStand)) return;
@@ -115,7 +115,7 @@ constexpr Pennoc::Entry kPennocNormalsBEntries[] = {
     {404, 404, EnterAirWalker, UpdateAirSlowWalker},
     {405, 405, EnterAirWalker, UpdateAirFastWalker},
     {406, 406, EnterAirWalker, UpdateAirSlowWalker},
-    {408, 408, EnterDashUnit, UpdateDashUnit},
+    {408, 408, EnterDashUnit, UpdateUnitDashAttack},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr std::int16_t kBeamEmitter = 5;
 constexpr std::int16_t kSpellBeam = 6;
 constexpr std::int16_t kBeamSpark = 7;
 constexpr std::int16_t kBeamRising = 0;
-constexpr std::int16_t kBeamFiring = 1;
+constexpr std::int16_t kSpellBeamFiring = 1;
 constexpr std::int16_t kBeamEnding = 2;
 constexpr std::int32_t kBeamUnitFade = 20;
 
@@ -167,7 +167,7 @@ void FollowEmitter(Object& o) {
 // emitter or the spell ends.
 bool SpellBeam(Object& o, const BeamForm& form) {
     std::int16_t& state = o.counters[0];
-    if (state <= kBeamFiring) {
+    if (state <= kSpellBeamFiring) {
         if (OwnerHit(o)) {
             Die(o);
             return true;
@@ -181,11 +181,11 @@ bool SpellBeam(Object& o, const BeamForm& form) {
         o.scaleY += form.beamGrowth;
         if (o.scaleY <= form.beamWidth) return false;
         o.scaleY = form.beamWidth;
-        state = kBeamFiring;
+        state = kSpellBeamFiring;
         o.hitsLeft = form.beamHits;
         return true;
     }
-    if (state == kBeamFiring) {
+    if (state == kSpellBeamFiring) {
         if (form.sparks && o.partTicks % 2 == 0) {
             SpawnChild(o, o.action, o.x + o.facing * DrawF(960), o.y, o.facing, kLayerFront, 0.0f,
                        0.0f, kBeamSpark);

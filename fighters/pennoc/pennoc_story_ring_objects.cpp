@@ -23,9 +23,9 @@ constexpr std::int16_t kRingWaiting = 1;
 constexpr std::int16_t kRingSpinning = 2;
 constexpr std::int16_t kRingStriking = 3;
 constexpr std::int16_t kRingSettling = 4;
-constexpr std::int16_t kRingKnockedAway = 5;
-constexpr std::int16_t kRingLink = 6;
-constexpr std::int16_t kRingFlash = 7;
+constexpr std::int16_t kStoryRingKnockedAway = 5;
+constexpr std::int16_t kStoryRingLink = 6;
+constexpr std::int16_t kStoryRingFlash = 7;
 constexpr std::int16_t kRingCentre = 9;
 
 // The centre's phases (`counters`[0]) and its countdown (`counters`[1]).
@@ -67,7 +67,7 @@ void EnterRing(Object& o) {
     if (o.part == kRingOpening) {
         o.values[1] = 15.0f;
         o.values[0] = RingValues().radialSpeed;
-    } else if (o.part == kRingFlash) {
+    } else if (o.part == kStoryRingFlash) {
         o.rotationZ = o.params[0];
     } else if (o.part == kRingCentre) {
         o.values[0] = RingValues().size;
@@ -88,7 +88,7 @@ void FollowCentre(Object& o, const Object& centre) {
 }
 
 bool LoseUnit(Object& o) {
-    o.GotoPart(kRingKnockedAway);
+    o.GotoPart(kStoryRingKnockedAway);
     --o.Owner().storyObjectCount;
     return true;
 }
@@ -128,7 +128,7 @@ bool RingUnitPart(Object& o) {
                 o.hitsLeft = 1;
                 o.hitResult = 0;
                 SpawnChild(o, kObjectStoryRing, o.x, o.y, o.facing, kLayerFront, o.rotationZ, 0.0f,
-                           kRingFlash);
+                           kStoryRingFlash);
                 return true;
             }
             o.params[0] += 1.0f;
@@ -212,11 +212,11 @@ bool RingCentrePart(Object& o) {
 bool RingPart(Object& o) {
     if (o.part <= kRingSettling) return RingUnitPart(o);
     switch (o.part) {
-        case kRingKnockedAway:
+        case kStoryRingKnockedAway:
             return KnockedAway(o, kKnockedAwayFade);
-        case kRingLink:
-            return o.LinkToTarget(kRingKnockedAway);
-        case kRingFlash:
+        case kStoryRingLink:
+            return o.LinkToTarget(kStoryRingKnockedAway);
+        case kStoryRingFlash:
             return RingFlashPart(o);
         case kRingCentre:
             return RingCentrePart(o);
@@ -225,12 +225,12 @@ bool RingPart(Object& o) {
     }
 }
 
-void UpdateRing(Object& o) {
+void UpdateStoryRing(Object& o) {
     if (!RingPart(o)) StepAndRelease(o, kRingCentre);
 }
 
 constexpr Object::Entry kStoryRingObjectsEntries[] = {
-    {kObjectStoryRing, kObjectStoryRing, EnterRing, UpdateRing},
+    {kObjectStoryRing, kObjectStoryRing, EnterRing, UpdateStoryRing},
 };
 
 }  // namespace

@@ -85,7 +85,7 @@ void UpdateVolley(Pennoc& t) {
     }
 }
 
-constexpr int kOwnSoundRingShot = 22;
+constexpr int kOwnSoundStoryRingShot = 22;
 constexpr float kRingCentrePart = 9.0f;
 
 void EnterRingShot(Pennoc& t) {
@@ -97,7 +97,7 @@ void UpdateRingShot(Pennoc& t) {
     if (PartStarted(t, 1)) t.actionCounters[0] = ByDifficulty<std::int16_t>({180, 120, 90, 60});
     if (PartStarted(t, 3)) {
         t.actionCounters[0] = 120;
-        t.PlayCharacterSound(kOwnSoundRingShot);
+        t.PlayCharacterSound(kOwnSoundStoryRingShot);
         const float params[3] = {0.0f, 0.0f, kRingCentrePart};
         t.CreateObject(kObjectStoryRing, t.x, t.y + 100.0f, t.facing, kLayerBack, params, 3);
     }

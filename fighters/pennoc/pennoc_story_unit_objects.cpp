@@ -21,13 +21,12 @@ using Object = PennocObject;
 constexpr std::int16_t kGlide = 0;
 constexpr std::int16_t kTurn = 1;
 constexpr std::int16_t kVolley = 3;
-constexpr std::int16_t kDive = 4;
+constexpr std::int16_t kStoryUnitDive = 4;
 constexpr std::int16_t kUnitKnockedAway = 5;
 constexpr std::int16_t kLastShotPart = 6;
 constexpr std::int16_t kFirstStoryFlashPart = 7;
 constexpr std::int16_t kPuff = 6;
 constexpr std::int8_t kStoryUnitSkillIndex = 1;
-constexpr int kOwnSoundShot = 0;
 constexpr int kOwnSoundUnitBurst = 6;
 
 bool StoryOwnerInHitStun(const Object& o) {
@@ -83,7 +82,7 @@ bool StoryVolley(Object& o) {
         StoryUnitFacesOpponent(o);
     } else if (plan.dives) {
         o.facing = static_cast<std::int8_t>(o.target && o.target->x <= o.x ? -1 : 1);
-        o.GotoPart(kDive);
+        o.GotoPart(kStoryUnitDive);
         o.TurnTowardTarget(0.0f, 180.0f, 100.0f);
         o.rotationZ = o.params[0];
     } else {
@@ -117,7 +116,7 @@ bool StoryDive(Object& o) {
 }
 
 bool StoryUnitPart(Object& o) {
-    if (o.part <= kDive && (StoryOwnerInHitStun(o) || o.hp < 0)) {
+    if (o.part <= kStoryUnitDive && (StoryOwnerInHitStun(o) || o.hp < 0)) {
         o.GotoPart(kUnitKnockedAway);
         o.vx *= 0.25f;
         o.vy *= 0.25f;
@@ -143,7 +142,7 @@ bool StoryUnitPart(Object& o) {
             return true;
         case kVolley:
             return StoryVolley(o);
-        case kDive:
+        case kStoryUnitDive:
             return StoryDive(o);
         case kUnitKnockedAway:
             return KnockedAway(o, kKnockedAwayFade);

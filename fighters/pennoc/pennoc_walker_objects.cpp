@@ -209,7 +209,7 @@ constexpr std::int16_t kSpokes = 11;
 constexpr std::int16_t kSweepFlash = 12;
 constexpr std::int16_t kCrouchingB = 402;
 
-void EnterSweeper(Object& o) {
+void EnterWalkerSweeper(Object& o) {
     EnsureParams(o, 3);
     if (o.params[2] >= 2.0f) GotoStartPart(o);
     switch (o.part) {
@@ -351,7 +351,7 @@ bool UpdateSweepPart(Object& o) {
     }
 }
 
-void UpdateSweeper(Object& o) {
+void UpdateWalkerSweeper(Object& o) {
     if (UpdateSweepPart(o)) return;
     if (StepOrDie(o)) return;
     if (PartJustBegun(o, kSweepReturn)) PrepareReturn(o);
@@ -359,7 +359,7 @@ void UpdateSweeper(Object& o) {
 
 constexpr Object::Entry kWalkerObjectsEntries[] = {
     {kObjectSpark, kObjectSpark, EnterSpark, UpdateSpark},
-    {kObjectSweepUnit, kObjectSweepUnit, EnterSweeper, UpdateSweeper},
+    {kObjectSweepUnit, kObjectSweepUnit, EnterWalkerSweeper, UpdateWalkerSweeper},
     {kObjectWalkingUnit, kObjectWalkingUnit, EnterWalker, UpdateWalker},
     {kObjectWalkerShot, kObjectWalkerShot, EnterWalkerShot, UpdateWalkerShot},
 };
