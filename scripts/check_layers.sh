@@ -14,7 +14,9 @@
 # no other variable in effects/, battle/ or fighters/ is mutable at file scope or static
 # (constinit alone is not const, nor is a pointer or reference to something mutable),
 # except the program-wide ones listed below. A draw of the shared generator in battle/ or
-# fighters/ is never negated or subtracted as the unsigned word it is.
+# fighters/ is never negated or subtracted as the unsigned word it is. In a folder compiled as
+# one unity batch (VELMORA_UNITY_WHOLE_FOLDERS), no two files share a file-local name and
+# none hides a name of the folder's headers.
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -173,5 +175,18 @@ if [ ${#draw_dirs[@]} -gt 0 ]; then
     find "${draw_dirs[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
         xargs -r awk -f "$scripts/cpp_code.awk" -f "$scripts/check_unsigned_draws.awk" ||
         status=1
+fi
+# File-local names of the folders compiled as one batch: the list in the build's targets.
+targets=cmake/VelmoraTargets.cmake
+if [ -f "$targets" ]; then
+    whole=$(sed -n '/^set(VELMORA_UNITY_WHOLE_FOLDERS/,/)/p' "$targets" |
+        sed 's/^set(VELMORA_UNITY_WHOLE_FOLDERS//; s/)//')
+    for folder in $whole; do
+        [ -d "$folder" ] || continue
+        files=$(find "$folder" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+        [ -n "$files" ] || continue
+        # shellcheck disable=SC2086 # one path a word: source paths hold no spaces
+        awk -f "$scripts/cpp_code.awk" -f "$scripts/check_unity_names.awk" $files || status=1
+    done
 fi
 exit "${status:-0}"

@@ -47,7 +47,7 @@ bool OwnerGrabbing(const Object& o) {
     return action == 526 || action == 528;
 }
 
-void EnterChain(Object& o) {
+void EnterChainObject(Object& o) {
     o.rotationZ = o.Param(0);
     o.skillSlot = static_cast<std::int8_t>(kCardChain);
     o.GotoPart(static_cast<std::int16_t>(o.Param(2)));
@@ -159,7 +159,7 @@ void RunTip(Object& o) {
     }
 }
 
-void UpdateChain(Object& o) {
+void UpdateChainObject(Object& o) {
     if (EndedByResult(o)) return;
     const Dovrak& owner = o.Owner();
     switch (o.part) {
@@ -229,7 +229,7 @@ void UpdateSpellChain(Object& o) {
 }
 
 constexpr Object::Entry kDovrakChainObjects[] = {
-    {kObjectChain, kObjectChain, EnterChain, UpdateChain},
+    {kObjectChain, kObjectChain, EnterChainObject, UpdateChainObject},
     {kObjectSpellChain, kObjectSpellChain, EnterSpellChain, UpdateSpellChain},
 };
 

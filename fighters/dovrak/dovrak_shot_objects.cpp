@@ -37,7 +37,7 @@ void EnterBullet(Object& o) {
 }
 
 // Three fragments in each of the parts 2 and 3, thrown around the bullet's heading.
-void Burst(Object& o) {
+void BurstShot(Object& o) {
     Die(o);
     for (float part : {2.0f, 3.0f}) {
         for (int i = 0; i < kFragmentsPerPart; ++i) {
@@ -56,7 +56,7 @@ void UpdateBullet(Object& o) {
             return;
         }
         if (o.frameTimer >= kBulletFlies || o.hitResult != 0) {
-            Burst(o);
+            BurstShot(o);
             return;
         }
     } else if (o.part == 1) {

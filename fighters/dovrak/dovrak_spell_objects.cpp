@@ -35,13 +35,13 @@ void RehitOnce(Object& o, std::int16_t frames) {
 }
 
 // 850 ---------------------------------------------------------------------------------------
-void EnterPillar(Object& o) {
+void EnterPillarObject(Object& o) {
     o.freezeExempt = 1;
     o.hitsLeft = 1;
     StartPartUnlessZero(o);
 }
 
-void UpdatePillar(Object& o) {
+void UpdatePillarObject(Object& o) {
     o.CheckGrazed(0);
     RehitOnce(o, 6);
     if (o.part <= 1) {
@@ -114,7 +114,7 @@ bool BeamHead(Object& o) {
     return true;
 }
 
-void UpdateBeam(Object& o) {
+void UpdateBeamObject(Object& o) {
     switch (o.part) {
         case 0:
         case 1:
@@ -167,7 +167,7 @@ void EnterPiercingShot(Object& o) {
 
 constexpr float kSplashHeight = 300.0f;
 
-void UpdatePiercingShot(Object& o) {
+void UpdatePiercingShotObject(Object& o) {
     switch (o.part) {
         case 0:
         case 1:
@@ -369,7 +369,7 @@ void UpdateDrainAura(Object& o) {
 // 859 ---------------------------------------------------------------------------------------
 constexpr int kFanSparks = 20;
 
-void EnterShardFan(Object& o) {
+void EnterShardFanObject(Object& o) {
     o.GotoPart(static_cast<std::int16_t>(o.Param(2)));
     switch (o.part) {
         case 1:
@@ -388,7 +388,7 @@ void EnterShardFan(Object& o) {
     }
 }
 
-void UpdateShardFan(Object& o) {
+void UpdateShardFanObject(Object& o) {
     const Dovrak& owner = o.Owner();
     switch (o.part) {
         case 0:
@@ -443,14 +443,14 @@ void UpdateShardFan(Object& o) {
 }
 
 constexpr Object::Entry kDovrakSpellObjects[] = {
-    {kObjectPillar, kObjectPillar, EnterPillar, UpdatePillar},
-    {kObjectBeam, kObjectBeam, EnterBeam, UpdateBeam},
+    {kObjectPillar, kObjectPillar, EnterPillarObject, UpdatePillarObject},
+    {kObjectBeam, kObjectBeam, EnterBeam, UpdateBeamObject},
     {kObjectSpinBurst, kObjectSpinBurst, EnterSpellBurst, UpdateSpellBurst},
     {kObjectRisingPillar, kObjectRisingPillar, EnterRisingPillar, UpdateRisingPillar},
-    {kObjectPiercingShot, kObjectPiercingShot, EnterPiercingShot, UpdatePiercingShot},
+    {kObjectPiercingShot, kObjectPiercingShot, EnterPiercingShot, UpdatePiercingShotObject},
     {kObjectRushBurst, kObjectLeapBurst, EnterSpellBurst, UpdateSpellBurst},
     {kObjectDrainAura, kObjectDrainAura, EnterDrainAura, UpdateDrainAura},
-    {kObjectShardFan, kObjectShardFan, EnterShardFan, UpdateShardFan},
+    {kObjectShardFan, kObjectShardFan, EnterShardFanObject, UpdateShardFanObject},
 };
 
 }  // namespace

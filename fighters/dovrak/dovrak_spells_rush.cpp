@@ -28,7 +28,7 @@ void CountFlight(Dovrak& t, std::int16_t limit) {
 }
 
 // A burst's part, 0 or 1 at random.
-float Burst() {
+float RandomBurstPart() {
     return static_cast<float>(RandomInt(2));
 }
 
@@ -38,7 +38,7 @@ void UpdateSpin(Dovrak& t) {
     if (t.part <= 3) Backdrop(t);
     if (t.part == 2 || t.part == 3) {
         Spawn(t, kObjectSpinBurst, t.x + 75.0f * t.facing, t.y + 145.0f, kLayerFront,
-              {0.0f, 0.0f, Burst()});
+              {0.0f, 0.0f, RandomBurstPart()});
     }
     if (t.part == 3) CountFlight(t, 19);
     if ((t.part == 4 || t.part == 5) && FallEasing(t, 6)) return;
@@ -63,7 +63,7 @@ void UpdateCharge(Dovrak& t) {
     const float burstX = t.x + 90.0f * t.facing;
     const float burstY = t.y + 125.0f;
     if (t.part == 1) {
-        Spawn(t, kObjectRushBurst, burstX, burstY, kLayerFront, {0.0f, 0.0f, Burst()});
+        Spawn(t, kObjectRushBurst, burstX, burstY, kLayerFront, {0.0f, 0.0f, RandomBurstPart()});
         CountFlight(t, 44);
     }
     if ((t.part == 2 || t.part == 3) && FallEasing(t, 4)) return;
@@ -100,7 +100,7 @@ void UpdateWallLeap(Dovrak& t) {
     }
     if (t.part == 4) {
         Spawn(t, kObjectLeapBurst, t.x + 90.0f * t.facing, t.y + 125.0f, kLayerFront,
-              {0.0f, 0.0f, Burst()});
+              {0.0f, 0.0f, RandomBurstPart()});
         if (t.IsLanding()) {
             t.ResetDrawParams();
             fighter_kit::PutOnFloor(t);

@@ -31,7 +31,7 @@ constexpr std::int32_t kFadeStep = 10;
 constexpr std::int32_t kArrivesAt = 45;
 constexpr std::int32_t kBurstsAt = 85;
 
-void Bullet(Dovrak& t, std::uint32_t spread) {
+void StoryBullet(Dovrak& t, std::uint32_t spread) {
     t.PlayCharacterSound(58);
     const float heading = static_cast<float>(RandomInt(360));
     const float speed = static_cast<float>(RandomInt(spread)) * 0.1f + 4.0f;
@@ -44,17 +44,17 @@ void BarrageBullets(Dovrak& t) {
     const std::int32_t tick = t.partTicks;
     switch (StoryCpuDifficulty()) {
         case 3:
-            if (tick % 3 == 0) Bullet(t, 100);
+            if (tick % 3 == 0) StoryBullet(t, 100);
             break;
         case 2:
-            if (tick % 4 == 0) Bullet(t, 80);
+            if (tick % 4 == 0) StoryBullet(t, 80);
             break;
         case 1:
-            if (tick % 6 == 0) Bullet(t, 60);
-            if (tick % 10 == 0) Bullet(t, 40);
+            if (tick % 6 == 0) StoryBullet(t, 60);
+            if (tick % 10 == 0) StoryBullet(t, 40);
             break;
         default:
-            if (tick % 10 == 0) Bullet(t, 40);
+            if (tick % 10 == 0) StoryBullet(t, 40);
             break;
     }
 }
@@ -74,7 +74,7 @@ void Reappear(Dovrak& t) {
 }
 
 // The burst: straight bullets (none at difficulty 0), flashes, a burst and sparks.
-void Burst(Dovrak& t) {
+void StoryBurst(Dovrak& t) {
     t.PlayCharacterSound(60);
     const float y = t.y + 100.0f;
     const int straight = ByDifficulty<int>({0, 12, 18, 25});
@@ -110,7 +110,7 @@ void UpdateBarrage(Dovrak& t) {
     } else if (t.part == 3) {
         if (t.partTicks == kArrivesAt) Reappear(t);
         if (t.partTicks == kBurstsAt) {
-            Burst(t);
+            StoryBurst(t);
             t.GotoPart(4);
             return;
         }

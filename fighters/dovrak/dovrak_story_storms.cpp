@@ -136,7 +136,7 @@ void Gather(Dovrak& t) {
     }
 }
 
-void Fire(Dovrak& t) {
+void FireStorm(Dovrak& t) {
     if (Count(t) != 0) return;
     const float y = t.y + kStormOrbHeight;
     ShakeCamera(10.0f);
@@ -171,7 +171,7 @@ void StormCycle(Dovrak& t) {
         }
     }
     if (Phase(t) == 2) {
-        Fire(t);
+        FireStorm(t);
         if (Count(t) >= 30) {
             Count(t) = 0;
             Phase(t) = 0;

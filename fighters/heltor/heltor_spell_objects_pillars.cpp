@@ -66,7 +66,7 @@ void EnterPillarRows(HeltorObject& o) {
     }
 }
 
-void RaisePillar(HeltorObject& o, float x) {
+void RaiseRingPillar(HeltorObject& o, float x) {
     FreeAt(o, kObjectPillarRows, x, o.y, o.facing, kLayerFront, {0.0f, o.values[1], 0.0f});
 }
 
@@ -85,10 +85,10 @@ bool RunRowEmitter(HeltorObject& o) {
     if (o.counters[0] <= 0) return true;
     if (o.counters[0] % 4 == 1) {
         if (o.counters[0] == 1) {
-            RaisePillar(o, o.x);
+            RaiseRingPillar(o, o.x);
         } else {
-            RaisePillar(o, o.x + o.values[0] * kRingStep);
-            RaisePillar(o, o.x - o.values[0] * kRingStep);
+            RaiseRingPillar(o, o.x + o.values[0] * kRingStep);
+            RaiseRingPillar(o, o.x - o.values[0] * kRingStep);
         }
         o.values[0] += 1.0f;
         o.values[1] -= 0.25f;

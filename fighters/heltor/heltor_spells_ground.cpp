@@ -40,7 +40,7 @@ void UpdateBombs(Heltor& t) {
 }
 
 // 604: a row emitter 100 in front and one 100 behind, facing outward.
-void UpdatePillarRows(Heltor& t) {
+void UpdatePillarRowsSpell(Heltor& t) {
     if (!GroundSpellGoesOn(t)) return;
     if (FrameStarted(t, 0, 4)) DeclareAtHand(t);
     if (!PartStarted(t, 2)) return;
@@ -119,7 +119,7 @@ void UpdateCloud(Heltor& t) {
 }
 
 // 607: the orb leaves 45 above the hand; part 2 holds while the great body strikes.
-void UpdateRisingOrb(Heltor& t) {
+void UpdateRisingOrbSpell(Heltor& t) {
     if (!GroundSpellGoesOn(t)) return;
     if (PartStarted(t, 1)) DeclareAtHand(t);
     if (PartStarted(t, 2)) {
@@ -132,10 +132,10 @@ void UpdateRisingOrb(Heltor& t) {
 
 constexpr Heltor::Entry kGroundSpellEntries[] = {
     {kSpellBombs, kSpellBombs, EnterStill, UpdateBombs},
-    {kSpellPillarRows, kSpellPillarRows, EnterStill, UpdatePillarRows},
+    {kSpellPillarRows, kSpellPillarRows, EnterStill, UpdatePillarRowsSpell},
     {kSpellCrash, kSpellCrash, EnterCrash, UpdateCrash},
     {kSpellCloud, kSpellCloud, EnterStill, UpdateCloud},
-    {kSpellRisingOrb, kSpellRisingOrb, EnterStill, UpdateRisingOrb},
+    {kSpellRisingOrb, kSpellRisingOrb, EnterStill, UpdateRisingOrbSpell},
 };
 
 }  // namespace

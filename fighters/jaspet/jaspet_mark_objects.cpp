@@ -108,7 +108,7 @@ void EnterMark(Object& o) {
 }
 
 // The shards' own flight: a slow shrink until slowed, then alpha falls by 1.
-bool Shard(Object& o) {
+bool RunMarkShard(Object& o) {
     o.SetVelocityPolar(o.params[0], o.params[1]);
     o.params[1] *= 0.93f;
     o.SetHueColor(o.counters[0]);
@@ -170,7 +170,7 @@ bool UpdateMarkPart(Object& o) {
             }
             return true;
         default:
-            return Shard(o);
+            return RunMarkShard(o);
     }
 }
 

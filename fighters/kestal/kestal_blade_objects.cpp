@@ -190,7 +190,7 @@ void EnterGroundWave(Object& o) {
     o.vy = o.Param(1);
 }
 // True when the wave turned to its end (nothing else runs that frame) or was removed.
-bool RunGroundWave(Object& o) {
+bool RunGroundWaveObject(Object& o) {
     SetScale(o, 1.0f + 0.05f * SinDeg(static_cast<float>(o.partTicks * 10)));
     if (EndedByOwnerHit(o, 3, 5)) return true;
     const std::int16_t endPart = o.part <= 1 ? 2 : 5;
@@ -212,7 +212,7 @@ void UpdateGroundWave(Object& o) {
     o.skillSlot = kWaveIndex;
     if (EndedByResult(o)) return;
     const bool running = o.part <= 1 || o.part == 3 || o.part == 4;
-    if (running && RunGroundWave(o)) return;
+    if (running && RunGroundWaveObject(o)) return;
     if (o.part == 2 || o.part == 5) o.vx = std::max(0.0f, o.vx - 0.2f);
     if (o.x > 1500.0f || o.x < -300.0f) {
         Die(o);

@@ -42,7 +42,7 @@ constexpr std::int16_t kDashSkillIndex = 3;
 constexpr std::int16_t kBlastSkillIndex = 7;
 constexpr std::int16_t kVolleySkillIndex = 11;
 constexpr std::int16_t kStoryDashAndBombs = 720;
-constexpr std::int16_t kStoryTurret = 740;
+constexpr std::int16_t kStoryTurretAction = 740;
 constexpr std::uint8_t kHalfSeen = 128;
 constexpr std::uint32_t kGreyscale = 1;
 
@@ -218,7 +218,7 @@ void RunLunge(Object& o) {
 
 // Part 8: a dash at the opponent; the armoured one (c0 1) goes on through 150 damage per
 // level. A hit sends it on guard post at the opponent.
-void RunDash(Object& o) {
+void RunCompanionDash(Object& o) {
     Kestal& owner = OwnerOf(o);
     owner.companionOrder = 0;
     o.CheckGrazed(0);
@@ -339,7 +339,7 @@ void RunReplay(Object& o) {
 // Parts 11 and 12: the story turret flies to the stage's centre, then follows the fighter
 // firing rings of bullets by the match's difficulty.
 bool LeavesTurret(Object& o) {
-    if (OwnerOf(o).action == kStoryTurret) return false;
+    if (OwnerOf(o).action == kStoryTurretAction) return false;
     OwnerOf(o).companionOrder = 0;
     o.GotoPart(kIdle);
     return true;
@@ -424,7 +424,7 @@ void UpdateCompanion(Object& o) {
             RunReplay(o);
             return;
         case kDashAttack:
-            RunDash(o);
+            RunCompanionDash(o);
             break;
         case kRingBlast:
             RunRingBlast(o);

@@ -29,7 +29,7 @@ float Signed(std::uint32_t n, float base) {
     return Turn(n) - base;
 }
 
-void EnterExecution(Object& o) {
+void EnterExecutionObject(Object& o) {
     EnsureParams(o, 4);
     StartInPart(o);
     switch (o.part) {
@@ -229,13 +229,13 @@ bool RunEffect(Object& o) {
     }
 }
 
-void UpdateExecution(Object& o) {
+void UpdateExecutionObject(Object& o) {
     const bool ended = o.part <= 3 ? RunBlade(o) : RunEffect(o);
     if (!ended) StepEnds(o, {3});
 }
 
 constexpr Object::Entry kExecutionEntries[] = {
-    {kObjectExecution, kObjectExecution, EnterExecution, UpdateExecution},
+    {kObjectExecution, kObjectExecution, EnterExecutionObject, UpdateExecutionObject},
 };
 
 }  // namespace

@@ -31,11 +31,11 @@ void UpdateCutMark(Object& o) {
 }
 
 // 851 and 854: the burst stays with the fighter and waits out its hit-stop.
-void EnterBurst(Object& o) {
+void EnterBurstObject(Object& o) {
     o.freezeExempt = 1;
     StartInPart(o);
 }
-void RunBurst(Object& o, std::int16_t spell) {
+void RunBurstObject(Object& o, std::int16_t spell) {
     if (EndedByResult(o)) return;
     if (OwnerLeft(o, spell)) {
         Die(o);
@@ -45,11 +45,11 @@ void RunBurst(Object& o, std::int16_t spell) {
     if (o.Owner().hitStop != 0) return;
     StepEnds(o);
 }
-void UpdateBurst(Object& o) {
-    RunBurst(o, 601);
+void UpdateBurstObject(Object& o) {
+    RunBurstObject(o, 601);
 }
-void UpdateSecondBurst(Object& o) {
-    RunBurst(o, 604);
+void UpdateSecondBurstObject(Object& o) {
+    RunBurstObject(o, 604);
 }
 
 // 852 and 855: a flash (part 0) and spinning rings (part 1); 855's part 2 is a cut line.
@@ -126,7 +126,7 @@ void EnterFlurry(Object& o) {
     if (o.part == 2) o.hitsLeft = 1;
     if (o.part == 3) o.scaleY = 3.0f;
 }
-void UpdateFlurry(Object& o) {
+void UpdateFlurryObject(Object& o) {
     if (EndedByResult(o)) return;
     if (o.part == 1) {
         o.SetVelocityPolar(o.Param(0), 100.0f);
@@ -263,7 +263,7 @@ void RunHeldBlast(Object& o) {
         o.GotoPart(2);
     }
 }
-void UpdateBlast(Object& o) {
+void UpdateBlastObject(Object& o) {
     switch (o.part) {
         case 0:
         case 1:
@@ -322,13 +322,13 @@ void UpdateThrust(Object& o) {
 
 constexpr Object::Entry kSpellObjectEntries[] = {
     {kObjectDashCutMark, kObjectDashCutMark, EnterCutMark, UpdateCutMark},
-    {kObjectBurst, kObjectBurst, EnterBurst, UpdateBurst},
+    {kObjectBurst, kObjectBurst, EnterBurstObject, UpdateBurstObject},
     {kObjectReplayRing, kObjectReplayRing, EnterReplayRing, UpdateReplayRing},
-    {kObjectFlurry, kObjectFlurry, EnterFlurry, UpdateFlurry},
-    {kObjectBurstSecond, kObjectBurstSecond, EnterBurst, UpdateSecondBurst},
+    {kObjectFlurry, kObjectFlurry, EnterFlurry, UpdateFlurryObject},
+    {kObjectBurstSecond, kObjectBurstSecond, EnterBurstObject, UpdateSecondBurstObject},
     {kObjectLongReplayRing, kObjectLongReplayRing, EnterLongReplayRing, UpdateLongReplayRing},
     {kObjectTrailCut, kObjectTrailCut, EnterTrailCut, UpdateTrailCut},
-    {kObjectBlast, kObjectBlast, EnterBlast, UpdateBlast},
+    {kObjectBlast, kObjectBlast, EnterBlast, UpdateBlastObject},
     {kObjectThrust, kObjectThrust, EnterThrust, UpdateThrust},
 };
 

@@ -434,7 +434,7 @@ bool RunRunnerSpark(Object& o) {
     Move(o);
     return false;
 }
-void UpdateRunner(Object& o) {
+void UpdateRunnerObject(Object& o) {
     bool ended = false;
     switch (o.part) {
         case 0:
@@ -696,7 +696,7 @@ void UpdateSceneProp(Object& o) {
 constexpr Object::Entry kStoryObjectEntries[] = {
     {kObjectBladeLine, kObjectBladeLine, EnterBladeLine, UpdateBladeLine},
     {kObjectStarBomb, kObjectStarBomb, EnterStarBomb, UpdateStarBomb},
-    {kObjectRunner, kObjectRunner, EnterRunner, UpdateRunner},
+    {kObjectRunner, kObjectRunner, EnterRunner, UpdateRunnerObject},
     {kObjectTurretShot, kObjectTurretShot, EnterTurretShot, UpdateTurretShot},
     {kObjectSceneProp, kObjectSceneProp, EnterSceneProp, UpdateSceneProp},
 };

@@ -112,7 +112,7 @@ bool RunBlock(Object& o) {
     }
 }
 
-void UpdateBlock(Object& o) {
+void UpdateBlockObject(Object& o) {
     if (o.hitResult == kVanishes) {
         Die(o);
         return;
@@ -129,7 +129,7 @@ void UpdateBlock(Object& o) {
 // 811 ---------------------------------------------------------------------------------
 constexpr int kBlades = 7;
 
-void EnterFan(Object& o) {
+void EnterFanObject(Object& o) {
     EnsureParams(o, 3);
     o.hitsLeft = 1;
     o.skillSlot = 4;
@@ -207,7 +207,7 @@ void RunBlade(Object& o) {
     Move(o);
 }
 
-void UpdateFan(Object& o) {
+void UpdateFanObject(Object& o) {
     if (o.part == 0) {
         RunFan(o);
         if (o.counters[0] == 1 && CloseUp(o)) return;
@@ -311,8 +311,8 @@ void UpdateLineGap(Object& o) {
 }
 
 constexpr OrvaneObject::Entry kOrvaneBlockObjects[] = {
-    {kObjectFallingBlock, kObjectFallingBlock, EnterBlock, UpdateBlock},
-    {kObjectFan, kObjectFan, EnterFan, UpdateFan},
+    {kObjectFallingBlock, kObjectFallingBlock, EnterBlock, UpdateBlockObject},
+    {kObjectFan, kObjectFan, EnterFanObject, UpdateFanObject},
     {kObjectLineGap, kObjectLineGap, EnterLineGap, UpdateLineGap},
 };
 

@@ -126,7 +126,7 @@ struct ExtraBeam {
 // and 80.
 constexpr ExtraBeam kExtraBeams[2][2] = {{{3, 75.0f}, {4, 125.0f}}, {{3, 50.0f}, {4, 80.0f}}};
 
-void EnterBeam(Object& o) {
+void EnterBeamObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = 9;
     GotoStartPart(o);
@@ -147,7 +147,7 @@ void EnterBeam(Object& o) {
     }
 }
 
-void UpdateBeam(Object& o) {
+void UpdateBeamObject(Object& o) {
     if (o.part <= 1) o.CheckGrazed(0);
     if (StepOrDie(o)) return;
     if (PartJustBegun(o, 1)) Die(o);
@@ -156,7 +156,7 @@ void UpdateBeam(Object& o) {
 constexpr OrvaneObject::Entry kOrvaneDiscObjects[] = {
     {kObjectDisc, kObjectDisc, EnterSpinDisc, UpdateSpinDisc},
     {kObjectThrownDisc, kObjectThrownDisc, EnterThrownDisc, UpdateThrownDisc},
-    {kObjectBeam, kObjectBeam, EnterBeam, UpdateBeam},
+    {kObjectBeam, kObjectBeam, EnterBeamObject, UpdateBeamObject},
 };
 
 }  // namespace

@@ -380,7 +380,7 @@ void UpdateSpellEye(Object& o) {
 constexpr int kOwnSoundTrainCall = 55;
 constexpr int kOwnSoundTrainHorn = 54;
 
-void EnterTrains(Object& o) {
+void EnterTrainsObject(Object& o) {
     EnsureParams(o, 3);
     o.hitsLeft = 1;
     GotoStartPart(o);
@@ -434,7 +434,7 @@ constexpr OrvaneObject::Entry kOrvaneSpellGapObjects[] = {
     {kObjectStoryPieceGap, kObjectStoryPieceGap, EnterPieceGap, UpdatePieceGap},
     {kObjectStoryLineGap, kObjectStoryLineGap, EnterSpellLineGap, UpdateSpellLines},
     {kObjectSpellEye, kObjectSpellEye, EnterSpellEye, UpdateSpellEye},
-    {kObjectTrains, kObjectTrains, EnterTrains, UpdateTrains},
+    {kObjectTrains, kObjectTrains, EnterTrainsObject, UpdateTrains},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ const ShotForm& ShotOf(std::int16_t action) {
 }
 
 // The angle in whole degrees, kept in action counter 3.
-float ShotAngle(Pirrel& t, const ShotForm& s) {
+float ShotFormAngle(Pirrel& t, const ShotForm& s) {
     const float aimed = std::trunc(AimAt(t, -1000.0f, 1000.0f));
     const float a = std::clamp(aimed, s.lowest, s.highest);
     t.actionCounters[2] = static_cast<std::int16_t>(a);
@@ -68,7 +68,7 @@ void FinishShot(Pirrel& t, const ShotForm& s) {
 
 void FireSingle(Pirrel& t, const ShotForm& s) {
     t.ConsumeSpirit(kCShotSpirit, kShotSpiritDelay);
-    const float a = ShotAngle(t, s);
+    const float a = ShotFormAngle(t, s);
     const float sy = t.y + s.dy;
     Shoot(t, t.x + s.dx * t.facing, sy, a, 0.0f);
     Shoot(t, t.x + s.dx * t.facing, sy, a, 4.0f);
@@ -81,7 +81,7 @@ void FireSingle(Pirrel& t, const ShotForm& s) {
 
 void FireFan(Pirrel& t, const ShotForm& s) {
     t.ConsumeSpirit(kCShotSpirit, kShotSpiritDelay);
-    const float a = ShotAngle(t, s);
+    const float a = ShotFormAngle(t, s);
     const float sy = t.y + s.dy;
     for (int k = 0; k < 5; ++k) {
         Shoot(t, t.x + s.dx * t.facing, sy, a + 40.0f - 20.0f * k, kFanParts[0]);

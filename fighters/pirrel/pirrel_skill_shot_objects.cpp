@@ -290,7 +290,7 @@ void EnterMine(Object& o) {
     }
 }
 
-void Flash(Object& o) {
+void ShotFlash(Object& o) {
     SpawnHere(o, kObjectMine, 0.0f, 0.0f, 2.0f);
     SpawnHere(o, kObjectMine, 0.0f, 0.0f, 6.0f);
 }
@@ -323,14 +323,14 @@ bool DriftMine(Object& o) {
     }
     if (OwnerCastsAnotherSkill(owner)) {
         owner.PlayCharacterSound(2);
-        Flash(o);
+        ShotFlash(o);
         Die(o);
         return false;
     }
     const int level = OwnerLevel(o, kMineIndex);
     if ((o.partTicks > 44 || o.hitResult != 0) && o.params[3] == 0.0f) {
         owner.PlayCharacterSound(2);
-        Flash(o);
+        ShotFlash(o);
         const int n = 4 + 2 * level;
         for (int i = 0; i < n; ++i) {
             const float heading =
@@ -341,7 +341,7 @@ bool DriftMine(Object& o) {
         return false;
     }
     if (o.partTicks >= 30 * (6 + level)) {
-        Flash(o);
+        ShotFlash(o);
         Die(o);
         return false;
     }

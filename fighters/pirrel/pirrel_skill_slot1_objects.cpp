@@ -21,7 +21,7 @@ using Object = PirrelObject;
 // 815 ---------------------------------------------------------------------------------
 constexpr std::int8_t kLanceIndex = 1;
 
-void EnterLance(Object& o) {
+void EnterLanceObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kLanceIndex;
     o.hitsLeft = 10;
@@ -74,7 +74,7 @@ bool ThrustLance(Object& o) {
     return true;
 }
 
-void UpdateLance(Object& o) {
+void UpdateLanceObject(Object& o) {
     if (EndsOnVanish(o)) return;
     HoldLance(o);
     bool goesOn = true;
@@ -309,7 +309,7 @@ void UpdateRollingDisc(Object& o) {
 }
 
 constexpr Object::Entry kSkillSlot1ObjectsEntries[] = {
-    {kObjectLance, kObjectLance, EnterLance, UpdateLance},
+    {kObjectLance, kObjectLance, EnterLanceObject, UpdateLanceObject},
     {kObjectBeamFan, kObjectBeamFan, EnterBeamFanObject, UpdateBeamFan},
     {kObjectStoryBeamFan, kObjectStoryBeamFan, EnterBeamFanObject, UpdateBeamFan},
     {kObjectRollingDisc, kObjectRollingDisc, EnterRollingDisc, UpdateRollingDisc},

@@ -19,8 +19,8 @@ using namespace pirrel;
 using Object = PirrelObject;
 
 // 820, 821 ----------------------------------------------------------------------------
-constexpr std::int8_t kStealthFieldIndex = 2;
-constexpr std::int8_t kMirrorFieldIndex = 6;
+constexpr std::int8_t kStealthFieldSlot = 2;
+constexpr std::int8_t kMirrorFieldSlot = 6;
 
 bool SpellField(const Object& o) {
     return o.action == kObjectSpellStealthField;
@@ -33,7 +33,7 @@ bool StoryField(const Object& o) {
 void EnterField(Object& o) {
     EnsureParams(o, 3);
     if (!SpellField(o) && !StoryField(o)) {
-        o.skillSlot = o.action == kObjectStealthField ? kStealthFieldIndex : kMirrorFieldIndex;
+        o.skillSlot = o.action == kObjectStealthField ? kStealthFieldSlot : kMirrorFieldSlot;
     }
     GotoStartPart(o);
     // The story field drifts toward the opponent's body as it was when the field opened.
@@ -83,7 +83,7 @@ bool FieldCloses(const Object& o) {
     return o.part <= 1 && o.Owner().IsInHitStun();
 }
 
-void UpdateField(Object& o) {
+void UpdateFieldObject(Object& o) {
     if (EndsOnVanish(o)) return;
     if (FieldCloses(o)) o.GotoPart(2);
     bool goesOn = true;
@@ -115,7 +115,7 @@ void UpdateField(Object& o) {
 // 822 ---------------------------------------------------------------------------------
 constexpr std::int8_t kOrbIndex = 10;
 
-void EnterOrb(Object& o) {
+void EnterOrbObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kOrbIndex;
     o.rotationZ = DrawF(360);
@@ -157,7 +157,7 @@ bool GatherOrb(Object& o) {
     return true;
 }
 
-void UpdateOrb(Object& o) {
+void UpdateOrbObject(Object& o) {
     if (EndsOnVanish(o)) return;
     bool goesOn = true;
     switch (o.part) {
@@ -189,10 +189,10 @@ void UpdateOrb(Object& o) {
 }
 
 constexpr Object::Entry kSkillSlot2ObjectsEntries[] = {
-    {kObjectStealthField, kObjectMirrorField, EnterField, UpdateField},
-    {kObjectSpellStealthField, kObjectSpellStealthField, EnterField, UpdateField},
-    {kObjectStoryMirrorField, kObjectStoryMirrorField, EnterField, UpdateField},
-    {kObjectOrb, kObjectOrb, EnterOrb, UpdateOrb},
+    {kObjectStealthField, kObjectMirrorField, EnterField, UpdateFieldObject},
+    {kObjectSpellStealthField, kObjectSpellStealthField, EnterField, UpdateFieldObject},
+    {kObjectStoryMirrorField, kObjectStoryMirrorField, EnterField, UpdateFieldObject},
+    {kObjectOrb, kObjectOrb, EnterOrbObject, UpdateOrbObject},
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ std::int16_t GunnerLevel(const Object& o) {
     return o.counters[4];
 }
 
-void EnterGunner(Object& o) {
+void EnterGunnerObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kGunnerIndex;
     o.rotationZ = o.params[0];
@@ -287,7 +287,7 @@ void UpdateBlade(Object& o) {
 // 827 ---------------------------------------------------------------------------------
 constexpr std::int8_t kOrbiterIndex = 11;
 
-void EnterOrbiter(Object& o) {
+void EnterOrbiterObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = kOrbiterIndex;
     GotoStartPart(o);
@@ -304,16 +304,16 @@ bool Orbit(Object& o) {
     return true;
 }
 
-void UpdateOrbiter(Object& o) {
+void UpdateOrbiterObject(Object& o) {
     if (EndsOnVanish(o)) return;
     if ((o.part == 1 || o.part == 2) && !Orbit(o)) return;
     StepOrDie(o);
 }
 
 constexpr Object::Entry kSkillSlot3ObjectsEntries[] = {
-    {kObjectGunner, kObjectGunner, EnterGunner, UpdateGunner},
+    {kObjectGunner, kObjectGunner, EnterGunnerObject, UpdateGunner},
     {kObjectBladeRing, kObjectBladeRing, EnterBlade, UpdateBlade},
-    {kObjectOrbiter, kObjectOrbiter, EnterOrbiter, UpdateOrbiter},
+    {kObjectOrbiter, kObjectOrbiter, EnterOrbiterObject, UpdateOrbiterObject},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr std::int32_t kLostClash = 4;
 constexpr float kNoLargest = 1.0e9f;
 
 // 850 ---------------------------------------------------------------------------------
-void EnterDisc(Object& o) {
+void EnterDiscObject(Object& o) {
     EnsureParams(o, 4);
     o.rotationY = 60.0f;
     GotoStartPart(o);
@@ -81,7 +81,7 @@ bool CircleDisc(Object& o) {
     return true;
 }
 
-void UpdateDisc(Object& o) {
+void UpdateDiscObject(Object& o) {
     bool goesOn = true;
     if (o.part == 0) {
         goesOn = SpinDisc(o, 0.03f, kNoLargest);
@@ -145,7 +145,7 @@ void UpdateGrowingDisc(Object& o) {
 }
 
 constexpr Object::Entry kSpellObjectsEntries[] = {
-    {kObjectDisc, kObjectDisc, EnterDisc, UpdateDisc},
+    {kObjectDisc, kObjectDisc, EnterDiscObject, UpdateDiscObject},
     {kObjectDiscStream, kObjectDiscStream, EnterGrowingDisc, UpdateGrowingDisc},
 };
 

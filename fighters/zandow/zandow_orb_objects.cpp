@@ -165,7 +165,7 @@ void UpdateOrb(Object& o) {
 
 // 821: parts 0 the rising flash, 1 the strike that opens the zone, 2 and 3 the zone's two
 // layers, 4 a flash.
-void EnterZone(Object& o) {
+void EnterZoneObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = 6;
     GotoStartPart(o);
@@ -245,7 +245,7 @@ bool RunZonePart(Object& o) {
     }
 }
 
-void UpdateZone(Object& o) {
+void UpdateZoneObject(Object& o) {
     if (EndedByResult(o)) {
         Die(o);
         return;
@@ -255,7 +255,7 @@ void UpdateZone(Object& o) {
 
 constexpr ZandowObject::Entry kZandowOrbObjects[] = {
     {kObjectOrb, kObjectOrb, EnterMarkerOrb, UpdateOrb},
-    {kObjectZone, kObjectZone, EnterZone, UpdateZone},
+    {kObjectZone, kObjectZone, EnterZoneObject, UpdateZoneObject},
 };
 
 }  // namespace

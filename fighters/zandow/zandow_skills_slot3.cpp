@@ -14,7 +14,6 @@ namespace {
 using namespace fighter_kit;
 using namespace zandow;
 
-constexpr std::int16_t kObjectFanShot = 825;
 constexpr int kOwnSoundSkillShot = 14;
 constexpr int kOwnSoundBurst = 21;
 constexpr int kOwnSoundShard = 9;

@@ -302,7 +302,7 @@ bool RunRockfallPart(Object& o) {
     }
 }
 
-void UpdateRockfall(Object& o) {
+void UpdateRockfallObject(Object& o) {
     if (EndedByResult(o)) {
         Die(o);
         return;
@@ -414,7 +414,7 @@ void UpdateSwapMarker(Object& o) {
 
 constexpr Object::Entry kStoryObjectEntries[] = {
     {kObjectStoryOrb, kObjectStoryOrb, EnterStoryOrb, UpdateStoryOrb},
-    {kObjectRockfall, kObjectRockfall, EnterRockfall, UpdateRockfall},
+    {kObjectRockfall, kObjectRockfall, EnterRockfall, UpdateRockfallObject},
     {kObjectConvergeShot, kObjectConvergeShot, EnterConvergeShot, UpdateConvergeShot},
     {kObjectSwapMarker, kObjectSwapMarker, EnterMarkerOrb, UpdateSwapMarker},
 };

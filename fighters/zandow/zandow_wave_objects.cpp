@@ -29,7 +29,7 @@ bool AtFloor(const Object& o) {
 }
 
 // 810: parts 0 the wave, 1 a pillar, 2 a sparkle, 3 a burst spark, 4 and 5 slanted pillars.
-void EnterWave(Object& o) {
+void EnterWaveObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = 0;
     GotoStartPart(o);
@@ -142,7 +142,7 @@ bool RunWavePart(Object& o) {
     }
 }
 
-void UpdateWave(Object& o) {
+void UpdateWaveObject(Object& o) {
     if (EndedByResult(o) || OutsideWideField(o)) {
         Die(o);
         return;
@@ -153,13 +153,13 @@ void UpdateWave(Object& o) {
 }
 
 // 811: each form strikes for its one part.
-void EnterStrike(Object& o) {
+void EnterStrikeObject(Object& o) {
     EnsureParams(o, 3);
     o.hitsLeft = 1;
     o.skillSlot = 4;
     GotoStartPart(o);
 }
-void UpdateStrike(Object& o) {
+void UpdateStrikeObject(Object& o) {
     if (EndedByResult(o)) {
         Die(o);
         return;
@@ -171,7 +171,7 @@ void UpdateStrike(Object& o) {
 }
 
 // 812: parts 0 and 2 (stronger, with its own sparkles) run along the floor; 1 and 3 sparks.
-void EnterEdgeWave(Object& o) {
+void EnterEdgeWaveObject(Object& o) {
     EnsureParams(o, 3);
     o.skillSlot = 8;
     GotoStartPart(o);
@@ -231,7 +231,7 @@ bool RunEdgeWavePart(Object& o) {
             return true;
     }
 }
-void UpdateEdgeWave(Object& o) {
+void UpdateEdgeWaveObject(Object& o) {
     if (EndedByResult(o) || OutsideWideField(o)) {
         Die(o);
         return;
@@ -242,9 +242,9 @@ void UpdateEdgeWave(Object& o) {
 }
 
 constexpr ZandowObject::Entry kZandowWaveObjects[] = {
-    {kObjectWave, kObjectWave, EnterWave, UpdateWave},
-    {kObjectStrike, kObjectStrike, EnterStrike, UpdateStrike},
-    {kObjectEdgeWave, kObjectEdgeWave, EnterEdgeWave, UpdateEdgeWave},
+    {kObjectWave, kObjectWave, EnterWaveObject, UpdateWaveObject},
+    {kObjectStrike, kObjectStrike, EnterStrikeObject, UpdateStrikeObject},
+    {kObjectEdgeWave, kObjectEdgeWave, EnterEdgeWaveObject, UpdateEdgeWaveObject},
 };
 
 }  // namespace

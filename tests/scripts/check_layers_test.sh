@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tests scripts/check_layers.sh: it passes on this repository and on a small tree that
 # keeps the rules, and fails, naming the file and line, on each kind of wrong include, of
-# state outside the battle world and of arithmetic that wraps on an unsigned draw.
+# state outside the battle world, of arithmetic that wraps on an unsigned draw and of
+# file-local names that clash in a folder compiled as one batch.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -33,6 +34,18 @@ const char* const kNote = "-RandomInt(3)";
 EOF
     # Effects: a const table, a const pointer to const text, a constexpr pointer to const.
     printf 'namespace {\nconst int kSizes[] = {1, 2};\nconst char* const kName = "x";\nconstexpr const int* kFirst = &kSizes[0];\n}\n' >"$tree/effects/effect.cpp"
+    # fighters/alpha compiles as one batch: each file's helpers have names of their own, or
+    # stay in a namespace of the file's own; fighters/beta is not in the list.
+    mkdir -p "$tree/cmake" "$tree/fighters/beta"
+    printf 'set(VELMORA_UNITY_SOLO "^x$")\nset(VELMORA_UNITY_WHOLE_FOLDERS\n  fighters/alpha\n  fighters/gamma)\n' >"$tree/cmake/VelmoraTargets.cmake"
+    printf 'namespace alpha {\nvoid Step(int frames);\nenum Part { kRise, kFall };\n}\n' >"$tree/fighters/alpha/alpha_steps.h"
+    printf 'namespace {\nconstexpr int kSpeed = 2;\nvoid Aim(int turn) {}\nenum Phase { kOpen };\n}\nnamespace alpha {\nvoid Step(int frames) { Aim(frames); }\n}\n' >"$tree/fighters/alpha/alpha_shots.cpp"
+    printf 'namespace {\nnamespace alpha_bar_local {\nint Level() { return 1; }\n}\nusing namespace alpha_bar_local;\n}\n' >"$tree/fighters/alpha/alpha_bar.cpp"
+    printf 'namespace {\nnamespace alpha_orb_local {\nint Level() { return 2; }\n}\nusing namespace alpha_orb_local;\n}\n' >"$tree/fighters/alpha/alpha_orb.cpp"
+    printf 'namespace {\nvoid Aim(float turn) {}\nvoid Aim(double turn) {}\n}\n' >"$tree/fighters/beta/beta_a.cpp"
+    printf 'namespace {\nvoid Aim(int turn) {}\n}\n' >"$tree/fighters/beta/beta_b.cpp"
+    mkdir -p "$tree/fighters/gamma"
+    printf 'static void Spin(int turn) {}\n' >"$tree/fighters/gamma/gamma_a.cpp"
     echo '#include "battle/battle.h"' >"$tree/frontend/scenes/title.h"
     echo '#include "battle/battle.h"' >"$tree/net/session.h"
     echo '#include "battle/battle.h"' >"$tree/script/reader.h"
@@ -104,6 +117,14 @@ expect_failure draw_subtracted_from battle/character/fighter.cpp 'float Turn() {
 expect_failure draw_minus_number fighters/alpha/alpha.cpp 'int Tilt() { return RandomInt(80) - 40; }' "unsigned draw"
 expect_failure word_modulo_subtracted battle/manager/match.cpp 'int Aim(int a) { return a + 30 - (RandomU32() % 60); }' "unsigned draw"
 expect_failure scaled_draw_subtracted fighters/alpha/alpha.cpp 'int Spray() { return ::RandomInt(8) * 5 - 20; }' "unsigned draw"
+expect_failure helper_overloads_another_files fighters/alpha/alpha_volley.cpp 'namespace { void Aim(float turn) {} }' 'file-local "Aim" is also file-local in fighters/alpha/alpha_shots.cpp:3'
+expect_failure constant_twice fighters/alpha/alpha_volley.cpp 'namespace { constexpr float kSpeed = 4.0f; }' 'file-local "kSpeed" is also file-local'
+expect_failure enumerator_twice fighters/alpha/alpha_volley.cpp 'namespace { enum Step { kOpen, kShut }; }' 'file-local "kOpen" is also file-local'
+expect_failure helper_hides_header_name fighters/alpha/alpha_volley.cpp 'namespace { void Step(int frames) {} }' 'shares its name with fighters/alpha/alpha_steps.h:2'
+expect_failure constant_hides_header_enumerator fighters/alpha/alpha_volley.cpp 'namespace { constexpr int kFall = 3; }' 'shares its name with fighters/alpha/alpha_steps.h:3'
+expect_failure shown_helper_hides_header_name fighters/alpha/alpha_volley.cpp 'namespace { namespace alpha_volley_local { void Step(int frames) {} } using namespace alpha_volley_local; }' 'shares its name with'
+expect_failure shown_helper_meets_declared_one fighters/alpha/alpha_volley.cpp 'namespace { namespace alpha_volley_local { void Aim(double turn) {} } using namespace alpha_volley_local; }' 'file-local "Aim" is also file-local'
+expect_failure static_helper_twice fighters/gamma/gamma_b.cpp 'static void Spin(float turn) {}' 'file-local "Spin" is also file-local in fighters/gamma/gamma_a.cpp'
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
 if [ "$failures" -ne 0 ]; then
