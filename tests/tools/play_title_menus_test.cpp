@@ -17,8 +17,8 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/progress_file_writer.h"
 #include "frontend/playerdata/score_data.h"
+#include "support/play_folder.h"
 #include "support/temp_dir.h"
-#include "tools/tool_command.h"
 
 namespace {
 // The file's own helpers; the unity batch shares the anonymous namespace with the other
@@ -26,6 +26,9 @@ namespace {
 namespace play_title_menus_test_local {
 
 namespace fs = std::filesystem;
+using play_folder::PlayFolder;
+using play_folder::Scenes;
+using play_folder::Taps;
 
 constexpr int kZ = 44;
 constexpr int kX = 45;
@@ -36,68 +39,6 @@ constexpr int kDown = 208;
 constexpr int kRight = 205;
 constexpr int kF1 = 59;
 constexpr int kBattleScene = 5;
-
-// velmora-play and the archives in a folder of their own (the play tool runs in its own
-// folder), so the replays, settings and progress of the run are the test's alone.
-class PlayFolder {
-  public:
-    PlayFolder() {
-        const fs::path build = fs::current_path();
-        std::error_code error;
-        fs::create_hard_link(build / "velmora-play", dir_.File("velmora-play"), error);
-        if (error) fs::copy_file(build / "velmora-play", dir_.File("velmora-play"));
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
-            fs::create_symlink(build / archive, dir_.File(archive));
-        }
-    }
-    const TempDir& dir() const { return dir_; }
-
-    // Runs the script; standard output's lines, and the exit code.
-    int Run(const std::string& script, std::vector<std::string>* lines,
-            const std::string& options = "--hashes") const {
-        dir_.Write("script.play", script);
-        ScopedCurrentDir here(dir_.Path());
-        const std::string command = ToolCommand("velmora-play") + " script.play --frames 20000 " +
-                                    options + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        const std::vector<uint8_t> out = ReadFileBytes(dir_.File("stdout.txt"));
-        std::string line;
-        for (uint8_t byte : out) {
-            if (byte != '\n') {
-                line += static_cast<char>(byte);
-                continue;
-            }
-            lines->push_back(line);
-            line.clear();
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Errors() const {
-        const std::vector<uint8_t> err = ReadFileBytes(dir_.File("stderr.txt"));
-        return std::string(err.begin(), err.end());
-    }
-    std::vector<std::string> Replays() const {
-        std::vector<std::string> files;
-        const fs::path folder = fs::path(dir_.Path()) / "replay";
-        if (!fs::exists(folder)) return files;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() == ".rep") files.push_back(entry.path().string());
-        }
-        return files;
-    }
-
-  private:
-    TempDir dir_;
-};
-
-std::string Taps(std::initializer_list<std::pair<int, int>> taps) {
-    std::string script;
-    for (const auto& [frame, key] : taps) {
-        script += std::to_string(frame) + " down " + std::to_string(key) + "\n" +
-                  std::to_string(frame + 3) + " up " + std::to_string(key) + "\n";
-    }
-    return script;
-}
 
 // The battle hashes of each visit to the battle scene, by battle frame.
 std::vector<std::map<unsigned, std::string>> BattleHashes(const std::vector<std::string>& lines) {
@@ -169,19 +110,6 @@ TEST(PlayTitleMenus, ARecordedBattlePlaysBackTheSameFromTheBrowserAndIsDeletedTh
     EXPECT_TRUE(game.Replays().empty());
 }
 
-// The scene ids of the "frame N scene ID" lines, in order.
-std::vector<int> Scenes(const std::vector<std::string>& lines) {
-    std::vector<int> scenes;
-    for (const std::string& line : lines) {
-        long long frame = 0;
-        int scene = 0;
-        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &scene) == 2) {
-            scenes.push_back(scene);
-        }
-    }
-    return scenes;
-}
-
 TEST(PlayTitleMenus, AStoryCardIsFoughtAgainFromTheResultsAndTheMenuComesBack) {
     PlayFolder game;
     // The first story character has faced one card of Tavren's (0) at difficulty 2.
@@ -212,31 +140,6 @@ TEST(PlayTitleMenus, AStoryCardIsFoughtAgainFromTheResultsAndTheMenuComesBack) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
     EXPECT_TRUE(game.Replays().empty());
-}
-
-// Heltor's story from the title: the scenario selection, both stages (each opening scene,
-// battle, closing scene and result screen, the second after the next opponent's load), the
-// ending and its staff roll, which Esc leaves for the title. Confirm is pressed all along:
-// it turns the pages and attacks. The clear reaches the progress file and opens the next
-// story character.
-TEST(PlayTitleMenus, AStoryRunFromTheTitleEndsInTheEndingAndOpensTheNextCharacter) {
-    PlayFolder game;
-    constexpr int kEndingScene = 20;
-    std::string script = "at scene 2\n" + Taps({{30, kZ}, {75, kZ}}) + "at scene 16\n" +
-                         Taps({{30, kZ}, {50, kZ}}) + "at scene 5\n";
-    for (int frame = 30; frame < 16000; frame += 8) script += Taps({{frame, kZ}});
-    // The ending's pages are turned, then Esc leaves once its scenario has ended; confirm
-    // may still be held from the battle's last tap.
-    script += "at scene 20\n1 up 44\n" +
-              Taps({{30, kZ}, {60, kZ}, {90, kZ}, {120, kZ}, {400, kEsc}, {800, kEsc}}) +
-              "at scene 2\n" + Taps({{100, kX}, {140, kX}, {160, kZ}});
-    std::vector<std::string> lines;
-    ASSERT_EQ(game.Run(script, &lines), 0) << game.Errors();
-    EXPECT_EQ(Scenes(lines), (std::vector<int>{0, 2, 16, 6, 5, kEndingScene, 2})) << game.Errors();
-    ScoreData progress;
-    ASSERT_TRUE(ReadScoreFileFrom(game.dir().File(kScoreFileName), &progress));
-    EXPECT_NE(progress.storyClearBits[15], 0);
-    EXPECT_EQ(progress.storyAvailable[16], 1);
 }
 
 // The profile menu's deck editor from the title: Heltor's first deck, stale in the file, is

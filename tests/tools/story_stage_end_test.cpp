@@ -14,19 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "battle/character/character.h"
-#include "battle/manager/character_manager.h"
-#include "devtools/battle/sim_run.h"
-#include "devtools/battle/sim_script.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "fighters/fighter_descriptor.h"
 #include "frontend/playerdata/card_list.h"
 #include "support/address_sanitized.h"
 #include "support/built_archives.h"
+#include "support/story_stage_fight.h"
 
 namespace {
 namespace story_stage_end_test_local {
+
+using story_stage_fight::FightStage;
+using story_stage_fight::StageRecord;
 
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint32_t kTavren = 0;
@@ -64,47 +64,12 @@ std::map<std::uint16_t, std::uint16_t> PatternGroups(std::uint32_t character) {
     return groups;
 }
 
-// What one stage went through.
-struct StageRecord {
-    std::int64_t lastFrame = -1;
-    bool opponentReeled = false;
-    bool opponentBeaten = false;
-    bool timedOut = false;           // the player lost by the story's special end (a time-out)
-    std::int32_t longestTimer = -1;  // the opponent's card timer, highest seen
-    std::int32_t lastTimer = -1;
-};
-
-StageRecord FightStage(std::uint32_t character, std::uint16_t card, int difficulty,
-                       std::int64_t frameCap) {
-    SimOptions options;
-    options.dataDir = std::filesystem::current_path().string();
-    // The story-only boss has no CPU play to be the player with: Tavren plays it.
+// The story-only boss has no CPU play to be the player with: Tavren plays it.
+StageRecord FightOwnStage(std::uint32_t character, std::uint16_t card, int difficulty,
+                          std::int64_t frameCap) {
     const FighterDescriptor* module = FindFighterDescriptor(character);
     const std::uint32_t player = module && module->storyOnly ? kTavren : character;
-    options.fighters[0] = SimFighter{false, player};
-    options.fighters[1] = SimFighter{false, character};
-    options.storyHand = {card};
-    options.storyDifficulty = difficulty;
-    options.cpuLevel = difficulty;
-    options.seed = 7;
-    options.frames = frameCap;
-    StageRecord record;
-    options.afterFrame = [&](std::int64_t frame) {
-        record.lastFrame = frame;
-        const Character* storyPlayer = GetCharacterManager()->GetCharacter(0);
-        if (storyPlayer) record.timedOut = storyPlayer->knockOutState == kStorySpecialEnd;
-        const Character* opponent = GetCharacterManager()->GetCharacter(1);
-        if (!opponent) return;
-        record.opponentReeled = record.opponentReeled || opponent->IsInHitStun();
-        record.opponentBeaten = opponent->matchLost != 0;
-        record.longestTimer = std::max(record.longestTimer, opponent->spellTimer);
-        if (opponent->spellTimer >= 0) record.lastTimer = opponent->spellTimer;
-    };
-    testing::internal::CaptureStdout();
-    const int status = RunSimulation(options, SimScript());
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(status, 0);
-    return record;
+    return FightStage(player, character, {card}, difficulty, frameCap);
 }
 
 class StoryStageEnd : public testing::TestWithParam<const FighterDescriptor*> {};
@@ -128,7 +93,7 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
             const std::int64_t cap =
                 kTimeLimitsAllowed * (card < kFirstUntimedCard ? timeLimit : longestLimit);
             const StageRecord stage =
-                FightStage(character, card, d, kAddressSanitized ? kSanitizedStageFrames : cap);
+                FightOwnStage(character, card, d, kAddressSanitized ? kSanitizedStageFrames : cap);
             if (!kAddressSanitized) {
                 EXPECT_LT(stage.lastFrame, cap - 1) << "the stage did not end";
             }

@@ -18,7 +18,12 @@
 // its playback can be compared; --hashes FILE instead writes "frame N hash H" to FILE after
 // every battle frame before the win quote of any battle scene (local, network host or
 // player, spectator), N the frame from 0, so that the processes of a network match can be
-// compared frame by frame. --hands prints "hand F SIDE ID..." whenever a fighter's hand
+// compared frame by frame. --cpu-player hands player 1's fighter to the CPU in every local
+// battle (at the match's difficulty), so that a script can play a whole story or arcade run
+// and win it; the scenes between the battles still take the script's keys; --still-opponent
+// leaves the computer's fighter holding nothing (a story opponent still plays its cards).
+// It prints "frame N fighters C1 C2" whenever a battle's pair of fighters changes (each
+// story stage, each arcade match). --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
 // to first frame and frame costs.
@@ -83,6 +88,8 @@ struct Options {
     bool hashes = false;
     std::string hash_file;  // --hashes FILE
     bool hands = false;
+    bool cpu_player = false;
+    bool still_opponent = false;
     int64_t tick_ms = 0;                 // 0: as soon as each frame is done
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
@@ -90,7 +97,8 @@ struct Options {
 int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
-                 "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--tick MS]\n");
+                 "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--cpu-player] "
+                 "[--still-opponent] [--tick MS]\n");
     return 2;
 }
 
@@ -139,6 +147,8 @@ class PlayDriver : public IFrameObserver {
         if (hash_file_ && frame == 0) hash_file_->Install();
         if (measure_) measure_->BeforeFrame();
         if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
+        if (options_.cpu_player && scene_ == kSceneBattle) HandPlayerOneToTheCpu();
+        if (options_.still_opponent && scene_ == kSceneBattle) HoldTheComputersFighterStill();
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
             if (event.quit) {
                 GetApplication()->EndGame();
@@ -156,6 +166,7 @@ class PlayDriver : public IFrameObserver {
         if (scene != scene_) {
             scene_ = scene;
             last_battle_frame_ = kNoBattleFrame;
+            last_opponent_ = nullptr;
             // The next section starts with the frame after the game entered its scene.
             if (section_ + 1 < script_.SectionCount() &&
                 script_.SectionScene(section_ + 1) == scene) {
@@ -188,6 +199,7 @@ class PlayDriver : public IFrameObserver {
                 section_start_ = frame + 1;
             }
         }
+        if (scene == kSceneBattle) PrintFighters(frame);
         if (options_.hashes && scene == kSceneBattle) PrintBattleHash();
         if (options_.hands && scene == kSceneBattle) PrintHands(frame);
         if (IsPictureFrame(frame)) WritePicture(frame);
@@ -253,6 +265,36 @@ class PlayDriver : public IFrameObserver {
         }
     }
 
+    // A fighter without a binding is driven by the CPU (the match's difficulty its level).
+    static void HandPlayerOneToTheCpu() {
+        CBattleManagerBase* manager = GetBattleManager();
+        if (!manager || !manager->fighter1 || !manager->fighter1->binding) return;
+        manager->fighter1->binding = nullptr;
+        manager->fighter1->controllerKind = kControllerCpu;
+    }
+
+    // A computer's fighter bound to nothing reads nothing held.
+    void HoldTheComputersFighterStill() {
+        CBattleManagerBase* manager = GetBattleManager();
+        Character* fighter = manager ? manager->fighter2 : nullptr;
+        if (!fighter || fighter->binding || fighter->controllerKind != kControllerCpu) return;
+        fighter->binding = &still_binding_;
+        fighter->controllerKind = kControllerHuman;
+    }
+
+    // Once per opponent: a story's stages and an arcade's matches swap in a new fighter 2.
+    void PrintFighters(int64_t frame) {
+        const CBattleManagerBase* manager = GetBattleManager();
+        if (!manager || !manager->fighter1 || !manager->fighter2) return;
+        const uint32_t opponent = manager->fighter2->characterId;
+        if (manager->fighter2 == last_opponent_ && opponent == last_opponent_id_) return;
+        last_opponent_ = manager->fighter2;
+        last_opponent_id_ = opponent;
+        std::printf("frame %lld fighters %u %u\n", static_cast<long long>(frame),
+                    manager->fighter1->characterId, opponent);
+        std::fflush(stdout);
+    }
+
     // Each side's hand, front card first, when it differs from the last one printed.
     void PrintHands(int64_t frame) {
         const CBattleManagerBase* manager = GetBattleManager();
@@ -285,6 +327,9 @@ class PlayDriver : public IFrameObserver {
     static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
     uint32_t last_battle_frame_ = kNoBattleFrame;
     std::vector<uint16_t> last_hands_[2];
+    InputBinding still_binding_;
+    const Character* last_opponent_ = nullptr;
+    uint32_t last_opponent_id_ = 0;
 };
 
 }  // namespace
@@ -315,6 +360,10 @@ int main(int argc, char** argv) {
             if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000) return Usage();
         } else if (option == "--hands") {
             options.hands = true;
+        } else if (option == "--cpu-player") {
+            options.cpu_player = true;
+        } else if (option == "--still-opponent") {
+            options.still_opponent = true;
         } else if (option == "--png-every" && i + 2 < argc) {
             if (!ParseCount(argv[++i], &options.png_every)) return Usage();
             options.png_dir = argv[++i];

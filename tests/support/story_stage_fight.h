@@ -1,0 +1,64 @@
+#pragma once
+
+// One story stage fought headless on the built archives under the story battle manager:
+// side 1 plays `player` under the CPU at the stage's difficulty, side 2 is the story opponent
+// holding `hand` (front card first). The stage runs until it ends or `frameCap` frames.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "battle/character/character.h"
+#include "battle/manager/character_manager.h"
+#include "devtools/battle/sim_run.h"
+#include "devtools/battle/sim_script.h"
+
+namespace story_stage_fight {
+
+// What one stage went through.
+struct StageRecord {
+    std::int64_t lastFrame = -1;
+    bool opponentReeled = false;
+    bool opponentBeaten = false;
+    bool playerBeaten = false;
+    bool timedOut = false;           // the player lost by the story's special end (a time-out)
+    std::int32_t longestTimer = -1;  // the opponent's card timer, highest seen
+    std::int32_t lastTimer = -1;
+};
+
+inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
+                              const std::vector<std::uint16_t>& hand, int difficulty,
+                              std::int64_t frameCap) {
+    SimOptions options;
+    options.dataDir = std::filesystem::current_path().string();
+    options.fighters[0] = SimFighter{false, player};
+    options.fighters[1] = SimFighter{false, opponent};
+    options.storyHand = hand;
+    options.storyDifficulty = difficulty;
+    options.cpuLevel = difficulty;
+    options.seed = 7;
+    options.frames = frameCap;
+    StageRecord record;
+    options.afterFrame = [&](std::int64_t frame) {
+        record.lastFrame = frame;
+        CCharacterManager* characters = GetCharacterManager();
+        const Character* fighter = characters->GetCharacter(0);
+        const Character* story = characters->GetCharacter(1);
+        if (!fighter || !story) return;
+        record.opponentReeled = record.opponentReeled || story->IsInHitStun();
+        record.opponentBeaten = story->matchLost != 0;
+        record.playerBeaten = fighter->matchLost != 0;
+        record.timedOut = fighter->knockOutState == kStorySpecialEnd;
+        record.longestTimer = std::max(record.longestTimer, story->spellTimer);
+        if (story->spellTimer >= 0) record.lastTimer = story->spellTimer;
+    };
+    testing::internal::CaptureStdout();
+    const int status = RunSimulation(options, SimScript());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0);
+    return record;
+}
+
+}  // namespace story_stage_fight

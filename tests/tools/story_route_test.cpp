@@ -1,0 +1,205 @@
+// The story routes of the three story characters (Heltor, Ostlin, Jaspet), as the data set
+// holds them: each stage table is sound and names built fighters and cards of their story
+// card tables, every stage has its script with the labels the story battle manager jumps to
+// (and an intermission for every stage value that starts one), the ending rolls the staff,
+// and every stage, fought headless with the CPU playing the route's character at every
+// difficulty, ends. Sanitized, each stage plays only its opening (kSanitizedStageFrames).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/io/csv_table.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "fighters/fighter_descriptor.h"
+#include "frontend/playerdata/card_list.h"
+#include "frontend/playerdata/character_folder_name.h"
+#include "frontend/system/system_tables.h"
+#include "script/story/story_table_check.h"
+#include "support/address_sanitized.h"
+#include "support/built_archives.h"
+#include "support/story_stage_fight.h"
+
+namespace {
+namespace story_route_test_local {
+
+namespace fs = std::filesystem;
+
+constexpr int kDifficulties = 4;
+constexpr int kFirstIntermission = 10;
+// A stage may take up to ten times the time limits of its cards.
+constexpr std::int64_t kTimeLimitsAllowed = 10;
+constexpr std::int64_t kSanitizedStageFrames = 1200;
+
+struct PatternRow {
+    std::uint16_t cards[kDifficulties] = {};
+    std::int32_t value = 0;
+};
+
+struct Stage {
+    std::string opponent;  // folder
+    std::vector<PatternRow> rows;
+};
+
+std::string ReadSource(const fs::path& relative) {
+    std::ifstream in(fs::path(VELMORA_DATA_SOURCES) / relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The route's stages, read as the story sequence reads them.
+std::vector<Stage> ReadRoute(const std::string& folder) {
+    CCsvTable table;
+    table.Parse(ReadSource(fs::path("csv") / folder / "story.csv"));
+    std::string problem;
+    EXPECT_TRUE(CheckStoryTable(table, &problem)) << problem;
+    table.Rewind();
+    const std::int32_t count = table.ReadInt();
+    std::vector<Stage> stages;
+    for (std::int32_t i = 0; i < count && table.NextRow(); ++i) {
+        Stage& stage = stages.emplace_back();
+        table.ReadInt();
+        table.ReadString(&stage.opponent);
+        const std::int32_t patterns = table.ReadInt();
+        for (std::int32_t p = 0; p < patterns && table.NextRow(); ++p) {
+            PatternRow& row = stage.rows.emplace_back();
+            for (std::uint16_t& card : row.cards)
+                card = static_cast<std::uint16_t>(table.ReadInt());
+            row.value = table.ReadInt();
+        }
+    }
+    return stages;
+}
+
+// What a script holds: its labels, the fighters it shows, and whether it shows the result
+// screen and the staff roll.
+struct ScriptOutline {
+    std::set<std::string> labels;
+    std::set<std::string> characters;  // "Character:" lines' folders
+    bool hasResult = false;
+    bool hasStaffRoll = false;
+};
+
+ScriptOutline OutlineOf(const std::string& text) {
+    ScriptOutline outline;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("Label:", 0) == 0) outline.labels.insert(line.substr(6));
+        if (line.rfind("Character:", 0) == 0) {
+            outline.characters.insert(line.substr(10, line.find(',') - 10));
+        }
+        outline.hasResult = outline.hasResult || line == "Result:";
+        outline.hasStaffRoll = outline.hasStaffRoll || line == "StaffRoll:";
+    }
+    return outline;
+}
+
+// The time limit of each story card of a fighter (0 for the untimed ones from 200 on).
+std::map<std::uint16_t, std::uint16_t> StoryCardLimits(std::uint32_t character) {
+    std::map<std::uint16_t, std::uint16_t> limits;
+    SetPackedDataEnabled(true);
+    EXPECT_TRUE(MountBuiltArchives());
+    CardList cards;
+    cards.Load(static_cast<int>(character), true, false);
+    for (const auto& [id, card] : cards.cards) limits.emplace(id, card.timer);
+    cards.Clear();
+    ResetPackageManager();
+    return limits;
+}
+
+class StoryRoute : public testing::TestWithParam<std::uint32_t> {
+  protected:
+    std::string Folder() const { return GetCharacterFolderName(static_cast<int>(GetParam())); }
+};
+
+TEST_P(StoryRoute, StagesScriptsAndEndingAreComplete) {
+    const std::string folder = Folder();
+    const std::vector<Stage> stages = ReadRoute(folder);
+    ASSERT_GE(stages.size(), 5u);
+    ASSERT_LE(stages.size(), 7u);
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        const Stage& stage = stages[i];
+        SCOPED_TRACE("stage " + std::to_string(i) + " against " + stage.opponent);
+        const CharacterId opponent = FindCharacterId(stage.opponent);
+        ASSERT_EQ(GetCharacterFolderName(static_cast<int>(opponent)), stage.opponent);
+        ASSERT_NE(FindFighterDescriptor(opponent), nullptr);
+        const auto limits = StoryCardLimits(opponent);
+        std::set<std::string> intermissions;
+        for (std::size_t r = 0; r < stage.rows.size(); ++r) {
+            for (std::uint16_t card : stage.rows[r].cards) {
+                EXPECT_TRUE(limits.count(card)) << "card " << card << " is no story card";
+            }
+            // A row's value is taken when its card is beaten, so the last row's starts nothing.
+            if (stage.rows[r].value >= kFirstIntermission) {
+                EXPECT_LT(r + 1, stage.rows.size()) << "an intermission after the last card";
+                intermissions.insert("Intermission" + std::to_string(stage.rows[r].value));
+            }
+        }
+        char name[32];
+        std::snprintf(name, sizeof(name), "%03zu.txt", i);
+        const std::string script = ReadSource(fs::path("scenario") / folder / name);
+        ASSERT_FALSE(script.empty()) << name;
+        const ScriptOutline outline = OutlineOf(script);
+        for (const char* label : {"Start", "Win", "Lose", "Timeout", "Continue"}) {
+            EXPECT_TRUE(outline.labels.count(label)) << name << " lacks " << label;
+        }
+        for (const std::string& label : intermissions) {
+            EXPECT_TRUE(outline.labels.count(label)) << name << " lacks " << label;
+        }
+        EXPECT_TRUE(outline.hasResult) << name;
+        // Both fighters' portraits (a double of the route's character shows one).
+        EXPECT_TRUE(outline.characters.count(folder)) << name;
+        EXPECT_TRUE(outline.characters.count(stage.opponent)) << name;
+    }
+    const ScriptOutline ending = OutlineOf(ReadSource(fs::path("scenario") / folder / "ed.txt"));
+    EXPECT_TRUE(ending.labels.count("Start"));
+    EXPECT_TRUE(ending.hasStaffRoll);
+}
+
+TEST_P(StoryRoute, EveryStageEndsUnderTheCpuAtEveryDifficulty) {
+    const std::uint32_t player = GetParam();
+    for (const Stage& stage : ReadRoute(Folder())) {
+        const CharacterId opponent = FindCharacterId(stage.opponent);
+        const auto limits = StoryCardLimits(opponent);
+        for (int d = 0; d < kDifficulties; ++d) {
+            std::vector<std::uint16_t> hand;
+            std::int64_t cap = 0;
+            std::string cards;
+            for (const PatternRow& row : stage.rows) {
+                hand.push_back(row.cards[d]);
+                const auto limit = limits.find(row.cards[d]);
+                cap += kTimeLimitsAllowed * (limit == limits.end() ? 0 : limit->second);
+                cards += (cards.empty() ? "" : ",") + std::to_string(row.cards[d]);
+            }
+            SCOPED_TRACE("--p1 " + std::to_string(player) + " --p2 " + std::to_string(opponent) +
+                         " --story-hand " + cards + " --difficulty " + std::to_string(d) +
+                         " --cpu " + std::to_string(d) + " --seed 7");
+            ASSERT_GT(cap, 0);
+            const auto record = story_stage_fight::FightStage(
+                player, opponent, hand, d, kAddressSanitized ? kSanitizedStageFrames : cap);
+            if (!kAddressSanitized) {
+                EXPECT_LT(record.lastFrame, cap - 1) << "the stage did not end";
+            }
+        }
+    }
+}
+
+std::string RouteName(const testing::TestParamInfo<std::uint32_t>& info) {
+    return GetCharacterFolderName(static_cast<int>(info.param));
+}
+
+// Heltor, Ostlin and Jaspet.
+INSTANTIATE_TEST_SUITE_P(StoryCharacters, StoryRoute, testing::Values(15u, 16u, 17u), RouteName);
+
+}  // namespace story_route_test_local
+}  // namespace
