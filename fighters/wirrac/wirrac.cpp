@@ -4,6 +4,7 @@
 #include "battle/pattern/character_frame_data.h"
 #include "fighters/common/shared_ai1.h"
 #include "fighters/wirrac/wirrac_ids.h"
+#include "fighters/wirrac/wirrac_story.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ void Wirrac::ResetForRound() {
     tetherCounter = 0;
     armourStateTimer = 0;
     airSkillSpent = 0;
+    segmentHeights.fill(0.0f);
+    floorSegmentsUp = 0;
+    anchorSlotX.fill(0.0f);
+    anchorSlotY.fill(0.0f);
+    nextAnchorSlot = 0.0f;
+    backgroundLift = 0.0f;
+    storyAiCounter = 0;
+    storyDefeatStage = 0;
 }
 
 // Runs before the hold test, so the timers count and the guard flash shows also in hit-stop
@@ -74,6 +83,7 @@ const Wirrac::ActionTable& Wirrac::Actions() {
         MovementActions(),   NormalAttackActions(), AirAttackActions(),   BulletAttackActions(),
         RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(),  SkillSlot1Actions(),
         SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),       GrabSpellActions(),
-        LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions(), UnstartedSkillActions()};
+        LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions(), UnstartedSkillActions(),
+        StoryActions(),      StoryFloorActions()};
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -19,7 +20,8 @@ class Wirrac : public FighterModule<Wirrac, WirracObject> {
     void HandleInput() override;
     // The shared CPU program 1.
     void UpdateAI() override;
-    // The story opponent's program: the pattern cards 248-255 hand it to the CPU program.
+    // The story opponent's program: the patterns 0-19, and the cards 248-255 that hand it to
+    // the CPU program (wirrac_story_ai.cpp).
     void UpdateStoryAI() override;
     // The scenario's events: false when done, true while the script should wait.
     bool OnCharacterEvent(std::uint32_t kind) override;
@@ -36,6 +38,24 @@ class Wirrac : public FighterModule<Wirrac, WirracObject> {
     std::int32_t armourStateTimer = 0;
     // Set by an air skill of the 570 family until the fighter is back on the floor.
     std::uint8_t airSkillSpent = 0;
+
+    // The story fight's stage: the raised height of each of the eight 160-wide floor
+    // segments, and whether their objects stand.
+    static constexpr int kFloorSegments = 8;
+    std::array<float, kFloorSegments> segmentHeights{};
+    std::uint8_t floorSegmentsUp = 0;
+    // The twelve anchor slots: where each anchor 920 hovers, (-1, -1) once it ended, (0, 0)
+    // while not yet taken this round; the slot the next falling piece's anchor takes.
+    static constexpr int kAnchorSlots = 12;
+    std::array<float, kAnchorSlots> anchorSlotX{};
+    std::array<float, kAnchorSlots> anchorSlotY{};
+    float nextAnchorSlot = 0.0f;
+    // How far the story fight has lifted the stage background.
+    float backgroundLift = 0.0f;
+    // The busy ticks the falling-piece pattern counts.
+    std::int32_t storyAiCounter = 0;
+    // The final battle's defeat: 1 once the marker 997 flies, 2 once it landed.
+    std::int16_t storyDefeatStage = 0;
 
   private:
     // The body pivot, the tether and armour timers, the air skill and the guard flash, also

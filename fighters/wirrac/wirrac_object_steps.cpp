@@ -104,11 +104,10 @@ void DebrisBurst(WirracObject& o, std::int16_t id, int count, std::uint32_t spee
     }
 }
 
-void PutFloorMask(WirracObject& o) {
-    constexpr float kMaskScale = 10.0f;
+void PutFloorMask(WirracObject& o, float scale) {
     o.CreateMaskSprite(kObjectFloorMask);
     if (!o.mask) return;
-    o.mask->scaleX = o.mask->scaleY = kMaskScale;
+    o.mask->scaleX = o.mask->scaleY = scale;
     o.mask->x = o.x;
     o.mask->y = object_kit::FloorUnder(o);
     o.mask->facing = o.facing;

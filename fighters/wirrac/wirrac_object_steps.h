@@ -42,9 +42,9 @@ bool RunRingFlash(WirracObject& o);
 // `count` pieces of debris `id` (parts 7 and 8) thrown up around the object at 5 + up to
 // `speeds` - 1; each piece drawn heading, speed, part, then y, then x.
 void DebrisBurst(WirracObject& o, std::int16_t id, int count, std::uint32_t speeds);
-// The floor mask 990, ten times its size, at the object's place and facing: what the
-// object draws below the floor is cut away.
-void PutFloorMask(WirracObject& o);
+// The floor mask 990, `scale` times its size, at the object's x and facing on the floor
+// under it: what the object draws below the floor is cut away.
+void PutFloorMask(WirracObject& o, float scale = 10.0f);
 // An object of the owner's at this object's place and facing on the front layer.
 void SpawnHere(WirracObject& o, std::int16_t id, float p0, float p1, float p2);
 
