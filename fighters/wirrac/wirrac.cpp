@@ -51,9 +51,9 @@ void Wirrac::ResetForRound() {
     storyDefeatStage = 0;
 }
 
-// Runs before the hold test, so the timers count and the guard flash shows also in hit-stop
-// and while frozen. The armour overrides the factors the status step has just set, for this
-// frame only.
+// Runs before the hold test, so the timers count, the story defeat takes its course and the
+// guard flash shows also in hit-stop and while frozen. The armour overrides the factors the status
+// step has just set, for this frame only.
 void Wirrac::RunFrameDuties() {
     if (FloorHeightAt(x) >= y && TestFrameFlags(kAirborneFrame) == 0) airSkillSpent = 0;
     bodyPivotX = 0;
@@ -70,6 +70,7 @@ void Wirrac::RunFrameDuties() {
     const bool opponentDown = target && target->hp <= 0;
     if (InHitStun(action) || tetherCounter <= 0 || opponentDown) tetherTimer = 0;
     if (hp <= 0 || opponentDown || SpellEndsArmour(*this)) armourStateTimer = 0;
+    wirrac::RunStoryDefeat(*this);
     StartGuardSpark(*this, wirrac::kGuardSparkPlacement);
 }
 

@@ -19,6 +19,7 @@ inline constexpr std::int16_t kStoryAnchorFan = 730;
 inline constexpr std::int16_t kStoryVolley = 731;
 inline constexpr std::int16_t kStoryRaisedFloor = 740;
 inline constexpr std::int16_t kStoryRotatingVolley = 741;
+inline constexpr std::int16_t kStoryBoss = 750;
 inline constexpr std::int16_t kStoryDeclaration = 770;
 inline constexpr std::int16_t kStoryScriptedDrop = 780;
 inline constexpr std::int16_t kStoryStamp = 781;
@@ -42,6 +43,12 @@ inline constexpr std::int16_t kObjectRaisedSegment = 960;
 inline constexpr std::int16_t kObjectWaveSegment = 961;
 inline constexpr std::int16_t kObjectBrokenSegment = 962;
 inline constexpr std::int16_t kObjectSegmentMask = 989;
+inline constexpr std::int16_t kObjectDefeatMarker = 997;
+
+// The final battle's defeat (the fighter's story defeat stage): the marker 997 flies, then
+// it has landed.
+inline constexpr std::int16_t kDefeatMarkerFlying = 1;
+inline constexpr std::int16_t kDefeatMarkerLanded = 2;
 
 // The anchor 920's parts that other programs start.
 inline constexpr float kAnchorEmerging = 0.0f;
@@ -90,6 +97,8 @@ inline std::int16_t& StoryLatch(CharacterEx& t) {
 
 // The stage of the match (0 when the game tells none).
 std::int32_t CurrentStoryStage();
+// The weather display shows `weather` (21: none).
+void ShowWeatherBanner(std::int32_t weather);
 // The pattern on the front card, or -1 with an empty hand.
 std::int32_t FrontPattern(const Wirrac& t);
 // Eight dust puffs 848 about the fighter's feet.
@@ -107,5 +116,12 @@ std::span<const WirracObject::Entry> StoryOrbObjects();
 std::span<const WirracObject::Entry> AnchorObjects();
 std::span<const WirracObject::Entry> LobbedShotObjects();
 std::span<const WirracObject::Entry> FloorSegmentObjects();
+// The final battle's defeat marker 997 (wirrac_defeat_marker_objects.cpp).
+std::span<const WirracObject::Entry> DefeatMarkerObjects();
+
+// The story defeat of the fighter's prologue, also in hit-stop: the weather shown no more
+// and the floor segments let go once it is beaten in a pattern, and in the final battle's
+// last card the marker 997 thrown up as the music fades out (wirrac_story_defeat.cpp).
+void RunStoryDefeat(Wirrac& t);
 
 }  // namespace wirrac

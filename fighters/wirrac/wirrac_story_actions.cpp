@@ -26,10 +26,6 @@ constexpr int kSoundDropCall = 50;
 constexpr float kSegmentWidth = 160.0f;
 constexpr float kCameraX = 640.0f;
 
-void ShowWeather(std::int32_t weather) {
-    if (IScriptEventServices* services = GetScriptEventServices()) services->ShowWeather(weather);
-}
-
 void Stop(Wirrac& t) {
     t.StopMotion();
     t.gravity = 0.0f;
@@ -46,7 +42,7 @@ void UpdateDeclaration(Wirrac& t) {
     t.cardDeclared = 1;
     t.DeclareCard(-1);
     if (CurrentStoryStage() == kLiftingStage) {
-        ShowWeather(kStoryWeather);
+        ShowWeatherBanner(kStoryWeather);
     } else {
         t.ShowSpellBackground(kSpellBackdropPicture, -1);
     }
@@ -359,6 +355,10 @@ constexpr Wirrac::Entry kStoryActionEntries[] = {
 std::int32_t wirrac::CurrentStoryStage() {
     IScriptEventServices* services = GetScriptEventServices();
     return services ? services->CurrentStage() : 0;
+}
+
+void wirrac::ShowWeatherBanner(std::int32_t weather) {
+    if (IScriptEventServices* services = GetScriptEventServices()) services->ShowWeather(weather);
 }
 
 std::int32_t wirrac::FrontPattern(const Wirrac& t) {
