@@ -92,4 +92,12 @@ float AimAtFeet(const Luddra& t, float least, float most) {
     return std::clamp(aim, least, most);
 }
 
+void MistPuff(Luddra& t, float (*speed)()) {
+    const float dx = fighter_kit::Roll(60) - 30.0f;
+    const float dy = fighter_kit::Roll(60) + 30.0f;
+    const float heading = fighter_kit::Roll(360);
+    const float p1 = speed();
+    fighter_kit::Spawn(t, kObjectMistPuff, t.x + dx, t.y + dy, kLayerFront, {heading, p1, 5.0f});
+}
+
 }  // namespace luddra

@@ -46,6 +46,9 @@ RingShotEnd RingShot(Luddra& t, std::int16_t id, float ahead, float part);
 void RockRing(Luddra& t, float part);
 // The skills' cost: 200 spirit (its regeneration waits 120 frames), then 50 card gauge.
 void PaySkill(Luddra& t);
+// A mist puff 817 at a random spot about the fighter's body, drifting at `speed` (the
+// speed drawn after the spot and heading).
+void MistPuff(Luddra& t, float (*speed)());
 // The angle toward the opponent's feet along the facing, clamped to `least`..`most`.
 float AimAtFeet(const Luddra& t, float least, float most);
 

@@ -73,14 +73,6 @@ void EnterMist(Luddra& t) {
     t.holdFlag() = 1;
 }
 
-void Puff(Luddra& t, float (*speed)()) {
-    const float dx = Roll(60) - 30.0f;
-    const float dy = Roll(60) + 30.0f;
-    const float heading = Roll(360);
-    const float p1 = speed();
-    Spawn(t, kObjectMistPuff, t.x + dx, t.y + dy, kLayerFront, {heading, p1, 5.0f});
-}
-
 void Vanish(Luddra& t) {
     PaySkill(t);
     t.actionParam2() = Roll(45);
@@ -95,7 +87,7 @@ void RunVanishing(Luddra& t, const MistBody& body) {
         t.NextFrame();
     }
     if (FrameStarted(t, 0, 3)) Vanish(t);
-    if (t.frame >= 2 && t.partTicks % 2 == 0) Puff(t, body.puffSpeedBefore);
+    if (t.frame >= 2 && t.partTicks % 2 == 0) MistPuff(t, body.puffSpeedBefore);
     if (t.frame == 3) object_kit::SetAlpha(t, std::max(object_kit::Alpha(t) - 15, 0));
 }
 
@@ -130,7 +122,7 @@ void Steer(Luddra& t, const MistBody& body) {
 }
 
 void RunTravel(Luddra& t, const MistBody& body) {
-    if (t.partTicks % 2 == 0) Puff(t, body.puffSpeedDuring);
+    if (t.partTicks % 2 == 0) MistPuff(t, body.puffSpeedDuring);
     ++t.actionTimer();
     if (t.actionCounter() == 0) {
         MistSize(t) += MistGrowth(t);

@@ -1,8 +1,8 @@
 // Luddra::UpdateStoryAI: the story opponent's program. It presses nothing; the front pattern
 // card chooses what it does, each pattern opening with the declaration 770 (once a card).
 // Patterns 0-3 alternate the drawing vortex 710 and the spraying vortex 711 with jumps
-// toward the middle, 4-7 the rock wave 720 with jumps, 8-11 steer the giant 730; 248-255 hand the
-// fighter to the CPU program. The other patterns stand.
+// toward the middle, 4-7 the rock wave 720 with jumps, 8-11 steer the giant 730, 12-15 chase as
+// mist (740); 248-255 hand the fighter to the CPU program. The other patterns stand.
 #include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -22,6 +22,7 @@ using namespace luddra;
 constexpr std::uint16_t kVortexPatternLast = 3;
 constexpr std::uint16_t kRockWavePatternLast = 7;
 constexpr std::uint16_t kGiantPatternLast = 11;
+constexpr std::uint16_t kMistPatternLast = 15;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
 constexpr std::int32_t kOpaque = 255;
@@ -195,6 +196,16 @@ void RunGiantPattern(Luddra& t) {
     }
 }
 
+// Patterns 12-15: the mist chase whenever the fighter is free.
+void RunMistPattern(Luddra& t) {
+    if (!StoryIdle(t)) return;
+    if (t.aiStep() == 0) {
+        DeclareStoryCardOnce(t, kStoryDeclaration);
+        return;
+    }
+    t.SetAction(kStoryMistChase);
+}
+
 }  // namespace luddra_story_ai_local
 using namespace luddra_story_ai_local;
 }  // namespace
@@ -211,6 +222,8 @@ void Luddra::UpdateStoryAI() {
         RunRockWavePattern(*this);
     } else if (pattern <= kGiantPatternLast) {
         RunGiantPattern(*this);
+    } else if (pattern <= kMistPatternLast) {
+        RunMistPattern(*this);
     } else if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateSharedAI1(*this);
