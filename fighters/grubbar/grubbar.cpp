@@ -64,6 +64,7 @@ const Grubbar::ActionTable& Grubbar::Actions() {
     using namespace grubbar;
     static const ActionTable table{MovementActions(),   HitReactionActions(), NormalAttackActions(),
                                    VolleyActions(),     OrbShotActions(),     SpellActions(),
-                                   StoryIntroActions(), StoryLeapActions(),   StoryFinalActions()};
+                                   StoryIntroActions(), StoryLeapActions(),   StoryFinalActions(),
+                                   StoryChargeActions()};
     return table;
 }

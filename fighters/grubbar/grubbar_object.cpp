@@ -5,7 +5,8 @@
 
 const GrubbarObject::ActionTable& GrubbarObject::Actions() {
     using namespace grubbar;
-    static const ActionTable table{BulletObjects(), RidingHitObjects(),   StateObjects(),
-                                   SpellObjects(),  StoryDebrisObjects(), StoryKeeperObjects()};
+    static const ActionTable table{BulletObjects(),   RidingHitObjects(),   StateObjects(),
+                                   SpellObjects(),    StoryDebrisObjects(), StoryKeeperObjects(),
+                                   StoryRockObjects()};
     return table;
 }

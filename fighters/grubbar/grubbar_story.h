@@ -66,12 +66,16 @@ inline constexpr StoryArmourTable kStoryArmour = {
 std::span<const Grubbar::Entry> StoryIntroActions();
 std::span<const Grubbar::Entry> StoryLeapActions();
 std::span<const Grubbar::Entry> StoryFinalActions();
+// The wall charge 730 and the high leap 731 (grubbar_story_charges.cpp).
+std::span<const Grubbar::Entry> StoryChargeActions();
 
 // The story objects: rings, debris and the rock rain 900, 940-944, 981
 // (grubbar_story_debris_objects.cpp); the countdown keeper 949 and the charge sparks 970
 // (grubbar_story_keeper_objects.cpp).
 std::span<const GrubbarObject::Entry> StoryDebrisObjects();
 std::span<const GrubbarObject::Entry> StoryKeeperObjects();
+// The thrown rocks 920 (grubbar_story_rock_objects.cpp).
+std::span<const GrubbarObject::Entry> StoryRockObjects();
 
 // The story actions' work counters 0 to 4.
 inline std::int16_t& StoryCounter(Grubbar& t, int n) {
