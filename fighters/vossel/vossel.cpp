@@ -113,10 +113,16 @@ void Vossel::UpdateStoryAI() {
     UpdateSharedAI2(*this);
 }
 
+void Vossel::EnterAction() {
+    stageBound = 1;
+    FighterModule::EnterAction();
+}
+
 const Vossel::ActionTable& Vossel::Actions() {
     using namespace vossel;
-    static const ActionTable table{MovementActions(),   NormalAttackActions(), AirAttackActions(),
-                                   OrbAttackActions(),  ShotAttackActions(),   SkillSlot0Actions(),
-                                   SkillSlot1Actions(), SpellActions()};
+    static const ActionTable table{
+        MovementActions(),   NormalAttackActions(),    AirAttackActions(),  OrbAttackActions(),
+        ShotAttackActions(), SkillSlot0Actions(),      SkillSlot1Actions(), SkillRushActions(),
+        SkillGrabActions(),  SkillPillarDashActions(), SpellActions()};
     return table;
 }

@@ -32,6 +32,8 @@ class Vossel : public FighterModule<Vossel, VosselObject> {
 
     // The action table, built from the groups below.
     static const ActionTable& Actions();
+    // Every action starts held inside the stage's walls; the rushes let go of them.
+    void EnterAction() override;
 
     // The back layer's rectangle on the drawing plane (y down) for the frame shown: it
     // drifts by the scroll along both axes.
@@ -70,6 +72,12 @@ std::span<const Vossel::Entry> ShotAttackActions();
 // beam 520-523 (vossel_skills_slot1.cpp).
 std::span<const Vossel::Entry> SkillSlot0Actions();
 std::span<const Vossel::Entry> SkillSlot1Actions();
+// The burning rush 505/506 (vossel_skills_rush.cpp), the command grab 510
+// (vossel_skills_grab.cpp), the flame pillar 525/526 and the dash 530/531
+// (vossel_skills_pillar_dash.cpp).
+std::span<const Vossel::Entry> SkillRushActions();
+std::span<const Vossel::Entry> SkillGrabActions();
+std::span<const Vossel::Entry> SkillPillarDashActions();
 // The spell cards built so far (vossel_spells.cpp).
 std::span<const Vossel::Entry> SpellActions();
 

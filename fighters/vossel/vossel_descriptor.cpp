@@ -16,7 +16,8 @@ std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), OrbAttackActions(), ShotAttackActions(),
-          SkillSlot0Actions(), SkillSlot1Actions(), SpellActions()}) {
+          SkillSlot0Actions(), SkillSlot1Actions(), SkillRushActions(), SkillGrabActions(),
+          SkillPillarDashActions(), SpellActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

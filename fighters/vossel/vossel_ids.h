@@ -21,12 +21,18 @@ inline constexpr std::int16_t kObjectBigOrb = 801;
 inline constexpr std::int16_t kObjectSpreadShot = 802;
 inline constexpr std::int16_t kObjectLaser = 803;
 inline constexpr std::int16_t kObjectSun = 810;
+inline constexpr std::int16_t kObjectRushFlame = 811;
+inline constexpr std::int16_t kObjectGrabFlame = 812;
 inline constexpr std::int16_t kObjectSkyBeam = 815;
+inline constexpr std::int16_t kObjectPillar = 816;
+inline constexpr std::int16_t kObjectDashFlame = 817;
 inline constexpr std::int16_t kObjectFlame = 848;
 inline constexpr std::int16_t kObjectFireball = 854;
 inline constexpr std::int16_t kObjectCompanion = 990;
 inline constexpr std::int16_t kObjectTrail = 991;
 inline constexpr std::int16_t kObjectThinTrail = 992;
+// The mask a pillar is cut by (only its first frame is used).
+inline constexpr std::int16_t kObjectMask = 995;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCrush = 58;

@@ -29,6 +29,10 @@ std::span<const VosselObject::Entry> ShotObjects();
 std::span<const VosselObject::Entry> FlameObjects();
 // The skills' objects: the suns 810 and the sky beam 815 (vossel_skill_objects.cpp).
 std::span<const VosselObject::Entry> SkillObjects();
+// The rush's aura and flames 811 and the grab's flame 812 (vossel_rush_objects.cpp); the
+// flame pillar 816 and the dash's aura and flame ball 817 (vossel_pillar_objects.cpp).
+std::span<const VosselObject::Entry> RushObjects();
+std::span<const VosselObject::Entry> PillarObjects();
 // The spells' objects: the fireballs 854 of spell 604 (vossel_spell_objects.cpp).
 std::span<const VosselObject::Entry> SpellObjects();
 // The drift particle 980, the companion orb 990 and the guard spark 998
