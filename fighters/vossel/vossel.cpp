@@ -123,6 +123,6 @@ const Vossel::ActionTable& Vossel::Actions() {
     static const ActionTable table{
         MovementActions(),   NormalAttackActions(),    AirAttackActions(),  OrbAttackActions(),
         ShotAttackActions(), SkillSlot0Actions(),      SkillSlot1Actions(), SkillRushActions(),
-        SkillGrabActions(),  SkillPillarDashActions(), SpellActions()};
+        SkillGrabActions(),  SkillPillarDashActions(), SpellActions(),      SpellSunActions()};
     return table;
 }

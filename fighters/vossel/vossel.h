@@ -80,6 +80,8 @@ std::span<const Vossel::Entry> SkillGrabActions();
 std::span<const Vossel::Entry> SkillPillarDashActions();
 // The spell cards built so far (vossel_spells.cpp).
 std::span<const Vossel::Entry> SpellActions();
+// The sun 600/650 (vossel_spells_sun.cpp).
+std::span<const Vossel::Entry> SpellSunActions();
 
 // The spell cards of the input step (vossel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

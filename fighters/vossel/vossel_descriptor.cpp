@@ -4,12 +4,17 @@
 #include "fighters/vossel/vossel.h"
 #include "fighters/vossel/vossel_ids.h"
 #include "fighters/vossel/vossel_object.h"
+#include "fighters/vossel/vossel_spell_steps.h"
 
 namespace vossel {
 namespace {
 
-constexpr std::int16_t kUnbuiltSpells[] = {600, 601, 602, 603, 605, 606, 607, 608, 609, 610,
-                                           611, 612, 613, 614, 616, 650, 653, 655, 659, 662};
+constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 605, 606, 607, 608, 609, 610,
+                                           611, 612, 613, 614, 616, 653, 655, 659, 662};
+
+// The spells that put up the declaration band freeze the opponent 60 frames.
+constexpr SpellDeclareFreeze kDeclareFreezes[] = {
+    {600, kBandedDeclareFreeze}, {601, kBandedDeclareFreeze}, {650, kBandedDeclareFreeze}};
 
 // The runs enter every attack, skill and spell built so far.
 std::vector<ActionIdRange> ScriptedActions() {
@@ -17,7 +22,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), OrbAttackActions(), ShotAttackActions(),
           SkillSlot0Actions(), SkillSlot1Actions(), SkillRushActions(), SkillGrabActions(),
-          SkillPillarDashActions(), SpellActions()}) {
+          SkillPillarDashActions(), SpellActions(), SpellSunActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
@@ -45,6 +50,7 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = kUnbuiltSpells,
+        .declareFreezes = kDeclareFreezes,
     };
     return descriptor;
 }

@@ -35,6 +35,9 @@ std::span<const VosselObject::Entry> RushObjects();
 std::span<const VosselObject::Entry> PillarObjects();
 // The spells' objects: the fireballs 854 of spell 604 (vossel_spell_objects.cpp).
 std::span<const VosselObject::Entry> SpellObjects();
+// The spell sun 850 and the shared effect 970 with the declaration band
+// (vossel_sun_objects.cpp).
+std::span<const VosselObject::Entry> SunObjects();
 // The drift particle 980, the companion orb 990 and the guard spark 998
 // (vossel_state_objects.cpp).
 std::span<const VosselObject::Entry> StateObjects();

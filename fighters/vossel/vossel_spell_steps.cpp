@@ -1,0 +1,32 @@
+#include "fighters/vossel/vossel_spell_steps.h"
+
+#include "fighters/vossel/vossel_ids.h"
+
+namespace vossel {
+
+namespace {
+
+struct BandPiece {
+    float x, y;
+    float params[4];
+};
+
+constexpr BandPiece kBand[] = {
+    {0.0f, 64.0f, {0.0f, 1.0f, 3.0f, 60.0f}},       {0.0f, 64.0f, {0.0f, 1.0f, 2.0f, 60.0f}},
+    {0.0f, 416.0f, {0.0f, 1.0f, 3.0f, 60.0f}},      {0.0f, 416.0f, {0.0f, 1.0f, 2.0f, 60.0f}},
+    {320.0f, 242.0f, {240.0f, 1.0f, 5.0f, 60.0f}},  {320.0f, 240.0f, {240.0f, 1.0f, 4.0f, 60.0f}},
+    {0.0f, 242.0f, {240.0f, 1.0f, 5.0f, 60.0f}},    {0.0f, 240.0f, {240.0f, 1.0f, 4.0f, 60.0f}},
+    {640.0f, 242.0f, {240.0f, 1.0f, 5.0f, 60.0f}},  {640.0f, 240.0f, {240.0f, 1.0f, 4.0f, 60.0f}},
+    {960.0f, 242.0f, {240.0f, 1.0f, 5.0f, 60.0f}},  {960.0f, 240.0f, {240.0f, 1.0f, 4.0f, 60.0f}},
+    {960.0f, 240.0f, {240.0f, 1.0f, 6.0f, 120.0f}},
+};
+
+}  // namespace
+
+void PutUpDeclarationBand(Vossel& t) {
+    for (const BandPiece& piece : kBand) {
+        t.CreateObject(kObjectBand, piece.x, piece.y, 1, kLayerFront, piece.params, 4);
+    }
+}
+
+}  // namespace vossel
