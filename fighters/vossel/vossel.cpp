@@ -121,8 +121,10 @@ void Vossel::EnterAction() {
 const Vossel::ActionTable& Vossel::Actions() {
     using namespace vossel;
     static const ActionTable table{
-        MovementActions(),   NormalAttackActions(),    AirAttackActions(),  OrbAttackActions(),
-        ShotAttackActions(), SkillSlot0Actions(),      SkillSlot1Actions(), SkillRushActions(),
-        SkillGrabActions(),  SkillPillarDashActions(), SpellActions(),      SpellSunActions()};
+        MovementActions(),        NormalAttackActions(), AirAttackActions(),
+        OrbAttackActions(),       ShotAttackActions(),   SkillSlot0Actions(),
+        SkillSlot1Actions(),      SkillRushActions(),    SkillGrabActions(),
+        SkillPillarDashActions(), SpellActions(),        SpellSunActions(),
+        SpellHoverActions(),      CardActions()};
     return table;
 }

@@ -82,6 +82,10 @@ std::span<const Vossel::Entry> SkillPillarDashActions();
 std::span<const Vossel::Entry> SpellActions();
 // The sun 600/650 (vossel_spells_sun.cpp).
 std::span<const Vossel::Entry> SpellSunActions();
+// The hovering sun 613 (vossel_spells_hover.cpp).
+std::span<const Vossel::Entry> SpellHoverActions();
+// The frames of the system cards' actions 695 and 696 (vossel_card_actions.cpp).
+std::span<const Vossel::Entry> CardActions();
 
 // The spell cards of the input step (vossel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

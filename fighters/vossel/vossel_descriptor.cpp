@@ -10,7 +10,7 @@ namespace vossel {
 namespace {
 
 constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 605, 606, 607, 608, 609, 610,
-                                           611, 612, 613, 614, 616, 653, 655, 659, 662};
+                                           611, 612, 614, 616, 653, 655, 659, 662};
 
 // The spells that put up the declaration band freeze the opponent 60 frames.
 constexpr SpellDeclareFreeze kDeclareFreezes[] = {
@@ -22,7 +22,7 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), OrbAttackActions(), ShotAttackActions(),
           SkillSlot0Actions(), SkillSlot1Actions(), SkillRushActions(), SkillGrabActions(),
-          SkillPillarDashActions(), SpellActions(), SpellSunActions()}) {
+          SkillPillarDashActions(), SpellActions(), SpellSunActions(), SpellHoverActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

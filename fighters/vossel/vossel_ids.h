@@ -29,6 +29,7 @@ inline constexpr std::int16_t kObjectDashFlame = 817;
 inline constexpr std::int16_t kObjectFlame = 848;
 inline constexpr std::int16_t kObjectSpellSun = 850;
 inline constexpr std::int16_t kObjectFireball = 854;
+inline constexpr std::int16_t kObjectHoveringSun = 863;
 inline constexpr std::int16_t kObjectBand = 970;
 inline constexpr std::int16_t kObjectCompanion = 990;
 inline constexpr std::int16_t kObjectTrail = 991;

@@ -19,8 +19,8 @@ void VosselObject::PlaceOnEllipse(float r, float t, float rot, float cx, float c
 
 const VosselObject::ActionTable& VosselObject::Actions() {
     using namespace vossel;
-    static const ActionTable table{OrbObjects(),   ShotObjects(), FlameObjects(),
-                                   SkillObjects(), RushObjects(), PillarObjects(),
-                                   SpellObjects(), SunObjects(),  StateObjects()};
+    static const ActionTable table{
+        OrbObjects(),    ShotObjects(),  FlameObjects(), SkillObjects(),       RushObjects(),
+        PillarObjects(), SpellObjects(), SunObjects(),   HoveringSunObjects(), StateObjects()};
     return table;
 }

@@ -38,6 +38,8 @@ std::span<const VosselObject::Entry> SpellObjects();
 // The spell sun 850 and the shared effect 970 with the declaration band
 // (vossel_sun_objects.cpp).
 std::span<const VosselObject::Entry> SunObjects();
+// The hovering sun 863 of spell 613 (vossel_hovering_sun_objects.cpp).
+std::span<const VosselObject::Entry> HoveringSunObjects();
 // The drift particle 980, the companion orb 990 and the guard spark 998
 // (vossel_state_objects.cpp).
 std::span<const VosselObject::Entry> StateObjects();
