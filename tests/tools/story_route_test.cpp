@@ -125,8 +125,10 @@ class StoryRoute : public testing::TestWithParam<std::uint32_t> {
 TEST_P(StoryRoute, StagesScriptsAndEndingAreComplete) {
     const std::string folder = Folder();
     const std::vector<Stage> stages = ReadRoute(folder);
-    ASSERT_GE(stages.size(), 5u);
-    ASSERT_LE(stages.size(), 7u);
+    // Five to seven fighters of the roster, then the boss.
+    ASSERT_GE(stages.size(), 6u);
+    ASSERT_LE(stages.size(), 8u);
+    EXPECT_EQ(stages.back().opponent, "grubbar");
     for (std::size_t i = 0; i < stages.size(); ++i) {
         const Stage& stage = stages[i];
         SCOPED_TRACE("stage " + std::to_string(i) + " against " + stage.opponent);

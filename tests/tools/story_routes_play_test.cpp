@@ -4,7 +4,8 @@
 // --cpu-player) while confirm, pressed all along, turns the scenes' pages and takes any
 // continue; each ending's pages are turned and Esc leaves its staff roll for the title,
 // where the end menu lists the cards won. Every stage of each story's table is fought in its
-// order. Fighting about 85,000 frames it runs minutes (twelve on a loaded machine), so it is
+// order, the boss last. Fighting about 150,000 frames it runs minutes (half an hour on a
+// loaded machine), so it is
 // left out of the tools' program runs (DISABLED_) and runs as a check of its own
 // (velmora_story_routes_play).
 #include <gtest/gtest.h>
