@@ -79,16 +79,16 @@ void Luddra::UpdateAI() {
 const Luddra::ActionTable& Luddra::Actions() {
     using namespace luddra;
     static const ActionTable table{
-        MovementActions(),      BackRunStopActions(),   GroundStrikeActions(),
-        AirStrikeActions(),     ShellAttackActions(),   ThrowAttackActions(),
-        SkillSlot0Actions(),    SkillSlot1Actions(),    SkillSlot2Actions(),
-        SkillSlot3Actions(),    BoulderActions(),       StompActions(),
-        GroundBurstActions(),   HandShotActions(),      MistActions(),
-        HeldVortexActions(),    PiledriverActions(),    UnstartedSkillActions(),
-        SystemCardActions(),    MassSpellActions(),     FarGrabActions(),
-        GroundSpellActions(),   AirSpinActions(),       GiantModeActions(),
-        TripleSlamActions(),    DanceActions(),         UnstartedSpellActions(),
-        StoryEntranceActions(), StoryVortexActions(),   StoryRockWaveActions(),
-        StoryGiantActions(),    StoryMistChaseActions()};
+        MovementActions(),      BackRunStopActions(),    GroundStrikeActions(),
+        AirStrikeActions(),     ShellAttackActions(),    ThrowAttackActions(),
+        SkillSlot0Actions(),    SkillSlot1Actions(),     SkillSlot2Actions(),
+        SkillSlot3Actions(),    BoulderActions(),        StompActions(),
+        GroundBurstActions(),   HandShotActions(),       MistActions(),
+        HeldVortexActions(),    PiledriverActions(),     UnstartedSkillActions(),
+        SystemCardActions(),    MassSpellActions(),      FarGrabActions(),
+        GroundSpellActions(),   AirSpinActions(),        GiantModeActions(),
+        TripleSlamActions(),    DanceActions(),          UnstartedSpellActions(),
+        StoryEntranceActions(), StoryVortexActions(),    StoryRockWaveActions(),
+        StoryGiantActions(),    StoryMistChaseActions(), StoryDashActions()};
     return table;
 }

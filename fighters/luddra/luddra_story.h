@@ -11,6 +11,8 @@ namespace luddra {
 
 inline constexpr std::int16_t kStoryStand = 700;
 inline constexpr std::int16_t kStoryJump = 701;
+inline constexpr std::int16_t kStoryDash = 707;
+inline constexpr std::int16_t kStoryHopBack = 708;
 inline constexpr std::int16_t kStoryDrawingVortex = 710;
 inline constexpr std::int16_t kStorySprayingVortex = 711;
 inline constexpr std::int16_t kStoryRockWave = 720;
@@ -40,6 +42,8 @@ std::span<const Luddra::Entry> StoryVortexActions();
 std::span<const Luddra::Entry> StoryRockWaveActions();
 std::span<const Luddra::Entry> StoryGiantActions();
 std::span<const Luddra::Entry> StoryMistChaseActions();
+// The dash 707 and back hop 708 (luddra_story_dashes.cpp).
+std::span<const Luddra::Entry> StoryDashActions();
 
 // The story object groups (luddra_spark_objects.cpp, luddra_story_vortex_objects.cpp,
 // luddra_story_mass_objects.cpp, luddra_story_mine_objects.cpp).
