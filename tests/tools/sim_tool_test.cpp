@@ -238,10 +238,10 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
         std::vector<FILE*> started;
         for (std::string line; std::getline(runs, line);) {
             if (line.empty() || line[0] == '#') continue;
+            // A story stage under the CPU needs no script; a script is found in its folder.
             const std::string scriptOption = "--script ";
             const std::size_t at = line.find(scriptOption);
-            ASSERT_NE(at, std::string::npos) << line;
-            line.insert(at + scriptOption.size(), folder + "/");
+            if (at != std::string::npos) line.insert(at + scriptOption.size(), folder + "/");
             lines.push_back(line);
             started.push_back(StartSim(
                 "--p1 " + fighter + " --p2 " + fighter + " --actions " + line, " 2>/dev/null"));
