@@ -6,8 +6,11 @@
 #   build-tsan/  clang at -O1, ThreadSanitizer: the threaded tests only (scripts/tsan.sh).
 # JOBS sets the parallel compile and test jobs (default: every core). VELMORA_DEBUG_INFO=lines
 # (set by .ci/run) builds build/ with line tables only instead of full debug information;
-# VELMORA_TEST_PER_PROGRAM=ON (also set by .ci/run) registers its tests as one ctest entry
-# per test program (or share of one) instead of one per test, as the sanitizer trees do.
+# Every tree registers its tests as one ctest entry per test program (or share of one): a
+# process start and discovery per test cost more than most tests, and eight developers'
+# landing runs on one machine took half an hour that way. VELMORA_TEST_PER_PROGRAM=OFF gives
+# build/ one entry per test (ctest -R on a single test); a test program's --gtest_filter
+# does the same in either.
 root=${root:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 jobs=${JOBS:-$(nproc)}
 
@@ -38,7 +41,7 @@ esac
 configure_normal_tree() {
     cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON \
         -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" \
-        -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-OFF}" \
+        -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-ON}" \
         -DVELMORA_BENCH="${VELMORA_BENCH:-ON}" \
         -DVELMORA_FIGHTER_TESTS="${VELMORA_FIGHTER_TESTS:-ON}" >/dev/null
 }
