@@ -8,7 +8,7 @@ namespace {
 using namespace dovrak;
 
 constexpr int kOwnSoundShot = 1;
-constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int32_t kNormalShotSpirit = 200;
 constexpr std::int16_t kShotSpiritDelay = 60;
 constexpr std::int32_t kShotGauge = 50;
 constexpr float kShotAirDrag = 0.2f;
@@ -27,9 +27,9 @@ void Bullet(Dovrak& t, Muzzle m, float angle, float speed, float part) {
 }
 
 // The paid shot: counted as contact, one orb of spirit and card gauge, one bullet.
-void Shot(Dovrak& t, Muzzle m, float angle, float speed, float part) {
+void FireShot(Dovrak& t, Muzzle m, float angle, float speed, float part) {
     t.hitResult = 1;
-    t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
+    t.ConsumeSpirit(kNormalShotSpirit, kShotSpiritDelay);
     t.GainCardGauge(kShotGauge);
     Bullet(t, m, angle, speed, part);
 }
@@ -40,8 +40,8 @@ constexpr float kShotSpeed = 12.0f;
 // 410 and 414: one bullet, or held three (paid once at 1:3).
 void StandingShots(Dovrak& t) {
     if (FrameStarted(t, 0, 3) && HoldSwitches(t, 5.0f, 107.0f)) return;
-    if (FrameStarted(t, 0, 5)) Shot(t, kStandingMuzzle, 0.0f, kShotSpeed, 0.0f);
-    if (FrameStarted(t, 1, 3)) Shot(t, kStandingMuzzle, 0.0f, kShotSpeed, 2.0f);
+    if (FrameStarted(t, 0, 5)) FireShot(t, kStandingMuzzle, 0.0f, kShotSpeed, 0.0f);
+    if (FrameStarted(t, 1, 3)) FireShot(t, kStandingMuzzle, 0.0f, kShotSpeed, 2.0f);
     if (FrameStarted(t, 1, 5)) Bullet(t, kStandingMuzzle, 20.0f, kShotSpeed, 2.0f);
     if (FrameStarted(t, 1, 7)) Bullet(t, kStandingMuzzle, -20.0f, kShotSpeed, 2.0f);
 }
@@ -68,7 +68,7 @@ void EnterLowShot(Dovrak& t) {
 void UpdateLowShot(Dovrak& t) {
     if (!GroundGoesOn(t)) return;
     if (StepEnds(t, kStand)) return;
-    if (FrameStarted(t, 0, 4)) Shot(t, {83.0f, 180.0f}, -70.0f, kShotSpeed, 0.0f);
+    if (FrameStarted(t, 0, 4)) FireShot(t, {83.0f, 180.0f}, -70.0f, kShotSpeed, 0.0f);
 }
 
 void EnterAirShot(Dovrak& t) {
@@ -122,11 +122,11 @@ void UpdateAirDownShot(Dovrak& t) {
     if (FrameStarted(t, 0, 2) && HoldSwitches(t, -50.0f, 100.0f)) return;
     if (FrameStarted(t, 0, 5)) {
         Recoil(t);
-        Shot(t, kDownMuzzle, 60.0f, 17.5f, 0.0f);
+        FireShot(t, kDownMuzzle, 60.0f, 17.5f, 0.0f);
     }
     if (FrameStarted(t, 1, 3)) {
         Recoil(t);
-        Shot(t, kDownMuzzle, 60.0f, kShotSpeed, 2.0f);
+        FireShot(t, kDownMuzzle, 60.0f, kShotSpeed, 2.0f);
         Bullet(t, kDownMuzzle, 80.0f, kShotSpeed, 2.0f);
         Bullet(t, kDownMuzzle, 40.0f, kShotSpeed, 2.0f);
     }

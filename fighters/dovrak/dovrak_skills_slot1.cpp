@@ -19,7 +19,7 @@ void EnterSkill(Dovrak& t) {
     t.momentumFlag = 0;
 }
 
-int SkillButton(const Dovrak& t) {
+int HeldSkillButton(const Dovrak& t) {
     return fighter_kit::SkillButton(t.action);
 }
 
@@ -51,7 +51,7 @@ void FireOrbs(Dovrak& t, bool held) {
 
 void UpdateOrbVolley(Dovrak& t) {
     if (!SkillGoesOn(t, true)) return;
-    ReleaseClearsHold(t, SkillButton(t));
+    ReleaseClearsHold(t, HeldSkillButton(t));
     if (StepEnds(t, kStand, kStand)) return;
     if (FrameStarted(t, 0, 3) && HoldSwitches(t, 0.0f, 107.0f)) return;
     if (FrameStarted(t, 0, 5)) FireOrbs(t, false);
@@ -166,7 +166,7 @@ void FireLances(Dovrak& t, bool held) {
 
 void UpdateLanceFan(Dovrak& t) {
     if (!SkillGoesOn(t, true)) return;
-    ReleaseClearsHold(t, SkillButton(t));
+    ReleaseClearsHold(t, HeldSkillButton(t));
     if (StepEnds(t, kStand, kStand)) return;
     if (FrameStarted(t, 0, 10) && HoldSwitches(t, -140.0f, 160.0f)) return;
     if (FrameStarted(t, 0, 12)) FireLances(t, false);

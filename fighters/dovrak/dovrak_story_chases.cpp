@@ -21,7 +21,7 @@ constexpr std::int16_t kObjectChasePiece = 901;
 constexpr float kTopOfSky = 1280.0f;
 
 // A wall at the fighter's back, or ahead of it.
-bool WallBehind(const Dovrak& t) {
+bool ChaseWallBehind(const Dovrak& t) {
     const int wall = t.CheckWall();
     return (wall == 1 && t.facing > 0) || (wall == -1 && t.facing < 0);
 }
@@ -87,7 +87,7 @@ void ChaseImpact(Dovrak& t) {
 // Parts 4 and 5: the bounce off the landing; at difficulty 3 a wall behind turns it into
 // the backflip's dash. False when the frame ended.
 bool Bounce(Dovrak& t) {
-    if (StoryCpuDifficulty() == 3 && WallBehind(t)) {
+    if (StoryCpuDifficulty() == 3 && ChaseWallBehind(t)) {
         t.StopMotion();
         t.SetActionAtPart(kStoryBackflip, 3);
         t.hitsLeft = 1;
@@ -181,7 +181,7 @@ void UpdateBackflip(Dovrak& t) {
     }
     if (t.part == 1 || t.part == 2) t.vy -= t.gravity;
     if (t.part == 2) {
-        if (WallBehind(t)) {
+        if (ChaseWallBehind(t)) {
             t.StopMotion();
             t.NextPart();
         } else if (t.IsLanding()) {

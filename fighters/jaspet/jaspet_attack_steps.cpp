@@ -8,7 +8,7 @@ namespace jaspet {
 
 namespace {
 
-constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int32_t kAttackShotSpirit = 200;
 constexpr std::int16_t kBDelay = 45;
 constexpr std::int32_t kBCardGain = 30;
 constexpr std::int16_t kCDelay = 60;
@@ -24,12 +24,12 @@ void HeldFlash(Jaspet& t, float ahead, float up) {
 }
 
 void PayB(Jaspet& t) {
-    t.ConsumeSpirit(kShotSpirit, kBDelay);
+    t.ConsumeSpirit(kAttackShotSpirit, kBDelay);
     t.GainCardGauge(kBCardGain);
 }
 
 void PayC(Jaspet& t) {
-    t.ConsumeSpirit(kShotSpirit, kCDelay);
+    t.ConsumeSpirit(kAttackShotSpirit, kCDelay);
     t.GainCardGauge(kCCardGain);
 }
 

@@ -33,7 +33,7 @@ void EnterBurst(Jaspet& t) {
     EnterStrikeSkill(t, kBurstIndex);
 }
 
-void UpdateBurst(Jaspet& t) {
+void UpdateSlot2Burst(Jaspet& t) {
     BeginSkillUpdate(t, true, kBurstIndex);
     if (StepSkill(t, kStand)) return;
     if (t.action == 521 && AtFrame(t, 4)) t.vx = 30.0f;  // a one-frame lunge
@@ -120,7 +120,7 @@ void UpdatePowerUp(Jaspet& t) {
 }
 
 constexpr Jaspet::Entry kJaspetSkillsSlot2[] = {
-    {520, 521, EnterBurst, UpdateBurst},
+    {520, 521, EnterBurst, UpdateSlot2Burst},
     {525, 526, EnterChargedBurst, UpdateChargedBurst},
     {530, 531, EnterPowerUp, UpdatePowerUp},
 };

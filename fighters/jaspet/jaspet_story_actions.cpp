@@ -72,7 +72,7 @@ void ShotFan(Jaspet& t, int n, float centre, float spread, float base, std::int3
 }
 
 // 707: a run as long as the story program chose.
-void UpdateStoryDash(Jaspet& t) {
+void UpdateChosenStoryDash(Jaspet& t) {
     t.FollowFloor();
     if (t.vx > 12.0f) t.vx = std::max(12.0f, t.vx - 0.5f);
     if (StepEndsIn(t, kStoryStand)) return;
@@ -443,7 +443,7 @@ void UpdateStoryVolley(Jaspet& t) {
 }
 
 constexpr Jaspet::Entry kStoryAttackEntries[] = {
-    {kStoryDash, kStoryDash, nullptr, UpdateStoryDash},
+    {kStoryDash, kStoryDash, nullptr, UpdateChosenStoryDash},
     {kStoryBackHop, kStoryBackHop, nullptr, UpdateStoryBackHop},
     {kStoryRisingRush, kStoryRisingRush, EnterRisingRush, UpdateRisingRush},
     {kStoryJumpFan, kStoryJumpFan, EnterJumpFan, UpdateJumpFan},

@@ -46,7 +46,7 @@ void RunBurst(Kestal& t, std::int16_t burstObject, int sound) {
               front ? kLayerFront : kLayerBack, {angle, 20.0f, 2.0f});
     }
 }
-void UpdateBurst(Kestal& t) {
+void UpdateStanceBurst(Kestal& t) {
     RunBurst(t, kObjectBurst, 52);
 }
 void UpdateSecondBurst(Kestal& t) {
@@ -233,7 +233,7 @@ void UpdateCardDash(Kestal& t) {
 }
 
 constexpr Kestal::Entry kStanceSpellEntries[] = {
-    {601, 601, EnterBurst, UpdateBurst},       {602, 602, EnterPlainSpell, UpdateShortReplay},
+    {601, 601, EnterBurst, UpdateStanceBurst}, {602, 602, EnterPlainSpell, UpdateShortReplay},
     {604, 604, EnterBurst, UpdateSecondBurst}, {605, 605, EnterPlainSpell, UpdateLongReplay},
     {607, 607, EnterPlainSpell, UpdateBlast},  {608, 608, EnterExecution, UpdateExecution},
     {695, 695, nullptr, UpdateCardBurst},      {696, 696, nullptr, UpdateCardDash},

@@ -8,7 +8,7 @@ namespace morvath {
 
 namespace {
 
-constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int32_t kAttackShotSpirit = 200;
 constexpr std::int16_t kShotRecovery = 40;
 constexpr std::int16_t kThrowRecovery = 48;
 constexpr float kPuffRadius = 50.0f;
@@ -53,11 +53,11 @@ void ReHit(Morvath& t, std::int16_t interval) {
 }
 
 void PayShot(Morvath& t) {
-    t.ConsumeSpirit(kShotSpirit, kShotRecovery);
+    t.ConsumeSpirit(kAttackShotSpirit, kShotRecovery);
 }
 
 void PayThrow(Morvath& t) {
-    t.ConsumeSpirit(kShotSpirit, kThrowRecovery);
+    t.ConsumeSpirit(kAttackShotSpirit, kThrowRecovery);
 }
 
 void Shoot(Morvath& t, std::int16_t id, float ahead, float up, float p0, float p1, float p2) {

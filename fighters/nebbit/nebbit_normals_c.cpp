@@ -37,7 +37,7 @@ constexpr BulletParams kBounce50And70[] = {{50.0f, 15.0f, 5.0f}, {70.0f, 15.0f, 
 
 // A C shot: the charge check's frame and point, the shot's frames uncharged (0:s) and
 // charged (1:c), where the bullets start, and for the air shots when they start to fall.
-struct Shot {
+struct ShotRow {
     std::int16_t chargeFrame;
     float chargeAhead;
     float chargeUp;
@@ -50,18 +50,18 @@ struct Shot {
     std::int16_t fallFrame = -1;
     std::int16_t chargedFallFrame = -1;
 };
-constexpr Shot kSlowingShot = {5, 0.0f, 160.0f, 6, 2, 130.0f, 140.0f, kSlowing, kSlowingCharged};
-constexpr Shot kZigzagShot = {5, 0.0f, 160.0f, 6, 2, 70.0f, 140.0f, kZigzag, kZigzagCharged};
-constexpr Shot kAirSlowingShot = {5,      0.0f,     155.0f,          6, 2, 130.0f,
-                                  145.0f, kSlowing, kSlowingCharged, 9, 5};
-constexpr Shot kAirZigzagShot = {5,      0.0f,    155.0f,         6, 2, 70.0f,
-                                 140.0f, kZigzag, kZigzagCharged, 9, 5};
-constexpr Shot kBounceShot = {3,      -47.0f,    132.0f,         4, 2, 62.0f,
-                              114.0f, kBounce30, kBounce30And50, 7, 6};
-constexpr Shot kSteepBounceShot = {3,      -47.0f,    132.0f,         4, 2, 46.0f,
-                                   106.0f, kBounce50, kBounce50And70, 7, 6};
+constexpr ShotRow kSlowingShot = {5, 0.0f, 160.0f, 6, 2, 130.0f, 140.0f, kSlowing, kSlowingCharged};
+constexpr ShotRow kZigzagShot = {5, 0.0f, 160.0f, 6, 2, 70.0f, 140.0f, kZigzag, kZigzagCharged};
+constexpr ShotRow kAirSlowingShot = {5,      0.0f,     155.0f,          6, 2, 130.0f,
+                                     145.0f, kSlowing, kSlowingCharged, 9, 5};
+constexpr ShotRow kAirZigzagShot = {5,      0.0f,    155.0f,         6, 2, 70.0f,
+                                    140.0f, kZigzag, kZigzagCharged, 9, 5};
+constexpr ShotRow kBounceShot = {3,      -47.0f,    132.0f,         4, 2, 62.0f,
+                                 114.0f, kBounce30, kBounce30And50, 7, 6};
+constexpr ShotRow kSteepBounceShot = {3,      -47.0f,    132.0f,         4, 2, 46.0f,
+                                      106.0f, kBounce50, kBounce50And70, 7, 6};
 
-const Shot& ShotOf(std::int16_t action) {
+const ShotRow& ShotOf(std::int16_t action) {
     switch (action) {
         case 410:
             return kSlowingShot;
@@ -120,7 +120,7 @@ void EnterBounceShot(Nebbit& t) {
     t.vy *= 0.15f;
 }
 
-void RunShot(Nebbit& t, const Shot& shot) {
+void RunShot(Nebbit& t, const ShotRow& shot) {
     if (ChargeSwitches(t, shot.chargeFrame, shot.chargeAhead, shot.chargeUp)) return;
     const bool uncharged = FrameStarted(t, 0, shot.shotFrame);
     const bool charged = FrameStarted(t, 1, shot.chargedFrame);

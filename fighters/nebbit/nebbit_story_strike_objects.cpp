@@ -111,7 +111,7 @@ bool RunController(Object& o) {
 
 // The strike lands: strike, flash and afterglow, eight sparks and, at difficulty 3, seven
 // pieces of debris thrown upward.
-void Land(Object& o) {
+void LandStrike(Object& o) {
     Spawn(o, kObjectStoryStrike, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kAfterglow);
     Spawn(o, kObjectStoryStrike, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, kStrike);
     Spawn(o, kObjectStoryStrike, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, kFlash);
@@ -148,7 +148,7 @@ bool RunPart(Object& o) {
             o.scaleX *= 0.99f;
             o.scaleY *= 0.95f;
             if (o.partTicks < static_cast<std::int32_t>(o.Param(1))) return false;
-            Land(o);
+            LandStrike(o);
             return true;
         case kStrike:
             o.scaleX *= 0.98f;

@@ -9,7 +9,7 @@
 namespace orvane {
 
 namespace {
-constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int32_t kAttackShotSpirit = 200;
 }  // namespace
 
 void Arm(Orvane& t) {
@@ -42,7 +42,7 @@ float AimAtOpponent(const Orvane& t, float min, float max) {
 }
 
 void PayShot(Orvane& t, std::int32_t delay) {
-    t.ConsumeSpirit(kShotSpirit, delay);
+    t.ConsumeSpirit(kAttackShotSpirit, delay);
 }
 
 }  // namespace orvane

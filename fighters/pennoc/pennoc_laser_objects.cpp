@@ -114,7 +114,7 @@ bool UpdateTrail(Object& o) {
     return false;
 }
 
-bool UpdateBurst(Object& o) {
+bool UpdateLaserBurst(Object& o) {
     ScaleUp(o, o.values[0]);
     o.values[0] = std::fmax(o.values[0] - 0.2f, 0.05f);
     if (FadeAboveOrEnd(o, 10)) return true;
@@ -129,7 +129,7 @@ void UpdateRelayLaser(Object& o) {
     } else if (o.part == kLaserTrail) {
         stop = UpdateTrail(o);
     } else if (o.part == kLaserBurst) {
-        stop = UpdateBurst(o);
+        stop = UpdateLaserBurst(o);
     }
     if (!stop) StepOrDie(o);
 }

@@ -75,7 +75,7 @@ bool Explode(Object& o, const float* floor) {
     return true;
 }
 
-bool ShotDown(Object& o) {
+bool FallShotDown(Object& o) {
     o.GotoPart(kBlownAway);
     o.vx = 0.0f;
     o.vy = 7.5f;
@@ -84,7 +84,7 @@ bool ShotDown(Object& o) {
 
 // Parts 0 and 9: falling in until it reaches `floor`, then marching.
 bool DropIn(Object& o, float floor) {
-    if (o.part == kDrop && o.hp < 0) return ShotDown(o);
+    if (o.part == kDrop && o.hp < 0) return FallShotDown(o);
     if (o.y + o.vy <= floor) {
         o.vx = o.vy = 0.0f;
         o.NextPart();
@@ -99,7 +99,7 @@ bool DropIn(Object& o, float floor) {
 
 // Parts 1 and 10 march at `pace`; a walker off its floor drops again into `dropPart`.
 bool MarchOn(Object& o, float pace, float floor, std::int16_t dropPart) {
-    if (o.hp < 0) return ShotDown(o);
+    if (o.hp < 0) return FallShotDown(o);
     o.vx = pace;
     o.vy = 0.0f;
     if (floor < o.y) {

@@ -97,13 +97,13 @@ void Drift(Object& o, const Steer& s, float most) {
 }
 
 // Which A follow-ups an attack allows, by stick height.
-struct FollowUps {
+struct AllowedFollowUps {
     bool level, down, up;
 };
 
 // A press of A after a contact chains the attack the stick names (the unit turns for a
 // back stick); true when one started. `forwardRise` 1 makes the rise also move forward.
-bool FollowUpA(Object& o, const Steer& s, FollowUps allowed) {
+bool FollowUpA(Object& o, const Steer& s, AllowedFollowUps allowed) {
     if (!s.press[0]) return false;
     if (allowed.level && s.Level() && s.fwd != 0) {
         if (s.fwd < 0) Flip(o);
@@ -129,7 +129,7 @@ bool PressBOrC(Object& o, const Steer& s) {
 }
 
 // Counted follow-ups (punch, dive, rise): at most two before the unit stands again.
-bool CountedFollowUp(Object& o, const Steer& s, bool contact, FollowUps allowed) {
+bool CountedFollowUp(Object& o, const Steer& s, bool contact, AllowedFollowUps allowed) {
     if (contact && o.counters[3] < kMostFollowUps && s.press[0] && FollowUpA(o, s, allowed)) {
         ++o.counters[3];
         return true;

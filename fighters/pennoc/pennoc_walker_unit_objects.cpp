@@ -112,7 +112,7 @@ bool WalkAtOpponent(Object& o, bool kindB) {
     return MoveOrLeave(o);
 }
 
-bool Jump(Object& o) {
+bool JumpUnit(Object& o) {
     o.vy -= 0.5f;
     if (FloorUnder(o) >= o.y + o.vy) {
         o.GotoPart(kWalkA);
@@ -170,7 +170,7 @@ bool UpdateWalkerPart(Object& o) {
         case kWalkB:
             return WalkAtOpponent(o, true);
         case kJumpA:
-            return Jump(o);
+            return JumpUnit(o);
         case kHopB:
             return Hop(o);
         case kFlung:

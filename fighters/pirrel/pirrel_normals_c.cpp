@@ -146,7 +146,7 @@ void EnterBurst(Pirrel& t) {
     t.hitResult = 0;
     t.StopMotion();
 }
-void UpdateBurst(Pirrel& t) {
+void UpdateNormalBurst(Pirrel& t) {
     if (t.part == 0 && t.frame == 3 && t.frameTimer == 0) {
         t.PlayCharacterSound(7);
         t.hitResult = 1;
@@ -209,7 +209,7 @@ void UpdateVanishingLeap(Pirrel& t) {
 
 constexpr Pirrel::Entry kNormalsCEntries[] = {
     {410, 411, EnterShot, UpdateShot},
-    {412, 412, EnterBurst, UpdateBurst},
+    {412, 412, EnterBurst, UpdateNormalBurst},
     {414, 416, EnterShot, UpdateShot},
     {418, 418, EnterVanishingLeap, UpdateVanishingLeap},
 };

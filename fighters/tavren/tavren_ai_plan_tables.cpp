@@ -25,7 +25,7 @@ constexpr Condition kLower = {.opponent = CpuHeight::kLower};
 constexpr Condition DyAbove(std::int16_t dy) {
     return Condition{.dyMin = static_cast<std::int16_t>(dy + 1)};
 }
-constexpr Condition DyAtLeast(std::int16_t dy) {
+constexpr Condition PlanDyAtLeast(std::int16_t dy) {
     return Condition{.dyMin = dy};
 }
 constexpr Condition WallDyAbove(std::int16_t dy) {
@@ -143,17 +143,17 @@ constexpr Row kBothGrounded[] = {
 
 constexpr Row kGroundedUnderAirborne[] = {
     JumpRow(kNear, 0, 6, 4, DyAbove(100)),
-    JumpRow(kNear, 7, 10, 7, DyAtLeast(200)),
+    JumpRow(kNear, 7, 10, 7, PlanDyAtLeast(200)),
     JumpRow(kNear, 11, 18, 5, DyAbove(100)),
-    JumpRow(kNear, 19, 24, 8, DyAtLeast(200)),
+    JumpRow(kNear, 19, 24, 8, PlanDyAtLeast(200)),
     MoveRow(kNear, 25, 49, kDashR, 30, 15, WallDyAtLeast(250)),
     MoveRow(kNear, 50, 69, kWalkB, 30, 15),
     MoveRow(kNear, 70, 74, kDashL, 30, 0),
     WaitRow(kNear, 10),
     JumpRow(kMid, 0, 6, 4),
-    JumpRow(kMid, 7, 10, 7, DyAtLeast(200)),
+    JumpRow(kMid, 7, 10, 7, PlanDyAtLeast(200)),
     JumpRow(kMid, 11, 18, 5),
-    JumpRow(kMid, 19, 24, 8, DyAtLeast(200)),
+    JumpRow(kMid, 19, 24, 8, PlanDyAtLeast(200)),
     MoveRow(kMid, 35, 50, kDashR, 30, 15, WallDyAtLeast(400)),
     MoveRow(kMid, 50, 69, kWalkB, 30, 15),
     MoveRow(kMid, 70, 74, kDashL, 30, 0),

@@ -9,20 +9,20 @@ namespace {
 
 using namespace fighter_kit;
 
-constexpr std::int16_t kActionDash = 200;
-constexpr std::int16_t kActionBackDash = 201;
-constexpr std::int16_t kActionAirDash = 202;
-constexpr std::int16_t kActionAirDashBack = 203;
-constexpr std::int16_t kActionFlight = 214;
+constexpr std::int16_t kPlanActionDash = 200;
+constexpr std::int16_t kPlanActionBackDash = 201;
+constexpr std::int16_t kPlanActionAirDash = 202;
+constexpr std::int16_t kPlanActionAirDashBack = 203;
+constexpr std::int16_t kPlanActionFlight = 214;
 constexpr std::int32_t kDashInReach = 220;
 
 void WriteDashIn(CpuFrame& c) {
     DashCommand(c, 1);
     for (int button = kButtonA; button <= kButtonD; ++button) c.t.heldCounts[button] = 0;
-    if (c.t.action == kActionDash && c.dx < kDashInReach) c.t.heldCounts[kButtonA] = 2;
+    if (c.t.action == kPlanActionDash && c.dx < kDashInReach) c.t.heldCounts[kButtonA] = 2;
 }
 
-constexpr auto kWhileFlying = WhileInAction<kActionFlight, kActionFlight>;
+constexpr auto kWhileFlying = WhileInAction<kPlanActionFlight, kPlanActionFlight>;
 
 constexpr CpuPlanEntry kPlans[] = {
     {kPlanWalkRight, PlanWalkRight, WhileTimerRuns, 10},
@@ -33,8 +33,8 @@ constexpr CpuPlanEntry kPlans[] = {
     {kPlanHighJumpForward, PlanHighJumpForward, UntilAirborne, 100},
     {kPlanHighJumpUp, PlanHighJumpUp, UntilAirborne, 100},
     {kPlanHighJumpBack, PlanHighJumpBack, UntilAirborne, 100},
-    {kPlanDashForward, PlanDashForward, WhileInAction<kActionDash, kActionAirDash>, 100},
-    {kPlanDashBack, PlanDashBack, WhileInAction<kActionBackDash, kActionAirDashBack>, 100},
+    {kPlanDashForward, PlanDashForward, WhileInAction<kPlanActionDash, kPlanActionAirDash>, 100},
+    {kPlanDashBack, PlanDashBack, WhileInAction<kPlanActionBackDash, kPlanActionAirDashBack>, 100},
     {11, PlanFlight<1, -1>, kWhileFlying, 100},
     {12, PlanFlight<0, -1>, kWhileFlying, 100},
     {13, PlanFlight<-1, -1>, kWhileFlying, 100},

@@ -16,27 +16,27 @@ using Rule = CpuRule;
 constexpr CpuCorner kNearCorner = {true, 880.0f, 300.0f};
 constexpr CpuCorner kFarCorner = {true, 980.0f, 200.0f};
 
-constexpr When S(std::int16_t spirit) {
+constexpr When SpiritAtLeast(std::int16_t spirit) {
     return When{.spirit = spirit};
 }
 
 constexpr Rule k300[] = {{10, 90, kA}, {91, 100, k6A}};
 constexpr Rule k301[] = {
     {30, 65, k6A},
-    {66, 80, kB, S(400)},
+    {66, 80, kB, SpiritAtLeast(400)},
     {81, 95, k2B, {.spirit = 400, .opponentGrounded = true}},
 };
 constexpr Rule k302[] = {
-    {0, 30, kB, S(300)},
-    {30, 50, kC, S(400)},
+    {0, 30, kB, SpiritAtLeast(300)},
+    {30, 50, kC, SpiritAtLeast(400)},
     {60,
      95,
      k623B,
      {.spirit = 200, .contact = CpuContact::kHit, .corner = kNearCorner, .levelCard = 107}},
     {60, 65, k2B, {.spirit = 200, .opponentGrounded = true}},
-    {65, 75, k236B, S(400)},
-    {75, 76, k421B, S(400)},
-    {77, 78, k421C, S(400)},
+    {65, 75, k236B, SpiritAtLeast(400)},
+    {75, 76, k421B, SpiritAtLeast(400)},
+    {77, 78, k421C, SpiritAtLeast(400)},
     {79, 81, k214B, {.spirit = 400, .contact = CpuContact::kNotHit}},
     {82,
      84,
@@ -51,90 +51,85 @@ constexpr Rule k302[] = {
 };
 constexpr Rule k303[] = {
     {30, 65, k6A},
-    {66, 80, kB, S(400)},
+    {66, 80, kB, SpiritAtLeast(400)},
     {81, 95, k2B, {.spirit = 400, .opponentGrounded = true}},
     {95, 100, kCard, {.cards = {200, 201}}},
     {95, 100, kCard, {.contact = CpuContact::kHit, .corner = kNearCorner, .cards = {209}}},
     {95, 100, kCard, {.contact = CpuContact::kHit, .corner = kFarCorner, .cards = {214}}},
 };
 constexpr Rule k304[] = {
-    {65, 75, k236B, S(400)},
-    {76, 80, k421B, S(400)},
-    {81, 85, k421C, S(400)},
+    {65, 75, k236B, SpiritAtLeast(400)},
+    {76, 80, k421B, SpiritAtLeast(400)},
+    {81, 85, k421C, SpiritAtLeast(400)},
     {95, 100, kCard, {.cards = {200, 201, 208}}},
 };
 constexpr Rule k305[] = {
-    {65, 75, k236B, S(400)},
-    {76, 80, k421B, S(400)},
-    {81, 85, k421C, S(400)},
+    {65, 75, k236B, SpiritAtLeast(400)},
+    {76, 80, k421B, SpiritAtLeast(400)},
+    {81, 85, k421C, SpiritAtLeast(400)},
     {85, 100, kCard, {.contact = CpuContact::kHit, .cards = {214}}},
 };
 constexpr Rule k306[] = {
-    {0, 15, kHoldA, {.opponentHigher = true}},
-    {15, 25, kBAimed29, S(300)},
-    {26, 30, k236B, S(400)},
-    {31, 40, k421B, S(400)},
-    {41, 45, k421C, S(400)},
-    {95, 100, kCard, {.cards = {208}}},
+    {0, 15, kHoldA, {.opponentHigher = true}}, {15, 25, kBAimed29, SpiritAtLeast(300)},
+    {26, 30, k236B, SpiritAtLeast(400)},       {31, 40, k421B, SpiritAtLeast(400)},
+    {41, 45, k421C, SpiritAtLeast(400)},       {95, 100, kCard, {.cards = {208}}},
 };
 constexpr Rule k307[] = {
-    {0, 30, kBAimed29, S(300)},
-    {35, 40, k236B, S(400)},
-    {41, 42, k421B, S(400)},
-    {43, 44, k421C, S(400)},
+    {0, 30, kBAimed29, SpiritAtLeast(300)}, {35, 40, k236B, SpiritAtLeast(400)},
+    {41, 42, k421B, SpiritAtLeast(400)},    {43, 44, k421C, SpiritAtLeast(400)},
     {95, 100, kCard, {.cards = {208}}},
 };
 constexpr Rule k308[] = {
-    {0, 25, kBAimed19, S(300)},
-    {25, 35, k2C, S(300)},
-    {40, 45, k421B, S(400)},
-    {45, 50, k421C, S(400)},
+    {0, 25, kBAimed19, SpiritAtLeast(300)},
+    {25, 35, k2C, SpiritAtLeast(300)},
+    {40, 45, k421B, SpiritAtLeast(400)},
+    {45, 50, k421C, SpiritAtLeast(400)},
 };
 constexpr Rule k320[] = {{0, 90, kA}};
 constexpr Rule k321[] = {
     {0, 50, kA},
     {51, 75, k6A},
-    {76, 80, kA, S(400)},
+    {76, 80, kA, SpiritAtLeast(400)},
     {80, 85, k2A, {.spirit = 400, .opponentGrounded = true}},
 };
 constexpr Rule k400[] = {
-    {0, 10, k2C, S(400)},
-    {11, 20, k236B, S(400)},
-    {21, 25, k421B, S(400)},
-    {26, 30, k421C, S(400)},
+    {0, 10, k2C, SpiritAtLeast(400)},
+    {11, 20, k236B, SpiritAtLeast(400)},
+    {21, 25, k421B, SpiritAtLeast(400)},
+    {26, 30, k421C, SpiritAtLeast(400)},
     {95, 100, kCard, {.cards = {200, 201}}},
     {95, 100, kCard, {.contact = CpuContact::kHit, .dxBelow = 300, .cards = {209}}},
 };
 constexpr Rule k402[] = {
-    {0, 10, k2C, S(400)},
-    {11, 20, k236B, S(400)},
-    {21, 25, k421B, S(400)},
-    {25, 30, k421C, S(400)},
+    {0, 10, k2C, SpiritAtLeast(400)},
+    {11, 20, k236B, SpiritAtLeast(400)},
+    {21, 25, k421B, SpiritAtLeast(400)},
+    {25, 30, k421C, SpiritAtLeast(400)},
 };
 constexpr Rule k404[] = {
-    {0, 5, k2C, S(400)},
+    {0, 5, k2C, SpiritAtLeast(400)},
     {0, 20, k236B, {.spirit = 400, .dyBelow = 150}},
-    {20, 25, k421B, S(400)},
-    {25, 30, k421C, S(400)},
+    {20, 25, k421B, SpiritAtLeast(400)},
+    {25, 30, k421C, SpiritAtLeast(400)},
     {30, 32, k214B, {.spirit = 400, .dyBelow = 100}},
     {33, 34, k214C, {.spirit = 400, .dyBelow = 100}},
     {95, 100, kCard, {.cards = {200, 201}}},
 };
 constexpr Rule k410[] = {
     {0, 10, k236B, {.spirit = 400, .dyBelow = 150}},
-    {10, 15, k421B, S(400)},
-    {15, 20, k421C, S(400)},
+    {10, 15, k421B, SpiritAtLeast(400)},
+    {15, 20, k421C, SpiritAtLeast(400)},
     {95, 100, kCard, {.cards = {200, 208}}},
 };
 constexpr Rule k414[] = {
     {0, 15, k236B, {.spirit = 600, .dyBelow = 150}},
-    {20, 25, k421B, S(600)},
-    {25, 30, k421C, S(600)},
+    {20, 25, k421B, SpiritAtLeast(600)},
+    {25, 30, k421C, SpiritAtLeast(600)},
     {95, 100, kCard, {.cards = {200, 208}}},
 };
 constexpr Rule k416[] = {
-    {20, 25, k421B, S(600)},
-    {25, 30, k421C, S(600)},
+    {20, 25, k421B, SpiritAtLeast(600)},
+    {25, 30, k421C, SpiritAtLeast(600)},
 };
 
 // One entry per action (or run of actions sharing their rules).
@@ -149,7 +144,7 @@ constexpr std::int16_t kDashAction = 200;
 
 // The ground dash: an attack out of the run when the opponent comes into reach; a long
 // dash attacks only about half the time.
-void DashFollowUp(CpuFrame& c) {
+void ReactDashFollowUp(CpuFrame& c) {
     if (c.roll() == 0) {
         c.roll() = c.dx >= 700 ? static_cast<std::int16_t>(RandomInt(100) + 1) : std::int16_t{100};
     }
@@ -173,7 +168,7 @@ void DashFollowUp(CpuFrame& c) {
 void RunReactions(CpuFrame& c) {
     if (c.t.action == kDashAction) {
         UpdateContactRoll(c);
-        DashFollowUp(c);
+        ReactDashFollowUp(c);
         return;
     }
     RunReactionRules(c, kReactions);

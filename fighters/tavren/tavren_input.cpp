@@ -102,7 +102,7 @@ bool SidewaysNeutral(const CharacterEx& t) {
 bool SpiritForShot(const CharacterEx& t) {
     return t.spirit >= 200;
 }
-bool DashForward(const CharacterEx& t) {
+bool FromDashForward(const CharacterEx& t) {
     return t.action == kDash && VerticalNeutral(t) && Forward(t);
 }
 bool ContactDownForward(const CharacterEx& t) {
@@ -141,7 +141,7 @@ bool ContactUpNeutral(const CharacterEx& t) {
 bool ShotDownForward(const CharacterEx& t) {
     return SpiritForShot(t) && ContactDownForward(t);
 }
-bool ShotDown(const CharacterEx& t) {
+bool ShotStickDown(const CharacterEx& t) {
     return SpiritForShot(t) && ContactDown(t);
 }
 bool ShotNeutralForward(const CharacterEx& t) {
@@ -152,7 +152,7 @@ bool ShotInput(const CharacterEx& t) {
 }
 
 constexpr NormalRow kNormals[] = {
-    {kButtonA, false, 305, DashForward, NormalLevelTest::kLevel},
+    {kButtonA, false, 305, FromDashForward, NormalLevelTest::kLevel},
     {kButtonA, false, 304, ContactDownForward, NormalLevelTest::kLevel},
     {kButtonA, false, 303, ContactDown, NormalLevelTest::kLevel},
     {kButtonA, false, 302, ContactNeutralForward, NormalLevelTest::kLevel},
@@ -166,17 +166,17 @@ constexpr NormalRow kNormals[] = {
     {kButtonA, true, 308, ContactDown, NormalLevelTest::kLevel},
     {kButtonA, true, 307, ContactNeutralForward, NormalLevelTest::kLevel},
     {kButtonA, true, 306, ContactOnly, NormalLevelTest::kLevel},
-    {kButtonB, false, 408, DashForward, NormalLevelTest::kLevel},
+    {kButtonB, false, 408, FromDashForward, NormalLevelTest::kLevel},
     {kButtonB, false, 402, ShotDownForward, NormalLevelTest::kLevel},
-    {kButtonB, false, 402, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, false, 402, ShotStickDown, NormalLevelTest::kLevel},
     {kButtonB, false, 401, ShotNeutralForward, NormalLevelTest::kLevel},
     {kButtonB, false, 400, ShotInput, NormalLevelTest::kLevel},
-    {kButtonB, true, 406, ShotDown, NormalLevelTest::kLevel},
+    {kButtonB, true, 406, ShotStickDown, NormalLevelTest::kLevel},
     {kButtonB, true, 404, ShotInput, NormalLevelTest::kLevel},
-    {kButtonC, false, 418, DashForward, NormalLevelTest::kLevel},
-    {kButtonC, false, 412, ShotDown, NormalLevelTest::kLevel},
+    {kButtonC, false, 418, FromDashForward, NormalLevelTest::kLevel},
+    {kButtonC, false, 412, ShotStickDown, NormalLevelTest::kLevel},
     {kButtonC, false, 410, ShotInput, NormalLevelTest::kLevel},
-    {kButtonC, true, 416, ShotDown, NormalLevelTest::kLevel},
+    {kButtonC, true, 416, ShotStickDown, NormalLevelTest::kLevel},
     {kButtonC, true, 414, ShotInput, NormalLevelTest::kLevel},
 };
 

@@ -116,7 +116,7 @@ void UpdateVolley(Vindra& t) {
 void EnterBurst(Vindra& t) {
     EnterHeldSkill(t, kCardBurst);
 }
-void UpdateBurst(Vindra& t) {
+void UpdateSlot1Burst(Vindra& t) {
     BeginHeldSkill(t, kCardBurst);
     if (StepSkill(t) || AfterHeldSkillStep(t)) return;
     const int form = ThrowNow(t);
@@ -149,7 +149,7 @@ void UpdateBouncing(Vindra& t) {
 constexpr Vindra::Entry kSkillsSlot1[] = {
     {525, 526, EnterBouncing, UpdateBouncing},
     {520, 521, EnterVolley, UpdateVolley},
-    {530, 531, EnterBurst, UpdateBurst},
+    {530, 531, EnterBurst, UpdateSlot1Burst},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int kOwnSoundSnake = 1;
 constexpr int kOwnSoundVolley = 2;
 constexpr int kOwnSoundRelease = 15;
 constexpr std::int32_t kShotGauge = 50;
-constexpr std::int32_t kShotSpirit = 200;
+constexpr std::int32_t kNormalShotSpirit = 200;
 constexpr std::int16_t kShotSpiritDelay = 60;
 constexpr float kSnakeSpeed = 3.0f;
 constexpr float kAirShotGravity = 0.5f;
@@ -25,7 +25,7 @@ constexpr float kAirDrag = 0.2f;
 // The shared cost of every C shot.
 void PayForShot(Zandow& t) {
     t.GainCardGauge(kShotGauge);
-    t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
+    t.ConsumeSpirit(kNormalShotSpirit, kShotSpiritDelay);
 }
 
 // The snaking shot of 410 and 414 at (dx, dy), aimed within -40..40.
@@ -107,7 +107,7 @@ void FireVolley(Zandow& t, const Volley& v) {
     t.GainCardGauge(kShotGauge);
     t.PlayCharacterSound(kOwnSoundVolley);
     t.hitResult = 1;
-    t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
+    t.ConsumeSpirit(kNormalShotSpirit, kShotSpiritDelay);
     t.AimAtOpponent(v.aimMax, v.aimMin);
     const float aim = t.aimAngle();
     const float x = AimedSpawnX(t, aim, v.dx);
@@ -201,7 +201,7 @@ void Release(Zandow& t) {
     t.GainCardGauge(kReleaseGauge);
     PlayCommonSound(kSoundBurst);
     t.followUpWindow = kFollowUpTicks;
-    t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
+    t.ConsumeSpirit(kNormalShotSpirit, kShotSpiritDelay);
     t.PlayCharacterSound(kOwnSoundRelease);
     ReleaseFlash(t);
 }
@@ -217,7 +217,7 @@ void Hold(Zandow& t) {
         if (t.heldCounts[kZandowButtonA] != 0 || t.heldCounts[kZandowButtonB] != 0) {
             t.GotoPart(kTurnedPart);
             t.GainCardGauge(kTurnGauge);
-            t.ConsumeSpirit(kShotSpirit, kShotSpiritDelay);
+            t.ConsumeSpirit(kNormalShotSpirit, kShotSpiritDelay);
             return;
         }
     }

@@ -133,7 +133,7 @@ void Burst(Zandow& t) {
     t.followUpWindow = kBurstWindow;
     ReleaseFlash(t);
 }
-void UpdateBurst(Zandow& t) {
+void UpdateSlot3Burst(Zandow& t) {
     t.FollowFloor();
     t.skillSlot = 11;
     ReleaseClearsHold(t, kZandowButtonB);
@@ -232,9 +232,9 @@ void EnterClearedSkill(Zandow& t) {
 }
 
 constexpr Zandow::Entry kZandowSlot3Entries[] = {
-    {560, 561, EnterFan, UpdateFan},     {562, 562, nullptr, UpdateAirShards},
-    {565, 566, EnterMines, UpdateMines}, {567, 567, nullptr, UpdateAirSpike},
-    {570, 571, EnterBurst, UpdateBurst}, {599, 599, EnterClearedSkill, nullptr},
+    {560, 561, EnterFan, UpdateFan},          {562, 562, nullptr, UpdateAirShards},
+    {565, 566, EnterMines, UpdateMines},      {567, 567, nullptr, UpdateAirSpike},
+    {570, 571, EnterBurst, UpdateSlot3Burst}, {599, 599, EnterClearedSkill, nullptr},
 };
 
 }  // namespace
