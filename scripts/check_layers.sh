@@ -16,7 +16,8 @@
 # except the program-wide ones listed below. A draw of the shared generator in battle/ or
 # fighters/ is never negated or subtracted as the unsigned word it is. In a folder compiled as
 # one unity batch (VELMORA_UNITY_WHOLE_FOLDERS), no two files share a file-local name and
-# none hides a name of the folder's headers.
+# none hides a name of the folder's headers (in a fighter's folder, nor of the kit's shared
+# headers: battle/fighter_kit/, fighters/common/ and fighters/).
 #   bash scripts/check_layers.sh [ROOT]        (ROOT: the repository, by default)
 set -euo pipefail
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -181,12 +182,19 @@ targets=cmake/VelmoraTargets.cmake
 if [ -f "$targets" ]; then
     whole=$(sed -n '/^set(VELMORA_UNITY_WHOLE_FOLDERS/,/)/p' "$targets" |
         sed 's/^set(VELMORA_UNITY_WHOLE_FOLDERS//; s/)//')
+    # A fighter's files (and its tests) also see the kit's shared headers, whose names a
+    # file-local one hides the same way.
+    kit_headers=$(find battle/fighter_kit fighters/common fighters -maxdepth 1 -type f \
+        -name '*.h' 2>/dev/null | sort -u)
     for folder in $whole; do
         [ -d "$folder" ] || continue
         files=$(find "$folder" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
         [ -n "$files" ] || continue
+        seen=
+        case "$folder" in fighters/* | tests/fighters/*) seen=$kit_headers ;; esac
         # shellcheck disable=SC2086 # one path a word: source paths hold no spaces
-        awk -f "$scripts/cpp_code.awk" -f "$scripts/check_unity_names.awk" $files || status=1
+        awk -f "$scripts/cpp_code.awk" -f "$scripts/check_unity_names.awk" $seen $files ||
+            status=1
     done
 fi
 exit "${status:-0}"

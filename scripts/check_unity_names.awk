@@ -5,9 +5,9 @@
 # file after it in the batch. Refused: a function, variable, type or enumerator that is
 # file-local (in an anonymous namespace, static, or const at namespace scope) in two .cpp
 # files under the same namespaces, and one declared straight in an anonymous namespace
-# under a name that a header of the folder declares at namespace scope. Overloads inside
-# one file are fine. Run by scripts/check_layers.sh, one folder's files per run, with
-# scripts/cpp_code.awk.
+# under a name that a header given declares at namespace scope (the folder's own, and for a
+# fighter the kit's shared headers). Overloads inside one file are fine. Run by
+# scripts/check_layers.sh, one folder's files per run, with scripts/cpp_code.awk.
 function trim(s) { gsub(/^[ \t]+|[ \t]+$/, "", s); gsub(/[ \t]+/, " ", s); return s }
 # The namespaces around the current point, "{}" for an anonymous one, or "" when a type,
 # function or initialiser is open.

@@ -42,6 +42,11 @@ EOF
     printf 'namespace {\nconstexpr int kSpeed = 2;\nvoid Aim(int turn) {}\nenum Phase { kOpen };\n}\nnamespace alpha {\nvoid Step(int frames) { Aim(frames); }\n}\n' >"$tree/fighters/alpha/alpha_shots.cpp"
     printf 'namespace {\nnamespace alpha_bar_local {\nint Level() { return 1; }\n}\nusing namespace alpha_bar_local;\n}\n' >"$tree/fighters/alpha/alpha_bar.cpp"
     printf 'namespace {\nnamespace alpha_orb_local {\nint Level() { return 2; }\n}\nusing namespace alpha_orb_local;\n}\n' >"$tree/fighters/alpha/alpha_orb.cpp"
+    # The kit's shared headers: a folder that is not whole may reuse their names.
+    mkdir -p "$tree/battle/fighter_kit" "$tree/fighters/common"
+    printf 'namespace fighter_kit {\nvoid Land(int frames);\n}\n' >"$tree/battle/fighter_kit/action_steps.h"
+    printf 'namespace burst_line {\nvoid UpdateBurst(int frames);\n}\n' >"$tree/fighters/common/burst_line.h"
+    printf 'namespace {\nvoid Land(float speed) {}\n}\n' >"$tree/fighters/beta/beta_c.cpp"
     printf 'namespace {\nvoid Aim(float turn) {}\nvoid Aim(double turn) {}\n}\n' >"$tree/fighters/beta/beta_a.cpp"
     printf 'namespace {\nvoid Aim(int turn) {}\n}\n' >"$tree/fighters/beta/beta_b.cpp"
     mkdir -p "$tree/fighters/gamma"
@@ -124,6 +129,8 @@ expect_failure helper_hides_header_name fighters/alpha/alpha_volley.cpp 'namespa
 expect_failure constant_hides_header_enumerator fighters/alpha/alpha_volley.cpp 'namespace { constexpr int kFall = 3; }' 'shares its name with fighters/alpha/alpha_steps.h:3'
 expect_failure shown_helper_hides_header_name fighters/alpha/alpha_volley.cpp 'namespace { namespace alpha_volley_local { void Step(int frames) {} } using namespace alpha_volley_local; }' 'shares its name with'
 expect_failure shown_helper_meets_declared_one fighters/alpha/alpha_volley.cpp 'namespace { namespace alpha_volley_local { void Aim(double turn) {} } using namespace alpha_volley_local; }' 'file-local "Aim" is also file-local'
+expect_failure helper_hides_kit_name fighters/alpha/alpha_volley.cpp 'namespace { void Land(float speed) {} }' 'shares its name with battle/fighter_kit/action_steps.h:2'
+expect_failure helper_hides_common_name fighters/alpha/alpha_volley.cpp 'namespace { bool UpdateBurst(int frames) { return true; } }' 'shares its name with fighters/common/burst_line.h:2'
 expect_failure static_helper_twice fighters/gamma/gamma_b.cpp 'static void Spin(float turn) {}' 'file-local "Spin" is also file-local in fighters/gamma/gamma_a.cpp'
 expect_failure vorbis_in_effects effects/effect.cpp '#include <ogg/ogg.h>' 'Vorbis'
 
