@@ -1,6 +1,7 @@
 // Nebbit's input mapping as tables: stick, button, where the fighter is and what it is doing
 // give the action the step starts (or none); the spell cards in the air.
 #include "fighters/nebbit/nebbit_fixture.h"
+#include "support/command_input_bench.h"
 
 namespace {
 namespace nebbit_input_test_local {
@@ -9,7 +10,7 @@ constexpr int kNone = -1;
 constexpr std::int16_t kFall = 9;
 constexpr std::int16_t kDash = 200;
 
-class NebbitInput : public NebbitFixture {};
+class NebbitInput : public CommandInputBench<NebbitFixture> {};
 
 TEST_F(NebbitInput, ButtonARowsStartTheirAttack) {
     const ButtonInputCase cases[] = {
@@ -37,7 +38,7 @@ TEST_F(NebbitInput, ButtonARowsStartTheirAttack) {
         {"no chain after a clash", 300, 5, false, 0, 0, 100.0f, 3, kNone},
         {"no attack in the wind-up", 300, 1, false, 0, 0, 100.0f, 1, kNone},
     };
-    for (const ButtonInputCase& c : cases) CheckButtonInput(c, kButtonA);
+    CheckButtonInputs(cases, kButtonA);
 }
 
 // B and C shoot with 200 spirit; out of the dash they strike with the body whatever the
@@ -64,35 +65,18 @@ TEST_F(NebbitInput, ButtonsBAndCShootWithTwoHundredSpirit) {
         {"air down-back C", kButtonC, kFall, 0, true, -1, 1, 300.0f, 0, 200, 417},
         {"air C short of spirit", kButtonC, kFall, 0, true, 0, 0, 300.0f, 0, 199, kNone},
     };
-    for (const NormalInputCase& c : cases) CheckNormalInput(c);
+    CheckNormalInputs(cases);
 }
 
 // A spell card in the air: 200 starts its air form 650; a card whose spell has no air form
 // ends the step there (no normal from the same press); held sideways no spell starts.
 TEST_F(NebbitInput, SpellCardsInTheAir) {
-    struct Case {
-        const char* name;
-        std::uint16_t card;
-        int stickX;
-        std::int16_t want;
+    const SpellCardInputCase cases[] = {
+        {"200 in the air", 200, true, 0, 0, 650},
+        {"201 has no air form: nothing", 201, true, 0, 0, kFall},
+        {"held sideways the A starts", 200, true, 1, 0, 307},
     };
-    const Case cases[] = {
-        {"200 in the air", 200, 0, 650},
-        {"201 has no air form: nothing", 201, 0, kFall},
-        {"held sideways the A starts", 200, 1, 307},
-    };
-    for (const Case& c : cases) {
-        Reset();
-        fighter->y = 200.0f;
-        fighter->SetAction(kFall);
-        fighter->hand.assign(3, {c.card, 1, {}});
-        fighter->handCount = 3;
-        fighter->stickX = c.stickX;
-        fighter->heldCounts[kButtonCard] = 1;
-        fighter->heldCounts[kButtonA] = 2;
-        fighter->HandleInput();
-        EXPECT_EQ(fighter->action, c.want) << c.name;
-    }
+    CheckSpellCardInputs(cases);
 }
 
 }  // namespace nebbit_input_test_local
