@@ -1,6 +1,7 @@
 // Wirrac's input mapping as tables: stick, button, where the fighter is and what it is doing
 // give the action the step starts (or none); the spell cards by stick and place.
 #include "fighters/wirrac/wirrac_fixture.h"
+#include "support/command_input_bench.h"
 
 namespace {
 namespace wirrac_input_test_local {
@@ -9,7 +10,7 @@ constexpr int kNone = -1;
 constexpr std::int16_t kFall = 9;
 constexpr std::int16_t kDash = 200;
 
-class WirracInput : public WirracFixture {};
+class WirracInput : public CommandInputBench<WirracFixture> {};
 
 TEST_F(WirracInput, ButtonARowsStartTheirAttack) {
     const ButtonInputCase cases[] = {
@@ -37,7 +38,7 @@ TEST_F(WirracInput, ButtonARowsStartTheirAttack) {
         {"no chain after a clash", 300, 4, false, 0, 0, 100.0f, 3, kNone},
         {"no attack in the wind-up", 300, 1, false, 0, 0, 100.0f, 1, kNone},
     };
-    for (const ButtonInputCase& c : cases) CheckButtonInput(c, kButtonA);
+    CheckButtonInputs(cases, kButtonA);
 }
 
 // B and C shoot with 200 spirit; out of the dash they strike with the body whatever the
@@ -66,41 +67,20 @@ TEST_F(WirracInput, ButtonsBAndCShootWithTwoHundredSpirit) {
         {"air up C is the plain C", kButtonC, kFall, 0, true, 0, -1, 300.0f, 0, 200, 414},
         {"air C short of spirit", kButtonC, kFall, 0, true, 0, 0, 300.0f, 0, 199, kNone},
     };
-    for (const NormalInputCase& c : cases) CheckNormalInput(c);
+    CheckNormalInputs(cases);
 }
 
 // The spell card 206 starts 606 on the ground with the stick still sideways; held sideways
 // or in the air it starts nothing and the A of the same press goes on.
 TEST_F(WirracInput, SpellCardsStartOnTheGroundWithTheStickStillSideways) {
-    struct Case {
-        const char* name;
-        bool air;
-        int stickX;
-        int stickY;
-        std::int16_t want;
+    const SpellCardInputCase cases[] = {
+        {"on the ground", 206, false, 0, 0, 606},
+        {"with the stick up", 206, false, 0, -1, 606},
+        {"with the stick down", 206, false, 0, 1, 606},
+        {"held forward: the forward A", 206, false, 1, 0, 302},
+        {"in the air: the air A", 206, true, 0, 0, 306},
     };
-    const Case cases[] = {
-        {"on the ground", false, 0, 0, 606},
-        {"with the stick up", false, 0, -1, 606},
-        {"with the stick down", false, 0, 1, 606},
-        {"held forward: the forward A", false, 1, 0, 302},
-        {"in the air: the air A", true, 0, 0, 306},
-    };
-    for (const Case& c : cases) {
-        Reset();
-        if (c.air) {
-            fighter->y = 200.0f;
-            fighter->SetAction(kFall);
-        }
-        fighter->hand.assign(3, {206, 1, {}});
-        fighter->handCount = 3;
-        fighter->stickX = c.stickX;
-        fighter->stickY = c.stickY;
-        fighter->heldCounts[kButtonCard] = 1;
-        fighter->heldCounts[kButtonA] = 2;
-        fighter->HandleInput();
-        EXPECT_EQ(fighter->action, c.want) << c.name;
-    }
+    CheckSpellCardInputs(cases);
 }
 
 }  // namespace wirrac_input_test_local
