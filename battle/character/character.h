@@ -283,6 +283,10 @@ class Character : public AttackObject, public IFighterState {
     std::uint8_t prevKnockOutState = 0;
     std::uint8_t matchLost = 0;
     std::uint8_t roundReady = 0;
+    // A story opponent that sets this keeps its card when it is knocked out: the story stage
+    // runs on while its defeat plays, until it gets up (knock-out state 0) or lets go of the
+    // hold while still down, which ends the card as a knock-out does. Cleared at round start.
+    std::uint8_t holdsStageEnd = 0;
     std::uint8_t autoGuard = 0;
     std::unique_ptr<IBattleDeck> deck;
     std::int16_t cardGauge = 0;

@@ -120,6 +120,7 @@ void Character::ResetForRound() {
     prevKnockOutState = 0;
     matchLost = 0;
     roundReady = 0;
+    holdsStageEnd = 0;
     autoGuard = 0;
     movementFlags = 0;
     commandFlags = 0;

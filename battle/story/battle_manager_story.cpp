@@ -334,6 +334,8 @@ void CBattleManagerStory::OnKnockOut(Character* fighter) {
     if (!fighter) return;
     fighter->knockOutState = kKnockedOutInStory;
     if (fighter->IsStoryOpponent()) {
+        // A held end loses no card yet: the banner and the reward wait for its end.
+        if (fighter->holdsStageEnd) return;
         if (fighter->handCount > 1) {
             SpawnHitEffect(kEffectCardBroken, fighter->facing);
         } else {
@@ -367,8 +369,17 @@ void CBattleManagerStory::CheckRoundEnd() {
         lifeLostNow = true;
     }
     if (KnockedOut(fighter2)) {
-        OnOpponentKnockedOut();
-        return;
+        if (fighter2->holdsStageEnd) {
+            heldKnockOut_ = true;
+        } else {
+            // The knock-out whose end was held shows and rewards now that it ends the card.
+            if (heldKnockOut_) OnKnockOut(fighter2);
+            heldKnockOut_ = false;
+            OnOpponentKnockedOut();
+            return;
+        }
+    } else {
+        heldKnockOut_ = false;
     }
     if (lifeLostNow) SetPhase(kPhaseRoundOver);
 }
@@ -417,6 +428,7 @@ void CBattleManagerStory::SetPhase(std::int32_t newPhase) {
     IFrontEndServices& frontEnd = GetFrontEndServices();
     switch (newPhase) {
         case kPhaseIntro:
+            heldKnockOut_ = false;
             resultScore = 0;
             expiredTimerTally = 0;
             missedCaptureTally = 0;
@@ -424,6 +436,7 @@ void CBattleManagerStory::SetPhase(std::int32_t newPhase) {
             fighter1->damageTaken = 0;
             break;
         case kPhaseRoundCall:
+            heldKnockOut_ = false;
             fighter1->RestoreSpirit();
             fighter2->RestoreSpirit();
             ShowBanner(kStoryBannerRoundCall);

@@ -81,4 +81,6 @@ class CBattleManagerStory : public CBattleManagerBase {
     void StartSingleStage(const MatchSettings& settings);
 
     bool lastStage_ = true;
+    // The opponent lies knocked out while it holds the stage's end (`holdsStageEnd`).
+    bool heldKnockOut_ = false;
 };

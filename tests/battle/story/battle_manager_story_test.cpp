@@ -173,6 +173,52 @@ TEST_F(StoryManagerTest, AHighStageValuePlaysAnIntermissionAndResumesWithoutARou
     EXPECT_EQ(Opponent()->maxHp, 2000);
 }
 
+// The last card of an opponent that holds the stage's end outlives its knock-out: the stage
+// runs on through the defeat until the opponent gets up (and is beaten again without the
+// hold) or lets go of the hold while down; either way the reward comes once, at the end.
+TEST_F(StoryManagerTest, AnOpponentHoldingTheEndKeepsItsLastCardUntilItLetsGo) {
+    struct Case {
+        const char* name;
+        bool holds;
+        bool getsUp;
+    };
+    for (const Case& c : {Case{"no hold", false, false}, Case{"held, gets up", true, true},
+                          Case{"held, let go while down", true, false}}) {
+        SCOPED_TRACE(c.name);
+        frontEnd_.calls.clear();
+        stages = {{kTestFighterId, {100}, {}}};
+        Start();
+        RunUntilPhase(kPhaseFight);
+        Opponent()->holdsStageEnd = c.holds ? 1 : 0;
+        KnockOut(Opponent());
+        manager_->Update();
+        if (c.holds) {
+            EXPECT_EQ(RunUntilPhase(kPhaseMatchOver, 200), -1);
+            EXPECT_EQ(manager_->phase, kPhaseFight);
+            EXPECT_EQ(Opponent()->handCount, 1);
+            EXPECT_EQ(Opponent()->matchLost, 0);
+            EXPECT_EQ(std::count(frontEnd_.calls.begin(), frontEnd_.calls.end(), "award random"),
+                      0);
+            if (c.getsUp) {
+                GetUp();
+                Opponent()->holdsStageEnd = 0;
+                RunUntilPhase(-1, 10);
+                EXPECT_EQ(manager_->phase, kPhaseFight);
+                KnockOut(Opponent());
+            } else {
+                Opponent()->holdsStageEnd = 0;
+            }
+            manager_->Update();
+        }
+        EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+        EXPECT_EQ(Opponent()->handCount, 0);
+        EXPECT_EQ(Opponent()->matchLost, 1);
+        const auto awards =
+            std::count(frontEnd_.calls.begin(), frontEnd_.calls.end(), "award random");
+        EXPECT_EQ(awards, 1);
+    }
+}
+
 // Captures and timers of a beaten spell card, by what happened in the frame it fell.
 TEST_F(StoryManagerTest, ABeatenCardCountsMissedCapturesAndExpiredTimers) {
     struct Case {
