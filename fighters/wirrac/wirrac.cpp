@@ -85,6 +85,6 @@ const Wirrac::ActionTable& Wirrac::Actions() {
         RingAttackActions(), SkillSlot0Actions(),   BladeSkillActions(),  SkillSlot1Actions(),
         SkillSlot2Actions(), SkillSlot3Actions(),   SpellActions(),       GrabSpellActions(),
         LeapSpellActions(),  BeamSpellActions(),    StreamSpellActions(), UnstartedSkillActions(),
-        StoryActions(),      StoryFloorActions()};
+        StoryActions(),      StoryFloorActions(),   StoryFinalActions()};
     return table;
 }

@@ -6,11 +6,11 @@
 const WirracObject::ActionTable& WirracObject::Actions() {
     using namespace wirrac;
     static const ActionTable table{
-        BulletObjects(),     EffectObjects(),       SkillObjects(),       RubbleObjects(),
-        BladeObjects(),      StoneObjects(),        ShardObjects(),       BlockObjects(),
-        ParticleObjects(),   JawObjects(),          SweepObjects(),       EmitterObjects(),
-        SpellObjects(),      ShockObjects(),        ExplosionObjects(),   GreatBeamObjects(),
-        OverlayObjects(),    TurretObjects(),       StoryOrbObjects(),    AnchorObjects(),
-        LobbedShotObjects(), FloorSegmentObjects(), DefeatMarkerObjects()};
+        BulletObjects(),     EffectObjects(),       SkillObjects(),        RubbleObjects(),
+        BladeObjects(),      StoneObjects(),        ShardObjects(),        BlockObjects(),
+        ParticleObjects(),   JawObjects(),          SweepObjects(),        EmitterObjects(),
+        SpellObjects(),      ShockObjects(),        ExplosionObjects(),    GreatBeamObjects(),
+        OverlayObjects(),    TurretObjects(),       StoryOrbObjects(),     AnchorObjects(),
+        LobbedShotObjects(), FloorSegmentObjects(), DefeatMarkerObjects(), BossCoreObjects()};
     return table;
 }

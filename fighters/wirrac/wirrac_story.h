@@ -21,6 +21,7 @@ inline constexpr std::int16_t kStoryRaisedFloor = 740;
 inline constexpr std::int16_t kStoryRotatingVolley = 741;
 inline constexpr std::int16_t kStoryBoss = 750;
 inline constexpr std::int16_t kStoryDeclaration = 770;
+inline constexpr std::int16_t kStoryFinalEntrance = 771;
 inline constexpr std::int16_t kStoryScriptedDrop = 780;
 inline constexpr std::int16_t kStoryStamp = 781;
 inline constexpr std::int16_t kStoryHeavyStamp = 782;
@@ -39,6 +40,7 @@ inline constexpr std::int16_t kObjectStoryPiece = 899;
 inline constexpr std::int16_t kObjectRollingOrb = 900;
 inline constexpr std::int16_t kObjectAnchor = 920;
 inline constexpr std::int16_t kObjectLobbedShot = 930;
+inline constexpr std::int16_t kObjectBossCore = 940;
 inline constexpr std::int16_t kObjectRaisedSegment = 960;
 inline constexpr std::int16_t kObjectWaveSegment = 961;
 inline constexpr std::int16_t kObjectBrokenSegment = 962;
@@ -49,6 +51,20 @@ inline constexpr std::int16_t kObjectDefeatMarker = 997;
 // it has landed.
 inline constexpr std::int16_t kDefeatMarkerFlying = 1;
 inline constexpr std::int16_t kDefeatMarkerLanded = 2;
+
+// The boss core 940's parts that the fighter starts: the core, and the shock of a new phase.
+inline constexpr float kCorePart = 0.0f;
+inline constexpr float kPhaseShockPart = 18.0f;
+// The core's attack modes (the fighter's attack mode, set by the boss steps): resting, the
+// converging motes, the ring volleys, the rotating beams, the aimed stream, the turret (the
+// ground shakes) and the turret set up with rings.
+inline constexpr std::int16_t kModeRest = 0;
+inline constexpr std::int16_t kModeMotes = 1;
+inline constexpr std::int16_t kModeRings = 2;
+inline constexpr std::int16_t kModeBeams = 3;
+inline constexpr std::int16_t kModeStream = 4;
+inline constexpr std::int16_t kModeTurret = 5;
+inline constexpr std::int16_t kModeTurretRings = 6;
 
 // The anchor 920's parts that other programs start.
 inline constexpr float kAnchorEmerging = 0.0f;
@@ -87,6 +103,10 @@ inline float& ScriptedValue(CharacterEx& t) {
 inline float& LiftSpeed(CharacterEx& t) {
     return t.flightAngle();
 }
+// Counted down from 2 as a boss phase begins: the core's ring bullets and beams end meanwhile.
+inline float& PhaseCooldown(CharacterEx& t) {
+    return t.actionParam4();
+}
 // The story program's own count and first-visit latch.
 inline std::int16_t& StoryCounter(CharacterEx& t) {
     return t.aiIdleRoll();
@@ -99,6 +119,9 @@ inline std::int16_t& StoryLatch(CharacterEx& t) {
 std::int32_t CurrentStoryStage();
 // The weather display shows `weather` (21: none).
 void ShowWeatherBanner(std::int32_t weather);
+// A pattern's card declared (770 and 771): the card shown and its timer started, full
+// health, the story words from step 1, the chime.
+void DeclarePatternCard(Wirrac& t);
 // The pattern on the front card, or -1 with an empty hand.
 std::int32_t FrontPattern(const Wirrac& t);
 // Eight dust puffs 848 about the fighter's feet.
@@ -108,6 +131,10 @@ void LandingDust(Wirrac& t);
 // (wirrac_story_floor_actions.cpp).
 std::span<const Wirrac::Entry> StoryActions();
 std::span<const Wirrac::Entry> StoryFloorActions();
+// The final battle's entrance 771, boss 750 and knock-out 99 (wirrac_story_final.cpp), and its
+// story program, patterns 16-19 (wirrac_story_boss_ai.cpp).
+std::span<const Wirrac::Entry> StoryFinalActions();
+void RunFinalBattle(Wirrac& t);
 
 // The story objects: the rolling orb 899 / 900 (wirrac_story_orb_objects.cpp), the anchors
 // 920 (wirrac_story_anchor_objects.cpp), the lobbed shots 930 (wirrac_story_lob_objects.cpp)
@@ -116,6 +143,9 @@ std::span<const WirracObject::Entry> StoryOrbObjects();
 std::span<const WirracObject::Entry> AnchorObjects();
 std::span<const WirracObject::Entry> LobbedShotObjects();
 std::span<const WirracObject::Entry> FloorSegmentObjects();
+// The boss core 940 with its motes, rings, beams, turrets and sparks
+// (wirrac_story_core_objects.cpp).
+std::span<const WirracObject::Entry> BossCoreObjects();
 // The final battle's defeat marker 997 (wirrac_defeat_marker_objects.cpp).
 std::span<const WirracObject::Entry> DefeatMarkerObjects();
 

@@ -39,21 +39,12 @@ void EnterStoryStand(Wirrac&) {}
 void UpdateDeclaration(Wirrac& t) {
     if (StepEndsIn(t, kStoryStand)) return;
     if (!FrameStarted(t, 0, 7)) return;
-    t.cardDeclared = 1;
-    t.DeclareCard(-1);
+    DeclarePatternCard(t);
     if (CurrentStoryStage() == kLiftingStage) {
         ShowWeatherBanner(kStoryWeather);
     } else {
         t.ShowSpellBackground(kSpellBackdropPicture, -1);
     }
-    t.RestoreFullHealth();
-    StoryCounter(t) = 0;
-    t.aiStep() = 1;
-    t.aiState() = 0;
-    t.aiTimer() = 0;
-    StoryLatch(t) = 0;
-    t.aiFrameRoll() = 0;
-    PlayCommonSound(kSoundDeclare);
 }
 
 // 710: the orb rolls out as part 1 begins; part 1 holds 60 ticks.
@@ -359,6 +350,20 @@ std::int32_t wirrac::CurrentStoryStage() {
 
 void wirrac::ShowWeatherBanner(std::int32_t weather) {
     if (IScriptEventServices* services = GetScriptEventServices()) services->ShowWeather(weather);
+}
+
+void wirrac::DeclarePatternCard(Wirrac& t) {
+    using namespace wirrac_story_actions_local;
+    t.cardDeclared = 1;
+    t.DeclareCard(-1);
+    t.RestoreFullHealth();
+    StoryCounter(t) = 0;
+    t.aiStep() = 1;
+    t.aiState() = 0;
+    t.aiTimer() = 0;
+    StoryLatch(t) = 0;
+    t.aiFrameRoll() = 0;
+    PlayCommonSound(kSoundDeclare);
 }
 
 std::int32_t wirrac::FrontPattern(const Wirrac& t) {

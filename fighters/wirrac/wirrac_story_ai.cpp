@@ -2,7 +2,8 @@
 // pattern; each declares its card first (770, once per card), then repeats its moves
 // whenever the fighter is idle (the story stand 700 or the stand 0): the rolling orb after a
 // hop (patterns 0-3), the leap with its floor wave (4-7), the anchor volley while pieces fall
-// from above (8-11), the raised floor and a hop (12-15). Pattern cards 248-255 hand the
+// from above (8-11), the raised floor and a hop (12-15); the final battle (16-19,
+// wirrac_story_boss_ai.cpp). Pattern cards 248-255 hand the
 // fighter to the CPU program for the frame.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/common/shared_ai1.h"
@@ -124,5 +125,9 @@ void Wirrac::UpdateStoryAI() {
         UpdateAI();
         return;
     }
-    if (pattern < wirrac::kFirstFinalPattern) RunPattern(*this, pattern / 4);
+    if (pattern < wirrac::kFirstFinalPattern) {
+        RunPattern(*this, pattern / 4);
+    } else if (pattern <= wirrac::kLastFinalPattern) {
+        wirrac::RunFinalBattle(*this);
+    }
 }
