@@ -16,6 +16,8 @@
 struct ProgressFileContents {
     std::vector<std::string> heardMusic;  // music file paths
     uint8_t storyAvailable[kScoreCharacterCount] = {};
+    // The characters the versus select offers: the first alone unless a test says more.
+    uint8_t versusAvailable[kScoreCharacterCount] = {1};
     // Story card records by the character whose list holds them.
     std::map<int, std::vector<StoryCardRecord>> storyCards;
 };
@@ -25,7 +27,7 @@ inline std::vector<uint8_t> ProgressPlainBytes(const ProgressFileContents& conte
     out.U32(210).U32(0);                                       // the stamp, the story clear mask
     for (int c = 0; c < kScoreCharacterCount; ++c) out.U8(0);  // story clear bits
     for (uint8_t available : contents.storyAvailable) out.U8(available);
-    for (int c = 0; c < kScoreCharacterCount; ++c) out.U8(c == 0 ? 1 : 0);  // versus
+    for (uint8_t available : contents.versusAvailable) out.U8(available);
     out.U32(static_cast<uint32_t>(contents.heardMusic.size()));
     for (const std::string& path : contents.heardMusic) out.U32(NameHashString(path));
     out.U32(0);  // stages
