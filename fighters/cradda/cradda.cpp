@@ -148,6 +148,8 @@ const Cradda::ActionTable& Cradda::Actions() {
         MovementActions(),     StepActions(),        HopActions(),          HitReactionActions(),
         NormalAttackActions(), AirAttackActions(),   NormalBulletActions(), NormalShotActions(),
         NormalSprayActions(),  NormalPoundActions(), NormalWaterActions(),  NormalThrowActions(),
-        SkillSlot0Actions(),   SkillSlot1Actions(),  SkillSlot3Actions(),   SpellActions()};
+        SkillSlot0Actions(),   SkillSlot1Actions(),  SkillSlot3Actions(),   SpellActions(),
+        StreamSpellActions(),  PillarSpellActions(), SummonSpellActions(),  AirSpellActions(),
+        PitSpellActions(),     SystemCardActions()};
     return table;
 }

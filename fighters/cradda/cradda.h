@@ -77,8 +77,19 @@ std::span<const Cradda::Entry> NormalThrowActions();
 std::span<const Cradda::Entry> SkillSlot0Actions();
 std::span<const Cradda::Entry> SkillSlot1Actions();
 std::span<const Cradda::Entry> SkillSlot3Actions();
-// The spell cards built so far (cradda_spells.cpp).
+// The spell cards: the geyser 600 (cradda_spells.cpp), the streams 601, 603, 651 and 653
+// (cradda_spells_streams.cpp), the pillars 602 and 652 and the balls 604 and 654
+// (cradda_spells_pillars.cpp), the procession 605/655, the cannon 606/656, the well 612 and
+// the shell 619 (cradda_spells_summons.cpp), the orbs 609/659, the stone 613 and the spiral
+// 657 (cradda_spells_air.cpp), the pit 608 (cradda_spells_pit.cpp); her frames of the system
+// cards 695 and 696 (cradda_system_cards.cpp).
 std::span<const Cradda::Entry> SpellActions();
+std::span<const Cradda::Entry> StreamSpellActions();
+std::span<const Cradda::Entry> PillarSpellActions();
+std::span<const Cradda::Entry> SummonSpellActions();
+std::span<const Cradda::Entry> AirSpellActions();
+std::span<const Cradda::Entry> PitSpellActions();
+std::span<const Cradda::Entry> SystemCardActions();
 
 // The spell cards of the input step (cradda_input_cards.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -10,9 +10,9 @@
 namespace cradda {
 namespace {
 
-constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 608, 609, 610,
-                                           611, 612, 613, 614, 615, 616, 617, 618, 619,
-                                           651, 652, 653, 654, 655, 656, 657, 659};
+// Cards 210, 211 and 214-218 would start actions that the common code has no program for:
+// they stay out of her deck, and the card starts nothing.
+constexpr std::int16_t kUnbuiltSpells[] = {610, 611, 614, 615, 616, 617, 618};
 
 // The runs enter every attack, skill and spell built so far but the lunge 332 (forward out of
 // the crouch starts the walk before A counts), the crouched bubble guard 522 and the curse
@@ -24,7 +24,9 @@ std::vector<ActionIdRange> ScriptedActions() {
     for (const auto& group :
          {NormalAttackActions(), AirAttackActions(), NormalBulletActions(), NormalShotActions(),
           NormalSprayActions(), NormalPoundActions(), NormalWaterActions(), NormalThrowActions(),
-          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot3Actions(), SpellActions()}) {
+          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot3Actions(), SpellActions(),
+          StreamSpellActions(), PillarSpellActions(), SummonSpellActions(), AirSpellActions(),
+          PitSpellActions(), SystemCardActions()}) {
         for (const Cradda::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

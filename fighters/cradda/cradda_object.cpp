@@ -4,9 +4,11 @@
 
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
-    static const ActionTable table{
-        WaterObjects(), StateObjects(), BulletObjects(), ShotObjects(),    SprayObjects(),
-        RockObjects(),  WaveObjects(),  OrbObjects(),    BoulderObjects(), HopperObjects(),
-        SkillObjects(), CurseObjects(), SpellObjects()};
+    static const ActionTable table{WaterObjects(),       StateObjects(),       BulletObjects(),
+                                   ShotObjects(),        SprayObjects(),       RockObjects(),
+                                   WaveObjects(),        OrbObjects(),         BoulderObjects(),
+                                   HopperObjects(),      SkillObjects(),       CurseObjects(),
+                                   SpellObjects(),       StreamSpellObjects(), PillarSpellObjects(),
+                                   SummonSpellObjects(), AirSpellObjects(),    PitSpellObjects()};
     return table;
 }

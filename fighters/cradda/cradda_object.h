@@ -39,7 +39,17 @@ std::span<const CraddaObject::Entry> HopperObjects();
 std::span<const CraddaObject::Entry> SkillObjects();
 // The curse orb 825 and the trap seal 827 (cradda_curse_objects.cpp).
 std::span<const CraddaObject::Entry> CurseObjects();
-// The geyser 850 of spell 600 (cradda_spell_objects.cpp).
+// The geyser 850 of spell 600 (cradda_spell_objects.cpp), the stream shot 851 and the fan
+// drop 853 (cradda_spell_objects_streams.cpp), the pillar 852 and the ball 854
+// (cradda_spell_objects_pillars.cpp), the procession 855, the cannon 856, the well's bubbles
+// 862, the shell 869 and its pieces 920 (cradda_spell_objects_summons.cpp), the spiral orb 857,
+// the homing orb 859 and the stone 863 (cradda_spell_objects_air.cpp), the pit 858
+// (cradda_spell_objects_pit.cpp).
 std::span<const CraddaObject::Entry> SpellObjects();
+std::span<const CraddaObject::Entry> StreamSpellObjects();
+std::span<const CraddaObject::Entry> PillarSpellObjects();
+std::span<const CraddaObject::Entry> SummonSpellObjects();
+std::span<const CraddaObject::Entry> AirSpellObjects();
+std::span<const CraddaObject::Entry> PitSpellObjects();
 
 }  // namespace cradda

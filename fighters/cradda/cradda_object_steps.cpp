@@ -35,6 +35,14 @@ bool MoveAndStep(CraddaObject& o) {
     return object_kit::StepOrDie(o);
 }
 
+bool TumbleAway(CraddaObject& o) {
+    o.vy -= 0.5f;
+    o.rotationX += 5.0f;
+    o.rotationY += 5.0f;
+    o.rotationZ += 5.0f;
+    return object_kit::FadeOut(o, 10);
+}
+
 void RandomRotation(CraddaObject& o) {
     o.rotationZ = object_kit::DrawF(360);
 }
@@ -52,7 +60,7 @@ void SpawnFrom(CraddaObject& o, std::int16_t id, float x, float y, std::int8_t f
     object_kit::Spawn(o, id, x, y, facing, layer, p0, p1, p2);
 }
 
-bool SpreadBlast(CraddaObject& o) {
+bool SpreadBlast(CraddaObject& o, std::int32_t fade, std::uint32_t darken) {
     o.scaleX += 0.03f;
     o.values[0] = std::max(-0.025f, o.values[0] - 0.0025f);
     if (o.scaleY > 0.1f) {
@@ -63,7 +71,12 @@ bool SpreadBlast(CraddaObject& o) {
     if (o.values[0] >= 0.0f) return true;
     o.values[1] += 0.0015f;
     o.scaleX += o.values[1];
-    return !object_kit::FadeOut(o, 7);
+    return !object_kit::FadeOutDarkening(o, fade, darken);
+}
+
+const CharacterObjectExBase* LiveParent(const CraddaObject& o) {
+    const CharacterObjectExBase* parent = o.parentObject;
+    return parent && parent->alive ? parent : nullptr;
 }
 
 std::int16_t OwnerAction(const CraddaObject& o) {

@@ -116,11 +116,7 @@ void UpdateShot(CraddaObject& o) {
             if (object_kit::FadeOutDarkening(o, 20, kGreenAndBlue)) return;
             break;
         default:
-            o.vy -= 0.5f;
-            o.rotationX += 5.0f;
-            o.rotationY += 5.0f;
-            o.rotationZ += 5.0f;
-            if (object_kit::FadeOut(o, 10)) return;
+            if (TumbleAway(o)) return;
             break;
     }
     MoveAndStep(o);

@@ -12,6 +12,7 @@ namespace cradda_state_objects_local {
 
 using namespace cradda;
 
+constexpr std::int16_t kSpellSplash = 0;
 constexpr std::int16_t kBackSink = 1;
 constexpr std::int16_t kFrontSink = 4;
 constexpr std::int16_t kRipple = 7;
@@ -96,6 +97,13 @@ bool RunRipple(CraddaObject& o) {
 }
 
 void UpdatePond(CraddaObject& o) {
+    // A spell's splash of the pond (part 0) plays where it was made and ends there, rather
+    // than running on into a back half that would follow the fighter for good.
+    if (o.part == kSpellSplash) {
+        if (object_kit::StepOrDie(o)) return;
+        if (object_kit::PartJustBegun(o, kBackSink)) object_kit::Die(o);
+        return;
+    }
     if (o.part < kRipple) {
         o.x = o.Owner().x;
         o.y = object_kit::FloorUnder(o);
