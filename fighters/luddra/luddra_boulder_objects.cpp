@@ -33,12 +33,6 @@ int Level(const Object& o) {
     return fighter_kit::SkillLevel(o.Owner(), kBoulderSkill);
 }
 
-void PlaceOnParent(Object& o) {
-    if (!o.parentObject) return;
-    o.x = o.parentObject->x + CosDeg(o.params[0]) * o.params[1];
-    o.y = o.parentObject->y + SinDeg(o.params[0]) * o.params[1];
-}
-
 void EnterBoulder(Object& o) {
     EnsureParams(o, 4);
     o.skillSlot = kBoulderSkill;
@@ -50,18 +44,8 @@ void EnterBoulder(Object& o) {
         case 3:
             SetScale(o, o.params[3]);
             break;
-        case 4:
-        case 5:
-            o.values[0] = Roll(100) * 0.1f - 5.0f;
-            o.rotationZ = Roll(360);
-            SetScale(o, Roll(10) * 0.1f + o.params[3]);
-            break;
-        case 10:
-            o.vx = 0.0f;
-            o.vy = 0.0f;
-            PlaceOnParent(o);
-            break;
         default:
+            EnterBoulderPiece(o);
             break;
     }
 }
@@ -206,94 +190,18 @@ bool FlyThrown(Object& o) {
     return true;
 }
 
-std::int32_t Green(const Object& o) {
-    return static_cast<std::int32_t>((o.color >> 8) & 0xFFu);
-}
-
-// Green and blue fall by `step` while green allows it (toward red), then, at 0 when
-// `zeroes`, the fade by `fade`. False once gone.
-bool DarkenThenFade(Object& o, std::int32_t step, std::int32_t fade, bool zeroes) {
-    if (Green(o) >= step) {
-        LowerGreenBlue(o, step);
-        return true;
-    }
-    if (zeroes) LowerGreenBlue(o, Green(o));
-    return !Fade(o, fade, fade, kAlphaOnly);
-}
-
-// Sparks close in on the rock along a fixed heading; false once gone.
-bool CloseIn(Object& o) {
-    if (!o.parentObject) {
-        Die(o);
-        return false;
-    }
-    o.params[1] *= 0.9f;
-    PlaceOnParent(o);
-    return DarkenThenFade(o, 20, 20, false);
-}
-
-bool Streak(Object& o) {
-    if (!o.parentObject) {
-        Die(o);
-        return false;
-    }
-    PolarFromParams(o);
-    o.values[0] += o.vx * o.facing;
-    o.values[1] += o.vy;
-    o.x = o.parentObject->x + o.values[0];
-    o.y = o.parentObject->y + o.values[1];
-    o.vx = 0.0f;
-    o.vy = 0.0f;
-    o.scaleX += 0.1f;
-    return DarkenThenFade(o, 30, 20, false);
-}
-
-// Fragments and dust spin down, grow a little and fade toward red.
-bool Spin(Object& o) {
-    o.values[0] *= 0.995f;
-    o.rotationZ += o.values[0];
-    ScaleUp(o, 0.01f);
-    return !Fade(o, 10, 11, kFadeToRed);
-}
-
 bool BoulderPart(Object& o) {
     switch (o.part) {
         case 0:
         case 1:
         case 2:
             return FlyThrown(o);
-        case 3:
-            ScaleUp(o, 0.4f);
-            return !Fade(o, 15, 16, kFadeToRed);
-        case 4:
-            o.params[1] *= 0.85f;
-            if (!Spin(o)) return false;
-            PolarFromParams(o);
-            return true;
-        case 5:
-            if (!Spin(o)) return false;
-            o.vy -= 0.1f;
-            return true;
-        case 6:
-            o.params[1] = std::max(o.params[1] - 0.25f, 1.0f);
-            PolarFromParams(o);
-            return o.params[1] > 6.0f || DarkenThenFade(o, 15, 15, true);
         case 7:
         case 8:
         case 9:
             return GatherStage(o, kStages[o.part - 7]);
-        case 10:
-            return CloseIn(o);
-        case 11:
-            return Streak(o);
-        case 12:
-            ScaleUp(o, -0.05f);
-            return DarkenThenFade(o, 128, 80, true);
-        case 13:
-            ScaleUp(o, 0.5f);
-            return DarkenThenFade(o, 30, 30, true);
         default:
-            return true;
+            return UpdateBoulderPiece(o);
     }
 }
 

@@ -39,5 +39,12 @@ bool ShrinkAway(LuddraObject& o);
 // along its heading, fading 10 a frame, skimming. False when it faded away.
 void EnterFragment(LuddraObject& o);
 bool FlyFragment(LuddraObject& o);
+// The pieces of a gathered boulder, the skills' 815 and the story's 940 alike
+// (luddra_boulder_objects.cpp). Entry: the spin and size of fragments (4) and dust (5) and
+// the gathering sparks' place on the parent (10); false for another part. Each frame: the
+// flash (3), fragments (4), dust (5), streak (6), gathering sparks (10) and streaks (11),
+// growth flash (12) and ring (13); true for another part, false once gone.
+bool EnterBoulderPiece(LuddraObject& o);
+bool UpdateBoulderPiece(LuddraObject& o);
 
 }  // namespace luddra
