@@ -89,6 +89,7 @@ const Luddra::ActionTable& Luddra::Actions() {
         GroundSpellActions(),   AirSpinActions(),        GiantModeActions(),
         TripleSlamActions(),    DanceActions(),          UnstartedSpellActions(),
         StoryEntranceActions(), StoryVortexActions(),    StoryRockWaveActions(),
-        StoryGiantActions(),    StoryMistChaseActions(), StoryDashActions()};
+        StoryGiantActions(),    StoryMistChaseActions(), StoryDashActions(),
+        StoryRockRainActions()};
     return table;
 }

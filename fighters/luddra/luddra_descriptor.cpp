@@ -11,14 +11,16 @@ namespace {
 // The runs enter every attack, skill and spell the input starts, and the story attacks.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {GroundStrikeActions(), AirStrikeActions(),  ShellAttackActions(), ThrowAttackActions(),
-          SkillSlot0Actions(),   SkillSlot1Actions(), SkillSlot2Actions(),  SkillSlot3Actions(),
-          BoulderActions(),      StompActions(),      GroundBurstActions(), HandShotActions(),
-          MistActions(),         HeldVortexActions(), PiledriverActions(),  SystemCardActions(),
-          MassSpellActions(),    FarGrabActions(),    GroundSpellActions(), AirSpinActions(),
-          GiantModeActions(),    TripleSlamActions(), DanceActions(),       StoryVortexActions(),
-          StoryRockWaveActions()}) {
+    for (const auto& group : {GroundStrikeActions(),  AirStrikeActions(),   ShellAttackActions(),
+                              ThrowAttackActions(),   SkillSlot0Actions(),  SkillSlot1Actions(),
+                              SkillSlot2Actions(),    SkillSlot3Actions(),  BoulderActions(),
+                              StompActions(),         GroundBurstActions(), HandShotActions(),
+                              MistActions(),          HeldVortexActions(),  PiledriverActions(),
+                              SystemCardActions(),    MassSpellActions(),   FarGrabActions(),
+                              GroundSpellActions(),   AirSpinActions(),     GiantModeActions(),
+                              TripleSlamActions(),    DanceActions(),       StoryVortexActions(),
+                              StoryRockWaveActions(), StoryGiantActions(),  StoryMistChaseActions(),
+                              StoryRockRainActions()}) {
         for (const Luddra::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;

@@ -11,6 +11,6 @@ const LuddraObject::ActionTable& LuddraObject::Actions() {
         FallingMassObjects(), HomingOrbObjects(), MistPuffObjects(),    SprayVortexObjects(),
         WhirlObjects(),       PlainShotObjects(), MassObjects(),        GlowObjects(),
         SpinGrabObjects(),    ShockWaveObjects(), PillarOrbObjects(),   SparkObjects(),
-        StoryVortexObjects(), StoryMassObjects(), StoryMineObjects()};
+        StoryVortexObjects(), StoryMassObjects(), StoryMineObjects(),   StoryBoulderObjects()};
     return table;
 }

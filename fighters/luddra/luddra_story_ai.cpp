@@ -2,7 +2,8 @@
 // card chooses what it does, each pattern opening with the declaration 770 (once a card).
 // Patterns 0-3 alternate the drawing vortex 710 and the spraying vortex 711 with jumps
 // toward the middle, 4-7 the rock wave 720 with jumps, 8-11 steer the giant 730, 12-15 chase as
-// mist (740); 248-255 hand the fighter to the CPU program. The other patterns stand.
+// mist (740), 16-19 alternate the rock rain (750, then 751) with jumps; 248-255 hand the
+// fighter to the CPU program. The other patterns stand.
 #include <cmath>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -23,6 +24,7 @@ constexpr std::uint16_t kVortexPatternLast = 3;
 constexpr std::uint16_t kRockWavePatternLast = 7;
 constexpr std::uint16_t kGiantPatternLast = 11;
 constexpr std::uint16_t kMistPatternLast = 15;
+constexpr std::uint16_t kRockRainPatternLast = 19;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
 constexpr std::int32_t kOpaque = 255;
@@ -41,6 +43,7 @@ struct StoryJump {
 constexpr StoryJump kJumpAfterDrawing = {5.0f, 5, 8.0f, 8.0f};
 constexpr StoryJump kJumpAfterSpraying = {5.0f, 5, 12.0f, 10.0f};
 constexpr StoryJump kJumpAfterRockWave = {10.0f, 10, 10.0f, 12.0f};
+constexpr StoryJump kJumpAfterRockRain = {3.0f, 6, 10.0f, 12.0f};
 
 void JumpTowardMiddle(Luddra& t, const StoryJump& jump) {
     t.FaceOpponent();
@@ -206,6 +209,24 @@ void RunMistPattern(Luddra& t) {
     t.SetAction(kStoryMistChase);
 }
 
+// Patterns 16-19: the rock rain from the stance even at a knocked-out opponent; the jump
+// only at a standing one.
+void RunRockRainPattern(Luddra& t) {
+    if (!StoryIdle(t)) return;
+    if (t.aiStep() == 0) {
+        DeclareStoryCardOnce(t, kStoryDeclaration);
+        return;
+    }
+    if (t.aiStep() == 1) {
+        t.SetAction(kStoryRising);
+        t.aiStep() = 2;
+        return;
+    }
+    if (!OpponentStanding(t)) return;
+    JumpTowardMiddle(t, kJumpAfterRockRain);
+    t.aiStep() = 1;
+}
+
 }  // namespace luddra_story_ai_local
 using namespace luddra_story_ai_local;
 }  // namespace
@@ -224,6 +245,8 @@ void Luddra::UpdateStoryAI() {
         RunGiantPattern(*this);
     } else if (pattern <= kMistPatternLast) {
         RunMistPattern(*this);
+    } else if (pattern <= kRockRainPatternLast) {
+        RunRockRainPattern(*this);
     } else if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateSharedAI1(*this);
