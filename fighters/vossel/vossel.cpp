@@ -42,6 +42,8 @@ Vossel::~Vossel() {
 
 void Vossel::ResetForRound() {
     shadowOffset = kShadowBelowFeet;
+    sunAuraTimer = 0;
+    glowLevel = 0;
     CharacterEx::ResetForRound();
     releaseSignal = 0;
     const FramePoint point = characterFrame ? characterFrame->framePoints[0] : FramePoint{};
@@ -58,7 +60,34 @@ void Vossel::RunFrameDuties() {
     }
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
+    ApplyGlow();
+    RunSunAuraTimer();
     StartGuardSpark(*this, kGuardSparkPlacement);
+}
+
+// A running system card's colour wins over the glow; grey (mode 1) wins too.
+void Vossel::ApplyGlow() {
+    if (steadyTimer != 0 || superModeTimer != 0) return;
+    if (glowLevel > 0) {
+        if (colorMode == 1) return;
+        if (colorMode == 0) colorMode = 3;
+        const std::uint32_t level = static_cast<std::uint32_t>(glowLevel) & 0xFFu;
+        tint = (tint & 0xFF000000u) | level << 16 | level << 8;
+    } else if (colorMode != 0 && colorMode != 1) {
+        colorMode = 0;
+    }
+}
+
+// While it runs the fighter cannot guard; another spell, a fresh 616 or a knock-out ends it.
+void Vossel::RunSunAuraTimer() {
+    if (sunAuraTimer <= 0) return;
+    --sunAuraTimer;
+    armourTimer = 2;
+    const bool anotherSpell = action >= 600 && action < 690 && action != 616;
+    const bool castAgain = action == 616 && part == 0 && frame == 0;
+    const bool knockedOut = hp <= 0 || (target && target->hp <= 0);
+    if (anotherSpell || castAgain || knockedOut) sunAuraTimer = 0;
+    if (sunAuraTimer <= 0) armourTimer = 0;
 }
 
 Vossel::BackRect Vossel::BackLayerRect() const {
@@ -125,6 +154,9 @@ const Vossel::ActionTable& Vossel::Actions() {
         OrbAttackActions(),       ShotAttackActions(),   SkillSlot0Actions(),
         SkillSlot1Actions(),      SkillRushActions(),    SkillGrabActions(),
         SkillPillarDashActions(), SpellActions(),        SpellSunActions(),
-        SpellHoverActions(),      CardActions()};
+        SpellHoverActions(),      SpellBeamActions(),    SpellSmallSunActions(),
+        SpellFireballActions(),   SpellGroundActions(),  SpellDashActions(),
+        SpellChargeActions(),     SpellShieldActions(),  SpellGreatSunActions(),
+        SpellAuraActions(),       CardActions()};
     return table;
 }

@@ -49,10 +49,17 @@ class Vossel : public FighterModule<Vossel, VosselObject> {
     float backScroll = 0.0f;
     // Set when an orb volley lets its held orb go (the orb fires on it).
     std::uint8_t releaseSignal = 0;
+    // Frames left of the sun aura 616's after-effect (no guard meanwhile).
+    std::int32_t sunAuraTimer = 0;
+    // 0-255: a yellow glow added over the fighter (the aura of 614 charging it).
+    std::int32_t glowLevel = 0;
 
   private:
-    // The drift of the back layer and the guard spark: also in hit-stop and while frozen.
+    // The drift of the back layer, the glow, the sun aura's after-effect and the guard spark:
+    // also in hit-stop and while frozen.
     void RunFrameDuties() override;
+    void ApplyGlow();
+    void RunSunAuraTimer();
 };
 
 namespace vossel {
@@ -82,6 +89,25 @@ std::span<const Vossel::Entry> SkillPillarDashActions();
 std::span<const Vossel::Entry> SpellActions();
 // The sun 600/650 (vossel_spells_sun.cpp).
 std::span<const Vossel::Entry> SpellSunActions();
+// The beams 601 and 602 (vossel_spells_beam.cpp).
+std::span<const Vossel::Entry> SpellBeamActions();
+// The small sun 603/653 (vossel_spells_small_sun.cpp).
+std::span<const Vossel::Entry> SpellSmallSunActions();
+// The fireball 605/655 (vossel_spells_fireball.cpp); the gathering ball 606 and the runner
+// 607 (vossel_spells_ground.cpp).
+std::span<const Vossel::Entry> SpellFireballActions();
+std::span<const Vossel::Entry> SpellGroundActions();
+// The flame dash 608 and the diving spin 609/659 (vossel_spells_dash.cpp); the charge 610
+// (vossel_spells_charge.cpp); the sun shield 611 and the sun aura 616
+// (vossel_spells_shield.cpp).
+std::span<const Vossel::Entry> SpellDashActions();
+std::span<const Vossel::Entry> SpellChargeActions();
+std::span<const Vossel::Entry> SpellShieldActions();
+// The great sun 612/662 (vossel_spells_great_sun.cpp); the gathering aura 614
+// (vossel_spells_aura.cpp); the sun shield 611 and the sun aura 616 are in
+// vossel_spells_shield.cpp.
+std::span<const Vossel::Entry> SpellGreatSunActions();
+std::span<const Vossel::Entry> SpellAuraActions();
 // The hovering sun 613 (vossel_spells_hover.cpp).
 std::span<const Vossel::Entry> SpellHoverActions();
 // The frames of the system cards' actions 695 and 696 (vossel_card_actions.cpp).

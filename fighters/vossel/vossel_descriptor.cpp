@@ -9,8 +9,10 @@
 namespace vossel {
 namespace {
 
-constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 605, 606, 607, 608, 609, 610,
-                                           611, 612, 614, 616, 653, 655, 659, 662};
+// Spells with their own card rules, each checked by its own test: the gathering ball 606
+// feeds on the cards behind its own; the ground spin 609 spends its card at frame 3 and
+// freezes the opponent only as part 1 begins.
+constexpr std::int16_t kOwnCardRules[] = {606, 609};
 
 // The spells that put up the declaration band freeze the opponent 60 frames.
 constexpr SpellDeclareFreeze kDeclareFreezes[] = {
@@ -20,9 +22,13 @@ constexpr SpellDeclareFreeze kDeclareFreezes[] = {
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
-         {NormalAttackActions(), AirAttackActions(), OrbAttackActions(), ShotAttackActions(),
-          SkillSlot0Actions(), SkillSlot1Actions(), SkillRushActions(), SkillGrabActions(),
-          SkillPillarDashActions(), SpellActions(), SpellSunActions(), SpellHoverActions()}) {
+         {NormalAttackActions(), AirAttackActions(),     OrbAttackActions(),
+          ShotAttackActions(),   SkillSlot0Actions(),    SkillSlot1Actions(),
+          SkillRushActions(),    SkillGrabActions(),     SkillPillarDashActions(),
+          SpellActions(),        SpellSunActions(),      SpellHoverActions(),
+          SpellBeamActions(),    SpellSmallSunActions(), SpellFireballActions(),
+          SpellGroundActions(),  SpellDashActions(),     SpellChargeActions(),
+          SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
@@ -48,8 +54,8 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = nullptr,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
-        .setUpOnlySpells = {},
-        .unbuiltSpells = kUnbuiltSpells,
+        .setUpOnlySpells = kOwnCardRules,
+        .unbuiltSpells = {},
         .declareFreezes = kDeclareFreezes,
     };
     return descriptor;

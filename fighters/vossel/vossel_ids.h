@@ -28,6 +28,19 @@ inline constexpr std::int16_t kObjectPillar = 816;
 inline constexpr std::int16_t kObjectDashFlame = 817;
 inline constexpr std::int16_t kObjectFlame = 848;
 inline constexpr std::int16_t kObjectSpellSun = 850;
+inline constexpr std::int16_t kObjectBeam = 851;
+inline constexpr std::int16_t kObjectHeldBeam = 852;
+inline constexpr std::int16_t kObjectSmallSun = 853;
+inline constexpr std::int16_t kObjectGreatFireball = 855;
+inline constexpr std::int16_t kObjectGatheringBall = 856;
+inline constexpr std::int16_t kObjectRunner = 857;
+inline constexpr std::int16_t kObjectFlameFist = 858;
+inline constexpr std::int16_t kObjectSpin = 859;
+inline constexpr std::int16_t kObjectRushFlare = 860;
+inline constexpr std::int16_t kObjectSunShield = 861;
+inline constexpr std::int16_t kObjectGreatSun = 862;
+inline constexpr std::int16_t kObjectAuraSun = 864;
+inline constexpr std::int16_t kObjectSunAura = 866;
 inline constexpr std::int16_t kObjectFireball = 854;
 inline constexpr std::int16_t kObjectHoveringSun = 863;
 inline constexpr std::int16_t kObjectBand = 970;
@@ -36,6 +49,9 @@ inline constexpr std::int16_t kObjectTrail = 991;
 inline constexpr std::int16_t kObjectThinTrail = 992;
 // The mask a pillar is cut by (only its first frame is used).
 inline constexpr std::int16_t kObjectMask = 995;
+
+// How long the sun aura 616's after-effect lasts.
+inline constexpr std::int32_t kSunAuraFrames = 600;
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCrush = 58;

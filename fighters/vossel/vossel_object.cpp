@@ -19,8 +19,11 @@ void VosselObject::PlaceOnEllipse(float r, float t, float rot, float cx, float c
 
 const VosselObject::ActionTable& VosselObject::Actions() {
     using namespace vossel;
-    static const ActionTable table{
-        OrbObjects(),    ShotObjects(),  FlameObjects(), SkillObjects(),       RushObjects(),
-        PillarObjects(), SpellObjects(), SunObjects(),   HoveringSunObjects(), StateObjects()};
+    static const ActionTable table{OrbObjects(),      ShotObjects(),     FlameObjects(),
+                                   SkillObjects(),    RushObjects(),     PillarObjects(),
+                                   SpellObjects(),    SunObjects(),      HoveringSunObjects(),
+                                   BeamObjects(),     SmallSunObjects(), FireballObjects(),
+                                   RunnerObjects(),   DashObjects(),     ShieldObjects(),
+                                   GreatSunObjects(), AuraObjects(),     StateObjects()};
     return table;
 }

@@ -38,10 +38,28 @@ std::span<const VosselObject::Entry> SpellObjects();
 // The spell sun 850 and the shared effect 970 with the declaration band
 // (vossel_sun_objects.cpp).
 std::span<const VosselObject::Entry> SunObjects();
+// The beams 851 and 852 (vossel_beam_objects.cpp); the small sun 853
+// (vossel_small_sun_objects.cpp).
+std::span<const VosselObject::Entry> BeamObjects();
+std::span<const VosselObject::Entry> SmallSunObjects();
+// The great fireballs 855 and 856 (vossel_fireball_objects.cpp); the runner 857 and its
+// pillars (vossel_runner_objects.cpp).
+std::span<const VosselObject::Entry> FireballObjects();
+std::span<const VosselObject::Entry> RunnerObjects();
+// The dashing spells' objects 858-860 (vossel_dash_objects.cpp); the sun shield 861 and the
+// sun aura 866 (vossel_shield_objects.cpp).
+std::span<const VosselObject::Entry> DashObjects();
+std::span<const VosselObject::Entry> ShieldObjects();
+// The great sun 862 (vossel_great_sun_objects.cpp); the gathering aura and its sun 864
+// (vossel_aura_objects.cpp); the sun aura 866 is in vossel_shield_objects.cpp.
+std::span<const VosselObject::Entry> GreatSunObjects();
+std::span<const VosselObject::Entry> AuraObjects();
 // The hovering sun 863 of spell 613 (vossel_hovering_sun_objects.cpp).
 std::span<const VosselObject::Entry> HoveringSunObjects();
 // The drift particle 980, the companion orb 990 and the guard spark 998
 // (vossel_state_objects.cpp).
 std::span<const VosselObject::Entry> StateObjects();
+// A companion orb 990 that fades once the fighter has left spell 602, which made it.
+void KeepToSpell(VosselObject& orb);
 
 }  // namespace vossel

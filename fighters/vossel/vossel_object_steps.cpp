@@ -1,6 +1,8 @@
 #include "fighters/vossel/vossel_object_steps.h"
 
 #include "battle/object/actions/object_program_kit.h"
+#include "effects/mask_sprite.h"
+#include "engine/core/cos_table.h"
 #include "fighters/vossel/vossel_ids.h"
 
 namespace vossel {
@@ -11,6 +13,8 @@ constexpr std::int32_t kClashLost = 5;
 constexpr std::int32_t kRingFade = 8;
 constexpr float kRingStep = 0.1f;
 constexpr float kBeamTexture = 256.0f;
+constexpr std::uint32_t kGreenRed = 0x00FFFF00u;
+constexpr float kGroundMaskScale = 20.0f;
 
 }  // namespace
 
@@ -84,6 +88,36 @@ bool StepBeam(VosselObject& o, float offset, float length) {
     if (object_kit::StepOrDie(o)) return true;
     o.SetSpriteRect(offset, 0.0f, length, kBeamTexture);
     return false;
+}
+
+bool RunSparkOffParent(VosselObject& o) {
+    if (!ParentGone(o)) {
+        const float angle = -o.Param(0);
+        o.x = o.parent->x + CosDeg(angle) * o.values[0] * o.facing;
+        o.y = o.parent->y + SinDeg(angle) * o.values[0];
+    }
+    object_kit::EnsureParams(o, 2);
+    o.values[0] += o.params[1];
+    o.params[1] *= 0.96f;
+    object_kit::ScaleBy(o, 0.98f);
+    return object_kit::FadeOutDarkening(o, 10, kGreenRed);
+}
+
+void DrawOpponentIn(VosselObject& o, float strength) {
+    const Character* opponent = o.Owner().target;
+    if (!opponent) return;
+    // Behind the opponent: to its right while it faces right, or to its left facing left.
+    const bool behind =
+        (opponent->x > o.x && opponent->facing > 0) || (opponent->x < o.x && opponent->facing < 0);
+    o.Owner().pushVelocity = behind ? -strength : strength;
+}
+
+void PutGroundMask(VosselObject& o) {
+    object_kit::PutMask(o, kObjectMask, o.x, 0.0f, kGroundMaskScale, kGroundMaskScale, o.facing);
+}
+
+void MaskFollows(VosselObject& o) {
+    if (o.mask) o.mask->x = o.x;
 }
 
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2) {

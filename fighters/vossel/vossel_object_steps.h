@@ -34,6 +34,19 @@ bool NarrowsAway(VosselObject& o);
 // A beam's animation step, then its sprite cut to `length` of its texture from `offset`
 // (the texture scrolls along the beam drawn at its full length). True when it ended.
 bool StepBeam(VosselObject& o, float offset, float length);
+// A spark thrown off its parent (the great fireballs' part 2): at the angle p0 and a distance
+// (the first work value) that grows by p1, p1 slowing by 0.96; it shrinks and fades by 10
+// with green and red. True when it ended.
+bool RunSparkOffParent(VosselObject& o);
+// The owner's push on its opponent this frame draws the opponent toward this object with
+// `strength` (the push goes along the opponent's facing, so it is turned for an object
+// behind it).
+void DrawOpponentIn(VosselObject& o, float strength);
+// The mask cut from object 995 on the ground line under the object (great fireballs drawn
+// only above the floor), 20 times its size.
+void PutGroundMask(VosselObject& o);
+// The mask kept under the object's x.
+void MaskFollows(VosselObject& o);
 // An object of the owner's at this object's place and facing, in front.
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2);
 

@@ -1,5 +1,6 @@
 #include "fighters/vossel/vossel_spell_steps.h"
 
+#include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/vossel/vossel_ids.h"
 
 namespace vossel {
@@ -22,6 +23,24 @@ constexpr BandPiece kBand[] = {
 };
 
 }  // namespace
+
+bool RunAirSpellFrame(Vossel& t, std::int16_t landingPart) {
+    if (t.part != landingPart) {
+        t.vy -= t.gravity;
+        if (t.IsLanding()) {
+            t.GotoPart(landingPart);
+            t.StopMotion();
+            fighter_kit::PutOnFloor(t);
+        }
+    } else if (t.FollowFloor()) {
+        return true;
+    }
+    fighter_kit::ShowSpellBackdrop(t, kSpellBackdrop);
+    if (fighter_kit::StepEndsSpell(t)) return true;
+    if (!fighter_kit::PartStarted(t, landingPart)) return false;
+    t.SetAction(kFall);
+    return true;
+}
 
 void PutUpDeclarationBand(Vossel& t) {
     for (const BandPiece& piece : kBand) {

@@ -15,4 +15,10 @@ inline constexpr std::int16_t kBandedDeclareFreeze = 60;
 // timer of the bands' hum, in stage coordinates.
 void PutUpDeclarationBand(Vossel& t);
 
+// The frame of an air spell that hangs or falls as it casts: until `landingPart` it falls by
+// its gravity and a landing stops it on the floor in that part (where it follows the floor);
+// the backdrop; the animation step (the end: standing); the landing part reached by the
+// animation in the air: the common fall. True when the spell's frame is over.
+bool RunAirSpellFrame(Vossel& t, std::int16_t landingPart);
+
 }  // namespace vossel

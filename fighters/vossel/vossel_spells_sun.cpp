@@ -42,22 +42,7 @@ void UpdateGroundSun(Vossel& t) {
 }
 
 void UpdateAirSun(Vossel& t) {
-    if (t.part != kAirLanding) {
-        t.vy -= t.gravity;
-        if (t.IsLanding()) {
-            t.GotoPart(kAirLanding);
-            t.StopMotion();
-            fighter_kit::PutOnFloor(t);
-        }
-    } else if (t.FollowFloor()) {
-        return;
-    }
-    fighter_kit::ShowSpellBackdrop(t, kSpellBackdrop);
-    if (fighter_kit::StepEndsSpell(t)) return;
-    if (PartStarted(t, kAirLanding)) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (RunAirSpellFrame(t, kAirLanding)) return;
     if (PartStarted(t, 1)) Declare(t);
     if (FrameStarted(t, 2, 1)) {
         ThrowSun(t, 51.0f, 51.0f, 108.0f, 45.0f);

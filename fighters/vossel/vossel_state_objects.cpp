@@ -18,6 +18,10 @@ constexpr int kTrailOn = 0;  // counters
 constexpr int kSway = 0;     // values
 constexpr int kTilt = 1;     // values
 constexpr int kFading = 0;   // counters
+// The orb spell 602 makes beside the companion keeps to the spell and fades once the
+// fighter has left it (the companion itself stays all round).
+constexpr int kSpellOrb = 1;  // counters
+constexpr std::int16_t kOrbSpell = 602;
 
 void EnterDrift(Object& o) {
     o.InitDriftParticle();
@@ -43,6 +47,7 @@ std::int16_t SatelliteCue(const Vossel& owner) {
 
 void RunCompanionOrb(Object& o) {
     const Vossel& owner = o.Owner();
+    if (o.counters[kSpellOrb] == 1 && owner.action != kOrbSpell && Fade(o, 10)) return;
     const WorldPoint point = FramePointPosition(owner, kFirstPoint);
     o.vx = o.facing * (point.x - o.x) * 0.1f;
     o.vy = (point.y - o.y) * 0.1f;
@@ -110,6 +115,10 @@ namespace vossel {
 
 std::span<const VosselObject::Entry> StateObjects() {
     return kVosselStateObjects;
+}
+
+void KeepToSpell(VosselObject& orb) {
+    orb.counters[kSpellOrb] = 1;
 }
 
 }  // namespace vossel
