@@ -62,9 +62,9 @@ void Grubbar::UpdateAI() {
 
 const Grubbar::ActionTable& Grubbar::Actions() {
     using namespace grubbar;
-    static const ActionTable table{MovementActions(),   HitReactionActions(), NormalAttackActions(),
-                                   VolleyActions(),     OrbShotActions(),     SpellActions(),
-                                   StoryIntroActions(), StoryLeapActions(),   StoryFinalActions(),
-                                   StoryChargeActions()};
+    static const ActionTable table{
+        MovementActions(),   HitReactionActions(), NormalAttackActions(), VolleyActions(),
+        OrbShotActions(),    SpellActions(),       StoryIntroActions(),   StoryLeapActions(),
+        StoryFinalActions(), StoryChargeActions(), StoryBurrowActions(),  StoryBarrageActions()};
     return table;
 }

@@ -5,8 +5,8 @@
 
 const GrubbarObject::ActionTable& GrubbarObject::Actions() {
     using namespace grubbar;
-    static const ActionTable table{BulletObjects(),   RidingHitObjects(),   StateObjects(),
-                                   SpellObjects(),    StoryDebrisObjects(), StoryKeeperObjects(),
-                                   StoryRockObjects()};
+    static const ActionTable table{BulletObjects(),    RidingHitObjects(),   StateObjects(),
+                                   SpellObjects(),     StoryDebrisObjects(), StoryKeeperObjects(),
+                                   StoryRockObjects(), StoryBurstObjects(),  StoryOrbObjects()};
     return table;
 }

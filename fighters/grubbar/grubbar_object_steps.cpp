@@ -43,6 +43,10 @@ bool BoundMoveAndStep(GrubbarObject& o) {
     return object_kit::StepOrDie(o);
 }
 
+bool StepWithinPart(GrubbarObject& o) {
+    return object_kit::StepAndRelease(o, static_cast<std::int16_t>(o.part + 1));
+}
+
 bool RideOnParent(GrubbarObject& o) {
     if (!o.parent) {
         object_kit::Die(o);

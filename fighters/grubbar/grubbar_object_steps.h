@@ -19,6 +19,9 @@ void PolarVelocity(GrubbarObject& o);
 // Ends outside x -100..1380 or y -100..1060 (true then); else moves and steps, ending with
 // its sequence (true then).
 bool BoundMoveAndStep(GrubbarObject& o);
+// One animation step of an object that plays one part of its action: it ends when the
+// sequence runs on out of that part (or ends); true then.
+bool StepWithinPart(GrubbarObject& o);
 // A glow riding on its parent (its position plus the parent's velocity); true when it ended
 // for want of a parent.
 bool RideOnParent(GrubbarObject& o);

@@ -16,6 +16,8 @@ inline constexpr std::int16_t kStoryNeutralJump = 6;
 inline constexpr std::int16_t kStoryFallingBreak = 149;
 inline constexpr std::int16_t kStoryLeapAndSlam = 710;
 inline constexpr std::int16_t kStoryBurrow = 720;
+inline constexpr std::int16_t kStorySlideForward = 725;
+inline constexpr std::int16_t kStorySlideBack = 726;
 inline constexpr std::int16_t kStoryWallCharge = 730;
 inline constexpr std::int16_t kStoryHighLeap = 731;
 inline constexpr std::int16_t kStoryOrbBarrage = 740;
@@ -33,9 +35,28 @@ inline constexpr std::int16_t kStoryDropIn = 795;
 inline constexpr std::int16_t kStoryEnterLeft = 797;
 inline constexpr std::int16_t kStoryEnterRight = 798;
 
+// The kinds of the burrow's bursts 910: a breach of the floor, a burst of grit, grit, a
+// flung clod and the marker under an eruption.
+inline constexpr int kBurstBreach = 1;
+inline constexpr int kBurstGrit = 2;
+inline constexpr int kBurstSpeck = 3;
+inline constexpr int kBurstClod = 4;
+inline constexpr int kBurstMarker = 5;
+
+// The kinds of the barrage's orbs 930: a bouncing orb, its burst, a puff, a trail segment, a
+// homing orb, its spark and a charging orb.
+inline constexpr float kOrbBouncing = 0.0f;
+inline constexpr float kOrbPuff = 2.0f;
+inline constexpr float kOrbTrail = 3.0f;
+inline constexpr float kOrbHoming = 4.0f;
+inline constexpr float kOrbSpark = 5.0f;
+inline constexpr float kOrbCharging = 6.0f;
+
 // Story objects.
 inline constexpr std::int16_t kObjectShockDebris = 900;
+inline constexpr std::int16_t kObjectBurst = 910;
 inline constexpr std::int16_t kObjectThrownRock = 920;
+inline constexpr std::int16_t kObjectOrb = 930;
 inline constexpr std::int16_t kObjectRainA = 940;
 inline constexpr std::int16_t kObjectRainB = 941;
 inline constexpr std::int16_t kObjectRainC = 942;
@@ -68,6 +89,10 @@ std::span<const Grubbar::Entry> StoryLeapActions();
 std::span<const Grubbar::Entry> StoryFinalActions();
 // The wall charge 730 and the high leap 731 (grubbar_story_charges.cpp).
 std::span<const Grubbar::Entry> StoryChargeActions();
+// The burrow 720 and the slides 725/726 (grubbar_story_burrow.cpp); the orb barrage 740
+// (grubbar_story_barrage.cpp).
+std::span<const Grubbar::Entry> StoryBurrowActions();
+std::span<const Grubbar::Entry> StoryBarrageActions();
 
 // The story objects: rings, debris and the rock rain 900, 940-944, 981
 // (grubbar_story_debris_objects.cpp); the countdown keeper 949 and the charge sparks 970
@@ -76,6 +101,10 @@ std::span<const GrubbarObject::Entry> StoryDebrisObjects();
 std::span<const GrubbarObject::Entry> StoryKeeperObjects();
 // The thrown rocks 920 (grubbar_story_rock_objects.cpp).
 std::span<const GrubbarObject::Entry> StoryRockObjects();
+// The burrow's bursts 910 (grubbar_story_burst_objects.cpp) and the barrage's orbs 930
+// (grubbar_story_orb_objects.cpp).
+std::span<const GrubbarObject::Entry> StoryBurstObjects();
+std::span<const GrubbarObject::Entry> StoryOrbObjects();
 
 // The story actions' work counters 0 to 4.
 inline std::int16_t& StoryCounter(Grubbar& t, int n) {
@@ -97,8 +126,21 @@ float ThrowStoryRing(Grubbar& t, float extra = 0.0f);
 // Two objects `id` at the boss: a front ring (heading, 0.4, kind 0) and a back one (0.3,
 // kind 1).
 void ShockPair(Grubbar& t, std::int16_t id, float heading);
-// `count` objects `id` flung up from 100 along the facing: headings -10 - RandomInt(160),
-// speeds 15 to 20, kind 2 or 3 at even odds.
+// A spray's draws: headings -`headingBase` - RandomInt(`headingSpread`), speeds
+// RandomInt(`speedSpread`)·0.1 + `speedBase`, of kind `kind` (kCoinFlipKind: 2 or 3 at even
+// odds).
+struct SprayShape {
+    std::int32_t headingSpread;
+    float headingBase;
+    std::uint32_t speedSpread;
+    float speedBase;
+    int kind;
+};
+inline constexpr int kCoinFlipKind = -1;
+// `count` objects `id` flung from 100 along the facing and 20 deep about (x, `y`).
+void Spray(Grubbar& t, std::int16_t id, int count, float y, const SprayShape& shape);
+// The story attacks' spray of `count` objects `id` from the boss: headings -10 -
+// RandomInt(160), speeds 15 to 20, kind 2 or 3 at even odds.
 void Spray(Grubbar& t, std::int16_t id, int count);
 // The heavy landing of a story attack: the crash sound 1, on the floor, stopped, the story
 // ring and the shock pair of `shock`. Returns the ring's last heading.

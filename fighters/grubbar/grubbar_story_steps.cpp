@@ -37,15 +37,21 @@ void ShockPair(Grubbar& t, std::int16_t id, float heading) {
     fighter_kit::Spawn(t, id, t.x, t.y, kLayerBack, {heading, 0.3f, 1.0f});
 }
 
-void Spray(Grubbar& t, std::int16_t id, int count) {
+void Spray(Grubbar& t, std::int16_t id, int count, float y, const SprayShape& shape) {
     for (int i = 0; i < count; ++i) {
-        const float heading = -10.0f - fighter_kit::Roll(160);
-        const float speed = fighter_kit::Roll(50) * 0.1f + 15.0f;
-        const float kind = fighter_kit::Roll(100) < 50 ? 2.0f : 3.0f;
+        const float heading =
+            -shape.headingBase - static_cast<float>(fighter_kit::RollSigned(shape.headingSpread));
+        const float speed = fighter_kit::Roll(shape.speedSpread) * 0.1f + shape.speedBase;
+        float kind = static_cast<float>(shape.kind);
+        if (shape.kind == kCoinFlipKind) kind = fighter_kit::Roll(100) < 50 ? 2.0f : 3.0f;
         const float x = t.x + t.facing * CosDeg(-heading) * kRingReach;
-        fighter_kit::Spawn(t, id, x, t.y + SinDeg(-heading) * kRingDepth, kLayerFront,
+        fighter_kit::Spawn(t, id, x, y + SinDeg(-heading) * kRingDepth, kLayerFront,
                            {heading, speed, kind});
     }
+}
+
+void Spray(Grubbar& t, std::int16_t id, int count) {
+    Spray(t, id, count, t.y, {160, 10.0f, 50, 15.0f, kCoinFlipKind});
 }
 
 float CrashLanding(Grubbar& t, std::int16_t shock) {
