@@ -75,8 +75,18 @@ std::span<const Cradda::Entry> NormalThrowActions();
 // The skills: the rising column 500-503 (cradda_skills_slot0.cpp), the bubble guard 520 and
 // 522 (cradda_skills_slot1.cpp), the curse shot 560-563 (cradda_skills_slot3.cpp).
 std::span<const Cradda::Entry> SkillSlot0Actions();
+// The hopper throw 505-508 and the rock volley 510-513 (cradda_skills_slot0_cards.cpp).
+std::span<const Cradda::Entry> SkillSlot0CardActions();
 std::span<const Cradda::Entry> SkillSlot1Actions();
+// The whirl dash 525-528 and the orb ring 532 and 533 (cradda_skills_slot1_cards.cpp).
+std::span<const Cradda::Entry> SkillSlot1CardActions();
+// The diving stomp 540-543 (cradda_skills_slot2.cpp).
+std::span<const Cradda::Entry> SkillSlot2Actions();
+// The leaping splash 545-548 and the earth rush 550-553 (cradda_skills_slot2_cards.cpp).
+std::span<const Cradda::Entry> SkillSlot2CardActions();
 std::span<const Cradda::Entry> SkillSlot3Actions();
+// The hex spring 565-568 (cradda_skills_slot3_cards.cpp).
+std::span<const Cradda::Entry> SkillSlot3CardActions();
 // The spell cards: the geyser 600 (cradda_spells.cpp), the streams 601, 603, 651 and 653
 // (cradda_spells_streams.cpp), the pillars 602 and 652 and the balls 604 and 654
 // (cradda_spells_pillars.cpp), the procession 605/655, the cannon 606/656, the well 612 and

@@ -63,6 +63,16 @@ void PaySkill(Cradda& t) {
     PayShot(t, kSkillSpirit, kSkillSpiritDelay, kSkillGauge);
 }
 
+void EnterHexSkill(Cradda& t, std::int8_t index) {
+    t.skillSlot = index;
+    t.hitResult = 0;
+    t.StopMotion();
+    t.actionCounters[0] = 0;
+    t.actionCounters[1] = 0;
+    t.actionCounters[3] = 0;
+    t.holdFlag() = 1;
+}
+
 void ReArmEvery(Cradda& t, std::int16_t& counter, std::int16_t every) {
     if (t.hitResult == 0 || t.hitsLeft <= 0) return;
     if (++counter < every) return;

@@ -32,6 +32,9 @@ void StopUnlessSliding(Cradda& t);
 void PayShot(Cradda& t, std::int32_t spirit, std::int16_t delay, std::int32_t gauge);
 // The skill's cost: spirit 200 (recovery at least 120) and card gauge 50.
 void PaySkill(Cradda& t);
+// The set-up of the hex skills (the curse shot and the hex spring): skill index `index`, no
+// contact, stopped, work counters 1, 2 and 4 at 0, the button held.
+void EnterHexSkill(Cradda& t, std::int8_t index);
 // While a contact result stands `counter` counts; once it reaches `every` (with hits left) the
 // result and the counter go back to 0 and the attack may connect again.
 void ReArmEvery(Cradda& t, std::int16_t& counter, std::int16_t every);

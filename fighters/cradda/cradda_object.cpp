@@ -4,11 +4,12 @@
 
 const CraddaObject::ActionTable& CraddaObject::Actions() {
     using namespace cradda;
-    static const ActionTable table{WaterObjects(),       StateObjects(),       BulletObjects(),
-                                   ShotObjects(),        SprayObjects(),       RockObjects(),
-                                   WaveObjects(),        OrbObjects(),         BoulderObjects(),
-                                   HopperObjects(),      SkillObjects(),       CurseObjects(),
-                                   SpellObjects(),       StreamSpellObjects(), PillarSpellObjects(),
-                                   SummonSpellObjects(), AirSpellObjects(),    PitSpellObjects()};
+    static const ActionTable table{
+        WaterObjects(),       StateObjects(),       BulletObjects(),   ShotObjects(),
+        SprayObjects(),       RockObjects(),        WaveObjects(),     OrbObjects(),
+        BoulderObjects(),     HopperObjects(),      SkillObjects(),    VolleyObjects(),
+        WhirlObjects(),       ImpactObjects(),      OrbitObjects(),    RushObjects(),
+        SpringObjects(),      CurseObjects(),       SpellObjects(),    StreamSpellObjects(),
+        PillarSpellObjects(), SummonSpellObjects(), AirSpellObjects(), PitSpellObjects()};
     return table;
 }

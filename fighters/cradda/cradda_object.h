@@ -35,6 +35,18 @@ std::span<const CraddaObject::Entry> WaveObjects();
 std::span<const CraddaObject::Entry> OrbObjects();
 std::span<const CraddaObject::Entry> BoulderObjects();
 std::span<const CraddaObject::Entry> HopperObjects();
+// The rock volley's pieces 812 (cradda_volley_objects.cpp).
+std::span<const CraddaObject::Entry> VolleyObjects();
+// The impact splash 820 (cradda_impact_objects.cpp).
+std::span<const CraddaObject::Entry> ImpactObjects();
+// The orbit drops 821 (cradda_orbit_objects.cpp) and the earth rush's wave and rocks 822
+// (cradda_rush_objects.cpp).
+std::span<const CraddaObject::Entry> OrbitObjects();
+std::span<const CraddaObject::Entry> RushObjects();
+// The whirl 816 and the ring's orbs 817 (cradda_whirl_objects.cpp).
+std::span<const CraddaObject::Entry> WhirlObjects();
+// The hex spring 826 (cradda_spring_objects.cpp).
+std::span<const CraddaObject::Entry> SpringObjects();
 // The column 810 and the bubble 815 (cradda_skill_objects.cpp).
 std::span<const CraddaObject::Entry> SkillObjects();
 // The curse orb 825 and the trap seal 827 (cradda_curse_objects.cpp).

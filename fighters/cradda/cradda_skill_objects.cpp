@@ -1,6 +1,6 @@
 // The objects of Cradda's column and bubble skills: the water column 810 (its body, the
-// column stretched between the body and the floor, particles and the air form's top glow),
-// the bubble 815 and the ring drops of the impact splash 820.
+// column stretched between the body and the floor, particles and the air form's top glow)
+// and the bubble 815.
 #include <algorithm>
 
 #include "battle/object/actions/object_program_kit.h"
@@ -16,7 +16,6 @@ using object_kit::DrawF;
 
 constexpr std::int8_t kColumnSkill = 0;
 constexpr std::int8_t kBubbleSkill = 1;
-constexpr std::int8_t kStompSkill = 2;
 
 // Column parts.
 constexpr std::int16_t kBody = 0;
@@ -257,37 +256,9 @@ void UpdateBubble(CraddaObject& o) {
     }
 }
 
-// Impact splash parts; the ring drop (4) is thrown by dives and spells.
-constexpr std::int16_t kRingDrop = 4;
-
-void EnterImpactSplash(CraddaObject& o) {
-    o.skillSlot = kStompSkill;
-    object_kit::GotoStartPart(o);
-    object_kit::EnsureParams(o, 3);
-    if (o.part == kRingDrop) {
-        RandomRotation(o);
-        RandomSpin(o);
-    }
-}
-
-void UpdateImpactSplash(CraddaObject& o) {
-    if (o.part == kRingDrop) {
-        if (object_kit::FadeOut(o, 5)) return;
-        object_kit::ScaleUp(o, 0.015f);
-        o.rotationZ += o.values[0];
-        o.values[0] *= 0.92f;
-        PolarVelocity(o);
-        o.params[1] *= 0.94f;
-        o.x += o.facing * o.vx;
-        o.y += o.vy * 0.25f;
-    }
-    object_kit::StepOrDie(o);
-}
-
 constexpr CraddaObject::Entry kCraddaSkillObjects[] = {
     {kObjectColumn, kObjectColumn, EnterColumn, UpdateColumn},
     {kObjectBubble, kObjectBubble, EnterBubble, UpdateBubble},
-    {kObjectImpactSplash, kObjectImpactSplash, EnterImpactSplash, UpdateImpactSplash},
 };
 
 }  // namespace cradda_skill_objects_local

@@ -22,13 +22,7 @@ bool Crouched(const Cradda& t) {
 }
 
 void EnterCurseShot(Cradda& t) {
-    t.skillSlot = kSkillIndex;
-    t.hitResult = 0;
-    t.StopMotion();
-    t.actionCounters[0] = 0;
-    t.actionCounters[1] = 0;
-    t.actionCounters[3] = 0;
-    t.holdFlag() = 1;
+    EnterHexSkill(t, kSkillIndex);
 }
 
 void Orb(Cradda& t, float angle, float held) {
