@@ -51,7 +51,7 @@ bool FlyAccelerating(Object& o) {
         return false;
     }
     if (o.hitResult != 0 || o.partTicks >= kFastLife) {
-        Burst(o, 4, static_cast<std::int16_t>(o.part + 4));
+        BurstShards(o, 4, static_cast<std::int16_t>(o.part + 4));
         Die(o);
         return false;
     }
@@ -68,7 +68,7 @@ bool FlySlowing(Object& o) {
         return false;
     }
     if (o.hitResult != 0 || o.partTicks >= kSlowLife) {
-        Burst(o, 3, static_cast<std::int16_t>(o.part - 8));
+        BurstShards(o, 3, static_cast<std::int16_t>(o.part - 8));
         Die(o);
         return false;
     }

@@ -1,8 +1,6 @@
 // The objects of the slot-0 skills: the guided bullets 810 (a rising shot that, at the edge
 // of the view, turns into three bullets aimed at the opponent), the anchor shot 811 (at the
 // edge an anchor that fans bullets tethered to it) and the slowing orbs 812 that burst.
-#include <cmath>
-
 #include "battle/object/actions/object_program_kit.h"
 #include "engine/core/cos_table.h"
 #include "fighters/halmet/halmet.h"
@@ -107,51 +105,7 @@ bool TetheredBullet(Object& o) {
         Die(o);
         return false;
     }
-    if (o.counters[0] == 0) {
-        if (o.y <= FloorUnder(o)) {
-            o.counters[0] = 1;
-            o.params[1] = 0.0f;
-        }
-        if (o.partTicks % 5 == 0) Burst(o, 1, static_cast<std::int16_t>(o.part + 4));
-        if (OutsideStageBox(o)) {
-            o.counters[0] = 1;
-            o.params[1] = 0.0f;
-        }
-        HeadingMotion(o);
-        return true;
-    }
-    if (o.counters[1] == 0) {
-        o.counters[1] = 1;
-        if (o.parent) ++o.parent->counters[1];
-        Burst(o, 8, static_cast<std::int16_t>(o.part + 4));
-    }
-    o.vx = 0.0f;
-    o.vy = 0.0f;
-    ScaleBy(o, 0.95f);
-    return o.scaleX > 0.3f || !FadeOut(o, 12);
-}
-
-// The tether stretches from where its bullet started to the bullet, striking along it.
-bool Tether(Object& o) {
-    o.SetExtraAttackBox(static_cast<std::int32_t>(o.scaleX * -32.0f), 10, 0, -10,
-                        static_cast<std::int16_t>(o.rotationZ), 0, 0);
-    HalmetObject* parent = o.parent;
-    if (!parent) {
-        Die(o);
-        return false;
-    }
-    o.CheckGrazed(20);
-    o.x = parent->x + o.facing * parent->vx;
-    o.y = parent->y + parent->vy;
-    o.scaleX = std::hypot(o.x - o.values[0], o.y - o.values[1]) / 32.0f;
-    o.rotationZ = -Atan2Deg(o.y - o.values[1], o.facing * (o.x - o.values[0]));
-    o.scaleY = 1.0f;
-    if (o.hitsLeft < 1) parent->counters[0] = 1;
-    if (parent->counters[0] == 1) {
-        o.hitsLeft = 0;
-        return !FadeOut(o, 10);
-    }
-    return true;
+    return ChainBullet(o);
 }
 
 bool AnchorRisingShot(Object& o) {
@@ -166,17 +120,6 @@ bool AnchorRisingShot(Object& o) {
     return false;
 }
 
-// The anchor fades once every bullet it fanned has landed, or the owner is hit.
-bool AnchorPoint(Object& o) {
-    if (o.counters[0] == 0) {
-        if (o.Owner().IsInHitStun() || o.counters[4] <= o.counters[1]) o.counters[0] = 1;
-        return true;
-    }
-    ++o.counters[0];
-    ScaleBy(o, 0.98f);
-    return o.counters[0] < 15 || !FadeOut(o, 10);
-}
-
 void UpdateAnchor(Object& o) {
     if (o.hitResult == kResultVanish) {
         Die(o);
@@ -189,13 +132,13 @@ void UpdateAnchor(Object& o) {
         StepScatter(o);
         goesOn = o.alive > 0;
     } else if (o.part <= 11) {
-        goesOn = Tether(o);
+        goesOn = ChainLink(o);
     } else if (o.part == kRisingShot) {
         goesOn = AnchorRisingShot(o);
     } else if (o.part == kShotSpark) {
         goesOn = FallingSpark(o);
     } else {
-        goesOn = AnchorPoint(o);
+        goesOn = ChainAnchor(o);
     }
     if (goesOn) MovingTail(o);
 }
@@ -230,27 +173,10 @@ bool SlowingOrb(Object& o, bool rising) {
     const int level = OwnerCardLevel(o, kStreamCardIndex);
     const float explosion = level >= 3 ? 5.0f : (level == 2 ? 4.0f : 1.0f);
     Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, explosion);
-    Burst(o, 2, 2);
-    Burst(o, 2, 3, 150.0f);
+    BurstShards(o, 2, 2);
+    BurstShards(o, 2, 3, 150.0f);
     Die(o);
     return false;
-}
-
-// The explosions strike until `strikeUntil`, then shrink and from `fadeFrom` fade.
-bool Explosion(Object& o, std::int32_t strikeUntil, std::int32_t fadeFrom) {
-    o.CheckGrazed(0);
-    if (o.partTicks >= strikeUntil) {
-        o.hitsLeft = 0;
-        ScaleBy(o, 0.8f);
-    }
-    return o.partTicks < fadeFrom || !FadeOut(o, 6);
-}
-
-bool Debris(Object& o) {
-    o.params[1] *= 0.9f;
-    HeadingMotion(o);
-    ScaleUp(o, -0.01f);
-    return o.partTicks < 15 || !FadeOut(o, 10);
 }
 
 void UpdateSlowingOrb(Object& o) {
@@ -280,7 +206,7 @@ void UpdateSlowingOrb(Object& o) {
             goesOn = o.alive > 0;
             break;
         default:
-            goesOn = Debris(o);
+            goesOn = SlowingSpark(o);
             break;
     }
     if (goesOn) StandardTail(o);

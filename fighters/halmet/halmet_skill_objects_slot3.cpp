@@ -60,7 +60,7 @@ void EnterBlossom(Object& o) {
     o.skillSlot = kBlossomCardIndex;
     o.rotationZ = o.Param(0);
     StartInPart(o);
-    if (o.part == 0 || o.part == 5) Burst(o, 8, 1);
+    if (o.part == 0 || o.part == 5) BurstShards(o, 8, 1);
     if (o.part >= 1 && o.part <= 4) EnterScatter(o, 2);
 }
 

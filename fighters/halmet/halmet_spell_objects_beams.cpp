@@ -48,7 +48,7 @@ void EnterSpiritBeam(Object& o) {
 }
 
 bool BeamBullet(Object& o) {
-    if (OwnerKnockedOut(o)) {
+    if (OwnerIsDown(o)) {
         Die(o);
         return false;
     }
@@ -57,7 +57,7 @@ bool BeamBullet(Object& o) {
 
 bool SpiritBeamBody(Object& o) {
     if (o.counters[0] == 0) {
-        if (OwnerKnockedOut(o)) {
+        if (OwnerIsDown(o)) {
             o.hitsLeft = 0;
             o.counters[0] = 1;
         }
@@ -171,7 +171,7 @@ bool ClosingSpirit(Object& o) {
         }
     }
     o.params[1] -= 2.0f;
-    if (OwnerKnockedOut(o) || !o.target || o.target->hp <= 0) o.NextPart();
+    if (OwnerIsDown(o) || !o.target || o.target->hp <= 0) o.NextPart();
     ++o.counters[4];
     const float angle = static_cast<float>(o.counters[4]) * 6.0f + o.Param(0);
     o.x = o.values[0] + o.facing * CosDeg(angle) * o.Param(1);

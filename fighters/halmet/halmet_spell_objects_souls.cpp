@@ -229,8 +229,8 @@ bool ConvergingSpirit(Object& o) {
     }
     o.layer = LayerOfSide(o.Param(0));
     if (o.partTicks >= static_cast<std::int32_t>(o.Param(1)) || parent->counters[0] == 1) {
-        Burst(o, 6, 5);
-        Burst(o, 8, 6, 125.0f);
+        BurstShards(o, 6, 5);
+        BurstShards(o, 8, 6, 125.0f);
         Die(o);
         return false;
     }

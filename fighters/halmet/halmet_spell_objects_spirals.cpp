@@ -44,7 +44,7 @@ void Curl(Object& o) {
 // A hit does not end the spiral: it curls on, out of hits, until part time 90.
 bool SpiralBullet(Object& o) {
     if (o.partTicks >= kCurlFrames) {
-        Burst(o, 3, static_cast<std::int16_t>(o.part + 4));
+        BurstShards(o, 3, static_cast<std::int16_t>(o.part + 4));
         Die(o);
         return false;
     }
@@ -61,7 +61,7 @@ bool ReturningBullet(Object& o) {
     } else {
         o.params[1] += 0.3f;
         if (o.hitsLeft < 1) {
-            Burst(o, 3, static_cast<std::int16_t>(o.part + 4));
+            BurstShards(o, 3, static_cast<std::int16_t>(o.part + 4));
             Die(o);
             return false;
         }
@@ -102,12 +102,12 @@ void EnterVolley(Object& o) {
 }
 
 bool VolleyBullet(Object& o) {
-    return FlyOrBurst(o, 180, 0.2f, 0.0f, OwnerKnockedOut(o));
+    return FlyOrBurst(o, 180, 0.2f, 0.0f, OwnerIsDown(o));
 }
 
 // All three bullets of one rising shot share one sprite part.
 bool VolleyRisingShot(Object& o) {
-    if (OwnerKnockedOut(o)) {
+    if (OwnerIsDown(o)) {
         Die(o);
         return false;
     }

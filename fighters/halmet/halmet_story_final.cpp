@@ -149,7 +149,7 @@ void CloseIn(Object& o) {
 }
 
 bool OwnerFellStops(Object& o) {
-    if (!OwnerKnockedOut(o)) return false;
+    if (!OwnerIsDown(o)) return false;
     o.GotoPart(2);
     o.vx = 0.0f;
     o.vy = 0.0f;

@@ -134,7 +134,7 @@ void Bounce(Object& o) {
 }
 
 bool Orb(Object& o) {
-    if (OwnerKnockedOut(o) || o.hp < kOrbBreaksBelow) {
+    if (OwnerIsDown(o) || o.hp < kOrbBreaksBelow) {
         OrbFlash(o, kOrbFlash);
         Die(o);
         return false;
@@ -144,7 +144,7 @@ bool Orb(Object& o) {
         const float dx = DrawF(50) - 25.0f;
         Spawn(o, o.action, o.x + dx, o.y + dy, o.facing, kLayerBack, 0.0f, 0.0f, kOrbSpark);
     }
-    if (AtViewEdge(o) || o.y <= 0.0f) {
+    if (ReachedViewEdge(o) || o.y <= 0.0f) {
         Bounce(o);
         return false;
     }
@@ -209,7 +209,7 @@ void UpdateOrbBullet(Object& o) {
     bool goesOn = true;
     if (o.part <= 3) {
         goesOn = FlyOrBurst(o, std::numeric_limits<std::int32_t>::max(), 0.05f,
-                            std::numeric_limits<float>::lowest(), OwnerKnockedOut(o));
+                            std::numeric_limits<float>::lowest(), OwnerIsDown(o));
     } else if (o.part <= 7) {
         StepScatter(o);
         goesOn = o.alive > 0;

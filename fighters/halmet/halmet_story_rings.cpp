@@ -120,7 +120,7 @@ void Closing(Object& o) {
     }
     o.CheckGrazed(0);
     o.CheckBulletClash(0);
-    if (OwnerKnockedOut(o)) o.GotoPart(kDissolving);
+    if (OwnerIsDown(o)) o.GotoPart(kDissolving);
     o.params[0] -= 2.0f;
     o.params[1] -= 3.0f;
     if (o.part == kClosing && o.Param(1) <= kRingRadius) {
@@ -149,7 +149,7 @@ void Flying(Object& o) {
         o.counters[0] = 0;
         o.hitResult = 0;
     }
-    if (OwnerKnockedOut(o)) o.GotoPart(kDissolving);
+    if (OwnerIsDown(o)) o.GotoPart(kDissolving);
     o.values[4] = std::min(5.0f, o.values[4] + 0.5f);
     o.SetVelocityPolar(o.values[3], o.values[4]);
     o.values[0] += o.facing * o.vx;
