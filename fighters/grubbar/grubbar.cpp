@@ -63,8 +63,10 @@ void Grubbar::UpdateAI() {
 const Grubbar::ActionTable& Grubbar::Actions() {
     using namespace grubbar;
     static const ActionTable table{
-        MovementActions(),   HitReactionActions(), NormalAttackActions(), VolleyActions(),
-        OrbShotActions(),    SpellActions(),       StoryIntroActions(),   StoryLeapActions(),
-        StoryFinalActions(), StoryChargeActions(), StoryBurrowActions(),  StoryBarrageActions()};
+        MovementActions(),     HitReactionActions(), NormalAttackActions(), VolleyActions(),
+        OrbShotActions(),      ShotSkillActions(),   BeamSkillActions(),    RushSkillActions(),
+        SpellActions(),        CurseSpellActions(),  WaveSpellActions(),    SystemCardActions(),
+        HomingFlightActions(), StoryIntroActions(),  StoryLeapActions(),    StoryFinalActions(),
+        StoryChargeActions(),  StoryBurrowActions(), StoryBarrageActions()};
     return table;
 }

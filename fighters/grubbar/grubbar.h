@@ -52,8 +52,21 @@ std::span<const Grubbar::Entry> HitReactionActions();
 std::span<const Grubbar::Entry> NormalAttackActions();
 std::span<const Grubbar::Entry> VolleyActions();
 std::span<const Grubbar::Entry> OrbShotActions();
-// The spell cards built so far (grubbar_spells.cpp).
+// The skills 500-599: cards 100, 104 and 108 (grubbar_skills_shots.cpp), 101, 105, 102 and
+// 106 (grubbar_skills_beams.cpp), 103, 107 and the spray 599 (grubbar_skills_rush.cpp).
+std::span<const Grubbar::Entry> ShotSkillActions();
+std::span<const Grubbar::Entry> BeamSkillActions();
+std::span<const Grubbar::Entry> RushSkillActions();
+// The homing flight 217, which nothing of the module starts (grubbar_homing_flight.cpp).
+std::span<const Grubbar::Entry> HomingFlightActions();
+// The spell cards: the orb rings 600, 603 and 606 (grubbar_spells.cpp), the launchers and
+// curses 601/651, 602, 604 and 605 (grubbar_spells_curses.cpp), the shock waves 607/657 and
+// the blades 608 (grubbar_spells_waves.cpp); the system cards' 695 and 696 and the spell
+// slots' set-ups 610-615 (grubbar_spells_system.cpp).
 std::span<const Grubbar::Entry> SpellActions();
+std::span<const Grubbar::Entry> CurseSpellActions();
+std::span<const Grubbar::Entry> WaveSpellActions();
+std::span<const Grubbar::Entry> SystemCardActions();
 
 // The spell cards of the input step (grubbar_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();

@@ -11,16 +11,17 @@
 namespace grubbar {
 namespace {
 
-constexpr std::int16_t kUnbuiltSpells[] = {601, 602, 603, 604, 605, 606, 607, 608, 651, 657};
-
-// The runs enter every attack and spell built so far but those no input starts (the charge 310, the
-// step 322, the plain volley 401 and the drop 409).
-constexpr std::int16_t kNotScripted[] = {310, 322, 401, 409};
+// The runs enter every attack, skill and spell but those no input starts (the charge 310, the
+// step 322, the plain volley 401, the drop 409, the skill slots 526, 547, 562, 567 and 599,
+// and the spell slots 610-615).
+constexpr std::int16_t kNotScripted[] = {310, 322, 401, 409, 526, 547, 562,
+                                         567, 599, 610, 611, 612, 613, 615};
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group :
-         {NormalAttackActions(), VolleyActions(), OrbShotActions(), SpellActions()}) {
+    for (const auto& group : {NormalAttackActions(), VolleyActions(), OrbShotActions(),
+                              ShotSkillActions(), BeamSkillActions(), RushSkillActions(),
+                              SpellActions(), CurseSpellActions(), WaveSpellActions()}) {
         for (const Grubbar::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
@@ -51,7 +52,7 @@ const FighterDescriptor& Descriptor() {
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
-        .unbuiltSpells = kUnbuiltSpells,
+        .unbuiltSpells = {},
         .storyOnly = true,
     };
     return descriptor;

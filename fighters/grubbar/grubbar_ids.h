@@ -23,12 +23,31 @@ inline constexpr std::int16_t kFlightLanding = 215;
 inline constexpr std::int16_t kStoryStand = 700;
 
 // Object actions.
-inline constexpr std::int16_t kObjectBullet = 800;      // the B bullets
-inline constexpr std::int16_t kObjectOrbShot = 801;     // the C bullets
-inline constexpr std::int16_t kObjectRidingHit = 848;   // the hit the A attacks carry
-inline constexpr std::int16_t kObjectRingOrb = 850;     // spell 600's orbs
-inline constexpr std::int16_t kObjectDust = 971;        // the quake ring of a heavy landing
-inline constexpr std::int16_t kObjectGuardSpark = 998;  // made by the guard duty
+inline constexpr std::int16_t kObjectBullet = 800;         // the B bullets
+inline constexpr std::int16_t kObjectOrbShot = 801;        // the C bullets
+inline constexpr std::int16_t kObjectSprayDrop = 807;      // the drops of the ground spray 599
+inline constexpr std::int16_t kObjectGatlingShot = 808;    // the air gatling 562's shots
+inline constexpr std::int16_t kObjectSkillShot = 810;      // card 100's rising shots
+inline constexpr std::int16_t kObjectSplitter = 811;       // card 104's splitter and chains
+inline constexpr std::int16_t kObjectPod = 812;            // card 108's pods
+inline constexpr std::int16_t kObjectBeam = 815;           // card 101's beams and core
+inline constexpr std::int16_t kObjectWave = 816;           // card 105's wave
+inline constexpr std::int16_t kObjectRingPiece = 820;      // card 102's ring
+inline constexpr std::int16_t kObjectStar = 821;           // card 106's star
+inline constexpr std::int16_t kObjectRushDust = 825;       // card 103's dust
+inline constexpr std::int16_t kObjectBurst = 826;          // card 107's bursts
+inline constexpr std::int16_t kObjectRidingHit = 848;      // the hit the A attacks carry
+inline constexpr std::int16_t kObjectRingOrb = 850;        // spell 600's orbs
+inline constexpr std::int16_t kObjectLauncher = 851;       // spell 601's launcher and shots
+inline constexpr std::int16_t kObjectDrainShot = 852;      // spell 602's shot and curse
+inline constexpr std::int16_t kObjectTwinRingOrb = 853;    // spell 603's orbs
+inline constexpr std::int16_t kObjectFloorLauncher = 854;  // spell 604's launcher and bolts
+inline constexpr std::int16_t kObjectBlastShot = 855;      // spell 605's shot and curse
+inline constexpr std::int16_t kObjectWheelOrb = 856;       // spell 606's orbs
+inline constexpr std::int16_t kObjectShockWave = 857;      // spell 607's waves and orbs
+inline constexpr std::int16_t kObjectBlade = 858;          // spell 608's blades
+inline constexpr std::int16_t kObjectDust = 971;           // the quake ring of a heavy landing
+inline constexpr std::int16_t kObjectGuardSpark = 998;     // made by the guard duty
 
 // Battle effects.
 inline constexpr std::int32_t kEffectCharge = 62;

@@ -5,8 +5,10 @@
 
 const GrubbarObject::ActionTable& GrubbarObject::Actions() {
     using namespace grubbar;
-    static const ActionTable table{BulletObjects(),    RidingHitObjects(),   StateObjects(),
-                                   SpellObjects(),     StoryDebrisObjects(), StoryKeeperObjects(),
-                                   StoryRockObjects(), StoryBurstObjects(),  StoryOrbObjects()};
+    static const ActionTable table{
+        BulletObjects(),     RidingHitObjects(),   StateObjects(),       ShotSkillObjects(),
+        BeamSkillObjects(),  RingSkillObjects(),   SpellObjects(),       LauncherSpellObjects(),
+        CurseSpellObjects(), StoryDebrisObjects(), StoryKeeperObjects(), StoryRockObjects(),
+        StoryBurstObjects(), StoryOrbObjects()};
     return table;
 }

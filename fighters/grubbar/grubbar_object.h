@@ -23,7 +23,16 @@ std::span<const GrubbarObject::Entry> BulletObjects();
 std::span<const GrubbarObject::Entry> RidingHitObjects();
 // The dust 971 and the guard spark 998 (grubbar_state_objects.cpp).
 std::span<const GrubbarObject::Entry> StateObjects();
-// The orbs 850 of spell 600 (grubbar_spell_objects.cpp).
+// The skill objects: 810-812 (grubbar_skill_objects_shots.cpp), 815 and 816
+// (grubbar_skill_objects_beams.cpp), 820, 821, 825 and 826 (grubbar_skill_objects_ring.cpp).
+std::span<const GrubbarObject::Entry> ShotSkillObjects();
+std::span<const GrubbarObject::Entry> BeamSkillObjects();
+std::span<const GrubbarObject::Entry> RingSkillObjects();
+// The spell objects: the orbs 850, 853, 856 and 857 (grubbar_spell_objects.cpp), the
+// launchers 851 and 854 and the blades 858 (grubbar_spell_objects_launchers.cpp), the curses
+// 852 and 855 (grubbar_spell_objects_curses.cpp).
 std::span<const GrubbarObject::Entry> SpellObjects();
+std::span<const GrubbarObject::Entry> LauncherSpellObjects();
+std::span<const GrubbarObject::Entry> CurseSpellObjects();
 
 }  // namespace grubbar
