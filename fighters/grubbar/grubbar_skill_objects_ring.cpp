@@ -286,7 +286,7 @@ void EnterBurst(GrubbarObject& o) {
         for (int i = 0; i < 8; ++i) {
             const float heading = DrawF(360);
             const float speed = DrawF(50) * 0.1f + 5.0f;
-            object_kit::Spawn(o, kObjectBurst, o.x, o.y, o.facing, kLayerFront, heading, speed,
+            object_kit::Spawn(o, kObjectCardBurst, o.x, o.y, o.facing, kLayerFront, heading, speed,
                               1.0f);
         }
     } else {
@@ -320,7 +320,7 @@ constexpr GrubbarObject::Entry kGrubbarRingSkillObjects[] = {
     {kObjectRingPiece, kObjectRingPiece, EnterRingPiece, UpdateRingPiece},
     {kObjectStar, kObjectStar, EnterStar, UpdateStar},
     {kObjectRushDust, kObjectRushDust, EnterRushDust, UpdateRushDust},
-    {kObjectBurst, kObjectBurst, EnterBurst, UpdateBurst},
+    {kObjectCardBurst, kObjectCardBurst, EnterBurst, UpdateBurst},
 };
 
 }  // namespace grubbar_skill_objects_ring_local

@@ -152,7 +152,7 @@ constexpr BurstPoint kAirBursts[] = {
     {80.0f, 40.0f}, {95.0f, 230.0f}, {5.0f, 290.0f}, {-80.0f, 250.0f}, {-110.0f, 160.0f}};
 
 void BurstAt(Grubbar& t, const BurstPoint& at) {
-    Spawn(t, kObjectBurst, t.x + at.ahead * t.facing, t.y + at.up, kLayerFront,
+    Spawn(t, kObjectCardBurst, t.x + at.ahead * t.facing, t.y + at.up, kLayerFront,
           {Roll(360), 0.0f, 0.0f});
 }
 
