@@ -19,6 +19,15 @@ class CraddaSpellObjects : public CraddaFixture {
                                      static_cast<std::int32_t>(params.size()));
     }
     void Tick() { fighter->objects->UpdateAll(); }
+    // Whether o is still a live object of action id. A pointer to an object that has ended
+    // may by then hold another kind of object (the pool reuses its slot), so a test reads an
+    // object's fields only while this holds.
+    bool StillLive(const CharacterObject* o, std::int16_t id) {
+        for (CharacterObject* live : Objects(*fighter, id)) {
+            if (live == o) return true;
+        }
+        return false;
+    }
     std::size_t Live(std::int16_t id, std::int16_t part) {
         std::size_t n = 0;
         for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
@@ -72,12 +81,13 @@ TEST_F(CraddaSpellObjects, APillarLetGoBySpellsEndStopsHittingAndFades) {
     fighter->SetAction(0);
     Tick();  // the pillar finds its spell gone
     int lived = 1;
-    while (pillar->alive && lived < 60) {
+    while (StillLive(pillar, 852) && lived < 60) {
         Tick();
-        EXPECT_EQ(pillar->hitsLeft, 0);
         ++lived;
+        if (!StillLive(pillar, 852)) break;
+        EXPECT_EQ(pillar->hitsLeft, 0);
     }
-    EXPECT_EQ(pillar->alive, 0);
+    EXPECT_FALSE(StillLive(pillar, 852));
     EXPECT_LE(lived, 27);
 }
 
@@ -92,12 +102,13 @@ TEST_F(CraddaSpellObjects, ARunnerWithoutItsSourceFadesWithinFortyThreeFrames) {
     ASSERT_FALSE(runners.empty());
     source->alive = 0;
     int lived = 0;
-    while (runners[0]->alive && lived < 60) {
+    while (StillLive(runners[0], 855) && lived < 60) {
         Tick();
-        EXPECT_EQ(runners[0]->hitsLeft, 0);
         ++lived;
+        if (!StillLive(runners[0], 855)) break;
+        EXPECT_EQ(runners[0]->hitsLeft, 0);
     }
-    EXPECT_EQ(runners[0]->alive, 0);
+    EXPECT_FALSE(StillLive(runners[0], 855));
     EXPECT_LE(lived, 43);
 }
 
