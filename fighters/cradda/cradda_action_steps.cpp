@@ -34,6 +34,18 @@ bool StepEndsIn(Cradda& t, std::int16_t next) {
     return fighter_kit::StepEndsIn(t, next);
 }
 
+bool FloorOrFallInto(Cradda& t, std::int16_t rise, std::int16_t landing) {
+    if (t.part < rise || t.part >= landing) return t.FollowFloor();
+    return FallInto(t, landing);
+}
+
+bool StepStandsOrFalls(Cradda& t, std::int16_t landing) {
+    if (StepEndsIn(t, kStand)) return true;
+    if (!PartStarted(t, landing) || t.IsOnGround()) return false;
+    t.SetAction(kFall);
+    return true;
+}
+
 void LaunchDash(Cradda& t) {
     t.PlayCharacterSound(kSoundDash);
     t.SetWalkVelocity(fighter_kit::HoldingForward(t) ? kDashSpeedHeld : kDashSpeed);

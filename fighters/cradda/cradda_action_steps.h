@@ -19,6 +19,13 @@ void Slide(Cradda& t, float step);
 bool FallInto(Cradda& t, std::int16_t part);
 // The animation step; when the sequence ended the fighter goes on in `next` (true then).
 bool StepEndsIn(Cradda& t, std::int16_t next);
+// The floor step of a skill that lands in its last part `landing`: the parts before `rise` and
+// the landing part follow the floor, the parts between fall and land into `landing` (true when
+// the tick's program ends there).
+bool FloorOrFallInto(Cradda& t, std::int16_t rise, std::int16_t landing);
+// The animation step of a skill that lands in part `landing`: the sequence's end stands her up,
+// and the landing part begun off the floor (she left an edge) turns into the fall (true then).
+bool StepStandsOrFalls(Cradda& t, std::int16_t landing);
 // The dash 200 set at its run (part 1) with its launch: sound, speed, contact mark.
 void StartDashRun(Cradda& t);
 // The dash's launch: own sound 19, walking speed 9 (13 with forward held), contact mark.

@@ -76,11 +76,7 @@ void UpdateGroundColumn(Cradda& t) {
             }
         }
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 4) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 4)) return;
     if (PartStarted(t, 1)) {
         PaySkill(t);
         t.vy = 15.0f;
@@ -93,11 +89,7 @@ void UpdateGroundColumn(Cradda& t) {
 
 // Held in part 1 (at least 5 frames, at most 60), the column drops in part 3; lands in 5.
 void UpdateAirColumn(Cradda& t) {
-    if (t.part == 5) {
-        if (t.FollowFloor()) return;
-    } else if (FallInto(t, 5)) {
-        return;
-    }
+    if (FloorOrFallInto(t, 0, 5)) return;
     t.skillSlot = kSkillIndex;
     ReleaseClearsHold(t, t.action == kAirB ? kButtonB : kButtonC);
     if (t.part == 1) {
@@ -111,11 +103,7 @@ void UpdateAirColumn(Cradda& t) {
         t.NextPart();
         return;
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 5) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 5)) return;
     if (PartStarted(t, 3)) {
         PaySkill(t);
         t.hitResult = 1;

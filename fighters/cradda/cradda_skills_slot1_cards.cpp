@@ -67,11 +67,7 @@ std::int32_t SpinTicks(const Cradda& t) {
 }
 
 void UpdateWhirl(Cradda& t) {
-    if (t.part == 3) {
-        if (t.FollowFloor()) return;
-    } else if (FallInto(t, 3)) {
-        return;
-    }
+    if (FloorOrFallInto(t, 0, 3)) return;
     t.skillSlot = kWhirlIndex;
     const bool ground = OnTheGround(t);
     if (ground && t.part == 0 && Level(t, kWhirlIndex) >= kShieldedFromLevel) {
@@ -90,11 +86,7 @@ void UpdateWhirl(Cradda& t) {
             return;
         }
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 3) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 3)) return;
     if (FrameStarted(t, 0, 1)) {
         PaySkill(t);
         if (ground) {
@@ -150,11 +142,7 @@ void UpdateRing(Cradda& t) {
         return;
     }
     t.skillSlot = kRingIndex;
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 3) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 3)) return;
     if (PartStarted(t, 1)) Ring(t);
     if (FrameStarted(t, 2, 2)) t.gravity = 0.5f;
 }

@@ -75,11 +75,7 @@ void UpdateGroundStomp(Cradda& t) {
         return;
     }
     t.skillSlot = kSkillIndex;
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 3) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 3)) return;
     if (PartStarted(t, 1)) Leap(t, t.action == 540 ? 10.0f : 15.0f, 7.5f);
     if (PartStarted(t, 4)) t.vx = kSlide;
     if (PartStarted(t, 5)) t.StopMotion();

@@ -77,21 +77,13 @@ void EnterAirSplash(Cradda& t) {
 }
 
 void UpdateGroundSplash(Cradda& t) {
-    if (t.part == 0 || t.part == 4) {
-        if (t.FollowFloor()) return;
-    } else if (FallInto(t, 4)) {
-        return;
-    }
+    if (FloorOrFallInto(t, 1, 4)) return;
     t.skillSlot = kSplashIndex;
     if (t.part == 2 && t.vy < 0.0f) {
         t.NextPart();
         return;
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 4) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 4)) return;
     if (FrameStarted(t, 0, 3)) SplashRing(t, HandX(t), HandY(t), 0.0f, t.x, t.y);
     if (PartStarted(t, 1)) {
         t.PlayCharacterSound(kLeapSound);
@@ -104,11 +96,7 @@ void UpdateGroundSplash(Cradda& t) {
 
 // The ring's height (the work value) rises toward 100 above the fighter.
 void UpdateAirSplash(Cradda& t) {
-    if (t.part == 3) {
-        if (t.FollowFloor()) return;
-    } else if (FallInto(t, 3)) {
-        return;
-    }
+    if (FloorOrFallInto(t, 0, 3)) return;
     t.skillSlot = kSplashIndex;
     if (t.part == 1) {
         t.actionParam() += (t.y + 100.0f - t.actionParam()) * 0.15f;
@@ -118,11 +106,7 @@ void UpdateAirSplash(Cradda& t) {
             return;
         }
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 3) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 3)) return;
     if (PartStarted(t, 1)) {
         t.PlayCharacterSound(kLeapSound);
         const float floor = t.GetFloorHeight();
@@ -147,11 +131,7 @@ void EnterRush(Cradda& t) {
 }
 
 void UpdateRush(Cradda& t) {
-    if (t.part == 2 || t.part == 3) {
-        if (FallInto(t, 4)) return;
-    } else if (t.FollowFloor()) {
-        return;
-    }
+    if (FloorOrFallInto(t, 2, 4)) return;
     t.skillSlot = kRushIndex;
     if (t.part == 1) {
         if (t.partTicks == 0) t.PlayCharacterSound(kRushSound);
@@ -164,11 +144,7 @@ void UpdateRush(Cradda& t) {
             return;
         }
     }
-    if (StepEndsIn(t, kStand)) return;
-    if (PartStarted(t, 4) && !t.IsOnGround()) {
-        t.SetAction(kFall);
-        return;
-    }
+    if (StepStandsOrFalls(t, 4)) return;
     if (FrameStarted(t, 0, 3)) {
         PaySkill(t);
         t.vx = t.action == 550 ? 9.0f : 12.5f;
