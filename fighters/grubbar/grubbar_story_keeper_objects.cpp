@@ -6,8 +6,8 @@
 #include "battle/object/actions/object_program_kit.h"
 #include "battle/object/common_object_ids.h"
 #include "battle/object/frame_point_position.h"
-#include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/common/story_countdown.h"
 #include "fighters/grubbar/grubbar_object_steps.h"
 #include "fighters/grubbar/grubbar_story.h"
 
@@ -18,21 +18,10 @@ using namespace grubbar;
 using namespace object_kit;
 using Object = GrubbarObject;
 
-constexpr std::int16_t kFramesASecond = 60;
-constexpr std::int16_t kLastDigit = 9;
-constexpr int kSoundTick = 74;
-constexpr std::int8_t kDigitLayer = 3;
-constexpr float kLargeDigit = 6.0f;
-
 void UpdateCountdownKeeper(Object& o) {
     Grubbar& boss = o.Owner();
     if (boss.hp <= 0) return;
-    if (--boss.displayAux > 0) return;
-    --boss.displayNumber;
-    boss.displayAux = kFramesASecond;
-    if (boss.displayNumber < 0 || boss.displayNumber > kLastDigit) return;
-    PlayCommonSound(kSoundTick);
-    Spawn(o, kObjectCounter, 320.0f, 130.0f, 1, kDigitLayer, 0.0f, 0.0f, kLargeDigit);
+    story_countdown::CountFrame(o, boss);
 }
 
 // 970: the centre in `values`[1] and [2], the spin in `values`[0]; `counters`[0] its phase

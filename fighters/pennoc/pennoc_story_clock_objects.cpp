@@ -5,10 +5,9 @@
 // it shakes the stage and rains explosions until 8 seconds past, then ends.
 #include <algorithm>
 
-#include "battle/object/common_object_ids.h"
 #include "battle/stage_services.h"
-#include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/common/story_countdown.h"
 #include "fighters/pennoc/pennoc.h"
 #include "fighters/pennoc/pennoc_ids.h"
 #include "fighters/pennoc/pennoc_object.h"
@@ -37,7 +36,6 @@ constexpr std::uint32_t kAddedTintMode = 3;
 constexpr std::int16_t kFirstExplosionWait = 40;
 constexpr std::int16_t kShortestExplosionWait = 10;
 constexpr std::int16_t kLastSecond = -8;
-constexpr int kSoundLastSeconds = 74;
 constexpr int kOwnSoundEnd = 21;
 constexpr int kOwnSoundStrike = 38;
 
@@ -73,12 +71,7 @@ void RingOfSparks(Object& o, int n, int step, float speed) {
 void CountDown(Object& o) {
     Pennoc& owner = o.Owner();
     if (!OpponentStanding(o)) return;
-    if (--owner.displayAux > 0) return;
-    --owner.displayNumber;
-    owner.displayAux = 60;
-    if (owner.displayNumber < 0 || owner.displayNumber > 9) return;
-    PlayCommonSound(kSoundLastSeconds);
-    Spawn(o, kObjectCounter, 320.0f, 130.0f, 1, 3, 0.0f, 0.0f, 6.0f);
+    story_countdown::CountFrame(o, owner);
 }
 
 // Time up: the stage shakes and explosions fall faster and faster; true once the clock ended.
