@@ -2,6 +2,7 @@
 // give the action the step starts (or none); the commands by the skill cards held; the
 // spell cards on the ground and in the air.
 #include "fighters/vossel/vossel_fixture.h"
+#include "support/command_input_bench.h"
 
 namespace {
 namespace vossel_input_test_local {
@@ -10,7 +11,7 @@ constexpr int kNone = -1;
 constexpr std::int16_t kFall = 9;
 constexpr std::int16_t kDash = 200;
 
-class VosselInput : public VosselFixture {};
+class VosselInput : public CommandInputBench<VosselFixture> {};
 
 // The frames each case stands on are recovery frames of the attack named (cancel window).
 TEST_F(VosselInput, ButtonARowsStartTheirAttack) {
@@ -39,7 +40,7 @@ TEST_F(VosselInput, ButtonARowsStartTheirAttack) {
         {"no string after a clash", 300, 4, false, 0, 0, 100.0f, 3, kNone},
         {"no attack in the wind-up", 300, 1, false, 0, 0, 100.0f, 1, kNone},
     };
-    for (const ButtonInputCase& c : cases) CheckButtonInput(c, kButtonA);
+    CheckButtonInputs(cases, kButtonA);
 }
 
 // B and C shoot with 200 spirit (not spent by the press); out of the dash they strike with
@@ -68,37 +69,18 @@ TEST_F(VosselInput, ButtonsBAndCShootWithTwoHundredSpirit) {
         {"air down C", kButtonC, kFall, 0, true, 0, 1, 300.0f, 0, 200, 416},
         {"air C short of spirit", kButtonC, kFall, 0, true, 0, 0, 300.0f, 0, 199, kNone},
     };
-    for (const NormalInputCase& c : cases) CheckNormalInput(c);
+    CheckNormalInputs(cases);
 }
 
 // Spell cards start on the ground with the stick level sideways only; in the air only the
 // cards with an air form (204 has none: the A of the same press starts instead).
 TEST_F(VosselInput, SpellCardsNeedTheStickStillAndAnAirFormInTheAir) {
-    struct Case {
-        const char* name;
-        bool air;
-        int stickX;
-        std::int16_t want;
+    const SpellCardInputCase cases[] = {
+        {"204 on the ground", 204, false, 0, 0, 604},
+        {"204 held forward: the forward A", 204, false, 1, 0, 302},
+        {"204 in the air: the air A", 204, true, 0, 0, 306},
     };
-    const Case cases[] = {
-        {"204 on the ground", false, 0, 604},
-        {"204 held forward: the forward A", false, 1, 302},
-        {"204 in the air: the air A", true, 0, 306},
-    };
-    for (const Case& c : cases) {
-        Reset();
-        if (c.air) {
-            fighter->y = 200.0f;
-            fighter->SetAction(kFall);
-        }
-        fighter->hand.assign(3, {204, 1, {}});
-        fighter->handCount = 3;
-        fighter->stickX = c.stickX;
-        fighter->heldCounts[kButtonCard] = 1;
-        fighter->heldCounts[kButtonA] = 2;
-        fighter->HandleInput();
-        EXPECT_EQ(fighter->action, c.want) << c.name;
-    }
+    CheckSpellCardInputs(cases);
 }
 
 }  // namespace vossel_input_test_local
