@@ -6,6 +6,10 @@
 # script (exit 1, one line on standard error) unless MODE is "full".
 require_full_data() {
     local build=$1 name=$2 mode script
+    if [[ ! -x $build/velmora-play ]]; then
+        echo "$name: no velmora-play in $build (build the game there first)" >&2
+        exit 1
+    fi
     script=$(mktemp)
     echo "# one frame, to learn the data mode" >"$script"
     mode=$(cd "$build" && VELMORA_PLAY_MEASURE=1 ./velmora-play "$script" --frames 1 2>/dev/null |
