@@ -33,6 +33,7 @@ set(VELMORA_UNITY_WHOLE_FOLDERS
   fighters/jaspet fighters/kestal fighters/morvath fighters/nebbit fighters/orvane
   fighters/ostlin fighters/pennoc fighters/pirrel fighters/qolbey fighters/tavren
   fighters/vindra fighters/zandow
+  fighters/luddra tests/fighters/luddra
   tests/fighters/common tests/fighters/conformance tests/fighters/dovrak tests/fighters/gorra
   tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
   tests/fighters/morvath tests/fighters/nebbit tests/fighters/orvane tests/fighters/ostlin

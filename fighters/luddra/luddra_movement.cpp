@@ -9,7 +9,7 @@ namespace {
 using namespace fighter_kit;
 
 // The rolls slide on the floor from part 1 and stop as part 2 starts.
-constexpr RollNumbers Roll() {
+constexpr RollNumbers FloorRolls() {
     return {.launch = {1, 0},
             .landingPart = 0,
             .speed = 15.0f,
@@ -52,8 +52,8 @@ constexpr MovementNumbers kLuddraMovement = {
     .jump =
         {.speedUp = 0.0f, .speedForward = 8.0f, .speedBack = -8.0f, .vy = 16.0f, .gravity = 0.75f},
     .fallGravity = 0.6f,
-    .rollForward = Roll(),
-    .rollBack = Roll(),
+    .rollForward = FloorRolls(),
+    .rollBack = FloorRolls(),
     .getUpFace = {0, 11},
     .getUpEndsIn = 0,
     .dash = Run(10.0f, 0),

@@ -54,7 +54,7 @@ void EnterAirToss(Luddra& t) {
     ClearTossWords(t);
 }
 
-void Throw(Luddra& t) {
+void TossPebbles(Luddra& t) {
     GainSkillCardGauge(t);
     SpendSkillSpirit(t);
     t.hitResult = 1;
@@ -87,7 +87,7 @@ void UpdateToss(Luddra& t) {
         t.SetAction(air ? kFall : kStand);
         return;
     }
-    if (FrameStarted(t, 0, 6)) Throw(t);
+    if (FrameStarted(t, 0, 6)) TossPebbles(t);
     if (air && FrameStarted(t, 0, 9)) t.gravity = 0.5f;
 }
 
