@@ -28,13 +28,6 @@ constexpr std::int16_t kMultiHit = 4;
 constexpr std::int16_t kSmallMultiHit = 5;
 constexpr std::int16_t kHeavy = 6;
 
-void FlashPair(Object& o) {
-    wirrac::FlashPair(o, kObjectBullet);
-}
-void DebrisBurst(Object& o, int count) {
-    wirrac::DebrisBurst(o, kObjectBullet, count, 7);
-}
-
 void EnterBullet(Object& o) {
     o.rotationZ = o.Param(0);
     GotoStartPart(o);
@@ -42,14 +35,14 @@ void EnterBullet(Object& o) {
         case 0:
         case kHeavy:
             o.hitsLeft = 1;
-            FlashPair(o);
+            FlashPair(o, kObjectBullet);
             break;
         case kRingFlash:
             o.rotationY = 60.0f;
             break;
         case kMultiHit:
             o.hitsLeft = o.Param(3) != 0.0f ? 8 : 6;
-            FlashPair(o);
+            FlashPair(o, kObjectBullet);
             break;
         case 7:
         case 8:
@@ -90,7 +83,7 @@ bool RunMultiHit(Object& o) {
         if (o.hitResult == kLostClash) o.hitsLeft = 0;
         o.CheckGrazed(15);
         if (o.hitsLeft < 1) {
-            DebrisBurst(o, 6);
+            DebrisBurst(o, kObjectBullet, 6, 7);
             Die(o);
             return false;
         }
@@ -117,7 +110,7 @@ bool RunHeavy(Object& o) {
     PolarVelocity(o);
     if (o.hitResult != 0) {
         o.NextPart();
-        DebrisBurst(o, 4);
+        DebrisBurst(o, kObjectBullet, 4, 7);
         Die(o);
         return false;
     }

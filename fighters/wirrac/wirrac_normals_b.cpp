@@ -5,6 +5,7 @@
 
 #include "effects/common_sound.h"
 #include "engine/core/cos_table.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
 #include "fighters/wirrac/wirrac_ids.h"
 
@@ -13,8 +14,8 @@ namespace wirrac_normals_b_local {
 
 using namespace wirrac;
 using fighter_kit::BrakeForward;
+using normal_input::kShotSpirit;
 
-constexpr std::int32_t kShotSpirit = 200;
 constexpr std::int16_t kShotDelay = 45;
 constexpr std::int32_t kShotGauge = 30;
 

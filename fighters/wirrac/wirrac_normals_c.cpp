@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "effects/common_sound.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/wirrac/wirrac_attack_steps.h"
 #include "fighters/wirrac/wirrac_ids.h"
 
@@ -12,8 +13,8 @@ namespace wirrac_normals_c_local {
 
 using namespace wirrac;
 using fighter_kit::PutOnFloor;
+using normal_input::kShotSpirit;
 
-constexpr std::int32_t kShotSpirit = 200;
 constexpr std::int16_t kShotDelay = 60;
 constexpr std::int32_t kShotGauge = 50;
 

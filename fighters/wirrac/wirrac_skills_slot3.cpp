@@ -203,7 +203,7 @@ void FallOfTheBurst(Wirrac& t) {
     }
 }
 
-void UpdateBurst(Wirrac& t) {
+void UpdateGroundBurst(Wirrac& t) {
     const bool grounded = (t.part == 0 && t.frame < 7) || t.part == 4;
     if (grounded && t.FollowFloor()) return;
     t.skillSlot = kBurstSkillIndex;
@@ -241,7 +241,7 @@ void UpdateAirBurst(Wirrac& t) {
 constexpr Wirrac::Entry kWirracSkillsSlot3[] = {
     {560, 561, EnterDash, UpdateDash},
     {565, 566, EnterStrike, UpdateStrike},
-    {570, 571, EnterBurst, UpdateBurst},
+    {570, 571, EnterBurst, UpdateGroundBurst},
     {572, 573, EnterBurst, UpdateAirBurst},
 };
 

@@ -59,7 +59,7 @@ void MaskAtFloor(Object& o) {
 }
 
 // Lands: stands (crumbles at once at level 0) with a ring of eight dust puffs.
-void Land(Object& o) {
+void LandStone(Object& o) {
     o.y = FloorUnder(o);
     o.vx = o.vy = 0.0f;
     const bool light = o.part == kLightFalling;
@@ -106,7 +106,7 @@ bool RunStonePart(Object& o) {
             MaskAtFloor(o);
             o.vy -= 0.5f;
             if (o.y + o.vy <= FloorUnder(o)) {
-                Land(o);
+                LandStone(o);
                 return true;
             }
             break;
