@@ -117,4 +117,69 @@ void SpawnHere(WirracObject& o, std::int16_t id, float p0, float p1, float p2) {
     object_kit::Spawn(o, id, o.x, o.y, o.facing, kLayerFront, p0, p1, p2);
 }
 
+void HoldBeam(WirracObject& o, std::int16_t id, std::int16_t spark, std::uint32_t spread) {
+    using object_kit::DrawF;
+    if (o.partTicks % 2 == 0) {
+        const float heading = o.Param(0) + static_cast<float>(spread / 2) - DrawF(spread);
+        const float speed = DrawF(40) + 30.0f;
+        SpawnHere(o, id, heading, speed, static_cast<float>(spark));
+    }
+    o.CheckGrazed(0);
+    o.CheckBulletClash(0);
+}
+
+bool BeamFades(WirracObject& o) {
+    o.hitsLeft = 0;
+    o.scaleY *= 0.97f;
+    return !Fades(o, 10, 10, kGreenAndBlue);
+}
+
+void EnterBeamSpark(WirracObject& o) {
+    object_kit::SetScale(o, object_kit::DrawF(10) * 0.1f + 0.5f);
+    o.rotationZ = object_kit::DrawF(360);
+    o.values[1] = RandomSign();
+}
+
+bool RunBeamSpark(WirracObject& o) {
+    o.rotationZ += o.values[1];
+    o.values[1] *= 0.99f;
+    PolarVelocity(o);
+    o.params[1] *= 0.98f;
+    if (o.partTicks >= 15 && Fades(o, 10, 10)) return false;
+    return !LeavesStage(o, -100.0f, 1380.0f, 1080.0f, -280.0f);
+}
+
+bool RunMuzzleFlash(WirracObject& o) {
+    object_kit::ScaleUp(o, 0.4f);
+    return !Fades(o, 10, 10, kGreenAndBlue);
+}
+
+void BurstIntoSparks(WirracObject& o, std::int16_t id, BurstParts parts, int sparks) {
+    using object_kit::DrawF;
+    SpawnHere(o, id, 0.0f, 0.0f, parts.flash);
+    SpawnHere(o, id, 0.0f, 0.0f, parts.ringFlash);
+    for (int i = 0; i < sparks; ++i) {
+        const float heading = DrawF(360);
+        const float speed = DrawF(10) + 5.0f;
+        SpawnHere(o, id, heading, speed, parts.spark);
+    }
+    object_kit::Die(o);
+}
+
+bool RunBurstFlash(WirracObject& o) {
+    object_kit::ScaleUp(o, 0.05f);
+    return !Fades(o, 5, 5, kGreenAndBlue);
+}
+
+bool RunBurstRingFlash(WirracObject& o) {
+    object_kit::ScaleBy(o, 0.9f);
+    return !Fades(o, 15, 15, kGreenAndBlue);
+}
+
+bool RunBurstSpark(WirracObject& o) {
+    o.params[1] *= 0.95f;
+    PolarVelocity(o);
+    return o.partTicks < 20 || !Fades(o, 10, 10, kGreenAndBlue);
+}
+
 }  // namespace wirrac

@@ -48,4 +48,32 @@ void PutFloorMask(WirracObject& o, float scale = 10.0f);
 // An object of the owner's at this object's place and facing on the front layer.
 void SpawnHere(WirracObject& o, std::int16_t id, float p0, float p1, float p2);
 
+// The beams held on a turret (the spell's turret 857 and the boss core's turret). A held
+// beam's tick: every second tick a spark, part `spark` of `id`, along the heading p0 within
+// `spread` degrees at 30 + up to 39; the beam may be grazed and clashes with bullets.
+void HoldBeam(WirracObject& o, std::int16_t id, std::int16_t spark, std::uint32_t spread);
+// A beam let go hits no more, thins by 0.97 and fades. False when it faded away.
+bool BeamFades(WirracObject& o);
+// The beam's spark: a size of its own, a turn, and a spin of one degree either way.
+void EnterBeamSpark(WirracObject& o);
+// The spark spins ever slower along its heading, its speed braking by 0.98, and fades from
+// its 15th tick. False when it faded away or left the stage.
+bool RunBeamSpark(WirracObject& o);
+// The muzzle's flash swells by 0.4 and fades. False when it faded away.
+bool RunMuzzleFlash(WirracObject& o);
+
+// A shot that bursts (the lobbed shots 930 and the boss core's ring bullets): its flash and
+// ring flash and `sparks` sparks, the parts of its own object `id`, then it ends.
+struct BurstParts {
+    std::int16_t flash;
+    std::int16_t ringFlash;
+    std::int16_t spark;
+};
+void BurstIntoSparks(WirracObject& o, std::int16_t id, BurstParts parts, int sparks);
+// The burst's flash swells by 0.05, its ring flash shrinks by 0.9, and both fade; its sparks
+// brake by 0.95 and fade after 20 ticks. False when they faded away.
+bool RunBurstFlash(WirracObject& o);
+bool RunBurstRingFlash(WirracObject& o);
+bool RunBurstSpark(WirracObject& o);
+
 }  // namespace wirrac

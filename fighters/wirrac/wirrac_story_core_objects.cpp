@@ -100,9 +100,7 @@ void EnterCore(Object& o) {
             Child(o, o.x, o.y, {o.Param(0), 0.0f, kBeamGlow});
             break;
         case kSpark:
-            SetScale(o, DrawF(10) * 0.1f + 0.5f);
-            o.rotationZ = DrawF(360);
-            o.values[1] = RandomSign();
+            EnterBeamSpark(o);
             break;
         case kTurret:
             o.rotationZ = o.Param(0);
@@ -226,21 +224,10 @@ bool RunMote(Object& o) {
     return !Fades(o, 15, 15, kGreenAndBlue);
 }
 
-void BurstBullet(Object& o) {
-    SpawnHere(o, kObjectBossCore, 0.0f, 0.0f, kBulletFlash);
-    SpawnHere(o, kObjectBossCore, 0.0f, 0.0f, kRingFlash);
-    for (int i = 0; i < 2; ++i) {
-        const float heading = DrawF(360);
-        const float speed = DrawF(10) + 5.0f;
-        SpawnHere(o, kObjectBossCore, heading, speed, kBulletSpark);
-    }
-    Die(o);
-}
-
 bool RunRingBullet(Object& o) {
     o.CheckGrazed(2);
     if (o.hitResult != 0 || o.y <= FloorUnder(o) || Boss(o).hp < 1 || PhaseBegins(o)) {
-        BurstBullet(o);
+        BurstIntoSparks(o, kObjectBossCore, {kBulletFlash, kRingFlash, kBulletSpark}, 2);
         return false;
     }
     if (o.x < -100.0f || o.x > 1380.0f || o.y > 960.0f) {
@@ -277,15 +264,6 @@ bool RunBeam(Object& o) {
     return true;
 }
 
-bool RunSpark(Object& o) {
-    o.rotationZ += o.values[1];
-    o.values[1] *= 0.99f;
-    PolarVelocity(o);
-    o.params[1] *= 0.98f;
-    if (o.partTicks >= 15 && Fades(o, 10, 10)) return false;
-    return !LeavesStage(o, -100.0f, 1380.0f, 1080.0f, -280.0f);
-}
-
 bool TurretEnds(const Object& o) {
     return Boss(o).hp < 1 || PhaseBegins(o) || o.partTicks > o.Param(1);
 }
@@ -302,20 +280,12 @@ bool RunTurret(Object& o) {
         if (TurretEnds(o)) {
             o.counters[0] = kEnded;
         } else {
-            if (o.partTicks % 2 == 0) {
-                const float heading = o.Param(0) + 20.0f - DrawF(40);
-                const float speed = DrawF(40) + 30.0f;
-                SpawnHere(o, kObjectBossCore, heading, speed, kSpark);
-            }
-            o.CheckGrazed(0);
-            o.CheckBulletClash(0);
+            HoldBeam(o, kObjectBossCore, kSpark, 40);
             ReArm(o, 3, o.counters[1]);
             return true;
         }
     }
-    o.hitsLeft = 0;
-    o.scaleY *= 0.97f;
-    return !Fades(o, 10, 10, kGreenAndBlue);
+    return BeamFades(o);
 }
 
 bool RunMuzzle(Object& o) {
@@ -391,15 +361,11 @@ bool RunPart(Object& o) {
         case kRingBullet:
             return RunRingBullet(o);
         case kBulletFlash:
-            ScaleUp(o, 0.05f);
-            return !Fades(o, 5, 5, kGreenAndBlue);
+            return RunBurstFlash(o);
         case kBulletSpark:
-            o.params[1] *= 0.95f;
-            PolarVelocity(o);
-            return o.partTicks < 20 || !Fades(o, 10, 10, kGreenAndBlue);
+            return RunBurstSpark(o);
         case kRingFlash:
-            ScaleBy(o, 0.9f);
-            return !Fades(o, 15, 15, kGreenAndBlue);
+            return RunBurstRingFlash(o);
         case kBeamGlow:
             if (!o.parentObject) {
                 Die(o);
@@ -412,15 +378,14 @@ bool RunPart(Object& o) {
         case kBeam:
             return RunBeam(o);
         case kSpark:
-            return RunSpark(o);
+            return RunBeamSpark(o);
         case kTurret:
         case kSpareTurret:
             return RunTurret(o);
         case kMuzzle:
             return RunMuzzle(o);
         case kMuzzleFlash:
-            ScaleUp(o, 0.4f);
-            return !Fades(o, 10, 10, kGreenAndBlue);
+            return RunMuzzleFlash(o);
         case kTurretBase:
             o.TurnTowardTarget(0.0f, 0.2f, kTargetHeight);
             if (o.partTicks > 239) {

@@ -30,17 +30,6 @@ void EnterLobbedShot(Object& o) {
     }
 }
 
-void Burst(Object& o) {
-    SpawnHere(o, kObjectLobbedShot, 0.0f, 0.0f, kFlash);
-    SpawnHere(o, kObjectLobbedShot, 0.0f, 0.0f, kRingFlash);
-    for (int i = 0; i < kSparks; ++i) {
-        const float heading = DrawF(360);
-        const float speed = DrawF(10) + 5.0f;
-        SpawnHere(o, kObjectLobbedShot, heading, speed, kSpark);
-    }
-    Die(o);
-}
-
 // False when the object ended.
 bool RunLobbedShot(Object& o) {
     switch (o.part) {
@@ -52,20 +41,16 @@ bool RunLobbedShot(Object& o) {
             o.CheckGrazed(5);
             o.vy -= 0.075f;
             if (o.hitsLeft < 1 || o.y <= FloorUnder(o)) {
-                Burst(o);
+                BurstIntoSparks(o, kObjectLobbedShot, {kFlash, kRingFlash, kSpark}, kSparks);
                 return false;
             }
             return true;
         case kFlash:
-            ScaleUp(o, 0.05f);
-            return !Fades(o, 5, 5, kGreenAndBlue);
+            return RunBurstFlash(o);
         case kSpark:
-            o.params[1] *= 0.95f;
-            PolarVelocity(o);
-            return o.partTicks < 20 || !Fades(o, 10, 10, kGreenAndBlue);
+            return RunBurstSpark(o);
         case kRingFlash:
-            ScaleBy(o, 0.9f);
-            return !Fades(o, 15, 15, kGreenAndBlue);
+            return RunBurstRingFlash(o);
         default:
             return true;
     }

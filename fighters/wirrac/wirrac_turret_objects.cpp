@@ -38,9 +38,7 @@ void EnterTurret(Object& o) {
     GotoStartPart(o);
     switch (o.part) {
         case kSpark:
-            SetScale(o, DrawF(10) * 0.1f + 0.5f);
-            o.rotationZ = DrawF(360);
-            o.values[1] = RandomSign();
+            EnterBeamSpark(o);
             break;
         case kBeam:
             o.rotationZ = o.Param(0);
@@ -63,22 +61,11 @@ bool RunBeam(Object& o) {
     const Wirrac& owner = o.Owner();
     const bool inSpell = owner.action == kTurretSpell || owner.action == kAirTurretSpell;
     if (!inSpell || owner.part > 1) o.counters[0] = 1;
-    if (!Held(o)) {
-        o.hitsLeft = 0;
-        o.scaleY *= 0.97f;
-        return !Fades(o, 10, 10, kGreenAndBlue);
-    }
+    if (!Held(o)) return BeamFades(o);
     o.rotationZ = o.Param(0);
     o.x = owner.x + 90.0f * o.facing;
     o.y = owner.y + 130.0f;
-    if (o.partTicks % 2 == 0) {
-        const float heading = o.Param(0) + 30.0f - DrawF(60);
-        const float speed = DrawF(40) + 30.0f;
-        Spawn(o, kObjectTurret, o.x, o.y, o.facing, kLayerFront, heading, speed,
-              static_cast<float>(kSpark));
-    }
-    o.CheckGrazed(0);
-    o.CheckBulletClash(0);
+    HoldBeam(o, kObjectTurret, kSpark, 60);
     if (o.hitResult != 0 && ++o.counters[1] > 3) {
         o.counters[1] = 0;
         o.hitResult = 0;
@@ -111,20 +98,14 @@ bool RunMuzzle(Object& o) {
 bool RunTurretPart(Object& o) {
     switch (o.part) {
         case kSpark:
-            o.rotationZ += o.values[1];
-            o.values[1] *= 0.99f;
-            PolarVelocity(o);
-            o.params[1] *= 0.98f;
-            if (o.partTicks >= 15 && Fades(o, 10, 10)) return false;
-            return !LeavesStage(o, -100.0f, 1380.0f, 1080.0f, -280.0f);
+            return RunBeamSpark(o);
         case kBeam:
         case kBeamHeld:
             return RunBeam(o);
         case kMuzzle:
             return RunMuzzle(o);
         case kFlash:
-            ScaleUp(o, 0.4f);
-            return !Fades(o, 10, 10, kGreenAndBlue);
+            return RunMuzzleFlash(o);
         default:
             return true;
     }
