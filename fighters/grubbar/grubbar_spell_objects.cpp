@@ -34,20 +34,28 @@ constexpr int kAura = 14;
 constexpr int kShockRing = 15;
 constexpr int kSoundSplit = 11;
 
-void EnterRingOrb(GrubbarObject& o) {
+// The set-up every orb family shares: an orb brings its glow on the given layer, a fragment
+// flies as debris. Returns the kind.
+int EnterOrbOrFragment(GrubbarObject& o, std::int8_t glowLayer) {
     object_kit::EnsureParams(o, 3);
     o.hitsLeft = 1;
     o.rotationZ = o.Param(0);
     object_kit::GotoStartPart(o);
     const int kind = Kind(o);
     if (kind <= kOrbLast) {
-        object_kit::SpawnChild(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f,
+        object_kit::SpawnChild(o, o.action, o.x, o.y, o.facing, glowLayer, 0.0f, 0.0f,
                                static_cast<float>(kind + kGlowOffset));
-        o.params[0] += 30.0f;
-        o.values[0] = 2.0f;
     } else if (kind <= kFragmentLast) {
         EnterDebris(o);
     }
+    return kind;
+}
+
+// 850 and 853: the orb starts its curve 30 degrees on, turning 2 a frame.
+void EnterRingOrb(GrubbarObject& o) {
+    if (EnterOrbOrFragment(o, kLayerFront) > kOrbLast) return;
+    o.params[0] += 30.0f;
+    o.values[0] = 2.0f;
 }
 
 void BurstIntoFragments(GrubbarObject& o, int kind) {
@@ -125,19 +133,9 @@ bool OwnerDown(const GrubbarObject& o) {
     return o.Owner().hp <= 0;
 }
 
-// 856.
+// 856: the glow behind the orb.
 void EnterWheelOrb(GrubbarObject& o) {
-    object_kit::EnsureParams(o, 3);
-    o.hitsLeft = 1;
-    o.rotationZ = o.Param(0);
-    object_kit::GotoStartPart(o);
-    const int kind = Kind(o);
-    if (kind <= kOrbLast) {
-        object_kit::SpawnChild(o, o.action, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f,
-                               static_cast<float>(kind + kGlowOffset));
-    } else if (kind <= kFragmentLast) {
-        EnterDebris(o);
-    }
+    EnterOrbOrFragment(o, kLayerBack);
 }
 
 // Where it leaves the view the wheel's orb splits into three orbs aimed at the opponent.
