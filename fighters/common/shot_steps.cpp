@@ -244,4 +244,37 @@ bool SlowingSpark(CharacterObjectExBase& o) {
     return o.partTicks < 15 || !FadeOut(o, 10);
 }
 
+void EnterSlowingOrbPart(CharacterObjectExBase& o, int cardIndex) {
+    EnsureParams(o, 3);
+    o.skillSlot = static_cast<std::int8_t>(cardIndex);
+    o.rotationZ = o.Param(0);
+    StartInPart(o);
+    if (o.part == 1 || o.part == 4 || o.part == 5) o.hitsLeft = 1;
+    if (o.part == 2) EnterScatter(o);
+    if (o.part == 3) SetScale(o, DrawF(10) * 0.1f + 0.5f);
+}
+
+void BurstSlowingOrb(CharacterObjectExBase& o, float explosionPart) {
+    Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, explosionPart);
+    BurstShards(o, 2, 2);
+    BurstShards(o, 2, 3, 150.0f);
+    Die(o);
+}
+
+bool StepSlowingOrbDebris(CharacterObjectExBase& o, int part, std::int32_t strikeUntil4,
+                          std::int32_t strikeUntil5) {
+    constexpr std::int32_t kExplosionFadeFrom = 30;
+    switch (part) {
+        case 2:
+            StepScatter(o);
+            return o.alive > 0;
+        case 4:
+            return Explosion(o, strikeUntil4, kExplosionFadeFrom);
+        case 5:
+            return Explosion(o, strikeUntil5, kExplosionFadeFrom);
+        default:
+            return SlowingSpark(o);
+    }
+}
+
 }  // namespace shot_steps

@@ -84,4 +84,18 @@ bool Explosion(CharacterObjectExBase& o, std::int32_t strikeUntil, std::int32_t 
 // faded out.
 bool SlowingSpark(CharacterObjectExBase& o);
 
+// The slowing orb and what it bursts into, by part: 0 the orb, 1 a small burst, 2 scatter
+// particles, 3 sparks, 4 and 5 the larger explosions. Its entry: skill card `cardIndex`
+// raises its damage, the bursts (1, 4, 5) strike once, a particle or spark gets its spin and
+// scale.
+void EnterSlowingOrbPart(CharacterObjectExBase& o, int cardIndex);
+// The orb bursts: an explosion of its own action in part `explosionPart`, two scatter
+// particles and two sparks; the orb is removed.
+void BurstSlowingOrb(CharacterObjectExBase& o, float explosionPart);
+// What the burst left, by `part`: 2 a scatter particle, 4 and 5 explosions striking until
+// part time `strikeUntil4` and `strikeUntil5` (fading from 30), anything else a slowing
+// spark. False when it ended.
+bool StepSlowingOrbDebris(CharacterObjectExBase& o, int part, std::int32_t strikeUntil4,
+                          std::int32_t strikeUntil5);
+
 }  // namespace shot_steps

@@ -140,14 +140,7 @@ void UpdateSplitter(GrubbarObject& o) {
 
 // 812.
 void EnterPod(GrubbarObject& o) {
-    object_kit::EnsureParams(o, 3);
-    o.skillSlot = kPodCard;
-    o.rotationZ = o.Param(0);
-    StartInPart(o);
-    const int kind = Kind(o);
-    if (kind == 1 || kind == 4 || kind == 5) o.hitsLeft = 1;
-    if (kind == 2) EnterScatter(o);
-    if (kind == 3) object_kit::SetScale(o, DrawF(10) * 0.1f + 0.5f);
+    EnterSlowingOrbPart(o, kPodCard);
 }
 
 // The burst of a pod: small below level 3, larger at 3, largest from 4.
@@ -162,10 +155,7 @@ bool StepPod(GrubbarObject& o) {
     HeadingMotion(o);
     o.vy *= 0.25f;
     if (o.partTicks < kPodLife) return true;
-    object_kit::Spawn(o, kObjectPod, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, PodBurstKind(o));
-    BurstShards(o, 2, 2);
-    BurstShards(o, 2, 3, 150.0f);
-    object_kit::Die(o);
+    BurstSlowingOrb(o, PodBurstKind(o));
     return false;
 }
 
@@ -179,27 +169,14 @@ bool SmallBurst(GrubbarObject& o) {
 
 void UpdatePod(GrubbarObject& o) {
     if (EndedByClash(o)) return;
-    bool goesOn = true;
-    switch (Kind(o)) {
-        case 0:
-            goesOn = StepPod(o);
-            break;
-        case 1:
-            goesOn = SmallBurst(o);
-            break;
-        case 4:
-            goesOn = Explosion(o, 4, 30);
-            break;
-        case 5:
-            goesOn = Explosion(o, 10, 30);
-            break;
-        case 2:
-            StepScatter(o);
-            goesOn = o.alive > 0;
-            break;
-        default:
-            goesOn = SlowingSpark(o);
-            break;
+    const int kind = Kind(o);
+    bool goesOn = false;
+    if (kind == 0) {
+        goesOn = StepPod(o);
+    } else if (kind == 1) {
+        goesOn = SmallBurst(o);
+    } else {
+        goesOn = StepSlowingOrbDebris(o, kind, 4, 10);
     }
     if (goesOn) StandardTail(o);
 }

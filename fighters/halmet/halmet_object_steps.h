@@ -16,10 +16,12 @@ inline constexpr std::int32_t kResultVanish = 5;
 // The shot idioms Halmet shares with other fighters (fighters/common/shot_steps.h).
 using shot_steps::AimFromObject;
 using shot_steps::BurstShards;
+using shot_steps::BurstSlowingOrb;
 using shot_steps::ChainAnchor;
 using shot_steps::ChainBullet;
 using shot_steps::ChainLink;
 using shot_steps::EnterScatter;
+using shot_steps::EnterSlowingOrbPart;
 using shot_steps::Explosion;
 using shot_steps::FallingSpark;
 using shot_steps::FlyOrBurst;
@@ -39,6 +41,7 @@ using shot_steps::SplitIntoAimedTrio;
 using shot_steps::StandardTail;
 using shot_steps::StartInPart;
 using shot_steps::StepScatter;
+using shot_steps::StepSlowingOrbDebris;
 using shot_steps::SwellBullet;
 using shot_steps::WideTail;
 

@@ -145,13 +145,7 @@ void UpdateAnchor(Object& o) {
 
 // 812.
 void EnterSlowingOrb(Object& o) {
-    EnsureParams(o, 3);
-    o.skillSlot = kStreamCardIndex;
-    o.rotationZ = o.Param(0);
-    StartInPart(o);
-    if (o.part == 1 || o.part == 4 || o.part == 5) o.hitsLeft = 1;
-    if (o.part == 2) EnterScatter(o);
-    if (o.part == 3) SetScale(o, DrawF(10) * 0.1f + 0.5f);
+    EnterSlowingOrbPart(o, kStreamCardIndex);
 }
 
 // The orb slows and at part time 90 bursts into the explosion its level gives.
@@ -172,10 +166,7 @@ bool SlowingOrb(Object& o, bool rising) {
     if (o.partTicks < 90) return true;
     const int level = OwnerCardLevel(o, kStreamCardIndex);
     const float explosion = level >= 3 ? 5.0f : (level == 2 ? 4.0f : 1.0f);
-    Spawn(o, o.action, o.x, o.y, o.facing, kLayerFront, 0.0f, 0.0f, explosion);
-    BurstShards(o, 2, 2);
-    BurstShards(o, 2, 3, 150.0f);
-    Die(o);
+    BurstSlowingOrb(o, explosion);
     return false;
 }
 
@@ -184,30 +175,13 @@ void UpdateSlowingOrb(Object& o) {
         Die(o);
         return;
     }
-    bool goesOn = true;
-    switch (o.part) {
-        case 0:
-            goesOn = SlowingOrb(o, false);
-            break;
-        case 6:
-            goesOn = SlowingOrb(o, true);
-            break;
-        case 1:
-            goesOn = Explosion(o, 2, 10);
-            break;
-        case 4:
-            goesOn = Explosion(o, 3, 30);
-            break;
-        case 5:
-            goesOn = Explosion(o, 5, 30);
-            break;
-        case 2:
-            StepScatter(o);
-            goesOn = o.alive > 0;
-            break;
-        default:
-            goesOn = SlowingSpark(o);
-            break;
+    bool goesOn = false;
+    if (o.part == 0 || o.part == 6) {
+        goesOn = SlowingOrb(o, o.part == 6);
+    } else if (o.part == 1) {
+        goesOn = Explosion(o, 2, 10);
+    } else {
+        goesOn = StepSlowingOrbDebris(o, o.part, 3, 5);
     }
     if (goesOn) StandardTail(o);
 }

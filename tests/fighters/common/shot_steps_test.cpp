@@ -13,17 +13,19 @@ namespace {
 namespace shot_steps_test_local {
 
 constexpr std::int16_t kShotObject = 810;
+constexpr std::int16_t kSlowingOrbObject = 812;
 
 class ShotSteps : public HalmetFixture {
   protected:
-    CharacterObjectExBase& Make(float x, float y, float heading, float speed, float part) {
+    CharacterObjectExBase& Make(float x, float y, float heading, float speed, float part,
+                                std::int16_t id = kShotObject) {
         const float params[] = {heading, speed, part};
-        auto* made = fighter->CreateObject(kShotObject, x, y, 1, 1, params, 3);
+        auto* made = fighter->CreateObject(id, x, y, 1, 1, params, 3);
         return *static_cast<CharacterObjectExBase*>(made);
     }
-    int Live(float part) {
+    int Live(float part, std::int16_t id = kShotObject) {
         int n = 0;
-        for (CharacterObject* o : Objects(*fighter, kShotObject)) n += o->Param(2) == part;
+        for (CharacterObject* o : Objects(*fighter, id)) n += o->Param(2) == part;
         return n;
     }
 };
@@ -70,6 +72,36 @@ TEST_F(ShotSteps, AGlowRidesOnItsParentAndDiesWithoutOne) {
     CharacterObjectExBase& glow = Make(0.0f, 0.0f, 0.0f, 0.0f, 9.0f);
     EXPECT_FALSE(shot_steps::ParentGlow(glow));
     EXPECT_EQ(glow.alive, 0);
+}
+
+// The slowing orb (Halmet's 812) bursts into the explosion it is given, two scatter particles
+// and two sparks, and is gone.
+TEST_F(ShotSteps, ASlowingOrbBurstsIntoItsExplosionWithParticlesAndSparks) {
+    CharacterObjectExBase& orb = Make(500.0f, 300.0f, 0.0f, 2.0f, 0.0f, kSlowingOrbObject);
+    shot_steps::BurstSlowingOrb(orb, 4.0f);
+    EXPECT_EQ(orb.alive, 0);
+    EXPECT_EQ(Live(4.0f, kSlowingOrbObject), 1);
+    EXPECT_EQ(Live(5.0f, kSlowingOrbObject), 0);
+    EXPECT_EQ(Live(2.0f, kSlowingOrbObject), 2);
+    EXPECT_EQ(Live(3.0f, kSlowingOrbObject), 2);
+}
+
+// The bursts enter striking once; each larger explosion stops striking at its own part time.
+TEST_F(ShotSteps, ASlowingOrbsExplosionsStrikeUntilTheirOwnTime) {
+    struct Case {
+        float part;
+        std::int32_t partTicks;
+        int hitsLeftAfter;
+    };
+    for (const Case& c : {Case{4.0f, 2, 1}, Case{4.0f, 3, 0}, Case{5.0f, 3, 1}, Case{5.0f, 7, 0}}) {
+        Reset();
+        CharacterObjectExBase& explosion =
+            Make(500.0f, 300.0f, 0.0f, 0.0f, c.part, kSlowingOrbObject);
+        EXPECT_EQ(explosion.hitsLeft, 1) << c.part;
+        explosion.partTicks = c.partTicks;
+        EXPECT_TRUE(shot_steps::StepSlowingOrbDebris(explosion, explosion.part, 3, 7));
+        EXPECT_EQ(explosion.hitsLeft, c.hitsLeftAfter) << c.part << " at " << c.partTicks;
+    }
 }
 
 }  // namespace shot_steps_test_local
