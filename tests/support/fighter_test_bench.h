@@ -316,6 +316,13 @@ class FighterTestBench : public ::testing::Test {
         }
         return found;
     }
+    // Whether `object` is still a live object of action `id`. Once an object has ended the pool
+    // may give its slot to another kind of object, so a test holding a pointer across frames
+    // reads the object's fields only while this holds.
+    static bool StillLive(Fighter& owner, const CharacterObject* object, std::int16_t id) {
+        const std::vector<CharacterObject*> live = Objects(owner, id);
+        return std::find(live.begin(), live.end(), object) != live.end();
+    }
 
     ScopedBattleGlobals battle;  // constructed first, restored last
     FakeFrontEnd frontEnd;

@@ -147,9 +147,11 @@ TEST_F(GrubbarSpells, TheFloorLauncherClosesAfter210FramesOrWhenTheBossIsHit) {
         fighter->SetAction(604);
         ASSERT_GT(RunUntil([&] { return Only(kFloorLauncher, 4.0f) != nullptr; }, 60), 0);
         auto* launcher = static_cast<CharacterObjectExBase*>(Only(kFloorLauncher, 4.0f));
-        RunUntil([&] { return launcher->counters[1] > 0; }, 60);
+        const auto live = [&] { return StillLive(*fighter, launcher, kFloorLauncher); };
+        RunUntil([&] { return !live() || launcher->counters[1] > 0; }, 60);
         if (hit) fighter->SetAction(50);
-        ASSERT_GT(RunUntil([&] { return launcher->counters[0] == 2; }, 300), 0);
+        ASSERT_GT(RunUntil([&] { return !live() || launcher->counters[0] == 2; }, 300), 0);
+        ASSERT_TRUE(live()) << "closing, not gone";
         EXPECT_EQ(launcher->counters[1], hit ? 2 : 210);
     }
 }
@@ -169,7 +171,9 @@ TEST_F(GrubbarSpells, TheBladesEndAndTheShockWavesFadeOnceTheBossIsDown) {
     ASSERT_GT(RunUntil([&] { return Only(kShockWave, 12.0f) != nullptr; }, 80), 0);
     auto* wave = static_cast<CharacterObjectExBase*>(Only(kShockWave, 12.0f));
     fighter->hp = 0;
-    ASSERT_GT(RunUntil([&] { return wave->counters[0] == 1; }, 60), 0);
+    const auto live = [&] { return StillLive(*fighter, wave, kShockWave); };
+    ASSERT_GT(RunUntil([&] { return !live() || wave->counters[0] == 1; }, 60), 0);
+    ASSERT_TRUE(live()) << "fading, not gone";
     EXPECT_EQ(wave->hitsLeft, 0);
 }
 

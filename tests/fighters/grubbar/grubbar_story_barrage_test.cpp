@@ -75,6 +75,7 @@ TEST_F(GrubbarBarrage, BouncingOrbsStayInsideTheStage) {
     float highest = 0.0f;
     for (int i = 0; i < 20; ++i) {
         RunFrame();
+        ASSERT_TRUE(StillLive(*fighter, right, kObjectOrb) && StillLive(*fighter, top, kObjectOrb));
         rightmost = std::max(rightmost, right->x);
         highest = std::max(highest, top->y);
     }

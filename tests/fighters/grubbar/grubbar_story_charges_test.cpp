@@ -42,9 +42,11 @@ TEST_F(GrubbarCharges, ThrownRocksShatterWhenTheBossIsHit) {
     const auto rocks = Objects(*fighter, kObjectThrownRock);
     ASSERT_EQ(rocks.size(), 1u);
     Run(5);
+    ASSERT_TRUE(StillLive(*fighter, rocks.front(), kObjectThrownRock));
     EXPECT_EQ(rocks.front()->part, 0) << "still flying";
     fighter->SetAction(50);
     Run(2);
+    ASSERT_TRUE(StillLive(*fighter, rocks.front(), kObjectThrownRock));
     EXPECT_EQ(rocks.front()->part, 1) << "shattered";
 }
 
