@@ -109,9 +109,9 @@ constexpr int kOrb = 3;
 constexpr int kSpark = 4;
 constexpr int kDropping = 5;
 
-constexpr std::int16_t kOrbSlowing = 0;
-constexpr std::int16_t kOrbHoming = 1;
-constexpr std::int16_t kOrbFading = 2;
+constexpr std::int16_t kOrbStateSlowing = 0;
+constexpr std::int16_t kOrbStateHoming = 1;
+constexpr std::int16_t kOrbStateFading = 2;
 
 void EnterOrbShot(GrubbarObject& o) {
     object_kit::EnsureParams(o, 3);
@@ -165,14 +165,14 @@ bool OwnerRestartsOrb(const GrubbarObject& o) {
 bool StepOrb(GrubbarObject& o) {
     if (EndedByOwnerHit(o, 0, 5)) return true;
     std::int16_t& state = o.counters[0];
-    if (state == kOrbSlowing) {
+    if (state == kOrbStateSlowing) {
         o.params[1] = std::max(0.0f, o.params[1] - 0.5f);
-        if (o.params[1] <= 0.0f) state = kOrbHoming;
-    } else if (state == kOrbHoming) {
+        if (o.params[1] <= 0.0f) state = kOrbStateHoming;
+    } else if (state == kOrbStateHoming) {
         o.TurnTowardTarget(0.0f, 10.0f, 100.0f);
         o.params[1] = std::min(3.0f, o.params[1] + 0.05f);
     }
-    if (state == kOrbFading) {
+    if (state == kOrbStateFading) {
         o.hitsLeft = 0;
         o.vx = 0.0f;
         o.vy = 0.0f;
@@ -180,7 +180,7 @@ bool StepOrb(GrubbarObject& o) {
         return object_kit::FadeOut(o, 15);
     }
     object_kit::SetScale(o, SinDeg(static_cast<float>(o.partTicks) * 10.0f) * 0.1f + 0.9f);
-    if (o.hitsLeft <= 0 || o.partTicks > 149 || OwnerRestartsOrb(o)) state = kOrbFading;
+    if (o.hitsLeft <= 0 || o.partTicks > 149 || OwnerRestartsOrb(o)) state = kOrbStateFading;
     o.CheckGrazed(0);
     if (o.hitsLeft > 0) object_kit::ReArm(o, 3, o.counters[1]);
     if (o.partTicks % 5 == 0) {

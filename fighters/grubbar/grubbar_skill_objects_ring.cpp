@@ -277,7 +277,7 @@ void UpdateRushDust(GrubbarObject& o) {
 }
 
 // 826.
-void EnterBurst(GrubbarObject& o) {
+void EnterCardBurst(GrubbarObject& o) {
     object_kit::EnsureParams(o, 3);
     o.skillSlot = kBurstCard;
     o.rotationZ = o.Param(0);
@@ -294,7 +294,7 @@ void EnterBurst(GrubbarObject& o) {
     }
 }
 
-void UpdateBurst(GrubbarObject& o) {
+void UpdateCardBurst(GrubbarObject& o) {
     if (EndedByClash(o)) return;
     if (Kind(o) == 0) {
         object_kit::ScaleBy(o, 0.6f);
@@ -320,7 +320,7 @@ constexpr GrubbarObject::Entry kGrubbarRingSkillObjects[] = {
     {kObjectRingPiece, kObjectRingPiece, EnterRingPiece, UpdateRingPiece},
     {kObjectStar, kObjectStar, EnterStar, UpdateStar},
     {kObjectRushDust, kObjectRushDust, EnterRushDust, UpdateRushDust},
-    {kObjectCardBurst, kObjectCardBurst, EnterBurst, UpdateBurst},
+    {kObjectCardBurst, kObjectCardBurst, EnterCardBurst, UpdateCardBurst},
 };
 
 }  // namespace grubbar_skill_objects_ring_local

@@ -46,7 +46,7 @@ void ThrowGrit(Object& o) {
     }
 }
 
-void EnterBurst(Object& o) {
+void EnterGroundBurst(Object& o) {
     EnsureParams(o, 3);
     GotoStartPart(o);
     switch (Kind(o)) {
@@ -126,7 +126,7 @@ bool FollowTheEruption(Object& o) {
     return FadeOutDarkening(o, 15, kRedAndGreen);
 }
 
-void UpdateBurst(Object& o) {
+void UpdateGroundBurst(Object& o) {
     bool ended = false;
     switch (Kind(o)) {
         case kBurstSpeck:
@@ -147,7 +147,7 @@ void UpdateBurst(Object& o) {
 }
 
 constexpr Object::Entry kStoryBurstEntries[] = {
-    {kObjectBurst, kObjectBurst, EnterBurst, UpdateBurst},
+    {kObjectBurst, kObjectBurst, EnterGroundBurst, UpdateGroundBurst},
 };
 
 }  // namespace grubbar_story_burst_local
