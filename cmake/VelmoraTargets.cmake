@@ -35,6 +35,7 @@ set(VELMORA_UNITY_WHOLE_FOLDERS
   fighters/vindra fighters/zandow
   fighters/luddra tests/fighters/luddra
   fighters/wirrac tests/fighters/wirrac
+  fighters/grubbar tests/fighters/grubbar
   tests/fighters/common tests/fighters/conformance tests/fighters/dovrak tests/fighters/gorra
   tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
   tests/fighters/morvath tests/fighters/nebbit tests/fighters/orvane tests/fighters/ostlin
