@@ -19,9 +19,10 @@ constexpr std::int16_t kNotScripted[] = {310, 322, 401, 409, 526, 547, 562,
 
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
-    for (const auto& group : {NormalAttackActions(), VolleyActions(), OrbShotActions(),
-                              ShotSkillActions(), BeamSkillActions(), RushSkillActions(),
-                              SpellActions(), CurseSpellActions(), WaveSpellActions()}) {
+    for (const auto& group :
+         {NormalAttackActions(), VolleyActions(), OrbShotActions(), ShotSkillActions(),
+          BeamSkillActions(), RushSkillActions(), SpellActions(), CurseSpellActions(),
+          WaveSpellActions(), SystemCardActions()}) {
         for (const Grubbar::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
