@@ -121,30 +121,62 @@ void Light(Object& o, std::int32_t level, float scale) {
     object_kit::SetScale(o, scale);
 }
 
+// The set-up both balls share: the ball spins, hurts, wears its glow and starts small; the
+// rings turn at random and start as large as asked. The kind adds its own afterwards.
+void EnterBallPart(Object& o, std::int16_t id, float spin) {
+    object_kit::GotoStartPart(o);
+    object_kit::EnsureParams(o, 3);
+    if (o.part == kBall) {
+        o.values[kSpin] = spin;
+        o.hitsLeft = kBallHits;
+        object_kit::SpawnChild(o, id, o.x, o.y, o.facing, kLayerFront, 0.0f, 1.0f, kGlow);
+        object_kit::SetScale(o, 0.1f);
+    } else if (o.part == kRings) {
+        o.rotationZ = DrawF(360);
+        object_kit::SetScale(o, o.params[1]);
+    }
+}
+
+// The programs of the pieces in which the two balls differ; each answers true when its
+// object ended.
+struct BallPrograms {
+    bool (*ball)(Object&);
+    bool (*rings)(Object&);
+    bool (*gathering)(Object&);
+    bool (*floorLight)(Object&);
+};
+
+void UpdateBallPart(Object& o, const BallPrograms& programs) {
+    bool ended = false;
+    switch (o.part) {
+        case kBall:
+            ended = programs.ball(o);
+            break;
+        case kGlow:
+            ended = RunGlow(o);
+            break;
+        case kSparks:
+            ended = RunSparkOffParent(o);
+            break;
+        case kRings:
+            ended = programs.rings(o);
+            break;
+        case kGathering:
+            ended = programs.gathering(o);
+            break;
+        default:
+            ended = programs.floorLight(o);
+            break;
+    }
+    if (!ended) object_kit::StepOrDie(o);
+}
+
 // 855 ----------------------------------------------------------------------------------------
 
 void EnterFireball(Object& o) {
-    object_kit::GotoStartPart(o);
-    object_kit::EnsureParams(o, 3);
-    switch (o.part) {
-        case kBall:
-            o.values[kSpin] = 3.0f;
-            o.hitsLeft = kBallHits;
-            object_kit::SpawnChild(o, kObjectGreatFireball, o.x, o.y, o.facing, kLayerFront, 0.0f,
-                                   1.0f, kGlow);
-            object_kit::SetScale(o, 0.1f);
-            PutGroundMask(o);
-            break;
-        case kSparks:
-            object_kit::SetScale(o, 0.5f * o.params[1]);
-            break;
-        case kRings:
-            o.rotationZ = DrawF(360);
-            object_kit::SetScale(o, o.params[1]);
-            break;
-        default:
-            break;
-    }
+    EnterBallPart(o, kObjectGreatFireball, 3.0f);
+    if (o.part == kBall) PutGroundMask(o);
+    if (o.part == kSparks) object_kit::SetScale(o, 0.5f * o.params[1]);
 }
 
 void Throw(Object& o) {
@@ -201,30 +233,20 @@ bool RunFloorLight(Object& o) {
     return false;
 }
 
+// Rings left behind a thrown ball grow as they fade.
+bool RunThrownRings(Object& o) {
+    object_kit::ScaleUp(o, 0.1f);
+    return Fade(o, 10);
+}
+
+bool RunFireballGathering(Object& o) {
+    return RunGathering(o, HoldsFireball(o.Owner()) && o.Owner().part < 2, 0.95f);
+}
+
 void UpdateFireball(Object& o) {
-    bool ended = false;
-    switch (o.part) {
-        case kBall:
-            ended = RunFireball(o);
-            break;
-        case kGlow:
-            ended = RunGlow(o);
-            break;
-        case kSparks:
-            ended = RunSparkOffParent(o);
-            break;
-        case kRings:
-            object_kit::ScaleUp(o, 0.1f);
-            ended = Fade(o, 10);
-            break;
-        case kGathering:
-            ended = RunGathering(o, HoldsFireball(o.Owner()) && o.Owner().part < 2, 0.95f);
-            break;
-        default:
-            ended = RunFloorLight(o);
-            break;
-    }
-    if (!ended) object_kit::StepOrDie(o);
+    static constexpr BallPrograms kPrograms = {RunFireball, RunThrownRings, RunFireballGathering,
+                                               RunFloorLight};
+    UpdateBallPart(o, kPrograms);
 }
 
 // 856 ----------------------------------------------------------------------------------------
@@ -237,28 +259,12 @@ bool HoldsGatheringBall(const Vossel& owner) {
 }
 
 void EnterGatheringBall(Object& o) {
-    object_kit::GotoStartPart(o);
-    object_kit::EnsureParams(o, 3);
-    switch (o.part) {
-        case kBall:
-            o.values[kSpin] = 10.0f;
-            o.hitsLeft = kBallHits;
-            object_kit::SpawnChild(o, kObjectGatheringBall, o.x, o.y, o.facing, kLayerFront, 0.0f,
-                                   1.0f, kGlow);
-            object_kit::SetScale(o, 0.1f);
-            object_kit::SpawnChild(o, kObjectGatheringBall, o.x, 0.0f, o.facing, kLayerBack, 0.0f,
-                                   1.0f, kFloorLight);
-            break;
-        case kSparks:
-            if (!ParentGone(o)) object_kit::SetScale(o, o.parent->scaleX);
-            break;
-        case kRings:
-            o.rotationZ = DrawF(360);
-            object_kit::SetScale(o, o.params[1]);
-            break;
-        default:
-            break;
+    EnterBallPart(o, kObjectGatheringBall, 10.0f);
+    if (o.part == kBall) {
+        object_kit::SpawnChild(o, kObjectGatheringBall, o.x, 0.0f, o.facing, kLayerBack, 0.0f, 1.0f,
+                               kFloorLight);
     }
+    if (o.part == kSparks && !ParentGone(o)) object_kit::SetScale(o, o.parent->scaleX);
 }
 
 // From 60 frames on it feeds on the front card, one every 60 frames, four at most; with no
@@ -323,34 +329,24 @@ bool RunBallFloorLight(Object& o) {
     return false;
 }
 
-void UpdateGatheringBall(Object& o) {
-    bool ended = false;
-    switch (o.part) {
-        case kBall:
-            ended = RunGatheringBall(o);
-            break;
-        case kGlow:
-            ended = RunGlow(o);
-            break;
-        case kSparks:
-            ended = RunSparkOffParent(o);
-            break;
-        case kRings:
-            if (!ParentGone(o)) {
-                o.x = o.parent->x;
-                o.y = o.parent->y;
-            }
-            object_kit::ScaleBy(o, 0.96f);
-            ended = Fade(o, 10);
-            break;
-        case kGathering:
-            ended = RunGathering(o, HoldsGatheringBall(o.Owner()) && o.Owner().part < 3, 1.02f);
-            break;
-        default:
-            ended = RunBallFloorLight(o);
-            break;
+// Rings of the held ball stay on it and shrink as they fade.
+bool RunHeldRings(Object& o) {
+    if (!ParentGone(o)) {
+        o.x = o.parent->x;
+        o.y = o.parent->y;
     }
-    if (!ended) object_kit::StepOrDie(o);
+    object_kit::ScaleBy(o, 0.96f);
+    return Fade(o, 10);
+}
+
+bool RunGatheringBallGathering(Object& o) {
+    return RunGathering(o, HoldsGatheringBall(o.Owner()) && o.Owner().part < 3, 1.02f);
+}
+
+void UpdateGatheringBall(Object& o) {
+    static constexpr BallPrograms kPrograms = {RunGatheringBall, RunHeldRings,
+                                               RunGatheringBallGathering, RunBallFloorLight};
+    UpdateBallPart(o, kPrograms);
 }
 
 constexpr Object::Entry kVosselFireballObjects[] = {

@@ -8,10 +8,7 @@
 namespace {
 namespace vossel_ball_spell_test_local {
 
-class VosselBallSpell : public VosselFixture {
-  protected:
-    void HoldCards(std::uint16_t card, int spare) {
-        fighter->hand = {{card, 1, {}}};
+class VosselBallSpell : public VosselObjectFixture {};
         for (int i = 0; i < spare; ++i) fighter->hand.push_back({100, 1, {}});
         fighter->handCount = static_cast<std::uint8_t>(fighter->hand.size());
     }
@@ -36,16 +33,21 @@ TEST_F(VosselBallSpell, TheFireballRisesOverTheHandAndIsThrownDownAtTheOpponent)
         ASSERT_NE(ball, nullptr);
         const float start = ball->y;
         ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 200), 100) << "held 120 ticks";
+        ASSERT_TRUE(StillLive(ball, vossel::kObjectGreatFireball));
         EXPECT_GT(ball->y, start + 150.0f) << "it rose as it grew";
         EXPECT_GT(ball->scaleX, 2.0f);
         EXPECT_EQ(ball->counters[0], 0) << "still held before frame 2";
-        ASSERT_GT(RunUntil([&] { return ball->counters[0] == 1; }, 20), 0);
+        ASSERT_GT(RunUntilLive(ball, vossel::kObjectGreatFireball,
+                               [&] { return ball->counters[0] == 1; }, 20),
+                  0);
         EXPECT_GE(ball->params[0], 30.0f);
         EXPECT_LE(ball->params[0], 75.0f);
         EXPECT_FLOAT_EQ(ball->params[1], 3.5f);
         EXPECT_NE(Find(vossel::kObjectGreatFireball, 5), nullptr) << "the light on the floor";
         // Thrown, it comes down and ends on reaching the ground.
-        EXPECT_GT(RunUntil([&] { return ball->counters[0] == 2; }, 600), 0);
+        ASSERT_GT(RunUntilLive(ball, vossel::kObjectGreatFireball,
+                               [&] { return ball->counters[0] == 2; }, 600),
+                  0);
         EXPECT_EQ(ball->hitsLeft, 0);
     }
 }
@@ -58,6 +60,7 @@ TEST_F(VosselBallSpell, AnInterruptedFireballEndsWhereItIs) {
     ASSERT_NE(ball, nullptr);
     fighter->SetAction(50);
     RunFrame();
+    ASSERT_TRUE(StillLive(ball, vossel::kObjectGreatFireball));
     EXPECT_EQ(ball->counters[0], 2);
     EXPECT_EQ(ball->hitsLeft, 0);
 }
@@ -76,9 +79,16 @@ TEST_F(VosselBallSpell, TheGatheringBallFeedsOnFourCardsAtMostThenSendsTheFighte
         RunFrame();
         VosselObject* ball = Find(vossel::kObjectGatheringBall, 0);
         ASSERT_NE(ball, nullptr);
-        const int held = RunWhileAction(606, 1000);
+        // The ball may end before the fighter leaves the spell: its count is read while it
+        // lives.
+        int held = 0;
+        int fed = 0;
+        for (; held < 1000 && fighter->action == 606; ++held) {
+            RunFrame();
+            if (StillLive(ball, vossel::kObjectGatheringBall)) fed = ball->counters[1];
+        }
         EXPECT_LT(held, 1000);
-        EXPECT_EQ(ball->counters[1], c.fed);
+        EXPECT_EQ(fed, c.fed);
         EXPECT_EQ(static_cast<int>(fighter->hand.size()), c.spare - c.fed);
         EXPECT_EQ(fighter->action, vossel::kStand);
     }
@@ -98,6 +108,7 @@ TEST_F(VosselBallSpell, TheGatheringBallDrawsTheOpponentTowardIt) {
         opponent->facing = -1;
         const float before = opponent->x;
         for (int i = 0; i < 10; ++i) RunFrame();
+        ASSERT_TRUE(StillLive(ball, vossel::kObjectGatheringBall));
         EXPECT_LT(std::abs(opponent->x - ball->x), std::abs(before - ball->x));
     }
 }

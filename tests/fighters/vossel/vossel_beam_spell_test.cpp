@@ -10,10 +10,7 @@
 namespace {
 namespace vossel_beam_spell_test_local {
 
-class VosselBeamSpell : public VosselFixture {
-  protected:
-    void HoldCards(std::uint16_t card) {
-        fighter->hand = {{card, 1, {}}, {card, 1, {}}};
+class VosselBeamSpell : public VosselObjectFixture {};
         fighter->handCount = 2;
     }
     VosselObject* Find(std::int16_t id, std::int16_t part) {
@@ -30,7 +27,7 @@ class VosselBeamSpell : public VosselFixture {
 };
 
 TEST_F(VosselBeamSpell, TheBeamRecoilsAndHoldsOneHundredTwentyTicks) {
-    HoldCards(201);
+    HoldCards(201, 1, 201);
     const ActionRun run = RunAction(601, {.limit = 400});
     EXPECT_EQ(run.ending, vossel::kStand);
     const auto beams = run.Only(vossel::kObjectBeam);
@@ -49,7 +46,7 @@ TEST_F(VosselBeamSpell, TheBeamRecoilsAndHoldsOneHundredTwentyTicks) {
 }
 
 TEST_F(VosselBeamSpell, TheBeamLengthensFromTheHandAndStopsWithTheFighter) {
-    HoldCards(201);
+    HoldCards(201, 1, 201);
     fighter->SetAction(601);
     ASSERT_GT(RunUntil([&] { return fighter->part == 2; }, 200), 0);
     EXPECT_FLOAT_EQ(fighter->vx, -9.5f) << "the recoil, easing by half a unit";
@@ -61,17 +58,19 @@ TEST_F(VosselBeamSpell, TheBeamLengthensFromTheHandAndStopsWithTheFighter) {
     ASSERT_GT(RunUntil([&] { return fighter->freezeTimer == 0; }, 60), 0);
     for (int i = 0; i < 10; ++i) RunFrame();
     EXPECT_FLOAT_EQ(fighter->vx, -1.0f) << "the recoil settles at -1";
+    ASSERT_TRUE(StillLive(beam, vossel::kObjectBeam));
     EXPECT_GT(beam->scaleX, 3.0f);
     EXPECT_GT(beam->x, fighter->x + 60.0f * beam->scaleX) << "it starts at the hand";
     // Hit before the fighter is done: the beam hurts no more and fades.
     fighter->SetAction(50);
     RunFrame();
+    ASSERT_TRUE(StillLive(beam, vossel::kObjectBeam));
     EXPECT_EQ(beam->hitsLeft, 0);
     EXPECT_EQ(RunUntil([&] { return Find(vossel::kObjectBeam, 10) == nullptr; }, 60) > 0, true);
 }
 
 TEST_F(VosselBeamSpell, TheHeldBeamShedsStreaksAndFliesOffWhenLetGo) {
-    HoldCards(202);
+    HoldCards(202, 1, 202);
     const int companions = Count(vossel::kObjectCompanion, 0);
     const ActionRun run = RunAction(602, {.limit = 400});
     EXPECT_EQ(run.ending, vossel::kStand);
@@ -88,7 +87,7 @@ TEST_F(VosselBeamSpell, TheHeldBeamShedsStreaksAndFliesOffWhenLetGo) {
 }
 
 TEST_F(VosselBeamSpell, TheHeldBeamIsLetGoWhenTheFighterIsHit) {
-    HoldCards(202);
+    HoldCards(202, 1, 202);
     fighter->SetAction(602);
     ASSERT_GT(RunUntil([&] { return fighter->part == 1 && fighter->freezeTimer == 0; }, 200), 0);
     for (int i = 0; i < 10; ++i) RunFrame();
@@ -97,6 +96,7 @@ TEST_F(VosselBeamSpell, TheHeldBeamIsLetGoWhenTheFighterIsHit) {
     EXPECT_GT(beam->scaleY, 1.5f) << "opened in six frames";
     fighter->SetAction(50);
     RunFrame();
+    ASSERT_TRUE(StillLive(beam, vossel::kObjectHeldBeam));
     EXPECT_EQ(beam->part, 1) << "flying off";
     EXPECT_GT(RunUntil([&] { return Count(vossel::kObjectHeldBeam, 1) == 0; }, 60), 0);
 }
@@ -105,7 +105,7 @@ TEST_F(VosselBeamSpell, TheSmallSunWaitsThenLaunchesAtTheOpponent) {
     for (const bool air : {false, true}) {
         SCOPED_TRACE(air);
         Reset();
-        HoldCards(203);
+        HoldCards(203, 1, 203);
         const std::int16_t spell = air ? 653 : 603;
         if (air) fighter->y = 300.0f;
         fighter->SetAction(spell);
@@ -115,6 +115,7 @@ TEST_F(VosselBeamSpell, TheSmallSunWaitsThenLaunchesAtTheOpponent) {
         EXPECT_EQ(core->freezeExempt, 1);
         EXPECT_EQ(Count(vossel::kObjectSmallSun, 2), 12);
         ASSERT_GT(RunUntil([&] { return fighter->part == 3 && fighter->frame == 2; }, 200), 0);
+        ASSERT_TRUE(StillLive(core, vossel::kObjectSmallSun));
         EXPECT_FLOAT_EQ(core->params[1], 30.0f);
         EXPECT_EQ(core->freezeExempt, 0);
         EXPECT_GE(core->params[0], -20.0f);
@@ -124,13 +125,14 @@ TEST_F(VosselBeamSpell, TheSmallSunWaitsThenLaunchesAtTheOpponent) {
         // It slows to a stop in 60 frames, then turns back toward the opponent (180 off its
         // heading away) and comes on faster and faster until it is gone.
         for (int i = 0; i < 60; ++i) RunFrame();
+        ASSERT_TRUE(StillLive(core, vossel::kObjectSmallSun));
         EXPECT_LE(core->params[1], 0.0f);
         EXPECT_GT(RunUntil([&] { return Count(vossel::kObjectSmallSun, 0) == 0; }, 400), 0);
     }
 }
 
 TEST_F(VosselBeamSpell, OneContactHoldsTheWholeRingOffFifteenFrames) {
-    HoldCards(203);
+    HoldCards(203, 1, 203);
     fighter->SetAction(603);
     ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
     RunFrame();
@@ -142,12 +144,17 @@ TEST_F(VosselBeamSpell, OneContactHoldsTheWholeRingOffFifteenFrames) {
     balls[0]->hitResult = 1;
     RunFrame();  // the ball hands its contact to the core
     RunFrame();  // the core holds the ring off
-    for (VosselObject* ball : balls) EXPECT_NE(ball->hitResult, 0);
-    EXPECT_GT(RunUntil([&] { return balls[5]->hitResult == 0; }, 30), 10);
+    for (VosselObject* ball : balls) {
+        ASSERT_TRUE(StillLive(ball, vossel::kObjectSmallSun));
+        EXPECT_NE(ball->hitResult, 0);
+    }
+    EXPECT_GT(RunUntilLive(balls[5], vossel::kObjectSmallSun,
+                           [&] { return balls[5]->hitResult == 0; }, 30),
+              10);
 }
 
 TEST_F(VosselBeamSpell, TheSmallSunLeavesWithAnInterruptedSpell) {
-    HoldCards(203);
+    HoldCards(203, 1, 203);
     fighter->SetAction(603);
     ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
     fighter->SetAction(50);

@@ -9,10 +9,7 @@
 namespace {
 namespace vossel_dash_spell_test_local {
 
-class VosselDashSpell : public VosselFixture {
-  protected:
-    void HoldCards(std::uint16_t card) {
-        fighter->hand = {{card, 1, {}}, {100, 1, {}}};
+class VosselDashSpell : public VosselObjectFixture {};
         fighter->handCount = 2;
     }
     VosselObject* Find(std::int16_t id, std::int16_t part) {
@@ -34,10 +31,13 @@ TEST_F(VosselDashSpell, TheFlameDashHitsEveryFiveFramesThenThrustsTheFist) {
     EXPECT_EQ(fighter->hitsLeft, 1);
     ASSERT_GT(RunUntil([&] { return Find(vossel::kObjectFlameFist, 3) != nullptr; }, 60), 0);
     VosselObject* fist = Find(vossel::kObjectFlameFist, 3);
-    ASSERT_GT(RunUntil([&] { return fist->counters[0] == 1; }, 20), 0);
+    ASSERT_GT(
+        RunUntilLive(fist, vossel::kObjectFlameFist, [&] { return fist->counters[0] == 1; }, 20),
+        0);
     EXPECT_EQ(fist->hitsLeft, 5);
     fist->hitResult = 8;  // it survived a projectile clash: one hit more
     RunFrame();
+    ASSERT_TRUE(StillLive(fist, vossel::kObjectFlameFist));
     EXPECT_EQ(fist->hitResult, 0);
     EXPECT_EQ(fist->hitsLeft, 6);
     EXPECT_EQ(RunWhileAction(608, 200) < 200, true);
@@ -128,6 +128,7 @@ TEST_F(VosselDashSpell, TheSunShieldBurnsWhileTheFighterDashesAndEndsWithAnAttac
     EXPECT_EQ(shield->counters[0], 0);
     fighter->SetAction(300);
     RunFrame();
+    ASSERT_TRUE(StillLive(shield, vossel::kObjectSunShield));
     EXPECT_EQ(shield->counters[0], 1) << "an attack ends it";
     EXPECT_EQ(shield->hitsLeft, 0);
     EXPECT_GT(RunUntil([&] { return Find(vossel::kObjectSunShield, 0) == nullptr; }, 200), 0);
@@ -138,7 +139,8 @@ TEST_F(VosselDashSpell, TheSunShieldLastsSixHundredFrames) {
     RunAction(611);
     VosselObject* shield = Find(vossel::kObjectSunShield, 0);
     ASSERT_NE(shield, nullptr);
-    const int lasted = RunUntil([&] { return shield->counters[0] != 0; }, 700);
+    const int lasted =
+        RunUntilLive(shield, vossel::kObjectSunShield, [&] { return shield->counters[0] != 0; }, 700);
     EXPECT_GT(lasted, 560);
     EXPECT_LE(lasted, 600);
 }

@@ -31,6 +31,7 @@ TEST_F(VosselHoverCard, TheHoveringSunDriftsOutBeforeTheFighterAndStays) {
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->hitsLeft, 7);
     for (int frame = 0; frame < 40; ++frame) RunFrame();
+    ASSERT_TRUE(StillLive(sun, vossel::kObjectHoveringSun));
     // 10 + 9.5 + ... + 0.5: it stops 105 before the fighter, at chest height.
     EXPECT_FLOAT_EQ(sun->x, fighter->x + 105.0f);
     EXPECT_FLOAT_EQ(sun->y, fighter->y + 135.0f);

@@ -74,6 +74,7 @@ TEST_F(VosselNormals, ABigOrbFiredAgainMakesThePreviousOneBurst) {
     fighter->heldCounts[kButtonB] = 2;
     RunFrame();
     ASSERT_EQ(fighter->action, 401);
+    ASSERT_TRUE(StillLive(first, vossel::kObjectBigOrb));
     EXPECT_EQ(first->part, 1) << "the earlier orb bursts as the next one is started";
 }
 

@@ -131,10 +131,12 @@ TEST_F(VosselPillarDash, TheBallHurtsThreeTimesAtMost) {
     }
     ASSERT_NE(ball, nullptr);
     for (int frame = 0; frame < 6; ++frame) RunFrame();
+    ASSERT_TRUE(StillLive(ball, vossel::kObjectDashFlame));
     EXPECT_FLOAT_EQ(ball->scaleX, 1.0f);
     EXPECT_EQ(ball->hitsLeft, 3);
     ball->hitResult = kHitDestroyedInClash;
     RunFrame();
+    ASSERT_TRUE(StillLive(ball, vossel::kObjectDashFlame));
     EXPECT_EQ(ball->hitsLeft, 0);
 }
 
