@@ -11,15 +11,6 @@ namespace {
 namespace vossel_aura_spell_test_local {
 
 class VosselAuraSpell : public VosselObjectFixture {};
-        fighter->handCount = 2;
-    }
-    VosselObject* Find(std::int16_t id, std::int16_t part) {
-        for (CharacterObject* o : Objects(*fighter, id)) {
-            if (o->part == part && o->alive) return static_cast<VosselObject*>(o);
-        }
-        return nullptr;
-    }
-};
 
 TEST_F(VosselAuraSpell, TheGreatSunFiresFourRingsThenLetsTheOpponentGo) {
     HoldCards(212);
@@ -30,11 +21,13 @@ TEST_F(VosselAuraSpell, TheGreatSunFiresFourRingsThenLetsTheOpponentGo) {
     EXPECT_FLOAT_EQ(lights[0].y, 0.0f);
     ASSERT_GT(RunUntil([&] { return Find(vossel::kObjectGreatSun, 0) != nullptr; }, 60), 0);
     VosselObject* core = Find(vossel::kObjectGreatSun, 0);
-    ASSERT_GT(RunUntilLive(core, vossel::kObjectGreatSun, [&] { return core->counters[0] == 1; }, 200),
+    ASSERT_GT(RunUntilLive(
+                  core, vossel::kObjectGreatSun, [&] { return core->counters[0] == 1; }, 200),
               0);
     EXPECT_GT(core->y, 400.0f) << "it climbed high";
     StartTrace();
-    ASSERT_GT(RunUntilLive(core, vossel::kObjectGreatSun, [&] { return core->counters[0] == 2; }, 600),
+    ASSERT_GT(RunUntilLive(
+                  core, vossel::kObjectGreatSun, [&] { return core->counters[0] == 2; }, 600),
               0);
     int shots = 0;
     for (const TracedFrame& traced : Trace(0)) {
@@ -90,7 +83,9 @@ TEST_F(VosselAuraSpell, TheSunAuraTakesTheGuardAwayForSixHundredFrames) {
     EXPECT_GT(fighter->armourTimer, 0);
     VosselObject* aura = Find(vossel::kObjectSunAura, 0);
     ASSERT_NE(aura, nullptr);
-    ASSERT_GT(RunUntilLive(aura, vossel::kObjectSunAura, [&] { return aura->part == 1; }, 60), 0)
+    ASSERT_GT(RunUntilLive(
+                  aura, vossel::kObjectSunAura, [&] { return aura->part == 1; }, 60),
+              0)
         << "awake after 45 frames";
     StartTrace();
     for (int i = 0; i < 60; ++i) RunFrame();

@@ -9,16 +9,6 @@ namespace {
 namespace vossel_ball_spell_test_local {
 
 class VosselBallSpell : public VosselObjectFixture {};
-        for (int i = 0; i < spare; ++i) fighter->hand.push_back({100, 1, {}});
-        fighter->handCount = static_cast<std::uint8_t>(fighter->hand.size());
-    }
-    VosselObject* Find(std::int16_t id, std::int16_t part) {
-        for (CharacterObject* o : Objects(*fighter, id)) {
-            if (o->part == part && o->alive) return static_cast<VosselObject*>(o);
-        }
-        return nullptr;
-    }
-};
 
 TEST_F(VosselBallSpell, TheFireballRisesOverTheHandAndIsThrownDownAtTheOpponent) {
     for (const bool air : {false, true}) {
@@ -37,17 +27,19 @@ TEST_F(VosselBallSpell, TheFireballRisesOverTheHandAndIsThrownDownAtTheOpponent)
         EXPECT_GT(ball->y, start + 150.0f) << "it rose as it grew";
         EXPECT_GT(ball->scaleX, 2.0f);
         EXPECT_EQ(ball->counters[0], 0) << "still held before frame 2";
-        ASSERT_GT(RunUntilLive(ball, vossel::kObjectGreatFireball,
-                               [&] { return ball->counters[0] == 1; }, 20),
-                  0);
+        ASSERT_GT(
+            RunUntilLive(
+                ball, vossel::kObjectGreatFireball, [&] { return ball->counters[0] == 1; }, 20),
+            0);
         EXPECT_GE(ball->params[0], 30.0f);
         EXPECT_LE(ball->params[0], 75.0f);
         EXPECT_FLOAT_EQ(ball->params[1], 3.5f);
         EXPECT_NE(Find(vossel::kObjectGreatFireball, 5), nullptr) << "the light on the floor";
         // Thrown, it comes down and ends on reaching the ground.
-        ASSERT_GT(RunUntilLive(ball, vossel::kObjectGreatFireball,
-                               [&] { return ball->counters[0] == 2; }, 600),
-                  0);
+        ASSERT_GT(
+            RunUntilLive(
+                ball, vossel::kObjectGreatFireball, [&] { return ball->counters[0] == 2; }, 600),
+            0);
         EXPECT_EQ(ball->hitsLeft, 0);
     }
 }

@@ -11,20 +11,6 @@ namespace {
 namespace vossel_beam_spell_test_local {
 
 class VosselBeamSpell : public VosselObjectFixture {};
-        fighter->handCount = 2;
-    }
-    VosselObject* Find(std::int16_t id, std::int16_t part) {
-        for (CharacterObject* o : Objects(*fighter, id)) {
-            if (o->part == part && o->alive) return static_cast<VosselObject*>(o);
-        }
-        return nullptr;
-    }
-    int Count(std::int16_t id, std::int16_t part) {
-        int n = 0;
-        for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part && o->alive;
-        return n;
-    }
-};
 
 TEST_F(VosselBeamSpell, TheBeamRecoilsAndHoldsOneHundredTwentyTicks) {
     HoldCards(201, 1, 201);
@@ -148,8 +134,8 @@ TEST_F(VosselBeamSpell, OneContactHoldsTheWholeRingOffFifteenFrames) {
         ASSERT_TRUE(StillLive(ball, vossel::kObjectSmallSun));
         EXPECT_NE(ball->hitResult, 0);
     }
-    EXPECT_GT(RunUntilLive(balls[5], vossel::kObjectSmallSun,
-                           [&] { return balls[5]->hitResult == 0; }, 30),
+    EXPECT_GT(RunUntilLive(
+                  balls[5], vossel::kObjectSmallSun, [&] { return balls[5]->hitResult == 0; }, 30),
               10);
 }
 

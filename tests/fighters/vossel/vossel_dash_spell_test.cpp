@@ -10,15 +10,6 @@ namespace {
 namespace vossel_dash_spell_test_local {
 
 class VosselDashSpell : public VosselObjectFixture {};
-        fighter->handCount = 2;
-    }
-    VosselObject* Find(std::int16_t id, std::int16_t part) {
-        for (CharacterObject* o : Objects(*fighter, id)) {
-            if (o->part == part && o->alive) return static_cast<VosselObject*>(o);
-        }
-        return nullptr;
-    }
-};
 
 TEST_F(VosselDashSpell, TheFlameDashHitsEveryFiveFramesThenThrustsTheFist) {
     HoldCards(208);
@@ -31,9 +22,9 @@ TEST_F(VosselDashSpell, TheFlameDashHitsEveryFiveFramesThenThrustsTheFist) {
     EXPECT_EQ(fighter->hitsLeft, 1);
     ASSERT_GT(RunUntil([&] { return Find(vossel::kObjectFlameFist, 3) != nullptr; }, 60), 0);
     VosselObject* fist = Find(vossel::kObjectFlameFist, 3);
-    ASSERT_GT(
-        RunUntilLive(fist, vossel::kObjectFlameFist, [&] { return fist->counters[0] == 1; }, 20),
-        0);
+    ASSERT_GT(RunUntilLive(
+                  fist, vossel::kObjectFlameFist, [&] { return fist->counters[0] == 1; }, 20),
+              0);
     EXPECT_EQ(fist->hitsLeft, 5);
     fist->hitResult = 8;  // it survived a projectile clash: one hit more
     RunFrame();
@@ -139,8 +130,8 @@ TEST_F(VosselDashSpell, TheSunShieldLastsSixHundredFrames) {
     RunAction(611);
     VosselObject* shield = Find(vossel::kObjectSunShield, 0);
     ASSERT_NE(shield, nullptr);
-    const int lasted =
-        RunUntilLive(shield, vossel::kObjectSunShield, [&] { return shield->counters[0] != 0; }, 700);
+    const int lasted = RunUntilLive(
+        shield, vossel::kObjectSunShield, [&] { return shield->counters[0] != 0; }, 700);
     EXPECT_GT(lasted, 560);
     EXPECT_LE(lasted, 600);
 }
