@@ -1,6 +1,7 @@
 #include "fighters/vossel/vossel_attack_steps.h"
 
 #include "battle/stage_services.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/vossel/vossel_ids.h"
 
 namespace vossel {
@@ -8,7 +9,6 @@ namespace vossel {
 namespace {
 
 constexpr float kCrushAhead = 57.0f;
-constexpr std::int32_t kShotSpirit = 200;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void SpawnAhead(Vossel& t, std::int16_t id, float dx, float dy,
 }
 
 void PayShot(Vossel& t, std::int16_t delay, std::int32_t gauge) {
-    t.ConsumeSpirit(kShotSpirit, delay);
+    t.ConsumeSpirit(normal_input::kShotSpirit, delay);
     t.GainCardGauge(gauge);
     t.hitResult = 1;
 }

@@ -29,8 +29,8 @@ constexpr std::int16_t kBurst = 9;
 constexpr int kState = 0;  // counters: 0 rising, 1 burning, 2 ending
 // The core's rings fired, also its re-hit count (a pending contact holds the rings off).
 constexpr int kRingsFired = 1;
-constexpr int kGrowth = 0;  // values
-constexpr int kFall = 1;    // values: the debris' fall
+constexpr int kGrowth = 0;      // values
+constexpr int kDebrisFall = 1;  // values: the debris' fall
 constexpr std::int8_t kCoreHits = 99;
 constexpr std::int16_t kGlowPart = 1;  // 855's glow, which the core wears
 constexpr std::uint32_t kGreenRed = 0x00FFFF00u;
@@ -213,8 +213,8 @@ void UpdateGreatSun(Object& o) {
             if (Fade(o, 6)) return;
             PolarVelocity(o);
             o.params[1] *= 0.98f;
-            o.values[kFall] += 0.5f;
-            o.vy += o.values[kFall];
+            o.values[kDebrisFall] += 0.5f;
+            o.vy += o.values[kDebrisFall];
             o.x += o.facing * o.vx;
             o.y += 0.2f * o.vy;
             break;

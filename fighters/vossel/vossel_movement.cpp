@@ -12,7 +12,7 @@ using namespace fighter_kit;
 constexpr std::int16_t kHomingFlight = 217;
 
 // The rolls slide along the floor at 15 from part 1 and stop as part 2 begins, turning there.
-constexpr RollNumbers Roll(float speed) {
+constexpr RollNumbers SlidingRoll(float speed) {
     return {.launch = {1, 0},
             .landingPart = 2,
             .speed = speed,
@@ -32,8 +32,8 @@ constexpr MovementNumbers kVosselMovement = {
     .jump =
         {.speedUp = 0.0f, .speedForward = 3.0f, .speedBack = -3.0f, .vy = 13.0f, .gravity = 0.3f},
     .fallGravity = 0.6f,
-    .rollForward = Roll(15.0f),
-    .rollBack = Roll(15.0f),
+    .rollForward = SlidingRoll(15.0f),
+    .rollBack = SlidingRoll(15.0f),
     .getUpFace = {0, 3},
     .getUpEndsIn = 0,
     // Launched as part 1 starts; a run faster than 12 slows by 0.5 a frame.

@@ -13,7 +13,7 @@ namespace vossel_spells_small_sun_local {
 using namespace vossel;
 
 constexpr int kSoundRise = 117;
-constexpr int kSoundLaunch = 103;
+constexpr int kSoundSunLaunch = 103;
 constexpr std::int16_t kThrow = 3;
 constexpr std::int16_t kAirLanding = 4;
 
@@ -35,13 +35,13 @@ void UpdateGroundSmallSun(Vossel& t) {
         Declare(t);
         t.PlayCharacterSound(kSoundRise);
     }
-    if (FrameStarted(t, kThrow, 2)) t.PlayCharacterSound(kSoundLaunch);
+    if (FrameStarted(t, kThrow, 2)) t.PlayCharacterSound(kSoundSunLaunch);
 }
 
 void UpdateAirSmallSun(Vossel& t) {
     if (RunAirSpellFrame(t, kAirLanding)) return;
     if (PartStarted(t, 1)) Declare(t);
-    if (FrameStarted(t, kThrow, 2)) t.PlayCharacterSound(kSoundLaunch);
+    if (FrameStarted(t, kThrow, 2)) t.PlayCharacterSound(kSoundSunLaunch);
     if (FrameStarted(t, kThrow, 10)) t.gravity = 0.5f;
 }
 
