@@ -36,11 +36,12 @@ set(VELMORA_UNITY_WHOLE_FOLDERS
   fighters/luddra tests/fighters/luddra
   fighters/wirrac tests/fighters/wirrac
   fighters/grubbar tests/fighters/grubbar
+  fighters/vindra fighters/vossel fighters/zandow
   tests/fighters/common tests/fighters/conformance tests/fighters/dovrak tests/fighters/gorra
   tests/fighters/halmet tests/fighters/heltor tests/fighters/jaspet tests/fighters/kestal
   tests/fighters/morvath tests/fighters/nebbit tests/fighters/orvane tests/fighters/ostlin
   tests/fighters/pennoc tests/fighters/pirrel tests/fighters/qolbey tests/fighters/tavren
-  tests/fighters/vindra tests/fighters/zandow)
+  tests/fighters/vindra tests/fighters/vossel tests/fighters/zandow)
 
 function(velmora_unity_sources out target)
   set(sources ${ARGN})
