@@ -157,6 +157,7 @@ const Vossel::ActionTable& Vossel::Actions() {
         SpellHoverActions(),      SpellBeamActions(),    SpellSmallSunActions(),
         SpellFireballActions(),   SpellGroundActions(),  SpellDashActions(),
         SpellChargeActions(),     SpellShieldActions(),  SpellGreatSunActions(),
-        SpellAuraActions(),       CardActions()};
+        SpellAuraActions(),       CardActions(),         SkillSlot2Actions(),
+        SkillSlot3Actions()};
     return table;
 }

@@ -75,10 +75,14 @@ std::span<const Vossel::Entry> AirAttackActions();
 // (vossel_normals_b.cpp); the spread shots and lasers 410-416 (vossel_normals_c.cpp).
 std::span<const Vossel::Entry> OrbAttackActions();
 std::span<const Vossel::Entry> ShotAttackActions();
-// The skills built so far: the orbiting suns 500/501 (vossel_skills_slot0.cpp) and the sky
-// beam 520-523 (vossel_skills_slot1.cpp).
+// The skills: the orbiting suns 500/501 (vossel_skills_slot0.cpp), the sky beam 520-523
+// (vossel_skills_slot1.cpp), the rising orb 540-543, the second orb 545/546 and the fan
+// 550-553 (vossel_skills_slot2.cpp), the flight 560-563, the flare burst 565-568 and the
+// mark 570-573 (vossel_skills_slot3.cpp).
 std::span<const Vossel::Entry> SkillSlot0Actions();
 std::span<const Vossel::Entry> SkillSlot1Actions();
+std::span<const Vossel::Entry> SkillSlot2Actions();
+std::span<const Vossel::Entry> SkillSlot3Actions();
 // The burning rush 505/506 (vossel_skills_rush.cpp), the command grab 510
 // (vossel_skills_grab.cpp), the flame pillar 525/526 and the dash 530/531
 // (vossel_skills_pillar_dash.cpp).

@@ -28,7 +28,8 @@ std::vector<ActionIdRange> ScriptedActions() {
           SpellActions(),        SpellSunActions(),      SpellHoverActions(),
           SpellBeamActions(),    SpellSmallSunActions(), SpellFireballActions(),
           SpellGroundActions(),  SpellDashActions(),     SpellChargeActions(),
-          SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions()}) {
+          SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions(),
+          SkillSlot2Actions(),   SkillSlot3Actions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

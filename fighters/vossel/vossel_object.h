@@ -33,6 +33,15 @@ std::span<const VosselObject::Entry> SkillObjects();
 // flame pillar 816 and the dash's aura and flame ball 817 (vossel_pillar_objects.cpp).
 std::span<const VosselObject::Entry> RushObjects();
 std::span<const VosselObject::Entry> PillarObjects();
+// The rising orb 820 (vossel_rising_orb_objects.cpp), the second orb 821
+// (vossel_second_orb_objects.cpp) and the fan's orbs 822 (vossel_fan_objects.cpp); the
+// flight's flames 825 and the flare's flames 826 (vossel_flight_objects.cpp) and the mark 827
+// (vossel_mark_objects.cpp).
+std::span<const VosselObject::Entry> RisingOrbObjects();
+std::span<const VosselObject::Entry> SecondOrbObjects();
+std::span<const VosselObject::Entry> FanObjects();
+std::span<const VosselObject::Entry> FlightObjects();
+std::span<const VosselObject::Entry> MarkObjects();
 // The spells' objects: the fireballs 854 of spell 604 (vossel_spell_objects.cpp).
 std::span<const VosselObject::Entry> SpellObjects();
 // The spell sun 850 and the shared effect 970 with the declaration band

@@ -15,6 +15,10 @@ constexpr float kRingStep = 0.1f;
 constexpr float kBeamTexture = 256.0f;
 constexpr std::uint32_t kGreenRed = 0x00FFFF00u;
 constexpr float kGroundMaskScale = 20.0f;
+// The pieces of the skill orbs 820 and 821.
+constexpr std::int16_t kOrbRing = 4;
+constexpr std::int16_t kOrbSpark = 5;
+constexpr std::int16_t kOrbSparkNear = 6;
 
 }  // namespace
 
@@ -122,6 +126,69 @@ void MaskFollows(VosselObject& o) {
 
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2) {
     object_kit::Spawn(o, id, o.x, o.y, o.facing, kLayerFront, p0, p1, p2);
+}
+
+bool EnterOrbPiece(VosselObject& o) {
+    switch (o.part) {
+        case kOrbRing:
+            o.values[0] = 0.05f + object_kit::DrawF(5) * 0.01f;
+            object_kit::SetScale(o, o.Param(1));
+            return true;
+        case kOrbSpark:
+            if (!ParentGone(o)) PlaceOnParentCircle(o);
+            o.rotationZ = o.Param(0);
+            return true;
+        case kOrbSparkNear:
+            if (!ParentGone(o)) PlaceOnParentCircle(o);
+            object_kit::SetScale(o, 1.0f + object_kit::DrawF(10) * 0.1f);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RunOrbPiece(VosselObject& o) {
+    if (o.part == kOrbRing) {
+        if (!RunWideningRing(o)) object_kit::StepOrDie(o);
+        return true;
+    }
+    if (o.part != kOrbSpark && o.part != kOrbSparkNear) return false;
+    object_kit::EnsureParams(o, 2);
+    const bool near = o.part == kOrbSparkNear;
+    o.params[1] *= near ? 0.95f : 0.9f;
+    if (near) {
+        object_kit::ScaleBy(o, 0.99f);
+    } else {
+        o.scaleX *= 0.98f;
+    }
+    if (ParentGone(o)) {
+        object_kit::Die(o);
+        return true;
+    }
+    PlaceOnParentCircle(o);
+    if (near ? o.params[1] <= 100.0f && Fade(o, 5) : o.partTicks >= 20 && Fade(o, 10)) {
+        return true;
+    }
+    object_kit::StepOrDie(o);
+    return true;
+}
+
+bool RunWideningRing(VosselObject& o) {
+    object_kit::ScaleUp(o, o.Param(1) * o.values[0]);
+    o.values[0] *= 0.95f;
+    return Fade(o, 5);
+}
+
+void RunFadingOrb(VosselObject& o) {
+    o.hitsLeft = 0;
+    object_kit::ScaleBy(o, 0.9f);
+    if (!Fade(o, 10)) object_kit::StepOrDie(o);
+}
+
+void PlaceOnParentCircle(VosselObject& o) {
+    const float angle = 180.0f - o.Param(0);
+    o.x = o.parent->x + static_cast<float>(o.facing) * o.Param(1) * CosDeg(angle);
+    o.y = o.parent->y + o.Param(1) * SinDeg(angle);
 }
 
 }  // namespace vossel

@@ -47,6 +47,22 @@ void DrawOpponentIn(VosselObject& o, float strength);
 void PutGroundMask(VosselObject& o);
 // The mask kept under the object's x.
 void MaskFollows(VosselObject& o);
+// The pieces the skill orbs 820 and 821 share. Set-up of a ring (part 4: its growth step
+// and size) and of a spark on the parent's circle (parts 5 and 6); false for other parts.
+bool EnterOrbPiece(VosselObject& o);
+// One frame of those pieces: the ring grows by p1 times its slowing step and fades by 5;
+// the spark is drawn in to its parent on a shrinking circle (part 5 fading from tick 20,
+// part 6 once within 100) and ends without it. False for other parts; otherwise the
+// animation has stepped too.
+bool RunOrbPiece(VosselObject& o);
+// A ring that widens by p1 times its step (the first value), the step slowing by 0.95, and
+// fades by 5. True when it ended.
+bool RunWideningRing(VosselObject& o);
+// A skill orb let go of by its fighter: it hurts no more, shrinks by 0.9 a frame and fades by
+// 10, then steps its animation.
+void RunFadingOrb(VosselObject& o);
+// At the angle p0 and the radius p1 on the parent's circle (x along the facing).
+void PlaceOnParentCircle(VosselObject& o);
 // An object of the owner's at this object's place and facing, in front.
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2);
 

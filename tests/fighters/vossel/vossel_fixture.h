@@ -49,6 +49,16 @@ class VosselObjectFixture : public VosselFixture {
         }
         return nullptr;
     }
+    // The objects of `id` made in part `part` (the third parameter) since the trace began.
+    int MadeCount(std::int16_t id, float part) {
+        int n = 0;
+        for (const TracedFrame& traced : Trace(0)) {
+            for (const TracedObject& made : traced.created) {
+                n += made.action == id && made.params.size() >= 3 && made.params[2] == part;
+            }
+        }
+        return n;
+    }
     int Count(std::int16_t id, std::int16_t part) {
         int n = 0;
         for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
