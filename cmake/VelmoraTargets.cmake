@@ -32,7 +32,6 @@ set(VELMORA_UNITY_WHOLE_FOLDERS
   fighters/common fighters/dovrak fighters/gorra fighters/halmet fighters/heltor
   fighters/jaspet fighters/kestal fighters/morvath fighters/nebbit fighters/orvane
   fighters/ostlin fighters/pennoc fighters/pirrel fighters/qolbey fighters/tavren
-  fighters/vindra fighters/zandow
   fighters/luddra tests/fighters/luddra
   fighters/wirrac tests/fighters/wirrac
   fighters/grubbar tests/fighters/grubbar
