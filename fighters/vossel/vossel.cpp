@@ -5,6 +5,7 @@
 #include "engine/render/texture_manager.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/vossel/vossel_ids.h"
+#include "fighters/vossel/vossel_story.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ void Vossel::RunFrameDuties() {
     }
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
+    UpdateStoryArmour(*this, kStoryArmour);
     ApplyGlow();
     RunSunAuraTimer();
     StartGuardSpark(*this, kGuardSparkPlacement);
@@ -138,10 +140,6 @@ void Vossel::UpdateAI() {
     UpdateSharedAI2(*this);
 }
 
-void Vossel::UpdateStoryAI() {
-    UpdateSharedAI2(*this);
-}
-
 void Vossel::EnterAction() {
     stageBound = 1;
     FighterModule::EnterAction();
@@ -158,6 +156,8 @@ const Vossel::ActionTable& Vossel::Actions() {
         SpellFireballActions(),   SpellGroundActions(),  SpellDashActions(),
         SpellChargeActions(),     SpellShieldActions(),  SpellGreatSunActions(),
         SpellAuraActions(),       CardActions(),         SkillSlot2Actions(),
-        SkillSlot3Actions()};
+        SkillSlot3Actions(),      StorySceneActions(),
+        StoryRingActions(),       StoryRushActions(),    StoryStarActions(),
+        StoryFinalActions()};
     return table;
 }

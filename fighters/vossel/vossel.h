@@ -23,9 +23,10 @@ class Vossel : public FighterModule<Vossel, VosselObject> {
     void HandleInput() override;
     // The shared CPU program 2.
     void UpdateAI() override;
-    // Until its story program is built, a story opponent plays the CPU program.
+    // The story opponent's program by its front pattern card (vossel_story_ai.cpp).
     void UpdateStoryAI() override;
-    // The scenario's events: false when done, true while the script should wait.
+    // The scenario's events: false when done, true while the script should wait
+    // (vossel_story_events.cpp).
     bool OnCharacterEvent(std::uint32_t kind) override;
     // The back layer drawn through the sprite's keyed passes after the colour mode's own.
     void ApplyColorMode() override;

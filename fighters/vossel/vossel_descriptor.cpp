@@ -5,6 +5,7 @@
 #include "fighters/vossel/vossel_ids.h"
 #include "fighters/vossel/vossel_object.h"
 #include "fighters/vossel/vossel_spell_steps.h"
+#include "fighters/vossel/vossel_story.h"
 
 namespace vossel {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::int16_t kOwnCardRules[] = {606, 609};
 constexpr SpellDeclareFreeze kDeclareFreezes[] = {
     {600, kBandedDeclareFreeze}, {601, kBandedDeclareFreeze}, {650, kBandedDeclareFreeze}};
 
-// The runs enter every attack, skill and spell built so far.
+// The runs enter every attack, skill and spell built so far, and the story attacks.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
@@ -29,7 +30,9 @@ std::vector<ActionIdRange> ScriptedActions() {
           SpellBeamActions(),    SpellSmallSunActions(), SpellFireballActions(),
           SpellGroundActions(),  SpellDashActions(),     SpellChargeActions(),
           SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions(),
-          SkillSlot2Actions(),   SkillSlot3Actions()}) {
+          SkillSlot2Actions(),   SkillSlot3Actions(),
+          StoryRingActions(),    StoryRushActions(),     StoryStarActions(),
+          StoryFinalActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
@@ -52,7 +55,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Vossel::Actions>,
         .hasObject = &HasModuleTableEntry<&VosselObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = kOwnCardRules,

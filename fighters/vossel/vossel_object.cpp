@@ -2,6 +2,7 @@
 
 #include "engine/core/cos_table.h"
 #include "fighters/vossel/vossel.h"
+#include "fighters/vossel/vossel_story.h"
 
 void VosselObject::PlaceOnEllipse(float r, float t, float rot, float cx, float cy, float sx,
                                   float sy) {
@@ -25,6 +26,8 @@ const VosselObject::ActionTable& VosselObject::Actions() {
         HoveringSunObjects(), BeamObjects(),   SmallSunObjects(),  FireballObjects(),
         RunnerObjects(),      DashObjects(),   ShieldObjects(),    GreatSunObjects(),
         AuraObjects(),        StateObjects(),  RisingOrbObjects(), SecondOrbObjects(),
-        FanObjects(),         FlightObjects(), MarkObjects()};
+        FanObjects(),         FlightObjects(), MarkObjects(),
+StoryRingObjects(), StoryRushObjects(),
+        StoryStarObjects(),   StoryFinalObjects(), StorySceneObjects()};
     return table;
 }

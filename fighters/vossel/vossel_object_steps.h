@@ -63,6 +63,10 @@ bool RunWideningRing(VosselObject& o);
 void RunFadingOrb(VosselObject& o);
 // At the angle p0 and the radius p1 on the parent's circle (x along the facing).
 void PlaceOnParentCircle(VosselObject& o);
+// The spread shot 802's set-up and frame (vossel_shot_objects.cpp), which the story
+// entrance's falling shot 809 flies by.
+void EnterSpreadShot(VosselObject& o);
+void UpdateSpreadShot(VosselObject& o);
 // An object of the owner's at this object's place and facing, in front.
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2);
 

@@ -319,6 +319,14 @@ using namespace vossel_shot_objects_local;
 
 namespace vossel {
 
+void EnterSpreadShot(VosselObject& o) {
+    EnterSpread(o);
+}
+
+void UpdateSpreadShot(VosselObject& o) {
+    UpdateSpread(o);
+}
+
 std::span<const VosselObject::Entry> ShotObjects() {
     return kVosselShotObjects;
 }

@@ -42,9 +42,12 @@ bool RunAirSpellFrame(Vossel& t, std::int16_t landingPart) {
     return true;
 }
 
-void PutUpDeclarationBand(Vossel& t) {
+void PutUpDeclarationBand(Vossel& t, float frames) {
+    constexpr float kHumFrames = 120.0f;
     for (const BandPiece& piece : kBand) {
-        t.CreateObject(kObjectBand, piece.x, piece.y, 1, kLayerFront, piece.params, 4);
+        float params[4] = {piece.params[0], piece.params[1], piece.params[2], piece.params[3]};
+        if (params[3] != kHumFrames) params[3] = frames;
+        t.CreateObject(kObjectBand, piece.x, piece.y, 1, kLayerFront, params, 4);
     }
 }
 

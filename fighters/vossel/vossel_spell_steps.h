@@ -12,8 +12,9 @@ inline constexpr std::int16_t kBandedDeclareFreeze = 60;
 
 // The full-screen band of thirteen objects 970 those spells put up as they declare: two
 // scrolling bands at the top and the bottom, four pairs of bars crossing the middle and the
-// timer of the bands' hum, in stage coordinates.
-void PutUpDeclarationBand(Vossel& t);
+// timer of the bands' hum, in stage coordinates. The bands and bars last `frames` (the story
+// declaration keeps them up 90); the hum's timer 120.
+void PutUpDeclarationBand(Vossel& t, float frames = 60.0f);
 
 // The frame of an air spell that hangs or falls as it casts: until `landingPart` it falls by
 // its gravity and a landing stops it on the floor in that part (where it follows the floor);

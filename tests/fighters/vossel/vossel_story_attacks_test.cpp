@@ -1,0 +1,210 @@
+// Vossel's story attacks and their objects: the rings of 710 and its last burst by CPU
+// difficulty, the rush 720's passes off the stage and its orbs, the star rings 730 with
+// their satellites let go as a wave, the final spell 740's spiralling rings, and the falling
+// shot 809 of the entrance.
+#include <array>
+#include <cmath>
+
+#include "engine/core/cos_table.h"
+#include "fighters/vossel/vossel_fixture.h"
+#include "fighters/vossel/vossel_ids.h"
+#include "fighters/vossel/vossel_story.h"
+
+namespace {
+namespace vossel_story_attacks_test_local {
+
+using namespace vossel;
+
+class VosselStoryAttacks : public VosselFixture {
+  protected:
+    // The fighter's objects `id` in part `part`.
+    int Count(std::int16_t id, std::int16_t part) {
+        int n = 0;
+        for (const CharacterObject* o : Objects(*fighter, id)) n += o->part == part ? 1 : 0;
+        return n;
+    }
+    // The story opponent at `difficulty` holding card `card`, far from its opponent.
+    void Story(std::uint16_t card, std::uint32_t difficulty) {
+        Reset();
+        MakeStory({card}, difficulty);
+        fighter->storyFlag = 1;
+        opponent->x = 1100.0f;
+    }
+};
+
+// Rings of 4, 6, 6 and 8 shots each way, and a last burst of 0, 10, 30 or 60 orbs.
+TEST_F(VosselStoryAttacks, TheRingsGrowWithTheDifficulty) {
+    constexpr std::array<int, 4> kRings = {4, 6, 6, 8};
+    constexpr std::array<int, 4> kBursts = {0, 10, 30, 60};
+    for (std::uint32_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        Story(0, d);
+        fighter->SetAction(kStoryRings);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
+        EXPECT_EQ(Count(kObjectRingShot, 5), 2 * kRings[d]) << "the first ring, both ways";
+        EXPECT_EQ(Count(kObjectRingShot, 2), 1) << "the glow on the hand";
+        ASSERT_GT(RunUntil([&] { return fighter->part == 4; }, 600), 0);
+        EXPECT_EQ(Count(kObjectRingShot, 4), kBursts[d]);
+        RunWhileAction(kStoryRings, 200);
+        EXPECT_EQ(fighter->action, kStand);
+    }
+}
+
+// The curving shots fade once the fighter is hit; the glow goes with the rings.
+TEST_F(VosselStoryAttacks, AHitEndsTheRingsShots) {
+    Story(0, 3);
+    fighter->SetAction(kStoryRings);
+    RunUntil([&] { return fighter->part == 1 && fighter->partTicks > 20; }, 200);
+    ASSERT_GT(Count(kObjectRingShot, 5), 0);
+    fighter->SetAction(50);
+    Run(20);
+    EXPECT_EQ(Count(kObjectRingShot, 5), 0);
+    EXPECT_EQ(Count(kObjectRingShot, 2), 0);
+}
+
+// The rush leaves through the wall ahead untouchable, crosses back as many times as the
+// difficulty gives, turning each time, then tumbles back in and starts over.
+TEST_F(VosselStoryAttacks, TheRushCrossesTheStageByTheDifficulty) {
+    constexpr std::array<int, 4> kPasses = {3, 2, 3, 4};
+    for (std::uint32_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        Story(4, d);
+        opponent->x = 200.0f;
+        fighter->SetAction(kStoryRush);
+        int turns = 0;
+        bool untouchableOffStage = true;
+        std::int8_t facing = fighter->facing;
+        for (int frame = 0; frame < 3000 && !(fighter->part >= 4); ++frame) {
+            RunFrame();
+            if (fighter->facing != facing) ++turns;
+            facing = fighter->facing;
+            const bool beyondAhead = (fighter->x > 1320.0f && fighter->facing > 0) ||
+                                     (fighter->x < -40.0f && fighter->facing < 0);
+            if (beyondAhead && fighter->strikeInvulTimer == 0) untouchableOffStage = false;
+        }
+        EXPECT_EQ(fighter->part, 4);
+        EXPECT_EQ(turns, kPasses[d]);
+        EXPECT_TRUE(untouchableOffStage);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 0; }, 1000), 0) << "it starts over";
+        EXPECT_EQ(fighter->action, kStoryRush);
+        EXPECT_GE(fighter->x, 0.0f);
+        EXPECT_LE(fighter->x, 1280.0f);
+        EXPECT_EQ(fighter->stageBound, 1);
+    }
+}
+
+// The orbs circle the rushing fighter only while it rushes; the warning line shows before
+// each pass back.
+TEST_F(VosselStoryAttacks, TheRushsOrbsKeepToTheRush) {
+    Story(4, 2);
+    fighter->SetAction(kStoryRush);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
+    RunFrame();
+    EXPECT_EQ(Count(kObjectRushOrb, 0), 2);
+    EXPECT_EQ(Count(kObjectRushOrb, 4), 2) << "one of its own and one the body flame makes";
+    ASSERT_GT(RunUntil([&] { return Count(kObjectRushOrb, 6) == 1; }, 400), 0);
+    EXPECT_EQ(Count(kObjectRushOrb, 7), 1);
+    fighter->SetAction(50);
+    RunFrame();
+    EXPECT_EQ(Count(kObjectRushOrb, 0), 0);
+    EXPECT_EQ(Count(kObjectRushOrb, 3), 0);
+    EXPECT_EQ(Count(kObjectRushOrb, 4), 0);
+}
+
+// 6, 8, 10 or 12 satellites swing out; they are let go when the cast begins, and 0, 0, 1 or
+// 3 more are thrown at the opponent.
+TEST_F(VosselStoryAttacks, TheStarRingsByTheDifficulty) {
+    constexpr std::array<int, 4> kSatellites = {6, 8, 10, 12};
+    constexpr std::array<int, 4> kThrown = {0, 0, 1, 3};
+    for (std::uint32_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        Story(8, d);
+        fighter->y = 200.0f;
+        fighter->SetAction(kStoryStarRings);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
+        EXPECT_EQ(Count(kObjectStarSatellite, 6), kSatellites[d]);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
+        RunFrame();
+        EXPECT_EQ(Count(kObjectStarSatellite, 6), 0);
+        EXPECT_EQ(Count(kObjectStarSatellite, 0), kSatellites[d]);
+        EXPECT_EQ(Count(kObjectStarSatellite, 8), kThrown[d]);
+        RunWhileAction(kStoryStarRings, 400);
+        EXPECT_EQ(fighter->action, kStoryStarGlide);
+    }
+}
+
+// A released satellite sinks a unit a frame and bursts at the floor line into its burst,
+// flash and eight fragments; in the ring's back it cannot hit.
+TEST_F(VosselStoryAttacks, AReleasedSatelliteBurstsAtTheFloorLine) {
+    Story(8, 3);
+    fighter->y = 30.0f;
+    fighter->SetAction(kStoryStarRings);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
+    int backHits = 0;
+    RunUntil(
+        [&] {
+            for (CharacterObject* o : Objects(*fighter, kObjectStarSatellite)) {
+                const bool back = o->part == 0 && std::abs(SinDeg(o->Param(0))) >= 0.25f;
+                if (back && o->hitsLeft > 0) ++backHits;
+            }
+            return Count(kObjectStarSatellite, 5) > 0;
+        },
+        400);
+    EXPECT_EQ(backHits, 0);
+    EXPECT_GE(Count(kObjectStarSatellite, 5), 8);
+    EXPECT_GE(Count(kObjectStarSatellite, 4), 1);
+}
+
+// The final spell declares on its first cast (not again) and sends out a leader with 3, 5,
+// 7 or 9 followers spaced evenly about it, and its marker.
+TEST_F(VosselStoryAttacks, TheFinalSpellsRingsByTheDifficulty) {
+    constexpr std::array<int, 4> kFollowers = {3, 5, 7, 9};
+    for (std::uint32_t d = 0; d < 4; ++d) {
+        SCOPED_TRACE(d);
+        Story(12, d);
+        fighter->storyFlag = 0;
+        fighter->SetAction(kStoryFinalSpell);
+        EXPECT_EQ(fighter->storyFlag, 1);
+        EXPECT_EQ(fighter->hp, fighter->maxHp);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
+        RunFrame();
+        EXPECT_EQ(Count(kObjectFinalSatellite, 0), 1);
+        EXPECT_EQ(Count(kObjectFinalSatellite, 2), kFollowers[d]);
+        EXPECT_EQ(Count(kObjectFinalSatellite, 5), 1);
+        fighter->hp = 100;
+        fighter->SetAction(kStoryFinalSpell);
+        EXPECT_EQ(fighter->hp, 100) << "declared once";
+    }
+}
+
+// It drifts to the middle high up; the leader arms once full grown and the followers burst
+// with it at the edge of their reach or when the fighter is hit.
+TEST_F(VosselStoryAttacks, TheFinalRingsArmAndBurst) {
+    Story(12, 1);
+    fighter->SetAction(kStoryFinalSpell);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
+    EXPECT_NEAR(fighter->x, 640.0f, 40.0f);
+    EXPECT_NEAR(fighter->y, 240.0f, 40.0f);
+    ASSERT_GT(RunUntil([&] { return Count(kObjectFinalSatellite, 1) == 1; }, 100), 0);
+    for (const CharacterObject* o : Objects(*fighter, kObjectFinalSatellite)) {
+        if (o->part == 1) {
+            EXPECT_EQ(o->hitsLeft, 1);
+        }
+    }
+    fighter->SetAction(50);
+    RunFrame();
+    EXPECT_GE(Count(kObjectFinalSatellite, 4), 12) << "the leader's sparks";
+    Run(200);
+    EXPECT_EQ(Count(kObjectFinalSatellite, 1) + Count(kObjectFinalSatellite, 2), 0);
+}
+
+// The entrance's falling shot flies as a spread shot and ends where it reaches the floor.
+TEST_F(VosselStoryAttacks, TheFallingShotEndsAtTheFloor) {
+    const float params[3] = {-60.0f, 10.0f, 0.0f};
+    fighter->CreateObject(kObjectFallingShot, 600.0f, 300.0f, 1, kLayerFront, params, 3);
+    ASSERT_EQ(Objects(*fighter, kObjectFallingShot).size(), 1u);
+    EXPECT_GT(RunUntil([&] { return Objects(*fighter, kObjectFallingShot).empty(); }, 100), 0);
+}
+
+}  // namespace vossel_story_attacks_test_local
+}  // namespace
