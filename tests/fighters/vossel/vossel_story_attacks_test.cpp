@@ -2,6 +2,7 @@
 // difficulty, the rush 720's passes off the stage and its orbs, the star rings 730 with
 // their satellites let go as a wave, the final spell 740's spiralling rings, and the falling
 // shot 809 of the entrance.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -204,6 +205,30 @@ TEST_F(VosselStoryAttacks, TheFallingShotEndsAtTheFloor) {
     fighter->CreateObject(kObjectFallingShot, 600.0f, 300.0f, 1, kLayerFront, params, 3);
     ASSERT_EQ(Objects(*fighter, kObjectFallingShot).size(), 1u);
     EXPECT_GT(RunUntil([&] { return Objects(*fighter, kObjectFallingShot).empty(); }, 100), 0);
+}
+
+// Each story attack played on and on at the highest difficulty keeps a steady number of
+// objects: what it makes ends by itself, so the second minute holds no more than the first
+// (beside a margin for where the attack stands when the minute ends).
+TEST_F(VosselStoryAttacks, NoStoryAttackPilesUpObjects) {
+    for (const std::uint16_t card : {0, 4, 8, 12}) {
+        SCOPED_TRACE(card);
+        Story(card, 3);
+        fighter->storyFlag = 0;
+        opponent->x = 640.0f;
+        std::size_t most[2] = {0, 0};
+        for (int frame = 0; frame < 7200; ++frame) {
+            StoryFrame();
+            opponent->hp = opponent->maxHp;
+            std::size_t live = 0;
+            for (const CharacterObject* o : fighter->objects->GetObjectList()) {
+                live += o->alive ? 1 : 0;
+            }
+            std::size_t& half = most[frame < 3600 ? 0 : 1];
+            half = std::max(half, live);
+        }
+        EXPECT_LE(most[1], most[0] + 64) << "first minute " << most[0];
+    }
 }
 
 }  // namespace vossel_story_attacks_test_local
