@@ -20,7 +20,7 @@ constexpr std::uint32_t kMarkInterval = 10;
 constexpr std::int32_t kTrapConditions = 4;
 constexpr float kTrapMarkRadius = 100.0f;
 constexpr float kTrapMarkPart = 5.0f;
-constexpr float kMarkPart = 4.0f;
+constexpr float kTrapSealPart = 4.0f;
 
 // A mark of the hex or trap near the opponent: facing, height and x drawn in that order.
 void MarkNearOpponent(Cradda& t, std::int16_t id, float above, float part) {
@@ -125,7 +125,7 @@ void Cradda::StepTrap() {
     --trapTimer;
     attackFactor *= 1.1f + 0.1f * static_cast<float>(level);
     if (GetBattleGlobals().BattleFrameCounter % kMarkInterval == 0) {
-        MarkNearOpponent(*this, kObjectTrapSeal, 50.0f, kMarkPart);
+        MarkNearOpponent(*this, kObjectTrapSeal, 50.0f, kTrapSealPart);
     }
 }
 

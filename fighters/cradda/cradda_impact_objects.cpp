@@ -32,7 +32,7 @@ bool IsPebble(std::int16_t part) {
     return part == kPebble || part == kPebbleOther;
 }
 
-void RingDrops(CraddaObject& o) {
+void ThrowRingDrops(CraddaObject& o) {
     for (int i = 0; i < 10; ++i) {
         const float angle = 36.0f * static_cast<float>(i) + DrawF(20);
         const float speed = 15.0f + DrawF(5);
@@ -91,7 +91,7 @@ void EnterImpactSplash(CraddaObject& o) {
     } else if (IsImpact(o.part)) {
         o.values[0] = o.part == kBigImpact ? 1.0f : 0.5f;
         o.hitsLeft = 1;
-        RingDrops(o);
+        ThrowRingDrops(o);
         Pebbles(o);
         Spouts(o);
     } else if (o.part == kSpout) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/fighter_kit/action_steps.h"
+#include "fighters/common/normal_input_conditions.h"
 #include "fighters/cradda/cradda_ids.h"
 #include "fighters/cradda/cradda_input_step.h"
 
@@ -15,14 +16,13 @@ using fighter_kit::Down;
 using fighter_kit::Forward;
 using fighter_kit::Up;
 
-constexpr std::int32_t kShotSpirit = 200;
 constexpr float kFarDistance = 90.0f;
 
 using Condition = bool (*)(const InputFrame& in);
 
 enum class LevelTest : std::uint8_t { kNone, kLevel, kLevelOrRunning };
 
-struct NormalRow {
+struct AttackRow {
     int button;
     bool air;
     std::int16_t action;
@@ -93,7 +93,7 @@ bool AirForwardLevel(const InputFrame& in) {
 bool AirChainFrom321(const InputFrame& in) {
     return Hit(in) && in.t.action == 321;
 }
-bool Free(const InputFrame& in) {
+bool AirFree(const InputFrame& in) {
     return in.Contact();
 }
 bool AirForward(const InputFrame& in) {
@@ -111,7 +111,7 @@ constexpr int kB = kButtonB;
 constexpr int kC = kButtonC;
 constexpr LevelTest kL = LevelTest::kLevel;
 
-constexpr NormalRow kNormals[] = {
+constexpr AttackRow kNormals[] = {
     {kA, false, 305, DashRun, kL, false},
     {kA, false, 332, CrouchedForwardLevel, kL, false},
     {kA, false, 304, CrouchedForward, kL, false},
@@ -127,7 +127,7 @@ constexpr NormalRow kNormals[] = {
     {kA, true, 308, AirDown, kL, false},
     {kA, true, 307, AirForwardLevel, kL, false},
     {kA, true, 322, AirChainFrom321, LevelTest::kNone, false},
-    {kA, true, 306, Free, kL, false},
+    {kA, true, 306, AirFree, kL, false},
     {kB, false, 408, ContactDashRun, kL, false},
     {kB, false, 403, CrouchedForward, kL, true},
     {kB, false, 402, CrouchedFree, kL, true},
@@ -135,7 +135,7 @@ constexpr NormalRow kNormals[] = {
     {kB, false, 400, StandingFree, kL, true},
     {kB, true, 406, AirDown, kL, true},
     {kB, true, 405, AirForward, kL, true},
-    {kB, true, 404, Free, kL, true},
+    {kB, true, 404, AirFree, kL, true},
     {kC, false, 418, ContactDashRun, kL, false},
     {kC, false, 412, CrouchedForward, kL, true},
     {kC, false, 412, CrouchedFree, kL, true},
@@ -143,7 +143,7 @@ constexpr NormalRow kNormals[] = {
     {kC, false, 410, StandingFree, kL, true},
     {kC, true, 416, AirLiveDown, kL, true},
     {kC, true, 415, AirLiveNotDownForward, kL, true},
-    {kC, true, 414, Free, kL, true},
+    {kC, true, 414, AirFree, kL, true},
 };
 
 bool Triggers(const Cradda& t, int button) {
@@ -151,7 +151,7 @@ bool Triggers(const Cradda& t, int button) {
            t.heldCounts[button] == 2 || t.pressBuffer.pressed[button] != 0;
 }
 
-bool LevelAllows(const InputFrame& in, const NormalRow& row) {
+bool LevelAllows(const InputFrame& in, const AttackRow& row) {
     switch (row.level) {
         case LevelTest::kNone:
             return in.Has(row.action);
@@ -164,9 +164,9 @@ bool LevelAllows(const InputFrame& in, const NormalRow& row) {
 }
 
 bool ButtonStarts(InputFrame& in, int button, bool air) {
-    for (const NormalRow& row : kNormals) {
+    for (const AttackRow& row : kNormals) {
         if (row.button != button || row.air != air) continue;
-        if (row.spirit && in.t.spirit < kShotSpirit) return false;
+        if (row.spirit && in.t.spirit < normal_input::kShotSpirit) return false;
         if (!row.when(in) || !LevelAllows(in, row)) continue;
         in.t.rotationZ = 0.0f;
         in.t.SetAction(row.action);

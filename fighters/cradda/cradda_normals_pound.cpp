@@ -12,7 +12,7 @@ namespace cradda_normals_pound_local {
 using namespace cradda;
 
 constexpr std::int16_t kImpactPart = 2;
-constexpr float kMarkPart = 3.0f;
+constexpr float kPoundMarkPart = 3.0f;
 constexpr float kPiecePart = 2.0f;
 constexpr int kPieces = 6;
 
@@ -38,7 +38,7 @@ void Impact(Cradda& t) {
     ShakeCamera(8.0f);
     fighter_kit::PutOnFloor(t);
     t.StopMotion();
-    SpawnFacing(t, kObjectRock, t.x, t.y, t.facing, kLayerBack, {0.0f, 0.0f, kMarkPart});
+    SpawnFacing(t, kObjectRock, t.x, t.y, t.facing, kLayerBack, {0.0f, 0.0f, kPoundMarkPart});
     for (int i = 0; i < kPieces; ++i) {
         const float angle = -80.0f - static_cast<float>(RandomInt(20));
         const float speed = 10.0f + static_cast<float>(RandomInt(15));

@@ -20,7 +20,7 @@ constexpr std::int16_t kRippleSource = 8;
 constexpr std::int16_t kSpellPart = 655;
 constexpr std::int16_t kLowKick = 331;
 
-void Show(CraddaObject& o, bool shown) {
+void SetShown(CraddaObject& o, bool shown) {
     o.castsShadow = shown;
     object_kit::SetAlpha(o, shown ? 255 : 0);
 }
@@ -31,9 +31,9 @@ bool Shown(const CraddaObject& o) {
 void EnterPond(CraddaObject& o) {
     o.shadowOffset = -6.0f;
     object_kit::GotoStartPart(o);
-    if (o.part == kBackSink) Show(o, false);
+    if (o.part == kBackSink) SetShown(o, false);
     if (o.part == kFrontSink) {
-        Show(o, false);
+        SetShown(o, false);
         object_kit::SpawnChild(o, kObjectPond, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, 1.0f);
     }
     if (o.part == kRippleSource) {
@@ -50,24 +50,24 @@ void FollowStance(CraddaObject& o) {
     if (action == kStandUp) {
         if (state == 0) o.GotoPart(base + 2);
         if (state == 1) o.NextPart();
-        if (state != 2) Show(o, true);
+        if (state != 2) SetShown(o, true);
     } else if (action == kCrouchDown || action == kSpellPart) {
         if (state == 1 && action == kCrouchDown) {
             o.GotoPart(base);
-            Show(o, true);
+            SetShown(o, true);
         }
         if (state == 2) {
             o.GotoPart(base);
-            Show(o, true);
+            SetShown(o, true);
         }
     } else if (owner.Stance() == kStanceCrouched && action != kLowKick) {
         if (state != 1) o.GotoPart(base + 1);
-        Show(o, true);
+        SetShown(o, true);
     } else {
         if (base == kFrontSink && state == 1 && Shown(o)) {
             object_kit::Spawn(o, kObjectPond, o.x, o.y, o.facing, kLayerBack, 0.0f, 0.0f, 8.0f);
         }
-        Show(o, false);
+        SetShown(o, false);
     }
 }
 
@@ -117,11 +117,11 @@ void UpdatePond(CraddaObject& o) {
         o.Owner().PlayCharacterSound(kSoundPond);
     }
     if (object_kit::PartJustBegun(o, kFrontSink)) {
-        Show(o, false);
+        SetShown(o, false);
         o.GotoPart(2);
     }
     if (object_kit::PartJustBegun(o, kRipple)) {
-        Show(o, false);
+        SetShown(o, false);
         o.GotoPart(5);
     }
 }

@@ -81,13 +81,13 @@ void UpdateWalkBack(Cradda& t) {
     if (PartStarted(t, 1)) LaunchWalkBack(t);
 }
 
-struct Jump {
+struct JumpArc {
     float speed;
     float vy;
     float gravity;
 };
 
-void UpdateJumpWith(Cradda& t, const Jump& jump) {
+void UpdateJumpWith(Cradda& t, const JumpArc& jump) {
     if (t.part == 0) {
         if (t.FollowFloor()) return;
         if (!t.momentumFlag) t.StopMotion();

@@ -64,7 +64,7 @@ void Break(CraddaObject& o) {
 }
 
 // Lands: its mark on the floor under it, three sparks and the rock's sound.
-void Land(CraddaObject& o, float floor) {
+void LandRock(CraddaObject& o, float floor) {
     SpawnFrom(o, kObjectVolleyRock, o.x, floor, o.facing, 0.0f, o.scaleX, 3.0f);
     Spark(o, 0.0f);
     Spark(o, SparkAngle());
@@ -97,7 +97,7 @@ bool RunRock(CraddaObject& o) {
     if (FallsSlowly(o.part)) o.vy = std::max(kFallLimit, o.vy);
     const float floor = object_kit::FloorUnder(o);
     if (o.y <= floor) {
-        Land(o, floor);
+        LandRock(o, floor);
         return false;
     }
     if (!InsideVolleyArea(o)) {

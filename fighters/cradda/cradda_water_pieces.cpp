@@ -2,6 +2,7 @@
 #include "battle/stage_services.h"
 #include "engine/core/cos_table.h"
 #include "engine/core/random.h"
+#include "fighters/cradda/cradda_action_steps.h"
 #include "fighters/cradda/cradda_ids.h"
 #include "fighters/cradda/cradda_object_steps.h"
 #include "fighters/cradda/cradda_water_parts.h"
@@ -17,11 +18,11 @@ constexpr std::int16_t kWave = 8;
 constexpr std::int16_t kSmallSplash = 9;
 constexpr std::int16_t kLungeWater = 13;
 constexpr std::int16_t kMist = 14;
-constexpr std::int16_t kSpout = 16;
-constexpr std::int16_t kPebble = 17;
-constexpr std::int16_t kColumn = 18;
-constexpr std::int16_t kColumnTop = 19;
-constexpr std::int16_t kBlast = 20;
+constexpr std::int16_t kWaterSpout = 16;
+constexpr std::int16_t kWaterPebble = 17;
+constexpr std::int16_t kLungeColumn = 18;
+constexpr std::int16_t kLungeColumnTop = 19;
+constexpr std::int16_t kWaterBlast = 20;
 constexpr std::int8_t kLayerFarBack = -2;
 constexpr float kPebblePart = 17.0f;
 constexpr int kPebbles = 10;
@@ -29,10 +30,6 @@ constexpr int kBlastParticles = 10;
 
 std::int16_t& Contacted(CraddaObject& o) {
     return o.counters[0];
-}
-
-std::int8_t LayerBySine(float angle) {
-    return SinDeg(angle) > 0.0f ? kLayerBack : kLayerFront;
 }
 
 // A row of three more waves behind and ahead of the first, which share its one hit.
@@ -143,17 +140,17 @@ void EnterWaterPiece(CraddaObject& o) {
             object_kit::SetScale(o, 0.75f + 0.01f * DrawF(50));
             o.rotationZ = DrawF(20);
             break;
-        case kPebble:
+        case kWaterPebble:
             o.SetFrame(static_cast<std::int16_t>(RandomInt(5)));
             RandomRotation(o);
             object_kit::SetScale(o, 0.75f + 0.01f * DrawF(100));
             o.values[0] = DrawF(10) - 5.0f;
             PolarVelocity(o);
             break;
-        case kColumn:
+        case kLungeColumn:
             o.vy = 8.0f;
             break;
-        case kBlast:
+        case kWaterBlast:
             o.values[0] = 0.025f;
             for (int i = 0; i < kBlastParticles; ++i) {
                 const float angle = -DrawF(180);
@@ -206,16 +203,16 @@ bool RunWaterPiece(CraddaObject& o) {
             if (object_kit::FadeOut(o, 10)) return false;
             object_kit::Move(o);
             return true;
-        case kSpout:
+        case kWaterSpout:
             return SpoutGoesOn(o);
-        case kPebble:
+        case kWaterPebble:
             o.rotationZ += o.values[0];
             FallToFloor(o);
             if (object_kit::FadeOut(o, 10)) return false;
             object_kit::Move(o);
             return true;
-        case kColumn:
-        case kColumnTop:
+        case kLungeColumn:
+        case kLungeColumnTop:
             FallToFloor(o);
             if (owner.action != 332 || owner.part != 1) {
                 object_kit::Die(o);
@@ -224,7 +221,7 @@ bool RunWaterPiece(CraddaObject& o) {
             o.x = owner.x;
             o.y += o.vy;
             return true;
-        case kBlast:
+        case kWaterBlast:
             return SpreadBlast(o);
         default:
             return true;
