@@ -29,6 +29,7 @@ set(VELMORA_UNITY_SOLO
 # names are unique in the whole folder; a fighter's folders join once the fighter is done,
 # so one being written keeps its small batches.
 set(VELMORA_UNITY_WHOLE_FOLDERS
+  fighters/cradda tests/fighters/cradda
   fighters/common fighters/dovrak fighters/gorra fighters/halmet fighters/heltor
   fighters/jaspet fighters/kestal fighters/morvath fighters/nebbit fighters/orvane
   fighters/ostlin fighters/pennoc fighters/pirrel fighters/qolbey fighters/tavren
