@@ -30,12 +30,13 @@ TEST_F(CraddaCardSkillObjects, AHopperSinkingTooDeepBurstsInsteadOfSettling) {
     for (const auto& [depth, bursts] : {std::pair{-31.0f, true}, {-10.0f, false}}) {
         Reset();
         CraddaObject* hopper = Make(kObjectHopper, 600.0f, depth, {3.0f, 10.0f, 1.0f});
+        const ObjectHandle handle = hopper->handle;
         hopper->vx = 0.0f;
         hopper->vy = -1.0f;
         RunFrame();
-        EXPECT_EQ(hopper->alive, !bursts) << depth;
+        EXPECT_EQ(StillLive(hopper, handle), !bursts) << depth;
         EXPECT_EQ(Count(kObjectHopper, 3) == 1, bursts) << depth;
-        if (!bursts) {
+        if (!bursts && StillLive(hopper, handle)) {
             EXPECT_EQ(hopper->part, 0);
             EXPECT_FLOAT_EQ(hopper->y, 0.0f);
         }
@@ -57,14 +58,15 @@ TEST_F(CraddaCardSkillObjects, ARestingHopperBurstsOnlyWithinItsLevelsRange) {
         Reset();
         SetLevel(4, c.level);
         CraddaObject* hopper = Make(kObjectHopper, 600.0f, 0.0f, {3.0f, 10.0f, 0.0f});
+        const ObjectHandle handle = hopper->handle;
         opponent->x = 600.0f + c.distance;
         Run(45);
-        ASSERT_TRUE(hopper->alive);
+        ASSERT_TRUE(StillLive(hopper, handle));
         EXPECT_EQ(hopper->part, 0) << "resting until tick 45";
         RunFrame();
-        EXPECT_EQ(!hopper->alive, c.bursts) << c.level << " at " << c.distance;
+        EXPECT_EQ(!StillLive(hopper, handle), c.bursts) << c.level << " at " << c.distance;
         EXPECT_EQ(Count(kObjectHopper, c.blast), c.bursts ? 1 : 0) << c.level;
-        if (!c.bursts) {
+        if (!c.bursts && StillLive(hopper, handle)) {
             EXPECT_EQ(hopper->part, 1) << "hops on";
         }
     }
@@ -73,11 +75,12 @@ TEST_F(CraddaCardSkillObjects, ARestingHopperBurstsOnlyWithinItsLevelsRange) {
 // The level-4 blast hits a second time from its frame 30.
 TEST_F(CraddaCardSkillObjects, TheBiggestBlastHitsAgainFromFrameThirty) {
     CraddaObject* blast = Make(kObjectHopper, 600.0f, 0.0f, {0.0f, 0.0f, 9.0f});
+    const ObjectHandle handle = blast->handle;
     blast->hitsLeft = 0;
     blast->hitResult = 1;
-    RunUntil([blast] { return blast->frame == 30; }, 40);
+    RunUntil([&] { return !StillLive(blast, handle) || blast->frame == 30; }, 40);
     RunFrame();
-    ASSERT_TRUE(blast->alive);
+    ASSERT_TRUE(StillLive(blast, handle));
     EXPECT_EQ(blast->hitsLeft, 1);
     EXPECT_EQ(blast->hitResult, 0);
 }
@@ -86,9 +89,10 @@ TEST_F(CraddaCardSkillObjects, TheBiggestBlastHitsAgainFromFrameThirty) {
 // its mark at the floor's height under it.
 TEST_F(CraddaCardSkillObjects, ARockBreaksWhereItHitsAndMarksTheFloorWhereItLands) {
     CraddaObject* rock = Make(kObjectVolleyRock, 600.0f, 200.0f, {0.0f, 0.0f, 0.0f});
+    ObjectHandle handle = rock->handle;
     rock->hitsLeft = 0;
     RunFrame();
-    EXPECT_FALSE(rock->alive);
+    EXPECT_FALSE(StillLive(rock, handle));
     for (CharacterObject* piece : Objects(*fighter, kObjectVolleyRock)) {
         EXPECT_TRUE(piece->part == 1 || piece->part == 2) << piece->part;
         EXPECT_NEAR(piece->x, 600.0f, 10.0f);
@@ -99,8 +103,9 @@ TEST_F(CraddaCardSkillObjects, ARockBreaksWhereItHitsAndMarksTheFloorWhereItLand
 
     Reset();
     rock = Make(kObjectVolleyRock, 600.0f, 30.0f, {2.0f, -5.0f, 0.0f});
-    RunUntil([rock] { return !rock->alive; }, 30);
-    ASSERT_FALSE(rock->alive);
+    handle = rock->handle;
+    RunUntil([&] { return !StillLive(rock, handle); }, 30);
+    ASSERT_FALSE(StillLive(rock, handle));
     ASSERT_EQ(Count(kObjectVolleyRock, 3), 1);
     for (CharacterObject* piece : Objects(*fighter, kObjectVolleyRock)) {
         if (piece->part == 3) {
@@ -144,13 +149,14 @@ TEST_F(CraddaCardSkillObjects, OnlyTheAirFormsDropsBounceOnFromLevelThree) {
         SetLevel(6, c.level);
         fighter->SetAction(c.part < 4.0f ? 545 : 547);
         CraddaObject* drop = Make(kObjectOrbitDrop, 600.0f, c.y, {30.0f, 100.0f, c.part});
+        const ObjectHandle handle = drop->handle;
         drop->counters[0] = 1;
         drop->params[1] = 10.0f;
         drop->x = 600.0f;
         drop->y = c.y;
         drop->hitResult = c.contact;
         RunFrame();
-        EXPECT_FALSE(drop->alive) << c.part << " level " << c.level;
+        EXPECT_FALSE(StillLive(drop, handle)) << c.part << " level " << c.level;
         EXPECT_EQ(Count(kObjectOrbitDrop, 7) + Count(kObjectOrbitDrop, 8), c.bouncing)
             << c.part << " level " << c.level << " at " << c.y;
     }
@@ -161,9 +167,8 @@ TEST_F(CraddaCardSkillObjects, OnlyTheAirFormsDropsBounceOnFromLevelThree) {
 TEST_F(CraddaCardSkillObjects, TheRingOrbFiresAtTheOpponentAtTickTwenty) {
     opponent->x = 900.0f;
     CraddaObject* orb = Make(kObjectRingOrb, 600.0f, 100.0f, {0.0f, 0.0f, 0.0f, 0.0f});
-    // The pool hands a freed slot to the next object made: the orb is told by its handle.
-    const auto handle = orb->handle;
-    const int fired = RunUntil([orb, handle] { return !orb->alive || orb->handle != handle; }, 40);
+    const ObjectHandle handle = orb->handle;
+    const int fired = RunUntil([&] { return !StillLive(orb, handle); }, 40);
     EXPECT_GE(fired, 20);
     EXPECT_LE(fired, 21);
     const auto shots = Objects(*fighter, kObjectRingOrb);
@@ -184,6 +189,7 @@ TEST_F(CraddaCardSkillObjects, ASpringsPulseLaysItsHexAndSlowsUntilTheOwnerIsHit
     SetLevel(7, 2);
     opponent->x = 650.0f;
     CraddaObject* pulse = Make(kObjectHexSpring, 600.0f, 0.0f, {3.0f, 1.0f, 2.0f});
+    const ObjectHandle handle = pulse->handle;
     // The slow holds for the frame it is laid in (the counter step sets it back).
     pulse->UpdateAction();
     EXPECT_EQ(fighter->hexKind, 3);
@@ -193,6 +199,7 @@ TEST_F(CraddaCardSkillObjects, ASpringsPulseLaysItsHexAndSlowsUntilTheOwnerIsHit
     fighter->hexTimer = 0;
     fighter->SetAction(60);
     RunFrame();
+    ASSERT_TRUE(StillLive(pulse, handle));
     EXPECT_EQ(pulse->counters[0], 1);
     EXPECT_EQ(fighter->hexTimer, 0);
 }
@@ -200,6 +207,7 @@ TEST_F(CraddaCardSkillObjects, ASpringsPulseLaysItsHexAndSlowsUntilTheOwnerIsHit
 // The spring pulses every 80 ticks and is taken away by a new spring.
 TEST_F(CraddaCardSkillObjects, TheSpringPulsesEveryEightyTicksUntilReplaced) {
     CraddaObject* spring = Make(kObjectHexSpring, 600.0f, 0.0f, {0.0f, 1.0f, 0.0f});
+    const ObjectHandle handle = spring->handle;
     const int kind = spring->counters[1];
     EXPECT_GE(kind, 1);
     EXPECT_LE(kind, 3);
@@ -214,7 +222,7 @@ TEST_F(CraddaCardSkillObjects, TheSpringPulsesEveryEightyTicksUntilReplaced) {
     EXPECT_EQ(pulses, 2);
     fighter->SetAction(565);
     RunFrame();
-    EXPECT_FALSE(spring->alive);
+    EXPECT_FALSE(StillLive(spring, handle));
 }
 
 }  // namespace cradda_card_skill_objects_test_local

@@ -43,14 +43,17 @@ TEST_F(CraddaPound, ARockHitsOnlyAtFullSizeAndBurstsOnTheFloor) {
     const float params[] = {-85.0f, 30.0f, 0.0f};
     fighter->CreateObject(kObjectRock, 600.0f, 0.0f, 1, 1, params, 3);
     CharacterObject* rock = Objects(*fighter, kObjectRock).front();
+    const ObjectHandle handle = rock->handle;
     bool armedSmall = false;
     int frames = 0;
-    while (rock->part == 0 && frames < 200) {
+    while (StillLive(rock, handle) && rock->part == 0 && frames < 200) {
         RunFrame();
         ++frames;
+        if (!StillLive(rock, handle)) break;
         if (rock->part == 0 && rock->scaleX < 1.0f && rock->hitsLeft > 0) armedSmall = true;
     }
     EXPECT_FALSE(armedSmall);
+    ASSERT_TRUE(StillLive(rock, handle));
     EXPECT_EQ(rock->part, 1) << "burst on the floor";
     EXPECT_LT(frames, 200);
 }

@@ -1,7 +1,6 @@
 // Cradda's leaping B shots (401, 403, 405, 406) and their bouncing shot 801: one shot each,
 // aimed within its range, its charge level by how long B was held, and as many bounces as that
 // level.
-#include <algorithm>
 #include <cmath>
 
 #include "cradda_fixture.h"
@@ -60,17 +59,14 @@ TEST_F(CraddaShots, TheShotBouncesOncePerChargeLevel) {
         const float params[] = {30.0f, 12.0f, 0.0f, level};
         fighter->CreateObject(kObjectBouncingShot, 1000.0f, 150.0f, 1, 1, params, 4);
         CharacterObject* shot = Objects(*fighter, kObjectBouncingShot).front();
-        const auto handle = shot->handle;
+        const ObjectHandle handle = shot->handle;
         int bounces = 0;
         int signs = 0;
         float lastVx = shot->vx;
         float lastVy = shot->vy;
         for (int frame = 0; frame < 300; ++frame) {
             RunFrame();
-            const auto alive = Objects(*fighter, kObjectBouncingShot);
-            const auto it = std::find_if(alive.begin(), alive.end(),
-                                         [&](CharacterObject* o) { return o->handle == handle; });
-            if (it == alive.end()) break;
+            if (!StillLive(shot, handle)) break;
             if (std::signbit(shot->vx) != std::signbit(lastVx)) ++signs;
             if (std::signbit(shot->vy) != std::signbit(lastVy)) ++signs;
             lastVx = shot->vx;

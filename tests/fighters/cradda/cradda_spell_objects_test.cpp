@@ -19,15 +19,6 @@ class CraddaSpellObjects : public CraddaFixture {
                                      static_cast<std::int32_t>(params.size()));
     }
     void Tick() { fighter->objects->UpdateAll(); }
-    // Whether o is still a live object of action id. A pointer to an object that has ended
-    // may by then hold another kind of object (the pool reuses its slot), so a test reads an
-    // object's fields only while this holds.
-    bool StillLive(const CharacterObject* o, std::int16_t id) {
-        for (CharacterObject* live : Objects(*fighter, id)) {
-            if (live == o) return true;
-        }
-        return false;
-    }
     std::size_t Live(std::int16_t id, std::int16_t part) {
         std::size_t n = 0;
         for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
@@ -46,13 +37,14 @@ TEST_F(CraddaSpellObjects, TheBallTurnsAtTheViewEdgeOnlyWithABounceLeft) {
         SCOPED_TRACE(bounces);
         Reset();
         CharacterObject* ball = Make(854, 1180.0f, 400.0f, {0.0f, 12.5f, 0.0f, bounces});
+        const ObjectHandle handle = ball->handle;
         bool turned = false;
-        for (int tick = 0; tick < 60 && ball->alive; ++tick) {
+        for (int tick = 0; tick < 60 && StillLive(ball, handle); ++tick) {
             Tick();
-            turned = turned || ball->vx < 0.0f;
+            turned = turned || (StillLive(ball, handle) && ball->vx < 0.0f);
         }
         EXPECT_EQ(turned, bounces > 0.0f);
-        EXPECT_EQ(ball->alive == 0, bounces == 0.0f) << "gone past 1480";
+        EXPECT_EQ(!StillLive(ball, handle), bounces == 0.0f) << "gone past 1480";
     }
 }
 
@@ -62,12 +54,14 @@ TEST_F(CraddaSpellObjects, TheBallTurnsAtTheViewEdgeOnlyWithABounceLeft) {
 TEST_F(CraddaSpellObjects, TheFanDropRingsOutAtTheSizeItReached) {
     const float floor = FloorHeightAt(640.0f);
     CharacterObject* drop = Make(853, 640.0f, floor + 2.0f, {90.0f, 2.0f, 0.0f});  // down
+    const ObjectHandle handle = drop->handle;
     Tick();
+    ASSERT_TRUE(StillLive(drop, handle));
     const float scale = drop->scaleX;
     ASSERT_GT(scale, 0.0f);
     ASSERT_LT(scale, 1.0f) << "still growing";
-    for (int tick = 0; tick < 5 && drop->alive; ++tick) Tick();
-    EXPECT_EQ(drop->alive, 0);
+    for (int tick = 0; tick < 5 && StillLive(drop, handle); ++tick) Tick();
+    EXPECT_FALSE(StillLive(drop, handle));
     ASSERT_EQ(Live(853, 3), 1u);
     EXPECT_NEAR(Objects(*fighter, 853)[0]->scaleX, 2.0f * scale, 0.031f) << "its spread may begin";
 }
@@ -76,18 +70,19 @@ TEST_F(CraddaSpellObjects, TheFanDropRingsOutAtTheSizeItReached) {
 TEST_F(CraddaSpellObjects, APillarLetGoBySpellsEndStopsHittingAndFades) {
     fighter->SetActionAtPart(602, 2);
     CharacterObject* pillar = Make(852, 480.0f, -350.0f, {0.0f, 0.0f, 0.0f});
+    const ObjectHandle handle = pillar->handle;
     Tick();
     EXPECT_EQ(pillar->hitsLeft, 1);
     fighter->SetAction(0);
     Tick();  // the pillar finds its spell gone
     int lived = 1;
-    while (StillLive(pillar, 852) && lived < 60) {
+    while (StillLive(pillar, handle) && lived < 60) {
         Tick();
         ++lived;
-        if (!StillLive(pillar, 852)) break;
+        if (!StillLive(pillar, handle)) break;
         EXPECT_EQ(pillar->hitsLeft, 0);
     }
-    EXPECT_FALSE(StillLive(pillar, 852));
+    EXPECT_FALSE(StillLive(pillar, handle));
     EXPECT_LE(lived, 27);
 }
 
@@ -100,15 +95,16 @@ TEST_F(CraddaSpellObjects, ARunnerWithoutItsSourceFadesWithinFortyThreeFrames) {
         if (o->part <= 1) runners.push_back(o);
     }
     ASSERT_FALSE(runners.empty());
+    const ObjectHandle handle = runners[0]->handle;
     source->alive = 0;
     int lived = 0;
-    while (StillLive(runners[0], 855) && lived < 60) {
+    while (StillLive(runners[0], handle) && lived < 60) {
         Tick();
         ++lived;
-        if (!StillLive(runners[0], 855)) break;
+        if (!StillLive(runners[0], handle)) break;
         EXPECT_EQ(runners[0]->hitsLeft, 0);
     }
-    EXPECT_FALSE(StillLive(runners[0], 855));
+    EXPECT_FALSE(StillLive(runners[0], handle));
     EXPECT_LE(lived, 43);
 }
 
@@ -120,13 +116,15 @@ TEST_F(CraddaSpellObjects, AnOrbWhoseSpellWasInterruptedBurstsInsteadOfChasing) 
         Reset();
         fighter->SetActionAtPart(609, 3);
         CharacterObject* orb = Make(859, 600.0f, 200.0f, {600.0f, 200.0f, 0.0f, -10.0f});
+        const ObjectHandle handle = orb->handle;
         if (interrupted) fighter->SetAction(0);
-        for (int tick = 0; tick < 60 && orb->alive && orb->part != 2; ++tick) Tick();
+        for (int tick = 0; tick < 60 && StillLive(orb, handle) && orb->part != 2; ++tick) Tick();
+        ASSERT_TRUE(StillLive(orb, handle));
         ASSERT_EQ(orb->part, 2);
-        for (int tick = 0; tick < 40 && orb->alive && orb->part == 2; ++tick) Tick();
-        EXPECT_EQ(orb->alive == 0, interrupted);
+        for (int tick = 0; tick < 40 && StillLive(orb, handle) && orb->part == 2; ++tick) Tick();
+        EXPECT_EQ(!StillLive(orb, handle), interrupted);
         EXPECT_EQ(Live(859, 7), interrupted ? 1u : 0u) << "the burst's flash";
-        if (!interrupted) {
+        if (!interrupted && StillLive(orb, handle)) {
             EXPECT_EQ(orb->part, 0) << "after the opponent";
             EXPECT_FLOAT_EQ(orb->params[0], opponent->x);
         }
@@ -141,10 +139,12 @@ TEST_F(CraddaSpellObjects, ThePitCatchesOnlyInItsSpellsPartOne) {
         Reset();
         fighter->SetActionAtPart(608, part);
         CharacterObject* pit = Make(858, 500.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+        const ObjectHandle handle = pit->handle;
         pit->hitResult = 1;
         Tick();
         EXPECT_EQ(fighter->actionCounters[0], part == 1 ? 1 : 0);
         Tick();
+        ASSERT_TRUE(StillLive(pit, handle));
         EXPECT_EQ(pit->hitsLeft, 0);
     }
 }
