@@ -22,11 +22,14 @@ constexpr std::int16_t kNotScripted[] = {332, 522, 560, 562, 563};
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
-         {NormalAttackActions(), AirAttackActions(), NormalBulletActions(), NormalShotActions(),
-          NormalSprayActions(), NormalPoundActions(), NormalWaterActions(), NormalThrowActions(),
-          SkillSlot0Actions(), SkillSlot1Actions(), SkillSlot3Actions(), SpellActions(),
-          StreamSpellActions(), PillarSpellActions(), SummonSpellActions(), AirSpellActions(),
-          PitSpellActions(), SystemCardActions()}) {
+         {NormalAttackActions(),   AirAttackActions(),      NormalBulletActions(),
+          NormalShotActions(),     NormalSprayActions(),    NormalPoundActions(),
+          NormalWaterActions(),    NormalThrowActions(),    SkillSlot0Actions(),
+          SkillSlot0CardActions(), SkillSlot1Actions(),     SkillSlot1CardActions(),
+          SkillSlot2Actions(),     SkillSlot2CardActions(), SkillSlot3Actions(),
+          SkillSlot3CardActions(), SpellActions(),          StreamSpellActions(),
+          PillarSpellActions(),    SummonSpellActions(),    AirSpellActions(),
+          PitSpellActions(),       SystemCardActions()}) {
         for (const Cradda::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);
