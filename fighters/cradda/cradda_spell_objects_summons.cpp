@@ -21,7 +21,7 @@ constexpr std::int16_t kObjectProcession = 855;
 constexpr std::int16_t kObjectCannon = 856;
 constexpr std::int16_t kObjectWellBubble = 862;
 constexpr std::int16_t kObjectShell = 869;
-constexpr std::int16_t kObjectShellPiece = 920;
+constexpr std::int16_t kObjectShellPiece = 920;  // its pieces (cradda_story_stone_objects.cpp)
 constexpr std::uint32_t kGreenAndRed = 0x00FFFF00;
 
 // 855: runners (0, 1), debris (2), half-buried runners (3, 4) and the source (5).
@@ -448,22 +448,11 @@ void UpdateShell(CraddaObject& o) {
     MoveAndStep(o);
 }
 
-// 920 in part 12, the firing shell's pieces: they stay where they were made and end with
-// their sequence (their angle and speed are not read).
-void EnterShellPiece(CraddaObject& o) {
-    object_kit::GotoStartPart(o);
-}
-
-void UpdateShellPiece(CraddaObject& o) {
-    object_kit::StepOrDie(o);
-}
-
 constexpr CraddaObject::Entry kSummonSpellObjects[] = {
     {kObjectProcession, kObjectProcession, EnterProcession, UpdateProcession},
     {kObjectCannon, kObjectCannon, EnterCannon, UpdateCannon},
     {kObjectWellBubble, kObjectWellBubble, EnterWellBubble, UpdateWellBubble},
     {kObjectShell, kObjectShell, EnterShell, UpdateShell},
-    {kObjectShellPiece, kObjectShellPiece, EnterShellPiece, UpdateShellPiece},
 };
 
 }  // namespace cradda_spell_objects_summons_local
