@@ -81,7 +81,7 @@ bool FallInLanded(CharacterEx& t) {
     return true;
 }
 
-void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next) {
+void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next, float hopBack) {
     if (FallInLanded(t)) return;
     if (t.part == 1) {
         t.vx -= 0.75f;
@@ -90,7 +90,7 @@ void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next) {
             ++t.actionCounters[0];
             if (t.actionCounters[0] >= 2) {
                 t.NextPart();
-                t.vx = -5.0f;
+                t.vx = hopBack;
                 t.vy = 5.0f;
                 return;
             }

@@ -26,10 +26,10 @@ bool FallInLanded(CharacterEx& t);
 
 // 797 or 798 as a run-in with a hop back: falls by its gravity in part 0 and lands into
 // part 1, where it slows by 0.75 a frame; the second frame at rest hops it back (-5, 5)
-// into part 2, and parts 2 and 3 fall by 0.25 a frame until it lands in part 4 on its line
-// `landX` with the shared landing sound. The chain's end starts `next`. The set-up clears
-// the stop count (`actionCounters`[0]).
-void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next);
+// into part 2 (at `hopBack` along the facing, -5 unless given), and parts 2 and 3 fall by 0.25
+// a frame until it lands in part 4 on its line `landX` with the shared landing sound. The
+// chain's end starts `next`. The set-up clears the stop count (`actionCounters`[0]).
+void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next, float hopBack = -5.0f);
 
 // 797 or 798 as a plain run-in: the set-up stops the fighter and launches it at 12 forward
 // under gravity 0.5 (the stop count cleared); it falls in parts 0 to 2 and lands into part 3

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "fighters/common/shared_ai2.h"
 #include "fighters/cradda/cradda_ids.h"
+#include "fighters/cradda/cradda_story.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ std::int16_t Cradda::Stance() const {
 void Cradda::RunFrameDuties() {
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
+    RunStoryBlock(*this);
     StartGuardSpark(*this, kGuardSparkPlacement);
     if (!target) return;
     StepHex();
@@ -153,6 +155,8 @@ const Cradda::ActionTable& Cradda::Actions() {
         SkillSlot1CardActions(), SkillSlot2Actions(),     SkillSlot2CardActions(),
         SkillSlot3Actions(),     SkillSlot3CardActions(), SpellActions(),
         StreamSpellActions(),    PillarSpellActions(),    SummonSpellActions(),
-        AirSpellActions(),       PitSpellActions(),       SystemCardActions()};
+        AirSpellActions(),       PitSpellActions(),       SystemCardActions(),
+        StoryPillarActions(),    StoryFlightActions(),    StoryHoverActions(),
+        StoryQuakeActions(),     StoryFinalActions(),     StorySceneActions()};
     return table;
 }

@@ -5,6 +5,7 @@
 #include "fighters/cradda/cradda.h"
 #include "fighters/cradda/cradda_ids.h"
 #include "fighters/cradda/cradda_object.h"
+#include "fighters/cradda/cradda_story.h"
 #include "fighters/fighter_descriptor.h"
 
 namespace cradda {
@@ -56,7 +57,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Cradda::Actions>,
         .hasObject = &HasModuleTableEntry<&CraddaObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},

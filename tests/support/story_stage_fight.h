@@ -23,7 +23,9 @@ struct StageRecord {
     bool opponentReeled = false;
     bool opponentBeaten = false;
     bool playerBeaten = false;
-    bool timedOut = false;           // the player lost by the story's special end (a time-out)
+    // The stage ended by the story's special end (a time-out): the player's, or the opponent's
+    // own when its final pattern runs out of time.
+    bool timedOut = false;
     std::int32_t longestTimer = -1;  // the opponent's card timer, highest seen
     std::int32_t lastTimer = -1;
 };
@@ -50,7 +52,8 @@ inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
         record.opponentReeled = record.opponentReeled || story->IsInHitStun();
         record.opponentBeaten = story->matchLost != 0;
         record.playerBeaten = fighter->matchLost != 0;
-        record.timedOut = fighter->knockOutState == kStorySpecialEnd;
+        record.timedOut =
+            fighter->knockOutState == kStorySpecialEnd || story->knockOutState == kStorySpecialEnd;
         record.longestTimer = std::max(record.longestTimer, story->spellTimer);
         if (story->spellTimer >= 0) record.lastTimer = story->spellTimer;
     };
