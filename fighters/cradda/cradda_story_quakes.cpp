@@ -85,7 +85,7 @@ void QuakeBurst(Cradda& t) {
 }
 
 // The slide of a landing: slowing by 0.25 a frame, turning round past the bounds.
-void Slide(Cradda& t, float left, float right) {
+void SlideBetween(Cradda& t, float left, float right) {
     t.vx = std::max(t.vx - 0.25f, 0.0f);
     const float along = t.vx * static_cast<float>(t.facing);
     if ((along > 0.0f && t.x > right) || (along < 0.0f && t.x < left)) {
@@ -128,7 +128,7 @@ void UpdateLeap(Cradda& t) {
         }
     }
     if (t.part == 5) {
-        Slide(t, 80.0f, 1200.0f);
+        SlideBetween(t, 80.0f, 1200.0f);
         if (t.partTicks >= Wait(t)) {
             t.vx = 0.0f;
             t.SetAction(kStoryLeaps);
@@ -160,7 +160,7 @@ void UpdateLeaps(Cradda& t) {
     if ((t.part == 0 || t.part == 6) && t.FollowFloor()) return;
     if ((t.part == 1 || t.part == 2) && FallsAndLands(t, 3, true)) return;
     if (t.part == 4) {
-        Slide(t, 180.0f, 1100.0f);
+        SlideBetween(t, 180.0f, 1100.0f);
         if (t.partTicks >= Wait(t)) {
             t.vx = 0.0f;
             if (LeapsLeft(t) > 0 && OpponentStanding(t)) {

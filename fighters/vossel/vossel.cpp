@@ -156,8 +156,7 @@ const Vossel::ActionTable& Vossel::Actions() {
         SpellFireballActions(),   SpellGroundActions(),  SpellDashActions(),
         SpellChargeActions(),     SpellShieldActions(),  SpellGreatSunActions(),
         SpellAuraActions(),       CardActions(),         SkillSlot2Actions(),
-        SkillSlot3Actions(),      StorySceneActions(),
-        StoryRingActions(),       StoryRushActions(),    StoryStarActions(),
-        StoryFinalActions()};
+        SkillSlot3Actions(),      StorySceneActions(),   StoryRingActions(),
+        StoryRushActions(),       StoryStarActions(),    StoryFinalActions()};
     return table;
 }

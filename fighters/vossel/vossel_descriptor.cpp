@@ -30,9 +30,8 @@ std::vector<ActionIdRange> ScriptedActions() {
           SpellBeamActions(),    SpellSmallSunActions(), SpellFireballActions(),
           SpellGroundActions(),  SpellDashActions(),     SpellChargeActions(),
           SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions(),
-          SkillSlot2Actions(),   SkillSlot3Actions(),
-          StoryRingActions(),    StoryRushActions(),     StoryStarActions(),
-          StoryFinalActions()}) {
+          SkillSlot2Actions(),   SkillSlot3Actions(),    StoryRingActions(),
+          StoryRushActions(),    StoryStarActions(),     StoryFinalActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

@@ -21,13 +21,12 @@ void VosselObject::PlaceOnEllipse(float r, float t, float rot, float cx, float c
 const VosselObject::ActionTable& VosselObject::Actions() {
     using namespace vossel;
     static const ActionTable table{
-        OrbObjects(),         ShotObjects(),   FlameObjects(),     SkillObjects(),
-        RushObjects(),        PillarObjects(), SpellObjects(),     SunObjects(),
-        HoveringSunObjects(), BeamObjects(),   SmallSunObjects(),  FireballObjects(),
-        RunnerObjects(),      DashObjects(),   ShieldObjects(),    GreatSunObjects(),
-        AuraObjects(),        StateObjects(),  RisingOrbObjects(), SecondOrbObjects(),
-        FanObjects(),         FlightObjects(), MarkObjects(),
-StoryRingObjects(), StoryRushObjects(),
-        StoryStarObjects(),   StoryFinalObjects(), StorySceneObjects()};
+        OrbObjects(),         ShotObjects(),      FlameObjects(),      SkillObjects(),
+        RushObjects(),        PillarObjects(),    SpellObjects(),      SunObjects(),
+        HoveringSunObjects(), BeamObjects(),      SmallSunObjects(),   FireballObjects(),
+        RunnerObjects(),      DashObjects(),      ShieldObjects(),     GreatSunObjects(),
+        AuraObjects(),        StateObjects(),     RisingOrbObjects(),  SecondOrbObjects(),
+        FanObjects(),         FlightObjects(),    MarkObjects(),       StoryRingObjects(),
+        StoryRushObjects(),   StoryStarObjects(), StoryFinalObjects(), StorySceneObjects()};
     return table;
 }
