@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "fighters/cradda/cradda.h"
@@ -15,11 +13,7 @@ namespace {
 // they stay out of her deck, and the card starts nothing.
 constexpr std::int16_t kUnbuiltSpells[] = {610, 611, 614, 615, 616, 617, 618};
 
-// The runs enter every attack, skill and spell built so far but the lunge 332 (forward out of
-// the crouch starts the walk before A counts), the crouched bubble guard 522 and the curse
-// shots 560, 562 and 563, whose motions the scripts do not reach yet.
-constexpr std::int16_t kNotScripted[] = {332, 522, 560, 562, 563};
-
+// Her runs together enter every attack, skill and spell she has.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
@@ -31,16 +25,7 @@ std::vector<ActionIdRange> ScriptedActions() {
           SkillSlot3CardActions(), SpellActions(),          StreamSpellActions(),
           PillarSpellActions(),    SummonSpellActions(),    AirSpellActions(),
           PitSpellActions(),       SystemCardActions()}) {
-        for (const Cradda::Entry& entry : group) {
-            for (int id = entry.first; id <= entry.last; ++id) {
-                const auto action = static_cast<std::int16_t>(id);
-                if (std::find(std::begin(kNotScripted), std::end(kNotScripted), action) !=
-                    std::end(kNotScripted)) {
-                    continue;
-                }
-                ranges.push_back({action, action});
-            }
-        }
+        for (const Cradda::Entry& entry : group) ranges.push_back({entry.first, entry.last});
     }
     return ranges;
 }

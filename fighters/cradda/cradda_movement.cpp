@@ -8,12 +8,13 @@
 
 #include "battle/fighter_kit/movement_actions.h"
 #include "fighters/cradda/cradda.h"
+#include "fighters/cradda/cradda_ids.h"
 
 namespace {
 
 using namespace fighter_kit;
 
-constexpr std::int16_t kKitPrograms[] = {0, 1, 2, 3, 9, 199, 202, 203, 204, 223, 225, 226};
+constexpr std::int16_t kKitPrograms[] = {0, 1, 3, 9, 199, 202, 203, 204, 223, 225, 226};
 
 }  // namespace
 
@@ -70,9 +71,28 @@ constexpr MovementNumbers kCraddaMovement = {
     .dashStopEndsStopped = false,
 };
 
+namespace {
+
+const MovementProgramEntry& KitProgram(std::int16_t id) {
+    std::size_t i = 0;
+    while (MovementProgram(i).first != id) ++i;
+    return MovementProgram(i);
+}
+
+// Crouching (the kit's program) goes on into the stand-up as soon as the stick leaves down,
+// before the framework's neutral step could turn it into a walk or a jump: the stand-up's
+// crouched frames let the pond's moves start as she rises.
+void UpdateCrouching(Cradda& t) {
+    static const MovementProgramEntry& kit = KitProgram(kCrouch);
+    kit.update(t, kCraddaMovement);
+    if (t.action == kCrouch && t.stickY <= 0) t.SetAction(kStandUp);
+}
+
+}  // namespace
+
 std::span<const Cradda::Entry> MovementActions() {
     static const std::vector<Cradda::Entry> entries = [] {
-        std::vector<Cradda::Entry> kept;
+        std::vector<Cradda::Entry> kept{{kCrouch, kCrouch, nullptr, UpdateCrouching}};
         for (const Cradda::Entry& entry : fighter_kit::MovementActions<Cradda, kCraddaMovement>()) {
             if (std::find(std::begin(kKitPrograms), std::end(kKitPrograms), entry.first) !=
                 std::end(kKitPrograms)) {

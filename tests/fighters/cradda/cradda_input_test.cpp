@@ -184,6 +184,36 @@ TEST_F(CraddaInput, CrouchedHighJumpsByStickOrCommand) {
     }
 }
 
+// Off the crouch she rises through her stand-up, whose frames are crouched and which the
+// neutral step leaves alone (it would turn the crouch into the walk or the plain jump first):
+// forward with A lunges, up jumps from the crouch, a neutral stick stands her up.
+TEST_F(CraddaInput, LeavingTheCrouchRisesThroughItsCrouchedStandUp) {
+    constexpr InputWord kUpWord = 0x1;
+    constexpr InputWord kDownWord = 0x2;
+    constexpr InputWord kForwardAWord = 0x8 | 0x10;
+    struct Case {
+        const char* name;
+        InputWord word;
+        std::int16_t want;
+        std::int16_t part;
+    };
+    const Case cases[] = {
+        {"forward and A lunge", kForwardAWord, 332, 0},
+        {"up jumps from the crouch", kUpWord, 208, 4},
+        {"neutral stands up", 0, cradda::kStandUp, 0},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Script(0, 0, kDownWord);
+        Run(20);
+        ASSERT_EQ(fighter->action, kCrouch) << c.name;
+        Script(0, 20, c.word);
+        Run(2);  // A counts on its second frame held
+        EXPECT_EQ(fighter->action, c.want) << c.name;
+        EXPECT_EQ(fighter->part, c.part) << c.name;
+    }
+}
+
 // The story's ordered actions start only on frames that allow a cancel.
 TEST_F(CraddaInput, OrderedActionsWaitForACancelFrame) {
     Place(300, false);
