@@ -322,5 +322,54 @@ TEST(PlayTitleMenus, AProfilePickedOnTheSelectionFightsWithItsKeysAndDeck) {
     EXPECT_LT(firstUse, firstF + 400);
 }
 
+// A fighter the progress file's versus field opens is offered on the character select and
+// fights a whole match against the computer: with Cradda (19) open beside the fighters every
+// progress opens, the row runs ... 1, 0, 15, 16, 17, 19, 10 ... (18 closed), so player 1's
+// cursor steps right four times from 0 onto her and player 2's three times from 15. Player 1
+// only confirms from the battle's frame 2500 on: the computer wins, the win quote and the
+// cards won are confirmed away, and the game is quit from the title.
+TEST(PlayTitleMenus, CraddaOpenedInTheProgressFileFightsAWholeMatchAgainstTheComputer) {
+    PlayFolder game;
+    ProgressFileContents progress;
+    progress.versusAvailable[19] = 1;
+    ASSERT_TRUE(WriteProgressFile(game.dir().File("score482.dat"), progress));
+    std::string script = "at scene 2\n" + Taps({{30, kZ}, {60, kDown}, {75, kDown}, {105, kZ}}) +
+                         "at scene 3\n" +
+                         Taps({{30, kRight},
+                               {45, kRight},
+                               {60, kRight},
+                               {75, kRight},
+                               {100, kZ},
+                               {120, kZ},
+                               {140, kRight},
+                               {155, kRight},
+                               {170, kRight},
+                               {195, kZ},
+                               {215, kZ},
+                               {285, kZ}}) +
+                         "at scene 5\n";
+    for (int confirm = 2500; confirm < 12000; confirm += 60) script += Taps({{confirm, kZ}});
+    script += "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
+              Taps({{60, kX}, {200, kZ}, {260, kZ}});
+    std::vector<std::string> lines;
+    ASSERT_EQ(game.Run(script, &lines, ""), 0) << game.Errors();
+    const std::vector<int> scenes = Scenes(lines);
+    const std::vector<int> wanted{3, 6, 5, 3, 2};
+    EXPECT_NE(std::search(scenes.begin(), scenes.end(), wanted.begin(), wanted.end()),
+              scenes.end());
+    int matches = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("match ", 0) != 0) continue;
+        ++matches;
+        EXPECT_NE(line.find(" player 19 0 "), std::string::npos) << line;
+        EXPECT_NE(line.find(" player 19 1 "), std::string::npos) << line;
+    }
+    EXPECT_EQ(matches, 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
+    EXPECT_LT(lines.size(), 20000u);
+    EXPECT_EQ(game.Errors(), "") << "the win quote and the rest read their files";
+}
+
 }  // namespace play_title_menus_test_local
 }  // namespace
