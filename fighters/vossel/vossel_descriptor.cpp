@@ -19,7 +19,7 @@ constexpr std::int16_t kOwnCardRules[] = {606, 609};
 constexpr SpellDeclareFreeze kDeclareFreezes[] = {
     {600, kBandedDeclareFreeze}, {601, kBandedDeclareFreeze}, {650, kBandedDeclareFreeze}};
 
-// The runs enter every attack, skill and spell built so far, and the story attacks.
+// The runs enter every attack, skill, spell and system-card action, and the story attacks.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
     for (const auto& group :
@@ -30,8 +30,9 @@ std::vector<ActionIdRange> ScriptedActions() {
           SpellBeamActions(),    SpellSmallSunActions(), SpellFireballActions(),
           SpellGroundActions(),  SpellDashActions(),     SpellChargeActions(),
           SpellShieldActions(),  SpellGreatSunActions(), SpellAuraActions(),
-          SkillSlot2Actions(),   SkillSlot3Actions(),    StoryRingActions(),
-          StoryRushActions(),    StoryStarActions(),     StoryFinalActions()}) {
+          SkillSlot2Actions(),   SkillSlot3Actions(),    CardActions(),
+          StoryRingActions(),    StoryRushActions(),     StoryStarActions(),
+          StoryFinalActions()}) {
         for (const Vossel::Entry& entry : group) {
             for (int id = entry.first; id <= entry.last; ++id) {
                 const auto action = static_cast<std::int16_t>(id);

@@ -83,5 +83,32 @@ TEST_F(VosselInput, SpellCardsNeedTheStickStillAndAnAirFormInTheAir) {
     CheckSpellCardInputs(cases);
 }
 
+// System card 13 turns a ground guard (whose frames cancel at 110) into the push 696 and is
+// spent; the air guard keeps it.
+TEST_F(VosselInput, CardThirteenPushesOutOfAGroundGuard) {
+    struct GuardCase {
+        const char* name;
+        std::int16_t guard;
+        bool air;
+        std::int16_t want;
+    };
+    const GuardCase cases[] = {
+        {"standing guard", 150, false, 696},
+        {"crouching guard", 157, false, 696},
+        {"air guard", 158, true, 158},
+    };
+    for (const GuardCase& c : cases) {
+        Reset();
+        if (c.air) fighter->y = 200.0f;
+        fighter->hand = {{13, 1, {}}};
+        fighter->handCount = 1;
+        fighter->SetAction(c.guard);
+        fighter->heldCounts[kButtonCard] = 2;
+        fighter->HandleInput();
+        EXPECT_EQ(fighter->action, c.want) << c.name;
+        EXPECT_EQ(fighter->hand.empty(), c.want == 696) << c.name;
+    }
+}
+
 }  // namespace vossel_input_test_local
 }  // namespace
