@@ -118,7 +118,11 @@ void Meet(CraddaObject& o) {
 void StandClosing(CraddaObject& o) {
     o.x = o.values[0] - static_cast<float>(o.facing) * o.params[1];
     o.y = 0.0f;
-    if (o.partTicks % 2 == 0) SpawnDrop(o, DrawF(360), DrawF(4), kLayerFront);
+    if (o.partTicks % 2 != 0) return;
+    // Two named draws: the order of a call's arguments differs between compilers.
+    const float angle = DrawF(360);
+    const float speed = DrawF(4);
+    SpawnDrop(o, angle, speed, kLayerFront);
 }
 
 // True when it fell out of sight.
