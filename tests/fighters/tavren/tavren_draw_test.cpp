@@ -3,72 +3,31 @@
 // writes the picture as tavren_mirror.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "battle/battle_globals.h"
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/manager/battle_manager_base.h"
-#include "battle/manager/battle_scenery.h"
-#include "battle/manager/battle_system.h"
 #include "battle/match_settings.h"
 #include "battle/object/character_object.h"
-#include "battle/stage/battle_stage_scenery.h"
 #include "effects/battle_camera.h"
-#include "effects/pattern_resources.h"
-#include "engine/image/png_writer.h"
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
-#include "engine/render/base_effect.h"
-#include "engine/render/renderer.h"
-#include "fighters/fighter_modules.h"
 #include "fighters/tavren/tavren.h"
-#include "support/built_archives.h"
-#include "support/fake_front_end.h"
+#include "support/battle_draw_test.h"
 #include "support/offscreen_renderer.h"
 
 namespace {
 namespace tavren_draw_test_local {
 
-class TavrenDrawTest : public OffscreenRendererTest {
+class TavrenDrawTest : public BattleDrawTest {
   protected:
     void SetUp() override {
-        OffscreenRendererTest::SetUp();
-        ResetPackageManager();
-        ASSERT_TRUE(MountBuiltArchives());
-        ResetPatternResources();
-        SetPackedDataEnabled(true);
-        ASSERT_TRUE(CreateEffects());
         frontEnd_.folders[0] = "tavren";
-        SetBattleScenery(&scenery_);
-        RegisterFighterModules();
-        BattleSystemInit();
-        CreateVersusBattleObjects();
-    }
-    void TearDown() override {
-        BattleSystemShutdown();
-        SetBattleScenery(nullptr);
-        ReleaseEffects();
-        SetPackedDataEnabled(false);
-        ResetPackageManager();
-        OffscreenRendererTest::TearDown();
+        BattleDrawTest::SetUp();
     }
 
     // Draws the battle and reads it back; VELMORA_TEST_PNG_DIR set also writes it as NAME.
     std::vector<uint32_t> DrawBattle(CBattleManagerBase& manager, const char* name) {
-        EXPECT_TRUE(GetRenderer()->BeginScene());
-        manager.Draw();
-        GetRenderer()->EndScene();
-        std::vector<uint32_t> pixels = ReadBack();
-        if (const char* out = std::getenv("VELMORA_TEST_PNG_DIR")) {
-            WritePng(std::string(out) + "/" + name, pixels.data(), 640, 480, 640);
-        }
-        return pixels;
+        return DrawPicture(name, [&] { manager.Draw(); });
     }
-
-    ScopedBattleGlobals globals_;
-    FakeFrontEnd frontEnd_;
-    BattleStageScenery scenery_;
 };
 
 // Counts the pixels of a column range whose colour is neither the clear colour nor grey.
