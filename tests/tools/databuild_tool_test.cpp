@@ -345,6 +345,11 @@ TEST_F(DatabuildTool, DamagedSourcesFailWithOneLineNamingFileAndRow) {
          "menu/player_menus.csv:1: the columns"},
         {"character/common/common.csv", "picture,c.bmp\nshape,s,blob,8,8,0\n",
          "character/common/common.csv:2: unknown form \"blob\""},
+        // Only a figure of a paletted picture wears a cloak (its key index of the palette).
+        {"character/common/common.csv", "picture,c.bmp\nshape,s,body,8,8,0,255\n",
+         "character/common/common.csv:2: only a figure"},
+        {"character/common/common.csv", "paletted\npicture,c.bmp\nshape,s,orb,8,8,40,255\n",
+         "character/common/common.csv:3: only a figure"},
         {"character/common/common.csv",
          "picture,c.bmp\nshape,s,orb,8,8,0\nframe,f,s,0,0,0,1 2 3,-,-,-\n",
          "character/common/common.csv:3: boxes must be"},

@@ -71,6 +71,7 @@ struct PictureSheet {
     struct Drawing {
         Form form;
         int left, top, width, height, hue, digit;
+        int cloak = 0;          // a figure's cloak over its back in this palette index (0: none)
         bool paletted = false;  // `hue` is a palette index, the shade 8 below it the dark one
     };
     std::vector<Drawing> drawings;
@@ -89,17 +90,32 @@ struct PictureSheet {
     int Height() const { return y + shelf; }
 };
 
+// A cloak from the shoulders of a standing figure (torso from `torsoLeft`, `torsoWidth` wide,
+// shoulders at `shoulders`) down over its back to `hem`, flaring behind it, with a collar
+// across the chest.
+void DrawCloak(PictureCanvas& canvas, int torsoLeft, int torsoWidth, int shoulders, int hem,
+               uint32_t index) {
+    const int flare = std::max(2, torsoWidth / 4);
+    canvas.FillRect(torsoLeft - flare, shoulders, torsoWidth / 2 + flare, hem - shoulders, index);
+    canvas.FillRect(torsoLeft, shoulders, torsoWidth, std::max(2, torsoWidth / 5), index);
+}
+
 void DrawShape(PictureCanvas& canvas, const PictureSheet::Drawing& d) {
     const uint32_t colour =
         d.paletted ? 0xFF000000u | static_cast<uint32_t>(d.hue) : HueColour(d.hue);
     const uint32_t dark = d.paletted ? 0xFF000000u | static_cast<uint32_t>(std::max(1, d.hue - 8))
                                      : 0xFF000000u | (colour & 0x00FEFEFE) >> 1;
+    const uint32_t cloak = 0xFF000000u | static_cast<uint32_t>(d.cloak);
     const int cx = d.left + d.width / 2, cy = d.top + d.height / 2;
     switch (d.form) {
         case Form::kBody: {
             const int head = std::max(2, d.width / 4);
             canvas.FillRect(d.left + d.width / 4, d.top + 2 * head, d.width / 2,
                             d.height - 2 * head, colour);
+            if (d.cloak) {
+                DrawCloak(canvas, d.left + d.width / 4, d.width / 2, d.top + 2 * head,
+                          d.top + d.height * 3 / 4, cloak);
+            }
             canvas.FillCircle(cx, d.top + head, head, dark);
             canvas.FillRect(d.left + d.width / 4, d.top + d.height - d.height / 4, d.width / 2, 2,
                             dark);
@@ -114,6 +130,10 @@ void DrawShape(PictureCanvas& canvas, const PictureSheet::Drawing& d) {
             const int head = std::max(2, figure / 4);
             canvas.FillRect(d.left + figure / 4, d.top + 2 * head, figure / 2, d.height - 2 * head,
                             colour);
+            if (d.cloak) {
+                DrawCloak(canvas, d.left + figure / 4, figure / 2, d.top + 2 * head,
+                          d.top + d.height * 3 / 4, cloak);
+            }
             canvas.FillCircle(d.left + figure / 2, d.top + head, head, dark);
             const int limb = std::max(3, figure / 6);
             if (d.form == Form::kStrike || d.form == Form::kCast) {
@@ -138,6 +158,11 @@ void DrawShape(PictureCanvas& canvas, const PictureSheet::Drawing& d) {
             const int head = std::max(2, d.height / 2 - 1);
             canvas.FillRect(d.left + 2 * head, d.top + d.height / 4, d.width - 2 * head,
                             d.height / 2, colour);
+            // Lying, the cloak covers the upper side of the body from the shoulders.
+            if (d.cloak) {
+                canvas.FillRect(d.left + 2 * head, d.top + d.height / 4,
+                                (d.width - 2 * head) * 2 / 3, d.height / 4, cloak);
+            }
             canvas.FillCircle(d.left + head, cy, head, dark);
             break;
         }
@@ -351,8 +376,9 @@ void WriteSequence(const SequenceRow& row, const std::map<std::string, FrameTemp
 
 }  // namespace
 
-// A picture beside the pattern: a portrait (head and shoulders on a plain ground) or a
-// spell backdrop (rings on a darkened ground), in the hue given.
+// A picture beside the pattern: a portrait (head and shoulders on a plain ground), a spell
+// backdrop (rings on a darkened ground) or a starfield (small stars on a darkened ground),
+// in the hue given.
 bool DrawArt(const std::string& form, int width, int height, int hue, PictureCanvas* canvas) {
     const uint32_t colour = HueColour(hue);
     const uint32_t dark = 0xFF000000u | (colour & 0x00FCFCFC) >> 2;
@@ -370,6 +396,20 @@ bool DrawArt(const std::string& form, int width, int height, int hue, PictureCan
             canvas->FillRing(width / 2, height / 2, r, std::max(0, r - 12), colour);
         }
         canvas->FillDiamond(width / 2, height / 2, std::min(width, height) / 6, pale);
+        return true;
+    }
+    if (form == "starfield") {
+        // A star in every 8-pixel cell, scattered and of two sizes: a few of them show
+        // even through a small window onto the picture.
+        constexpr int kCell = 8;
+        for (int top = 0; top < height; top += kCell) {
+            for (int left = 0; left < width; left += kCell) {
+                const unsigned scatter = static_cast<unsigned>(left * 73 + top * 151) % 37u;
+                canvas->FillDiamond(left + 1 + static_cast<int>(scatter % 6),
+                                    top + 1 + static_cast<int>(scatter / 6 % 6),
+                                    scatter % 3 == 0 ? 2 : 1, scatter % 2 ? pale : colour);
+            }
+        }
         return true;
     }
     return false;
@@ -402,14 +442,22 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             sheets.push_back(sheet);
         } else if (kind == "shape") {
             std::string name, form_word;
-            int width = 0, height = 0, hue = 0;
+            int width = 0, height = 0, hue = 0, cloak = 0;
             Form form = Form::kBlock;
-            cells.Expect(6).Text("the shape name", &name).Text("the form", &form_word);
+            const bool cloaked = cells.CellCount() >= 7;
+            cells.Expect(cloaked ? 7 : 6)
+                .Text("the shape name", &name)
+                .Text("the form", &form_word);
             cells.Int("the width", 2, kMaxShapeSide, &width);
             cells.Int("the height", 2, kMaxShapeSide, &height);
             cells.Int(paletted ? "the palette index" : "the hue", paletted ? 2 : 0,
                       paletted ? 255 : 359, &hue);
+            if (cloaked) cells.Int("the cloak's palette index", 1, 255, &cloak);
             cells.Check(FormOf(form_word, &form), "unknown form \"" + form_word + "\"");
+            cells.Check(!cloaked || (paletted && (form == Form::kBody || form == Form::kLying ||
+                                                  IsPosedFigure(form))),
+                        "only a figure (body, lying, strike, kick, cast, guard) of a paletted "
+                        "picture wears a cloak");
             cells.Check(!sheets.empty(), "a picture row must come first");
             cells.Check(!shapes.count(name), "shape " + name + " twice");
             if (!cells.Done(error)) return false;
@@ -423,7 +471,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
             for (int k = 0; k < count; ++k) {
                 shape.cells.push_back(sheet.Place(width, height));
                 sheet.drawings.push_back({form, shape.cells.back().first, shape.cells.back().second,
-                                          width, height, hue, k});
+                                          width, height, hue, k, cloak});
             }
             if (IsPosedFigure(form)) {
                 shape.anchorX = height / 4;
@@ -503,7 +551,7 @@ bool CharacterPatternSource::Build(const SourceTable& description, const std::st
                         "the picture path must stay inside the fighter's folder");
             PictureCanvas canvas(1, 1);
             cells.Check(DrawArt(form, width, height, hue, &canvas),
-                        "unknown art form \"" + form + "\" (portrait or backdrop)");
+                        "unknown art form \"" + form + "\" (portrait, backdrop or starfield)");
             if (!cells.Done(error)) return false;
             out->push_back({folder + path, canvas.ToBmp(false)});
         } else if (kind == "cutin") {

@@ -66,6 +66,6 @@ class CharacterPatternSource {
 };
 
 // A picture beside a fighter's pattern, in the hue given: FORM "portrait" (head and
-// shoulders on a plain ground) or "backdrop" (rings on a darkened ground). False for any
-// other form.
+// shoulders on a plain ground), "backdrop" (rings on a darkened ground) or "starfield"
+// (small stars on a darkened ground). False for any other form.
 bool DrawArt(const std::string& form, int width, int height, int hue, PictureCanvas* canvas);

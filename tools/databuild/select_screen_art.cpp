@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "battle/pattern/character_palette.h"
 #include "devtools/effects/pattern_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
@@ -56,6 +57,13 @@ constexpr uint32_t kDark = 0xFF101018;
 // Palette index ranges of the stand figure: skin, clothes, trim and hair, 32 shades each
 // from dark to light; index 0 is transparent.
 enum PaletteRange : int { kSkin = 1, kClothes = 33, kTrim = 65, kHair = 97, kRangeSize = 32 };
+
+// The fighter with the back layer draws its cloak in this index: its key passes show the
+// layer's picture wherever a texel is this magenta. Its "b" palettes, loaded when the layer
+// is off, put a plain dark trim shade there instead.
+constexpr int kBackLayerKeyIndex = 255;
+constexpr uint32_t kBackLayerKey = 0xFFFF00FFu;
+constexpr int kPlainCloakShade = kTrim + 10;
 
 std::string Printf(const char* format, int value) {
     char buffer[96];
@@ -209,8 +217,9 @@ void AddCharacterPictures(const CharacterRow& row, std::vector<BuiltFile>* out) 
         {kCharacterFolder + Printf("08b_circle/circle_%02d.bmp", row.id), circle.ToBmp(false)});
 }
 
-// The stand pattern and its 8-bit picture, the eight palettes, the plain stand picture of
-// the scenario select and the profile menu, and the spell cut-in when the fighter has none.
+// The stand pattern and its 8-bit picture, the eight palettes (and their "b" variants for
+// the fighter with the back layer), the plain stand picture of the scenario select and the
+// profile menu, and the spell cut-in when the fighter has none.
 void AddFighterFiles(const CharacterRow& row, std::vector<BuiltFile>* out) {
     const std::string folder = GetCharacterFolderName(row.id);
     PictureCanvas sheet(kStandWidth * kStandFrames, kStandHeight);
@@ -221,12 +230,20 @@ void AddFighterFiles(const CharacterRow& row, std::vector<BuiltFile>* out) {
     const std::string stand_folder = kCharacterFolder + folder + "/";
     out->push_back({stand_folder + "stand.pat", StandPattern()});
     out->push_back({stand_folder + "stand000.bmp", EncodeBmpImage(indices, &first)});
+    ImageData swatch;
+    swatch.depth = 8;
+    swatch.width = swatch.height = swatch.stride = 1;
+    swatch.pixels.assign(1, 0);
+    const bool backLayer = row.id == static_cast<int>(kAlternatePaletteCharacter);
     for (int n = 0; n < kPaletteCount; ++n) {
-        ImageData swatch;
-        swatch.depth = 8;
-        swatch.width = swatch.height = swatch.stride = 1;
-        swatch.pixels.assign(1, 0);
-        const Palette palette = CharacterPalette(row.hue, n);
+        Palette palette = CharacterPalette(row.hue, n);
+        if (backLayer) {
+            Palette plain = palette;
+            plain.colours[kBackLayerKeyIndex] = plain.colours[kPlainCloakShade];
+            out->push_back({Printf("data/character/%s/palette%03db.bmp", folder.c_str(), n),
+                            EncodeBmpImage(swatch, &plain)});
+            palette.colours[kBackLayerKeyIndex] = kBackLayerKey;
+        }
         out->push_back({Printf("data/character/%s/palette%03d.bmp", folder.c_str(), n),
                         EncodeBmpImage(swatch, &palette)});
     }
