@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/cos_table.h"
 #include "fighters/vossel/vossel_fixture.h"
@@ -33,21 +34,107 @@ class VosselStoryAttacks : public VosselFixture {
     }
 };
 
-// Rings of 4, 6, 6 and 8 shots each way, and a last burst of 0, 10, 30 or 60 orbs.
-TEST_F(VosselStoryAttacks, TheRingsGrowWithTheDifficulty) {
-    constexpr std::array<int, 4> kRings = {4, 6, 6, 8};
-    constexpr std::array<int, 4> kBursts = {0, 10, 30, 60};
-    for (std::uint32_t d = 0; d < 4; ++d) {
-        SCOPED_TRACE(d);
-        Story(0, d);
-        fighter->SetAction(kStoryRings);
-        ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
-        EXPECT_EQ(Count(kObjectRingShot, 5), 2 * kRings[d]) << "the first ring, both ways";
-        EXPECT_EQ(Count(kObjectRingShot, 2), 1) << "the glow on the hand";
-        ASSERT_GT(RunUntil([&] { return fighter->part == 4; }, 600), 0);
-        EXPECT_EQ(Count(kObjectRingShot, 4), kBursts[d]);
-        RunWhileAction(kStoryRings, 200);
-        EXPECT_EQ(fighter->action, kStand);
+// What one story attack makes by CPU difficulty (0-3): each moment is reached when the
+// fighter enters `part` (within `limit` frames), `settle` frames later the counts of its
+// objects `id` in `objectPart` are read.
+struct ObjectCount {
+    std::int16_t id;
+    std::int16_t objectPart;
+    std::array<int, 4> byDifficulty;
+    const char* what;
+};
+struct Moment {
+    std::int16_t part;
+    int limit;
+    int settle;
+    std::vector<ObjectCount> counts;
+};
+struct DifficultyCase {
+    const char* name;
+    std::uint16_t card;
+    std::int16_t action;
+    float height;       // the fighter's y as it starts
+    bool declaresOnce;  // a spell: declared on its first cast only
+    std::vector<Moment> moments;
+    std::int16_t then;  // the action it ends in (-1: not played to its end)
+    int endLimit;
+};
+
+// Rings of 4, 6, 6 and 8 shots each way and a last burst of 0, 10, 30 or 60 orbs; 6, 8, 10
+// or 12 star satellites swinging out, let go when the cast begins, and 0, 0, 1 or 3 more
+// thrown at the opponent; the final spell's leader with 3, 5, 7 or 9 followers spaced
+// evenly about it, and its marker.
+TEST_F(VosselStoryAttacks, EachAttackGrowsWithTheDifficulty) {
+    const DifficultyCase cases[] = {
+        {"rings",
+         0,
+         kStoryRings,
+         0.0f,
+         false,
+         {{1,
+           100,
+           0,
+           {{kObjectRingShot, 5, {8, 12, 12, 16}, "the first ring, both ways"},
+            {kObjectRingShot, 2, {1, 1, 1, 1}, "the glow on the hand"}}},
+          {4, 600, 0, {{kObjectRingShot, 4, {0, 10, 30, 60}, "the last burst"}}}},
+         kStand,
+         200},
+        {"star rings",
+         8,
+         kStoryStarRings,
+         200.0f,
+         false,
+         {{1, 100, 0, {{kObjectStarSatellite, 6, {6, 8, 10, 12}, "swinging out"}}},
+          {3,
+           400,
+           1,
+           {{kObjectStarSatellite, 6, {0, 0, 0, 0}, "none left swinging"},
+            {kObjectStarSatellite, 0, {6, 8, 10, 12}, "let go"},
+            {kObjectStarSatellite, 8, {0, 0, 1, 3}, "thrown"}}}},
+         kStoryStarGlide,
+         400},
+        {"final spell",
+         12,
+         kStoryFinalSpell,
+         0.0f,
+         true,
+         {{3,
+           400,
+           1,
+           {{kObjectFinalSatellite, 0, {1, 1, 1, 1}, "the leader"},
+            {kObjectFinalSatellite, 2, {3, 5, 7, 9}, "its followers"},
+            {kObjectFinalSatellite, 5, {1, 1, 1, 1}, "its marker"}}}},
+         -1,
+         0},
+    };
+    for (const DifficultyCase& c : cases) {
+        for (std::uint32_t d = 0; d < 4; ++d) {
+            SCOPED_TRACE(testing::Message() << c.name << " at difficulty " << d);
+            Story(c.card, d);
+            if (c.height != 0.0f) fighter->y = c.height;
+            if (c.declaresOnce) fighter->storyFlag = 0;
+            fighter->SetAction(c.action);
+            if (c.declaresOnce) {
+                EXPECT_EQ(fighter->storyFlag, 1);
+                EXPECT_EQ(fighter->hp, fighter->maxHp);
+            }
+            for (const Moment& m : c.moments) {
+                ASSERT_GT(RunUntil([&] { return fighter->part == m.part; }, m.limit), 0);
+                Run(m.settle);
+                for (const ObjectCount& n : m.counts) {
+                    EXPECT_EQ(Count(n.id, n.objectPart), n.byDifficulty[d]) << n.what;
+                }
+            }
+            if (c.declaresOnce) {
+                fighter->hp = 100;
+                fighter->SetAction(c.action);
+                EXPECT_EQ(fighter->hp, 100) << "declared once";
+            }
+            if (c.then >= 0) {
+                RunWhileAction(c.action, c.endLimit);
+                EXPECT_EQ(fighter->action, c.then);
+            }
+        }
     }
 }
 
@@ -112,28 +199,6 @@ TEST_F(VosselStoryAttacks, TheRushsOrbsKeepToTheRush) {
     EXPECT_EQ(Count(kObjectRushOrb, 4), 0);
 }
 
-// 6, 8, 10 or 12 satellites swing out; they are let go when the cast begins, and 0, 0, 1 or
-// 3 more are thrown at the opponent.
-TEST_F(VosselStoryAttacks, TheStarRingsByTheDifficulty) {
-    constexpr std::array<int, 4> kSatellites = {6, 8, 10, 12};
-    constexpr std::array<int, 4> kThrown = {0, 0, 1, 3};
-    for (std::uint32_t d = 0; d < 4; ++d) {
-        SCOPED_TRACE(d);
-        Story(8, d);
-        fighter->y = 200.0f;
-        fighter->SetAction(kStoryStarRings);
-        ASSERT_GT(RunUntil([&] { return fighter->part == 1; }, 100), 0);
-        EXPECT_EQ(Count(kObjectStarSatellite, 6), kSatellites[d]);
-        ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
-        RunFrame();
-        EXPECT_EQ(Count(kObjectStarSatellite, 6), 0);
-        EXPECT_EQ(Count(kObjectStarSatellite, 0), kSatellites[d]);
-        EXPECT_EQ(Count(kObjectStarSatellite, 8), kThrown[d]);
-        RunWhileAction(kStoryStarRings, 400);
-        EXPECT_EQ(fighter->action, kStoryStarGlide);
-    }
-}
-
 // A released satellite sinks a unit a frame and bursts at the floor line into its burst,
 // flash and eight fragments; in the ring's back it cannot hit.
 TEST_F(VosselStoryAttacks, AReleasedSatelliteBurstsAtTheFloorLine) {
@@ -154,28 +219,6 @@ TEST_F(VosselStoryAttacks, AReleasedSatelliteBurstsAtTheFloorLine) {
     EXPECT_EQ(backHits, 0);
     EXPECT_GE(Count(kObjectStarSatellite, 5), 8);
     EXPECT_GE(Count(kObjectStarSatellite, 4), 1);
-}
-
-// The final spell declares on its first cast (not again) and sends out a leader with 3, 5,
-// 7 or 9 followers spaced evenly about it, and its marker.
-TEST_F(VosselStoryAttacks, TheFinalSpellsRingsByTheDifficulty) {
-    constexpr std::array<int, 4> kFollowers = {3, 5, 7, 9};
-    for (std::uint32_t d = 0; d < 4; ++d) {
-        SCOPED_TRACE(d);
-        Story(12, d);
-        fighter->storyFlag = 0;
-        fighter->SetAction(kStoryFinalSpell);
-        EXPECT_EQ(fighter->storyFlag, 1);
-        EXPECT_EQ(fighter->hp, fighter->maxHp);
-        ASSERT_GT(RunUntil([&] { return fighter->part == 3; }, 400), 0);
-        RunFrame();
-        EXPECT_EQ(Count(kObjectFinalSatellite, 0), 1);
-        EXPECT_EQ(Count(kObjectFinalSatellite, 2), kFollowers[d]);
-        EXPECT_EQ(Count(kObjectFinalSatellite, 5), 1);
-        fighter->hp = 100;
-        fighter->SetAction(kStoryFinalSpell);
-        EXPECT_EQ(fighter->hp, 100) << "declared once";
-    }
 }
 
 // It drifts to the middle high up; the leader arms once full grown and the followers burst
