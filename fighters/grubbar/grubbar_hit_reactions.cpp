@@ -1,6 +1,6 @@
 // Grubbar's own hit reactions: whatever the hit, a ground hit hops it back a little and it
 // lands with a quake; a launch flies it back and bounces it once before it lies down; the
-// knock-out fades it and, in story play with a reviving pattern, brings it back at full
+// knock-out fades it and, in story play with a pattern in front, brings it back at full
 // health. Every heavy landing throws a ring of dust 971.
 #include <algorithm>
 
@@ -21,7 +21,6 @@ constexpr std::int16_t kDownInvulnerability = 3;
 constexpr std::int16_t kFadingPart = 3;
 constexpr std::int16_t kGettingUpPart = 2;
 constexpr std::uint32_t kFadePerFrame = 3;
-constexpr std::uint16_t kFirstRevivingPattern = 248;
 
 // The quake ring: fifteen dust objects around the feet, the half behind the boss drawn
 // behind it.
@@ -132,11 +131,20 @@ void StayUntouchable(Grubbar& t) {
     t.projectileInvulTimer = kDownInvulnerability;
 }
 
-// A boss whose match goes on gets up; a reviving pattern in front brings it back whole.
+// A story boss gets up whole with a CPU pattern in front (it has no declaration to restore
+// it), and after a knock-out with the next pattern in front: else it would stand at 1 HP (a
+// standing fighter keeps at least 1) until that pattern's declaration, and one hit would
+// beat the pattern unfought. Getting up from a break keeps the HP the pattern has left.
+bool GetsUpWhole(const Grubbar& t) {
+    if (t.hand.empty() || !t.IsStoryOpponent()) return false;
+    const std::uint16_t pattern = t.hand.front().cardId;
+    return pattern >= kFirstCpuPattern || (pattern <= kLastFoughtPattern && t.hp <= 0);
+}
+
+// A boss whose match goes on gets up.
 void GetUpUnlessFinished(Grubbar& t) {
     if (!t.matchLost && !t.keepKnockedOut) {
-        if (!t.hand.empty() && t.IsStoryOpponent() &&
-            t.hand.front().cardId >= kFirstRevivingPattern) {
+        if (GetsUpWhole(t)) {
             t.RestoreFullHealth();
             t.storyFlag = 0;
         }

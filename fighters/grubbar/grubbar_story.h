@@ -11,6 +11,10 @@
 // the story action and object files share.
 namespace grubbar {
 
+// The pattern cards: 0-19 the story program fights, 248-255 hand the boss to its CPU slot.
+inline constexpr std::uint16_t kLastFoughtPattern = 19;
+inline constexpr std::uint16_t kFirstCpuPattern = 248;
+
 // Story actions.
 inline constexpr std::int16_t kStoryNeutralJump = 6;
 inline constexpr std::int16_t kStoryFallingBreak = 149;

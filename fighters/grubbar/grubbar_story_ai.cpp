@@ -19,8 +19,6 @@ constexpr std::uint16_t kLeapPatternLast = 3;
 constexpr std::uint16_t kBurrowPatternLast = 7;
 constexpr std::uint16_t kChargePatternLast = 11;
 constexpr std::uint16_t kBarragePatternLast = 15;
-constexpr std::uint16_t kFinalPatternLast = 19;
-constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kRestartTimer = 300;
 constexpr std::int32_t kHighLeapReach = 400;
@@ -101,12 +99,12 @@ void Grubbar::UpdateStoryAI() {
     if (action < 200) aiState() = 0;
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
-    if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
+    if (pattern >= kFirstCpuPattern && pattern <= kCpuPatternLast) {
         if (action == kStoryStand) SetAction(kStand);
         UpdateAI();
         return;
     }
-    if (pattern > kFinalPatternLast) return;
+    if (pattern > kLastFoughtPattern) return;
     const std::int32_t distance = target ? static_cast<std::int32_t>(std::abs(target->x - x)) : 0;
     if (storyFlag && IsInHitStun()) BackToTheAttack(*this, pattern);
     RunPattern(*this, pattern, distance);

@@ -1,6 +1,6 @@
 // Grubbar's own hit reactions: a ground hit of any strength hops it back and lands it with a
 // ring of fifteen dust objects, never sliding; a launch lands, bounces at a fifth of its
-// landing speed and lies down; in story play a reviving pattern gets it up at full health.
+// landing speed and lies down (getting up in story play: grubbar_story_knock_out_test.cpp).
 #include "grubbar_fixture.h"
 
 namespace {
@@ -10,7 +10,6 @@ constexpr std::int16_t kDust = 971;
 constexpr std::int16_t kLanding = 10;
 constexpr std::int16_t kBounce = 96;
 constexpr std::int16_t kDown = 99;
-constexpr std::int16_t kGetUp = 199;
 
 class GrubbarHitReactions : public GrubbarFixture {};
 
@@ -43,21 +42,6 @@ TEST_F(GrubbarHitReactions, ALaunchLandsBouncesAndLiesDown) {
     EXPECT_FLOAT_EQ(fighter->vy, -landingVy * 0.2f) << "a fifth of the landing speed";
     ASSERT_GT(RunUntilAction(kDown, 200), 0);
     EXPECT_EQ(fighter->part, 1) << "straight on to its part 1";
-}
-
-// Down with no HP: a reviving pattern at the front brings it back whole; a lost match keeps
-// it down.
-TEST_F(GrubbarHitReactions, ARevivingPatternGetsItUpAtFullHealth) {
-    for (const bool lost : {false, true}) {
-        SCOPED_TRACE(lost);
-        Reset();
-        MakeStory({248}, 0);
-        fighter->hp = 0;
-        fighter->matchLost = lost ? 1 : 0;
-        fighter->SetActionAtPart(kDown, 1);
-        EXPECT_EQ(RunUntilAction(kGetUp, 200) > 0, !lost);
-        EXPECT_EQ(fighter->hp > 0, !lost);
-    }
 }
 
 }  // namespace grubbar_hit_reactions_test_local
