@@ -81,6 +81,19 @@ bool FallInLanded(CharacterEx& t) {
     return true;
 }
 
+void EnterStoryRunIn(CharacterEx& t, int voice) {
+    t.actionCounters[0] = 0;
+    t.PlayCharacterSound(voice);
+}
+
+void EnterStoryRunInFromRight(CharacterEx& t, int voice) {
+    EnterStoryRunIn(t, voice);
+    t.StopMotion();
+    t.vx = 15.0f;
+    t.vy = 0.0f;
+    t.gravity = 0.5f;
+}
+
 void UpdateStoryRunIn(CharacterEx& t, float landX, std::int16_t next, float hopBack) {
     if (FallInLanded(t)) return;
     if (t.part == 1) {

@@ -24,6 +24,11 @@ void UpdateStoryDrop(CharacterEx& t, bool thud);
 // the next part, on the floor, vy 0).
 bool FallInLanded(CharacterEx& t);
 
+// The run-ins' set-ups, with the fighter's run-in voice `voice`: 797 clears the stop count;
+// 798 from the right also stops the fighter and launches it at 15 forward under gravity 0.5.
+void EnterStoryRunIn(CharacterEx& t, int voice);
+void EnterStoryRunInFromRight(CharacterEx& t, int voice);
+
 // 797 or 798 as a run-in with a hop back: falls by its gravity in part 0 and lands into
 // part 1, where it slows by 0.75 a frame; the second frame at rest hops it back (-5, 5)
 // into part 2 (at `hopBack` along the facing, -5 unless given), and parts 2 and 3 fall by 0.25

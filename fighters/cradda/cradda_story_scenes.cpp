@@ -163,19 +163,10 @@ void UpdateFall(Cradda& t) {
     UpdateStoryDrop(t, false);
 }
 
-void EnterSlide(Cradda& t) {
-    t.actionCounters[0] = 0;
-    t.PlayCharacterSound(kSoundSceneStart);
-}
+// 798 starts at rest, unlike the kit's run-in from the right.
 void EnterHopBackScene(Cradda& t) {
     t.PlayCharacterSound(kSoundSceneStart);
     t.StopMotion();
-}
-void UpdateSlide(Cradda& t) {
-    UpdateStoryRunIn(t, 480.0f, kStand, -3.5f);
-}
-void UpdateHopBackScene(Cradda& t) {
-    UpdateStoryRunIn(t, 800.0f, kStoryStand, -3.5f);
 }
 
 constexpr Cradda::Entry kStorySceneEntries[] = {
@@ -184,8 +175,10 @@ constexpr Cradda::Entry kStorySceneEntries[] = {
     {kScenePerformance, kScenePerformance, nullptr, UpdatePerformance},
     {kSceneStrike, kSceneStrike, nullptr, UpdateStrike},
     {kSceneFall, kSceneFall, nullptr, UpdateFall},
-    {kSceneSlide, kSceneSlide, EnterSlide, UpdateSlide},
-    {kSceneHopBack, kSceneHopBack, EnterHopBackScene, UpdateHopBackScene},
+    {kSceneSlide, kSceneSlide, [](Cradda& t) { EnterStoryRunIn(t, kSoundSceneStart); },
+     [](Cradda& t) { UpdateStoryRunIn(t, 480.0f, kStand, -3.5f); }},
+    {kSceneHopBack, kSceneHopBack, EnterHopBackScene,
+     [](Cradda& t) { UpdateStoryRunIn(t, 800.0f, kStoryStand, -3.5f); }},
 };
 
 // The scenario's events.

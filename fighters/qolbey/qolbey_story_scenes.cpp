@@ -48,27 +48,6 @@ void UpdateDrop(Qolbey& t) {
     UpdateStoryDrop(t, false);
 }
 
-void EnterRunInLeft(Qolbey& t) {
-    t.PlayCharacterSound(kVoiceStoryRunIn);
-    t.actionCounters[0] = 0;
-}
-
-void EnterRunInRight(Qolbey& t) {
-    t.PlayCharacterSound(kVoiceStoryRunIn);
-    t.StopMotion();
-    t.vx = 15.0f;
-    t.vy = 0.0f;
-    t.gravity = 0.5f;
-    t.actionCounters[0] = 0;
-}
-
-void UpdateRunInLeft(Qolbey& t) {
-    UpdateStoryRunIn(t, 480.0f, kStand);
-}
-void UpdateRunInRight(Qolbey& t) {
-    UpdateStoryRunIn(t, 800.0f, kStoryStand);
-}
-
 constexpr Qolbey::Entry kStorySceneEntries[] = {
     {kStoryDash, kStoryDash, EnterStopped, UpdateDash},
     {kStoryBackHop, kStoryBackHop, EnterBackHop, UpdateBackHop},
@@ -77,8 +56,11 @@ constexpr Qolbey::Entry kStorySceneEntries[] = {
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
     {kStoryPose, kStoryPose, nullptr, UpdatePose},
     {kStoryDrop, kStoryDrop, nullptr, UpdateDrop},
-    {kStoryRunInLeft, kStoryRunInLeft, EnterRunInLeft, UpdateRunInLeft},
-    {kStoryRunInRight, kStoryRunInRight, EnterRunInRight, UpdateRunInRight},
+    {kStoryRunInLeft, kStoryRunInLeft, [](Qolbey& t) { EnterStoryRunIn(t, kVoiceStoryRunIn); },
+     [](Qolbey& t) { UpdateStoryRunIn(t, 480.0f, kStand); }},
+    {kStoryRunInRight, kStoryRunInRight,
+     [](Qolbey& t) { EnterStoryRunInFromRight(t, kVoiceStoryRunIn); },
+     [](Qolbey& t) { UpdateStoryRunIn(t, 800.0f, kStoryStand); }},
 };
 
 }  // namespace story_scenes_local

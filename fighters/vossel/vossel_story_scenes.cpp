@@ -118,34 +118,18 @@ void UpdateDropIn(Vossel& t) {
     UpdateStoryDrop(t, false);
 }
 
-// 797 keeps the velocity its event gave; 798 runs in at 15.
-void EnterRunInLeft(Vossel& t) {
-    t.actionCounters[0] = 0;
-    t.PlayCharacterSound(kSoundRunIn);
-}
-void EnterRunInRight(Vossel& t) {
-    t.PlayCharacterSound(kSoundRunIn);
-    t.StopMotion();
-    t.vx = 15.0f;
-    t.actionCounters[0] = 0;
-    t.vy = 0.0f;
-    t.gravity = 0.5f;
-}
-void UpdateRunInLeft(Vossel& t) {
-    UpdateStoryRunIn(t, kLeftRunInLine, kStand);
-}
-void UpdateRunInRight(Vossel& t) {
-    UpdateStoryRunIn(t, kEntranceLine, kStoryStand);
-}
-
 constexpr Vossel::Entry kVosselStorySceneEntries[] = {
     {kStoryDeclaration, kStoryDeclaration, nullptr, UpdateDeclaration},
     {kStoryEntrance, kStoryEntrance, nullptr, UpdateEntrance},
     {kStoryPose, kStoryPose, nullptr, UpdatePose},
     {kStoryExit, kStoryExit, nullptr, UpdateExit},
     {kStoryDropIn, kStoryDropIn, nullptr, UpdateDropIn},
-    {kStoryRunInLeft, kStoryRunInLeft, EnterRunInLeft, UpdateRunInLeft},
-    {kStoryRunInRight, kStoryRunInRight, EnterRunInRight, UpdateRunInRight},
+    // 797 keeps the velocity its event gave; 798 runs in at 15.
+    {kStoryRunInLeft, kStoryRunInLeft, [](Vossel& t) { EnterStoryRunIn(t, kSoundRunIn); },
+     [](Vossel& t) { UpdateStoryRunIn(t, kLeftRunInLine, kStand); }},
+    {kStoryRunInRight, kStoryRunInRight,
+     [](Vossel& t) { EnterStoryRunInFromRight(t, kSoundRunIn); },
+     [](Vossel& t) { UpdateStoryRunIn(t, kEntranceLine, kStoryStand); }},
 };
 
 }  // namespace vossel_story_scenes_local

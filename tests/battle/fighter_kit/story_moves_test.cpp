@@ -1,7 +1,9 @@
 // The kit's story moves on a synthetic pattern: the dash launches on frame 3, cruises at 12,
 // brakes after 30 ticks of its run and ends in the story stand; the back hop launches as its
 // part 1 begins, lands into its slide and ends in the story stand;
-// the drop lands into its part 1; the run-in lands, slows, hops back and lands on its line;
+// the drop lands into its part 1; the run-ins' set-ups clear the stop count, the one from the
+// right launching at 15 under gravity 0.5 from rest; the run-in lands, slows, hops back and
+// lands on its line;
 // the line run-in lands, slows and stops on its line;
 // a story opponent's input words are cleared.
 #include "battle/fighter_kit/story_moves.h"
@@ -171,6 +173,33 @@ TEST_F(StoryMovesTest, TheRunInHopsBackAfterTwoFramesAtRestAndLandsOnItsLine) {
         ++frames;
     }
     EXPECT_EQ(t.action, kStoryStand);
+}
+
+// A run-in entered with the motion and stop count of whatever came before it.
+TEST_F(StoryMovesTest, TheRunInsSetUpsClearTheStopCountAndTheRightOneLaunches) {
+    TestFighter& t = *fighter_;
+    struct Case {
+        void (*enter)(CharacterEx&, int);
+        float vx, vy, gravity;
+    };
+    const Case cases[] = {
+        {EnterStoryRunIn, 3.0f, -2.0f, 0.3f},           // 797 keeps the motion its event gave
+        {EnterStoryRunInFromRight, 15.0f, 0.0f, 0.5f},  // 798 from rest
+    };
+    for (const Case& c : cases) {
+        t.SetAction(kRunIn);
+        t.actionCounters[0] = 5;
+        t.vx = 3.0f;
+        t.vy = -2.0f;
+        t.gravity = 0.3f;
+        t.motionAux = 1.0f;
+        c.enter(t, 0);
+        EXPECT_EQ(t.actionCounters[0], 0);
+        EXPECT_FLOAT_EQ(t.vx, c.vx);
+        EXPECT_FLOAT_EQ(t.vy, c.vy);
+        EXPECT_FLOAT_EQ(t.gravity, c.gravity);
+    }
+    EXPECT_EQ(t.motionAux, 0.0f);  // the launch starts from a stop
 }
 
 TEST_F(StoryMovesTest, TheLineRunInLandsAndSlowsToAStopNeverPastItsLine) {
