@@ -6,13 +6,14 @@
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/object/common_object_ids.h"
 #include "cradda_fixture.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace cradda_story_test_local {
 
 using namespace cradda;
 
-class CraddaStory : public CraddaFixture {};
+class CraddaStory : public StoryEventBench<CraddaFixture> {};
 
 TEST_F(CraddaStory, ItsEventsPlaceItAndStartItsScenes) {
     const SceneEventCase cases[] = {
@@ -26,10 +27,7 @@ TEST_F(CraddaStory, ItsEventsPlaceItAndStartItsScenes) {
         {407, kScenePerformance, 11, 480.0f, 0.0f, -1, 0.0f, 0.0f, 0.0f},
         {410, kScenePerformance, 16, 480.0f, 0.0f, -1, 0.0f, 0.0f, 0.0f},
     };
-    for (const SceneEventCase& c : cases) {
-        Reset();
-        CheckSceneEvent(c);
-    }
+    CheckSceneEvents(cases);
 }
 
 // The waits answer busy until she is where the script waits for her; a kind she does not
@@ -40,10 +38,7 @@ TEST_F(CraddaStory, ItsWaitsHoldTheScriptUntilItArrives) {
         {102, kStoryStand, 0, false}, {121, kSceneFall, 0, true},    {7, kStoryStand, 0, true},
         {7, kStand, 0, false},        {51, kStand, 0, false},        {9999, kStand, 0, false},
     };
-    for (const WaitEventCase& c : cases) {
-        Reset();
-        CheckWaitEvent(c);
-    }
+    CheckWaitEvents(cases);
 }
 
 TEST_F(CraddaStory, EventThreeFreesTheCameraAndKeepsHerInsideTheWalls) {

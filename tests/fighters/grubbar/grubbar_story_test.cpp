@@ -6,13 +6,14 @@
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/object/common_object_ids.h"
 #include "fighters/grubbar/grubbar_fixture.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace grubbar_story_test_local {
 
 using namespace grubbar;
 
-class GrubbarStory : public GrubbarFixture {};
+class GrubbarStory : public StoryEventBench<GrubbarFixture> {};
 
 TEST_F(GrubbarStory, ItsEventsPlaceItAndStartItsEntrances) {
     const SceneEventCase cases[] = {
@@ -25,10 +26,7 @@ TEST_F(GrubbarStory, ItsEventsPlaceItAndStartItsEntrances) {
         {120, 796, 0, 100.0f, 0.0f, 1, 7.0f, 15.0f, 0.3f},
         {400, kStoryDropFromSky, 0, 800.0f, 960.0f, 1, 0.0f, -15.0f, 0.0f},
     };
-    for (const SceneEventCase& c : cases) {
-        Reset();
-        CheckSceneEvent(c);
-    }
+    CheckSceneEvents(cases);
     // 105 drops it 250 ahead of the opponent, facing it.
     Reset();
     opponent->facing = -1;
@@ -45,15 +43,10 @@ TEST_F(GrubbarStory, ItsWaitsHoldUntilItStandsAndUnknownKindsAreBusy) {
         {102, kStoryStand, 0, false}, {102, kStand, 0, true},          {106, kStoryDropIn, 1, true},
         {111, kStoryStand, 0, false}, {121, kStoryEnterLeft, 0, true}, {401, kStoryStand, 0, false},
     };
-    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
+    CheckWaitEvents(cases);
     // Kinds it does not know leave the scenario to the framework, which is done with them.
-    EXPECT_FALSE(fighter->OnScriptEvent(4242));
-    // 103 shows the weather with the aura for 180 frames, 113 without it.
-    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
-        Reset();
-        EXPECT_FALSE(fighter->OnScriptEvent(kind));
-        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
-    }
+    CheckUnknownKindIsDone();
+    CheckWeatherEvents();
 }
 
 // From the stand each pattern group declares at step 0 and starts its attack at step 1; the

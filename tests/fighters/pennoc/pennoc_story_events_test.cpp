@@ -3,13 +3,14 @@
 // on their lines, and the two declarations (only 770 with the break armour).
 #include "fighters/pennoc/pennoc_fixture.h"
 #include "fighters/pennoc/pennoc_story.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace pennoc_story_events_test_local {
 
 using namespace pennoc;
 
-class PennocStoryEvents : public PennocFixture {};
+class PennocStoryEvents : public StoryEventBench<PennocFixture> {};
 
 TEST_F(PennocStoryEvents, ItsOwnEventsPlaceItAndAnswerDone) {
     const SceneEventCase cases[] = {
@@ -23,10 +24,7 @@ TEST_F(PennocStoryEvents, ItsOwnEventsPlaceItAndAnswerDone) {
         {402, kStoryPose, 4, 480.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
         {403, kStoryPose, 6, 480.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const SceneEventCase& c : cases) {
-        Reset();
-        CheckSceneEvent(c);
-    }
+    CheckSceneEvents(cases);
 }
 
 TEST_F(PennocStoryEvents, TheWaitsHoldUntilTheStoryStand) {
@@ -34,8 +32,8 @@ TEST_F(PennocStoryEvents, TheWaitsHoldUntilTheStoryStand) {
         {102, kStand, 0, true},       {102, kStoryStand, 0, false}, {106, kStoryEnterLeft, 3, true},
         {111, kStoryStand, 0, false}, {121, kStoryPose, 2, true},   {7, kStand, 0, false},
     };
-    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
-    EXPECT_FALSE(fighter->OnScriptEvent(4242)) << "an unknown kind is done at once";
+    CheckWaitEvents(cases);
+    CheckUnknownKindIsDone();
 }
 
 // 797 entered right of 480 is pulled back to 480 while it slides (it moves on from there

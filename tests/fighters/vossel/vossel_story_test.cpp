@@ -8,6 +8,7 @@
 #include "fighters/vossel/vossel_fixture.h"
 #include "fighters/vossel/vossel_ids.h"
 #include "support/story_armour_bench.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace vossel_story_test_local {
@@ -42,7 +43,7 @@ TEST_F(VosselStoryArmour, TheBreakComesAtFullDamageAndItsEndRestartsThePattern) 
     EXPECT_FALSE(Objects(*fighter, kObjectGauge).empty());
 }
 
-class VosselStory : public VosselFixture {};
+class VosselStory : public StoryEventBench<VosselFixture> {};
 
 TEST_F(VosselStory, ItsEventsPlaceItAndStartItsScenes) {
     const SceneEventCase cases[] = {
@@ -59,10 +60,7 @@ TEST_F(VosselStory, ItsEventsPlaceItAndStartItsScenes) {
         {410, kStoryEntrance, 5, 480.0f, 0.0f, -1, 0.0f, 0.0f, 0.0f},
         {411, kStoryExit, 0, 480.0f, 0.0f, 1, 0.0f, 0.0f, 0.0f},
     };
-    for (const SceneEventCase& c : cases) {
-        Reset();
-        CheckSceneEvent(c);
-    }
+    CheckSceneEvents(cases);
     // 105 drops it 250 ahead of the opponent, facing it.
     Reset();
     EXPECT_FALSE(fighter->OnScriptEvent(105));
@@ -85,15 +83,9 @@ TEST_F(VosselStory, ItsWaitsHoldUntilTheirStateAndUnknownKindsAreDone) {
         {401, kStoryStand, 0, false},    {406, kStoryPose, 6, false},
         {406, kStoryPose, 5, true},      {406, kStoryStand, 0, true},
     };
-    for (const WaitEventCase& c : cases) CheckWaitEvent(c);
-    // A kind no table lists is done, so that a script never waits on it for ever.
-    EXPECT_FALSE(fighter->OnScriptEvent(4242));
-    // 103 shows the weather with the aura for 180 frames, 113 without it.
-    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
-        Reset();
-        EXPECT_FALSE(fighter->OnScriptEvent(kind));
-        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
-    }
+    CheckWaitEvents(cases);
+    CheckUnknownKindIsDone();
+    CheckWeatherEvents();
 }
 
 // 130 starts a 360-frame camera hold; 131 is busy 359 times and done on the 360th.
