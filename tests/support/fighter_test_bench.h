@@ -323,6 +323,10 @@ class FighterTestBench : public ::testing::Test {
         const std::vector<CharacterObject*> live = Objects(owner, id);
         return std::find(live.begin(), live.end(), object) != live.end();
     }
+    // The same for an object of the fighter's own.
+    bool StillLive(const CharacterObject* object, std::int16_t id) const {
+        return StillLive(*fighter, object, id);
+    }
 
     ScopedBattleGlobals battle;  // constructed first, restored last
     FakeFrontEnd frontEnd;

@@ -9,6 +9,8 @@ class CraddaFixture : public FighterTestBench<Cradda> {
   protected:
     CraddaFixture() : FighterTestBench<Cradda>(Cradda::kCharacterId, "cradda") {}
 
+    // The bench's StillLive by action id stands beside this one by handle.
+    using FighterTestBench<Cradda>::StillLive;
     using ObjectHandle = decltype(CharacterObject::handle);
     // Whether the object made as `o` with `handle` still lives. The pool gives an ended
     // object's slot to the next object made (often of the same action), so a test following an

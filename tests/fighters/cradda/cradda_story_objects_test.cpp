@@ -29,12 +29,6 @@ class CraddaStoryObjects : public CraddaFixture {
         for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
         return n;
     }
-    bool StillLive(const CharacterObject* o, std::int16_t id) {
-        for (CharacterObject* live : Objects(*fighter, id)) {
-            if (live == o) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(CraddaStoryObjects, TheCountdownStopsWhileSheIsDown) {

@@ -8,17 +8,11 @@
 // Two Vossels on the shared fighter test bench: the fighter at x 480 facing right, the
 // opponent at 800 facing left, both standing with full spirit. The pool gives an ended
 // object's slot to the next object made, of any kind, so a test reads a pointer it keeps
-// across frames only while StillLive holds.
+// across frames only while the bench's StillLive holds.
 class VosselFixture : public FighterTestBench<Vossel> {
   protected:
     VosselFixture() : FighterTestBench<Vossel>(Vossel::kCharacterId, "vossel") {}
 
-    bool StillLive(const CharacterObject* o, std::int16_t id) {
-        for (CharacterObject* live : Objects(*fighter, id)) {
-            if (live == o) return true;
-        }
-        return false;
-    }
     // Frames until `done` holds while `o` is still a live object of `id` (at most `limit`);
     // -1 when it ended first or the limit ran out.
     template <typename Done>
