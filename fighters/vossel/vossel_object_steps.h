@@ -67,6 +67,11 @@ void PlaceOnParentCircle(VosselObject& o);
 // entrance's falling shot 809 flies by.
 void EnterSpreadShot(VosselObject& o);
 void UpdateSpreadShot(VosselObject& o);
+// The second orb 821's ground glow and eight ground sparks at this object's x on `floor`
+// (vossel_second_orb_objects.cpp): the sparks 45 degrees apart plus up to 19, at `leastSpeed`
+// plus up to 4; those thrown upward are drawn behind the fighters. The sky beam's ground
+// flames throw them too.
+void SpawnGroundSparks(VosselObject& o, float floor, float leastSpeed);
 // An object of the owner's at this object's place and facing, in front.
 void SpawnHere(VosselObject& o, std::int16_t id, float p0, float p1, float p2);
 

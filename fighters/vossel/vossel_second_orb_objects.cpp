@@ -127,19 +127,24 @@ void RunOrb(Object& o) {
     object_kit::StepOrDie(o);
 }
 
-// Where the thrown orb meets the floor: the blast, the glow and eight sparks about it.
-void BurstOnFloor(Object& o) {
-    const float floor = FloorHeightAt(o.x);
-    object_kit::Spawn(o, kObjectSecondOrb, o.x, floor, o.facing, kLayerFront, 0.0f, 0.0f, kBlast);
+// The ground glow and eight sparks about it (the sky beam's flames throw them too).
+void ThrowGroundSparks(Object& o, float floor, float leastSpeed) {
     object_kit::Spawn(o, kObjectSecondOrb, o.x, floor, o.facing, kLayerBack, 0.0f, 0.0f,
                       kGroundGlow);
     for (int k = 0; k < 8; ++k) {
         const float angle = 45.0f * static_cast<float>(k) + DrawF(20);
-        const float speed = DrawF(5) + 15.0f;
+        const float speed = DrawF(5) + leastSpeed;
         object_kit::Spawn(o, kObjectSecondOrb, o.x, floor, o.facing,
                           SinDeg(angle) > 0.0f ? kLayerBack : kLayerFront, angle, speed,
                           kGroundSpark);
     }
+}
+
+// Where the thrown orb meets the floor: the blast, the glow and eight sparks about it.
+void BurstOnFloor(Object& o) {
+    const float floor = FloorHeightAt(o.x);
+    object_kit::Spawn(o, kObjectSecondOrb, o.x, floor, o.facing, kLayerFront, 0.0f, 0.0f, kBlast);
+    ThrowGroundSparks(o, floor, 15.0f);
     o.Owner().PlayCharacterSound(kSoundBlast);
     object_kit::Die(o);
 }
@@ -259,6 +264,10 @@ using namespace vossel_second_orb_objects_local;
 }  // namespace
 
 namespace vossel {
+
+void SpawnGroundSparks(VosselObject& o, float floor, float leastSpeed) {
+    ThrowGroundSparks(o, floor, leastSpeed);
+}
 
 std::span<const VosselObject::Entry> SecondOrbObjects() {
     return kVosselSecondOrbObjects;

@@ -313,7 +313,10 @@ void RunGroundFlame(Object& o) {
         object_kit::Die(o);
         return;
     }
-    if (o.frame == 1 && o.frameTimer == 0) ShakeCamera(8.0f);
+    if (o.frame == 1 && o.frameTimer == 0) {
+        ShakeCamera(8.0f);
+        SpawnGroundSparks(o, FloorHeightAt(o.x), 25.0f);
+    }
     object_kit::StepOrDie(o);
 }
 

@@ -1,5 +1,5 @@
 // Vossel's skills by level: the orbiting suns' radius, parts and lifetime and the big sun
-// from level 3; the cost of each skill; the sky beam's end.
+// from level 3; the cost of each skill; the sky beam's end and its ground flames' sparks.
 #include "fighters/vossel/vossel_fixture.h"
 #include "fighters/vossel/vossel_ids.h"
 
@@ -98,6 +98,47 @@ TEST_F(VosselSkills, TheSkyBeamLeavesTheHandAndTheSkillEndsAtPartFour) {
         EXPECT_EQ(run.ending, c.ending);
         EXPECT_EQ(run.gauge, 50);
         EXPECT_GT(run.spent, 0);
+    }
+}
+
+// Where the beam meets the ground its flames (parts 7 and 9) throw, on their frame 1, the
+// ground glow of 821 and eight ground sparks 45 degrees apart (plus up to 19) at 25-29, those
+// thrown upward behind the fighters.
+TEST_F(VosselSkills, TheBeamsGroundFlamesThrowTheGlowAndEightSparks) {
+    constexpr float kGroundGlowPart = 8.0f;
+    constexpr float kGroundSparkPart = 9.0f;
+    for (const float flamePart : {7.0f, 9.0f}) {
+        SCOPED_TRACE(flamePart);
+        Reset();
+        StartTrace();
+        const float params[] = {0.0f, 0.2f, flamePart};
+        fighter->CreateObject(vossel::kObjectSkyBeam, 700.0f, 0.0f, 1, 1, params, 3);
+        std::vector<TracedObject> glows;
+        std::vector<TracedObject> sparks;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrame();
+            for (const TracedObject& made : Trace(0).back().created) {
+                if (made.action != vossel::kObjectSecondOrb) continue;
+                (made.params[2] == kGroundGlowPart ? glows : sparks).push_back(made);
+            }
+        }
+        ASSERT_EQ(glows.size(), 1u);
+        EXPECT_EQ(glows[0].params, (std::vector<float>{0.0f, 0.0f, kGroundGlowPart}));
+        EXPECT_EQ(glows[0].layer, vossel::kLayerBack);
+        EXPECT_FLOAT_EQ(glows[0].x, 700.0f);
+        EXPECT_FLOAT_EQ(glows[0].y, 0.0f);
+        ASSERT_EQ(sparks.size(), 8u);
+        for (int k = 0; k < 8; ++k) {
+            const TracedObject& spark = sparks[static_cast<std::size_t>(k)];
+            EXPECT_EQ(spark.params[2], kGroundSparkPart);
+            EXPECT_GE(spark.params[0], 45.0f * static_cast<float>(k));
+            EXPECT_LT(spark.params[0], 45.0f * static_cast<float>(k) + 20.0f);
+            // Read after the sparks' first frame, which slows them by 0.5.
+            EXPECT_GE(spark.params[1], 24.5f);
+            EXPECT_LT(spark.params[1], 29.5f);
+            const bool upward = spark.params[0] > 0.0f && spark.params[0] < 180.0f;
+            EXPECT_EQ(spark.layer, upward ? vossel::kLayerBack : vossel::kLayerFront);
+        }
     }
 }
 
