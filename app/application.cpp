@@ -17,6 +17,7 @@
 #include "engine/scene/iscene_manager.h"
 #include "engine/sound/direct_sound.h"
 #include "platform/clock.h"
+#include "platform/heap_policy.h"
 #include "platform/window.h"
 
 namespace {
@@ -287,6 +288,8 @@ void CApplication::SwapScenes() {
     }
     if (old_scene) {
         old_scene->Leave(next_scene_id_);
+        // A battle's frames end with its scene, on the thread that drew them.
+        platform::ReturnFrameBlocks();
         deletion_lock_.Lock();
         {
             CScopedLock scoped(&deletion_lock_);

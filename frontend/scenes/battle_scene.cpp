@@ -14,6 +14,7 @@
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/screen_overlay.h"
+#include "platform/heap_policy.h"
 
 namespace {
 std::atomic<int32_t> battleScenesAlive{0};
@@ -69,6 +70,12 @@ SceneId CBattle::Update() {
 }
 
 bool CBattle::Render() {
+    // From here the game thread draws the battle; the loading screen has uploaded its
+    // pictures (their storage stays mappings). SwapScenes ends the rule with the scene.
+    if (!framesBegun_) {
+        framesBegun_ = true;
+        platform::KeepFrameBlocksInHeaps();
+    }
     if (GetConfigData()->frameSkip == 1) {
         const bool skip = frameSkipToggle_ == 0;
         frameSkipToggle_ ^= 1;

@@ -24,6 +24,7 @@ class CBattle : public IScene {
 
   private:
     uint8_t frameSkipToggle_ = 0;
+    bool framesBegun_ = false;
 };
 
 // True once no battle scene is left and the loader is idle, so the release a battle's

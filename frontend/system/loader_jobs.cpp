@@ -52,9 +52,11 @@ void EndJob() {
 }
 
 uint32_t LoaderThreadMain(int32_t job) {
+    platform::ReturnLargeBlocksWhenFreed();
     try {
         RunJob(job);
         platform::ReturnFreedPages();
+        platform::ResumeFrameBlocks();
     } catch (...) {
         // The fatal error has been shown; the job counts as ended so nobody waits on it.
         EndJob();

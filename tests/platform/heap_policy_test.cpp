@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -72,6 +73,96 @@ TEST(HeapPolicy, FreedBlocksAtTheHeapsTopStayUntilThePagesAreHandedBack) {
     EXPECT_GE(mallinfo2().keepcost, grownBy / 2);
     platform::ReturnFreedPages();
     EXPECT_LT(mallinfo2().keepcost, platform::kLargeBlockBytes);
+}
+
+// In a battle's frames the software driver's large working blocks come from the heaps, so
+// their pages serve the next frame; a block mapped before (a texture's storage uploaded by
+// the loading screen) still goes back to the system when it is freed.
+TEST(HeapPolicy, InABattlesFramesLargeBlocksComeFromTheHeapsAndEarlierMappingsStillGoBack) {
+    if (!kSystemAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    platform::ReturnLargeBlocksWhenFreed();
+    constexpr size_t kUploadedBlock = size_t{4} << 20;
+    constexpr size_t kFrameBlock = 512 * 1024;
+    static_assert(kFrameBlock >= platform::kLargeBlockBytes &&
+                  kUploadedBlock < platform::kFrameBlockBytes);
+    const size_t beforeUpload = MappedBytes();
+    void* uploaded = std::malloc(kUploadedBlock);
+    ASSERT_NE(uploaded, nullptr);
+    EXPECT_GE(MappedBytes(), beforeUpload + kUploadedBlock);
+
+    platform::KeepFrameBlocksInHeaps();
+    const size_t mapped = MappedBytes();
+    for (int frame = 0; frame < 3; ++frame) {
+        void* working = std::malloc(kFrameBlock);
+        ASSERT_NE(working, nullptr);
+        EXPECT_EQ(MappedBytes(), mapped) << "frame " << frame;
+        std::free(working);
+    }
+    std::free(uploaded);
+    EXPECT_EQ(MappedBytes(), beforeUpload);
+    platform::ReturnFrameBlocks();
+}
+
+// Whether a block of 8 MB freed at the top of the calling thread's heap stays there (the
+// heap keeps its free top past kKeptHeapTopBytes): the battle's rule is in force.
+bool FreedTopIsKept() {
+    constexpr size_t kBlock = size_t{8} << 20;
+    static_assert(kBlock > platform::kKeptHeapTopBytes && kBlock < platform::kFrameBlockBytes);
+    void* block = std::malloc(kBlock);
+    if (!block) return false;
+    static_cast<volatile char*>(block)[kBlock - 1] = 1;
+    std::free(block);
+    return mallinfo2().keepcost >= kBlock;
+}
+
+// The driver frees a frame's working blocks at the top of a heap: in a battle's frames
+// the heap keeps them there for the next frame and gives them back once the frames end.
+// A load during the frames (a route's next opponent) runs under the rule of loads, and
+// the battle's rule comes back after it only while the frames go on.
+TEST(HeapPolicy, TheHeapKeepsItsFreedTopOnlyInABattlesFrames) {
+    if (!kSystemAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    struct Step {
+        const char* what;
+        void (*act)();
+        bool kept;
+    };
+    const Step steps[] = {
+        {"before the battle", platform::ReturnLargeBlocksWhenFreed, false},
+        {"the battle's first frame", platform::KeepFrameBlocksInHeaps, true},
+        {"a load starts in the battle", platform::ReturnLargeBlocksWhenFreed, false},
+        {"the load ends", platform::ResumeFrameBlocks, true},
+        {"the battle's scene ends", platform::ReturnFrameBlocks, false},
+        {"a load ends after the battle", platform::ResumeFrameBlocks, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(FreedTopIsKept(), step.kept) << step.what;
+    }
+}
+
+// The game thread draws the battle in a heap of its own, whose free top malloc_trim never
+// hands back: ending the frames on that thread does.
+TEST(HeapPolicy, EndingABattlesFramesHandsBackTheDrawingThreadsHeapTop) {
+    if (!kSystemAllocator) GTEST_SKIP() << "a sanitizer's allocator";
+    constexpr size_t kBlock = size_t{8} << 20;
+    size_t heldInBattle = 0, heldAfterTrim = 0, heldAfterFrames = 0;
+    std::thread drawing([&] {
+        platform::ReturnFreedPages();
+        platform::KeepFrameBlocksInHeaps();
+        void* block = std::malloc(kBlock);
+        if (!block) return;
+        static_cast<volatile char*>(block)[kBlock - 1] = 1;
+        std::free(block);
+        heldInBattle = mallinfo2().arena;
+        platform::ReturnFreedPages();  // the release job's trim, before the frames end
+        heldAfterTrim = mallinfo2().arena;
+        platform::ReturnFrameBlocks();
+        heldAfterFrames = mallinfo2().arena;
+    });
+    drawing.join();
+    ASSERT_GT(heldInBattle, 0u) << "the block was not allocated";
+    EXPECT_EQ(heldAfterTrim, heldInBattle);
+    EXPECT_LE(heldAfterFrames + kBlock - platform::kKeptHeapTopBytes, heldInBattle);
 }
 
 }  // namespace
