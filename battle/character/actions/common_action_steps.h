@@ -70,4 +70,13 @@ void EnterWallBounceWithSparksAt(CharacterEx& fighter, float sparkHeight);
 // Steps the animation; true (after setting `next`) when the sequence ended.
 bool StepTo(CharacterEx& fighter, std::int16_t next);
 
+// The knock-out 99 in two halves, for a fighter whose own 99 decides the get-up point
+// otherwise: lying on the floor (fading out in its lying part), the animation stepped; true on
+// the tick its get-up part begins.
+bool StepKnockedOut(CharacterEx& fighter);
+// At that point a fighter whose match goes on, and whom no script keeps down, gets up ready for
+// the next round; a story opponent with a reviving card (248 on) in front comes back at full
+// health. The script's stay-down flag is cleared either way.
+void GetUpIfNotFinished(CharacterEx& fighter);
+
 }  // namespace common_action

@@ -122,27 +122,8 @@ void FadeOut(CharacterEx& f) {
     f.color = (f.color & 0x00FFFFFFu) | (faded << 24);
 }
 
-// A fighter whose match goes on gets up and is ready for the next round; a story opponent
-// with a reviving card at the front of its hand comes back at full health.
-void GetUpIfNotFinished(CharacterEx& f) {
-    if (!f.matchLost && !f.keepKnockedOut) {
-        if (f.IsStoryOpponent() && f.handCount > 0 && !f.hand.empty() &&
-            f.hand.front().cardId >= kFirstRevivingCard) {
-            f.RestoreFullHealth();
-            f.storyFlag = 0;
-        }
-        f.SetAction(kGetUp);
-        f.knockOutState = kNotKnockedOut;
-        f.roundReady = 1;
-    }
-    f.keepKnockedOut = 0;
-}
-
 void UpdateKnockedOut(CharacterEx& f) {
-    f.FollowFloor();
-    if (f.part == kLyingPart) FadeOut(f);
-    f.StepAnimation();
-    if (PartStarted(f, kGetUpPart)) GetUpIfNotFinished(f);
+    if (StepKnockedOut(f)) GetUpIfNotFinished(f);
 }
 
 void UpdateStep(CharacterEx& f) {
@@ -162,6 +143,27 @@ constexpr CommonActionEntry kKnockDownEntries[] = {
 };
 
 }  // namespace
+
+bool StepKnockedOut(CharacterEx& f) {
+    f.FollowFloor();
+    if (f.part == kLyingPart) FadeOut(f);
+    f.StepAnimation();
+    return PartStarted(f, kGetUpPart);
+}
+
+void GetUpIfNotFinished(CharacterEx& f) {
+    if (!f.matchLost && !f.keepKnockedOut) {
+        if (f.IsStoryOpponent() && f.handCount > 0 && !f.hand.empty() &&
+            f.hand.front().cardId >= kFirstRevivingCard) {
+            f.RestoreFullHealth();
+            f.storyFlag = 0;
+        }
+        f.SetAction(kGetUp);
+        f.knockOutState = kNotKnockedOut;
+        f.roundReady = 1;
+    }
+    f.keepKnockedOut = 0;
+}
 
 std::span<const CommonActionEntry> KnockDownActions() {
     return kKnockDownEntries;

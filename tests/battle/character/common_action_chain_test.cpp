@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "battle/character/actions/common_action_steps.h"
 #include "battle/character/common_action_fixture.h"
 #include "engine/core/random.h"
 
@@ -113,6 +114,24 @@ TEST_F(CommonActionFixture, LostMatchStaysDownAndFades) {
     EXPECT_EQ(fighter->keepKnockedOut, 0);  // cleared when part 2 started
     EXPECT_EQ(fighter->color >> 24, 0u);
     EXPECT_FALSE(fighter->castsShadow);
+}
+
+// A fighter's own 99 takes the lying half alone: it reports the get-up point once, as part 2
+// begins, and leaves the fighter in 99 for the fighter to decide.
+TEST_F(CommonActionFixture, KnockOutsLyingHalfReportsTheGetUpPointOnce) {
+    fighter->hp = 0;
+    fighter->knockOutState = kKnockedOut;
+    fighter->SetAction(99);
+    int reported = 0;
+    for (int tick = 0; tick < 300; ++tick) {
+        if (!common_action::StepKnockedOut(*fighter)) continue;
+        ++reported;
+        EXPECT_EQ(fighter->part, 2);
+        EXPECT_EQ(fighter->partTicks, 0);
+    }
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(fighter->action, 99);
+    EXPECT_EQ(fighter->knockOutState, kKnockedOut);
 }
 
 TEST_F(CommonActionFixture, StoryOpponentWithRevivingCardComesBackAtFullHealth) {
