@@ -148,15 +148,16 @@ const Cradda::ActionTable& Cradda::Actions() {
     using namespace cradda;
     static const ActionTable table{
         MovementActions(),       StepActions(),           HopActions(),
-        HitReactionActions(),    NormalAttackActions(),   AirAttackActions(),
-        NormalBulletActions(),   NormalShotActions(),     NormalSprayActions(),
-        NormalPoundActions(),    NormalWaterActions(),    NormalThrowActions(),
-        SkillSlot0Actions(),     SkillSlot0CardActions(), SkillSlot1Actions(),
-        SkillSlot1CardActions(), SkillSlot2Actions(),     SkillSlot2CardActions(),
-        SkillSlot3Actions(),     SkillSlot3CardActions(), SpellActions(),
-        StreamSpellActions(),    PillarSpellActions(),    SummonSpellActions(),
-        AirSpellActions(),       PitSpellActions(),       SystemCardActions(),
-        StoryPillarActions(),    StoryFlightActions(),    StoryHoverActions(),
-        StoryQuakeActions(),     StoryFinalActions(),     StorySceneActions()};
+        HitReactionActions(),    KnockOutActions(),       NormalAttackActions(),
+        AirAttackActions(),      NormalBulletActions(),   NormalShotActions(),
+        NormalSprayActions(),    NormalPoundActions(),    NormalWaterActions(),
+        NormalThrowActions(),    SkillSlot0Actions(),     SkillSlot0CardActions(),
+        SkillSlot1Actions(),     SkillSlot1CardActions(), SkillSlot2Actions(),
+        SkillSlot2CardActions(), SkillSlot3Actions(),     SkillSlot3CardActions(),
+        SpellActions(),          StreamSpellActions(),    PillarSpellActions(),
+        SummonSpellActions(),    AirSpellActions(),       PitSpellActions(),
+        SystemCardActions(),     StoryPillarActions(),    StoryFlightActions(),
+        StoryHoverActions(),     StoryQuakeActions(),     StoryFinalActions(),
+        StorySceneActions()};
     return table;
 }

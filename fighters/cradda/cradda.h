@@ -60,6 +60,8 @@ std::span<const Cradda::Entry> MovementActions();
 std::span<const Cradda::Entry> StepActions();
 std::span<const Cradda::Entry> HopActions();
 std::span<const Cradda::Entry> HitReactionActions();
+// The knock-out 99 with her story revivals (cradda_knock_out.cpp).
+std::span<const Cradda::Entry> KnockOutActions();
 // The A attacks on the ground (cradda_normals_a.cpp) and in the air (cradda_normals_air.cpp).
 std::span<const Cradda::Entry> NormalAttackActions();
 std::span<const Cradda::Entry> AirAttackActions();

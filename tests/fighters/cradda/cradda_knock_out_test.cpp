@@ -1,16 +1,17 @@
 // Cradda's knock-out 99: where she goes at its get-up point by who drives her and how many
 // cards she has left, the transition from it into the final pattern, and the background
 // scroll 948 of her revival.
-#include "effects/battle_camera.h"
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/stage_services.h"
 #include "cradda_fixture.h"
+#include "effects/battle_camera.h"
 #include "fighters/cradda/cradda_story.h"
 
 namespace {
 namespace cradda_knock_out_test_local {
 
 using namespace cradda;
+using common_action::kGetUp;
 
 constexpr std::int16_t kKnockedOutAction = 99;
 constexpr std::uint16_t kCpuCard = 250;  // a card from 248 on revives at full health
@@ -47,18 +48,53 @@ TEST_F(CraddaKnockOut, AtItsGetUpPointTheStoryHandChoosesWhereSheGoes) {
         bool fullHealth;
     };
     const Case cases[] = {
-        {"story, three cards", true, {8, 12, 17}, false, false, kGetUp, kNotKnockedOut, true,
+        {"story, three cards",
+         true,
+         {8, 12, 17},
+         false,
+         false,
+         kGetUp,
+         kNotKnockedOut,
+         true,
          false},
-        {"story, one card", true, {17}, false, false, kStoryFinalTransition, kKnockedOutInStory,
-         false, false},
+        {"story, one card",
+         true,
+         {17},
+         false,
+         false,
+         kStoryFinalTransition,
+         kKnockedOutInStory,
+         false,
+         false},
         {"story, two cards", true, {12, 17}, false, false, kGetUp, kNotKnockedOut, false, false},
-        {"story, the CPU's card", true, {kCpuCard, 17}, false, false, kGetUp, kNotKnockedOut,
-         false, true},
-        {"CPU, three cards", false, {8, 12, 17}, false, false, kGetUp, kNotKnockedOut, false,
+        {"story, the CPU's card",
+         true,
+         {kCpuCard, 17},
+         false,
+         false,
+         kGetUp,
+         kNotKnockedOut,
+         false,
+         true},
+        {"CPU, three cards",
+         false,
+         {8, 12, 17},
+         false,
+         false,
+         kGetUp,
+         kNotKnockedOut,
+         false,
          false},
         {"lost the match", false, {}, true, false, kKnockedOutAction, kKnockedOut, false, false},
-        {"kept down by the script", true, {12, 17}, false, true, kKnockedOutAction,
-         kKnockedOutInStory, false, false},
+        {"kept down by the script",
+         true,
+         {12, 17},
+         false,
+         true,
+         kKnockedOutAction,
+         kKnockedOutInStory,
+         false,
+         false},
     };
     int getUpFrames = -1;
     for (const Case& c : cases) {
@@ -73,8 +109,12 @@ TEST_F(CraddaKnockOut, AtItsGetUpPointTheStoryHandChoosesWhereSheGoes) {
         EXPECT_EQ(fighter->keepKnockedOut, 0);
         EXPECT_EQ(Objects(*fighter, kObjectBackgroundScroll).size(), c.scroll ? 1u : 0u);
         EXPECT_EQ(fighter->hp == fighter->maxHp, c.fullHealth);
-        if (c.want == kGetUp) EXPECT_EQ(fighter->roundReady, 1);
-        if (c.scroll) EXPECT_FLOAT_EQ(GetBattleCamera().shakeAmplitude, 15.0f);
+        if (c.want == kGetUp) {
+            EXPECT_EQ(fighter->roundReady, 1);
+        }
+        if (c.scroll) {
+            EXPECT_FLOAT_EQ(GetBattleCamera().shakeAmplitude, 15.0f);
+        }
         if (c.want == kKnockedOutAction) {
             EXPECT_EQ(fighter->color >> 24, 0u);  // faded out where she lies
             continue;
@@ -109,14 +149,14 @@ TEST_F(CraddaKnockOut, TheRevivalsScrollSpeedsUpAndWraps) {
     ASSERT_GT(RunUntilAction(kGetUp, 400), 0);
     const std::vector<CharacterObject*> scrolls = Objects(*fighter, kObjectBackgroundScroll);
     ASSERT_EQ(scrolls.size(), 1u);
-    const CharacterObject* scroll = scrolls.front();
+    const auto* scroll = static_cast<const CraddaObject*>(scrolls.front());
     const auto handle = scroll->handle;
     // The frame it was made in already stepped it once.
     const struct {
         int steps;
         float speed;
         float offset;
-    } checks[] = {{1, 0.5f, 0.5f},   {60, 30.0f, 915.0f},   {109, 30.0f, 2385.0f},
+    } checks[] = {{1, 0.5f, 0.5f},       {60, 30.0f, 915.0f},   {109, 30.0f, 2385.0f},
                   {110, 30.0f, 1215.0f}, {150, 30.0f, 1215.0f}, {400, 30.0f, 1515.0f}};
     int steps = 1;
     for (const auto& c : checks) {
