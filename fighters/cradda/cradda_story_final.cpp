@@ -101,9 +101,19 @@ bool OpponentIdle(const Cradda& t) {
     return t.target && (t.target->action == kStand || t.target->action == kStoryStand);
 }
 
-// 772: from her knock-out on the card before, once the opponent stands.
+// How long 772 waits for the opponent to stand: a player free to move between the cards (a
+// computer player crouching or walking into the wall) may never stand, and the stage would
+// wait for ever.
+constexpr std::int32_t kOpponentWaitLimit = 360;
+
+bool TransitionMayCount(const Cradda& t) {
+    return t.partTicks > 59 && (OpponentIdle(t) || t.partTicks > kOpponentWaitLimit);
+}
+
+// 772: from her knock-out on the card before, once the opponent stands (or has been waited for
+// long enough).
 void UpdateFinalTransition(Cradda& t) {
-    if (Counting(t) == 0 && t.partTicks > 59 && OpponentIdle(t)) Counting(t) = 1;
+    if (Counting(t) == 0 && TransitionMayCount(t)) Counting(t) = 1;
     if (Counting(t) > 0) {
         if (Counting(t) == 60)
             Marker(t, kObjectStageWater, 0.0f, 0.0f, kLayerBackdrop, 0.0f, kWaterSwell);

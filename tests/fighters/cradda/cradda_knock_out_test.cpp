@@ -14,7 +14,9 @@ using namespace cradda;
 using common_action::kGetUp;
 
 constexpr std::int16_t kKnockedOutAction = 99;
-constexpr std::uint16_t kCpuCard = 250;  // a card from 248 on revives at full health
+constexpr std::uint16_t kCpuCard = 250;
+constexpr std::int16_t kCrouching = 2;
+constexpr std::int16_t kFalling = 9;  // a card from 248 on revives at full health
 
 class CraddaKnockOut : public CraddaFixture {
   protected:
@@ -140,6 +142,19 @@ TEST_F(CraddaKnockOut, TheLastCardLeadsThroughTheTransitionIntoTheFinalPattern) 
     EXPECT_EQ(fighter->storyFlag, 1);
     EXPECT_EQ(fighter->hp, fighter->maxHp);
     EXPECT_EQ(fighter->displayNumber, 60);
+}
+
+// A player free to move between the cards may never stand (a computer player crouches or walks
+// into the wall for ever): the transition waits for it only six seconds before it goes on.
+TEST_F(CraddaKnockOut, AnOpponentThatNeverStandsHoldsTheTransitionOnlySoLong) {
+    KnockOut(true, {18});
+    ASSERT_GT(StoryUntilAction(kStoryFinalTransition, 400), 0);
+    opponent->SetAction(kCrouching);
+    opponent->stickY = 1;
+    const int frames = StoryUntilAction(kStoryFinalDeclaration, 1000);
+    ASSERT_GT(frames, 0);
+    EXPECT_GT(frames, 360 + 270);
+    EXPECT_EQ(opponent->action, kFalling);
 }
 
 // 948 speeds up by 0.5 a frame to 30 and keeps the offset between 1200 and 2400: after 60
