@@ -18,3 +18,45 @@ function(velmora_fighter_module_list)
   file(CONFIGURE OUTPUT ${generated}/fighter_module_list.inc CONTENT "${content}")
   target_include_directories(velmora_fighters PRIVATE ${generated})
 endfunction()
+
+# velmora_fighter_kit_pch(OPTIONS...): with clang, the fighters library parses the kit's
+# headers, which every fighter's batch includes, from a precompiled header: the sanitizer
+# tree's 22 fighter batches compiled in 226 CPU-seconds instead of 267, for 5 to build the
+# header, and each fighter folder adds a batch. gcc's tree parses them each time.
+# The header is compiled with the library's own flags and OPTIONS (its optimisation level).
+# As with the tests' header (tests/CMakeLists.txt) it differs per clone, so ccache hashes a
+# checksum of the preprocessed header instead (cmake/PchChecksum.cmake, scripts/configure.sh).
+function(velmora_fighter_kit_pch)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(header ${PROJECT_SOURCE_DIR}/battle/fighter_kit/fighter_kit.h)
+  set_source_files_properties(${header} PROPERTIES LANGUAGE CXX)
+  # The header itself, compiled without ccache: a cached one would carry the folders of the
+  # clone that filled the cache; and the same header preprocessed with its macros.
+  add_library(velmora_fighter_kit_pch OBJECT ${header})
+  target_compile_options(velmora_fighter_kit_pch PRIVATE ${ARGN} -xc++-header
+    -Xclang -fno-pch-timestamp)
+  add_library(velmora_fighter_kit_pch_text OBJECT ${header})
+  target_compile_options(velmora_fighter_kit_pch_text PRIVATE ${ARGN} -xc++-header -E -dD -P)
+  foreach(target velmora_fighter_kit_pch velmora_fighter_kit_pch_text)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    target_link_libraries(${target} PRIVATE
+      $<TARGET_PROPERTY:velmora_fighters,LINK_LIBRARIES>)
+    target_include_directories(${target} PRIVATE
+      $<TARGET_PROPERTY:velmora_fighters,INCLUDE_DIRECTORIES>)
+  endforeach()
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/fighter_kit_pch.sum.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DTEXT=$<TARGET_OBJECTS:velmora_fighter_kit_pch_text>
+      -DSUM=$<TARGET_OBJECTS:velmora_fighter_kit_pch>.sum
+      -P ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS $<TARGET_OBJECTS:velmora_fighter_kit_pch_text>
+      $<TARGET_OBJECTS:velmora_fighter_kit_pch> ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.cmake
+    VERBATIM)
+  add_custom_target(velmora_fighter_kit_pch_sum DEPENDS ${stamp})
+  target_compile_options(velmora_fighters PRIVATE
+    -include-pch $<TARGET_OBJECTS:velmora_fighter_kit_pch>)
+  add_dependencies(velmora_fighters velmora_fighter_kit_pch_sum)
+endfunction()

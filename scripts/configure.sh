@@ -26,17 +26,19 @@ if [ -z "${CCACHE_MAXSIZE:-}" ] && ccache -p 2>/dev/null | grep -q '^(default) m
 fi
 # Needed for ccache to cache objects built with a precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-# The test programs' precompiled header differs per clone (it names the clone's folders),
-# though the headers and flags it is made of do not (tests/CMakeLists.txt). A direct lookup
-# leaves it out of the files it checks (the header's own sources are checked, and the flags
-# are the program's); a preprocessed lookup hashes the checksum of the preprocessed header
-# written beside it. The ignored path is relative to the tree, where the compiler runs.
+# The precompiled headers of the test programs and of the fighters differ per clone (each
+# names the clone's folders), though the headers and flags they are made of do not
+# (tests/CMakeLists.txt, cmake/VelmoraFighters.cmake). A direct lookup leaves them out of
+# the files it checks (the headers' own sources are checked, and the flags are the
+# target's); a preprocessed lookup hashes the checksum of the preprocessed header written
+# beside each. The ignored paths are relative to the tree, where the compiler runs.
 export CCACHE_PCH_EXTSUM=1
-test_pch_dir=tests/CMakeFiles/velmora_test_pch.dir
-case ":${CCACHE_IGNOREHEADERS:-}:" in
-    *":$test_pch_dir:"*) ;;
-    *) export CCACHE_IGNOREHEADERS=${CCACHE_IGNOREHEADERS:+$CCACHE_IGNOREHEADERS:}$test_pch_dir ;;
-esac
+for pch_dir in tests/CMakeFiles/velmora_test_pch.dir CMakeFiles/velmora_fighter_kit_pch.dir; do
+    case ":${CCACHE_IGNOREHEADERS:-}:" in
+        *":$pch_dir:"*) ;;
+        *) export CCACHE_IGNOREHEADERS=${CCACHE_IGNOREHEADERS:+$CCACHE_IGNOREHEADERS:}$pch_dir ;;
+    esac
+done
 
 configure_normal_tree() {
     cmake -S "$root" -B "$root/build" -G Ninja -DVELMORA_WERROR=ON \
