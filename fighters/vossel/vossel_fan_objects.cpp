@@ -17,7 +17,6 @@ using namespace vossel;
 using Object = VosselObject;
 using object_kit::DrawF;
 
-constexpr std::int8_t kFanIndex = 10;
 constexpr std::int16_t kFlash = 0;
 constexpr std::int16_t kOrb = 1;
 constexpr std::int16_t kSmallShot = 2;

@@ -21,7 +21,6 @@ using object_kit::DrawF;
 
 // 825 ----------------------------------------------------------------------------------------
 
-constexpr std::int8_t kFlightIndex = 3;
 constexpr std::int16_t kMine = 1;
 constexpr std::int16_t kLaunchedFlame = 2;
 constexpr std::int16_t kFlameBurst = 3;
@@ -138,7 +137,6 @@ void UpdateFlightFlame(Object& o) {
 
 // 826 ----------------------------------------------------------------------------------------
 
-constexpr std::int8_t kFlareIndex = 7;
 constexpr std::int16_t kGlow = 1;
 constexpr std::int16_t kSpark = 2;
 constexpr std::int16_t kGathering = 3;

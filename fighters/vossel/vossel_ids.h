@@ -85,6 +85,21 @@ inline constexpr int kVosselButtonA = 0;
 inline constexpr int kVosselButtonB = 1;
 inline constexpr int kVosselButtonC = 2;
 
+// The skill indices (slot + 4 x variant): the effective skill level a skill and its objects
+// read, and the one that raises their damage.
+inline constexpr std::int8_t kSunsIndex = 0;
+inline constexpr std::int8_t kBeamIndex = 1;
+inline constexpr std::int8_t kRisingOrbIndex = 2;
+inline constexpr std::int8_t kFlightIndex = 3;
+inline constexpr std::int8_t kRushIndex = 4;
+inline constexpr std::int8_t kPillarIndex = 5;
+inline constexpr std::int8_t kSecondOrbIndex = 6;
+inline constexpr std::int8_t kFlareIndex = 7;
+inline constexpr std::int8_t kGrabIndex = 8;
+inline constexpr std::int8_t kDashIndex = 9;
+inline constexpr std::int8_t kFanIndex = 10;
+inline constexpr std::int8_t kMarkIndex = 11;
+
 // Layers.
 inline constexpr std::int8_t kLayerFront = 1;
 inline constexpr std::int8_t kLayerBack = -1;

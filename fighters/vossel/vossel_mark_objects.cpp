@@ -18,7 +18,6 @@ using namespace vossel;
 using Object = VosselObject;
 using object_kit::DrawF;
 
-constexpr std::int8_t kMarkIndex = 11;
 constexpr std::int16_t kShot = 1;
 constexpr std::int16_t kHitFlash = 2;
 constexpr std::int16_t kFlash = 3;

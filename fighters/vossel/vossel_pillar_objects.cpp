@@ -42,7 +42,6 @@ constexpr std::int16_t kFighterGlow = 6;
 constexpr std::int16_t kPillarSpark = 7;
 constexpr std::int16_t kBaseGlow = 8;
 constexpr std::int16_t kFlash = 9;
-constexpr int kPillarIndex = 5;
 constexpr int kFading = 0;  // counters
 constexpr int kSpin = 0;    // values
 constexpr float kMaskScale = 10.0f;

@@ -13,7 +13,6 @@ using namespace vossel;
 using Object = VosselObject;
 using object_kit::DrawF;
 
-constexpr std::int8_t kRisingOrbIndex = 2;
 constexpr std::int16_t kLargestOrb = 2;
 constexpr std::int16_t kFlash = 3;
 constexpr std::int16_t kRing = 4;

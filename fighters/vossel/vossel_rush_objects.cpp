@@ -21,7 +21,6 @@ using object_kit::DrawF;
 constexpr std::int16_t kFrontFlame = 0;
 constexpr std::int16_t kCirclingFlame = 1;
 constexpr std::int16_t kChargeAura = 2;
-constexpr int kRushIndex = 4;
 constexpr int kGrow = 0;  // values: the circling flame's size
 
 bool OwnerRushes(const Vossel& owner) {

@@ -19,7 +19,6 @@ using namespace vossel;
 using Object = VosselObject;
 using object_kit::DrawF;
 
-constexpr std::int8_t kSecondOrbIndex = 6;
 constexpr std::int16_t kLaunched = 3;
 constexpr std::int16_t kRing = 4;
 constexpr std::int16_t kBlast = 7;

@@ -18,7 +18,6 @@ namespace vossel_skills_grab_local {
 using namespace vossel;
 using fighter_kit::Effect;
 
-constexpr std::int8_t kGrabIndex = 8;
 constexpr std::int16_t kMissed = 199;
 constexpr std::int16_t kHoldPart = 1;
 constexpr std::int16_t kWaitPart = 2;

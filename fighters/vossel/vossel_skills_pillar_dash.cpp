@@ -15,8 +15,6 @@ namespace vossel_skills_pillar_dash_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kPillarIndex = 5;
-constexpr std::int8_t kDashIndex = 9;
 constexpr int kSoundPillar = 41;
 constexpr int kSoundDash = 42;
 constexpr int kSoundBall = 43;

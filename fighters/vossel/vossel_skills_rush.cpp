@@ -10,7 +10,6 @@ namespace vossel_skills_rush_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kRushIndex = 4;
 constexpr int kSoundCharge = 25;
 constexpr int kSoundRushOut = 26;
 constexpr std::int16_t kRushPart = 1;

@@ -11,7 +11,6 @@ namespace vossel_skills_slot0_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kSunsIndex = 0;
 constexpr int kSoundSuns = 20;
 constexpr float kSunHeight = 100.0f;
 constexpr std::int16_t kHoldTicks = 20;

@@ -10,7 +10,6 @@ namespace vossel_skills_slot1_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kBeamIndex = 1;
 constexpr int kSoundBeam = 40;
 constexpr std::int16_t kAirLanding = 9;
 constexpr std::int16_t kEndPart = 4;

@@ -12,9 +12,6 @@ namespace vossel_skills_slot2_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kRisingOrbIndex = 2;
-constexpr std::int8_t kSecondOrbIndex = 6;
-constexpr std::int8_t kFanIndex = 10;
 constexpr int kSoundOrbUp = 50;
 constexpr int kSoundOrbLetGo = 51;
 constexpr int kSoundOrbThrown = 52;

@@ -16,9 +16,6 @@ namespace vossel_skills_slot3_local {
 
 using namespace vossel;
 
-constexpr std::int8_t kFlightIndex = 3;
-constexpr std::int8_t kFlareIndex = 7;
-constexpr std::int8_t kMarkIndex = 11;
 constexpr int kSoundFlight = 60;
 constexpr int kSoundFlare = 62;
 constexpr int kSoundMark = 65;

@@ -9,9 +9,9 @@
 namespace {
 namespace vossel_flight_skills_test_local {
 
-constexpr int kFlightIndex = 3;
-constexpr int kFlareIndex = 7;
-constexpr int kMarkIndex = 11;
+using vossel::kFlareIndex;
+using vossel::kFlightIndex;
+using vossel::kMarkIndex;
 constexpr int kButtonB = 1;
 
 class VosselFlightSkills : public VosselObjectFixture {};

@@ -10,9 +10,9 @@
 namespace {
 namespace vossel_orb_skills_test_local {
 
-constexpr int kRisingOrbIndex = 2;
-constexpr int kSecondOrbIndex = 6;
-constexpr int kFanIndex = 10;
+using vossel::kFanIndex;
+using vossel::kRisingOrbIndex;
+using vossel::kSecondOrbIndex;
 constexpr int kButtonB = 1;
 
 class VosselOrbSkills : public VosselObjectFixture {};

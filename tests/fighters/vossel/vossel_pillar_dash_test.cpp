@@ -11,8 +11,8 @@
 namespace {
 namespace vossel_pillar_dash_test_local {
 
-constexpr int kPillarIndex = 5;
-constexpr int kDashIndex = 9;
+using vossel::kDashIndex;
+using vossel::kPillarIndex;
 
 // The objects of `id` a run made in the parts `parts` (the objects' own children, made in the
 // same frame, are left out).

@@ -9,8 +9,8 @@
 namespace {
 namespace vossel_rush_grab_test_local {
 
-constexpr int kRushIndex = 4;
-constexpr int kGrabIndex = 8;
+using vossel::kGrabIndex;
+using vossel::kRushIndex;
 constexpr std::int16_t kMissed = 199;
 constexpr std::int16_t kThrown = 74;
 constexpr std::int16_t kBurnPart = 3;

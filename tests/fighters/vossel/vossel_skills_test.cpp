@@ -6,8 +6,8 @@
 namespace {
 namespace vossel_skills_test_local {
 
-constexpr int kSunsIndex = 0;
-constexpr int kBeamIndex = 1;
+using vossel::kBeamIndex;
+using vossel::kSunsIndex;
 constexpr float kFloorMarkPart = 3.0f;
 constexpr float kBigSunPart = 6.0f;
 
