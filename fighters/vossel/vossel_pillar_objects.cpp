@@ -53,6 +53,7 @@ bool OwnerRaisesPillar(const Vossel& owner) {
 void EnterPillar(Object& o) {
     o.rotationZ = o.Param(0);
     object_kit::GotoStartPart(o);
+    o.skillSlot = kPillarIndex;
     if (o.part == kPillarB || o.part == kPillarC) {
         o.hitsLeft = 1;
         // Drawn only outside the mask's shape: the pillar shows above the floor.
@@ -179,6 +180,7 @@ bool IsBall(std::int16_t part) {
 void EnterDashFlame(Object& o) {
     o.rotationZ = o.Param(0);
     object_kit::GotoStartPart(o);
+    o.skillSlot = kDashIndex;
     if (o.part == kBurst) {
         o.rotationY = 80.0f;
         object_kit::SetScale(o, 0.5f);

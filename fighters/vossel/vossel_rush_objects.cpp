@@ -29,6 +29,7 @@ bool OwnerRushes(const Vossel& owner) {
 
 void EnterRushFlame(Object& o) {
     object_kit::GotoStartPart(o);
+    o.skillSlot = kRushIndex;
     if (o.part == kChargeAura) {
         object_kit::SetScale(o, 0.2f);
         if (o.Owner().effectiveSkillLevels[kRushIndex] >= 2) o.hitsLeft = 1;
@@ -104,6 +105,7 @@ bool OwnerGrabs(const Vossel& owner) {
 
 void EnterGrabFlame(Object& o) {
     object_kit::GotoStartPart(o);
+    o.skillSlot = kGrabIndex;
     if (o.part == kSpark || o.part == kRisingSpark) {
         o.rotationZ = o.Param(0);
         object_kit::SetScale(o, o.Param(1));

@@ -40,6 +40,7 @@ bool IsOrbitingSun(std::int16_t part) {
 
 void EnterSun(Object& o) {
     object_kit::GotoStartPart(o);
+    o.skillSlot = kSunsIndex;
     if (IsOrbitingSun(o.part)) {
         object_kit::SetAlpha(o, 0);
         o.hitsLeft = 0;
@@ -206,6 +207,7 @@ bool BeamRuns(const Object& beam) {
 
 void EnterSkyBeam(Object& o) {
     object_kit::GotoStartPart(o);
+    o.skillSlot = kBeamIndex;
     o.rotationZ = o.Param(0);
     if (o.part == kBeam) {
         o.SetSpriteRect(0.0f, 0.0f, 0.0f, kBeamTexture);

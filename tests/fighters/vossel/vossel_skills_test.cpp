@@ -142,5 +142,31 @@ TEST_F(VosselSkills, TheBeamsGroundFlamesThrowTheGlowAndEightSparks) {
     }
 }
 
+// Each skill object carries its skill's index, so that the level its card reached raises its
+// damage (by a tenth a level).
+TEST_F(VosselSkills, TheSkillObjectsCarryTheirSkillsIndex) {
+    struct Case {
+        std::int16_t object;
+        float part;
+        std::int8_t index;
+    };
+    const Case cases[] = {
+        {vossel::kObjectSun, 0.0f, vossel::kSunsIndex},
+        {vossel::kObjectRushFlame, 0.0f, vossel::kRushIndex},
+        {vossel::kObjectGrabFlame, 0.0f, vossel::kGrabIndex},
+        {vossel::kObjectSkyBeam, 7.0f, vossel::kBeamIndex},
+        {vossel::kObjectPillar, 0.0f, vossel::kPillarIndex},
+        {vossel::kObjectDashFlame, 4.0f, vossel::kDashIndex},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        Reset();
+        const float params[] = {0.0f, 0.0f, c.part};
+        CharacterObject* made = fighter->CreateObject(c.object, 600.0f, 0.0f, 1, 1, params, 3);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(static_cast<VosselObject*>(made)->skillSlot, c.index);
+    }
+}
+
 }  // namespace vossel_skills_test_local
 }  // namespace
