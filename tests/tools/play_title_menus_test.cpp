@@ -323,15 +323,15 @@ TEST(PlayTitleMenus, AProfilePickedOnTheSelectionFightsWithItsKeysAndDeck) {
 }
 
 // A fighter the progress file's versus field opens is offered on the character select and
-// fights a whole match against the computer: with Cradda (19) open beside the fighters every
-// progress opens, the row runs ... 1, 0, 15, 16, 17, 19, 10 ... (18 closed), so player 1's
-// cursor steps right four times from 0 onto her and player 2's three times from 15. Player 1
-// only confirms from the battle's frame 2500 on: the computer wins, the win quote and the
-// cards won are confirmed away, and the game is quit from the title.
-TEST(PlayTitleMenus, CraddaOpenedInTheProgressFileFightsAWholeMatchAgainstTheComputer) {
+// fights a whole match against the computer, on both sides: with it open beside the fighters
+// every progress opens, the row runs ... 1, 0, 15, 16, 17, it, 10 ... (the other of 18 and 19
+// closed), so player 1's cursor steps right four times from 0 onto it and player 2's three
+// times from 15. Player 1 only confirms from the battle's frame 2500 on: the computer wins,
+// the win quote and the cards won are confirmed away, and the game is quit from the title.
+void FightAWholeMatchOpenedInTheProgressFile(int character) {
     PlayFolder game;
     ProgressFileContents progress;
-    progress.versusAvailable[19] = 1;
+    progress.versusAvailable[character] = 1;
     ASSERT_TRUE(WriteProgressFile(game.dir().File("score482.dat"), progress));
     std::string script = "at scene 2\n" + Taps({{30, kZ}, {60, kDown}, {75, kDown}, {105, kZ}}) +
                          "at scene 3\n" +
@@ -361,14 +361,24 @@ TEST(PlayTitleMenus, CraddaOpenedInTheProgressFileFightsAWholeMatchAgainstTheCom
     for (const std::string& line : lines) {
         if (line.rfind("match ", 0) != 0) continue;
         ++matches;
-        EXPECT_NE(line.find(" player 19 0 "), std::string::npos) << line;
-        EXPECT_NE(line.find(" player 19 1 "), std::string::npos) << line;
+        for (const char* side : {" 0 ", " 1 "}) {
+            EXPECT_NE(line.find(" player " + std::to_string(character) + side), std::string::npos)
+                << line;
+        }
     }
     EXPECT_EQ(matches, 1);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("frames ", 0), 0u);
     EXPECT_LT(lines.size(), 20000u);
     EXPECT_EQ(game.Errors(), "") << "the win quote and the rest read their files";
+}
+
+TEST(PlayTitleMenus, CraddaOpenedInTheProgressFileFightsAWholeMatchAgainstTheComputer) {
+    FightAWholeMatchOpenedInTheProgressFile(19);
+}
+
+TEST(PlayTitleMenus, VosselOpenedInTheProgressFileFightsAWholeMatchAgainstTheComputer) {
+    FightAWholeMatchOpenedInTheProgressFile(18);
 }
 
 }  // namespace play_title_menus_test_local
