@@ -31,12 +31,13 @@ class StoryEventBench : public Fixture {
         EXPECT_FALSE(this->fighter->OnScriptEvent(kUnknownKind)) << "an unknown kind is done";
     }
 
-    // 103 shows the scene's weather with the aura about the fighter for 180 frames, 113
-    // without the aura.
+    // 103 shows the scene's weather with the aura about the fighter (one emission for 180
+    // frames), 113 without the aura.
     void CheckWeatherEvents() {
         for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
             this->Reset();
             EXPECT_FALSE(this->fighter->OnScriptEvent(kind)) << kind;
+            EXPECT_EQ(this->fighter->driftEmission, aura ? 1 : 0) << kind;
             EXPECT_EQ(this->fighter->driftEmitDuration, aura ? 180 : 0) << kind;
         }
     }

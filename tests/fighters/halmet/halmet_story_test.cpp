@@ -6,13 +6,14 @@
 #include "battle/object/actions/object_program_kit.h"
 #include "effects/battle_camera.h"
 #include "fighters/halmet/halmet_fixture.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace halmet_story_test_local {
 
 using namespace halmet;
 
-class HalmetStory : public HalmetFixture {
+class HalmetStory : public StoryEventBench<HalmetFixture> {
   protected:
     // The frames (from 1) at which the barrage let out a ring, over `frames` story frames of
     // the hovering form at difficulty `d`.
@@ -80,12 +81,7 @@ TEST_F(HalmetStory, TheCameraLocksAtOnce) {
 
 // 103 shows the weather with the sparkles about the fighter for 180 frames; 113 without.
 TEST_F(HalmetStory, TheWeatherEventsShowTheAuraOnlyWith103) {
-    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
-        Reset();
-        EXPECT_FALSE(fighter->OnScriptEvent(kind));
-        EXPECT_EQ(fighter->driftEmission, aura ? 1 : 0) << kind;
-        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
-    }
+    CheckWeatherEvents();
 }
 
 TEST_F(HalmetStory, TheWaitsHoldUntilTheirStance) {

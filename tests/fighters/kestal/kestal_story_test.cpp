@@ -4,13 +4,14 @@
 
 #include "fighters/kestal/kestal_fixture.h"
 #include "fighters/kestal/kestal_ids.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace kestal_story_test_local {
 
 using namespace kestal;
 
-class KestalStory : public KestalFixture {};
+class KestalStory : public StoryEventBench<KestalFixture> {};
 
 TEST_F(KestalStory, PlacingEventsPutTheFighterInItsEntrance) {
     const SceneEventCase cases[] = {
@@ -47,13 +48,7 @@ TEST_F(KestalStory, WaitsHoldUntilTheStoryStandAndUnknownKindsAreDone) {
     }
     Reset();
     EXPECT_FALSE(fighter->OnScriptEvent(77)) << "an unknown kind is done";
-    // The scene's weather, with the aura only for 103.
-    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
-        Reset();
-        EXPECT_FALSE(fighter->OnScriptEvent(kind));
-        EXPECT_EQ(fighter->driftEmission, aura ? 1 : 0) << kind;
-        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
-    }
+    CheckWeatherEvents();
 }
 
 TEST_F(KestalStory, AnIdleOpponentDeclaresItsPatternFirstAndCpuCardsHandItOver) {

@@ -8,13 +8,14 @@
 #include "battle/floor_table.h"
 #include "fighters/wirrac/wirrac_fixture.h"
 #include "fighters/wirrac/wirrac_ids.h"
+#include "support/story_event_bench.h"
 
 namespace {
 namespace wirrac_story_test_local {
 
 using namespace wirrac;
 
-class WirracStory : public WirracFixture {
+class WirracStory : public StoryEventBench<WirracFixture> {
   protected:
     // Story frames until the fighter is in `id`; the frames run, or -1.
     int Until(std::int16_t id, int limit) { return StoryUntilAction(id, limit); }
@@ -132,11 +133,7 @@ TEST_F(WirracStory, WaitsHoldUntilTheStoryStandAndUnknownKindsAreDone) {
     EXPECT_FALSE(fighter->OnScriptEvent(77)) << "an unknown kind is done";
     EXPECT_FALSE(fighter->OnScriptEvent(139));
     EXPECT_EQ(fighter->scriptResume, 1);
-    for (const auto& [kind, aura] : {std::pair{103u, true}, std::pair{113u, false}}) {
-        Reset();
-        EXPECT_FALSE(fighter->OnScriptEvent(kind));
-        EXPECT_EQ(fighter->driftEmitDuration, aura ? 180 : 0) << kind;
-    }
+    CheckWeatherEvents();
 }
 
 // 130 holds the camera 180 up; 131 brings it down a unit a frame and is busy until it is
