@@ -54,10 +54,13 @@ TEST_F(CraddaStoryFinal, TheMusicFadesOnceWhenTheLastFinalCardIsBeaten) {
         Reset();
         host.fades.clear();
         MakeStory(c.cards, 1);
+        Run(2);  // standing first: the armour shows her up
         fighter->hp = c.hp;
         Run(120);
         EXPECT_EQ(host.fades.size(), c.fades);
-        if (c.fades > 0) EXPECT_EQ(host.fades.front(), "2000 ms to 0");
+        if (c.fades > 0) {
+            EXPECT_EQ(host.fades.front(), "2000 ms to 0");
+        }
     }
 }
 
@@ -77,7 +80,9 @@ TEST_F(CraddaStoryFinal, AFinalCardHoldsTheCameraBetweenTheFighters) {
         fighter->noFloor = 1;
         RunFrame();
         EXPECT_EQ(GetBattleCamera().lockY, c.held ? 1 : 0);
-        if (c.held) EXPECT_NEAR(GetBattleCamera().lockYValue, (fighter->y + opponent->y) * 0.5f, 1.0f);
+        if (c.held) {
+            EXPECT_NEAR(GetBattleCamera().lockYValue, (fighter->y + opponent->y) * 0.5f, 1.0f);
+        }
     }
 }
 
@@ -94,8 +99,9 @@ TEST_F(CraddaStoryFinal, TheDescentPlacesBothFightersAndReadiesTheRound) {
     EXPECT_LT(frames, 1000);
     EXPECT_EQ(fighter->action, kStand);
     EXPECT_FLOAT_EQ(fighter->x, 800.0f);
-    EXPECT_FLOAT_EQ(fighter->y, 0.0f);
     EXPECT_EQ(fighter->facing, -1);
+    // The flood carried her up with the floor; she comes down onto it and stands.
+    EXPECT_GT(RunUntil([&] { return fighter->action == kStand && fighter->y == 0.0f; }, 200), 0);
     EXPECT_FLOAT_EQ(opponent->x, 480.0f);
     EXPECT_EQ(fighter->knockOutState, kNotKnockedOut);
     EXPECT_EQ(fighter->roundReady, 1);
