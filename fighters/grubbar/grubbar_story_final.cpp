@@ -232,7 +232,10 @@ void Tremble(Grubbar& t) {
         }
     }
     if (t.partTicks % 2 == 0) ChargeSpark(t);
-    if (t.displayNumber <= 0) {
+    // The time-up waits while the opponent is down from a lost life (here, or holding the
+    // frame before the time-up): the story's round-over phase, which takes no time-out, lasts
+    // until it is up again, and held in hit-stop by the time-up it would never get up.
+    if (t.displayNumber <= 0 && OpponentStanding(t)) {
         t.cardDeclared = 0;
         t.NextPart();
     }
@@ -241,6 +244,7 @@ void Tremble(Grubbar& t) {
 void UpdateLastStand(Grubbar& t) {
     if (t.part == 0 && t.partTicks % 2 == 0) ChargeSpark(t);
     if (t.part == 1) Tremble(t);
+    if (t.part > 1 && t.part < kTimeUpPart && !OpponentStanding(t)) return;
     if (t.part == kTimeUpPart) {
         if (t.target) t.target->hitStop = 10;
         if (t.partTicks > 0 && t.partTicks % 20 == 0) {
