@@ -47,6 +47,17 @@ bool StepWithinPart(GrubbarObject& o) {
     return object_kit::StepAndRelease(o, static_cast<std::int16_t>(o.part + 1));
 }
 
+void StepByKind(GrubbarObject& o, std::span<const KindStep> steps) {
+    const int kind = Kind(o);
+    for (const KindStep& step : steps) {
+        if (step.kind != kind) continue;
+        if (step.step(o)) return;
+        break;
+    }
+    object_kit::Move(o);
+    StepWithinPart(o);
+}
+
 bool RideOnParent(GrubbarObject& o) {
     if (!o.parent) {
         object_kit::Die(o);

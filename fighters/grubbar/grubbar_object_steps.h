@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "fighters/grubbar/grubbar.h"
 #include "fighters/grubbar/grubbar_object.h"
@@ -22,6 +23,15 @@ bool BoundMoveAndStep(GrubbarObject& o);
 // One animation step of an object that plays one part of its action: it ends when the
 // sequence runs on out of that part (or ends); true then.
 bool StepWithinPart(GrubbarObject& o);
+// The step of one kind of an object whose kind picks its program; true when it ended the
+// object.
+struct KindStep {
+    int kind;
+    bool (*step)(GrubbarObject& o);
+};
+// The step of the object's kind (a kind not listed has none); unless it ended the object, the
+// object moves and plays on within its part.
+void StepByKind(GrubbarObject& o, std::span<const KindStep> steps);
 // A glow riding on its parent (its position plus the parent's velocity); true when it ended
 // for want of a parent.
 bool RideOnParent(GrubbarObject& o);

@@ -126,24 +126,14 @@ bool FollowTheEruption(Object& o) {
     return FadeOutDarkening(o, 15, kRedAndGreen);
 }
 
+constexpr KindStep kBurstSteps[] = {
+    {kBurstSpeck, FlySpeck},
+    {kBurstClod, FlyClod},
+    {kBurstMarker, FollowTheEruption},
+};
+
 void UpdateGroundBurst(Object& o) {
-    bool ended = false;
-    switch (Kind(o)) {
-        case kBurstSpeck:
-            ended = FlySpeck(o);
-            break;
-        case kBurstClod:
-            ended = FlyClod(o);
-            break;
-        case kBurstMarker:
-            ended = FollowTheEruption(o);
-            break;
-        default:
-            break;
-    }
-    if (ended) return;
-    Move(o);
-    StepWithinPart(o);
+    StepByKind(o, kBurstSteps);
 }
 
 constexpr Object::Entry kStoryBurstEntries[] = {

@@ -198,34 +198,33 @@ bool Spark(Object& o) {
     return false;
 }
 
+// A bouncing orb bounces until it bursts, a homing orb homes until it bursts, and a puff
+// grows by a shrinking step; none of them ends the orb itself.
+bool BounceInFlight(Object& o) {
+    if (o.part == 0) Bounce(o);
+    return false;
+}
+bool HomeUntilTheBurst(Object& o) {
+    if (o.part != kBurstPart) Home(o);
+    return false;
+}
+bool SwellAsAPuff(Object& o) {
+    ScaleUp(o, o.params[1]);
+    o.params[1] *= 0.96f;
+    return false;
+}
+
+constexpr KindStep kOrbSteps[] = {
+    {static_cast<int>(kOrbCharging), RideTheEllipse},
+    {static_cast<int>(kOrbBouncing), BounceInFlight},
+    {static_cast<int>(kOrbHoming), HomeUntilTheBurst},
+    {static_cast<int>(kOrbTrail), Trail},
+    {static_cast<int>(kOrbPuff), SwellAsAPuff},
+    {static_cast<int>(kOrbSpark), Spark},
+};
+
 void UpdateOrb(Object& o) {
-    bool ended = false;
-    switch (Kind(o)) {
-        case static_cast<int>(kOrbCharging):
-            ended = RideTheEllipse(o);
-            break;
-        case static_cast<int>(kOrbBouncing):
-            if (o.part == 0) Bounce(o);
-            break;
-        case static_cast<int>(kOrbHoming):
-            if (o.part != kBurstPart) Home(o);
-            break;
-        case static_cast<int>(kOrbTrail):
-            ended = Trail(o);
-            break;
-        case static_cast<int>(kOrbPuff):
-            ScaleUp(o, o.params[1]);
-            o.params[1] *= 0.96f;
-            break;
-        case static_cast<int>(kOrbSpark):
-            ended = Spark(o);
-            break;
-        default:
-            break;
-    }
-    if (ended) return;
-    Move(o);
-    StepWithinPart(o);
+    StepByKind(o, kOrbSteps);
 }
 
 constexpr Object::Entry kStoryOrbEntries[] = {
