@@ -59,7 +59,8 @@ class GrubbarHomingFlight : public GrubbarFixture {
 
 // Each frame the heading turns by the weather's step toward where the opponent is now, the
 // short way round, until it holds its aim: with the opponent ahead and above, exactly
-// behind (the aim 180 degrees away: it still turns) and across the wrap at 180 degrees.
+// behind (the aim 180 degrees away: it still turns), across the wrap at 180 degrees, and
+// with a stick held elsewhere (the flight's stick aim comes before the homing, which wins).
 TEST_F(GrubbarHomingFlight, EveryFrameItTurnsTowardTheOpponentByItsWeathersStep) {
     struct Case {
         const char* name;
@@ -68,13 +69,17 @@ TEST_F(GrubbarHomingFlight, EveryFrameItTurnsTowardTheOpponentByItsWeathersStep)
         float ox;
         float oy;
         float step;
-        int frames;  // enough the short way round, too few the long way
+        int frames;      // enough the short way round, too few the long way
+        int stickX = 0;  // a stick held all along, which the homing overrides
+        int stickY = 0;
     };
     const Case cases[] = {
         {"ahead and above", kClearWeather, 0.0f, 1200.0f, 700.0f, 4.0f, 20},
         {"ahead and above, cloudy", kCloudyWeather, 0.0f, 1200.0f, 700.0f, 2.0f, 40},
         {"exactly behind", kClearWeather, 0.0f, 80.0f, 200.0f, 4.0f, 60},
         {"across the wrap", kClearWeather, 170.0f, 80.0f, 130.0f, 4.0f, 10},
+        {"stick held back and down", kClearWeather, 0.0f, 1200.0f, 700.0f, 4.0f, 20, -1, 1},
+        {"stick held up", kClearWeather, 0.0f, 1200.0f, 300.0f, 4.0f, 20, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +89,8 @@ TEST_F(GrubbarHomingFlight, EveryFrameItTurnsTowardTheOpponentByItsWeathersStep)
             const float aim = AimAtOpponent();
             const float before = fighter->flightAngle();
             const float toTurn = Wrapped(aim - std::trunc(before));
+            fighter->stickX = c.stickX;
+            fighter->stickY = c.stickY;
             FlyFrame();
             ASSERT_EQ(fighter->action, kHomingFlight);
             ASSERT_LE(fighter->part, 8) << "still flying";
