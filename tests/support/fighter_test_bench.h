@@ -327,6 +327,20 @@ class FighterTestBench : public ::testing::Test {
     bool StillLive(const CharacterObject* object, std::int16_t id) const {
         return StillLive(*fighter, object, id);
     }
+    // An object of the fighter's own made directly (layer 1), for tests of one object's program.
+    CharacterObject* MakeObject(std::int16_t id, float x, float y, std::vector<float> params,
+                                std::int8_t facing = 1) {
+        return fighter->CreateObject(id, x, y, facing, 1, params.data(),
+                                     static_cast<std::int32_t>(params.size()));
+    }
+    // One tick of the fighter's objects alone (no fighter frame, no collisions).
+    void TickObjects() { fighter->objects->UpdateAll(); }
+    // How many live objects `id` of the fighter's own are in part `part`.
+    std::size_t LiveInPart(std::int16_t id, std::int16_t part) {
+        std::size_t n = 0;
+        for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
+        return n;
+    }
 
     ScopedBattleGlobals battle;  // constructed first, restored last
     FakeFrontEnd frontEnd;

@@ -11,20 +11,7 @@
 namespace {
 namespace cradda_spell_objects_test_local {
 
-class CraddaSpellObjects : public CraddaFixture {
-  protected:
-    CharacterObject* Make(std::int16_t id, float x, float y, std::vector<float> params,
-                          std::int8_t facing = 1) {
-        return fighter->CreateObject(id, x, y, facing, 1, params.data(),
-                                     static_cast<std::int32_t>(params.size()));
-    }
-    void Tick() { fighter->objects->UpdateAll(); }
-    std::size_t Live(std::int16_t id, std::int16_t part) {
-        std::size_t n = 0;
-        for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
-        return n;
-    }
-};
+class CraddaSpellObjects : public CraddaFixture {};
 
 // Thrown level at the view's right edge, a ball with a bounce left turns back once; one with
 // none flies on through the edge and ends past x 1480.
@@ -36,11 +23,11 @@ TEST_F(CraddaSpellObjects, TheBallTurnsAtTheViewEdgeOnlyWithABounceLeft) {
     for (const float bounces : {1.0f, 0.0f}) {
         SCOPED_TRACE(bounces);
         Reset();
-        CharacterObject* ball = Make(854, 1180.0f, 400.0f, {0.0f, 12.5f, 0.0f, bounces});
+        CharacterObject* ball = MakeObject(854, 1180.0f, 400.0f, {0.0f, 12.5f, 0.0f, bounces});
         const ObjectHandle handle = ball->handle;
         bool turned = false;
         for (int tick = 0; tick < 60 && StillLive(ball, handle); ++tick) {
-            Tick();
+            TickObjects();
             turned = turned || (StillLive(ball, handle) && ball->vx < 0.0f);
         }
         EXPECT_EQ(turned, bounces > 0.0f);
@@ -53,31 +40,31 @@ TEST_F(CraddaSpellObjects, TheBallTurnsAtTheViewEdgeOnlyWithABounceLeft) {
 // scale of its first.
 TEST_F(CraddaSpellObjects, TheFanDropRingsOutAtTheSizeItReached) {
     const float floor = FloorHeightAt(640.0f);
-    CharacterObject* drop = Make(853, 640.0f, floor + 2.0f, {90.0f, 2.0f, 0.0f});  // down
+    CharacterObject* drop = MakeObject(853, 640.0f, floor + 2.0f, {90.0f, 2.0f, 0.0f});  // down
     const ObjectHandle handle = drop->handle;
-    Tick();
+    TickObjects();
     ASSERT_TRUE(StillLive(drop, handle));
     const float scale = drop->scaleX;
     ASSERT_GT(scale, 0.0f);
     ASSERT_LT(scale, 1.0f) << "still growing";
-    for (int tick = 0; tick < 5 && StillLive(drop, handle); ++tick) Tick();
+    for (int tick = 0; tick < 5 && StillLive(drop, handle); ++tick) TickObjects();
     EXPECT_FALSE(StillLive(drop, handle));
-    ASSERT_EQ(Live(853, 3), 1u);
+    ASSERT_EQ(LiveInPart(853, 3), 1u);
     EXPECT_NEAR(Objects(*fighter, 853)[0]->scaleX, 2.0f * scale, 0.031f) << "its spread may begin";
 }
 
 // A pillar whose spell has ended no longer hits and fades out.
 TEST_F(CraddaSpellObjects, APillarLetGoBySpellsEndStopsHittingAndFades) {
     fighter->SetActionAtPart(602, 2);
-    CharacterObject* pillar = Make(852, 480.0f, -350.0f, {0.0f, 0.0f, 0.0f});
+    CharacterObject* pillar = MakeObject(852, 480.0f, -350.0f, {0.0f, 0.0f, 0.0f});
     const ObjectHandle handle = pillar->handle;
-    Tick();
+    TickObjects();
     EXPECT_EQ(pillar->hitsLeft, 1);
     fighter->SetAction(0);
-    Tick();  // the pillar finds its spell gone
+    TickObjects();  // the pillar finds its spell gone
     int lived = 1;
     while (StillLive(pillar, handle) && lived < 60) {
-        Tick();
+        TickObjects();
         ++lived;
         if (!StillLive(pillar, handle)) break;
         EXPECT_EQ(pillar->hitsLeft, 0);
@@ -88,8 +75,8 @@ TEST_F(CraddaSpellObjects, APillarLetGoBySpellsEndStopsHittingAndFades) {
 
 // A runner whose source has gone stops hitting and fades out within 43 frames.
 TEST_F(CraddaSpellObjects, ARunnerWithoutItsSourceFadesWithinFortyThreeFrames) {
-    CharacterObject* source = Make(855, -200.0f, 0.0f, {0.0f, 0.0f, 5.0f});
-    Tick();
+    CharacterObject* source = MakeObject(855, -200.0f, 0.0f, {0.0f, 0.0f, 5.0f});
+    TickObjects();
     std::vector<CharacterObject*> runners;
     for (CharacterObject* o : Objects(*fighter, 855)) {
         if (o->part <= 1) runners.push_back(o);
@@ -99,7 +86,7 @@ TEST_F(CraddaSpellObjects, ARunnerWithoutItsSourceFadesWithinFortyThreeFrames) {
     source->alive = 0;
     int lived = 0;
     while (StillLive(runners[0], handle) && lived < 60) {
-        Tick();
+        TickObjects();
         ++lived;
         if (!StillLive(runners[0], handle)) break;
         EXPECT_EQ(runners[0]->hitsLeft, 0);
@@ -115,15 +102,17 @@ TEST_F(CraddaSpellObjects, AnOrbWhoseSpellWasInterruptedBurstsInsteadOfChasing) 
         SCOPED_TRACE(interrupted);
         Reset();
         fighter->SetActionAtPart(609, 3);
-        CharacterObject* orb = Make(859, 600.0f, 200.0f, {600.0f, 200.0f, 0.0f, -10.0f});
+        CharacterObject* orb = MakeObject(859, 600.0f, 200.0f, {600.0f, 200.0f, 0.0f, -10.0f});
         const ObjectHandle handle = orb->handle;
         if (interrupted) fighter->SetAction(0);
-        for (int tick = 0; tick < 60 && StillLive(orb, handle) && orb->part != 2; ++tick) Tick();
+        for (int tick = 0; tick < 60 && StillLive(orb, handle) && orb->part != 2; ++tick)
+            TickObjects();
         ASSERT_TRUE(StillLive(orb, handle));
         ASSERT_EQ(orb->part, 2);
-        for (int tick = 0; tick < 40 && StillLive(orb, handle) && orb->part == 2; ++tick) Tick();
+        for (int tick = 0; tick < 40 && StillLive(orb, handle) && orb->part == 2; ++tick)
+            TickObjects();
         EXPECT_EQ(!StillLive(orb, handle), interrupted);
-        EXPECT_EQ(Live(859, 7), interrupted ? 1u : 0u) << "the burst's flash";
+        EXPECT_EQ(LiveInPart(859, 7), interrupted ? 1u : 0u) << "the burst's flash";
         if (!interrupted && StillLive(orb, handle)) {
             EXPECT_EQ(orb->part, 0) << "after the opponent";
             EXPECT_FLOAT_EQ(orb->params[0], opponent->x);
@@ -138,12 +127,12 @@ TEST_F(CraddaSpellObjects, ThePitCatchesOnlyInItsSpellsPartOne) {
         SCOPED_TRACE(part);
         Reset();
         fighter->SetActionAtPart(608, part);
-        CharacterObject* pit = Make(858, 500.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+        CharacterObject* pit = MakeObject(858, 500.0f, 0.0f, {0.0f, 0.0f, 0.0f});
         const ObjectHandle handle = pit->handle;
         pit->hitResult = 1;
-        Tick();
+        TickObjects();
         EXPECT_EQ(fighter->actionCounters[0], part == 1 ? 1 : 0);
-        Tick();
+        TickObjects();
         ASSERT_TRUE(StillLive(pit, handle));
         EXPECT_EQ(pit->hitsLeft, 0);
     }

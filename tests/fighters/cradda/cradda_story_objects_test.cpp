@@ -16,29 +16,16 @@ namespace cradda_story_objects_test_local {
 
 using namespace cradda;
 
-class CraddaStoryObjects : public CraddaFixture {
-  protected:
-    CharacterObject* Make(std::int16_t id, float x, float y, std::vector<float> params,
-                          std::int8_t facing = 1) {
-        return fighter->CreateObject(id, x, y, facing, 1, params.data(),
-                                     static_cast<std::int32_t>(params.size()));
-    }
-    void Tick() { fighter->objects->UpdateAll(); }
-    std::size_t Live(std::int16_t id, std::int16_t part) {
-        std::size_t n = 0;
-        for (CharacterObject* o : Objects(*fighter, id)) n += o->part == part;
-        return n;
-    }
-};
+class CraddaStoryObjects : public CraddaFixture {};
 
 TEST_F(CraddaStoryObjects, TheCountdownStopsWhileSheIsDown) {
-    Make(kObjectFinalCountdown, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
+    MakeObject(kObjectFinalCountdown, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f});
     fighter->displayNumber = 30;
     fighter->displayAux = 60;
-    for (int i = 0; i < 60; ++i) Tick();
+    for (int i = 0; i < 60; ++i) TickObjects();
     EXPECT_EQ(fighter->displayNumber, 29);
     fighter->hp = 0;
-    for (int i = 0; i < 180; ++i) Tick();
+    for (int i = 0; i < 180; ++i) TickObjects();
     EXPECT_EQ(fighter->displayNumber, 29);
     EXPECT_EQ(fighter->displayAux, 60);
     EXPECT_EQ(Objects(*fighter, kObjectFinalCountdown).size(), 1u) << "it never ends itself";
@@ -48,32 +35,34 @@ TEST_F(CraddaStoryObjects, TheCountdownStopsWhileSheIsDown) {
 // crash's twelve drops and twelve sprays; both then fall away and end below y -200.
 TEST_F(CraddaStoryObjects, AClosingPairOfWallsSplashesOnceAndFallsAway) {
     opponent->x = 640.0f;
-    Make(kObjectWaterWall, 540.0f, -300.0f, {0.0f, 100.0f, 8.0f, 40.0f}, 1);
-    Make(kObjectWaterWall, 740.0f, -300.0f, {0.0f, 100.0f, 8.0f, 40.0f}, -1);
+    MakeObject(kObjectWaterWall, 540.0f, -300.0f, {0.0f, 100.0f, 8.0f, 40.0f}, 1);
+    MakeObject(kObjectWaterWall, 740.0f, -300.0f, {0.0f, 100.0f, 8.0f, 40.0f}, -1);
     std::size_t sprays = 0;
-    for (int tick = 0; tick < 200 && Live(kObjectWaterWall, 8) > 0; ++tick) {
-        Tick();
-        sprays = std::max(sprays, Live(kObjectWaterWall, 5) + Live(kObjectWaterWall, 6));
+    for (int tick = 0; tick < 200 && LiveInPart(kObjectWaterWall, 8) > 0; ++tick) {
+        TickObjects();
+        sprays =
+            std::max(sprays, LiveInPart(kObjectWaterWall, 5) + LiveInPart(kObjectWaterWall, 6));
         for (CharacterObject* wall : Objects(*fighter, kObjectWaterWall)) {
             if (wall->part == 8) {
                 EXPECT_GE(wall->y, -300.0f);
             }
         }
     }
-    EXPECT_EQ(Live(kObjectWaterWall, 8), 0u) << "both walls fell away";
+    EXPECT_EQ(LiveInPart(kObjectWaterWall, 8), 0u) << "both walls fell away";
     EXPECT_EQ(sprays, 12u);
 }
 
 // The owner hit: a rising wall falls away at once without ever striking.
 TEST_F(CraddaStoryObjects, AWallFallsAwayWhenItsOwnerIsHit) {
     opponent->x = 640.0f;
-    CharacterObject* wall = Make(kObjectWaterWall, 300.0f, -300.0f, {0.0f, 340.0f, 9.0f, 40.0f});
+    CharacterObject* wall =
+        MakeObject(kObjectWaterWall, 300.0f, -300.0f, {0.0f, 340.0f, 9.0f, 40.0f});
     fighter->SetAction(60);
-    Tick();
+    TickObjects();
     EXPECT_EQ(wall->hitsLeft, 0);
     int ticks = 0;
     while (StillLive(wall, kObjectWaterWall) && ticks < 200) {
-        Tick();
+        TickObjects();
         ++ticks;
     }
     EXPECT_FALSE(StillLive(wall, kObjectWaterWall));
@@ -90,11 +79,11 @@ TEST_F(CraddaStoryObjects, TheRingBouncesOnlyWhileItHasBouncesLeft) {
         SCOPED_TRACE(bounces);
         Reset();
         CharacterObject* ring =
-            Make(kObjectBouncingRing, 640.0f, 760.0f, {-90.0f, 7.0f, 0.0f, bounces});
+            MakeObject(kObjectBouncingRing, 640.0f, 760.0f, {-90.0f, 7.0f, 0.0f, bounces});
         bool turned = false;
         int ticks = 0;
         while (StillLive(ring, kObjectBouncingRing) && ticks < 200) {
-            Tick();
+            TickObjects();
             ++ticks;
             turned = turned || (StillLive(ring, kObjectBouncingRing) && ring->vy < 0.0f);
         }
@@ -106,11 +95,11 @@ TEST_F(CraddaStoryObjects, TheRingBouncesOnlyWhileItHasBouncesLeft) {
 }
 
 TEST_F(CraddaStoryObjects, TheFloodRaisesTheFloorOnlyWhileItLives) {
-    Make(kObjectStageWater, 640.0f, 0.0f, {0.0f, 0.0f, kWaterFlood});
-    for (int i = 0; i < 30; ++i) Tick();
+    MakeObject(kObjectStageWater, 640.0f, 0.0f, {0.0f, 0.0f, kWaterFlood});
+    for (int i = 0; i < 30; ++i) TickObjects();
     EXPECT_GT(FloorHeightAt(100.0f), 0.0f);
     EXPECT_FLOAT_EQ(FloorHeightAt(100.0f), FloorHeightAt(1200.0f));
-    for (int i = 0; i < 40; ++i) Tick();
+    for (int i = 0; i < 40; ++i) TickObjects();
     EXPECT_TRUE(Objects(*fighter, kObjectStageWater).empty());
     EXPECT_FLOAT_EQ(FloorHeightAt(100.0f), 0.0f);
     EXPECT_FLOAT_EQ(FloorHeightAt(1200.0f), 0.0f);
@@ -129,16 +118,17 @@ TEST_F(CraddaStoryObjects, TheRisingRockBurstsAtItsTimeOrWhenCut) {
         Reset();
         fighter->displayNumber = c.seconds;
         if (c.ownerHit) fighter->SetAction(60);
-        CharacterObject* rock = Make(kObjectRisingRock, 640.0f, -1380.0f, {-90.0f, 0.0f, 2.0f});
+        CharacterObject* rock =
+            MakeObject(kObjectRisingRock, 640.0f, -1380.0f, {-90.0f, 0.0f, 2.0f});
         int ticks = 0;
         while (StillLive(rock, kObjectRisingRock) && rock->part == 2 && ticks < 100) {
             EXPECT_LE(rock->y, 0.0f);
-            Tick();
+            TickObjects();
             ++ticks;
         }
         EXPECT_LE(ticks, c.burstsWithin);
         EXPECT_GE(ticks, c.burstsWithin - 1);
-        EXPECT_EQ(Live(kObjectRisingRock, 0) + Live(kObjectRisingRock, 1), 30u);
+        EXPECT_EQ(LiveInPart(kObjectRisingRock, 0) + LiveInPart(kObjectRisingRock, 1), 30u);
     }
 }
 
@@ -147,41 +137,41 @@ TEST_F(CraddaStoryObjects, TheRisingRockBurstsAtItsTimeOrWhenCut) {
 TEST_F(CraddaStoryObjects, AStoneRaisesAWaterColumnWhereItLands) {
     fighter->SetAction(kStoryHoverStones);
     fighter->GotoPart(3);
-    CharacterObject* stone = Make(kObjectStoneColumn, 640.0f, 200.0f, {90.0f, 50.0f, 6.0f});
+    CharacterObject* stone = MakeObject(kObjectStoneColumn, 640.0f, 200.0f, {90.0f, 50.0f, 6.0f});
     int ticks = 0;
     while (StillLive(stone, kObjectStoneColumn) && ticks < 200) {
-        Tick();
+        TickObjects();
         ++ticks;
     }
     ASSERT_LT(ticks, 200);
-    ASSERT_EQ(Live(kObjectStoneColumn, 0), 1u);
-    ASSERT_EQ(Live(kObjectStoneColumn, 1), 1u);
-    Tick();
+    ASSERT_EQ(LiveInPart(kObjectStoneColumn, 0), 1u);
+    ASSERT_EQ(LiveInPart(kObjectStoneColumn, 1), 1u);
+    TickObjects();
     for (CharacterObject* o : Objects(*fighter, kObjectStoneColumn)) {
         if (o->part == 1) {
             EXPECT_EQ(o->hitsLeft, 8);
         }
     }
-    for (int i = 0; i < 300 && Live(kObjectStoneColumn, 0) > 0; ++i) Tick();
-    EXPECT_EQ(Live(kObjectStoneColumn, 0), 0u);
-    for (int i = 0; i < 100 && Live(kObjectStoneColumn, 1) > 0; ++i) Tick();
-    EXPECT_EQ(Live(kObjectStoneColumn, 1), 0u);
+    for (int i = 0; i < 300 && LiveInPart(kObjectStoneColumn, 0) > 0; ++i) TickObjects();
+    EXPECT_EQ(LiveInPart(kObjectStoneColumn, 0), 0u);
+    for (int i = 0; i < 100 && LiveInPart(kObjectStoneColumn, 1) > 0; ++i) TickObjects();
+    EXPECT_EQ(LiveInPart(kObjectStoneColumn, 1), 0u);
 }
 
 // A bomb falling onto the floor bursts there into a mark, a ring and four splashes.
 TEST_F(CraddaStoryObjects, ABombBurstsWhereItLands) {
-    CharacterObject* bomb = Make(kObjectWaterBomb, 640.0f, 100.0f, {90.0f, 5.0f, 1.0f});
+    CharacterObject* bomb = MakeObject(kObjectWaterBomb, 640.0f, 100.0f, {90.0f, 5.0f, 1.0f});
     std::size_t splashesBefore = 0;
     int ticks = 0;
     while (StillLive(bomb, kObjectWaterBomb) && bomb->part == 1 && ticks < 100) {
-        splashesBefore = Live(kObjectWaterBomb, 2);
-        Tick();
+        splashesBefore = LiveInPart(kObjectWaterBomb, 2);
+        TickObjects();
         ++ticks;
     }
     EXPECT_LT(ticks, 100);
-    EXPECT_EQ(Live(kObjectWaterBomb, 3), 1u);
-    EXPECT_EQ(Live(kObjectWaterBomb, 4), 1u);
-    EXPECT_EQ(Live(kObjectWaterBomb, 2), splashesBefore + 4);
+    EXPECT_EQ(LiveInPart(kObjectWaterBomb, 3), 1u);
+    EXPECT_EQ(LiveInPart(kObjectWaterBomb, 4), 1u);
+    EXPECT_EQ(LiveInPart(kObjectWaterBomb, 2), splashesBefore + 4);
 }
 
 // A ring grows, arms, and fades once 300 frames have passed or the countdown is out.
@@ -190,13 +180,14 @@ TEST_F(CraddaStoryObjects, ARainbowRingDisarmsAtItsTimeOrWithTheCountdown) {
         SCOPED_TRACE(seconds);
         Reset();
         fighter->displayNumber = 30;
-        CharacterObject* ring = Make(kObjectRainbowRing, 640.0f, 400.0f, {0.0f, 0.0f, 0.0f, 0.0f});
-        for (int i = 0; i < 20; ++i) Tick();
+        CharacterObject* ring =
+            MakeObject(kObjectRainbowRing, 640.0f, 400.0f, {0.0f, 0.0f, 0.0f, 0.0f});
+        for (int i = 0; i < 20; ++i) TickObjects();
         ASSERT_TRUE(StillLive(ring, kObjectRainbowRing));
         EXPECT_EQ(ring->hitsLeft, 1) << "grown to its size and armed";
         fighter->displayNumber = seconds;
         const int until = seconds > 0 ? 290 : 1;
-        for (int i = 0; i < until; ++i) Tick();
+        for (int i = 0; i < until; ++i) TickObjects();
         EXPECT_EQ(ring->hitsLeft, 0);
     }
 }
