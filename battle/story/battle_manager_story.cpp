@@ -245,10 +245,12 @@ std::int32_t CBattleManagerStory::UpdateRoundOver() {
     if (phaseFrameCounter >= slowUntil || phaseFrameCounter % kSlowMotionPeriod == 0) {
         UpdateInput();
         if (stageValue == 2 && phaseFrameCounter > slowUntil) ClearInputs();
-        const bool wasDown = KnockedOut(fighter1);
+        const bool playerWasDown = KnockedOut(fighter1);
+        const bool opponentWasDown = KnockedOut(fighter2);
         StepCharacters();
         // The player who got up from a lost life starts again with full health.
-        if (wasDown && !KnockedOut(fighter1)) fighter1->hp = fighter1->maxHp;
+        if (playerWasDown && !KnockedOut(fighter1)) fighter1->hp = fighter1->maxHp;
+        HealRisenOpponent(opponentWasDown);
         CollisionPass();
         SeparatePushBoxes();
         StepCounters();
@@ -258,12 +260,24 @@ std::int32_t CBattleManagerStory::UpdateRoundOver() {
     return kBattleContinue;
 }
 
+void CBattleManagerStory::HealRisenOpponent(bool wasDown) {
+    if (wasDown && !KnockedOut(fighter2) && fighter2->IsStoryOpponent()) {
+        fighter2->hp = fighter2->maxHp;
+    }
+}
+
 std::int32_t CBattleManagerStory::UpdateIntermission() {
     ClearInputs();
     SlideOut();
+    // The scene's script may get the opponent up too.
+    const bool opponentWasDown = KnockedOut(fighter2);
     IStorySequence* story = Story();
     if (!story || story->Update() <= 0) SetPhase(kPhaseFight);
-    ScriptedFrame();
+    StepCharacters();
+    HealRisenOpponent(opponentWasDown);
+    SeparatePushBoxes();
+    StepCounters();
+    FinishFrame();
     return kBattleContinue;
 }
 

@@ -77,6 +77,10 @@ class CBattleManagerStory : public CBattleManagerBase {
     // The ending of the closing scene: continue menu, story complete or the next stage.
     std::int32_t EndClosingScene();
     void OnOpponentKnockedOut();
+    // The opponent that was knocked out (`wasDown`) and got up in this frame comes back with
+    // the full health of its next card: standing at 0 until that card's declaration, one blow
+    // would beat the card unfought.
+    void HealRisenOpponent(bool wasDown);
     // The stage, the music and the round call of a single stage without a story sequence.
     void StartSingleStage(const MatchSettings& settings);
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "battle/character/actions/common_action_ids.h"
 #include "battle/object/character_object.h"
 #include "battle/story/story_battle_fixture.h"
 #include "effects/weather_globals.h"
@@ -368,6 +369,42 @@ TEST_F(StoryManagerTest, TheNextStageLeavesNothingPointingAtTheReleasedOpponent)
     RunUntilPhase(kPhaseFight);
     RunUntilPhase(-1, 60);
     EXPECT_EQ(Player()->target, Opponent());
+}
+
+// A beaten card's opponent lies in its knock-out 99 and gets up by its own code, in the
+// round-over or during the intermission scene. It comes back with the next card's full health:
+// at 0 (a standing fighter keeps 1) the first light blow before that card's declaration would
+// beat the card unfought.
+TEST_F(StoryManagerTest, AnOpponentGettingUpForItsNextCardHasThatCardsHealth) {
+    struct Case {
+        const char* name;
+        std::int8_t stageValue;
+        std::int32_t phaseWhileDown;
+    };
+    for (const Case& c :
+         {Case{"round over", 1, kPhaseRoundOver}, Case{"intermission", 12, kPhaseIntermission}}) {
+        SCOPED_TRACE(c.name);
+        stages = {{kTestFighterId, {100, 101}, {c.stageValue}}};
+        extraLabels = {"Intermission12"};
+        Start();
+        story_->sceneFrames = 200;  // the intermission outlasts the lying down
+        RunUntilPhase(kPhaseFight);
+        Opponent()->SetAction(common_action::kKnockedOut);
+        KnockOut(Opponent());
+        manager_->Update();
+        ASSERT_EQ(manager_->phase, c.phaseWhileDown);
+        for (int tick = 0; tick < 400 && Opponent()->knockOutState != kNotKnockedOut; ++tick) {
+            manager_->Update();
+        }
+        ASSERT_EQ(Opponent()->knockOutState, kNotKnockedOut) << "never got up";
+        EXPECT_EQ(Opponent()->maxHp, 2000);
+        EXPECT_EQ(Opponent()->hp, 2000);
+        RunUntilPhase(kPhaseFight);
+        Strike(Opponent(), 300);
+        manager_->Update();
+        EXPECT_EQ(manager_->phase, kPhaseFight) << "a card beaten unfought";
+        EXPECT_EQ(Opponent()->handCount, 1);
+    }
 }
 
 // A missing or damaged story table gives no stages: the battle goes back to the title.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,6 +148,11 @@ class StoryBattleTest : public testing::Test {
     void KnockOut(Character* fighter) {
         fighter->hp = 0;
         manager_->OnKnockOut(fighter);
+    }
+    // A blow of `damage` as the hit computation deals it: at 0 health the fighter falls.
+    void Strike(Character* fighter, std::int16_t damage) {
+        fighter->hp = static_cast<std::int16_t>(std::max(0, fighter->hp - damage));
+        if (fighter->hp == 0) manager_->OnKnockOut(fighter);
     }
     // The fighters' own code gets up and declares itself ready for the next round.
     void GetUp() {
