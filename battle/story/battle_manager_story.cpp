@@ -256,6 +256,7 @@ std::int32_t CBattleManagerStory::UpdateRoundOver() {
         StepCounters();
     }
     FinishFrame();
+    if (DecideTimeOut()) return kBattleContinue;
     if (fighter1->roundReady && fighter2->roundReady) SetPhase(kPhaseFight);
     return kBattleContinue;
 }
@@ -264,6 +265,18 @@ void CBattleManagerStory::HealRisenOpponent(bool wasDown) {
     if (wasDown && !KnockedOut(fighter2) && fighter2->IsStoryOpponent()) {
         fighter2->hp = fighter2->maxHp;
     }
+}
+
+bool CBattleManagerStory::DecideTimeOut() {
+    if (fighter1->knockOutState == kStorySpecialEnd && Lives() == 0) {
+        PlayerOutOfLives();
+        return true;
+    }
+    if (fighter2->knockOutState == kStorySpecialEnd && !fighter2->holdsStageEnd) {
+        OnOpponentKnockedOut();
+        return true;
+    }
+    return false;
 }
 
 std::int32_t CBattleManagerStory::UpdateIntermission() {
@@ -362,21 +375,11 @@ void CBattleManagerStory::OnKnockOut(Character* fighter) {
 }
 
 void CBattleManagerStory::CheckRoundEnd() {
-    IFrontEndServices& frontEnd = GetFrontEndServices();
-    IStorySequence* story = Story();
     bool lifeLostNow = false;
     if (KnockedOut(fighter1)) {
         lifeLost = 1;
         if (Lives() == 0) {
-            fighter1->matchLost = 1;
-            fighter2->DeclareCard(0);
-            fighter2->spellTimer = -1;
-            if (story) {
-                stageValue = story->PopStageValue();
-                if (IsSpecialEndValue(stageValue)) fighter1->knockOutState = kStorySpecialEnd;
-            }
-            frontEnd.AwardCharacterCard(fighter1->characterId);
-            SetPhase(kPhaseMatchOver);
+            PlayerOutOfLives();
             return;
         }
         --Lives();
@@ -396,6 +399,19 @@ void CBattleManagerStory::CheckRoundEnd() {
         heldKnockOut_ = false;
     }
     if (lifeLostNow) SetPhase(kPhaseRoundOver);
+}
+
+void CBattleManagerStory::PlayerOutOfLives() {
+    IStorySequence* story = Story();
+    fighter1->matchLost = 1;
+    fighter2->DeclareCard(0);
+    fighter2->spellTimer = -1;
+    if (story) {
+        stageValue = story->PopStageValue();
+        if (IsSpecialEndValue(stageValue)) fighter1->knockOutState = kStorySpecialEnd;
+    }
+    GetFrontEndServices().AwardCharacterCard(fighter1->characterId);
+    SetPhase(kPhaseMatchOver);
 }
 
 void CBattleManagerStory::OnOpponentKnockedOut() {

@@ -77,10 +77,17 @@ class CBattleManagerStory : public CBattleManagerBase {
     // The ending of the closing scene: continue menu, story complete or the next stage.
     std::int32_t EndClosingScene();
     void OnOpponentKnockedOut();
+    // Knocked out with no life left: the stage is lost (by the story's special end when its
+    // stage value says so).
+    void PlayerOutOfLives();
     // The opponent that was knocked out (`wasDown`) and got up in this frame comes back with
     // the full health of its next card: standing at 0 until that card's declaration, one blow
     // would beat the card unfought.
     void HealRisenOpponent(bool wasDown);
+    // A time-out (knock-out state 3) set during the round-over decides the stage at once, as
+    // the fight's check would: the fighter it ends may never get up to be ready. True when it
+    // did.
+    bool DecideTimeOut();
     // The stage, the music and the round call of a single stage without a story sequence.
     void StartSingleStage(const MatchSettings& settings);
 

@@ -407,6 +407,38 @@ TEST_F(StoryManagerTest, AnOpponentGettingUpForItsNextCardHasThatCardsHealth) {
     }
 }
 
+// A time-out (knock-out state 3) that a fighter's own time-up sets while the round-over runs
+// decides the stage at once, as the fight's check would: the player it sends out of the stage
+// never gets up to be ready, and the round-over would wait for ever.
+TEST_F(StoryManagerTest, ATimeOutDuringTheRoundOverDecidesTheStage) {
+    struct Case {
+        const char* name;
+        bool playerTimedOut;
+    };
+    for (const Case& c : {Case{"the player's", true}, Case{"the opponent's own", false}}) {
+        SCOPED_TRACE(c.name);
+        stages = {{kTestFighterId, {100, 101}, {}}};
+        Start();
+        RunUntilPhase(kPhaseFight);
+        KnockOut(Player());  // a lost life: the player lies down
+        manager_->Update();
+        ASSERT_EQ(manager_->phase, kPhaseRoundOver);
+        RunUntilPhase(-1, 10);
+        if (c.playerTimedOut) {
+            Player()->roundWins = 0;
+            Player()->knockOutState = kStorySpecialEnd;
+        } else {
+            Opponent()->knockOutState = kStorySpecialEnd;
+        }
+        manager_->Update();
+        EXPECT_EQ(manager_->phase, kPhaseMatchOver);
+        EXPECT_EQ(Player()->matchLost, c.playerTimedOut ? 1 : 0);
+        EXPECT_EQ(Opponent()->handCount, 2) << "no card is beaten by a time-out";
+        RunUntilPhase(kPhaseWinQuote);
+        EXPECT_TRUE(Logged("goto Timeout"));
+    }
+}
+
 // A missing or damaged story table gives no stages: the battle goes back to the title.
 TEST_F(StoryManagerTest, AStoryWithoutStagesLeavesForTheTitle) {
     stages = {};
