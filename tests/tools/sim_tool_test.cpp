@@ -326,6 +326,43 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
     }
 }
 
+// --runs FILE plays a list in one process: each run prints what it prints alone, in a process
+// of its own, then "run N exit S". A versus run after a story stage, a CPU match and runs that
+// fail is still the same as alone, a failing run fails alone, and the list then exits 1.
+TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
+    const std::string scripted = "--seed 20261213 --frames 300 --every --script " + script_;
+    const std::vector<std::string> runs = {
+        scripted,
+        "--p1 0 --p2 0 --frames 300 --every --story-hand 3,7 --difficulty 1 --cpu 1",
+        "--p1 0 --p2 0 --seed 2 --frames 400 --every --cpu 3",
+        "--frames 0",
+        "--script " + dir_.File("missing.txt"),
+        "--p2 20",
+        scripted,
+    };
+    std::ofstream list(dir_.File("runs.txt"));
+    list << "# a comment, then a blank line\n\n";
+    std::string expected;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        list << runs[i] << "\n";
+        const SimResult alone = Sim(runs[i]);
+        expected += alone.output + "run " + std::to_string(i + 1) + " exit " +
+                    std::to_string(alone.status) + "\n";
+    }
+    list.close();
+    const SimResult listed = Sim("--runs " + dir_.File("runs.txt"));
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.output, expected);
+
+    std::ofstream(dir_.File("good.txt")) << runs[0] << "\n" << runs[2] << "\n";
+    EXPECT_EQ(Sim("--runs " + dir_.File("good.txt")).status, 0);
+    EXPECT_EQ(Sim("--runs " + dir_.File("missing.txt")).status, 1);
+    for (const char* args : {"--runs", "--runs a b", "--every --runs x"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(Sim(args).status, 2);
+    }
+}
+
 // --png FRAME OUT.png: the frame as the game draws it (stage, fighters, HUD) in a 640x480
 // picture, and the run ends there.
 TEST_F(SimTool, PngWritesTheBattleFrameWithItsHud) {

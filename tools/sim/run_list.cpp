@@ -1,0 +1,54 @@
+#include "tools/sim/run_list.h"
+
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "engine/io/file_reader.h"
+#include "tools/sim/sim_arguments.h"
+
+namespace {
+
+// Far above any list of runs; a device or a runaway file is refused before it is read.
+constexpr size_t kMaxRunListBytes = size_t{1} << 20;
+
+// The arguments of one line, or none for a blank or comment line.
+std::vector<std::string> LineArguments(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) {
+        if (args.empty() && word[0] == '#') break;
+        args.push_back(word);
+    }
+    return args;
+}
+
+int RunOne(const std::vector<std::string>& args, const std::string& dataDir) {
+    SimOptions options;
+    SimScript script;
+    if (const int refused = ReadSimArguments(args, dataDir, &options, &script)) return refused;
+    return RunSimulation(options, script);
+}
+
+}  // namespace
+
+int RunListedSimulations(const std::string& path, const std::string& dataDir) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, &bytes, &error, kMaxRunListBytes)) {
+        std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+    int failed = 0;
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> args = LineArguments(line);
+        if (args.empty()) continue;
+        const int status = RunOne(args, dataDir);
+        if (status != 0) ++failed;
+        std::printf("run %d exit %d\n", ++number, status);
+        std::fflush(stdout);
+    }
+    return failed == 0 ? 0 : 1;
+}
