@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "fighters/fighter_descriptor.h"
+#include "support/temp_dir.h"
 #include "tools/tool_process.h"
 
 namespace {
@@ -23,10 +24,12 @@ constexpr const char* kPinFile = VELMORA_GOLDEN "/hashes.txt";
 constexpr const char* kScriptFolder = VELMORA_SIM_SCRIPTS;
 
 // One pinned run: the tool and its arguments as the pin file names them (a sim script by its
-// file name in scripts/sim_scripts/).
+// file name in scripts/sim_scripts/), and the process it is played in.
 struct GoldenRun {
     std::string tool;
     std::string args;
+    // velmora-sim's runs of one group play one after another in one process.
+    std::string group;
 
     std::string Key() const { return tool + " " + args; }
 };
@@ -43,12 +46,22 @@ void AddListedRuns(const std::string& list, const std::string& prefix,
     EXPECT_TRUE(file) << kScriptFolder << "/" << list;
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
-        runs.push_back({"velmora-sim", prefix + line});
+        runs.push_back({"velmora-sim", prefix + line, ""});
     }
 }
 
+// The fighter of side 1 in a run's arguments ("test" without --p1).
+std::string SideOneOf(const std::string& args) {
+    const std::string option = "--p1 ";
+    const std::size_t at = args.find(option);
+    if (at == std::string::npos) return "test";
+    const std::size_t start = at + option.size();
+    return args.substr(start, args.find(' ', start) - start);
+}
+
 // Every pinned run: each fighter module's scripted runs and the CPU matches, from the lists
-// sim_crosscheck.sh also reads, and a minute of effect traffic.
+// sim_crosscheck.sh also reads, and a minute of effect traffic. A fighter's runs and the CPU
+// matches of its side 1 are one group.
 std::vector<GoldenRun> GoldenRuns() {
     std::vector<GoldenRun> runs;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
@@ -57,7 +70,8 @@ std::vector<GoldenRun> GoldenRuns() {
         AddListedRuns(descriptor->simRuns, "--p1 " + fighter + " --p2 " + fighter + " ", runs);
     }
     AddListedRuns(kCpuRunList, "", runs);
-    runs.push_back({"velmora-effect-replay", "20261213 3600"});
+    for (GoldenRun& run : runs) run.group = SideOneOf(run.args);
+    runs.push_back({"velmora-effect-replay", "20261213 3600", ""});
     return runs;
 }
 
@@ -70,6 +84,62 @@ std::string CommandArgs(const GoldenRun& run) {
     if (at != std::string::npos)
         args.insert(at + scriptOption.size(), std::string(kScriptFolder) + "/");
     return args;
+}
+
+// Hands each run of a `velmora-sim --runs` process its output and exit code, up to its line
+// "run N exit S"; a run the process never finished keeps exit code -1.
+void SplitListedRuns(const ToolOutput& process, const std::vector<std::size_t>& members,
+                     std::vector<ToolOutput>& results) {
+    std::istringstream lines(process.output);
+    std::string output;
+    std::size_t done = 0;
+    for (std::string line; done < members.size() && std::getline(lines, line);) {
+        const std::string end = "run " + std::to_string(done + 1) + " exit ";
+        if (line.starts_with(end)) {
+            results[members[done]] = {output, std::atoi(line.c_str() + end.size())};
+            output.clear();
+            ++done;
+        } else {
+            output += line + '\n';
+        }
+    }
+    if (done < members.size()) results[members[done]].output = output;
+}
+
+// Plays the runs and returns their outputs in the runs' order: each group of velmora-sim's
+// runs in one process (`velmora-sim --runs`: a sanitized program's start costs more than most
+// runs), any other run in its own, as many processes at once as there are cores.
+std::vector<ToolOutput> PlayRuns(const std::vector<GoldenRun>& runs) {
+    std::map<std::string, std::vector<std::size_t>> groups;
+    std::vector<ToolInvocation> processes;
+    std::vector<std::vector<std::size_t>> members;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].tool == "velmora-sim") {
+            groups[runs[i].group].push_back(i);
+        } else {
+            processes.push_back({runs[i].tool, CommandArgs(runs[i])});
+            members.push_back({i});
+        }
+    }
+    const std::size_t alone = processes.size();
+    const TempDir lists;
+    for (const auto& [group, indices] : groups) {
+        const std::string list = lists.File("runs_" + group + ".txt");
+        std::ofstream file(list);
+        for (const std::size_t i : indices) file << CommandArgs(runs[i]) << '\n';
+        processes.push_back({"velmora-sim", "--runs " + list});
+        members.push_back(indices);
+    }
+    const std::vector<ToolOutput> outputs = RunToolsSideBySide(processes, " 2>/dev/null");
+    std::vector<ToolOutput> results(runs.size());
+    for (std::size_t p = 0; p < processes.size(); ++p) {
+        if (p < alone) {
+            results[members[p].front()] = outputs[p];
+        } else {
+            SplitListedRuns(outputs[p], members[p], results);
+        }
+    }
+    return results;
 }
 
 // What is pinned of a run's output: its line count and a 64-bit FNV-1a digest of all of it.
@@ -130,15 +200,10 @@ void WritePins(const std::vector<GoldenRun>& runs, const std::vector<Pin>& pins)
 TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
     const std::vector<GoldenRun> runs = GoldenRuns();
     ASSERT_FALSE(runs.empty());
-    // The runs side by side, each in its own process.
-    std::vector<FILE*> started;
-    for (const GoldenRun& run : runs)
-        started.push_back(StartTool(run.tool, CommandArgs(run), " 2>/dev/null"));
-    std::vector<ToolOutput> results;
-    for (FILE* pipe : started) results.push_back(FinishTool(pipe));
+    const std::vector<ToolOutput> results = PlayRuns(runs);
     std::vector<Pin> now;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        ASSERT_EQ(results[i].status, 0) << runs[i].Key() << " failed";
+        ASSERT_EQ(results[i].status, 0) << runs[i].Key() << " failed (-1: did not end)";
         now.push_back(PinOf(results[i].output));
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The output and exit code of a tool run in its own process.
 struct ToolOutput {
@@ -16,3 +17,14 @@ FILE* StartTool(const std::string& name, const std::string& args, const std::str
 
 // The output and exit code of a started run, once it has ended.
 ToolOutput FinishTool(FILE* pipe);
+
+// One run of a tool: its name and arguments.
+struct ToolInvocation {
+    std::string name;
+    std::string args;
+};
+
+// Runs each in a process of its own, as many at once as the test may use cores (more only
+// share the cores and cost more CPU time), and returns their outputs in the runs' order.
+std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& runs,
+                                           const std::string& streams);
