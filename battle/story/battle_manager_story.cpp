@@ -285,7 +285,10 @@ std::int32_t CBattleManagerStory::UpdateIntermission() {
     // The scene's script may get the opponent up too.
     const bool opponentWasDown = KnockedOut(fighter2);
     IStorySequence* story = Story();
-    if (!story || story->Update() <= 0) SetPhase(kPhaseFight);
+    if (!intermissionOver_ && (!story || story->Update() <= 0)) intermissionOver_ = true;
+    // A scene skipped at once must not leave the opponent down from its beaten card when the
+    // fight resumes: the fight's check would take its next card too.
+    if (intermissionOver_ && fighter1->roundReady && fighter2->roundReady) SetPhase(kPhaseFight);
     StepCharacters();
     HealRisenOpponent(opponentWasDown);
     SeparatePushBoxes();
@@ -481,6 +484,7 @@ void CBattleManagerStory::SetPhase(std::int32_t newPhase) {
             fighter1->roundReady = KnockedOut(fighter1) ? 0 : 1;
             fighter2->roundReady = KnockedOut(fighter2) ? 0 : 1;
             if (newPhase == kPhaseIntermission) {
+                intermissionOver_ = false;
                 if (story) story->GotoLabel(IntermissionLabel(stageValue).c_str());
                 ShowBanner(kBannerCardBeaten);
             } else if (KnockedOut(fighter2)) {

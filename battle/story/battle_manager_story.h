@@ -37,7 +37,7 @@ class CBattleManagerStory : public CBattleManagerBase {
     void UpdateInput() override;
 
     // Phase 4: the intermission scene between two spell cards; the fight resumes without a
-    // round call.
+    // round call once the scene has ended and both fighters are up.
     std::int32_t UpdateIntermission();
     // The opponent prepared in slot 2 replaces fighter 2 and the next stage's opening
     // scene starts.
@@ -94,4 +94,6 @@ class CBattleManagerStory : public CBattleManagerBase {
     bool lastStage_ = true;
     // The opponent lies knocked out while it holds the stage's end (`holdsStageEnd`).
     bool heldKnockOut_ = false;
+    // The intermission's scene has ended; the fight waits for both fighters to be up.
+    bool intermissionOver_ = false;
 };

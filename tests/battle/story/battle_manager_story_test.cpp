@@ -167,6 +167,7 @@ TEST_F(StoryManagerTest, AHighStageValuePlaysAnIntermissionAndResumesWithoutARou
     EXPECT_EQ(manager_->phase, kPhaseIntermission);
     EXPECT_TRUE(Logged("goto Intermission12"));
     EXPECT_TRUE(Shows(18));
+    GetUp();
     EXPECT_EQ(RunUntilPhase(kPhaseFight), story_->sceneFrames + 1);
     // The HUD slid out during the scene and no round call was shown.
     EXPECT_EQ(hud_->slideOut, story_->sceneFrames + 1);
@@ -372,22 +373,25 @@ TEST_F(StoryManagerTest, TheNextStageLeavesNothingPointingAtTheReleasedOpponent)
 }
 
 // A beaten card's opponent lies in its knock-out 99 and gets up by its own code, in the
-// round-over or during the intermission scene. It comes back with the next card's full health:
-// at 0 (a standing fighter keeps 1) the first light blow before that card's declaration would
-// beat the card unfought.
+// round-over or during the intermission. It comes back with the next card's full health: at 0
+// (a standing fighter keeps 1) the first light blow before that card's declaration would beat
+// the card unfought. An intermission scene skipped at once (the skip button held) waits for
+// it to be up: the fight's check would otherwise take the next card off the lying opponent.
 TEST_F(StoryManagerTest, AnOpponentGettingUpForItsNextCardHasThatCardsHealth) {
     struct Case {
         const char* name;
         std::int8_t stageValue;
+        int sceneFrames;
         std::int32_t phaseWhileDown;
     };
-    for (const Case& c :
-         {Case{"round over", 1, kPhaseRoundOver}, Case{"intermission", 12, kPhaseIntermission}}) {
+    for (const Case& c : {Case{"round over", 1, 3, kPhaseRoundOver},
+                          Case{"intermission", 12, 200, kPhaseIntermission},
+                          Case{"intermission skipped", 12, 1, kPhaseIntermission}}) {
         SCOPED_TRACE(c.name);
         stages = {{kTestFighterId, {100, 101}, {c.stageValue}}};
         extraLabels = {"Intermission12"};
         Start();
-        story_->sceneFrames = 200;  // the intermission outlasts the lying down
+        story_->sceneFrames = c.sceneFrames;
         RunUntilPhase(kPhaseFight);
         Opponent()->SetAction(common_action::kKnockedOut);
         KnockOut(Opponent());
@@ -395,11 +399,15 @@ TEST_F(StoryManagerTest, AnOpponentGettingUpForItsNextCardHasThatCardsHealth) {
         ASSERT_EQ(manager_->phase, c.phaseWhileDown);
         for (int tick = 0; tick < 400 && Opponent()->knockOutState != kNotKnockedOut; ++tick) {
             manager_->Update();
+            ASSERT_EQ(Opponent()->handCount, 1) << "a card taken off the lying opponent";
+            if (Opponent()->knockOutState != kNotKnockedOut) {
+                ASSERT_EQ(manager_->phase, c.phaseWhileDown) << "the fight resumed without it";
+            }
         }
         ASSERT_EQ(Opponent()->knockOutState, kNotKnockedOut) << "never got up";
         EXPECT_EQ(Opponent()->maxHp, 2000);
         EXPECT_EQ(Opponent()->hp, 2000);
-        RunUntilPhase(kPhaseFight);
+        ASSERT_GE(RunUntilPhase(kPhaseFight), 0);
         Strike(Opponent(), 300);
         manager_->Update();
         EXPECT_EQ(manager_->phase, kPhaseFight) << "a card beaten unfought";
