@@ -245,12 +245,9 @@ std::int32_t CBattleManagerStory::UpdateRoundOver() {
     if (phaseFrameCounter >= slowUntil || phaseFrameCounter % kSlowMotionPeriod == 0) {
         UpdateInput();
         if (stageValue == 2 && phaseFrameCounter > slowUntil) ClearInputs();
-        const bool playerWasDown = KnockedOut(fighter1);
-        const bool opponentWasDown = KnockedOut(fighter2);
+        const Down before = WhoIsDown();
         StepCharacters();
-        // The player who got up from a lost life starts again with full health.
-        if (playerWasDown && !KnockedOut(fighter1)) fighter1->hp = fighter1->maxHp;
-        HealRisenOpponent(opponentWasDown);
+        HealThoseUp(before);
         CollisionPass();
         SeparatePushBoxes();
         StepCounters();
@@ -261,8 +258,13 @@ std::int32_t CBattleManagerStory::UpdateRoundOver() {
     return kBattleContinue;
 }
 
-void CBattleManagerStory::HealRisenOpponent(bool wasDown) {
-    if (wasDown && !KnockedOut(fighter2) && fighter2->IsStoryOpponent()) {
+CBattleManagerStory::Down CBattleManagerStory::WhoIsDown() const {
+    return {KnockedOut(fighter1), KnockedOut(fighter2)};
+}
+
+void CBattleManagerStory::HealThoseUp(Down before) {
+    if (before.player && !KnockedOut(fighter1)) fighter1->hp = fighter1->maxHp;
+    if (before.opponent && !KnockedOut(fighter2) && fighter2->IsStoryOpponent()) {
         fighter2->hp = fighter2->maxHp;
     }
 }
@@ -282,15 +284,15 @@ bool CBattleManagerStory::DecideTimeOut() {
 std::int32_t CBattleManagerStory::UpdateIntermission() {
     ClearInputs();
     SlideOut();
-    // The scene's script may get the opponent up too.
-    const bool opponentWasDown = KnockedOut(fighter2);
+    // The scene's script may get a fighter up too.
+    const Down before = WhoIsDown();
     IStorySequence* story = Story();
     if (!intermissionOver_ && (!story || story->Update() <= 0)) intermissionOver_ = true;
     // A scene skipped at once must not leave the opponent down from its beaten card when the
     // fight resumes: the fight's check would take its next card too.
     if (intermissionOver_ && fighter1->roundReady && fighter2->roundReady) SetPhase(kPhaseFight);
     StepCharacters();
-    HealRisenOpponent(opponentWasDown);
+    HealThoseUp(before);
     SeparatePushBoxes();
     StepCounters();
     FinishFrame();

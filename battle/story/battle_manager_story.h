@@ -80,10 +80,16 @@ class CBattleManagerStory : public CBattleManagerBase {
     // Knocked out with no life left: the stage is lost (by the story's special end when its
     // stage value says so).
     void PlayerOutOfLives();
-    // The opponent that was knocked out (`wasDown`) and got up in this frame comes back with
-    // the full health of its next card: standing at 0 until that card's declaration, one blow
-    // would beat the card unfought.
-    void HealRisenOpponent(bool wasDown);
+    // Who lies knocked out before a frame of the round-over or the intermission.
+    struct Down {
+        bool player;
+        bool opponent;
+    };
+    Down WhoIsDown() const;
+    // A fighter down before the frame and up after it comes back whole: the player after a
+    // lost life, the opponent with the full health of its next card (standing at 0 until that
+    // card's declaration, one blow would beat the card unfought).
+    void HealThoseUp(Down before);
     // A time-out (knock-out state 3) set during the round-over decides the stage at once, as
     // the fight's check would: the fighter it ends may never get up to be ready. True when it
     // did.

@@ -415,6 +415,29 @@ TEST_F(StoryManagerTest, AnOpponentGettingUpForItsNextCardHasThatCardsHealth) {
     }
 }
 
+// The player loses a life in the frame the opponent's card falls and the intermission starts:
+// both lie in 99 and get up by themselves during it; the player comes back whole as after a
+// round-over, and the fight resumes once both are up, with no second life or card taken.
+TEST_F(StoryManagerTest, BothDownIntoAnIntermissionGetUpWhole) {
+    stages = {{kTestFighterId, {100, 101}, {12}}};
+    extraLabels = {"Intermission12"};
+    Start();
+    story_->sceneFrames = 1;
+    RunUntilPhase(kPhaseFight);
+    for (Character* fighter : {Player(), Opponent()}) {
+        fighter->SetAction(common_action::kKnockedOut);
+        KnockOut(fighter);
+    }
+    manager_->Update();
+    ASSERT_EQ(manager_->phase, kPhaseIntermission);
+    EXPECT_GT(RunUntilPhase(kPhaseFight, 400), 0);
+    EXPECT_EQ(Player()->knockOutState, kNotKnockedOut);
+    EXPECT_EQ(Player()->hp, Player()->maxHp);
+    EXPECT_EQ(Player()->roundWins, 2);
+    EXPECT_EQ(Opponent()->hp, 2000);
+    EXPECT_EQ(Opponent()->handCount, 1);
+}
+
 // A time-out (knock-out state 3) that a fighter's own time-up sets while the round-over runs
 // decides the stage at once, as the fight's check would: the player it sends out of the stage
 // never gets up to be ready, and the round-over would wait for ever.
