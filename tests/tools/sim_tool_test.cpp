@@ -221,21 +221,18 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
     // to the same frames, so the same actions: the gcc tree's listing suffices.
     if (kAddressSanitized) GTEST_SKIP() << "the golden runs play these in this tree";
     const std::string folder = VELMORA_SIM_SCRIPTS;
+    // Each fighter's runs in one process (velmora-sim --runs), the fighters side by side.
+    std::vector<const FighterDescriptor*> fighters;
+    std::vector<std::vector<std::string>> runLines;
+    std::vector<ToolInvocation> processes;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
         if (descriptor->simRuns[0] == '\0') continue;
-        SCOPED_TRACE(descriptor->folder);
-        std::set<int> expected;
-        if (descriptor->scriptedActions) {
-            for (const ActionIdRange& range : descriptor->scriptedActions()) {
-                for (int id = range.first; id <= range.last; ++id) expected.insert(id);
-            }
-        }
         std::ifstream runs(folder + "/" + descriptor->simRuns);
         ASSERT_TRUE(runs) << folder << "/" << descriptor->simRuns;
         const std::string fighter = std::to_string(descriptor->characterId);
-        // The runs side by side, each in its own process.
+        const std::string list = dir_.File(std::string(descriptor->folder) + "_runs.txt");
+        std::ofstream listed(list);
         std::vector<std::string> lines;
-        std::vector<FILE*> started;
         for (std::string line; std::getline(runs, line);) {
             if (line.empty() || line[0] == '#') continue;
             // A story stage under the CPU needs no script; a script is found in its folder.
@@ -243,17 +240,30 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
             const std::size_t at = line.find(scriptOption);
             if (at != std::string::npos) line.insert(at + scriptOption.size(), folder + "/");
             lines.push_back(line);
-            started.push_back(StartSim(
-                "--p1 " + fighter + " --p2 " + fighter + " --actions " + line, " 2>/dev/null"));
+            listed << "--p1 " << fighter << " --p2 " << fighter << " --actions " << line << "\n";
         }
-        EXPECT_FALSE(lines.empty());
-        std::set<int> entered;
-        for (std::size_t i = 0; i < started.size(); ++i) {
-            const SimResult run = FinishTool(started[i]);
-            EXPECT_EQ(run.status, 0) << lines[i];
-            for (int side : {1, 2}) {
-                for (int id : ActionIds(run.output, side)) entered.insert(id);
+        fighters.push_back(descriptor);
+        runLines.push_back(lines);
+        processes.push_back({"velmora-sim", "--runs " + list});
+    }
+    const std::vector<SimResult> results = RunToolsSideBySide(processes, " 2>/dev/null");
+    for (std::size_t f = 0; f < fighters.size(); ++f) {
+        const FighterDescriptor* descriptor = fighters[f];
+        SCOPED_TRACE(descriptor->folder);
+        std::set<int> expected;
+        if (descriptor->scriptedActions) {
+            for (const ActionIdRange& range : descriptor->scriptedActions()) {
+                for (int id = range.first; id <= range.last; ++id) expected.insert(id);
             }
+        }
+        EXPECT_FALSE(runLines[f].empty());
+        for (std::size_t n = 0; n < runLines[f].size(); ++n) {
+            const std::string ended = "\nrun " + std::to_string(n + 1) + " exit 0\n";
+            EXPECT_NE(results[f].output.find(ended), std::string::npos) << runLines[f][n];
+        }
+        std::set<int> entered;
+        for (int side : {1, 2}) {
+            for (int id : ActionIds(results[f].output, side)) entered.insert(id);
         }
         for (int id : expected) {
             EXPECT_EQ(entered.count(id), 1u) << "action " << id << " never entered";
