@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "battle/character/character.h"
@@ -30,9 +31,12 @@ struct StageRecord {
     std::int32_t lastTimer = -1;
 };
 
+// Called after every frame with the player's fighter and the story opponent.
+using FrameWatch = std::function<void(const Character& player, const Character& opponent)>;
+
 inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
                               const std::vector<std::uint16_t>& hand, int difficulty,
-                              std::int64_t frameCap) {
+                              std::int64_t frameCap, const FrameWatch& watch = nullptr) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
     options.fighters[0] = SimFighter{false, player};
@@ -56,6 +60,7 @@ inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
             fighter->knockOutState == kStorySpecialEnd || story->knockOutState == kStorySpecialEnd;
         record.longestTimer = std::max(record.longestTimer, story->spellTimer);
         if (story->spellTimer >= 0) record.lastTimer = story->spellTimer;
+        if (watch) watch(*fighter, *story);
     };
     testing::internal::CaptureStdout();
     const int status = RunSimulation(options, SimScript());
