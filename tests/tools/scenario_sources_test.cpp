@@ -1,9 +1,11 @@
 // The dialogue scripts of the data set (win quotes, story stages, endings): every fighter has
 // the win quotes a versus match it wins plays, every speaker the portraits its lines show,
-// and no text line holds a comma, since the script reader ends a line's first field there
-// (the text line "Hello, world" shows "Hello").
+// no text line holds a comma, since the script reader ends a line's first field there
+// (the text line "Hello, world" shows "Hello"), and every story stage's continue scene ends
+// without a key.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,9 +13,14 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle_globals.h"
 #include "engine/io/package_manager.h"
 #include "fighters/fighter_descriptor.h"
+#include "script/scenario/scenario_services.h"
+#include "script/story/story_sequence.h"
 #include "support/built_archives.h"
+#include "support/fake_front_end.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +92,36 @@ TEST(ScenarioSources, EverySpeakerHasThePortraitsItsLinesShow) {
         EXPECT_NE(GetPackageManager().FindEntry(picture), nullptr) << picture << " is missing";
     }
     ResetPackageManager();
+}
+
+// A continue restarts the stage by running the stage script's "Continue" scene to its end
+// within one frame, with no key read (CBattleManagerStory::Continue): a page there that waits
+// for a key never ends, and the game hangs on the continue.
+TEST(ScenarioSources, EveryStoryStagesContinueSceneEndsWithoutAKey) {
+    ScopedCurrentDir sources(fs::path(VELMORA_DATA_SOURCES).parent_path().string());
+    ScopedBattleGlobals globals;
+    FakeFrontEnd frontEnd;
+    NullScenarioServices services;
+    SetScenarioServices(&services);
+    const std::regex stageScript("^[0-9]{3}[.]txt$");
+    int scenes = 0;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(VELMORA_DATA_SOURCES) / "scenario")) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !std::regex_match(name, stageScript)) continue;
+        StorySequence story;
+        story.folderName = entry.path().parent_path().filename().string();
+        story.stageCounter = static_cast<std::uint8_t>(std::stoi(name));
+        story.StartNextStageScript();
+        story.ResetScenario();
+        if (!story.GotoLabel("Continue")) continue;
+        ++scenes;
+        int steps = 0;
+        while (story.Update() > 0 && steps < 1000) ++steps;
+        EXPECT_LT(steps, 1000) << entry.path().string() << ": its Continue scene waits";
+    }
+    SetScenarioServices(nullptr);
+    EXPECT_GT(scenes, 0);
 }
 
 }  // namespace
