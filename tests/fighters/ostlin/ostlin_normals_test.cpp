@@ -1,7 +1,11 @@
 // Ostlin's A attacks: the far A's glow and its three hits, the held forward A's glint, the
-// dive that re-arms while it connects, and a hit that makes the opponent reel.
+// dive that re-arms while it connects and then falls faster, and a hit that makes the
+// opponent reel.
+#include "engine/io/packed_data.h"
+#include "engine/sound/se_manager.h"
 #include "fighters/ostlin/ostlin_fixture.h"
 #include "fighters/ostlin/ostlin_object.h"
+#include "platform/sound_buffer.h"
 
 namespace {
 namespace ostlin_normals_test_local {
@@ -15,6 +19,15 @@ class OstlinNormals : public OstlinFixture {
     }
     bool noGuard = false;
     bool Reeling() const { return opponent->action >= 50 && opponent->action <= 69; }
+    // Whether the fighter's sound `index` was started since the last look (it is stopped
+    // again, so the next start counts anew).
+    bool SoundStarted(int index) const {
+        CDSBuffer* sound = GetSEManager().GetSound(fighter->soundTable[index]);
+        if (!sound || !sound->GetBuffer()) return false;
+        if ((sound->GetBuffer()->GetStatus() & platform::kSoundStatusPlaying) == 0) return false;
+        sound->GetBuffer()->Stop();
+        return true;
+    }
 };
 
 TEST_F(OstlinNormals, TheNearAHitsAndTheOpponentReels) {
@@ -100,6 +113,65 @@ TEST_F(OstlinNormals, TheDiveReArmsEveryThirdFrameWhileItConnects) {
     for (int i = 0; i < 4; ++i) fighter->UpdateAction();
     EXPECT_EQ(fighter->hitResult, 1);
     EXPECT_FALSE(Objects(*fighter, kObjectMist).empty()) << "the dive trails mist";
+}
+
+// The dive's part 1 runs its set-up once (the voice, the slowed fall) and hands over to part
+// 2's faster fall: from high up the dive ends into the fall, from low down the landing ends
+// it. (Part 1 once repeated, and the dive hovered with its voice until it landed.)
+TEST_F(OstlinNormals, TheDiveSlowsOnceThenFallsFasterAndEnds) {
+    struct Case {
+        float height;
+        std::int16_t ending;
+    };
+    const Case cases[] = {{900.0f, kFall}, {20.0f, kLanding}};
+    for (const Case& c : cases) {
+        Reset();
+        opponent->x = 1200.0f;
+        fighter->y = c.height;
+        fighter->vy = -4.0f;
+        SetPackedDataEnabled(true);  // the sounds are read from the archives, as in the game
+        fighter->LoadSounds();
+        SetPackedDataEnabled(false);
+        ASSERT_NE(fighter->soundTable[50], 0u) << "the dive's voice is built";
+        fighter->SetAction(308);
+        int voices = 0;
+        float heightAtPart2 = -1.0f;
+        int frames = 0;
+        for (; frames < 200 && fighter->action == 308; ++frames) {
+            RunFrame();
+            if (SoundStarted(50)) ++voices;
+            if (fighter->action == 308 && fighter->part == 2 && heightAtPart2 < 0.0f) {
+                heightAtPart2 = fighter->y;
+                EXPECT_FLOAT_EQ(fighter->gravity, 0.5f) << "height " << c.height;
+            }
+        }
+        EXPECT_EQ(fighter->action, c.ending) << "height " << c.height << " after " << frames;
+        EXPECT_LT(frames, 40) << "height " << c.height;
+        EXPECT_EQ(voices, 1) << "height " << c.height;
+        if (c.ending == kFall) {
+            EXPECT_GT(heightAtPart2, 800.0f) << "part 2 comes well before the floor";
+        }
+    }
+}
+
+// Part 1 holds all four hits when each re-arm connects at once (a hit every third frame).
+TEST_F(OstlinNormals, TheDivesPartOneHoldsItsFourHits) {
+    opponent->x = 1200.0f;
+    fighter->y = 300.0f;
+    fighter->SetAction(308);
+    for (int i = 0; i < 20 && fighter->part != 1; ++i) fighter->UpdateAction();
+    ASSERT_EQ(fighter->part, 1);
+    int hits = 0;
+    for (int i = 0; i < 40 && fighter->action == 308 && fighter->part == 1; ++i) {
+        if (fighter->hitResult == 0 && fighter->hitsLeft > 0) {
+            fighter->hitResult = 1;
+            --fighter->hitsLeft;
+            ++hits;
+        }
+        fighter->UpdateAction();
+    }
+    EXPECT_EQ(hits, 4);
+    EXPECT_EQ(fighter->part, 2) << "the dive goes on into part 2";
 }
 
 TEST_F(OstlinNormals, TheDashCKeepsTheDashsSpeedAndGlowsAtTheHand) {
