@@ -8,6 +8,7 @@
 #include "battle/character/story_armour.h"
 #include "battle/fighter_kit/input_step.h"
 #include "battle/manager/character_factory.h"
+#include "fighters/stated_or_none.h"
 
 // A run of action ids, both ends included.
 struct ActionIdRange {
@@ -34,28 +35,29 @@ bool HasModuleTableEntry(std::int16_t id) {
 // defines its own in "<folder>/<folder>_descriptor.cpp" as `<folder>::Descriptor()`; the
 // build lists every folder that has one, so adding a fighter adds files and edits no list.
 // The fighter conformance suite (tests/fighters/conformance/) checks every module against
-// what its descriptor names here.
+// what its descriptor names here; a field such a check would pass over when empty is a
+// StatedOrNone, written out by every module.
 struct FighterDescriptor {
     std::uint32_t characterId = 0;
     // The data folder word ("data/character/<folder>/", "data/csv/<folder>/").
     const char* folder = "";
     CharacterFactory create = nullptr;
-    // The module's velmora-sim runs, a file in scripts/sim_scripts/ ("" for none): one run
-    // per line, the arguments after "--p1 ID --p2 ID", a script named by its file name.
+    // The module's velmora-sim runs, a file in scripts/sim_scripts/ (or none): one run per
+    // line, the arguments after "--p1 ID --p2 ID", a script named by its file name.
     // sim_crosscheck.sh runs each in two build trees.
-    const char* simRuns = "";
-    // The actions those runs must together enter (the tools tests check it); may be null.
-    std::vector<ActionIdRange> (*scriptedActions)() = nullptr;
+    StatedOrNone<const char*> simRuns;
+    // The actions those runs must together enter (the tools tests check it), or none.
+    StatedOrNone<std::vector<ActionIdRange> (*)()> scriptedActions;
 
     // The fighter's action table (actions 0-799) and its objects' (800-999): every id with
     // an entry needs a sequence in the fighter's pattern.
     ModuleTableLookup hasAction = nullptr;
     ModuleTableLookup hasObject = nullptr;
-    // Where a guard's sparks (object 998) show and how many it makes; null when the
+    // Where a guard's sparks (object 998) show and how many it makes, or none when the
     // fighter's guard shows none.
-    const GuardSparkPlacement* guardSpark = nullptr;
-    // The story opponent's armour; null when the fighter's story opponent has none.
-    const StoryArmourTable* storyArmour = nullptr;
+    StatedOrNone<const GuardSparkPlacement*> guardSpark;
+    // The story opponent's armour, or none when the fighter's story opponent has none.
+    StatedOrNone<const StoryArmourTable*> storyArmour;
     // The spell cards of the input step: each built spell played from its card declares
     // once, and shows the fighter's spell backdrop (its picture index) whenever it shows one.
     std::span<const fighter_kit::SpellCardRow> spellCards;

@@ -33,7 +33,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Dovrak::Actions>,
         .hasObject = &HasModuleTableEntry<&DovrakObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},

@@ -41,7 +41,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Gorra::Actions>,
         .hasObject = &HasModuleTableEntry<&GorraObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = kDeclaredAfterSpending,

@@ -31,7 +31,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Halmet::Actions>,
         .hasObject = &HasModuleTableEntry<&HalmetObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},

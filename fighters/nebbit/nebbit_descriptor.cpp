@@ -40,7 +40,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Nebbit::Actions>,
         .hasObject = &HasModuleTableEntry<&NebbitObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},

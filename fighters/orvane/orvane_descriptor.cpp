@@ -30,7 +30,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Orvane::Actions>,
         .hasObject = &HasModuleTableEntry<&OrvaneObject::Actions>,
         .guardSpark = &kGuardEffectPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kOrvaneBackdrop.picture,
         .setUpOnlySpells = {},

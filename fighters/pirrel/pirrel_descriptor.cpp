@@ -37,7 +37,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Pirrel::Actions>,
         .hasObject = &HasModuleTableEntry<&PirrelObject::Actions>,
         .guardSpark = &kGuardEffectPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kPirrelBackdrop.picture,
         .setUpOnlySpells = {},

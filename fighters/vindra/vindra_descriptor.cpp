@@ -39,7 +39,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Vindra::Actions>,
         .hasObject = &HasModuleTableEntry<&VindraObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},

@@ -42,7 +42,7 @@ const FighterDescriptor& Descriptor() {
         .hasAction = &HasModuleTableEntry<&Wirrac::Actions>,
         .hasObject = &HasModuleTableEntry<&WirracObject::Actions>,
         .guardSpark = &kGuardSparkPlacement,
-        .storyArmour = nullptr,
+        .storyArmour = kStatedNone,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},

@@ -19,6 +19,46 @@
 namespace {
 namespace fighter_descriptor_test_local {
 
+// The fields a check passes over when empty cannot be left out of a descriptor, nor set to a
+// bare null: a module writes each out, or "none" (kStatedNone).
+template <typename Descriptor>
+concept BuildsWithEveryCheckedField = requires {
+    Descriptor{.simRuns = kStatedNone,
+               .scriptedActions = kStatedNone,
+               .guardSpark = kStatedNone,
+               .storyArmour = kStatedNone};
+};
+template <typename Descriptor>
+concept BuildsWithoutGuardSpark = requires {
+    Descriptor{.simRuns = kStatedNone, .scriptedActions = kStatedNone, .storyArmour = kStatedNone};
+};
+template <typename Descriptor>
+concept BuildsWithoutStoryArmour = requires {
+    Descriptor{.simRuns = kStatedNone, .scriptedActions = kStatedNone, .guardSpark = kStatedNone};
+};
+template <typename Descriptor>
+concept BuildsWithoutSimRuns = requires {
+    Descriptor{
+        .scriptedActions = kStatedNone, .guardSpark = kStatedNone, .storyArmour = kStatedNone};
+};
+template <typename Descriptor>
+concept BuildsWithoutScriptedActions = requires {
+    Descriptor{.simRuns = kStatedNone, .guardSpark = kStatedNone, .storyArmour = kStatedNone};
+};
+template <typename Descriptor>
+concept BuildsWithANullGuardSpark = requires {
+    Descriptor{.simRuns = kStatedNone,
+               .scriptedActions = kStatedNone,
+               .guardSpark = nullptr,
+               .storyArmour = kStatedNone};
+};
+static_assert(BuildsWithEveryCheckedField<FighterDescriptor>);
+static_assert(!BuildsWithoutGuardSpark<FighterDescriptor>);
+static_assert(!BuildsWithoutStoryArmour<FighterDescriptor>);
+static_assert(!BuildsWithoutSimRuns<FighterDescriptor>);
+static_assert(!BuildsWithoutScriptedActions<FighterDescriptor>);
+static_assert(!BuildsWithANullGuardSpark<FighterDescriptor>);
+
 // Clears every character id's factory entry before and after a test.
 class FighterDescriptors : public testing::Test {
   protected:

@@ -65,9 +65,10 @@ std::string SideOneOf(const std::string& args) {
 std::vector<GoldenRun> GoldenRuns() {
     std::vector<GoldenRun> runs;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
-        if (descriptor->simRuns[0] == '\0') continue;
+        const char* runList = descriptor->simRuns;
+        if (!runList) continue;
         const std::string fighter = std::to_string(descriptor->characterId);
-        AddListedRuns(descriptor->simRuns, "--p1 " + fighter + " --p2 " + fighter + " ", runs);
+        AddListedRuns(runList, "--p1 " + fighter + " --p2 " + fighter + " ", runs);
     }
     AddListedRuns(kCpuRunList, "", runs);
     for (GoldenRun& run : runs) run.group = SideOneOf(run.args);

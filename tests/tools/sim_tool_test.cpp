@@ -226,9 +226,10 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
     std::vector<std::vector<std::string>> runLines;
     std::vector<ToolInvocation> processes;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
-        if (descriptor->simRuns[0] == '\0') continue;
-        std::ifstream runs(folder + "/" + descriptor->simRuns);
-        ASSERT_TRUE(runs) << folder << "/" << descriptor->simRuns;
+        const char* runList = descriptor->simRuns;
+        if (!runList) continue;
+        std::ifstream runs(folder + "/" + runList);
+        ASSERT_TRUE(runs) << folder << "/" << runList;
         const std::string fighter = std::to_string(descriptor->characterId);
         const std::string list = dir_.File(std::string(descriptor->folder) + "_runs.txt");
         std::ofstream listed(list);
@@ -275,8 +276,9 @@ TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
 TEST_F(SimTool, FightersListsTheBuiltModulesAndAMissingOneIsSaidInOneLine) {
     std::string expected;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        const char* runs = descriptor->simRuns;
         expected += std::to_string(descriptor->characterId) + " " + descriptor->folder + " " +
-                    (descriptor->simRuns[0] ? descriptor->simRuns : "-") + "\n";
+                    (runs ? runs : "-") + "\n";
     }
     const SimResult listed = Sim("--fighters");
     EXPECT_EQ(listed.status, 0);

@@ -50,8 +50,9 @@ namespace {
 
 int ListFighters() {
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {
+        const char* runs = descriptor->simRuns;
         std::printf("%u %s %s\n", static_cast<unsigned>(descriptor->characterId),
-                    descriptor->folder, descriptor->simRuns[0] ? descriptor->simRuns : "-");
+                    descriptor->folder, runs ? runs : "-");
     }
     return 0;
 }
