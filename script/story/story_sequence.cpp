@@ -5,8 +5,8 @@
 
 #include "battle/frontend_services.h"
 #include "battle/player_settings.h"
+#include "battle/story/story_table_check.h"
 #include "script/scenario/scenario_services.h"
-#include "script/story/story_table_check.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/story/story_table_check.h"
 #include "engine/io/csv_table.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -23,7 +24,6 @@
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/system/system_tables.h"
-#include "script/story/story_table_check.h"
 #include "support/address_sanitized.h"
 #include "support/built_archives.h"
 #include "support/story_stage_fight.h"

@@ -1,4 +1,4 @@
-#include "script/story/story_table_check.h"
+#include "battle/story/story_table_check.h"
 
 #include <cstdint>
 #include <cstdlib>
