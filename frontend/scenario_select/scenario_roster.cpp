@@ -1,7 +1,9 @@
 #include "frontend/scenario_select/scenario_roster.h"
 
+#include <cstdio>
 #include <string>
 
+#include "battle/story/story_table_check.h"
 #include "engine/io/csv_table.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/score_data.h"
@@ -28,7 +30,17 @@ std::vector<int> BuildScenarioRoster(int gameMode, const ScoreData& score) {
     return roster;
 }
 
-bool HasStoryTable(int character) {
+StoryTableState CheckStoryTableOf(int character) {
+    const std::string path =
+        std::string("data/csv/") + GetCharacterFolderName(character) + "/story.csv";
     CCsvTable table;
-    return table.Load(std::string("data/csv/") + GetCharacterFolderName(character) + "/story.csv");
+    if (!table.Load(path)) return StoryTableState::kMissing;
+    std::string problem;
+    if (!CheckStoryTable(table, &problem)) {
+        std::fprintf(stderr, "velmora: story: %s: %s\n", path.c_str(), problem.c_str());
+        return StoryTableState::kDamaged;
+    }
+    table.Rewind();
+    // A story of no stages would only go back to the title: it is not built yet.
+    return table.ReadInt() > 0 ? StoryTableState::kPlayable : StoryTableState::kMissing;
 }

@@ -15,6 +15,7 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenario_select/scenario_roster.h"
+#include "frontend/scenario_select/scenario_select_texts.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/scene_menus.h"
 #include "frontend/scenes/title_music.h"
@@ -62,11 +63,6 @@ constexpr int32_t kStoryArrows = 502;
 
 constexpr uint32_t kMusicFadeMs = 1000;
 constexpr int kConfirm = 0, kCancel = 1, kMenuButton = 2;
-
-// "このストーリーはまだありません" (Shift-JIS)
-constexpr char kTextNoStory[] =
-    "\x82\xB1\x82\xCC\x83\x58\x83\x67\x81\x5B\x83\x8A\x81\x5B\x82\xCD\x82\xDC\x82\xBE"
-    "\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
 
 }  // namespace
 
@@ -164,7 +160,7 @@ SceneId CSelectScenario::HandleInput() {
     guides_[0].shown = step_ == kChoosingCharacter;
     guides_[1].shown = step_ == kChoosingOptions;
     if (noticeShown_) {
-        // The notice that a story is not there yet, until confirmed or cancelled.
+        // The notice that a story is not there yet or damaged, until confirmed or cancelled.
         if (GetMessageWindow()->PollInfo() != MessageWindow::kNoAnswer) {
             GetMessageWindow()->Hide();
             noticeShown_ = false;
@@ -172,10 +168,13 @@ SceneId CSelectScenario::HandleInput() {
         return kSceneSelectScenario;
     }
     if (step_ == kChoosingCharacter) {
-        if (Pressed(kConfirm) && GetGameMode() == kGameModeStory &&
-            !HasStoryTable(static_cast<int>(player.character))) {
+        const StoryTableState story = Pressed(kConfirm) && GetGameMode() == kGameModeStory
+                                          ? CheckStoryTableOf(static_cast<int>(player.character))
+                                          : StoryTableState::kPlayable;
+        if (story != StoryTableState::kPlayable) {
             PlaySoundEffect(kSoundMenuCancel);
-            GetMessageWindow()->ShowInfo(kTextNoStory);
+            GetMessageWindow()->ShowInfo(story == StoryTableState::kDamaged ? kTextStoryDamaged
+                                                                            : kTextNoStory);
             noticeShown_ = true;
         } else if (Pressed(kConfirm)) {
             PlaySoundEffect(kSoundMenuConfirm);

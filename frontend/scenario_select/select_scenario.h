@@ -18,8 +18,8 @@ struct MatchSettings;
 // The one-player selection of story and arcade: player 1 turns a wheel of character names
 // beside a large standing picture, confirms, sets the difficulty and one of four decks on
 // a small panel and confirms again; the match is set up and loading begins. Cancel on the
-// wheel returns to the title. A story whose table is not there is not started: a notice
-// says so.
+// wheel returns to the title. A story whose table is not there, or is damaged, is not
+// started: a notice says which.
 class CSelectScenario : public CSceneBase {
   public:
     enum Step : uint8_t { kChoosingCharacter = 0, kChoosingOptions = 1 };

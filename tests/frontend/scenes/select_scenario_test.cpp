@@ -5,8 +5,11 @@
 #include "../fake_battle_session.h"
 #include "../system_fixture.h"
 #include "engine/input/input_manager_ex.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenario_select/scenario_roster.h"
+#include "frontend/scenario_select/scenario_select_texts.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
@@ -165,6 +168,37 @@ TEST_F(SelectScenario, AStoryWithoutItsTableSaysSoInsteadOfStarting) {
     Press(scene.get(), {kConfirmKey});
     EXPECT_EQ(scene->GetStep(), CSelectScenario::kChoosingOptions);
     EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneLoading);
+}
+
+// A damaged table is refused on the selection, as a missing one is, with its own notice: it
+// used to start the story, whose battle went back to the title at once, on every confirm.
+TEST_F(SelectScenario, ADamagedStoryTableIsRefusedWithANotice) {
+    const struct {
+        const char* name;
+        const char* table;
+        const char* notice;
+    } cases[] = {
+        {"a pattern count that is no number", "1\n0,tavren,x\n0,1,2,3,0\n", kTextStoryDamaged},
+        {"a table cut short", "2\n0,tavren,1\n0,1,2,3,0\n", kTextStoryDamaged},
+        {"a card that is no number", "1\n0,tavren,1\n0,one,2,3,0\n", kTextStoryDamaged},
+        {"no stages", "0\n", kTextNoStory},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir_.Write("data/csv/heltor/story.csv", c.table);
+        auto scene = Open(kGameModeStory, 15);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneSelectScenario);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(scene->IsNoticeShown());
+        EXPECT_EQ(GetMessageWindow()->GetMessage(), c.notice);
+        EXPECT_EQ(scene->GetStep(), CSelectScenario::kChoosingCharacter);
+        if (c.notice == kTextStoryDamaged) {
+            EXPECT_NE(said.find("data/csv/heltor/story.csv: row "), std::string::npos) << said;
+        }
+        EXPECT_EQ(Press(scene.get(), {kConfirmKey}), kSceneSelectScenario);
+        EXPECT_FALSE(scene->IsNoticeShown());
+    }
 }
 
 }  // namespace
