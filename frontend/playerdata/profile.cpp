@@ -120,6 +120,7 @@ std::vector<uint8_t> Profile::Encode() const {
 }
 
 bool Profile::Decode(const uint8_t* data, size_t size, std::string* problem) {
+    problem->clear();
     ByteReader in(data, size);
     KeyConfig keyboard{};
     KeyConfig pad{};
@@ -147,6 +148,11 @@ bool Profile::Decode(const uint8_t* data, size_t size, std::string* problem) {
             deck.push_back(static_cast<uint16_t>(ids[2 * i] | ids[2 * i + 1] << 8));
         }
     }
+    // Bytes after the last deck are no part of any profile the game writes: the profile is
+    // taken, and the caller says that they were left out.
+    if (in.Remaining() != 0) {
+        *problem = std::to_string(in.Remaining()) + " bytes after the last deck are ignored";
+    }
     keyboardMap = keyboard;
     padMap = pad;
     binding.keySet = key_option;
@@ -165,11 +171,9 @@ bool Profile::ReadFrom(const std::string& path) {
         if (!problem.empty()) ReportPlayerFileProblem(path, problem);
         return false;
     }
-    if (!Decode(bytes.data(), bytes.size(), &problem)) {
-        ReportPlayerFileProblem(path, problem);
-        return false;
-    }
-    return true;
+    const bool decoded = Decode(bytes.data(), bytes.size(), &problem);
+    if (!problem.empty()) ReportPlayerFileProblem(path, problem);
+    return decoded;
 }
 
 bool Profile::WriteTo(const std::string& path) const {
@@ -253,20 +257,22 @@ void Profile::ReleaseNameTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
-void LoadDefaultProfile(Profile* profile, const char* name) {
+std::string LoadDefaultProfile(Profile* profile, const char* name) {
     const std::string path = ProfilePath(name);
     std::vector<uint8_t> bytes;
     std::string problem;
     if (ReadPlayerFile(path, kProfileFileMaxSize, &bytes, &problem) &&
         profile->Decode(bytes.data(), bytes.size(), &problem)) {
+        if (!problem.empty()) ReportPlayerFileProblem(path, problem);
         profile->fileName = name;
         profile->UpdateDisplayName();
-        return;
+        return {};
     }
+    std::string kept;
     profile->SetDefaults();
     if (platform::GetFileStatus(path).kind != platform::FileKind::kMissing) {
         if (problem.empty()) problem = "the file cannot be opened";
-        const std::string kept = KeepDamagedFileAside(path);
+        kept = KeepDamagedFileAside(path);
         if (kept.empty()) {
             ReportPlayerFileProblem(
                 path, problem +
@@ -274,12 +280,13 @@ void LoadDefaultProfile(Profile* profile, const char* name) {
                           "uses the defaults");
             profile->fileName = name;
             profile->UpdateDisplayName();
-            return;
+            return {};
         }
         ReportPlayerFileProblem(
             path, problem + "; kept as \"" + kept + "\", the defaults take its place");
     }
     profile->Save(name);
+    return kept;
 }
 
 void EnsureDefaultProfiles() {

@@ -72,7 +72,8 @@ class Profile {
 
     // The profile file's contents (both key maps, key option, device and the 80 decks)
     // from and to bytes; Decode leaves the profile unchanged and names the problem when
-    // the bytes are not a whole profile.
+    // the bytes are not a whole profile. Bytes after the last deck are left out: the
+    // profile is taken and *problem says how many there were (empty otherwise).
     std::vector<uint8_t> Encode() const;
     bool Decode(const uint8_t* data, size_t size, std::string* problem);
     // The same through a file at any path, as the tools and the loaders use it.
@@ -98,8 +99,9 @@ int ProfileNameSizeStep(size_t length);
 // Loads one of the default profile files into the profile, or gives it the defaults and
 // writes them under that name. A file that is there but refused is first kept aside
 // (KeepDamagedFileAside), said in one line on standard error; one that cannot be moved
-// stays as it is and the defaults are not written over it.
-void LoadDefaultProfile(Profile* profile, const char* name);
+// stays as it is and the defaults are not written over it. The path the refused file was
+// kept under, so that the player can be told; empty when none was moved.
+std::string LoadDefaultProfile(Profile* profile, const char* name);
 
 // Makes sure "profile/profile1p.pf" and "profile/profile2p.pf" exist and load, as
 // LoadDefaultProfile does.

@@ -1,11 +1,15 @@
 #include "frontend/scenes/title_scene.h"
 
+#include <string>
+
 #include "battle/replay/replay_recorder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_input.h"
+#include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/scenes/opening_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/title_draw_states.h"
@@ -14,6 +18,7 @@
 #include "frontend/system/battle_start.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/network_session.h"
+#include "frontend/system/player_notices.h"
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
@@ -165,6 +170,7 @@ SceneId CTitle::UpdateMenu() {
         introState_ = kIntroOver;
     }
     if (introState_ != kMenuShown || slideIn_ < kSlideInFrames) return kSceneTitle;
+    if (UpdateNotice()) return kSceneTitle;
     if (cursor_.Step()) PlaySoundEffect(kSoundTitleCursor);
     if (IsMenuConfirmPressed()) {
         PlaySoundEffect(kSoundSelectionStart);
@@ -175,6 +181,24 @@ SceneId CTitle::UpdateMenu() {
         cursor_.index = kTitleQuitEntry;
     }
     return kSceneTitle;
+}
+
+// What start-up found for the player (a damaged profile replaced by the defaults) is shown
+// as the menu appears, one notice after another, each until confirmed or cancelled; the
+// menu waits meanwhile.
+bool CTitle::UpdateNotice() {
+    MessageWindow* window = GetMessageWindow();
+    if (noticeShown_) {
+        if (window->PollInfo() == MessageWindow::kNoAnswer) return true;
+        window->Hide();
+        noticeShown_ = false;
+        return true;
+    }
+    std::string text;
+    if (!TakePlayerNotice(&text)) return false;
+    window->ShowInfo(text.c_str());
+    noticeShown_ = true;
+    return true;
 }
 
 SceneId CTitle::CarryOutEntry(int entry) {
@@ -245,6 +269,7 @@ bool CTitle::Render() {
     DrawMenu();
     if (introState_ == kIntroPlaying) intro_->Draw();
     renderer->SetFilter(platform::filter::kPoint);
+    if (noticeShown_) GetMessageWindow()->Draw();
     renderer->EndScene();
     return true;
 }

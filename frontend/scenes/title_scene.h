@@ -14,7 +14,8 @@
 // The title: after the logo it plays the opening as its intro, then slides in the main
 // menu of 12 entries over the layered backdrop. It starts the game modes, opens the title
 // menus, carries out the scene requests those menus post, and after the ending opens the
-// end menu.
+// end menu. What start-up found for the player (player_notices.h) it shows as the menu
+// appears.
 class CTitle : public CSceneBase {
   public:
     enum IntroState : uint8_t {
@@ -38,12 +39,15 @@ class CTitle : public CSceneBase {
     uint8_t GetIntroState() const { return introState_; }
     bool IsEndMenuArmed() const { return endMenuArmed_ != 0; }
     float GetGearOffset() const { return gearOffset_; }
+    bool IsNoticeShown() const { return noticeShown_; }
 
   private:
     void Animate();
     // The scene a menu asked for, or kSceneTitle.
     SceneId CarryOutRequest();
     SceneId UpdateMenu();
+    // True while a start-up notice takes the frame.
+    bool UpdateNotice();
     SceneId CarryOutEntry(int entry);
     void ShowDecorations();
     void OffsetObject(int32_t id, float x);
@@ -64,6 +68,7 @@ class CTitle : public CSceneBase {
     // The first frame, drawn under the fade's full black, prepares TitleDrawStates.
     bool drawStatesPrepared_ = false;
     int32_t endMenuCounter_ = 0;
+    bool noticeShown_ = false;
     // Where the gear rides beside the menu; it rolls in from far below.
     float gearOffset_ = 65535.0f;
 };

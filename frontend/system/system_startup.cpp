@@ -18,6 +18,7 @@
 #include "frontend/system/fps_display.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/network_session.h"
+#include "frontend/system/player_notices.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/startup_steps.h"
 #include "frontend/system/system_input.h"
@@ -43,6 +44,19 @@ constexpr ProfileStyle kProfileStyles[2] = {
 
 bool systemInitialised = false;
 
+// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the profile was damaged, is kept under
+// its name with the suffix, and the defaults took its place; one line of the message window.
+constexpr char kDamagedProfileMiddle[] = " \x94\x6A\x91\xB9: ";
+constexpr char kDamagedProfileEnd[] = " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
+
+std::string DamagedProfileNotice(const std::string& file, const std::string& keptPath) {
+    // The kept path is the file's own path with a suffix (".damaged", ".damaged.2" ...).
+    const std::size_t at = keptPath.rfind(file);
+    const std::string suffix =
+        at == std::string::npos ? keptPath : keptPath.substr(at + file.size());
+    return file + kDamagedProfileMiddle + suffix + kDamagedProfileEnd;
+}
+
 // A folder that exists already counts as made.
 bool MakeFolder(const char* name) {
     std::error_code error;
@@ -59,7 +73,8 @@ void LoadProfileFrom(int player, const std::string& first) {
     Profile* profile = GetProfile(player);
     const char* fallback = kProfileStyles[player].defaultFile;
     if (!first.empty() && first != fallback && profile->Load(first)) return;
-    LoadDefaultProfile(profile, fallback);
+    const std::string kept = LoadDefaultProfile(profile, fallback);
+    if (!kept.empty()) PostPlayerNotice(DamagedProfileNotice(fallback, kept));
 }
 
 void RenderProfileNames() {
@@ -87,6 +102,7 @@ void ApplyVolumes() {
 void InitSystem() {
     systemInitialised = false;
     ClearStartupSteps();
+    ClearPlayerNotices();
     BuildSystemTables();
     InitSystemInput();
     // The end menu's list of cards won.

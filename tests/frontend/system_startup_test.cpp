@@ -14,6 +14,7 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/scenes/scene_manager.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/player_notices.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/startup_steps.h"
 #include "frontend/system/window_mode.h"
@@ -118,7 +119,9 @@ TEST_F(SystemStartupTest, ASettingsFileNamingAMissingProfileFallsBackToTheDefaul
 }
 
 // The player's decks and keys in a damaged default profile are not lost at start-up: the
-// file is kept aside before the defaults take its place.
+// file is kept aside before the defaults take its place, and the player is told on screen
+// (the title shows the notice): which file, the name it is kept under, and that the
+// defaults replaced it.
 TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
     fs::create_directory("profile");
     const std::vector<uint8_t> damaged(60, 0x11);
@@ -132,6 +135,40 @@ TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
     EXPECT_EQ(GetProfile(0)->Encode(), defaults.Encode());
     EXPECT_EQ(ReadFileBytes(dir_.File("profile/profile1p.pf.damaged")), damaged);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    std::string notice;
+    ASSERT_TRUE(TakePlayerNotice(&notice));
+    // "profile1p.pf 破損: .damaged に退避し初期化"
+    EXPECT_EQ(notice,
+              "profile1p.pf \x94\x6A\x91\xB9: .damaged \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89"
+              "\x8A\xFA\x89\xBB");
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+
+    // The next start finds a sound profile: nothing to tell.
+    InitSystem();
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+}
+
+// A default profile with bytes after its last deck is taken as it is, and standard error says
+// that they were left out; nothing is moved aside.
+TEST_F(SystemStartupTest, ADefaultProfileWithBytesAfterItsDecksIsTakenAndSaidSo) {
+    fs::create_directory("profile");
+    Profile mine;
+    mine.SetDefaults();
+    mine.decks[3][1] = {100, 101, 102};
+    std::vector<uint8_t> bytes = mine.Encode();
+    bytes.insert(bytes.end(), {'j', 'u', 'n', 'k'});
+    dir_.Write("profile/profile1p.pf", bytes);
+    testing::internal::CaptureStderr();
+    InitSystem();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetProfile(0)->decks[3][1], mine.decks[3][1]);
+    EXPECT_NE(said.find("profile/profile1p.pf"), std::string::npos) << said;
+    EXPECT_NE(said.find("4 bytes after the last deck are ignored"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists("profile/profile1p.pf.damaged"));
+    std::string notice;
+    EXPECT_FALSE(TakePlayerNotice(&notice));
     ShutdownSystem();
 }
 

@@ -77,6 +77,21 @@ TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
         std::count(std::begin(progress.versusAvailable), std::end(progress.versusAvailable), 1), 5);
 }
 
+// A profile with bytes after its last deck is taken, as the game takes it, and said so.
+TEST(FilesToolTest, AProfileWithBytesAfterItsDecksIsTakenWithOneLine) {
+    TempDir dir;
+    Profile profile;
+    profile.SetDefaults();
+    std::vector<uint8_t> bytes = profile.Encode();
+    bytes.insert(bytes.end(), 3, 0xEE);
+    dir.Write("long.pf", bytes);
+    const FilesRun check = RunFiles(dir, "check long.pf");
+    EXPECT_EQ(check.exit_code, 0);
+    EXPECT_EQ(Lines(check.err), 1) << check.err;
+    EXPECT_NE(check.err.find("3 bytes after the last deck are ignored"), std::string::npos)
+        << check.err;
+}
+
 TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     TempDir dir;
     ConfigData config;

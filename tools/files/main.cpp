@@ -153,6 +153,10 @@ int Check(const std::string& path) {
     LoadedFile file;
     std::string why;
     if (!Load(path, &file, &why)) return Fail(path, why);
+    // A file taken with a part left out (a profile's bytes after its last deck), as the game
+    // takes it: said, as the game says it.
+    if (file.kind == FileKind::kProfile && !why.empty())
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
     if (file.kind == FileKind::kReplay) {
         std::printf("%s: replay, %zu match records, %zu input words\n", path.c_str(),
                     file.replay.records.size(), CountInputs(file.replay));

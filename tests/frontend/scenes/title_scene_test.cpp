@@ -8,12 +8,15 @@
 #include "fake_scene_animation.h"
 #include "frontend/battle_menus/menu_config.h"
 #include "frontend/menus/menu.h"
+#include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/scenes/scene_menus.h"
 #include "frontend/scenes/title_menus.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/loader_jobs.h"
+#include "frontend/system/player_notices.h"
 
 namespace {
 
@@ -247,6 +250,32 @@ TEST_F(TitleScene, AfterTheEndingTheEndMenuOpensAfter300FramesOrOnAPress) {
     Frame(&title);
     Tap(&title, kCancelKey);
     EXPECT_TRUE(IsMenuOpen());
+}
+
+// What start-up found for the player is shown as the menu appears, one notice after another;
+// the menu takes no key until the last is confirmed or cancelled.
+TEST_F(TitleScene, StartUpNoticesShowOneAfterAnotherBeforeTheMenuTakesKeys) {
+    PostPlayerNotice("first");
+    PostPlayerNotice("second");
+    CTitle title;
+    title.Enter(kSceneSelectScenario);
+    for (int frame = 1; frame < CTitle::kSlideInFrames; ++frame) {
+        Frame(&title);
+        ASSERT_FALSE(title.IsNoticeShown()) << frame;  // not before the menu is in
+    }
+    Frame(&title);
+    ASSERT_TRUE(title.IsNoticeShown());
+    EXPECT_EQ(GetMessageWindow()->GetMessage(), "first");
+    const int entry = title.CursorEntry();
+    Tap(&title, kDownKey);
+    EXPECT_EQ(title.CursorEntry(), entry);
+    EXPECT_EQ(Tap(&title, kConfirmKey), kSceneTitle);
+    ASSERT_TRUE(title.IsNoticeShown());
+    EXPECT_EQ(GetMessageWindow()->GetMessage(), "second");
+    Tap(&title, kCancelKey);
+    EXPECT_FALSE(title.IsNoticeShown());
+    Tap(&title, kDownKey);
+    EXPECT_EQ(title.CursorEntry(), entry + 1);
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "frontend/system/player_notices.h"
+
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// Start-up posts and the title takes, which need not be the same thread.
+struct NoticeQueue {
+    std::mutex lock;
+    std::deque<std::string> texts;
+};
+
+NoticeQueue& Notices() {
+    static NoticeQueue notices;
+    return notices;
+}
+
+}  // namespace
+
+void PostPlayerNotice(std::string text) {
+    NoticeQueue& notices = Notices();
+    std::lock_guard<std::mutex> held(notices.lock);
+    notices.texts.push_back(std::move(text));
+}
+
+bool TakePlayerNotice(std::string* text) {
+    NoticeQueue& notices = Notices();
+    std::lock_guard<std::mutex> held(notices.lock);
+    if (notices.texts.empty()) return false;
+    *text = std::move(notices.texts.front());
+    notices.texts.pop_front();
+    return true;
+}
+
+void ClearPlayerNotices() {
+    NoticeQueue& notices = Notices();
+    std::lock_guard<std::mutex> held(notices.lock);
+    notices.texts.clear();
+}
