@@ -22,8 +22,8 @@ constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 }  // namespace
 
 SimFrontEnd::SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
-                         const std::vector<std::uint16_t>& hand, bool story)
-    : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand), story_(story) {}
+                         const std::vector<std::uint16_t>& hand, bool gameDecks)
+    : standIn_(standIn), cpuLevel_(cpuLevel), hand_(hand), gameDecks_(gameDecks) {}
 
 std::string SimFrontEnd::GetCharacterFolderName(std::uint32_t id) {
     if (id == kTestFighterId) return kDummyFighterFolder;
@@ -33,8 +33,9 @@ std::string SimFrontEnd::GetCharacterFolderName(std::uint32_t id) {
 
 std::unique_ptr<IBattleDeck> SimFrontEnd::CreateBattleDeck() {
     if (!hand_.empty()) return std::make_unique<SimDeck>(hand_);
-    // A story opponent's pattern cards come from its story card table, as in the game.
-    if (story_) return std::make_unique<BattleDeck>();
+    // A story opponent's pattern cards come from its story card table and a replay's decks
+    // from the card tables, as in the game.
+    if (gameDecks_) return std::make_unique<BattleDeck>();
     return standIn_.CreateBattleDeck();
 }
 

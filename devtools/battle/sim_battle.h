@@ -12,11 +12,14 @@
 // end's answers, the battle host's replay questions, the archives, the scenery and the
 // teardown. Runs that share these give the same hashes for the same inputs.
 
-// The front end's answers as the stand-in gives them, with the CPU level of the run.
+// The front end's answers as the stand-in gives them, with the CPU level of the run. The
+// fighters' decks: `hand` kept full when given; else with `gameDecks` the game's own decks
+// (each player's deck of the match settings, from the card tables), as a story opponent's
+// pattern cards and a replay's recorded decks need; else none.
 class SimFrontEnd : public NullFrontEndServices {
   public:
     SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
-                const std::vector<std::uint16_t>& hand, bool story);
+                const std::vector<std::uint16_t>& hand, bool gameDecks);
     // The test fighter has no folder in the game's tables; its pattern is served from memory.
     // The fighter modules load their own data folders.
     std::string GetCharacterFolderName(std::uint32_t id) override;
@@ -34,7 +37,7 @@ class SimFrontEnd : public NullFrontEndServices {
     IFrontEndServices& standIn_;
     std::uint32_t cpuLevel_;
     std::vector<std::uint16_t> hand_;
-    bool story_;
+    bool gameDecks_;
 };
 
 // The game mode a recorded run is stored under: versus a second player.

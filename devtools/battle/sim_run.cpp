@@ -34,6 +34,7 @@
 #include "frontend/playerdata/battle_deck.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/replay_file.h"
+#include "frontend/system/game_system.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ bool LoadReplay(const std::string& path) {
         return false;
     }
     ReplayRecorder* recorder = GetReplayRecorder();
+    // The game plays a story's replay back through its story: the scenes between the fights
+    // read the recorded words too. A versus battle of the same words would be another fight.
+    const std::uint8_t mode = recorder->GetHeader()[kReplayHeaderGameMode];
+    if (mode == kGameModeStory || mode == kGameModeStoryStage) {
+        std::fprintf(stderr,
+                     "velmora-sim: %s: a story replay (game mode %d), which plays with its "
+                     "scenes only in the game; velmora-sim plays versus and network "
+                     "replays\n",
+                     path.c_str(), mode);
+        return false;
+    }
     if (recorder->GetRecordCount() != 1) {
         std::fprintf(stderr, "velmora-sim: %s: holds %d matches; only one-match replays run here\n",
                      path.c_str(), recorder->GetRecordCount());
@@ -172,7 +184,8 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         }
     }
     IFrontEndServices& standIn = GetFrontEndServices();
-    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand, story);
+    // A replay fights with the decks it recorded, as the game plays it back.
+    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand, story || replaying);
     SetFrontEndServices(&frontEnd);
     SimHost host(replaying                     ? kReplayModePlayback
                  : !options.recordPath.empty() ? kReplayModeRecording

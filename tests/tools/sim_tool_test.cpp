@@ -562,14 +562,27 @@ TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInTheSameProcess) {
 TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     std::ofstream(dir_.File("cut.rep")) << "\xD2\0\0\0\0\0";
     ASSERT_EQ(Sim("--frames 200 --cpu 1 --record " + dir_.File("cpu.rep")).status, 0);
+    // A story's replay of one stage, whose scenes only the game plays: as a versus battle it
+    // would be another fight.
+    ASSERT_EQ(
+        Sim("--frames 200 --script " + script_ + " --record " + dir_.File("story.rep")).status, 0);
+    ReplayFileContents story;
+    std::string problem;
+    ASSERT_TRUE(LoadReplayContents(dir_.File("story.rep"), &story, &problem)) << problem;
+    story.header[kReplayHeaderGameMode] = 0;
+    ASSERT_TRUE(SaveReplayContents(dir_.File("story.rep"), story));
     for (const std::string& args :
          {"--replay " + dir_.File("missing.rep"), "--replay " + dir_.File("cut.rep"),
-          "--replay " + dir_.File("cpu.rep")}) {
+          "--replay " + dir_.File("cpu.rep"), "--replay " + dir_.File("story.rep")}) {
         SCOPED_TRACE(args);
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "");
+        const SimResult said = SimErrors(args);
+        EXPECT_EQ(std::count(said.output.begin(), said.output.end(), '\n'), 1) << said.output;
     }
+    EXPECT_NE(SimErrors("--replay " + dir_.File("story.rep")).output.find("a story replay"),
+              std::string::npos);
     EXPECT_EQ(Sim("--record a.rep --replay b.rep").status, 2);
     EXPECT_EQ(Sim("--replay").status, 2);
 }

@@ -17,11 +17,12 @@
 // line and exit 2; a bad or missing file, or a character without a fighter module: one line and
 // exit 1.
 // --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
-// ".rep" instead (its fighters, settings and input words; the options that set those are
-// ignored) until its words run out, or for N frames when --frames is given, printing the
-// same lines. --hand IDS (card ids 0-299 separated by commas) keeps both fighters' hands full
-// of those cards, dealt in order over and over, each costing one card, to try cards in a
-// run; without it the fighters hold no cards.
+// ".rep" instead, as the game plays it back (its fighters, decks, stage, music, seed,
+// difficulty and input words; the options that set those are ignored), until its words run
+// out, or for N frames when --frames is given, printing the same lines; a story's replay is
+// refused (its scenes play only in the game). --hand IDS (card ids 0-299 separated by commas) keeps
+// both fighters' hands full of those cards, dealt in order over and over, each costing one card, to
+// try cards in a run; without it the fighters hold no cards.
 // --png FRAME OUT.png draws the battle as the game shows it (stage, fighters and HUD) offscreen
 // after frame FRAME's update and writes the 640x480 picture; the run then ends there unless
 // --frames asks for more. Every run has the stage's backgrounds and the weather cycle; the
