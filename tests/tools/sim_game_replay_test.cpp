@@ -105,8 +105,8 @@ TEST_P(SimGameReplay, PlaysTheGamesReplayToItsLastFrameAndHash) {
     const std::vector<std::string>& playback = battles[1];
     ASSERT_GT(playback.size(), static_cast<std::size_t>(kFightFrames));
 
-    const ToolOutput sim = FinishTool(
-        StartTool("velmora-sim", "--replay " + replays.front() + " --every", " 2>&1"));
+    const ToolOutput sim =
+        FinishTool(StartTool("velmora-sim", "--replay " + replays.front() + " --every", " 2>&1"));
     ASSERT_EQ(sim.status, 0) << sim.output;
     std::string expected;
     for (const std::string& line : playback) expected += line + "\n";
@@ -121,8 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         GameMode{"VersusTheComputer", 2, Taps({{30, kA}, {50, kA}, {140, kZ}}), 2},
         // One keyboard picks for both: fighter 0 twice, then the decks, stage and music.
         GameMode{"VersusASecondPlayer", 3,
-                 Taps({{30, kZ}, {100, kZ}, {120, kLeft}, {140, kZ}, {160, kLeft}, {180, kZ},
-                       {200, kZ}, {290, kZ}}),
+                 Taps({{30, kZ},
+                       {100, kZ},
+                       {120, kLeft},
+                       {140, kZ},
+                       {160, kLeft},
+                       {180, kZ},
+                       {200, kZ},
+                       {290, kZ}}),
                  3}),
     [](const testing::TestParamInfo<GameMode>& row) { return std::string(row.param.name); });
 
