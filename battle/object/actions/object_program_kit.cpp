@@ -164,6 +164,15 @@ bool DiesOffStage(CharacterObjectExBase& object) {
     return true;
 }
 
+bool DiesFarOffStageOrOld(CharacterObjectExBase& object) {
+    constexpr float kFarLeft = -400.0f;
+    constexpr float kFarRight = 1680.0f;
+    if (object.partTicks < kLoopingPartLifetime && object.x >= kFarLeft && object.x <= kFarRight)
+        return false;
+    Die(object);
+    return true;
+}
+
 std::int8_t LayerForAngle(float angle) {
     return SinDeg(-angle) > 0.0f ? -1 : 1;
 }

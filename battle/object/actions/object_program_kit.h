@@ -101,6 +101,12 @@ float FloorUnder(const AnimationObjectBase& object);
 bool InsideStageArea(const AnimationObjectBase& object, float bottom = -100.0f);
 // Dies once outside the stage area (bottom -100); true when it died.
 bool DiesOffStage(CharacterObjectExBase& object);
+// For an object that loops in the part it was created in and has no end of its own there: it
+// dies once far past the stage's edges (x below -400 or above 1680) or once it has spent
+// `kLoopingPartLifetime` frames in that part, so that no object lives for ever by omission.
+// True when it died.
+inline constexpr std::int32_t kLoopingPartLifetime = 600;
+bool DiesFarOffStageOrOld(CharacterObjectExBase& object);
 // Layer -1 (behind the fighters) for particles that start on the upper half of a circle
 // (SinDeg(-angle) > 0), 1 otherwise.
 std::int8_t LayerForAngle(float angle);

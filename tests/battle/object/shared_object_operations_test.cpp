@@ -116,6 +116,25 @@ TEST_F(SharedObjectOperationsTest, AnObjectDiesOffTheStageAndLivesOnItsEdges) {
     }
 }
 
+TEST_F(SharedObjectOperationsTest, AnEndlessObjectDiesFarOffTheStageOrAfterItsLifetime) {
+    struct Case {
+        float x;
+        std::int32_t partTicks;
+        bool dies;
+    };
+    constexpr std::int32_t kLast = object_kit::kLoopingPartLifetime - 1;
+    for (const Case c :
+         {Case{-400.0f, kLast, false}, Case{1680.0f, 0, false}, Case{-400.5f, 0, true},
+          Case{1680.5f, 0, true}, Case{640.0f, object_kit::kLoopingPartLifetime, true}}) {
+        object_->x = c.x;
+        object_->y = 5000.0f;  // no test of height: only the far sides count
+        object_->partTicks = c.partTicks;
+        object_->alive = 2;
+        EXPECT_EQ(object_kit::DiesFarOffStageOrOld(*object_), c.dies) << c.x << " " << c.partTicks;
+        EXPECT_EQ(object_->alive, c.dies ? 1 : 2) << c.x << " " << c.partTicks;
+    }
+}
+
 TEST_F(SharedObjectOperationsTest, FollowOwnerAndLanding) {
     fighter_->x = 400.0f;
     fighter_->y = 0.0f;
