@@ -113,10 +113,11 @@ bool RunPushed(Object& o) {
     return false;
 }
 
-// Rolls on by itself, on the floor, until it hits or breaks.
+// Rolls on by itself, on the floor, until it hits, breaks or leaves the stage.
 bool RunReleased(Object& o) {
     Roll(o, o.vx);
     if (Overpowered(o)) return true;
+    if (DiesOffStage(o)) return true;
     BallBox(o);
     if (o.partTicks % 2 == 0) ParticleOnCircle(o, 50.0f);
     const float floor = o.GetFloorHeight();
