@@ -49,12 +49,14 @@ void EnterTurning(Object& o) {
     EnterShot(o, 1);
 }
 
-// Part 0 turns by p1 a tick at speed 40 leaving afterimages; part 1 grows and fades, part 2
-// (the afterimages) fades fast.
+// Part 0 turns by p1 a tick at speed 40 leaving afterimages, until a contact or, as it has no
+// end of its own while nothing touches it, far off the stage or old; part 1 grows and fades,
+// part 2 (the afterimages) fades fast.
 void UpdateTurning(Object& o) {
     if (Cancelled(o)) return;
     if (o.part == 0) {
         if (OwnerHitEnds(o, 3, 7)) return;
+        if (DiesFarOffStageOrOld(o)) return;
         if (o.partTicks % 2 == 0) TrailCopy(o);
         o.CheckGrazed(5);
         if (o.hitResult != 0) {
