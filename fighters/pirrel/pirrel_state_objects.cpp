@@ -109,6 +109,8 @@ void UpdateStillImage(Object& o) {
         return;
     }
     if (o.part == 9 || o.part == 10) {
+        // Part 9 loops and has no end of its own: it ends far off the stage or old.
+        if (o.part == 9 && DiesFarOffStageOrOld(o)) return;
         if (o.part == 10 && FadeOut(o, 10)) return;
         o.vx = o.params[1];
         o.x += o.facing * o.params[1];
