@@ -24,6 +24,7 @@ int OwnerLevel(const Object& o, int cardIndex) {
 
 // 810 ---------------------------------------------------------------------------------
 constexpr float kGapAboveFloor = 650.0f;
+constexpr std::int16_t kGapClosing = 21;
 constexpr int kOwnSoundBlockLands = 11;
 
 void EnterBlock(Object& o) {
@@ -39,17 +40,19 @@ void EnterBlock(Object& o) {
     if (o.part == 5) o.hitsLeft = static_cast<std::int8_t>(o.params[0]);
 }
 
-// The gap drops its block at a frame the level brings forward.
-void OpenGapAbove(Object& o) {
-    if (o.Owner().IsInHitStun() && o.frame < 21) {
-        o.SetFrame(21);
-        return;
+// The gap drops its block at a frame the level brings forward; a hit on the owner closes it
+// at once (frame 21). False when it was closed so: the frame's program stops there.
+bool OpenGapAbove(Object& o) {
+    if (o.Owner().IsInHitStun() && o.frame < kGapClosing) {
+        o.SetFrame(kGapClosing);
+        return false;
     }
     const int level = OwnerLevel(o, 0);
     const int dropFrame = level >= 4 ? 6 : (level >= 2 ? 8 : 10);
     if (o.frame == dropFrame && o.frameTimer == 0) {
         SpawnAt(o, kObjectFallingBlock, o.x, o.y, 0.0f, 0.0f, 1.0f);
     }
+    return true;
 }
 
 // The block lands: six pieces of debris and, from level 3, two rings (the one behind
@@ -79,8 +82,7 @@ void BlockLands(Object& o) {
 bool RunBlock(Object& o) {
     switch (o.part) {
         case 0:
-            OpenGapAbove(o);
-            return o.frame != 21 || o.frameTimer != 0;
+            return OpenGapAbove(o);
         case 1:
         case 2:
         case 3:
