@@ -56,6 +56,7 @@ bool CNetworkUDP::Open(const JoinIdentifier& primary, uint16_t port) {
     // Nothing reads the port value but the third punch probe's hint: the bound port.
     portValue_ = boundPort_;
     joinPayload_.clear();
+    closing_ = false;
     running_ = true;
     sendQueue_.Clear();
     sendThread_.Start([this] { return SendThread(); });
@@ -68,6 +69,7 @@ bool CNetworkUDP::Open(const JoinIdentifier& primary, uint16_t port) {
 
 void CNetworkUDP::Close() {
     if (!running_) return;
+    closing_ = true;
     DisconnectAll();
     running_ = false;
     sendEvent_.Set();
@@ -253,6 +255,7 @@ uint32_t CNetworkUDP::ReceiveThread() {
 }
 
 void CNetworkUDP::HandleDatagram(const SocketAddress& from, const uint8_t* data, size_t size) {
+    if (closing_) return;
     for (const HandlerEntry& entry : kHandlers) {
         if (entry.type == data[0]) {
             (this->*entry.handler)(from, data, size);

@@ -143,6 +143,9 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     CThread receiveThread_;
     CThread keepaliveThread_;
     std::atomic<bool> running_ = false;
+    // Set once Close begins: from then on the node answers nothing it receives, so that a
+    // peer it is leaving sees it gone instead of being drawn back into joining it.
+    std::atomic<bool> closing_ = false;
     std::vector<uint8_t> joinPayload_;
     INetworkUDPEventProc* eventProc_ = nullptr;
     CCriticalSection eventProcLock_;

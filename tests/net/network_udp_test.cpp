@@ -617,6 +617,28 @@ TEST(NetworkUdp, DisconnectFromTheHostStartsJoiningAgainWithTheStoredPayload) {
     EXPECT_EQ(Bytes(read.payload, read.payload + read.payloadLength), payload);
 }
 
+// A closing host tells its peers it leaves; a peer that probes it back at once (a rejoin) while
+// it is still closing gets no answer, so the rejoin runs out instead of joining a host that
+// is gone.
+TEST(NetworkUdp, AClosingHostAnswersNoProbe) {
+    Node host;
+    ASSERT_TRUE(host.Open());
+    RawNode peer;
+    ASSERT_FALSE(JoinAsRawPeer(host, peer).empty());
+    bool told = false;
+    Bytes answer;
+    host.sink.onDropped = [&](int) {
+        told = !peer.Receive(kUdpDisconnect).empty();
+        uint8_t probe[kUdpPunchProbeSize];
+        const SocketAddress at = host.Address();
+        peer.Send(probe, WritePunchProbe(probe, {at, at, 0}), at);
+        answer = peer.Receive(kUdpReachable, 200);
+    };
+    host.transport.Close();
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(answer.empty());
+}
+
 TEST(NetworkUdp, ConnectRefusesAnUnknownNameAndASecondJoin) {
     Node joiner;
     ASSERT_TRUE(joiner.Open());
