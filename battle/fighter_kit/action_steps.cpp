@@ -183,7 +183,7 @@ void ClearStoryInput(CharacterEx& t) {
     for (std::int32_t& held : t.heldCounts) held = 0;
 }
 
-void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut) {
+void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut, StoryWordsDropped dropped) {
     constexpr std::int16_t kFirstAttack = 200;
     --t.aiTimer();
     ClearStoryInput(t);
@@ -197,7 +197,11 @@ void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut) {
     }
     if (t.action < kFirstAttack) {
         t.aiIdleRoll() = 0;
-        t.aiFollowUpRoll() = 0;
+        if (dropped == StoryWordsDropped::kChoiceAndSecondValue) {
+            t.aiState() = 0;
+        } else {
+            t.aiFollowUpRoll() = 0;
+        }
     }
 }
 

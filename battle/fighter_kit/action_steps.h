@@ -87,11 +87,15 @@ void DriftToStageCentre(CharacterEx& t);
 void ClearStoryInput(CharacterEx& t);
 // Whether a story opponent knocked out by a hit also leaves its story phase (storyFlag 0).
 enum class StoryKnockOut { kKeepsPhase, kEndsPhase };
+// The two story words a program drops outside its attacks: the idle and follow-up rolls
+// (words 4 and 0), or the story choice and the second further story value (words 4 and 1).
+enum class StoryWordsDropped { kIdleAndFollowUpRolls, kChoiceAndSecondValue };
 // The opening of every story program's frame: its timer (aiTimer) counts down, the input is
 // cleared, a hit (hit stun) starts the program over (the five story AI words, step and timer
-// among them, back to 0) and outside the attacks (actions below 200) the idle and follow-up
-// rolls are back to 0.
-void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut);
+// among them, back to 0) and outside the attacks (actions below 200) the two words `dropped`
+// are back to 0.
+void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut,
+                    StoryWordsDropped dropped = StoryWordsDropped::kIdleAndFollowUpRolls);
 // Step 0 of a story pattern, the fighter idle: the card's declaration action `declaration`
 // and step 1. Once per card: a hit sends the step back to 0, and declared again the card
 // would restore full health and restart its time limit after every hit and could never be

@@ -211,25 +211,45 @@ TEST_F(ActionStepsKitTest, TheStoryInputIsClearedWhole) {
 
 // The opening of a story program's frame: the timer runs down, the input is cleared, a hit
 // starts the program over (and a knock-out ends the story phase where the module asks), and
-// outside the attacks the rolls are dropped.
-TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsRollsOutsideAttacks) {
+// outside the attacks the two words the program names are dropped (4 and 0, or 4 and 1).
+TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsideAttacks) {
     constexpr std::int16_t kHitStun = 60;
+    constexpr auto kRolls = StoryWordsDropped::kIdleAndFollowUpRolls;
+    constexpr auto kChoice = StoryWordsDropped::kChoiceAndSecondValue;
     struct Case {
         const char* name;
         std::int16_t action;
         std::int16_t hp;
         StoryKnockOut knockOut;
-        bool restarted;     // every story word back to 0
-        bool rollsDropped;  // the idle and follow-up rolls back to 0
-        std::uint8_t flag;  // storyFlag after
+        StoryWordsDropped dropped;
+        bool restarted;         // step and timer back to 0
+        std::int16_t words[3];  // words 0, 1 and 4 after
+        std::uint8_t flag;      // storyFlag after
     };
     const Case cases[] = {
-        {"in an attack", kTestMove, 100, StoryKnockOut::kEndsPhase, false, false, 1},
-        {"standing", 0, 100, StoryKnockOut::kEndsPhase, false, true, 1},
-        {"last non-attack", 199, 100, StoryKnockOut::kEndsPhase, false, true, 1},
-        {"hit", kHitStun, 100, StoryKnockOut::kEndsPhase, true, true, 1},
-        {"knocked out", kHitStun, 0, StoryKnockOut::kEndsPhase, true, true, 0},
-        {"knocked out, phase kept", kHitStun, 0, StoryKnockOut::kKeepsPhase, true, true, 1},
+        {"in an attack", kTestMove, 100, StoryKnockOut::kEndsPhase, kRolls, false, {1, 2, 5}, 1},
+        {"standing", 0, 100, StoryKnockOut::kEndsPhase, kRolls, false, {0, 2, 0}, 1},
+        {"last non-attack", 199, 100, StoryKnockOut::kEndsPhase, kRolls, false, {0, 2, 0}, 1},
+        {"choice, in an attack",
+         kTestMove,
+         100,
+         StoryKnockOut::kKeepsPhase,
+         kChoice,
+         false,
+         {1, 2, 5},
+         1},
+        {"choice, standing", 0, 100, StoryKnockOut::kKeepsPhase, kChoice, false, {1, 0, 0}, 1},
+        {"hit", kHitStun, 100, StoryKnockOut::kEndsPhase, kRolls, true, {0, 0, 0}, 1},
+        {"choice, hit", kHitStun, 100, StoryKnockOut::kKeepsPhase, kChoice, true, {0, 0, 0}, 1},
+        {"knocked out", kHitStun, 0, StoryKnockOut::kEndsPhase, kRolls, true, {0, 0, 0}, 0},
+        {"knocked out, phase kept",
+         kHitStun,
+         0,
+         StoryKnockOut::kKeepsPhase,
+         kRolls,
+         true,
+         {0, 0, 0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,13 +262,13 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsRollsOutsid
         fighter_->aiTimer() = 30;
         fighter_->aiStep() = 4;
         fighter_->aiIdleRoll() = 5;
-        OpenStoryFrame(*fighter_, c.knockOut);
+        OpenStoryFrame(*fighter_, c.knockOut, c.dropped);
         EXPECT_EQ(fighter_->commandFlags, 0u);
         EXPECT_EQ(fighter_->aiTimer(), c.restarted ? 0 : 29);
         EXPECT_EQ(fighter_->aiStep(), c.restarted ? 0 : 4);
-        EXPECT_EQ(fighter_->aiState(), c.restarted ? 0 : 2);
-        EXPECT_EQ(fighter_->aiIdleRoll(), c.rollsDropped ? 0 : 5);
-        EXPECT_EQ(fighter_->aiFollowUpRoll(), c.rollsDropped ? 0 : 1);
+        EXPECT_EQ(fighter_->aiFollowUpRoll(), c.words[0]);
+        EXPECT_EQ(fighter_->aiState(), c.words[1]);
+        EXPECT_EQ(fighter_->aiIdleRoll(), c.words[2]);
         EXPECT_EQ(fighter_->storyFlag, c.flag);
     }
 }
