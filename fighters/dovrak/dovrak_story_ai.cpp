@@ -81,7 +81,8 @@ void Barrage(Dovrak& t) {
 }  // namespace
 
 void Dovrak::UpdateStoryAI() {
-    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase,
+                                fighter_kit::StoryWordsDropped::kChoiceAndSecondValue);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {

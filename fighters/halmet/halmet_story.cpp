@@ -24,28 +24,9 @@ constexpr std::int16_t kStoryJump = 701;
 constexpr std::int16_t kClosingRings = 710;
 constexpr std::int16_t kBouncingOrbs = 720;
 constexpr std::int16_t kOpening = 770;
-constexpr std::int16_t kFirstAttack = 200;
 constexpr float kStageLeftThird = 320.0f;
 constexpr float kStageRightThird = 960.0f;
 constexpr float kStoryJumpGravity = 0.3f;
-
-// The frame's opening: the timer counts down, the input is cleared; a hit starts the
-// pattern over, and outside the attacks the choice and the second story word are cleared.
-void OpenFrame(Halmet& t) {
-    --t.aiTimer();
-    ClearStoryInput(t);
-    if (t.IsInHitStun()) {
-        t.aiIdleRoll() = 0;
-        t.aiStep() = 0;
-        t.aiFollowUpRoll() = 0;
-        t.aiState() = 0;
-        t.aiTimer() = 0;
-    }
-    if (t.action < kFirstAttack) {
-        t.aiIdleRoll() = 0;
-        t.aiState() = 0;
-    }
-}
 
 // The leap leads toward the middle near a stage side, else goes either way.
 void ChooseStoryJump(Halmet& t) {
@@ -181,7 +162,7 @@ constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true}
 }  // namespace
 
 void Halmet::UpdateStoryAI() {
-    OpenFrame(*this);
+    OpenStoryFrame(*this, StoryKnockOut::kKeepsPhase, StoryWordsDropped::kChoiceAndSecondValue);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern <= kRingPatternLast) {

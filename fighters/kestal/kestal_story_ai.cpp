@@ -73,7 +73,8 @@ void RunPattern(Kestal& t, std::uint16_t pattern) {
 }  // namespace
 
 void Kestal::UpdateStoryAI() {
-    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase,
+                                fighter_kit::StoryWordsDropped::kChoiceAndSecondValue);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern >= kFirstCpuPattern && pattern <= kLastCpuPattern) {

@@ -240,7 +240,8 @@ void FinalPattern(Orvane& t) {
 }  // namespace
 
 void Orvane::UpdateStoryAI() {
-    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase);
+    fighter_kit::OpenStoryFrame(*this, fighter_kit::StoryKnockOut::kKeepsPhase,
+                                fighter_kit::StoryWordsDropped::kChoiceAndSecondValue);
     if (hand.empty()) return;
     const std::uint16_t pattern = hand.front().cardId;
     if (pattern >= kCpuPatternFirst && pattern <= kCpuPatternLast) {
