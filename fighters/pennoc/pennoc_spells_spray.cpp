@@ -38,12 +38,13 @@ void SprayStep(Pennoc& t) {
 void UpdateSpray(Pennoc& t) {
     if (t.FollowFloor()) return;
     ShowSpellBackdrop(t, kSpellBackdrop);
+    // Part 1 lasts 120 frames and sends 24 units: none on the tick that leaves it.
     if (t.part == 1) {
-        SprayStep(t);
         if (t.partTicks >= 120) {
             t.NextPart();
             return;
         }
+        SprayStep(t);
     }
     if (t.part == 2) t.vx = std::max(t.vx - 0.3f, 0.0f);
     if (StepEndsSpell(t)) return;

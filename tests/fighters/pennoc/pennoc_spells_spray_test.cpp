@@ -10,12 +10,15 @@ using namespace pennoc;
 
 class PennocSpraySpell : public SpellCardBench<PennocFixture> {
   protected:
-    // The units 860 the fighter's action made while it was in `part`.
+    // The units 860 the fighter's action made while it was in `part` (the part the frame
+    // ended in), or in any part.
+    static constexpr std::int16_t kAnyPart = -1;
     std::vector<TracedObject> Sent(std::int16_t part) {
         std::vector<TracedObject> sent;
         for (const TracedFrame& traced : Trace(0)) {
             for (const TracedObject& made : traced.created) {
-                if (made.action == kObjectSpellSlasher && made.part == 0 && traced.part == part) {
+                const bool inPart = part == kAnyPart || traced.part == part;
+                if (made.action == kObjectSpellSlasher && made.part == 0 && inPart) {
                     sent.push_back(made);
                 }
             }
@@ -24,11 +27,13 @@ class PennocSpraySpell : public SpellCardBench<PennocFixture> {
     }
 };
 
-// 610 sends 24 units over its 120-frame part 1, the first at (20, 100) from the fighter.
+// 610 sends 24 units over its 120-frame part 1, the first at (20, 100) from the fighter, and
+// none on the tick that leaves the part (counted over the whole spell, since that frame ends
+// in part 2).
 TEST_F(PennocSpraySpell, TheGroundSpraySendsTwentyFourTheFirstAtHand) {
     const SpellCardRun run = PlaySpell(610, 210);
     EXPECT_EQ(run.spends, 1);
-    const auto sent = Sent(1);
+    const auto sent = Sent(kAnyPart);
     ASSERT_EQ(sent.size(), 24u);
     EXPECT_FLOAT_EQ(sent.front().params[0], 20.0f);
     EXPECT_FLOAT_EQ(sent.front().params[1], 100.0f);
