@@ -537,9 +537,10 @@ bool Fly(CharacterEx& t, const Numbers& n, const FlightNumbers& rules) {
     if (forwardAgain && (t.part == 3 || t.part == 4))
         t.GotoPart(static_cast<std::int16_t>(t.part - 2));
     if (t.partTicks % 5 == 1) {
+        const float lift = n.flightPuffAtFeet ? 0.0f : kFlightPuffReach;
         Effect(t, common_action::kEffectPuff,
                t.x + kFlightPuffReach * t.facing * CosDeg(t.flightAngle()),
-               t.y + kFlightPuffReach + kFlightPuffReach * SinDeg(t.flightAngle()));
+               t.y + lift + kFlightPuffReach * SinDeg(t.flightAngle()));
     }
     if ((t.heldCounts[kButtonD] == 0 && t.actionFrames() > rules.releaseFrames) || t.spirit <= 0) {
         EndFlight(t);

@@ -180,6 +180,8 @@ struct MovementNumbers {
     float flightStartSpeed{};  // not 0: a slower start, growing to flightSpeed
     float flightAcceleration{};
     float flightCeiling{};
+    // The flight puff circles a point level with the fighter's feet, not 100 above them.
+    bool flightPuffAtFeet{};
     FlightNumbers flight{};
     FlightNumbers homingFlight{};
     float flightLandingBrake{};
