@@ -119,6 +119,7 @@ constexpr MovementNumbers kKestalMovement = {
     .flightSpeed = 14.5f,
     .flightAcceleration = 0.0f,
     .flightCeiling = 680.0f,
+    .flightPuffAtFeet = true,
     // A quarter degree a frame toward the stick (a full degree in clear weather), never
     // clamped at the target.
     .flight = {.turn = 0.25f,
