@@ -62,8 +62,8 @@ constexpr EventAnswer kEvents[] = {
     {121, Wait},
 };
 
-// The camera pans down for the scene from the fighter placed at x 100.
-constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kPanDown, true};
+// The camera is locked low at once (and snapped) for the scene, the fighter placed at x 100.
+constexpr CommonScriptEvents kCommonEvents{ScriptCameraStyle::kLockAtOnce, true};
 
 }  // namespace
 

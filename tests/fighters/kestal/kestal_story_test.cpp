@@ -51,6 +51,25 @@ TEST_F(KestalStory, WaitsHoldUntilTheStoryStandAndUnknownKindsAreDone) {
     CheckWeatherEvents();
 }
 
+// The scene's camera events lock the camera low at once (x 640, y 0, zoom 1) and answer
+// done on their first call; 1 also places the fighter at x 100.
+TEST_F(KestalStory, TheCameraEventsLockTheCameraLowAtOnce) {
+    for (const std::uint32_t kind : {1u, 2u, 11u}) {
+        SCOPED_TRACE(kind);
+        Reset();
+        GetBattleCamera().SetLockY(1, 640.0f);
+        EXPECT_FALSE(fighter->OnScriptEvent(kind));
+        const BattleCamera& camera = GetBattleCamera();
+        EXPECT_EQ(camera.lockX, 1);
+        EXPECT_FLOAT_EQ(camera.lockXValue, 640.0f);
+        EXPECT_EQ(camera.lockY, 1);
+        EXPECT_FLOAT_EQ(camera.lockYValue, 0.0f);
+        EXPECT_EQ(camera.lockZoom, 1);
+        EXPECT_FLOAT_EQ(camera.lockZoomValue, 1.0f);
+        EXPECT_FLOAT_EQ(fighter->x, kind == 1 ? 100.0f : 480.0f);
+    }
+}
+
 TEST_F(KestalStory, AnIdleOpponentDeclaresItsPatternFirstAndCpuCardsHandItOver) {
     struct Case {
         std::uint16_t pattern;
