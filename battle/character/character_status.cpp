@@ -136,10 +136,11 @@ void FloatSteer(CharacterEx& f) {
 }
 
 // 10. True when the status step ends here.
+// The player facing a story opponent floats whether a person or the CPU plays it (the tools'
+// CPU players play story stages too).
 bool FloatingMode(CharacterEx& f) {
-    if (f.controllerKind != kControllerHuman || !f.target || !f.target->IsStoryOpponent()) {
-        return false;
-    }
+    const bool player = f.controllerKind == kControllerHuman || f.controllerKind == kControllerCpu;
+    if (!player || !f.target || !f.target->IsStoryOpponent()) return false;
     const bool recovering = InRange(f.action, kRollForward, kGetUp) ||
                             (f.action == 70 && f.part == 0 && f.partTicks >= kFloatRecoveryTick) ||
                             (InRange(f.action, 180, 181) && f.part == 0);

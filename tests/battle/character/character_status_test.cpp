@@ -387,13 +387,19 @@ TEST_F(StatusTest, DriftEmitterTakesItsNumbersInOrder) {
 
 TEST_F(StatusTest, FloatingModeDriftsTowardTheMiddleHeight) {
     opponent->controllerKind = kControllerStory;
-    fighter->controllerKind = kControllerHuman;
-    fighter->noFloor = 1;
-    fighter->SetAction(9);
-    fighter->y = 0.0f;
-    fighter->UpdateStatus();
-    EXPECT_FLOAT_EQ(fighter->y, 6.0f);  // (240 - 0) x 0.025
-    EXPECT_EQ(fighter->snapToFloor, 0);
+    // A person or the CPU playing against a story opponent floats alike.
+    for (const ControllerKind kind : {kControllerCpu, kControllerHuman}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        fighter->controllerKind = kind;
+        fighter->noFloor = 1;
+        fighter->SetAction(9);
+        fighter->y = 0.0f;
+        fighter->vy = 0.0f;
+        fighter->snapToFloor = 1;
+        fighter->UpdateStatus();
+        EXPECT_FLOAT_EQ(fighter->y, 6.0f);  // (240 - 0) x 0.025
+        EXPECT_EQ(fighter->snapToFloor, 0);
+    }
     fighter->y = 1000.0f;
     fighter->UpdateStatus();
     EXPECT_FLOAT_EQ(fighter->y, 988.0f);  // at most 12 a frame
