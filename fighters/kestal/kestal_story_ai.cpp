@@ -1,7 +1,8 @@
 // Kestal::UpdateStoryAI: the story opponent's program. The front pattern card picks a
 // pattern; each declares its card first (770, once per card), then repeats its moves
 // whenever the fighter is idle (the story stand 700 or the stand 0): the blade lines after a hop,
-// the dash with star bombs, the runner or the held blade after a hop, the companion's turret.
+// the dash with star bombs, the runner or the held blade after a hop, the companion's turret
+// (over and over).
 // Pattern cards 248-255 hand the fighter to the CPU program for the frame.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/core/random.h"
@@ -49,7 +50,9 @@ void RunPattern(Kestal& t, std::uint16_t pattern) {
         return;
     }
     if (group == 3) {
-        if (step == 1 && StoryIdle(t)) {
+        // Step 2 has no move of its own: idle again after the turret, the pattern starts over
+        // with the turret (its step 1).
+        if (StoryIdle(t)) {
             step = 2;
             t.SetAction(kStoryTurret);
         }

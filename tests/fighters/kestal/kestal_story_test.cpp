@@ -128,6 +128,41 @@ TEST_F(KestalStory, EachPatternGroupOpensAndStartsItsAction) {
     EXPECT_TRUE(attacked);
 }
 
+// The turret pattern holds the fighter at the centre long enough for the companion's rings
+// and its sweeping cut (the warning line first) at every difficulty, and once the turret has
+// ended and the fighter is idle again it starts the turret over.
+TEST_F(KestalStory, TheTurretFiresRingsAndACutAtEveryDifficultyAndComesBack) {
+    constexpr std::int16_t kTurretObject = 930;
+    constexpr std::int16_t kWarningLine = 0;
+    constexpr std::int16_t kRingBullet = 3;
+    for (std::uint32_t difficulty = 0; difficulty < 4; ++difficulty) {
+        SCOPED_TRACE(difficulty);
+        Reset();
+        Seed(7);
+        MakeStory({13}, difficulty);
+        ASSERT_GT(StoryUntilAction(kStoryTurret, 200), 0);
+        StartTrace();
+        int frames = 0;
+        while (fighter->action == kStoryTurret && frames < 2000) {
+            StoryFrame();
+            ++frames;
+        }
+        ASSERT_NE(fighter->action, kStoryTurret);
+        int rings = 0;
+        int cuts = 0;
+        for (const TracedFrame& traced : Trace(0)) {
+            for (const TracedObject& made : traced.created) {
+                if (made.action != kTurretObject) continue;
+                rings += made.part == kRingBullet ? 1 : 0;
+                cuts += made.part == kWarningLine ? 1 : 0;
+            }
+        }
+        EXPECT_GE(rings, 8) << "at least one full ring";
+        EXPECT_GE(cuts, 1);
+        EXPECT_GT(StoryUntilAction(kStoryTurret, 600), 0) << "the pattern starts over";
+    }
+}
+
 // A hit sends the program back to step 0, but the card is declared (health restored, time
 // limit restarted) only the first time: the next idle frame goes on with the pattern.
 TEST_F(KestalStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
