@@ -95,8 +95,11 @@ void RunOrbPattern(Halmet& t) {
     }
 }
 
+// The leap to the middle takes the form; idle again at step 1 (the leap guarded rather than
+// hit, or the form ended), the pattern starts over with the leap. The form declares the card
+// once, so leaping again restores no health.
 void RunFinalPattern(Halmet& t) {
-    if (t.aiStep() == 0 && StoryIdle(t)) {
+    if (StoryIdle(t)) {
         t.SetAction(halmet::kLeapToMiddle);
         t.aiStep() = 1;
     }

@@ -154,6 +154,17 @@ TEST_F(HalmetStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
     }
 }
 
+// The final form's pattern never leaves the fighter idle: back in its stance at step 1
+// without a hit (the leap guarded, the form ended), it leaps to the middle again.
+TEST_F(HalmetStory, TheFinalPatternLeapsAgainWhenIdleWithoutAHit) {
+    MakeStory({9}, 1);
+    fighter->SetAction(kStoryStance);
+    ASSERT_GT(StoryUntilAction(kLeapToMiddle, 5), 0);
+    ASSERT_EQ(fighter->aiStep(), 1);
+    fighter->SetAction(kStoryStance);
+    EXPECT_GT(StoryUntilAction(kLeapToMiddle, 5), 0);
+}
+
 // Near a stage side the vanish follows the facing (even toward that side); in the middle
 // it is a draw. 725 reappears 250-549 to the right, 726 to the left.
 TEST_F(HalmetStory, TheVanishGoesByTheSideAndTheFacing) {
