@@ -91,11 +91,16 @@ void Dovrak::UpdateStoryAI() {
         return;
     }
     if (pattern > kOrbStormLast) return;
-    // A hit sends the step back to 0: the pattern opens again (its declaration restores
-    // health only the first time, see the story actions).
+    // The orb storm repeats itself once the leap has taken it (the leap declares the card,
+    // once): idle again, after a hit or without one, the pattern starts over with the leap.
+    if (pattern > kBarrageLast) {
+        if (StoryIdle(*this)) Start(*this, kStoryLeap, 1);
+        return;
+    }
+    // A hit sends the step back to 0: the pattern opens again, a declared card going straight
+    // on at step 1.
     if (aiStep() == 0) {
-        if (StoryIdle(*this))
-            Start(*this, pattern > kBarrageLast ? kStoryLeap : kStoryDeclaration, 1);
+        if (StoryIdle(*this)) fighter_kit::DeclareStoryCardOnce(*this, kStoryDeclaration);
         return;
     }
     if (pattern <= kJumpChainsLast) {

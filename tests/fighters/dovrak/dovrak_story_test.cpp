@@ -64,16 +64,32 @@ TEST_F(DovrakStory, EachPatternGroupOpensAndStartsItsAction) {
 }
 
 // A hit sends the program back to its opening, but the card is declared (and health
-// restored) only the first time.
+// restored) only the first time: after the hit the pattern goes on at its first step after
+// the declaration, without playing the declaration again.
 TEST_F(DovrakStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
     MakeStory({0}, 2);
     ASSERT_GT(StoryUntilAction(701, 200), 0);
     EXPECT_EQ(fighter->cardDeclared, 1);
     fighter->hp = 4000;
     fighter->SetAction(50);
-    ASSERT_GT(StoryUntilAction(770, 200), 0);
-    ASSERT_GT(StoryUntilAction(701, 200), 0);
+    bool declaredAgain = false;
+    for (int frame = 0; frame < 200 && fighter->action != 701; ++frame) {
+        StoryFrame();
+        declaredAgain = declaredAgain || fighter->action == 770;
+    }
+    EXPECT_EQ(fighter->action, 701);
+    EXPECT_FALSE(declaredAgain);
     EXPECT_EQ(fighter->hp, 4000) << "no second full health";
+}
+
+// The orb storm's pattern never leaves the fighter idle: back in the story stand at step 1
+// without a hit (the storm guarded or ended), it leaps again.
+TEST_F(DovrakStory, TheStormPatternLeapsAgainWhenIdleWithoutAHit) {
+    MakeStory({13}, 1);
+    ASSERT_GT(StoryUntilAction(740, 5), 0);
+    ASSERT_EQ(fighter->aiStep(), 1);
+    fighter->SetAction(kStoryStand);
+    EXPECT_GT(StoryUntilAction(740, 5), 0);
 }
 
 TEST_F(DovrakStory, TheRunInsStopOnTheirLines) {
