@@ -172,7 +172,7 @@ TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
     // A seed whose stage plays every one of the patterns' story actions (the opponent picks
     // among them at random).
     const std::string args =
-        "--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 3 --cpu 3 --seed 11";
+        "--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 3 --cpu 3 --seed 14";
     FILE* first = StartSim(args + " --every", " 2>/dev/null");
     FILE* second = StartSim(args + " --every", " 2>/dev/null");
     FILE* listed = StartSim(args + " --actions", " 2>/dev/null");
@@ -194,7 +194,7 @@ TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
         EXPECT_NE(std::find(story.begin(), story.end(), id), story.end()) << "action " << id;
     }
     // The difficulty reaches the story programs: another one plays another stage.
-    EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2 --seed 11").output,
+    EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2 --seed 14").output,
               runs[0].output.substr(finalAt));
 }
 
