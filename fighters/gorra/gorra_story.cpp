@@ -1,7 +1,7 @@
 // Gorra's story program: the front pattern card picks the loop. Cards 0-3 hop back and ride
 // the carrier 710 in turn, 4-7 alternate the volleys 721 and 720 (721 never twice in a row),
-// 8-11 send the walker 730 between hops, 12-15 run the barrage 740 once; 16-19 hold the pose
-// 750 and 248-255 hand the fighter to its CPU program. Every loop opens with the declaration
+// 8-11 send the walker 730 between hops, 12-15 run the barrage 740 over and over; 16-19 hold the
+// pose 750 and 248-255 hand the fighter to its CPU program. Every loop opens with the declaration
 // 770.
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/gorra/gorra.h"
@@ -128,11 +128,13 @@ void Hop(Gorra& t) {
     t.aiStep() = 1;
 }
 
+// The barrage, and once it has ended and the fighter is idle (step 2 has no move of its own)
+// the barrage again, so the fighter never stands for good.
 void RunBarragePattern(Gorra& t) {
     if (!StoryIdle(t)) return;
     if (t.aiStep() == 0) {
         DeclareStoryCardOnce(t, kStoryDeclaration);
-    } else if (t.aiStep() == 1) {
+    } else {
         Start(t, kStoryBarrage, 2);
     }
 }

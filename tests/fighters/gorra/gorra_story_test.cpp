@@ -68,6 +68,14 @@ TEST_F(GorraStory, EachPatternGroupStartsItsActions) {
     }
 }
 
+// The barrage pattern never leaves the fighter standing for good: once a barrage has ended
+// and the fighter is idle, the next barrage starts.
+TEST_F(GorraStory, TheBarragePatternStartsItsBarrageAgain) {
+    MakeStory({12}, 1);
+    const auto actions = StoryActions(6000);
+    EXPECT_GE(std::ranges::count(actions, kStoryBarrage), 2);
+}
+
 // The volley pattern never starts the air volley twice in a row: after 721 the next idle
 // frame jumps and then starts 720.
 TEST_F(GorraStory, TheAirVolleyNeverComesTwiceInARow) {
