@@ -96,7 +96,8 @@ void RunRepeatingPattern(Cradda& t, std::int16_t attack, std::int16_t nextStep) 
         t.aiStep() = 1;
         return;
     }
-    if (t.aiStep() != 1 || !OpponentStanding(t) || !StoryIdle(t)) return;
+    // A step past 1 has no move of its own: idle there, the pattern starts over at step 1.
+    if (t.aiStep() < 1 || !OpponentStanding(t) || !StoryIdle(t)) return;
     t.FaceOpponent();
     t.SetAction(attack);
     t.aiStep() = nextStep;
@@ -138,7 +139,9 @@ void RunFinalPattern(Cradda& t) {
         return;
     }
     RaiseRock(t);
-    if (t.aiStep() == 1 && StoryIdle(t)) t.SetAction(kStoryGlide);
+    // A hit may leave step 2, which has no move of its own: the glide follows from any step
+    // after the opening.
+    if (t.aiStep() >= 1 && StoryIdle(t)) t.SetAction(kStoryGlide);
 }
 
 }  // namespace cradda_story_ai_local

@@ -72,6 +72,28 @@ TEST_F(CraddaStory, EachPatternGroupDeclaresAndStartsItsAttack) {
     }
 }
 
+// No step leaves her standing for good: the hovering stones (cards 8-11, step 2 after each)
+// come again once she is idle, and in the final pattern a hit that leaves step 2 still leads
+// back to the glide.
+TEST_F(CraddaStory, AStepWithoutAMoveStartsThePatternOver) {
+    MakeStory({10}, 1);
+    int starts = 0;
+    std::int16_t last = -1;
+    for (int frame = 0; frame < 3000 && starts < 2; ++frame) {
+        StoryFrame();
+        if (fighter->action == kStoryHoverStones && last != kStoryHoverStones) ++starts;
+        last = fighter->action;
+    }
+    EXPECT_EQ(starts, 2);
+
+    Reset();
+    MakeStory({17}, 1);
+    ASSERT_GT(StoryUntilAction(kStoryGlide, 1000), 0);
+    fighter->SetAction(common_action::kStoryStand);
+    fighter->aiStep() = 2;
+    EXPECT_GT(StoryUntilAction(kStoryGlide, 5), 0);
+}
+
 TEST_F(CraddaStory, OtherCardsLeaveHerStandingAndTheFreeCardsAreTheCpus) {
     MakeStory({30}, 0);
     for (int i = 0; i < 120; ++i) StoryFrame();
