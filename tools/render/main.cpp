@@ -177,7 +177,9 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         return Fail(
             "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
+            "velmora-render cards FOLDER OUT.png | "
             "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
+            "velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N] | "
             "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
             "velmora-render menu MENU OUT.png [--stage S] [--frames N] | "
             "velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB] | "
