@@ -22,6 +22,7 @@
 #include "frontend/system/system_input.h"
 #include "frontend/system/system_music.h"
 #include "frontend/system/system_sound.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -151,8 +152,9 @@ SceneId CTitle::Update() {
 SceneId CTitle::UpdateMenu() {
     if (endMenuArmed_) {
         ++endMenuCounter_;
+        // Confirm, the third button or Esc; cancel is not among them.
         if (endMenuCounter_ > kEndMenuDelay || IsMenuConfirmPressed() || IsMenuButton3Pressed() ||
-            IsMenuCancelPressed()) {
+            IsKeyJustPressed(platform::kKeyEscape, false, false, false)) {
             PlaySoundEffect(kSoundSelectionStart);
             if (std::unique_ptr<Menu> menu = MakeSceneMenu(SceneMenu::kEnd))
                 PushMenu(std::move(menu));

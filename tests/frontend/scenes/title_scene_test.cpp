@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kConfirmKey = 44, kCancelKey = 45, kDownKey = 208;
+constexpr int kConfirmKey = 44, kCancelKey = 45, kThirdKey = 46, kEscKey = 1, kDownKey = 208;
 
 // A menu that stays open and counts its resumes.
 class StayingMenu : public Menu {
@@ -245,11 +245,28 @@ TEST_F(TitleScene, AfterTheEndingTheEndMenuOpensAfter300FramesOrOnAPress) {
         EXPECT_FALSE(title.IsEndMenuArmed());
         PopMenu();
     }
-    CTitle title;
-    title.Enter(kSceneEnding);
-    Frame(&title);
-    Tap(&title, kCancelKey);
-    EXPECT_TRUE(IsMenuOpen());
+    // Within the first frames, while the screen still fades in: confirm, the third button and
+    // Esc open it; cancel does not.
+    const struct {
+        const char* name;
+        int key;
+        bool opens;
+    } presses[] = {
+        {"confirm", kConfirmKey, true},
+        {"third button", kThirdKey, true},
+        {"Esc", kEscKey, true},
+        {"cancel", kCancelKey, false},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        CTitle title;
+        title.Enter(kSceneEnding);
+        Frame(&title);
+        Tap(&title, press.key);
+        EXPECT_EQ(IsMenuOpen(), press.opens);
+        EXPECT_EQ(title.IsEndMenuArmed(), !press.opens);
+        while (!GetMenuStack()->menus.empty()) PopMenu();
+    }
 }
 
 // What start-up found for the player is shown as the menu appears, one notice after another;
