@@ -2,8 +2,9 @@
 // holds them: each stage table is sound and names built fighters and cards of their story
 // card tables, every stage has its script with the labels the story battle manager jumps to
 // (and an intermission for every stage value that starts one), the ending rolls the staff,
-// and every stage, fought headless with the CPU playing the route's character at every
-// difficulty, ends. Sanitized, each stage plays only its opening (kSanitizedStageFrames).
+// together the routes meet every fighter that plays story cards, and every stage, fought
+// headless with the CPU playing the route's character at every difficulty, ends without
+// the player beaten. Sanitized, each stage plays only its opening (kSanitizedStageFrames).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,9 @@
 #include "fighters/fighter_descriptor.h"
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/score_data.h"
+#include "frontend/scenario_select/scenario_roster.h"
+#include "frontend/system/game_system.h"
 #include "frontend/system/system_tables.h"
 #include "support/address_sanitized.h"
 #include "support/built_archives.h"
@@ -191,7 +195,36 @@ TEST_P(StoryRoute, EveryStageEndsUnderTheCpuAtEveryDifficulty) {
                 player, opponent, hand, d, kAddressSanitized ? kSanitizedStageFrames : cap);
             if (!kAddressSanitized) {
                 EXPECT_LT(record.lastFrame, cap - 1) << "the stage did not end";
+                // Fair at this difficulty: the CPU of the same difficulty gets through it
+                // (the boss's final pattern ends by its time-out, which ends the player too).
+                EXPECT_TRUE(!record.playerBeaten || record.timedOut) << "the player was beaten";
             }
+        }
+    }
+}
+
+// The story characters the story selection offers once every story is open.
+std::vector<int> OfferedStories() {
+    ScoreData everyStoryOpen;
+    for (std::uint8_t& open : everyStoryOpen.storyAvailable) open = 1;
+    return BuildScenarioRoster(kGameModeStory, everyStoryOpen);
+}
+
+// A fighter's story program plays its pattern cards, the ids below the hand-over to its CPU
+// play (248-255); one the routes never meet is reached from the title by no player.
+TEST(StoryRoutes, EveryFighterWithAStoryProgramIsMetInSomeRoute) {
+    constexpr std::uint16_t kFirstHandOverCard = 248;
+    std::set<std::string> met;
+    for (int story : OfferedStories()) {
+        for (const Stage& stage : ReadRoute(GetCharacterFolderName(story))) {
+            met.insert(stage.opponent);
+        }
+    }
+    for (const FighterDescriptor* fighter : FighterDescriptors()) {
+        const auto limits = StoryCardLimits(fighter->characterId);
+        const bool playsPatterns = !limits.empty() && limits.begin()->first < kFirstHandOverCard;
+        if (playsPatterns) {
+            EXPECT_TRUE(met.count(fighter->folder)) << fighter->folder;
         }
     }
 }
