@@ -2,6 +2,7 @@
 // spent as it begins, its declaration at frame 5, the counter only after a clash, the
 // execution only after the counter's hit), the dashes' answer to a guarded or clean first
 // contact, the flurry's sixteen volleys and the thrusts' five loops.
+#include "effects/weather_globals.h"
 #include "fighters/kestal/kestal_fixture.h"
 #include "fighters/kestal/kestal_ids.h"
 #include "support/spell_card_bench.h"
@@ -167,6 +168,68 @@ TEST_F(KestalSpells, TheFlurryAndTheThrustsRepeatTheirCount) {
     std::size_t thrusts = 0;
     for (const auto& params : Made(kObjectThrust)) thrusts += params[2] == 1.0f ? 1 : 0;
     EXPECT_EQ(thrusts, 5u);
+}
+
+// The five blades of the execution each strike the opponent once, through the battle's
+// contact rules: 1875 each while the fighter's weather is the rain (1) and no system card
+// holds the weather off, 1500 under any other sky.
+class KestalExecutionDamage : public KestalSpells {
+  protected:
+    KestalExecutionDamage() : resolver_(region_, lists_, events_) {
+        GetBattleGlobals().installed.contact = &resolver_;
+    }
+    ~KestalExecutionDamage() override {
+        GetBattleGlobals().installed.contact = nullptr;
+        GetWeatherGlobals().ActiveWeather = weatherBefore_;
+    }
+
+    // The opponent's losses, frame by frame, from the blades' strike (the counter itself deals
+    // nothing here).
+    std::vector<std::int32_t> StrikeLosses(std::int32_t weather, bool suppressed) {
+        Reset();
+        GetWeatherGlobals().ActiveWeather = weather;
+        StartAt(kExecution, 0, 6);
+        fighter->hitResult = kClash;
+        RunFrame();
+        fighter->hitResult = kCleanHit;
+        RunFrame();
+        EXPECT_GT(RunInSpellUntil(kExecution, [this] { return fighter->part == 2; }), 0);
+        if (suppressed) fighter->weatherSuppressTimer = 600;
+        std::vector<std::int32_t> losses;
+        std::int32_t hp = opponent->hp;
+        RunInSpellUntil(kExecution, [&] {
+            if (opponent->hp != hp) losses.push_back(hp - opponent->hp);
+            hp = opponent->hp;
+            return fighter->part == 4;
+        });
+        return losses;
+    }
+
+  private:
+    CollisionLists lists_;
+    HitRegion region_;
+    SilentContactEvents events_;
+    ContactResolver resolver_;
+    std::int32_t weatherBefore_ = GetWeatherGlobals().ActiveWeather;
+};
+
+TEST_F(KestalExecutionDamage, TheBladesStrikeHarderInTheRainOnly) {
+    constexpr std::int32_t kRain = 1;
+    // The blades strike in one frame, the contact rules scaling each further hit: against the
+    // clear sky's strike, 1875 a blade comes to a quarter more, less the scaling's truncation.
+    const std::vector<std::int32_t> clear = StrikeLosses(kNoWeather, false);
+    ASSERT_EQ(clear.size(), 1u) << "the five blades strike together";
+    struct Case {
+        std::int32_t weather;
+        bool suppressed;  // a system card holds the weather off
+        double againstClear;
+    };
+    for (const Case& c : {Case{kRain, false, 1.25}, Case{kRain, true, 1.0}, Case{0, false, 1.0}}) {
+        SCOPED_TRACE("weather " + std::to_string(c.weather) + (c.suppressed ? " held off" : ""));
+        const std::vector<std::int32_t> losses = StrikeLosses(c.weather, c.suppressed);
+        ASSERT_EQ(losses.size(), 1u);
+        EXPECT_NEAR(static_cast<double>(losses.front()) / clear.front(), c.againstClear, 0.03);
+    }
 }
 
 }  // namespace kestal_spells_test_local
