@@ -6,6 +6,10 @@
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/gorra/gorra_object.h"
 
+namespace shared_ai {
+class SharedAi1Steps;
+}
+
 // Character id 11. Its own words: the orbs its slot 3 objects gathered, and the frames left
 // of the aura and of the push field its spells start. The round reset sets them.
 class Gorra : public FighterModule<Gorra, GorraObject> {
@@ -86,5 +90,8 @@ std::span<const Gorra::Entry> SceneActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+
+// Its two long-range steps in the shared CPU program 1 (gorra_cpu.cpp).
+const shared_ai::SharedAi1Steps& CpuSteps();
 
 }  // namespace gorra

@@ -38,6 +38,10 @@ const GorraAiSteps kGorraAiSteps;
 
 }  // namespace
 
+const shared_ai::SharedAi1Steps& gorra::CpuSteps() {
+    return kGorraAiSteps;
+}
+
 void Gorra::UpdateAI() {
     UpdateSharedAI1(*this, kGorraAiSteps);
 }
