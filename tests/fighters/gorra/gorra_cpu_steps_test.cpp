@@ -47,8 +47,8 @@ TEST_F(GorraCpuSteps, EachWritesItsWordFromAfarAtItsOdds) {
         Run(
             [&k, &ended](CpuFrame& c) {
                 const SharedAi1Steps& steps = gorra::CpuSteps();
-                ended = k.step == Step::kAntiAir ? steps.AfterAntiAir(c)
-                                                 : steps.AfterGroundCommands(c);
+                ended =
+                    k.step == Step::kAntiAir ? steps.AfterAntiAir(c) : steps.AfterGroundCommands(c);
             },
             {k.draw});
         EXPECT_EQ(input.commands, k.written);
