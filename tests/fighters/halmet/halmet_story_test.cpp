@@ -130,6 +130,38 @@ TEST_F(HalmetStory, EachPatternGroupOpensAndStartsItsAction) {
     EXPECT_EQ(fighter->heldCounts[0], 0);
 }
 
+// Each pattern's steps in their order, from the stance with the opponent standing: the rings
+// declare, then leap and cast in turn; the orbs declare, then throw and vanish in turn (the
+// vanish either way in the middle of the stage).
+TEST_F(HalmetStory, EachPatternRunsItsStepsInTurn) {
+    constexpr std::int16_t kAnyVanish = -1;
+    struct Case {
+        std::uint16_t pattern;
+        std::vector<std::int16_t> actions;
+    };
+    const Case cases[] = {
+        {0, {770, 701, 710, 701, 710, 701}},
+        {2, {770, 701, 710, 701, 710, 701}},
+        {4, {770, 720, kAnyVanish, 720, kAnyVanish, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        Reset();
+        MakeStory({c.pattern}, c.pattern % 4);
+        fighter->SetAction(kStoryStance);
+        std::vector<std::int16_t> started;
+        for (int f = 0; f < 3000 && started.size() < c.actions.size(); ++f) {
+            const std::int16_t before = fighter->action;
+            StoryFrame();
+            opponent->hp = opponent->maxHp;
+            const std::int16_t now = fighter->action;
+            if (now == before || now < 700 || now == kStoryStance) continue;
+            started.push_back(now == kVanishLeft || now == kVanishRight ? kAnyVanish : now);
+        }
+        EXPECT_EQ(started, c.actions);
+    }
+}
+
 // A hit sends the program back to its opening, but the card is declared (and health
 // restored) only the first time, in the orbs' opening as in the final form.
 TEST_F(HalmetStory, TheCardIsDeclaredOnceThoughEveryHitReopensThePattern) {
