@@ -198,6 +198,25 @@ void WritePins(const std::vector<GoldenRun>& runs, const std::vector<Pin>& pins)
     }
 }
 
+// For scripts/repin_golden.sh, which finds each moved run's first differing frame against a
+// build of the base: in `folder`, "moved.txt" lists "N KEY" for each run whose pin moves and
+// N.out holds its new output; "new.txt" lists the keys of runs that had no pin.
+void KeepMovedRuns(const std::string& folder, const std::vector<GoldenRun>& runs,
+                   const std::vector<ToolOutput>& results, const std::vector<Pin>& now,
+                   const std::map<std::string, Pin>& pins) {
+    std::ofstream moved(folder + "/moved.txt");
+    std::ofstream added(folder + "/new.txt");
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto pinned = pins.find(runs[i].Key());
+        if (pinned == pins.end()) {
+            added << runs[i].Key() << '\n';
+        } else if (!(pinned->second == now[i])) {
+            moved << i << ' ' << runs[i].Key() << '\n';
+            std::ofstream(folder + "/" + std::to_string(i) + ".out") << results[i].output;
+        }
+    }
+}
+
 TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
     const std::vector<GoldenRun> runs = GoldenRuns();
     ASSERT_FALSE(runs.empty());
@@ -208,12 +227,14 @@ TEST(GoldenHashes, EveryFrameOfThePinnedRunsIsUnchanged) {
         now.push_back(PinOf(results[i].output));
     }
 
+    const std::map<std::string, Pin> pins = ReadPins();
     if (std::getenv("VELMORA_REPIN_GOLDEN")) {
+        if (const char* moved = std::getenv("VELMORA_REPIN_MOVED"))
+            KeepMovedRuns(moved, runs, results, now, pins);
         WritePins(runs, now);
         std::printf("re-pinned %zu runs in %s\n", runs.size(), kPinFile);
         return;
     }
-    const std::map<std::string, Pin> pins = ReadPins();
     const std::string repin =
         "\nIf the change is meant, re-pin with `bash scripts/repin_golden.sh` "
         "and give the reason in the commit.";
