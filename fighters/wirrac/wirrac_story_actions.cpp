@@ -6,6 +6,7 @@
 #include "battle/character/scene_script_steps.h"
 #include "battle/character/script_event_services.h"
 #include "battle/fighter_kit/fighter_kit.h"
+#include "battle/floor_table.h"
 #include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "fighters/wirrac/wirrac.h"
@@ -25,6 +26,7 @@ constexpr int kSoundHeavyStamp = 12;
 constexpr int kSoundDropCall = 50;
 constexpr float kSegmentWidth = 160.0f;
 constexpr float kCameraX = 640.0f;
+constexpr std::int32_t kLeapTickLimit = 240;
 
 void Stop(Wirrac& t) {
     t.StopMotion();
@@ -56,7 +58,8 @@ void UpdateRollingOrb(Wirrac& t) {
 
 // 720: a leap onto the opponent (part 1, until it is within 20 of it after 30 ticks), a
 // hover (2), the drop at 40 (3) and the landing (4), whose rings raise the floor segments
-// about the one it landed on, one ring every 10 ticks.
+// about the one it landed on, one ring every 10 ticks. A leap that cannot reach the opponent
+// (a raised segment or a wall in the way) goes on where it stands, or after 240 ticks.
 void EnterFloorWave(Wirrac& t) {
     t.hitResult = 0;
     t.hitsLeft = 1;
@@ -134,11 +137,22 @@ void EndFloorWave(Wirrac& t) {
     t.storyJumpGravity = 0.6f;
 }
 
+// Leaping into a stage wall or a raised floor segment the fighter cannot climb.
+bool LeapBlocked(const Wirrac& t) {
+    const float dx = t.vx * static_cast<float>(t.facing);
+    return static_cast<float>(t.CheckWall()) * dx < 0.0f || IsBlockedAheadAt(t.x, t.y, dx);
+}
+
+bool LeapEnds(const Wirrac& t) {
+    const float dx = t.target ? t.x - t.target->x : 0.0f;
+    if (t.partTicks >= 30 && dx * dx <= 400.0f) return true;
+    return t.IsLanding() || LeapBlocked(t) || t.partTicks >= kLeapTickLimit;
+}
+
 void UpdateFloorWave(Wirrac& t) {
     if (t.part == 1) {
         t.vy -= t.gravity;
-        const float dx = t.target ? t.x - t.target->x : 0.0f;
-        if (t.partTicks >= 30 && dx * dx <= 400.0f) {
+        if (LeapEnds(t)) {
             t.StopMotion();
             t.NextPart();
         }

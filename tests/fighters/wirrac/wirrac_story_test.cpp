@@ -188,6 +188,20 @@ TEST_F(WirracStory, TheLeapsRingsRaiseTheFloorAboutItsLanding) {
     }
 }
 
+// A leap that a raised step between the fighters stops short of the opponent lands at its
+// foot and goes on to its drop and rings; it used to wait in the air part for ever.
+TEST_F(WirracStory, ALeapStoppedShortOfTheOpponentGoesOnWhereItLands) {
+    Reset();
+    Seed(5);
+    MakeStory({4}, 0);
+    SetFloorHeight(600.0f, 700.0f, 2000.0f);
+    fighter->SetAction(kStoryFloorWave);
+    ASSERT_GT(RunUntil([&] { return fighter->part == 4; }, 300), 0);
+    EXPECT_LT(fighter->x, 600.0f);
+    EXPECT_EQ(fighter->y, 0.0f);
+    EXPECT_GT(RunUntil([&] { return fighter->action != kStoryFloorWave; }, 300), 0);
+}
+
 // 740 on 0:10 raises every segment to 150 random over a base (250 at the lowest difficulty,
 // else 350) less 125 a segment away from the fighter's; 741 then fires pairs of lobbed shots
 // opposite each other, the pair turning 20 a time, at the difficulty's interval.
