@@ -108,6 +108,27 @@ TEST_F(OrvaneStoryDrops, NoGapOutlivesTheDrop) {
     }
 }
 
+// Both drops strike as they come out, even at the lowest difficulty (no rocks there): an
+// opponent standing where the fighter bursts out of the floor, or under its drop from a
+// height, is hurt. Their sequences used to have no attack box at all.
+TEST_F(OrvaneStoryDrops, EachDropStrikesAnOpponentWhereItComesOut) {
+    for (const std::int16_t action : {kStoryDropOnOpponent, kStoryDropAtRandom}) {
+        SCOPED_TRACE(action);
+        Reset();
+        Seed(3);
+        frontEnd.difficulty = 0;
+        fighter->x = 300.0f;
+        opponent->x = 900.0f;
+        fighter->SetAction(action);
+        ASSERT_GT(RunUntil([&] { return fighter->part == 2; }, 400), 0);
+        opponent->x = fighter->x + 20.0f;
+        for (int frame = 0; frame < 200 && fighter->action == action; ++frame) {
+            RunFrameAndCollide();
+        }
+        EXPECT_LT(opponent->hp, opponent->maxHp);
+    }
+}
+
 // Patterns 4-7 open with the declaration, then the two drops in turn.
 TEST_F(OrvaneStoryDrops, ThePatternTakesTheDropsInTurn) {
     MakeStory({5}, 1);
