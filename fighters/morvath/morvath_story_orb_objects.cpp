@@ -175,9 +175,10 @@ void Throw(Object& o) {
     o.values[2] = 10.0f;
 }
 
+// Past either stage edge or the height limits, whichever way it faces or flies: a core
+// thrown backwards comes about and may leave on either side.
 bool FarOff(const Object& o) {
-    return (o.x > 1680.0f && o.facing < 0) || (o.x < -400.0f && o.facing > 0) ||
-           (o.y > 1280.0f && o.vy > 0.0f) || (o.y < -600.0f && o.vy < 0.0f);
+    return o.x > 1680.0f || o.x < -400.0f || o.y > 1280.0f || o.y < -600.0f;
 }
 
 // False when it died.

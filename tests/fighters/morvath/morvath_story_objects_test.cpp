@@ -119,12 +119,22 @@ TEST_F(MorvathStoryObjects, TheCoreEndsWithTheGathering) {
     }
 }
 
-// The thrown core stops and ends at difficulty 0; at 3 it flies back until far off.
+// The thrown core stops and ends at difficulty 0; at 3 it flies back until far off, past
+// whichever edge it comes to: thrown backwards at an opponent behind the fighter, it comes
+// about and leaves on the side it faces (it used to live on there with its emitters).
 TEST_F(MorvathStoryObjects, TheThrownCoreByDifficulty) {
-    for (const std::uint32_t d : {0u, 3u}) {
-        SCOPED_TRACE(d);
+    struct Case {
+        std::uint32_t difficulty;
+        float fighterX, opponentX;  // the fighter faces right
+        bool fliesOn;
+    };
+    for (const Case& c : {Case{0, 480.0f, 800.0f, false}, Case{3, 480.0f, 800.0f, true},
+                          Case{3, 800.0f, 480.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.fighterX << " " << c.opponentX);
         Reset();
-        frontEnd.difficulty = d;
+        frontEnd.difficulty = c.difficulty;
+        fighter->x = c.fighterX;
+        opponent->x = c.opponentX;
         fighter->SetAction(kStoryOrbRing);
         const int thrown = RunUntil(
             [&] {
@@ -146,9 +156,11 @@ TEST_F(MorvathStoryObjects, TheThrownCoreByDifficulty) {
         Run(195);
         EXPECT_TRUE(alive());
         Run(10);
-        EXPECT_EQ(alive(), d == 3);
+        EXPECT_EQ(alive(), c.fliesOn);
         Run(600);
         EXPECT_FALSE(alive());
+        Run(60);
+        EXPECT_TRUE(Objects(*fighter, kObjectStoryOrbs).empty()) << "the emitters faded with it";
     }
 }
 
