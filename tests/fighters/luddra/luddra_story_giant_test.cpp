@@ -136,6 +136,31 @@ TEST_F(LuddraStoryGiant, TheBlowsDropFireByDifficulty) {
     }
 }
 
+// The blow A that the program strikes a grounded opponent with comes down to the floor: it
+// hurts an opponent standing or crouching ahead, and one cornered against the giant (held off
+// by the giant's push box). Its box used to start 120 above the floor: over every crouching
+// fighter and the heads of the shorter standing ones.
+TEST_F(LuddraStoryGiant, TheBlowAHurtsAGroundedOpponentInTheOpenAndCornered) {
+    struct Case {
+        float giantX, opponentX;
+        bool crouching;
+    };
+    for (const Case& c :
+         {Case{600.0f, 850.0f, false}, Case{600.0f, 850.0f, true}, Case{119.0f, 40.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.opponentX << (c.crouching ? " crouching" : ""));
+        Reset();
+        fighter->x = c.giantX;
+        opponent->x = c.opponentX;
+        if (c.crouching) Script(1, 0, kInputDown);
+        Run(10);
+        fighter->SetActionAtPart(kStoryGiant, kGiantStance);
+        fighter->FaceOpponent();
+        fighter->GotoPart(kGiantAttackA);
+        for (int i = 0; i < 80 && fighter->part == kGiantAttackA; ++i) RunFrameAndCollide();
+        EXPECT_LT(opponent->hp, opponent->maxHp);
+    }
+}
+
 // The shot burns for its lifetime, or ends at once with its owner knocked out; a flame
 // that touched something rises slowly and fades.
 TEST_F(LuddraStoryGiant, TheBurningShotEndsAndTheFlameRisesAfterAContact) {
