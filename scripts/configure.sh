@@ -45,7 +45,8 @@ configure_normal_tree() {
         -DVELMORA_DEBUG_INFO="${VELMORA_DEBUG_INFO:-full}" \
         -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-ON}" \
         -DVELMORA_BENCH="${VELMORA_BENCH:-ON}" \
-        -DVELMORA_FIGHTER_TESTS="${VELMORA_FIGHTER_TESTS:-ON}" >/dev/null
+        -DVELMORA_FIGHTER_TESTS="${VELMORA_FIGHTER_TESTS:-ON}" \
+        -DVELMORA_LIBRARY_TESTS="${VELMORA_LIBRARY_TESTS:-ON}" >/dev/null
 }
 
 configure_sanitizer_tree() {
