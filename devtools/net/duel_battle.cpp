@@ -69,7 +69,12 @@ bool DuelBattle::Start(MatchSettings* settings, bool spectating) {
 }
 
 bool DuelBattle::Step(bool every) {
+    const std::uint32_t framesBefore = GetBattleGlobals().BattleFrameCounter;
     const std::int32_t exit = manager_->Update();
+    // An update that ran no frame is none of the match's: a spectator leaves on the tick the
+    // players' battle moves on to the win quote, before that tick's frame; its final line
+    // stays the last frame's.
+    if (GetBattleGlobals().BattleFrameCounter == framesBefore) return false;
     hash_ = HashBattleState(GetBattleGlobals(), manager_);
     if (every) {
         std::printf("frame %lld hash %016" PRIx64 "\n", static_cast<long long>(frames_), hash_);

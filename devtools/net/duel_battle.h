@@ -24,7 +24,7 @@ class DuelBattle {
     // Builds the fighters of the settings; false with one line when it cannot.
     bool Start(MatchSettings* settings, bool spectating);
     // Runs one battle frame and prints "frame N hash H" when asked to; false once the
-    // battle has ended.
+    // battle has ended (an update that ran no frame prints nothing).
     bool Step(bool every);
     // "final frame N hash H", N the last frame run (-1 before any).
     void PrintFinal() const;
