@@ -56,14 +56,14 @@ class CommonPatternTest : public ::testing::Test {
 };
 
 TEST_F(CommonPatternTest, HoldsEveryCommonIdWithThePartsItsProgramUses) {
-    // 100, 102, 103, 107 and 109 are the poses a grab holds, carries or slams any opponent in: a
+    // 100-103, 107 and 109 are the poses a grab holds, carries or slams any opponent in: a
     // fighter without them of its own takes them from here.
     const std::vector<IdRange> ids = {
-        {0, 10},      {50, 78},     {88, 89},     {95, 100},    {102, 103},   {107, 107},
-        {109, 109},   {112, 113},   {115, 115},   {140, 167},   {180, 181},   {197, 226},
-        {690, 698},   {700, 706},   {709, 709},   {789, 790},   {795, 796},   {799, 799},
-        {980, 980},   {1002, 1002}, {1006, 1007}, {1010, 1010}, {1016, 1016}, {1020, 1020},
-        {1099, 1099}, {1110, 1110}, {1201, 1203}, {1250, 1251}, {1260, 1260}};
+        {0, 10},      {50, 78},     {88, 89},     {95, 103},    {107, 107},   {109, 109},
+        {112, 113},   {115, 115},   {140, 167},   {180, 181},   {197, 226},   {690, 698},
+        {700, 706},   {709, 709},   {789, 790},   {795, 796},   {799, 799},   {980, 980},
+        {1002, 1002}, {1006, 1007}, {1010, 1010}, {1016, 1016}, {1020, 1020}, {1099, 1099},
+        {1110, 1110}, {1201, 1203}, {1250, 1251}, {1260, 1260}};
     for (const IdRange& range : ids) {
         for (int id = range.first; id <= range.last; ++id) {
             EXPECT_NE(Part(id, 0), nullptr) << "id " << id << " is missing";
