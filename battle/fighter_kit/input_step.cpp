@@ -1,5 +1,7 @@
 #include "battle/fighter_kit/input_step.h"
 
+#include <algorithm>
+
 #include "battle/fighter_kit/action_steps.h"
 #include "battle/floor_table.h"
 #include "battle/pattern/character_frame_data.h"
@@ -225,6 +227,32 @@ bool InputStep::Normals() {
 
 void RunInputStep(CharacterEx& t, const InputTables& tables, std::uint8_t& airSkillSpent) {
     InputStep(t, tables, airSkillSpent).Run();
+}
+
+std::vector<std::int16_t> InputTableActions(const InputTables& tables) {
+    std::vector<std::int16_t> actions;
+    const auto add = [&actions](std::int16_t action) {
+        if (action != kNoAction) actions.push_back(action);
+    };
+    for (const SkillCardRow& row : tables.skillCards) {
+        add(row.ground);
+        add(row.air);
+    }
+    for (const SpellCardRow& row : tables.spellCards) {
+        add(row.ground);
+        add(row.air);
+    }
+    for (const SpecialCommand& command : tables.specials) {
+        for (const SpecialRow& row : command.ground) add(row.action);
+        for (const SpecialRow& row : command.air) add(row.action);
+    }
+    for (const NormalRow& row : tables.normals) {
+        add(row.action);
+        add(row.variant);
+    }
+    std::ranges::sort(actions);
+    actions.erase(std::unique(actions.begin(), actions.end()), actions.end());
+    return actions;
 }
 
 }  // namespace fighter_kit

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/character/character_ex.h"
 #include "battle/character/input_history.h"
@@ -137,6 +138,10 @@ struct InputTables {
     // row of its own: no skill and no normal starts from that press.
     bool airSpellCardEndsStep = false;
 };
+
+// Every action the four tables can start, each once in ascending order (a conformance check
+// holds each built).
+std::vector<std::int16_t> InputTableActions(const InputTables& tables);
 
 // One frame's input step. `airSkillSpent` is the fighter's flag of the skill it may use once
 // in the air (the rows that need it test and set it).

@@ -370,4 +370,18 @@ TEST_F(InputStepKitTest, TheOwnStepComesBeforeTheCardsAndAnAirSpellCardCanEndThe
     ownStepStarts = false;
 }
 
+// The actions of every table, variants and air rows included, each once in order; the rows
+// with no action add none.
+TEST(InputTableActionsTest, ListsEveryActionOfTheTablesOnce) {
+    static constexpr SkillCardRow kCards[] = {{100, 500, 502, false}, {101, 520, kNoAction, false}};
+    static constexpr SpellCardRow kSpells[] = {{200, 600, 650}, {201, 500, kNoAction}};
+    const InputTables tables = {.skillCards = kCards,
+                                .spellCards = kSpells,
+                                .specials = kStepSpecials,
+                                .normals = kVariantNormals};
+    EXPECT_EQ(InputTableActions(tables),
+              (std::vector<std::int16_t>{300, 400, 420, 430, 500, 502, 520, 545, 600, 650}));
+    EXPECT_TRUE(InputTableActions({}).empty());
+}
+
 }  // namespace
