@@ -22,6 +22,22 @@ struct SpellDeclareFreeze {
     std::int16_t frames = 0;
 };
 
+// A run of story pattern cards, both ends included.
+struct StoryPatternRange {
+    std::uint16_t first = 0;
+    std::uint16_t last = 0;
+};
+
+// The story patterns 248-255 that hand a story opponent to the CPU program.
+inline constexpr StoryPatternRange kCpuHandOverPatterns = {248, 255};
+
+// An id the module's text names that the module leaves out, and why (nothing starts it, the
+// text gives it no program): named here so that nothing is left out in silence.
+struct LeftOutId {
+    std::int16_t id = 0;
+    const char* reason = "";
+};
+
 // Whether a module's action table (or its objects' table) has an entry for an id.
 using ModuleTableLookup = bool (*)(std::int16_t id);
 
@@ -73,6 +89,19 @@ struct FighterDescriptor {
     // The spells of that table whose declaration freezes the opponent longer or shorter
     // than the usual 40 frames (fighter_kit::kDeclareFreeze), with their own freeze.
     std::span<const SpellDeclareFreeze> declareFreezes = {};
+    // The actions the input step can start (its card, command and attack tables); may be
+    // null. Each is built, or an unbuilt spell or a left-out id below.
+    std::vector<std::int16_t> (*inputActions)() = nullptr;
+    // The story pattern cards the story program runs (empty: no story program): the story
+    // table ("storySpell.csv") has a row for every one.
+    std::span<const StoryPatternRange> storyPatterns = {};
+    // The actions the fighter's moves put the opponent in (holds, throws, slams): every
+    // fighter has a sequence for each, of its own or the common pattern's.
+    std::span<const std::int16_t> opponentActions = {};
+    // The ids of the module's text it leaves out, each with its reason.
+    std::span<const LeftOutId> leftOut = {};
+    // The music files the fighter's own programs start mid-battle.
+    std::span<const char* const> music = {};
     // The story's boss: never a player's choice (the character select's rosters leave it
     // out) and no CPU play of its own (its CPU slot never attacks; it fights through its
     // story program), so it has no CPU matches.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/cradda/cradda_object.h"
@@ -105,6 +106,8 @@ std::span<const Cradda::Entry> SystemCardActions();
 
 // The spell cards of the input step (cradda_input_cards.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (cradda_input_cards.cpp).
+std::vector<std::int16_t> InputActions();
 
 // The trap condition re-rolled (1-4) while card 111 is learned.
 void RerollTrap(Cradda& t);

@@ -30,6 +30,15 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The pit's hold (100) and throw (71); the story's last stage drops the opponent (9) and
+// stands it up (0).
+constexpr std::int16_t kOpponentActions[] = {0, 9, 71, 100};
+
+constexpr const char* kMusic[] = {kFinalMusic};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -47,6 +56,10 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = kUnbuiltSpells,
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
+        .music = kMusic,
     };
     return descriptor;
 }

@@ -104,4 +104,7 @@ inline constexpr GuardSparkPlacement kGuardSparkPlacement = {
 // The spell backdrop picture (spell 0 of the pattern's art).
 inline constexpr fighter_kit::SpellBackdrop kSpellBackdrop = {0, 2};
 
+// The music of her story's final stage, started as its last phase begins.
+inline constexpr const char* kFinalMusic = "data/bgm/st36.ogg";
+
 }  // namespace cradda

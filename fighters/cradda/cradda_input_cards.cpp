@@ -1,6 +1,7 @@
 // Cradda's cards and skill commands: what each skill card, spell card and command starts,
 // by the stance of the frame shown (standing, the run, crouched) on the ground and by the
 // learned cards in the air.
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -332,6 +333,28 @@ std::span<const fighter_kit::SpellCardRow> SpellCards() {
         return made;
     }();
     return rows;
+}
+
+std::vector<std::int16_t> InputActions() {
+    std::vector<std::int16_t> actions = NormalInputActions();
+    const auto add = [&actions](std::int16_t action) {
+        if (action != kNoAction) actions.push_back(action);
+    };
+    for (const GroundSkillCard& row : kGroundSkillCards) {
+        for (const Form& form : row.byStance) add(form.action);
+    }
+    for (const AirCard& row : kAirSkillCards) add(row.action);
+    for (const fighter_kit::SpellCardRow& row : SpellCards()) {
+        add(row.ground);
+        add(row.air);
+    }
+    for (const CommandRow& row : kGroundCommands) {
+        for (const Form& form : row.byStance) add(form.action);
+    }
+    for (const AirCommandRow& row : kAirCommands) add(row.action);
+    std::ranges::sort(actions);
+    actions.erase(std::unique(actions.begin(), actions.end()), actions.end());
+    return actions;
 }
 
 }  // namespace cradda

@@ -190,4 +190,10 @@ bool RunNormals(InputFrame& in) {
     return false;
 }
 
+std::vector<std::int16_t> NormalInputActions() {
+    std::vector<std::int16_t> actions;
+    for (const AttackRow& row : kNormals) actions.push_back(row.action);
+    return actions;
+}
+
 }  // namespace cradda

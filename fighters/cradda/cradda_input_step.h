@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "fighters/cradda/cradda.h"
 
@@ -32,5 +33,7 @@ struct InputFrame {
 bool RunCardsAndCommands(InputFrame& in);
 // The normal attacks of buttons A, B and C; true when one started.
 bool RunNormals(InputFrame& in);
+// The actions those attacks' rows name.
+std::vector<std::int16_t> NormalInputActions();
 
 }  // namespace cradda

@@ -24,7 +24,6 @@ using namespace cradda;
 using namespace fighter_kit;
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-constexpr const char* kFinalMusic = "data/bgm/st36.ogg";
 constexpr std::int16_t kCountdownSeconds = 60;
 constexpr std::int16_t kFramesASecond = 60;
 constexpr std::uint32_t kDefeatMusicFadeMs = 3000;

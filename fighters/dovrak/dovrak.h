@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/dovrak/dovrak_object.h"
@@ -79,5 +80,7 @@ void EnterStoryStill(Dovrak& t);
 
 // The spell cards of the input step (dovrak_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (dovrak_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace dovrak

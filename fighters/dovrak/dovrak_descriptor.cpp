@@ -21,6 +21,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+// The slot-2 grab's hold (100) and throw (74).
+constexpr std::int16_t kOpponentActions[] = {74, 100};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -38,6 +44,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

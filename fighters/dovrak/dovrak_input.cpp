@@ -104,3 +104,7 @@ void Dovrak::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Dovrak's is spent until landing
     RunInputStep(*this, kDovrakInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> dovrak::InputActions() {
+    return fighter_kit::InputTableActions(kDovrakInputTables);
+}

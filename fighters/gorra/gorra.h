@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/gorra/gorra_object.h"
@@ -90,6 +91,8 @@ std::span<const Gorra::Entry> SceneActions();
 
 // The spell cards of the input step (gorra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (gorra_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 // Its two long-range steps in the shared CPU program 1 (gorra_cpu.cpp).
 const shared_ai::SharedAi1Steps& CpuSteps();

@@ -29,6 +29,18 @@ std::vector<ActionIdRange> ScriptedActions() {
 // its own tests check its declaration.
 constexpr std::int16_t kDeclaredAfterSpending[] = {606};
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+constexpr LeftOutId kLeftOut[] = {
+    {604,
+     "nothing starts it (card 204 starts nothing) and the text gives it neither a set-up nor a "
+     "program"},
+    {803, "an object nothing creates: the text gives it an entry only"},
+    {750,
+     "story patterns 16-19 hold Gorra in 750, which has no program: their stage could never end, "
+     "so the story table leaves them out"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -46,6 +58,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = kDeclaredAfterSpending,
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

@@ -122,3 +122,7 @@ void Gorra::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Gorra's is spent until landing
     RunInputStep(*this, kGorraInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> gorra::InputActions() {
+    return fighter_kit::InputTableActions(kGorraInputTables);
+}

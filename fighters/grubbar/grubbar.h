@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/grubbar/grubbar_object.h"
@@ -70,5 +71,7 @@ std::span<const Grubbar::Entry> SystemCardActions();
 
 // The spell cards of the input step (grubbar_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (grubbar_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace grubbar

@@ -37,6 +37,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The story's end knocks the opponent down (77).
+constexpr std::int16_t kOpponentActions[] = {77};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -54,6 +60,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
         .storyOnly = true,
     };
     return descriptor;

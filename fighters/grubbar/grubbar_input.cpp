@@ -100,3 +100,7 @@ void Grubbar::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Grubbar's is spent until landing
     RunInputStep(*this, kGrubbarInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> grubbar::InputActions() {
+    return fighter_kit::InputTableActions(kGrubbarInputTables);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/halmet/halmet_object.h"
@@ -84,5 +85,7 @@ void RunStoryBarrage(Halmet& t);
 
 // The spell cards of the input step (halmet_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (halmet_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace halmet

@@ -19,6 +19,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 11}, kCpuHandOverPatterns};
+
+// The slot-2 grab's hold (101) and throw (71).
+constexpr std::int16_t kOpponentActions[] = {71, 101};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -36,6 +42,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

@@ -110,3 +110,7 @@ void Halmet::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Halmet's is spent until landing
     RunInputStep(*this, kHalmetInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> halmet::InputActions() {
+    return fighter_kit::InputTableActions(kHalmetInputTables);
+}

@@ -24,6 +24,15 @@ constexpr std::int16_t kSetUpOnlySpells[] = {kSpellSetUpOnly15, kSpellSetUpOnly1
 // nothing.
 constexpr std::int16_t kUnbuiltSpells[] = {609, 614, 616, 617, 618};
 
+// The spells Heltor only sets up stay out of his card list: their cards would start an action
+// with no program of its own and no declaration.
+constexpr LeftOutId kLeftOut[] = {
+    {kSpellSetUpOnly15, "set up only, with no program of its own: card 215 stays out of his list"},
+    {kSpellSetUpOnly19, "set up only, with no program of its own: card 219 stays out of his list"}};
+
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 7}, kCpuHandOverPatterns};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -41,6 +50,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = kSetUpOnlySpells,
         .unbuiltSpells = kUnbuiltSpells,
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

@@ -167,3 +167,7 @@ void Heltor::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Heltor's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> heltor::InputActions() {
+    return fighter_kit::InputTableActions(kInputTables);
+}

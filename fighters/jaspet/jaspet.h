@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/jaspet/jaspet_object.h"
@@ -74,5 +75,7 @@ std::span<const Jaspet::Entry> StorySceneActions();
 
 // The spell cards of the input step (jaspet_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (jaspet_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace jaspet

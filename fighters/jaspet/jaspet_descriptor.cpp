@@ -22,6 +22,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 7}, kCpuHandOverPatterns};
+
+// The rushes' hold (102) and throw (77).
+constexpr std::int16_t kOpponentActions[] = {77, 102};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -39,6 +45,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

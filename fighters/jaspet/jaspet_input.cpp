@@ -136,3 +136,7 @@ void Jaspet::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Jaspet's is spent until landing
     RunInputStep(*this, kJaspetInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> jaspet::InputActions() {
+    return fighter_kit::InputTableActions(kJaspetInputTables);
+}

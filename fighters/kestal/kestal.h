@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/kestal/kestal_object.h"
@@ -109,5 +110,7 @@ std::span<const Kestal::Entry> StoryActions();
 
 // The spell cards of the input step (kestal_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (kestal_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace kestal

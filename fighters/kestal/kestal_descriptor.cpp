@@ -22,6 +22,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+// The execution's strike (72) and the slot-1 grab's hold (100).
+constexpr std::int16_t kOpponentActions[] = {72, 100};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -39,6 +45,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = kDeclaredAfterSpending,
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

@@ -158,3 +158,7 @@ void Kestal::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Kestal's is spent until landing
     RunInputStep(*this, kKestalInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> kestal::InputActions() {
+    return fighter_kit::InputTableActions(kKestalInputTables);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/luddra/luddra_object.h"
@@ -101,5 +102,7 @@ std::span<const Luddra::Entry> UnstartedSpellActions();
 
 // The spell cards of the input step (luddra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (luddra_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace luddra

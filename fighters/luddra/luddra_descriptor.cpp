@@ -26,6 +26,17 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The holds, carries and slams of her grabs: reel 53, throw 77, hurl 88, bounce 97, held
+// 100 and 102, rising 103, carried 107, slammed 109.
+constexpr std::int16_t kOpponentActions[] = {53, 77, 88, 97, 100, 102, 103, 107, 109};
+
+constexpr LeftOutId kLeftOut[] = {
+    {544, "nothing starts it and the text gives it no program"},
+    {567, "nothing starts it; the text gives it an entry but no program of its own"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -43,6 +54,10 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kLuddraBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

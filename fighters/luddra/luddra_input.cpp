@@ -115,3 +115,7 @@ std::span<const fighter_kit::SpellCardRow> luddra::SpellCards() {
 void Luddra::HandleInput() {
     RunInputStep(*this, kLuddraInputTables, airSkillLock);
 }
+
+std::vector<std::int16_t> luddra::InputActions() {
+    return fighter_kit::InputTableActions(kLuddraInputTables);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/morvath/morvath_object.h"
@@ -83,5 +84,7 @@ std::span<const Morvath::Entry> SystemCardActions();
 
 // The spell cards of the input step (morvath_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (morvath_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace morvath

@@ -35,6 +35,12 @@ std::vector<ActionIdRange> ScriptedActions() {
 
 }  // namespace morvath_descriptor_local
 using namespace morvath_descriptor_local;
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The holding object's release (71).
+constexpr std::int16_t kOpponentActions[] = {71};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -52,6 +58,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

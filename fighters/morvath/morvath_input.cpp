@@ -132,3 +132,7 @@ void Morvath::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Morvath's is spent until landing
     RunInputStep(*this, kMorvathInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> morvath::InputActions() {
+    return fighter_kit::InputTableActions(kMorvathInputTables);
+}

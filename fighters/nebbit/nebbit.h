@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/nebbit/nebbit_object.h"
@@ -94,6 +95,8 @@ std::span<const Nebbit::Entry> SceneActions();
 
 // The spell cards of the input step (nebbit_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (nebbit_input.cpp).
+std::vector<std::int16_t> InputActions();
 // The counter stance's answer to the card button while guarding (nebbit_input.cpp).
 bool TryCounterStance(CharacterEx& t);
 

@@ -28,6 +28,22 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+// The grab's hold (102, the frames name it) and throw (73).
+constexpr std::int16_t kOpponentActions[] = {73, 102};
+
+constexpr LeftOutId kLeftOut[] = {{612,
+                                   "an entry of its own but no program, and nothing starts it: "
+                                   "spell cards 212 and up start no spell"},
+                                  {613,
+                                   "an entry of its own but no program, and nothing starts it: "
+                                   "spell cards 212 and up start no spell"},
+                                  {615,
+                                   "an entry of its own but no program, and nothing starts it: "
+                                   "spell cards 212 and up start no spell"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -45,6 +61,10 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

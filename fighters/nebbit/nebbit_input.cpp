@@ -146,3 +146,7 @@ void Nebbit::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Nebbit's is spent until landing
     RunInputStep(*this, kNebbitInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> nebbit::InputActions() {
+    return fighter_kit::InputTableActions(kNebbitInputTables);
+}

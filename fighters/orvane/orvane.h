@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/orvane/orvane_object.h"
@@ -83,6 +84,8 @@ std::span<const Orvane::Entry> RainSpellActions();
 
 // The spell cards of the input step (orvane_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (orvane_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 // Where the guard effect 998 stands by guard stance, two of them.
 inline constexpr GuardSparkPlacement kGuardEffectPlacement = {

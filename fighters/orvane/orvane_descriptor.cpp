@@ -18,6 +18,9 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -35,6 +38,8 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kOrvaneBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
     };
     return descriptor;
 }

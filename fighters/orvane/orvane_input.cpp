@@ -165,3 +165,7 @@ void Orvane::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Orvane's is spent until landing
     RunInputStep(*this, kOrvaneInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> orvane::InputActions() {
+    return fighter_kit::InputTableActions(kOrvaneInputTables);
+}

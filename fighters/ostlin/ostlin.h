@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/ostlin/ostlin_object.h"
@@ -64,5 +65,7 @@ std::span<const Ostlin::Entry> FieldSpellActions();
 
 // The spell cards of the input step (ostlin_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (ostlin_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace ostlin

@@ -29,6 +29,12 @@ std::vector<ActionIdRange> ScriptedActions() {
 // nothing.
 constexpr std::int16_t kUnbuiltSpells[] = {609, 611, 612, 614, 615, 616, 617, 618, 619};
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 11}, kCpuHandOverPatterns};
+
+// The slot-3 object's lock (102), drop (71) and fling (77).
+constexpr std::int16_t kOpponentActions[] = {71, 77, 102};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -46,6 +52,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellCardBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = kUnbuiltSpells,
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

@@ -133,3 +133,7 @@ void Ostlin::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Ostlin's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> ostlin::InputActions() {
+    return fighter_kit::InputTableActions(kInputTables);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pennoc/pennoc_ids.h"
@@ -77,5 +78,7 @@ std::span<const Pennoc::Entry> SystemCardActions();
 
 // The spell cards of the input step (pennoc_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (pennoc_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace pennoc

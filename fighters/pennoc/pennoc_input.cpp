@@ -160,3 +160,7 @@ void Pennoc::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Pennoc's is spent until landing
     RunInputStep(*this, kPennocInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> pennoc::InputActions() {
+    return fighter_kit::InputTableActions(kPennocInputTables);
+}

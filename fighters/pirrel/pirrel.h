@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/pirrel/pirrel_object.h"
@@ -97,6 +98,8 @@ std::span<const Pirrel::Entry> SpellCardActions();
 std::span<const Pirrel::Entry> StoryMoveActions();
 // The spell cards of the input step (pirrel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (pirrel_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 // Where the guard effects 998 stand by guard stance, two of them.
 inline constexpr GuardSparkPlacement kGuardEffectPlacement = {.standing = {20.0f, 130.0f},

@@ -144,3 +144,7 @@ void Pirrel::HandleInput() {
     RunInputStep(*this, kPirrelInputTables, noSharedAirSkill);
     LeaveChainImage(*this, before, frameBefore);
 }
+
+std::vector<std::int16_t> pirrel::InputActions() {
+    return fighter_kit::InputTableActions(kPirrelInputTables);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/qolbey/qolbey_object.h"
@@ -101,5 +102,7 @@ std::span<const Qolbey::Entry> SystemCardActions();
 
 // The spell cards of the input step (qolbey_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (qolbey_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace qolbey

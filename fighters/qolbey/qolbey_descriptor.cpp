@@ -44,6 +44,9 @@ std::vector<ActionIdRange> ScriptedActions() {
 // nothing.
 constexpr std::int16_t kUnbuiltSpells[] = {616, 617, 618};
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 11}, kCpuHandOverPatterns};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -61,6 +64,8 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = kUnbuiltSpells,
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
     };
     return descriptor;
 }

@@ -150,3 +150,7 @@ void Qolbey::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Qolbey's is spent until landing
     RunInputStep(*this, kInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> qolbey::InputActions() {
+    return fighter_kit::InputTableActions(kInputTables);
+}

@@ -10,7 +10,6 @@ using namespace tavren;
 constexpr float kShadowOffset = -6.0f;
 constexpr std::int16_t kHitChainLength = 7;
 constexpr std::int16_t kHitChainMusicHit = 6;  // the count before the seventh hit
-constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
 constexpr std::uint32_t kFrameFlagAirborne = 0x4;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/tavren/tavren_object.h"
@@ -68,5 +69,7 @@ std::span<const Tavren::Entry> StorySceneActions();
 
 // The spell cards of the input step (tavren_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (tavren_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace tavren

@@ -18,6 +18,11 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+constexpr const char* kMusic[] = {kHitChainMusic};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -35,6 +40,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .music = kMusic,
     };
     return descriptor;
 }

@@ -84,4 +84,7 @@ inline constexpr StoryArmourTable kStoryArmour = {
     .clearedAiWords = kAllStoryAiWords,
 };
 
+// The music a chain of seven hits starts.
+inline constexpr const char* kHitChainMusic = "data/bgm/st99.ogg";
+
 }  // namespace tavren

@@ -191,3 +191,7 @@ std::span<const fighter_kit::SpellCardRow> tavren::SpellCards() {
 void Tavren::HandleInput() {
     RunInputStep(*this, kInputTables, airSkillSpent);
 }
+
+std::vector<std::int16_t> tavren::InputActions() {
+    return fighter_kit::InputTableActions(kInputTables);
+}

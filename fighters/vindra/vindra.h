@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/vindra/vindra_object.h"
@@ -88,5 +89,7 @@ std::span<const Vindra::Entry> UnstartedActions();
 
 // The spell cards of the input step (vindra_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (vindra_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace vindra

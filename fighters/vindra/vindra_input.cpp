@@ -1,5 +1,6 @@
 // Vindra::HandleInput: the framework's input step over Vindra's four tables. While blades
 // of 510 still circle the fighter, 623C launches them (511) instead of calling more.
+#include <algorithm>
 #include <array>
 
 #include "battle/fighter_kit/fighter_kit.h"
@@ -140,4 +141,14 @@ std::span<const fighter_kit::SpellCardRow> vindra::SpellCards() {
 void Vindra::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Vindra's is spent until landing
     RunInputStep(*this, orbitCount > 0 ? kInputTablesWhileOrbiting : kInputTables, noAirSkill);
+}
+
+std::vector<std::int16_t> vindra::InputActions() {
+    std::vector<std::int16_t> actions = fighter_kit::InputTableActions(kInputTables);
+    const std::vector<std::int16_t> orbiting =
+        fighter_kit::InputTableActions(kInputTablesWhileOrbiting);
+    actions.insert(actions.end(), orbiting.begin(), orbiting.end());
+    std::ranges::sort(actions);
+    actions.erase(std::unique(actions.begin(), actions.end()), actions.end());
+    return actions;
 }

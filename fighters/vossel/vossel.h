@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "engine/render/texture_handle.h"
@@ -120,5 +121,7 @@ std::span<const Vossel::Entry> CardActions();
 
 // The spell cards of the input step (vossel_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (vossel_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace vossel

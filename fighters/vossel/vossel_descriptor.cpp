@@ -43,6 +43,15 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
+
+// The grab's hold (100, the frames name it).
+constexpr std::int16_t kOpponentActions[] = {100};
+
+constexpr LeftOutId kLeftOut[] = {{216, "the homing flight: nothing starts it"},
+                                  {217, "the homing flight: nothing starts it"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -61,6 +70,10 @@ const FighterDescriptor& Descriptor() {
         .setUpOnlySpells = kOwnCardRules,
         .unbuiltSpells = {},
         .declareFreezes = kDeclareFreezes,
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

@@ -117,3 +117,7 @@ void Vossel::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Vossel's is spent until landing
     RunInputStep(*this, kVosselInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> vossel::InputActions() {
+    return fighter_kit::InputTableActions(kVosselInputTables);
+}

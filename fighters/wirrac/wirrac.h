@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/wirrac/wirrac_object.h"
@@ -106,5 +107,7 @@ std::span<const Wirrac::Entry> StreamSpellActions();
 
 // The spell cards of the input step (wirrac_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (wirrac_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace wirrac

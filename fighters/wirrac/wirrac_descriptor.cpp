@@ -30,6 +30,15 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The grab spell's hold (102) and blow (74); the story's last stage stands the opponent up
+// (0).
+constexpr std::int16_t kOpponentActions[] = {0, 74, 102};
+
+constexpr const char* kMusic[] = {kSecondStageMusic};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -47,6 +56,10 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kSpellBackdropPicture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
+        .music = kMusic,
     };
     return descriptor;
 }

@@ -94,4 +94,7 @@ inline constexpr std::int8_t kLayerBack = -1;
 inline constexpr GuardSparkPlacement kGuardSparkPlacement{
     {57.0f, 94.0f}, {57.0f, 60.0f}, {57.0f, 100.0f}, 1};
 
+// The music of the second stage his story's final battle moves to.
+inline constexpr const char* kSecondStageMusic = "data/bgm/st06.ogg";
+
 }  // namespace wirrac

@@ -136,3 +136,7 @@ std::span<const fighter_kit::SpellCardRow> wirrac::SpellCards() {
 void Wirrac::HandleInput() {
     RunInputStep(*this, kWirracInputTables, airSkillSpent);
 }
+
+std::vector<std::int16_t> wirrac::InputActions() {
+    return fighter_kit::InputTableActions(kWirracInputTables);
+}

@@ -41,7 +41,6 @@ constexpr int kSecondStage = 6;
 constexpr std::int32_t kFinalWeather = 20;
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 constexpr float kMusicBannerY = 480.0f;
-constexpr const char* kSecondStageMusic = "data/bgm/st06.ogg";
 
 void FadeBy(Wirrac& t, int step) {
     const int alpha = std::clamp(static_cast<int>(t.color >> 24) + step, 0, 255);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "battle/fighter_kit/fighter_kit.h"
 #include "fighters/zandow/zandow_object.h"
@@ -63,5 +64,7 @@ std::span<const Zandow::Entry> DashAttackActions();
 
 // The spell cards of the input step (zandow_input.cpp).
 std::span<const fighter_kit::SpellCardRow> SpellCards();
+// The actions the input step can start (zandow_input.cpp).
+std::vector<std::int16_t> InputActions();
 
 }  // namespace zandow

@@ -32,6 +32,12 @@ std::vector<ActionIdRange> ScriptedActions() {
     return ranges;
 }
 
+// The story program's patterns.
+constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
+
+// The body spell's hold (102), launch (74) and throw (71).
+constexpr std::int16_t kOpponentActions[] = {71, 74, 102};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -49,6 +55,9 @@ const FighterDescriptor& Descriptor() {
         .spellBackdrop = kZandowBackdrop.picture,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
+        .inputActions = &InputActions,
+        .storyPatterns = kStoryPatterns,
+        .opponentActions = kOpponentActions,
     };
     return descriptor;
 }

@@ -121,3 +121,7 @@ void Zandow::HandleInput() {
     std::uint8_t noAirSkill = 0;  // no skill of Zandow's is spent until landing
     RunInputStep(*this, kZandowInputTables, noAirSkill);
 }
+
+std::vector<std::int16_t> zandow::InputActions() {
+    return fighter_kit::InputTableActions(kZandowInputTables);
+}
