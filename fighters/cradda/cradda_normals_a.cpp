@@ -1,6 +1,7 @@
 // Cradda's A attacks on the ground: the jab 300 and back jab 330, the splash kick 301 (held:
 // a bigger splash behind), the leaping strike 302 (held: higher), the low splash 303, the dash
-// strike 305 and the chain 320-321.
+// strike 305, the chain 320-321 and the dash's leap 408 (B out of the dash's run: it runs on,
+// then leaps as 302 does, higher).
 #include "battle/stage_services.h"
 #include "effects/common_sound.h"
 #include "fighters/cradda/cradda_action_steps.h"
@@ -110,6 +111,25 @@ void UpdateLeap(Cradda& t) {
     if (PartStarted(t, 5)) Leap(t, 5.0f, 14.5f, 6.0f);
 }
 
+void EnterDashLeap(Cradda& t) {
+    t.vx = 9.0f;
+    t.momentumFlag = 0;
+    Arm(t);
+    t.holdFlag() = 1;
+}
+
+// Part 0 runs on along the floor, parts 1-2 the leap, landing in part 3.
+void UpdateDashLeap(Cradda& t) {
+    const std::int16_t part = t.part;
+    if (part == 0 || part == 3) {
+        if (t.FollowFloor()) return;
+    } else if (FallInto(t, 3)) {
+        return;
+    }
+    if (StepEndsIn(t, kStand)) return;
+    if (PartStarted(t, 1)) Leap(t, 4.0f, 15.0f, 5.0f);
+}
+
 void EnterLowSplash(Cradda& t) {
     StopUnlessSliding(t);
     Arm(t);
@@ -181,6 +201,7 @@ constexpr Cradda::Entry kCraddaNormalsA[] = {
     {320, 320, EnterChainOpener, UpdateJab},
     {321, 321, EnterChainLeap, UpdateChainLeap},
     {330, 330, EnterHeldStrike, UpdateJab},
+    {408, 408, EnterDashLeap, UpdateDashLeap},
 };
 
 }  // namespace cradda_normals_a_local

@@ -71,6 +71,16 @@ TEST_F(CraddaInput, AOutOfTheRunIsTheDashStrike) {
     EXPECT_EQ(fighter->action, 305);
 }
 
+// B out of the dash's run is the dash's leap, which needs no spirit (the other B rows do).
+TEST_F(CraddaInput, BOutOfTheRunIsTheDashLeapEvenWithoutSpirit) {
+    Place(kDash, false);
+    fighter->spirit = 0;
+    fighter->stickX = 1;
+    fighter->heldCounts[kButtonB] = 2;
+    fighter->HandleInput();
+    EXPECT_EQ(fighter->action, 408);
+}
+
 struct CommandCase {
     const char* name;
     std::int16_t from;

@@ -1,6 +1,9 @@
-// Cradda's A attacks that raise the pond (304, 308, 331, 332) and the water pieces they leave:
-// the row of waves that shares one hit, the dive's blink back, the spout that bursts into
-// pebbles, and the lunge that lands in a splash and runs on.
+// Cradda's attacks that raise the pond (304, 308, 331, 332 and the dash's leap 408) and the
+// water pieces they leave: the row of waves that shares one hit, the dive's blink back, the
+// spout that bursts into pebbles, the lunge that lands in a splash and runs on, and the leap
+// that springs off a splash.
+#include <algorithm>
+
 #include "cradda_fixture.h"
 #include "fighters/cradda/cradda_ids.h"
 
@@ -92,6 +95,36 @@ TEST_F(CraddaWaterAttacks, TheLungeLandsInASplashAndRunsOn) {
     EXPECT_EQ(made[0].fighterPart, 2);
     EXPECT_EQ(run.ending, cradda::kDash);
     EXPECT_EQ(fighter->part, 1);
+}
+
+// 408 runs on at the dash's speed, springs off its splash as part 1 begins, rises higher than
+// the standing leap 302 and lands in part 3, standing again at its end; it costs nothing.
+TEST_F(CraddaWaterAttacks, TheDashLeapSpringsOffASplashAndLands) {
+    const ActionRun leap = RunAction(408, {.button = kButtonB});
+    const auto made = leap.Only(kObjectWater);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].part, 5);
+    EXPECT_EQ(made[0].fighterPart, 1);
+    EXPECT_EQ(leap.parts, (std::vector<std::int16_t>{0, 1, 2, 3}));
+    EXPECT_EQ(leap.ending, cradda::kStand);
+    EXPECT_EQ(leap.spent, 0);
+
+    Reset();
+    fighter->SetAction(408);
+    EXPECT_FLOAT_EQ(fighter->vx, 9.0f);
+    float highest = 0.0f;
+    for (int i = 0; i < 120 && fighter->action == 408; ++i) {
+        RunFrame();
+        highest = std::max(highest, fighter->y);
+    }
+    Reset();
+    fighter->SetAction(302);
+    float standingHighest = 0.0f;
+    for (int i = 0; i < 120 && fighter->action == 302; ++i) {
+        RunFrame();
+        standingHighest = std::max(standingHighest, fighter->y);
+    }
+    EXPECT_GT(highest, standingHighest);
 }
 
 }  // namespace cradda_water_attacks_test_local
