@@ -278,6 +278,9 @@ TEST_F(LuddraStory, TheRockWaveSendsLaunchersByDifficulty) {
     }
     for (const bool ownerDown : {false, true}) {
         Reset();
+        // The masses fly by the shared generator: seeded, they take the same paths whatever
+        // ran before.
+        Seed(1);
         const float params[] = {41.0f, 8.0f, 9.0f};
         CharacterObject* launcher =
             fighter->CreateObject(kObjectStoryMass, 600.0f, 0.0f, 1, kLayerFront, params, 3);
