@@ -5,14 +5,20 @@
 // fighter, and every music file the fighter's programs start is in the archives. What a module
 // leaves out it names in its descriptor with the reason; the checks pass over nothing else.
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/character/actions/common_action_steps.h"
 #include "conformance_bench.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
+#include "engine/sound/se_manager.h"
 #include "frontend/playerdata/card_list.h"
+#include "platform/sound_buffer.h"
 
 namespace {
 namespace conformance_reachable_test_local {
@@ -42,6 +48,29 @@ class Reachable : public FighterConformance {
 
     bool Built(std::int16_t action) const {
         return Module().hasAction(action) || common_action::FindCommonAction(action);
+    }
+
+    // Long enough for every attack, throw and spell to end; stances stop here.
+    static constexpr int kFramesPerAction = 300;
+
+    // Both fighters standing in their starting places, the opponent far away or close by and
+    // guarding nothing. The pair is kept from one action to the next: loading a fresh pair
+    // for each would load every sound again.
+    void PlaceBoth(bool close) {
+        fighter->x = 480.0f;
+        fighter->y = 0.0f;
+        fighter->StopMotion();
+        opponent->y = 0.0f;
+        opponent->x = close ? fighter->x + 60.0f : 1200.0f;
+        opponent->StopMotion();
+        opponent->SetAction(0);
+        opponentGuardsNothing = close;
+    }
+
+    static std::string SoundPath(int index) {
+        char path[64];
+        std::snprintf(path, sizeof(path), "data/se/%s/%03d.wav", Module().folder, index);
+        return path;
     }
 };
 
@@ -99,6 +128,96 @@ TEST_P(Reachable, EveryActionAnyFighterPutsItsOpponentInHasASequence) {
 TEST_P(Reachable, EveryMusicItsProgramsStartIsInTheArchives) {
     for (const char* music : Module().music) {
         EXPECT_NE(GetPackageManager().FindEntry(music), nullptr) << music;
+    }
+}
+
+// A sound the archives lack loads as handle 0 and plays nothing. Each such index gets a
+// stand-in of its own, so the frames that play it show which action names it.
+class MissingSoundWatch {
+  public:
+    explicit MissingSoundWatch(Character& fighter) : fighter_(fighter) {
+        std::copy_n(fighter.soundTable, kSoundTableSize, table_.begin());
+        for (SoundHandle& handle : table_) {
+            if (handle == 0)
+                GetSEManager().LoadSound(&handle, "data/se/000.wav");
+            else
+                handle = kPresent;
+        }
+        original_ = fighter.soundTable;
+        fighter.soundTable = table_.data();
+    }
+    ~MissingSoundWatch() {
+        fighter_.soundTable = original_;
+        for (CharacterObject* object : fighter_.objects->GetObjectList()) {
+            if (object->soundTable == table_.data()) object->soundTable = nullptr;
+        }
+        for (SoundHandle handle : table_) {
+            if (handle != kPresent) GetSEManager().FreeSound(handle);
+        }
+    }
+    MissingSoundWatch(const MissingSoundWatch&) = delete;
+    MissingSoundWatch& operator=(const MissingSoundWatch&) = delete;
+
+    bool StandInsLoaded() const {
+        return std::ranges::none_of(table_, [](SoundHandle h) { return h == 0; });
+    }
+    bool AnyPresent() const {
+        return std::ranges::any_of(table_, [](SoundHandle h) { return h == kPresent; });
+    }
+    // The fighter's objects play from the same table from their second frame on.
+    void LendToObjects() {
+        for (CharacterObject* object : fighter_.objects->GetObjectList()) {
+            object->soundTable = table_.data();
+        }
+    }
+    // The missing indexes played since the last look (stopped again, so the next play counts).
+    std::vector<int> Played() {
+        std::vector<int> played;
+        for (int index = 0; index < kSoundTableSize; ++index) {
+            CDSBuffer* sound = GetSEManager().GetSound(table_[index]);
+            if (table_[index] == kPresent || !sound || !sound->GetBuffer()) continue;
+            if ((sound->GetBuffer()->GetStatus() & platform::kSoundStatusPlaying) == 0) continue;
+            sound->GetBuffer()->Stop();
+            played.push_back(index);
+        }
+        return played;
+    }
+
+  private:
+    // A loaded sound keeps its own handle; the table's handle then names nothing played.
+    static constexpr SoundHandle kPresent = 0xFFFFFFFFu;
+    Character& fighter_;
+    SoundHandle* original_ = nullptr;
+    std::array<SoundHandle, kSoundTableSize> table_{};
+};
+
+// Every action of the table played from standing, once with the opponent far and once close
+// by and guarding nothing (so the hits, holds and throws land): a sound index it plays that
+// has no file in the archives is a silent moment in the game.
+TEST_P(Reachable, EverySoundItsActionsPlayIsInTheArchives) {
+    SetPackedDataEnabled(true);  // the sounds load from the archives as in the game
+    fighter->LoadSounds();
+    MissingSoundWatch watch(*fighter);
+    SetPackedDataEnabled(false);
+    ASSERT_TRUE(watch.StandInsLoaded());
+    ASSERT_TRUE(watch.AnyPresent()) << "none of the fighter's sounds loaded";
+    std::map<int, std::int16_t> missing;  // index -> the first action heard playing it
+    for (int id = 0; id < 800; ++id) {
+        const auto action = static_cast<std::int16_t>(id);
+        if (!Module().hasAction(action)) continue;
+        for (const bool close : {false, true}) {
+            PlaceBoth(close);
+            fighter->SetAction(action);
+            for (int frame = 0; frame < kFramesPerAction && fighter->action == action; ++frame) {
+                watch.LendToObjects();
+                RunFrameAndCollide();
+                for (const int index : watch.Played()) missing.emplace(index, action);
+            }
+        }
+    }
+    for (const auto& [index, action] : missing) {
+        ADD_FAILURE() << "action " << action << " plays sound " << index << ", which has no file "
+                      << SoundPath(index) << " in the archives";
     }
 }
 
