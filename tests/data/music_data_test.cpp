@@ -3,8 +3,6 @@
 // music, and the "Bgm:" lines of the scenario scripts. (The music a fighter's own programs
 // start is checked with its module, through its descriptor.)
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/io/csv_table.h"
@@ -12,11 +10,10 @@
 #include "frontend/scenes/title_music.h"
 #include "frontend/system/system_tables.h"
 #include "packed_archive_test.h"
+#include "scenario_script_lines.h"
 
 namespace {
 namespace music_data_test_local {
-
-namespace fs = std::filesystem;
 
 class MusicData : public PackedArchiveTest {};
 
@@ -46,17 +43,9 @@ TEST_F(MusicData, EveryFightersStageMusicAndTheTitleMusicAreThere) {
 
 TEST_F(MusicData, EveryTrackAScenarioScriptStartsIsThere) {
     int scripts = 0;
-    for (const auto& entry :
-         fs::recursive_directory_iterator(fs::path(VELMORA_DATA_SOURCES) / "scenario")) {
-        if (entry.path().extension() != ".txt") continue;
-        ++scripts;
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.rfind("Bgm:", 0) != 0) continue;
-            SCOPED_TRACE(entry.path().string());
-            ExpectEntry(line.substr(4));
-        }
+    for (const ScenarioScriptLine& line : ScenarioScriptLines("Bgm:", &scripts)) {
+        SCOPED_TRACE(line.script);
+        ExpectEntry(line.arguments);
     }
     EXPECT_GT(scripts, 0);
 }
