@@ -2,8 +2,9 @@
 // has its card in the fighter's card list and every card there starts a built action, every
 // action the input can start is built, the story table has a row for every pattern the story
 // program runs, every action a fighter's moves put the opponent in has a sequence for this
-// fighter, and every music file the fighter's programs start is in the archives. What a module
-// leaves out it names in its descriptor with the reason; the checks pass over nothing else.
+// fighter, and every music file the fighter's programs start and every sound its actions play
+// is in the archives. What a module leaves out it names in its descriptor with the reason; the
+// checks pass over nothing else.
 #include <algorithm>
 #include <array>
 #include <cstdio>
