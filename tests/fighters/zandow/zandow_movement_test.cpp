@@ -72,5 +72,48 @@ TEST_F(ZandowMovement, LandingFromAJumpCrouchesOnlyWithTheStickHeldVertically) {
     }
 }
 
+// The flight turns toward the stick and the homing flight toward the opponent, each faster
+// and cheaper in the clear weather (0) than under any other sky or none; the homing flight's
+// spirit, outside the clear weather, waits a second before it comes back.
+TEST_F(ZandowMovement, FlightsTurnFasterAndCostLessInTheClearWeather) {
+    constexpr std::int16_t kFlight = 214;
+    constexpr std::int16_t kHomingFlight = 217;
+    struct Case {
+        std::int16_t action;
+        std::int32_t weather;
+        float turn;           // degrees a frame
+        std::int32_t spirit;  // a frame
+        std::int16_t delay;
+    };
+    const Case cases[] = {
+        {kFlight, 0, 1.5f, 5, 1},           {kFlight, 1, 0.5f, 10, 1},
+        {kFlight, kNoWeather, 0.5f, 10, 1}, {kHomingFlight, 0, 0.75f, 10, 1},
+        {kHomingFlight, 1, 0.25f, 15, 60},  {kHomingFlight, kNoWeather, 0.25f, 15, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " in weather " << c.weather);
+        Reset();
+        fighter->weather = c.weather;
+        fighter->y = 300.0f;
+        // Straight up from the flight's heading of 0: the stick up for the flight, the
+        // opponent overhead for the homing one.
+        opponent->x = fighter->x;
+        opponent->y = 900.0f;
+        fighter->stickY = -1;
+        fighter->heldCounts[kButtonD] = 1;
+        fighter->SetAction(c.action);
+        fighter->flightAngle() = 0.0f;
+        for (int i = 0; i < 20 && fighter->part == 0; ++i) fighter->UpdateAction();
+        ASSERT_EQ(fighter->part, 1);
+        const float angle = fighter->flightAngle();
+        fighter->spirit = 1000;
+        fighter->spiritDelay = 0;
+        for (int i = 0; i < 4; ++i) fighter->UpdateAction();
+        EXPECT_FLOAT_EQ(fighter->flightAngle() - angle, 4.0f * c.turn);
+        EXPECT_EQ(1000 - fighter->spirit, 4 * c.spirit);
+        EXPECT_EQ(fighter->spiritDelay, c.delay);
+    }
+}
+
 }  // namespace zandow_movement_test_local
 }  // namespace
