@@ -2,6 +2,7 @@
 // leaps, rings and strikes, the air declaration's flight, the homing flight's end, and the
 // story objects' lives (the beam's growth and budget, the strikes' count, the field's life
 // and what the fighter's knock-out does to the lines).
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -133,6 +134,34 @@ TEST_F(NebbitStory, TheHomingFlightEndsInTheStoryFall) {
     ASSERT_NE(RunUntil([&] { return fighter->action != 730; }, 1200), -1);
     EXPECT_EQ(fighter->action, 704);
     EXPECT_FLOAT_EQ(fighter->gravity, 0.2f);
+}
+
+// The homing flight closes in on a far opponent no faster than its difficulty's limit along
+// each axis while it homes (4 at difficulty 0, 6 at 3, else 5).
+TEST_F(NebbitStory, TheHomingFlightsSpeedLimitGoesByDifficulty) {
+    struct Case {
+        std::uint32_t difficulty;
+        float forward;  // parts 7 and 8
+    };
+    for (const Case& c : {Case{0, 4.0f}, Case{1, 5.0f}, Case{2, 5.0f}, Case{3, 6.0f}}) {
+        SCOPED_TRACE(c.difficulty);
+        Reset();
+        frontEnd.difficulty = c.difficulty;
+        fighter->x = 100.0f;
+        opponent->x = 1180.0f;
+        fighter->SetAction(730);
+        float fastest = 0.0f;
+        for (int f = 0; f < 400 && fighter->action == 730; ++f) {
+            // Held far off, so the flight never reaches the opponent.
+            opponent->x = fighter->x + 700.0f;
+            opponent->y = fighter->y + 500.0f;
+            RunFrame();
+            if (fighter->part == 7 || fighter->part == 8) {
+                fastest = std::max({fastest, std::abs(fighter->vx), std::abs(fighter->vy)});
+            }
+        }
+        EXPECT_FLOAT_EQ(fastest, c.forward);
+    }
 }
 
 // The beam starts at scale 0 and grows to 2.5 in 100 ticks at difficulty 0, to 7 in 140 at
