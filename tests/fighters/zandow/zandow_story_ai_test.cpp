@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "fighters/zandow/zandow_story_fixture.h"
+#include "support/seed_for_draw.h"
 #include "support/story_declaration_bench.h"
 
 namespace {
@@ -182,6 +183,35 @@ TEST_F(ZandowStoryAi, TheRockfallsHopTakesItsDrawsInOrder) {
     EXPECT_FLOAT_EQ(fighter->storyJumpVelocityY, vy);
     EXPECT_FLOAT_EQ(fighter->storyJumpGravity, 0.5f);
     EXPECT_EQ(fighter->aiStep(), 2);
+}
+
+// The two rolls of the story program, each the frame's first draw: after the converging ring
+// (patterns 8-11, step 2) a random(100) below 50 swaps places, else a walk; a walk in the open
+// (patterns 0-3, step 3) goes back on a random(100) of at most 50, else forward.
+TEST_F(ZandowStoryAi, TheSwapAndTheWalksDirectionGoByTheirOdds) {
+    constexpr std::int16_t kAnyWalk = -1;  // its direction is the frame's second draw
+    struct Case {
+        std::uint16_t pattern;
+        std::int16_t step;
+        std::uint32_t draw;
+        std::int16_t action;
+    };
+    const Case cases[] = {
+        {8, 2, 0, kStorySwap},  {8, 2, 49, kStorySwap},    {8, 2, 50, kAnyWalk},
+        {8, 2, 99, kAnyWalk},   {0, 3, 0, kStoryBackWalk}, {0, 3, 50, kStoryBackWalk},
+        {0, 3, 51, kStoryWalk}, {0, 3, 99, kStoryWalk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " draw " << c.draw);
+        Reset();
+        MakeStory({c.pattern}, 0);
+        fighter->SetAction(kStoryStand);
+        fighter->aiStep() = c.step;
+        Seed(SeedWhoseFirstDraw(100, c.draw));
+        fighter->UpdateStoryAI();
+        const bool walking = fighter->action == kStoryWalk || fighter->action == kStoryBackWalk;
+        EXPECT_EQ(c.action == kAnyWalk && walking ? kAnyWalk : fighter->action, c.action);
+    }
 }
 
 // 16-19 command 750, which the input mapping starts from the story stand and which then
