@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "fighters/common/seed_for_draws.h"
 #include "fighters/pirrel/pirrel_story.h"
 #include "pirrel_fixture.h"
 #include "support/story_declaration_bench.h"
@@ -154,6 +155,41 @@ TEST_F(PirrelStoryAiTest, TheMirrorPatternCastsTheFieldOrTheFanBetweenMoves) {
     StoryFrame();
     EXPECT_EQ(fighter->action, kStoryStance);
     EXPECT_EQ(fighter->aiStep(), 1);
+}
+
+// The mirror pattern's two choices at their odds, each on one free frame with no shot of
+// the rain due: at step 1 a random(100) below 50 hops (5-9 ahead, 12-15 up), else a walk; at
+// step 3 one above 60 casts the beam fan, else the mirror field.
+TEST_F(PirrelStoryAiTest, TheMirrorPatternsChoicesAtTheirOdds) {
+    struct Case {
+        std::int16_t step;
+        std::uint32_t draw;
+        std::int16_t action;  // kStoryWalk: either walk
+        std::int16_t next;
+    };
+    const Case cases[] = {
+        {1, 0, kStoryHop, 3},      {1, 49, kStoryHop, 3},        {1, 50, kStoryWalk, 1},
+        {1, 99, kStoryWalk, 1},    {3, 0, kStoryMirrorField, 1}, {3, 60, kStoryMirrorField, 1},
+        {3, 61, kStoryBeamFan, 1}, {3, 99, kStoryBeamFan, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " draw " << c.draw);
+        Reset();
+        AtStep(5, c.step);
+        fighter->aiIdleRoll() = 0;
+        Seed(SeedForDraws({{100, c.draw}}));
+        fighter->ReadBattleInput();
+        const std::int16_t action =
+            fighter->action == kStoryBackWalk ? kStoryWalk : fighter->action;
+        EXPECT_EQ(action, c.action);
+        EXPECT_EQ(fighter->aiStep(), c.next);
+        if (action != kStoryHop) continue;
+        EXPECT_GE(fighter->storyJumpVelocityX, 5.0f);
+        EXPECT_LE(fighter->storyJumpVelocityX, 9.0f);
+        EXPECT_GE(fighter->storyJumpVelocityY, 12.0f);
+        EXPECT_LE(fighter->storyJumpVelocityY, 15.0f);
+        EXPECT_FLOAT_EQ(fighter->storyJumpGravity, 0.3f);
+    }
 }
 
 // Every third story frame a shot 910 (part 4) appears 100-300 from the opponent's body.
