@@ -149,6 +149,24 @@ const std::vector<TrajectoryCase> kCraddaTrajectories = {
      0,
      {{4, 225, 1, -9.0f, 303.0f, -9.0f, 3.0f}, {5, 225, 1, -18.0f, 305.65f, -9.0f, 2.65f}}},
     {"air guard-cancel forward", 226, 300.0f, 0, 0, {{4, 226, 1, 9.0f, 303.0f, 9.0f, 3.0f}}},
+    // 222 takes off as 221 (walk -8, 16 up, gravity 0.65).
+    {"guard-cancel jump back",
+     222,
+     0.0f,
+     0,
+     0,
+     {{6, 222, 1, -8.0f, 16.0f, -8.0f, 16.0f}, {7, 222, 1, -16.0f, 31.35f, -8.0f, 15.35f}}},
+    // The get-up stays grounded and turns to the opponent at 0:5, then stands.
+    {"get-up, turning to the opponent behind",
+     199,
+     0.0f,
+     0,
+     0,
+     {{14, 199, 0, 0.0f, 0.0f, 0.0f, 0.0f, 1},
+      {15, 199, 0, 0.0f, 0.0f, 0.0f, 0.0f, -1},
+      {40, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, -1}},
+     0.0f,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cradda, MovementTrajectoryTest,

@@ -152,6 +152,15 @@ const std::vector<TrajectoryCase> kGrubbarTrajectories = {
       {1, 50, 0, -11.9f, 11.65f, -5.9f, 5.65f},
       {36, 10, 0, -153.0f, 0.0f, 0.0f, 0.0f}}},
     {"crouched ground hit", 62, 0.0f, 0, 0, {{0, 62, 0, -6.0f, 6.0f, -6.0f, 6.0f}}},
+    // A gravity of 0 becomes 0.6; it lands into 10.
+    {"fall",
+     9,
+     100.0f,
+     0,
+     0,
+     {{1, 9, 0, 0.0f, 99.4f, 0.0f, -0.6f},
+      {18, 9, 0, 0.0f, 0.0f, 0.0f, -10.8f},
+      {19, 10, 0, 0.0f, 0.0f, 0.0f, 0.0f}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Grubbar, MovementTrajectoryTest,

@@ -203,6 +203,17 @@ const std::vector<TrajectoryCase> kLuddraTrajectories = {
       {29, 226, 3, 286.0f, 241.5f, 11.0f, -8.5f},
       {30, 9, 0, 297.0f, 232.5f, 11.0f, -9.0f},
       {49, 10, 0, 495.0f, 0.0f, 0.0f, 0.0f}}},
+    // The homing flight steers at a point 100 above the opponent: from 300 up, with the
+    // opponent far ahead on the floor, the target lies below, so the angle falls 0.25 a frame
+    // from 0 while the speed grows from 9 by 0.3.
+    {"homing flight down toward the opponent",
+     217,
+     300.0f,
+     0,
+     0,
+     {{5, 217, 0, 0.0f, 300.0f, 0.0f, 0.0f},
+      {6, 217, 1, 8.9999f, 299.9607f, 8.9999f, -0.0393f},
+      {7, 217, 1, 18.2995f, 299.8795f, 9.2996f, -0.0812f}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Luddra, MovementTrajectoryTest,
