@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -83,10 +84,16 @@ class BenchTrajectoryRig : public TrajectoryRig, public FighterTestBench<F> {
     static constexpr float kOpponentBehindX = 60.0f;
 };
 
+// Every fighter's cases by its folder, as TrajectoryParams registered them (gtest builds the
+// parameters before any test runs), so that a check can hold them against the module.
+std::map<std::string, std::vector<TrajectoryCase>>& RegisteredTrajectoryTables();
+
 // The cases of one fighter as parameters of the runner (MovementTrajectoryTest).
 template <typename F>
 std::vector<TrajectoryParam> TrajectoryParams(const char* folder,
                                               const std::vector<TrajectoryCase>& cases) {
+    std::vector<TrajectoryCase>& registered = RegisteredTrajectoryTables()[folder];
+    registered.insert(registered.end(), cases.begin(), cases.end());
     std::vector<TrajectoryParam> params;
     for (const TrajectoryCase& c : cases) {
         params.push_back(
