@@ -29,6 +29,7 @@
 // to first frame and frame costs.
 #include <stdlib.h>
 
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,9 @@ bool ParseCount(const char* text, int64_t* out) {
 // Ticks as soon as the game has finished a frame, so a cheap frame is not stretched to
 // the game's interval: frames stay frames, only the waiting between them goes. Without a
 // finished frame it still ticks after a quarter of the interval asked for, as a bound.
+// While the game is loading it ticks at the game's own interval: a loading scene waits on
+// the loader's thread, and ticking it at once would count as many frames as the machine
+// is slow (a busy machine spent thousands of a script's frames on one load).
 // With a tick period set it ticks every period of real time instead, as the game's own
 // timer does every 16 ms: processes that talk to each other (a network match) then run at
 // one speed.
@@ -123,15 +127,21 @@ class LockStepClock : public IClock {
     void SleepMs(uint32_t milliseconds) override {
         if (tick_ms_ > 0) {
             GetSystemClock()->SleepMs(tick_ms_);
+        } else if (loading_) {
+            GetSystemClock()->SleepMs(milliseconds);
         } else {
             frame_done_.WaitFor(milliseconds / 4);
         }
     }
-    // Called by the game thread at the end of each frame.
-    void FrameDone() { frame_done_.Set(); }
+    // Called by the game thread at the end of each frame, with the scene it ended in.
+    void FrameDone(bool loading) {
+        loading_ = loading;
+        frame_done_.Set();
+    }
 
   private:
     uint32_t tick_ms_;
+    std::atomic<bool> loading_{false};
     platform::AutoResetEvent frame_done_;
 };
 
@@ -204,7 +214,8 @@ class PlayDriver : public IFrameObserver {
         if (options_.hands && scene == kSceneBattle) PrintHands(frame);
         if (IsPictureFrame(frame)) WritePicture(frame);
         if (options_.frames > 0 && frames_run_ >= options_.frames) GetApplication()->EndGame();
-        clock_->FrameDone();
+        clock_->FrameDone(scene == kSceneLoading || scene == kSceneLoadingHost ||
+                          scene == kSceneLoadingClient);
     }
 
     // Frame figures are taken while a measure is set (VELMORA_PLAY_MEASURE).
