@@ -5,7 +5,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/object/common_object_ids.h"
-#include "engine/core/random.h"
+#include "fighters/common/seed_for_draws.h"
 #include "fighters/grubbar/grubbar_fixture.h"
 #include "support/story_event_bench.h"
 
@@ -97,8 +97,8 @@ TEST_F(GrubbarStory, TheChargePatternChargesFromBeyondFourHundred) {
 }
 
 // From 400 or nearer the charge patterns charge at the wall on a random(100) below 51 and
-// leap otherwise: the step's draw is the frame's first, so a seed's first word foretells it.
-// The seeds are searched for the draws at either side of the odds and at both ends.
+// leap otherwise: the step's draw is the frame's first, so a seed found for it foretells it,
+// at either side of the odds and at both ends.
 TEST_F(GrubbarStory, TheChargePatternPicksTheWallChargeOrTheLeapAtItsOddsFromUpClose) {
     struct Case {
         std::uint32_t draw;
@@ -107,18 +107,12 @@ TEST_F(GrubbarStory, TheChargePatternPicksTheWallChargeOrTheLeapAtItsOddsFromUpC
     for (const Case& c : {Case{0, kStoryWallCharge}, Case{50, kStoryWallCharge},
                           Case{51, kStoryHighLeap}, Case{99, kStoryHighLeap}}) {
         SCOPED_TRACE(c.draw);
-        std::uint32_t seed = 0;
-        for (;; ++seed) {
-            MersenneTwister reference;
-            reference.Seed(seed);
-            if (ScaleRandomWord(reference.Next(), 100) == c.draw) break;
-        }
         Reset();
         MakeStory({9}, 0);
         fighter->aiStep() = 1;
         fighter->x = 100.0f;
         opponent->x = 500.0f;
-        Seed(seed);
+        Seed(SeedForDraws({{100, c.draw}}));
         fighter->ReadBattleInput();
         EXPECT_EQ(fighter->action, c.action);
     }

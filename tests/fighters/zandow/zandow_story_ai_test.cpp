@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "fighters/common/seed_for_draws.h"
 #include "fighters/zandow/zandow_story_fixture.h"
-#include "support/seed_for_draw.h"
 #include "support/story_declaration_bench.h"
 
 namespace {
@@ -207,7 +207,7 @@ TEST_F(ZandowStoryAi, TheSwapAndTheWalksDirectionGoByTheirOdds) {
         MakeStory({c.pattern}, 0);
         fighter->SetAction(kStoryStand);
         fighter->aiStep() = c.step;
-        Seed(SeedWhoseFirstDraw(100, c.draw));
+        Seed(SeedForDraws({{100, c.draw}}));
         fighter->UpdateStoryAI();
         const bool walking = fighter->action == kStoryWalk || fighter->action == kStoryBackWalk;
         EXPECT_EQ(c.action == kAnyWalk && walking ? kAnyWalk : fighter->action, c.action);
