@@ -234,6 +234,7 @@ bool ReadScoreFileFrom(const std::string& path, ScoreData* score) {
             problem += "; a new progress is used";
         } else {
             *score = std::move(read);
+            score->AddUnlistedTableCards();
             score->ApplyUnlockDefaults();
             score->loaded = 1;
             return true;
@@ -254,11 +255,10 @@ void ScoreData::InitNew() {
     defaults.SetDefaults();
     availableStages.clear();
     heardMusic.clear();
-    AddZeroCounts(kCommonCardFolder, kCommonCardTable, &commonCardCounts);
+    for (std::map<int32_t, int32_t>& counts : characterCardCounts) counts.clear();
+    AddUnlistedTableCards();
     for (int character = 0; character < kScoreCharacterCount; ++character) {
         std::map<int32_t, int32_t>& counts = characterCardCounts[character];
-        counts.clear();
-        AddZeroCounts(GetCharacterFolderName(character), CardTablePath(character, false), &counts);
         CardDeck deck;
         Profile::LoadDefaultDeck(&deck, character);
         for (uint16_t id : deck) {
@@ -279,6 +279,14 @@ void ScoreData::InitNew() {
     }
     ApplyUnlockDefaults();
     loaded = 1;
+}
+
+void ScoreData::AddUnlistedTableCards() {
+    AddZeroCounts(kCommonCardFolder, kCommonCardTable, &commonCardCounts);
+    for (int character = 0; character < kScoreCharacterCount; ++character) {
+        AddZeroCounts(GetCharacterFolderName(character), CardTablePath(character, false),
+                      &characterCardCounts[character]);
+    }
 }
 
 void ScoreData::ImportPredecessorScore() {

@@ -38,6 +38,10 @@ class ScoreData {
     void InitNew();
     // The unlocks every progress has, then both character lists rebuilt.
     void ApplyUnlockDefaults();
+    // Every card of the card tables that the counts lack joins them with 0 copies; owned
+    // counts stay. A progress written before a table gained cards then knows them as cards
+    // the player lacks, which is what a related card's award looks for.
+    void AddUnlistedTableCards();
 
     void UnlockCharacter(int character);
     void UnlockStage(int stage);

@@ -171,9 +171,43 @@ TEST_F(ScoreDataTest, GoldenLayoutAndStoredRoundTrip) {
 
     ScoreData read;
     EXPECT_TRUE(ReadScoreFileFrom("score482.dat", &read));
+    score.AddUnlistedTableCards();
     score.ApplyUnlockDefaults();
     EXPECT_TRUE(SameProgress(read, score));
     EXPECT_EQ(read.loaded, 1);
+}
+
+// A progress written before the tables gained cards keeps every count it holds (even of a
+// card no table lists any more) and lacks the new cards, so that a related card's award,
+// which gives a card the player lacks, can give them.
+TEST_F(ScoreDataTest, AnOlderProgressKeepsItsCountsAndLacksTheNewCards) {
+    ScoreData old;
+    old.loaded = 1;
+    old.commonCardCounts = {{1, 2}};
+    old.characterCardCounts[18] = {{100, 3}, {200, 1}, {555, 2}};
+    ASSERT_TRUE(WriteScoreFileTo("score482.dat", old));
+    ScoreData read;
+    ASSERT_TRUE(ReadScoreFileFrom("score482.dat", &read));
+    EXPECT_EQ(read.commonCardCounts, (std::map<int32_t, int32_t>{{1, 2}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(
+        read.characterCardCounts[18],
+        (std::map<int32_t, int32_t>{{100, 3}, {101, 0}, {102, 0}, {200, 1}, {201, 0}, {555, 2}}));
+    EXPECT_EQ(read.characterCardCounts[0].at(201), 0);
+
+    // Card 200 used: its related card 201, which the player lacks, comes with it one battle
+    // in three.
+    dir_.Write(Folder(18) + "spellcard.csv", "100,a\n101,b\n102,c\n200,d,2,1,x,0,1,201,1\n201,e\n");
+    const auto owned = [&read](int32_t card) {
+        const auto count = read.characterCardCounts[18].find(card);
+        return count == read.characterCardCounts[18].end() ? 0 : count->second;
+    };
+    read.SeedAwards(482);
+    std::string won;
+    for (int battle = 0; battle < 30 && owned(201) == 0; ++battle) {
+        read.AwardCardsFromList(18, {200});
+        read.CollectPendingCards(&won);
+    }
+    EXPECT_EQ(owned(201), 1) << "the new card 201 is never won";
 }
 
 TEST_F(ScoreDataTest, RepeatedRecordsAndCountsKeepTheFirst) {
