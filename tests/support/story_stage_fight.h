@@ -1,8 +1,9 @@
 #pragma once
 
 // One story stage fought headless on the built archives under the story battle manager:
-// side 1 plays `player` under the CPU at the stage's difficulty, side 2 is the story opponent
-// holding `hand` (front card first). The stage runs until it ends or `frameCap` frames.
+// side 1 plays `player` under the CPU at the stage's difficulty (or holding nothing), side 2 is
+// the story opponent holding `hand` (front card first). The stage runs until it ends or
+// `frameCap` frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,16 +35,21 @@ struct StageRecord {
 // Called after every frame with the player's fighter and the story opponent.
 using FrameWatch = std::function<void(const Character& player, const Character& opponent)>;
 
+// How side 1 plays: the CPU at the stage's difficulty, or holding no input at all.
+enum class PlayerPlay { kCpu, kHoldsNothing };
+
 inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
                               const std::vector<std::uint16_t>& hand, int difficulty,
-                              std::int64_t frameCap, const FrameWatch& watch = nullptr) {
+                              std::int64_t frameCap, const FrameWatch& watch = nullptr,
+                              PlayerPlay play = PlayerPlay::kCpu) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
     options.fighters[0] = SimFighter{false, player};
     options.fighters[1] = SimFighter{false, opponent};
     options.storyHand = hand;
     options.storyDifficulty = difficulty;
-    options.cpuLevel = difficulty;
+    // Without a CPU level side 1 plays the script, and an empty script holds nothing.
+    options.cpuLevel = play == PlayerPlay::kCpu ? difficulty : -1;
     options.seed = 7;
     options.frames = frameCap;
     StageRecord record;
