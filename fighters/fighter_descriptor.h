@@ -100,6 +100,9 @@ struct FighterDescriptor {
     std::span<const std::int16_t> opponentActions = {};
     // The ids of the module's text it leaves out, each with its reason.
     std::span<const LeftOutId> leftOut = {};
+    // The spell actions (600-689) that no card starts because another of the fighter's
+    // actions does (a finisher its spell's last hit starts).
+    std::span<const std::int16_t> followUpSpells = {};
     // The music files the fighter's own programs start mid-battle.
     std::span<const char* const> music = {};
     // The story's boss: never a player's choice (the character select's rosters leave it

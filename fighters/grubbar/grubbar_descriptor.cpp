@@ -43,6 +43,13 @@ constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
 // The story's end knocks the opponent down (77).
 constexpr std::int16_t kOpponentActions[] = {77};
 
+constexpr LeftOutId kLeftOut[] = {
+    {610, "a spell slot that nothing starts (no card row): its entry only"},
+    {611, "a spell slot that nothing starts (no card row): its entry only"},
+    {612, "a spell slot that nothing starts (no card row): its entry only"},
+    {613, "a spell slot that nothing starts (no card row): its entry only"},
+    {615, "a spell slot that nothing starts (no card row): its entry only"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -63,6 +70,7 @@ const FighterDescriptor& Descriptor() {
         .inputActions = &InputActions,
         .storyPatterns = kStoryPatterns,
         .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
         .storyOnly = true,
     };
     return descriptor;

@@ -35,7 +35,9 @@ constexpr std::int16_t kOpponentActions[] = {53, 77, 88, 97, 100, 102, 103, 107,
 
 constexpr LeftOutId kLeftOut[] = {
     {544, "nothing starts it and the text gives it no program"},
-    {567, "nothing starts it; the text gives it an entry but no program of its own"}};
+    {567, "nothing starts it; the text gives it an entry but no program of its own"},
+    {613, "a spell's set-up that nothing starts (no card row); its frames are the common ones"},
+    {615, "a spell's set-up that nothing starts (no card row); its frames are the common ones"}};
 
 }  // namespace
 

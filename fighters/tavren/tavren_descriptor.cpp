@@ -23,6 +23,9 @@ constexpr StoryPatternRange kStoryPatterns[] = {{0, 15}, kCpuHandOverPatterns};
 
 constexpr const char* kMusic[] = {kHitChainMusic};
 
+// The hit chain's seventh hit starts its finisher.
+constexpr std::int16_t kFollowUpSpells[] = {kHitChainFinish};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -42,6 +45,7 @@ const FighterDescriptor& Descriptor() {
         .unbuiltSpells = {},
         .inputActions = &InputActions,
         .storyPatterns = kStoryPatterns,
+        .followUpSpells = kFollowUpSpells,
         .music = kMusic,
     };
     return descriptor;

@@ -38,6 +38,11 @@ constexpr StoryPatternRange kStoryPatterns[] = {{0, 19}, kCpuHandOverPatterns};
 // The body spell's hold (102), launch (74) and throw (71).
 constexpr std::int16_t kOpponentActions[] = {71, 74, 102};
 
+constexpr LeftOutId kLeftOut[] = {
+    {612, "a spell's set-up that nothing starts (no card row); the common update runs it"},
+    {613, "a spell's set-up that nothing starts (no card row); the common update runs it"},
+    {615, "a spell's set-up that nothing starts (no card row); the common update runs it"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -58,6 +63,7 @@ const FighterDescriptor& Descriptor() {
         .inputActions = &InputActions,
         .storyPatterns = kStoryPatterns,
         .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
     };
     return descriptor;
 }

@@ -94,6 +94,29 @@ TEST_P(Reachable, EveryBuiltSpellHasItsCardAndEveryCardStartsABuiltSpell) {
     }
 }
 
+// A built spell action that no card row names is started by nothing a player does, unless
+// another of the fighter's actions starts it: the descriptor says which, or why it is left
+// out. (From 690 on, a module's actions are those its system and skill cards start.)
+TEST_P(Reachable, EveryBuiltSpellActionIsStartedByACardOrNamedWithItsReason) {
+    constexpr int kFirstSpell = 600;
+    constexpr int kLastSpell = 689;
+    for (int id = kFirstSpell; id <= kLastSpell; ++id) {
+        const auto spell = static_cast<std::int16_t>(id);
+        if (!Module().hasAction(spell) || LeftOut(spell)) continue;
+        const bool carded =
+            std::ranges::any_of(Module().spellCards, [spell](const fighter_kit::SpellCardRow& row) {
+                return row.ground == spell || row.air == spell;
+            });
+        const bool followsUp = std::ranges::count(Module().followUpSpells, spell) != 0;
+        EXPECT_TRUE(carded || followsUp)
+            << "spell " << id << " is built, but no card starts it and the descriptor names "
+            << "no reason";
+    }
+    for (const std::int16_t spell : Module().followUpSpells) {
+        EXPECT_TRUE(Module().hasAction(spell)) << "follow-up spell " << spell << " is not built";
+    }
+}
+
 TEST_P(Reachable, EveryActionTheInputCanStartIsBuilt) {
     ASSERT_NE(Module().inputActions, nullptr) << "the descriptor names no input actions";
     const std::vector<std::int16_t> actions = Module().inputActions();
