@@ -1,10 +1,11 @@
-// Every story hand of every built fighter at every difficulty, fought headless by the CPU:
-// each stage ends (the opponent beaten, the player out of lives or timed out), the opponent
-// reels at some difficulty of every hand that does not end by time-out, and a declared card's timer
-// runs down from its time limit as in the game (it ends nothing: a card beaten after its time
-// counts as expired). One test a fighter, so the fighters' stages run side by side; each stage runs
-// in this process. Sanitized, each stage plays only its opening (kSanitizedStageFrames): the gcc
-// tree plays them to their ends.
+// Every story card group of every built fighter at every difficulty, fought headless against the
+// CPU player of that difficulty: each stage ends within kStageFrameLimit frames (the opponent
+// beaten, the player out of lives or timed out) with never more than kMostLiveObjects objects
+// live at once, the opponent reels at some difficulty of every group that does not end by
+// time-out, and a declared card's timer runs down from its time limit as in the game (it ends
+// nothing: a card beaten after its time counts as expired). One test a fighter, so the fighters'
+// stages run side by side; each stage runs in this process. Sanitized, each stage plays only its
+// opening (kSanitizedStageFrames): the gcc tree plays them to their ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/character/icharacter_object_manager.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "fighters/fighter_descriptor.h"
@@ -36,6 +38,12 @@ constexpr std::uint16_t kFirstUntimedCard = 200;
 // The stages take up to about five times their card's time limit under the CPU, the slowest
 // at its lowest difficulty (it drops most of its presses); a stage that never ends meets this.
 constexpr std::int64_t kTimeLimitsAllowed = 10;
+// No stage may take longer, whatever its card's time limit.
+constexpr std::int64_t kStageFrameLimit = 60000;
+// The most objects the two fighters may hold at once. The busiest stages peak at about 730
+// (Vossel's card 15 at difficulty 3); objects that pile up because nothing ends them pass this
+// in a long stage.
+constexpr std::size_t kMostLiveObjects = 1024;
 // The time an untimed card's stage is held to when the fighter has no timed card yet (its
 // story table holds only the CPU patterns): the longest limit of the built fighters' cards.
 constexpr std::uint16_t kLimitWithoutTimedCards = 5400;
@@ -64,17 +72,29 @@ std::map<std::uint16_t, std::uint16_t> PatternGroups(std::uint32_t character) {
     return groups;
 }
 
+struct OwnStage {
+    StageRecord record;
+    std::size_t mostLiveObjects = 0;  // both fighters' objects, at the busiest frame
+};
+
 // The story-only boss has no CPU play to be the player with: Tavren plays it.
-StageRecord FightOwnStage(std::uint32_t character, std::uint16_t card, int difficulty,
-                          std::int64_t frameCap) {
+OwnStage FightOwnStage(std::uint32_t character, std::uint16_t card, int difficulty,
+                       std::int64_t frameCap) {
     const FighterDescriptor* module = FindFighterDescriptor(character);
     const std::uint32_t player = module && module->storyOnly ? kTavren : character;
-    return FightStage(player, character, {card}, difficulty, frameCap);
+    OwnStage stage;
+    stage.record = FightStage(player, character, {card}, difficulty, frameCap,
+                              [&stage](const Character& fighter, const Character& opponent) {
+                                  const std::size_t live =
+                                      fighter.objects->LiveCount() + opponent.objects->LiveCount();
+                                  stage.mostLiveObjects = std::max(stage.mostLiveObjects, live);
+                              });
+    return stage;
 }
 
 class StoryStageEnd : public testing::TestWithParam<const FighterDescriptor*> {};
 
-TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
+TEST_P(StoryStageEnd, EveryGroupAtEveryDifficultyEndsWithTheOpponentReeling) {
     const std::uint32_t character = GetParam()->characterId;
     const auto groups = PatternGroups(character);
     ASSERT_FALSE(groups.empty()) << "no story card table";
@@ -90,13 +110,16 @@ TEST_P(StoryStageEnd, EveryHandAtEveryDifficultyEndsWithTheOpponentReeling) {
                          std::to_string(character) + " --story-hand " + std::to_string(card) +
                          " --difficulty " + std::to_string(d) + " --cpu " + std::to_string(d) +
                          " --seed 7");
-            const std::int64_t cap =
-                kTimeLimitsAllowed * (card < kFirstUntimedCard ? timeLimit : longestLimit);
-            const StageRecord stage =
+            const std::int64_t cap = std::min(
+                kStageFrameLimit,
+                kTimeLimitsAllowed * (card < kFirstUntimedCard ? timeLimit : longestLimit));
+            const OwnStage own =
                 FightOwnStage(character, card, d, kAddressSanitized ? kSanitizedStageFrames : cap);
+            const StageRecord& stage = own.record;
             if (!kAddressSanitized) {
                 EXPECT_LT(stage.lastFrame, cap - 1) << "the stage did not end";
             }
+            EXPECT_LE(own.mostLiveObjects, kMostLiveObjects) << "objects live at once";
             if (stage.opponentBeaten) {
                 EXPECT_TRUE(stage.opponentReeled);
             }
