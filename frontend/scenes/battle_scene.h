@@ -32,6 +32,5 @@ class CBattle : public IScene {
 // next scene has entered, and the release clears the story's scenario player: the ending
 // waits for this before it starts its own scenario on that player.
 bool IsBattleReleased();
-// Waits (at most `limit`) until IsBattleReleased, hurrying the release to normal priority;
-// false when the limit passed first.
+// Waits (at most `limit`) until IsBattleReleased; false when the limit passed first.
 bool WaitUntilBattleReleased(std::chrono::milliseconds limit);

@@ -1,6 +1,7 @@
 #include "frontend/system/loader_jobs.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -12,12 +13,14 @@
 
 namespace {
 
-// The job id is written and read under this lock; starting a job waits on it until the
-// loader is idle, so two callers (the scene loader's job 3 and the deleter's job 5)
-// never run jobs at once.
+// The running job and the jobs waiting their turn are written and read under this lock.
+// Jobs run one at a time in the order they were asked for, on one loader thread; a caller
+// never waits for another's job (the title starts job 2 while a battle's release, job 5,
+// may still run, and a frame must not wait for it).
 std::mutex jobLock;
 std::condition_variable jobEnded;
 int32_t runningJob = kLoaderIdle;
+std::deque<int32_t> waitingJobs;
 CThread loaderThread;
 NextStoryStageReader storyStageReader;
 
@@ -43,26 +46,42 @@ void RunJob(int32_t job) {
     }
 }
 
-void EndJob() {
+// Marks the job ended; the next waiting job, if any, becomes the running one. False when
+// none waits: the loader is idle and its thread returns.
+bool TakeNextJob(int32_t* job) {
+    bool taken = false;
     {
         std::lock_guard<std::mutex> lock(jobLock);
-        runningJob = kLoaderIdle;
+        if (!waitingJobs.empty()) {
+            *job = runningJob = waitingJobs.front();
+            waitingJobs.pop_front();
+            taken = true;
+        } else {
+            runningJob = kLoaderIdle;
+        }
     }
-    jobEnded.notify_all();
+    if (!taken) jobEnded.notify_all();
+    return taken;
 }
 
 uint32_t LoaderThreadMain(int32_t job) {
-    platform::ReturnLargeBlocksWhenFreed();
-    try {
-        RunJob(job);
-        platform::ReturnFreedPages();
-        platform::ResumeFrameBlocks();
-    } catch (...) {
-        // The fatal error has been shown; the job counts as ended so nobody waits on it.
-        EndJob();
-        throw;
-    }
-    EndJob();
+    do {
+        try {
+            platform::ReturnLargeBlocksWhenFreed();
+            RunJob(job);
+            platform::ReturnFreedPages();
+            platform::ResumeFrameBlocks();
+        } catch (...) {
+            // The fatal error has been shown and the game ends: nobody may wait on the jobs.
+            {
+                std::lock_guard<std::mutex> lock(jobLock);
+                waitingJobs.clear();
+                runningJob = kLoaderIdle;
+            }
+            jobEnded.notify_all();
+            throw;
+        }
+    } while (TakeNextJob(&job));
     return 0;
 }
 
@@ -84,17 +103,22 @@ BattleObjectSet ObjectSetFor(int32_t mode) {
 bool StartLoaderJob(int32_t job) {
     if (job < kLoaderSystemData || job > kLoaderReleaseBattle) return false;
     std::unique_lock<std::mutex> lock(jobLock);
-    jobEnded.wait(lock, [] { return runningJob == kLoaderIdle; });
+    if (runningJob != kLoaderIdle) {
+        waitingJobs.push_back(job);
+        return true;
+    }
     runningJob = job;
-    // Start joins the previous thread, which has nothing left to do but return.
+    // Start joins the previous thread, which has nothing left to do but return. Every job,
+    // the release too, runs at the game thread's priority: a release at idle priority held
+    // the allocator's locks (its trim) for seconds on a busy machine while the game thread
+    // waited for them to allocate.
     if (!loaderThread.Start([job] { return LoaderThreadMain(job); })) {
         runningJob = kLoaderIdle;
         lock.unlock();
         jobEnded.notify_all();
         return false;
     }
-    loaderThread.SetPriority(job == kLoaderReleaseBattle ? ThreadPriority::kIdle
-                                                         : ThreadPriority::kNormal);
+    loaderThread.SetPriority(ThreadPriority::kNormal);
     return true;
 }
 
@@ -105,7 +129,6 @@ int32_t IsLoaderBusy() {
 
 void JoinLoader() {
     std::unique_lock<std::mutex> lock(jobLock);
-    loaderThread.SetPriority(ThreadPriority::kNormal);
     jobEnded.wait(lock, [] { return runningJob == kLoaderIdle; });
     loaderThread.Join();
 }

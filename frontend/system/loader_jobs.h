@@ -5,24 +5,25 @@
 
 #include "battle/match_settings.h"
 
-// The jobs of the loader thread: one at a time, while the scenes show a logo or a loading
-// screen and poll IsLoaderBusy.
+// The jobs of the loader thread: one at a time, in the order they were started, while the
+// scenes show a logo or a loading screen and poll IsLoaderBusy.
 enum LoaderJob : int32_t {
     kLoaderIdle = 0,
     kLoaderSystemData = 1,     // LoadSystemData
     kLoaderBattleObjects = 2,  // CreateBattleManagers
     kLoaderBattle = 3,         // LoadBattleJob
     kLoaderNextOpponent = 4,   // LoadNextStoryOpponentJob
-    kLoaderReleaseBattle = 5,  // ReleaseBattleJob, at idle priority
+    kLoaderReleaseBattle = 5,  // ReleaseBattleJob
 };
 
-// Waits until no job runs (a job started while another runs is held until it ends),
-// then starts the job on the loader thread. False when the id names no job or the
+// Starts the job on the loader thread at normal priority, or, while another job runs, has
+// it wait its turn there; the caller never waits. False when the id names no job or the
 // thread cannot be created.
 bool StartLoaderJob(int32_t job);
-// The job now running, 0 when the loader is idle.
+// The job now running, 0 when the loader is idle (no job runs or waits).
 int32_t IsLoaderBusy();
-// Blocks until the running job, if any, has ended and its thread is joined.
+// Blocks until the running job and those waiting, if any, have ended and the thread is
+// joined.
 void JoinLoader();
 
 // Reads the next story stage's opponent into player 2's settings; false when there is no

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "engine/core/random.h"
 #include "engine/input/input_manager_ex.h"
 #include "fake_battle_session.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/scenes/battle_scene.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/network_session.h"
 #include "frontend/system/player_records.h"
@@ -76,6 +83,33 @@ TEST_F(BattleStartTest, StartBattleResetsTheMatchAndBindsPlayerOne) {
     // Job 2 built the versus objects.
     EXPECT_EQ(session_.Log().back(), "create objects 3");
     GetConfigData()->difficulty = 1;
+}
+
+// A battle left for the title is released on the loader thread after the deleter destroys
+// its scene; the title's next mode starts in the game thread's frame and must not wait for
+// that release (on a busy machine it took seconds).
+TEST_F(BattleStartTest, AModeChosenWhileTheLastBattleIsReleasedStartsWithoutWaiting) {
+    session_.HoldJob("release");
+    std::thread deleter([] { delete new CBattle; });
+    ASSERT_TRUE(session_.WaitFor("release begins"));
+    deleter.join();
+
+    std::promise<void> started;
+    std::thread title([&] {
+        input_.TapKey(kZ);
+        StartBattle(kGameModeVersusComputer, kReplayRecording);
+        started.set_value();
+    });
+    // Far beyond any machine's delay: a StartBattle that waits for the release never returns.
+    const bool returned_while_released =
+        started.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    session_.ReleaseJob("release");
+    title.join();
+    JoinLoader();
+    EXPECT_TRUE(returned_while_released);
+    // The new match's objects are built after the release, not torn down by it.
+    EXPECT_EQ(session_.Log(), (std::vector<std::string>{"release begins", "release ends",
+                                                        "delete objects", "create objects 3"}));
 }
 
 TEST_F(BattleStartTest, NetworkModesBindTheNetplayInputs) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -30,11 +34,13 @@ class FakeBattleSession : public IBattleSession {
         SeedRandom(settings->seed);
         Log("start");
         Hold("start");
+        startNice_ = CurrentNice();
     }
     void LoadNextOpponent(PlayerSettings* /*settings*/) override { Log("next opponent"); }
     void ReleaseMatch() override {
         Log("release begins");
         Hold("release");
+        releaseNice_ = CurrentNice();
         Log("release ends");
     }
     int32_t UpdateMatch() override { return result; }
@@ -59,6 +65,10 @@ class FakeBattleSession : public IBattleSession {
             return std::find(log_.begin(), log_.end(), entry) != log_.end();
         });
     }
+    // The nice value of the thread that ran the last StartMatch and ReleaseMatch, read once
+    // the job was let go.
+    int StartNice() const { return startNice_; }
+    int ReleaseNice() const { return releaseNice_; }
     std::vector<std::string> Log() {
         std::lock_guard<std::mutex> lock(mutex_);
         return log_;
@@ -68,6 +78,8 @@ class FakeBattleSession : public IBattleSession {
     int draws = 0;
 
   private:
+    static constexpr int kNotRun = 100;  // beyond every nice value
+    static int CurrentNice() { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }
     void Log(const std::string& entry) {
         std::lock_guard<std::mutex> lock(mutex_);
         log_.push_back(entry);
@@ -83,4 +95,6 @@ class FakeBattleSession : public IBattleSession {
     std::condition_variable changed_;
     std::vector<std::string> log_;
     std::vector<std::string> held_;
+    std::atomic<int> startNice_{kNotRun};
+    std::atomic<int> releaseNice_{kNotRun};
 };

@@ -1,9 +1,13 @@
 #include "frontend/system/loader_jobs.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -42,30 +46,54 @@ TEST(LoaderJobs, JobTwoBuildsTheObjectSetOfTheGameMode) {
     EXPECT_FALSE(StartLoaderJob(6));
 }
 
-TEST(LoaderJobs, AJobStartedWhileAnotherRunsWaitsForIt) {
+TEST(LoaderJobs, AJobStartedWhileAnotherRunsWaitsItsTurnButItsCallerDoesNot) {
     FakeBattleSession session;
     session.HoldJob("release");
     // The battle scene's destructor (on the deleter thread) starts job 5.
     std::thread deleter([] { StartLoaderJob(kLoaderReleaseBattle); });
     ASSERT_TRUE(session.WaitFor("release begins"));
-    EXPECT_EQ(IsLoaderBusy(), kLoaderReleaseBattle);
-
-    // The next loading scene asks for job 3 meanwhile: it is held until job 5 has ended.
-    std::atomic<bool> started{false};
-    std::thread loader([&] {
-        StartLoaderJob(kLoaderBattle);
-        started = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(started);
-    EXPECT_EQ(IsLoaderBusy(), kLoaderReleaseBattle);
-    session.ReleaseJob("release");
-    loader.join();
     deleter.join();
+
+    // The title asks for job 2 and the next loading scene for job 3 meanwhile: both calls
+    // return while job 5 is held (the bound is far beyond any machine's delay; a call that
+    // waits for job 5 never returns in it), and the jobs run after job 5, in order.
+    std::promise<void> calls_returned;
+    std::thread title([&] {
+        StartLoaderJob(kLoaderBattleObjects);
+        StartLoaderJob(kLoaderBattle);
+        calls_returned.set_value();
+    });
+    const bool returned_while_held =
+        calls_returned.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_EQ(IsLoaderBusy(), kLoaderReleaseBattle);
+    const auto held = session.Log();
+    session.ReleaseJob("release");
+    title.join();
     JoinLoader();
+    EXPECT_TRUE(returned_while_held);
+    EXPECT_EQ(IndexOf(held, "delete objects"), -1);
     const auto log = session.Log();
-    EXPECT_LT(IndexOf(log, "release ends"), IndexOf(log, "start"));
+    EXPECT_LT(IndexOf(log, "release ends"), IndexOf(log, "delete objects"));
+    EXPECT_LT(IndexOf(log, "delete objects"), IndexOf(log, "start"));
     EXPECT_EQ(IsLoaderBusy(), kLoaderIdle);
+}
+
+// A job holds locks the game thread takes every frame (the allocator's in its trim, the
+// texture table's): below the game thread's priority a busy machine leaves them held.
+TEST(LoaderJobs, EveryJobRunsAtTheStartingThreadsPriorityTheReleaseToo) {
+    FakeBattleSession session;
+    const int game_thread_nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    // Held until the start has set the thread's priority.
+    session.HoldJob("release");
+    ASSERT_TRUE(StartLoaderJob(kLoaderReleaseBattle));
+    ASSERT_TRUE(session.WaitFor("release begins"));
+    session.ReleaseJob("release");
+    ASSERT_TRUE(session.WaitFor("release ends"));
+    JoinLoader();
+    ASSERT_TRUE(StartLoaderJob(kLoaderBattle));
+    JoinLoader();
+    EXPECT_EQ(session.ReleaseNice(), game_thread_nice);
+    EXPECT_EQ(session.StartNice(), game_thread_nice);
 }
 
 TEST(LoaderJobs, ManyCallersRunOneJobAtATime) {
