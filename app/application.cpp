@@ -102,8 +102,10 @@ bool CApplication::Init(const AppInitParams& params) {
         EndGame();
     }
 
+    // The deleter keeps the game thread's priority: a scene's destruction releases textures
+    // and starts the battle's release, under locks the game thread takes every frame, and at
+    // idle priority a busy machine left them held for seconds while a frame waited.
     scene_deleter_thread_.Start([this] { return SceneDeleterLoop(); });
-    scene_deleter_thread_.SetPriority(ThreadPriority::kIdle);
     game_thread_.Start([this] { return GameLoop(); });
     return true;
 }

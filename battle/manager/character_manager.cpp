@@ -32,7 +32,9 @@ CCharacterManager* GetCharacterManager() {
 CCharacterManager::CCharacterManager()
     : loader_([this](LoadRequest& request) { BuildIntoSlot(request.generation, request.settings); },
               ThreadPriority::kNormal, WorkerShutdown::kDropQueued),
-      deleter_([](Character*& fighter) { delete fighter; }, ThreadPriority::kIdle,
+      // A fighter's destruction releases its textures and sounds under locks the game thread
+      // takes every frame: at idle priority a busy machine left them held for seconds.
+      deleter_([](Character*& fighter) { delete fighter; }, ThreadPriority::kNormal,
                WorkerShutdown::kFinishQueued) {
     GetBattleGlobals().installed.characterManager = this;
 }

@@ -37,7 +37,9 @@ CBackgroundManager::CBackgroundManager()
               CreateBackground(request.stageId, request.fadeStep);
           },
           ThreadPriority::kNormal, WorkerShutdown::kFinishQueued),
-      deleter_([](BackgroundBase*& background) { delete background; }, ThreadPriority::kIdle,
+      // Normal priority, as the fighters' deleter: a background's textures are released
+      // under locks the game thread takes every frame.
+      deleter_([](BackgroundBase*& background) { delete background; }, ThreadPriority::kNormal,
                WorkerShutdown::kFinishQueued) {
     backdrop_.Create();
     GetBattleGlobals().installed.backgroundManager = this;

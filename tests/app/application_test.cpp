@@ -105,7 +105,9 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
     EXPECT_EQ(CountBetween(entries, "manager update", full2, leave1), 0);
     EXPECT_GE(CountBetween(entries, "fade step out", request2, leave1), 2);
 
-    // Leave comes before Enter; replaced scenes die on the deleter thread.
+    // Leave comes before Enter; replaced scenes die on the deleter thread, at the game
+    // thread's priority (a scene's destruction takes locks the game thread takes, and a
+    // holder below its priority kept a frame waiting for seconds on a busy machine).
     EXPECT_LT(leave0, log.Find("enter 1 from 0"));
     EXPECT_LT(leave1, log.Find("enter 2 from 1"));
     for (const char* deleted : {"delete 0", "delete 1"}) {
@@ -113,6 +115,7 @@ TEST(ApplicationFrame, RunsScenesInTheFrameOrderAndShutsDownInOrder) {
         ASSERT_GE(index, 0) << deleted;
         EXPECT_NE(entries[index].thread, game_thread) << deleted;
         EXPECT_NE(entries[index].thread, window_thread) << deleted;
+        EXPECT_EQ(entries[index].nice, entries[enter0].nice) << deleted;
     }
 
     // Scene 2 ends the game: its last frame is drawn, nothing updates afterwards, and the

@@ -1,5 +1,8 @@
 #include "support/recording_scene_manager.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cfenv>
 #include <utility>
 
@@ -7,9 +10,10 @@
 #include "engine/render/renderer.h"
 
 void FrameLog::Add(std::string what) {
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        entries_.push_back({std::move(what), std::this_thread::get_id()});
+        entries_.push_back({std::move(what), std::this_thread::get_id(), nice});
     }
     added_.notify_all();
 }

@@ -15,12 +15,13 @@
 #include "engine/scene/iscene_manager.h"
 
 // What the application frame did to the scenes, the manager and the fade, in order, with
-// the thread that did it.
+// the thread that did it and that thread's nice value.
 class FrameLog {
   public:
     struct Entry {
         std::string what;
         std::thread::id thread;
+        int nice;
     };
 
     void Add(std::string what);

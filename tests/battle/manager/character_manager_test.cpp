@@ -1,6 +1,8 @@
 #include "battle/manager/character_manager.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -25,6 +27,8 @@ namespace {
 
 std::atomic<int> gBuilt{0};
 std::atomic<int> gDestroyed{0};
+// The nice value of the thread that destroyed the last fighter.
+std::atomic<int> gDestroyedNice{0};
 std::atomic<bool> gBuiltOffMainThread{false};
 std::thread::id gMainThread;
 std::vector<int>* gDrawOrder = nullptr;
@@ -66,7 +70,10 @@ class CountedFighter : public DummyFighter {
         ++gBuilt;
         if (std::this_thread::get_id() != gMainThread) gBuiltOffMainThread = true;
     }
-    ~CountedFighter() override { ++gDestroyed; }
+    ~CountedFighter() override {
+        gDestroyedNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        ++gDestroyed;
+    }
     void Draw() override {
         if (gDrawOrder) gDrawOrder->push_back(static_cast<int>(side));
     }
@@ -165,13 +172,16 @@ TEST_F(CharacterManagerTest, LoaderThreadBuildsTheRegisteredFighter) {
     // The unlock is made on the game thread, by the call that saw the fighter.
     EXPECT_EQ(frontEnd_.calls, (std::vector<std::string>{"unlock 0"}));
 
-    // Asking again hands the old fighter to the deleter thread.
+    // Asking again hands the old fighter to the deleter thread, which runs at the game
+    // thread's priority: the fighter's textures are released under locks the game thread
+    // takes every frame, and a holder below its priority kept frames waiting for seconds.
     manager_->RequestCharacter(0, Settings(0), true);
     EXPECT_FALSE(manager_->IsCharacterActive(0));
     EXPECT_TRUE(manager_->ActiveCharacters().empty());
     ASSERT_TRUE(WaitActive(0, &failed));
     WaitDeleted();
     EXPECT_EQ(gDestroyed, 1);
+    EXPECT_EQ(gDestroyedNice, getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())));
 }
 
 // Fighters are destroyed on the deleter thread while the game thread runs the effects: an
