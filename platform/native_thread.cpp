@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <future>
+#include <mutex>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -45,7 +46,17 @@ pid_t CurrentTid() {
 struct NativeThread::State {
     std::atomic<bool> running{true};
     std::atomic<uint32_t> exit_code{0};
+    // The kernel's id of the thread, 0 until it has begun; a priority asked for before then
+    // waits in pending_priority and the thread takes it as it begins.
+    std::mutex mutex;
     pid_t tid = 0;
+    std::optional<ThreadPriority> pending_priority;
+
+    void Begin() {
+        std::lock_guard<std::mutex> lock(mutex);
+        tid = CurrentTid();
+        if (pending_priority) SetThreadNice(tid, *pending_priority);
+    }
 };
 
 bool SetCurrentThreadPriority(ThreadPriority priority) {
@@ -56,14 +67,15 @@ NativeThread::~NativeThread() {
     Join();
 }
 
+// The caller does not wait for the new thread to begin: on a busy machine a new thread
+// waited hundreds of milliseconds for a core, and the game thread starts the scene loader
+// and the loader jobs in its frames.
 bool NativeThread::Start(Body body) {
     if (thread_.joinable()) return false;
     auto state = std::make_shared<State>();
-    std::promise<pid_t> started;
-    std::future<pid_t> tid = started.get_future();
     try {
-        thread_ = std::thread([state, body = std::move(body), &started]() mutable {
-            started.set_value(CurrentTid());
+        thread_ = std::thread([state, body = std::move(body)]() mutable {
+            state->Begin();
             state->exit_code = body();
             // SDL keeps a block of thread-local data for any thread that made a GL context
             // current or set an error, and frees it only for threads SDL started itself.
@@ -73,7 +85,6 @@ bool NativeThread::Start(Body body) {
     } catch (const std::system_error&) {
         return false;
     }
-    state->tid = tid.get();
     state_ = std::move(state);
     return true;
 }
@@ -97,6 +108,11 @@ uint32_t NativeThread::ExitCode() const {
 
 bool NativeThread::SetPriority(ThreadPriority priority) {
     if (!thread_.joinable() || !state_ || !state_->running) return false;
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->tid == 0) {
+        state_->pending_priority = priority;
+        return true;
+    }
     return SetThreadNice(state_->tid, priority);
 }
 

@@ -33,8 +33,8 @@ class NativeThread {
     NativeThread(const NativeThread&) = delete;
     NativeThread& operator=(const NativeThread&) = delete;
 
-    // Starts body on a new thread; the thread exists (and SetPriority works) when this
-    // returns true. Call only when no thread is attached (Join first).
+    // Starts body on a new thread, without waiting for it to begin. Call only when no thread
+    // is attached (Join first).
     bool Start(Body body);
     // Blocks until the thread has ended, then detaches it. Nothing without a thread; a
     // thread joining itself detaches instead of deadlocking.
@@ -44,7 +44,8 @@ class NativeThread {
     bool IsRunning() const;
     // The body's result once it has returned, 0 before.
     uint32_t ExitCode() const;
-    // False without a thread or when the system refused it.
+    // False without a thread or when the system refused it. Before the thread has begun the
+    // priority is kept for it, and it takes it as it begins (a refusal then goes unseen).
     bool SetPriority(ThreadPriority priority);
 
   private:

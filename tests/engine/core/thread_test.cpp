@@ -1,6 +1,8 @@
 #include "engine/core/thread.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 
@@ -44,6 +46,23 @@ TEST(CThread, IsRunningUntilTheRoutineReturns) {
     release.Set();
     thread.Join();
     EXPECT_FALSE(thread.IsRunning());
+}
+
+// Start does not wait for the thread to begin, so a priority set at once may come before
+// it: the thread takes it as it begins.
+TEST(CThread, APrioritySetRightAfterStartIsTheThreadsOwnWhenItRuns) {
+    platform::AutoResetEvent release;
+    std::atomic<int> nice{0};
+    CThread thread;
+    ASSERT_TRUE(thread.Start([&]() -> uint32_t {
+        release.Wait();
+        nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+        return 0;
+    }));
+    EXPECT_TRUE(thread.SetPriority(ThreadPriority::kIdle));
+    release.Set();
+    thread.Join();
+    EXPECT_EQ(nice.load(), 19);
 }
 
 TEST(CThread, StartJoinsTheThreadStillAttached) {
