@@ -154,6 +154,11 @@ void FrameMeasure::AfterFrame(SceneId scene) {
         if (scene == kSceneTitle) title_visits_kb_.push_back(StatusKb("VmRSS"));
         if (scene == kSceneBattle) battle_visits_kb_.push_back(StatusKb("VmRSS"));
     }
+    const bool loads = scene == kSceneLoading || scene == kSceneLoadingHost ||
+                       scene == kSceneLoadingClient || scene == kSceneLoadingWatch;
+    if (scene > kSceneLogo && !loads && wall > stall_.ms)
+        stall_ = {wall, thread_cpu, frames_, scene};
+    ++frames_;
     if (scene == kSceneLoading && !loading_left_) {
         loading_ms_ += wall;
         ++loading_frames_;
@@ -206,6 +211,11 @@ void FrameMeasure::Print(std::FILE* out) const {
     PrintScene(out, "title", title_);
     PrintScene(out, "battle", battle_);
     std::fprintf(out, "measure loading frames %zu ms %.0f\n", loading_frames_, loading_ms_);
+    std::fprintf(out,
+                 "measure slowest-frame-outside-loading ms %.3f game-thread-cpu-ms %.3f frame %llu "
+                 "scene %d\n",
+                 stall_.ms, stall_.thread_cpu_ms, static_cast<unsigned long long>(stall_.frame),
+                 stall_.scene);
     std::fprintf(out, "measure visits-resident-kb");
     PrintVisits(out, "title", title_visits_kb_);
     PrintVisits(out, "battle", battle_visits_kb_);

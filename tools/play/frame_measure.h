@@ -64,6 +64,16 @@ class FrameMeasure {
     size_t loading_frames_ = 0;
     SceneFigures title_;
     SceneFigures battle_;
+    // The slowest frame of the run outside the logo (its start-up steps) and the loading
+    // screens: the longest the game thread kept a scene's player waiting.
+    struct Stall {
+        double ms = 0.0;
+        double thread_cpu_ms = 0.0;
+        uint64_t frame = 0;
+        SceneId scene = -1;
+    };
+    Stall stall_;
+    uint64_t frames_ = 0;
     // One line per frame (VELMORA_PLAY_FRAME_LOG names the file): a profiler's samples on
     // the same clock can then be placed in their frames.
     std::FILE* frame_log_ = nullptr;
