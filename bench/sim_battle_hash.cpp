@@ -1,14 +1,16 @@
 // The headless battle of velmora-sim in its busiest pair (Ostlin against Jaspet, both driven
 // by the computer at level 3), on the built data set beside the programs: the update alone
-// (the frames a run without --every hashes nothing), the update with every frame hashed and
-// printed (--every), and the hash of one busy frame alone.
+// (the frames a run without --every hashes nothing) side by side with the update with every
+// frame hashed and printed (--every), and the hash of one busy frame alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "battle/battle_globals.h"
@@ -63,46 +65,73 @@ class QuietStdout {
     int saved_ = -1;
 };
 
-// One run per iteration, timed from the end of its first frame to the end of its last, so
-// that mounting and loading stay out of the rate.
-void RunFrames(benchmark::State& state, bool every) {
-    using Clock = std::chrono::steady_clock;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        SimOptions options = BusiestPair(every);
-        Clock::time_point first;
-        Clock::time_point last;
-        std::int64_t run = 0;
-        options.afterFrame = [&](std::int64_t frame) {
-            last = Clock::now();
-            if (frame == 0) first = last;
-            run = frame;
-        };
-        int status = 0;
-        {
-            QuietStdout quiet;
-            status = RunSimulation(options, SimScript());
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The time a run took from the end of its first frame to the end of its last, so that
+// mounting and loading stay out of it: the thread's processor time, which the other
+// programs of a busy machine leave alone, and the time on the clock.
+struct RunTime {
+    double thread = 0.0;
+    double wall = 0.0;
+};
+
+std::optional<RunTime> TimeRun(bool every) {
+    SimOptions options = BusiestPair(every);
+    RunTime start;
+    RunTime end;
+    bool reachedLast = false;
+    // Both clocks are read on the first and the last frame only: the thread's clock is a
+    // system call, which on every frame would weigh on both runs.
+    options.afterFrame = [&](std::int64_t frame) {
+        if (frame == 0) start = {ThreadSeconds(), WallSeconds()};
+        if (frame == kFrames - 1) {
+            end = {ThreadSeconds(), WallSeconds()};
+            reachedLast = true;
         }
-        if (status != 0) {
-            state.SkipWithError("velmora-sim's run failed: are the archives built?");
+    };
+    int status = 0;
+    {
+        QuietStdout quiet;
+        status = RunSimulation(options, SimScript());
+    }
+    if (status != 0 || !reachedLast) return std::nullopt;
+    return RunTime{end.thread - start.thread, end.wall - start.wall};
+}
+
+// Each iteration runs the update alone and then the hashed and printed run, so that a change
+// in the machine's load falls on both; the ratio is the hashed run's speed over the update's.
+void BM_BusiestPairUpdateBesideHashed(benchmark::State& state) {
+    RunTime update;
+    RunTime hashed;
+    for (auto _ : state) {
+        const std::optional<RunTime> alone = TimeRun(false);
+        const std::optional<RunTime> printed = TimeRun(true);
+        if (!alone || !printed) {
+            state.SkipWithError("velmora-sim's run failed or ended early: are the archives built?");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(last - first).count());
-        frames += run;
+        update.thread += alone->thread;
+        update.wall += alone->wall;
+        hashed.thread += printed->thread;
+        hashed.wall += printed->wall;
+        state.SetIterationTime(alone->wall + printed->wall);
     }
-    state.counters["frames/s"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    const double frames = static_cast<double>(state.iterations() * (kFrames - 1));
+    state.counters["update frames/s"] = frames / update.thread;
+    state.counters["hashed frames/s"] = frames / hashed.thread;
+    state.counters["hashed/update"] = update.thread / hashed.thread;
+    state.counters["hashed/update wall"] = update.wall / hashed.wall;
 }
-
-void BM_BusiestPairUpdateOnly(benchmark::State& state) {
-    RunFrames(state, false);
-}
-BENCHMARK(BM_BusiestPairUpdateOnly)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-void BM_BusiestPairEveryFrameHashed(benchmark::State& state) {
-    RunFrames(state, true);
-}
-BENCHMARK(BM_BusiestPairEveryFrameHashed)
+BENCHMARK(BM_BusiestPairUpdateBesideHashed)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
