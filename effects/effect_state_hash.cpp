@@ -5,69 +5,31 @@
 #include "engine/core/random.h"
 
 void HashAnimationObject(StateHash& hash, const AnimationObject& o) {
-    hash.Add(o.action);
-    hash.Add(o.part);
-    hash.Add(o.frame);
-    hash.Add(o.frameTimer);
-    hash.Add(o.partTicks);
-    hash.Add(o.x);
-    hash.Add(o.y);
-    hash.Add(o.vx);
-    hash.Add(o.vy);
-    hash.Add(o.motionAux);
-    hash.Add(o.gravity);
-    hash.Add(o.facing);
-    hash.Add(o.color);
-    hash.Add(o.scaleX);
-    hash.Add(o.scaleY);
-    hash.Add(o.rotationX);
-    hash.Add(o.rotationY);
-    hash.Add(o.rotationZ);
+    hash.AddAll(o.action, o.part, o.frame, o.frameTimer, o.partTicks, o.x, o.y, o.vx, o.vy,
+                o.motionAux, o.gravity, o.facing, o.color, o.scaleX, o.scaleY, o.rotationX,
+                o.rotationY, o.rotationZ);
 }
 
 void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects) {
     // The order of these fields is part of the pinned hashes of the effect replays.
+    // The order of these fields is part of the pinned hashes of the effect replays.
     for (const EffectObject* e : effects.live) {
-        hash.Add(e->alive);
-        hash.Add(e->action);
-        hash.Add(e->part);
-        hash.Add(e->frame);
-        hash.Add(e->frameTimer);
-        hash.Add(e->partTicks);
-        hash.Add(e->x);
-        hash.Add(e->y);
-        hash.Add(e->vx);
-        hash.Add(e->vy);
-        hash.Add(e->facing);
-        hash.Add(e->color);
-        hash.Add(e->scaleX);
-        hash.Add(e->scaleY);
-        hash.Add(e->rotationX);
-        hash.Add(e->rotationY);
-        hash.Add(e->rotationZ);
-        hash.Add(e->layer);
-        hash.Add(e->effectParamA);
-        hash.Add(e->effectParamB);
-        hash.Add(e->parent != nullptr);
+        hash.AddAll(e->alive, e->action, e->part, e->frame, e->frameTimer, e->partTicks, e->x, e->y,
+                    e->vx, e->vy, e->facing, e->color, e->scaleX, e->scaleY, e->rotationX,
+                    e->rotationY, e->rotationZ, e->layer, e->effectParamA, e->effectParamB,
+                    e->parent != nullptr);
     }
 }
 
 void HashCamera(StateHash& hash, const BattleCamera& c) {
-    for (float value : {c.targetX, c.targetY, c.targetZoom, c.viewX, c.viewY, c.zoom, c.currentX,
-                        c.currentY, c.lockXValue, c.lockYValue, c.lockZoomValue, c.shakeX, c.shakeY,
-                        c.shakePhaseX, c.shakePhaseY, c.shakeAmplitude}) {
-        hash.Add(value);
-    }
-    hash.Add(c.lockX);
-    hash.Add(c.lockY);
-    hash.Add(c.lockZoom);
+    hash.AddAll(c.targetX, c.targetY, c.targetZoom, c.viewX, c.viewY, c.zoom, c.currentX,
+                c.currentY, c.lockXValue, c.lockYValue, c.lockZoomValue, c.shakeX, c.shakeY,
+                c.shakePhaseX, c.shakePhaseY, c.shakeAmplitude, c.lockX, c.lockY, c.lockZoom);
 }
 
 void HashWeather(StateHash& hash, const WeatherGlobals& weather) {
-    hash.Add(weather.ActiveWeather);
-    hash.Add(weather.ForecastWeather);
-    hash.Add(weather.DisplayedWeather);
-    hash.Add(weather.WeatherTimer);
+    hash.AddAll(weather.ActiveWeather, weather.ForecastWeather, weather.DisplayedWeather,
+                weather.WeatherTimer);
 }
 
 void HashRandomGenerator(StateHash& hash) {

@@ -54,69 +54,37 @@ std::uint64_t FloorHash(const std::array<float, kFloorTableSize>& table) {
 
 void HashAttackObject(StateHash& hash, const AttackObject& o) {
     HashAnimationObject(hash, o);
-    hash.Add(o.hp);
-    hash.Add(o.maxHp);
-    hash.Add(o.damageTaken);
-    hash.Add(o.hitResult);
-    hash.Add(o.hitsLeft);
-    hash.Add(o.hitStop);
-    hash.Add(o.reflectCount);
-    hash.Add(o.forcedCounterHits);
-    hash.Add(o.knockbackX);
-    hash.Add(o.knockbackY);
+    hash.AddAll(o.hp, o.maxHp, o.damageTaken, o.hitResult, o.hitsLeft, o.hitStop, o.reflectCount,
+                o.forcedCounterHits, o.knockbackX, o.knockbackY);
 }
 
 // A fighter object with its creation parameters and the scratch state its module's
 // programs keep between frames.
 void HashFighterObject(StateHash& hash, const CharacterObject& o) {
     HashAttackObject(hash, o);
-    hash.Add(o.layer);
-    hash.Add(o.freezeExempt);
-    hash.Add(o.hittable);
-    hash.Add(o.params.size());
+    hash.AddAll(o.layer, o.freezeExempt, o.hittable, o.params.size());
     for (float param : o.params) hash.Add(param);
     // Every module's object class derives from the framework's base; the pool's list only
     // names the class above it.
     const CharacterObjectExBase* ex = AsModuleObject(o);
     if (!ex) return;
-    for (std::int16_t counter : ex->counters) hash.Add(counter);
-    for (float value : ex->values) hash.Add(value);
-    hash.Add(ex->polarAngle);
-    hash.Add(ex->polarLength);
-    hash.Add(ex->grazedCount);
-    hash.Add(ex->clashCount);
+    hash.AddEach(ex->counters);
+    hash.AddEach(ex->values);
+    hash.AddAll(ex->polarAngle, ex->polarLength, ex->grazedCount, ex->clashCount);
 }
 
 void HashFighter(StateHash& hash, const Character& f) {
     HashAttackObject(hash, f);
-    for (auto value : {f.redHp,          f.spirit,
-                       f.spiritMax,      f.spiritDelay,
-                       f.orbRecovery,    f.freezeTimer,
-                       f.armourTimer,    f.comboHits,
-                       f.comboDamage,    f.comboLimit,
-                       f.stagger,        f.limit,
-                       f.staggerGrace,   f.recoveryInvulTimer,
-                       f.grazeCount,     f.strikeInvulTimer,
-                       f.grabInvulTimer, f.projectileInvulTimer,
-                       f.grazeTimer,     f.lockTimer,
-                       f.cardGauge,      f.spellBackgroundTimer}) {
-        hash.Add(value);
-    }
-    hash.Add(f.hitStun);
-    hash.Add(f.comboRate);
-    hash.Add(f.comboFlags);
-    hash.Add(f.knockOutState);
-    hash.Add(f.roundWins);
-    hash.Add(f.handCount);
+    hash.AddAll(f.redHp, f.spirit, f.spiritMax, f.spiritDelay, f.orbRecovery, f.freezeTimer,
+                f.armourTimer, f.comboHits, f.comboDamage, f.comboLimit, f.stagger, f.limit,
+                f.staggerGrace, f.recoveryInvulTimer, f.grazeCount, f.strikeInvulTimer,
+                f.grabInvulTimer, f.projectileInvulTimer, f.grazeTimer, f.lockTimer, f.cardGauge,
+                f.spellBackgroundTimer);
+    hash.AddAll(f.hitStun, f.comboRate, f.comboFlags, f.knockOutState, f.roundWins, f.handCount);
     for (const HandCard& card : f.hand) hash.Add(card.cardId);
-    hash.Add(f.spellTimer);
-    hash.Add(f.separationVelocity);
-    hash.Add(f.pushVelocity);
-    hash.Add(f.stickX);
-    hash.Add(f.stickY);
-    for (std::int32_t held : f.heldCounts) hash.Add(held);
-    hash.Add(f.commandFlags);
-    hash.Add(f.movementFlags);
+    hash.AddAll(f.spellTimer, f.separationVelocity, f.pushVelocity, f.stickX, f.stickY);
+    hash.AddEach(f.heldCounts);
+    hash.AddAll(f.commandFlags, f.movementFlags);
     if (!f.objects) return;
     const auto objects = f.objects->GetObjectList();
     hash.Add(objects.size());
