@@ -1,13 +1,13 @@
-// The three stories played from the title by the game itself, one after the other on one
-// progress file: Heltor's, the only one a new player is offered; then Ostlin's, which its
-// clear opens; then Jaspet's. The CPU fights every battle for player 1 (velmora-play
-// --cpu-player) while confirm, pressed all along, turns the scenes' pages and takes any
-// continue; each ending's pages are turned and Esc leaves its staff roll for the title,
-// where the end menu lists the cards won. Every stage of each story's table is fought in its
-// order, the boss last. Fighting about 150,000 frames it runs minutes (half an hour on a
-// loaded machine), so it is
-// left out of the tools' program runs (DISABLED_) and runs as a check of its own
-// (velmora_story_routes_play).
+// The three stories played from the title by the game itself: Heltor's, the only one a new
+// player is offered; Ostlin's, which its clear opens; then Jaspet's, which Ostlin's clear
+// opens. Each story is a process of its own, on the progress the stories before it leave (a
+// new progress with those stories cleared), so that the routes run side by side. The CPU
+// fights every battle for player 1 (velmora-play --cpu-player) while confirm, pressed all
+// along, turns the scenes' pages and takes any continue; the ending's pages are turned and Esc
+// leaves its staff roll for the title, where the end menu lists the cards won. Every stage of
+// the story's table is fought in its order, the boss last. Fighting about 60,000 frames a
+// story runs minutes, so the test is left out of the tools' program runs (DISABLED_) and each
+// story is a check of its own (velmora_story_routes_play_0 to _2).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,11 +20,14 @@
 #include <vector>
 
 #include "engine/io/csv_table.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/system_tables.h"
+#include "support/built_archives.h"
 #include "support/play_folder.h"
 
 namespace {
@@ -44,8 +47,9 @@ constexpr int kLoading = 6;
 constexpr int kBattle = 5;
 constexpr int kEnding = 20;
 constexpr int kStoryCharacters[] = {15, 16, 17};
-// Far beyond the stories' length under the CPU: a story that never ends fails on it.
-constexpr int kFrameLimit = 400000;
+constexpr int kStoryCount = 3;
+// Far beyond a story's length under the CPU: a story that never ends fails on it.
+constexpr int kFrameLimit = 200000;
 constexpr int kBattleFrames = 120000;
 
 // One story from the story selection: the wheel steps down to the story's character, its
@@ -104,60 +108,82 @@ std::map<unsigned, std::vector<unsigned>> OpponentsMet(const std::vector<std::st
     return met;
 }
 
-TEST(StoryRoutesPlay, DISABLED_TheThreeStoriesFromTheTitleOneAfterTheOther) {
+// The progress the stories before `story` leave: a new progress (the cards and story
+// records of the built data set) with each of them cleared at `difficulty`, written into the
+// game's folder as the game writes it on each clear.
+void WriteProgressBefore(int story, std::uint32_t difficulty, const PlayFolder& game) {
+    SetPackedDataEnabled(true);
+    ASSERT_TRUE(MountBuiltArchives());
+    {
+        ScopedCurrentDir inGame(game.dir().Path());
+        ScoreData progress;
+        progress.InitNew();
+        for (int earlier = 0; earlier < story; ++earlier) {
+            progress.SetStoryCleared(kStoryCharacters[earlier], static_cast<int>(difficulty));
+        }
+    }
+    ResetPackageManager();
+    ASSERT_TRUE(std::filesystem::exists(game.dir().File(kScoreFileName)));
+}
+
+// The parameter is the story: its place on the story selection's wheel.
+class StoryRoutesPlay : public testing::TestWithParam<int> {};
+
+TEST_P(StoryRoutesPlay, DISABLED_AStoryFromTheTitleToItsEnding) {
+    const int story = GetParam();
+    const int character = kStoryCharacters[story];
     PlayFolder game;
     ConfigData settings;
     settings.replaySaving = kReplaySaveNever;
     ASSERT_TRUE(settings.WriteTo(game.dir().File("config482.dat"), kDataVersionLimited));
-    // Confirm skips the intro, then chooses story, the title's first entry.
-    std::string script = "at scene 2\n" + Taps({{30, kZ}, {75, kZ}}) + PlayStory(0);
-    // The cursor is still on story.
-    for (int story = 1; story < 3; ++story) {
-        script += LeaveTheCardList() + Taps({{120, kZ}}) + PlayStory(story);
+    if (story > 0) {
+        ASSERT_NO_FATAL_FAILURE(WriteProgressBefore(story, settings.difficulty, game));
     }
-    // Cancel puts the cursor on quit, and confirm quits.
-    script += LeaveTheCardList() + Taps({{120, kX}, {160, kZ}});
+    // Confirm skips the intro, then chooses story, the title's first entry; cancel then puts
+    // the cursor on quit, and confirm quits.
+    const std::string script = "at scene 2\n" + Taps({{30, kZ}, {75, kZ}}) + PlayStory(story) +
+                               LeaveTheCardList() + Taps({{120, kX}, {160, kZ}});
     std::vector<std::string> lines;
     ASSERT_EQ(game.Run(script, &lines, "--cpu-player", kFrameLimit), 0) << game.Errors();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().find("frames " + std::to_string(kFrameLimit)), std::string::npos)
         << "the game did not end by its quit entry";
 
-    std::vector<int> expected = {0, kTitle};
-    for (int story = 0; story < 3; ++story) {
-        expected.insert(expected.end(), {kStorySelect, kLoading, kBattle, kEnding, kTitle});
-    }
-    EXPECT_EQ(Scenes(lines), expected) << game.Errors();
-    // Each story's first stage loads with its character as player 1.
+    EXPECT_EQ(Scenes(lines),
+              (std::vector<int>{0, kTitle, kStorySelect, kLoading, kBattle, kEnding, kTitle}))
+        << game.Errors();
+    // The story's first stage loads with its character as player 1.
     std::vector<std::string> players;
     for (const std::string& line : lines) {
         if (line.rfind("match ", 0) != 0) continue;
         const std::size_t at = line.find(" player ");
         players.push_back(line.substr(at + 8, line.find(' ', at + 8) - at - 8));
     }
-    EXPECT_EQ(players, (std::vector<std::string>{"15", "16", "17"}));
-    // Every stage of every story was fought, in the order of its stage table.
+    EXPECT_EQ(players, std::vector<std::string>{std::to_string(character)});
+    // Every stage of the story was fought, in the order of its stage table.
     const auto met = OpponentsMet(lines);
-    for (int character : kStoryCharacters) {
-        const auto found = met.find(static_cast<unsigned>(character));
-        ASSERT_NE(found, met.end()) << character;
-        EXPECT_EQ(found->second, RouteOpponents(character)) << character;
-    }
+    const auto found = met.find(static_cast<unsigned>(character));
+    ASSERT_NE(found, met.end()) << character;
+    EXPECT_EQ(found->second, RouteOpponents(character)) << character;
+    EXPECT_EQ(met.size(), 1u) << "only the story's character is player 1";
 
     ScoreData progress;
     ASSERT_TRUE(ReadScoreFileFrom(game.dir().File(kScoreFileName), &progress));
-    for (int character : kStoryCharacters) {
-        SCOPED_TRACE("story character " + std::to_string(character));
-        EXPECT_NE(progress.storyClearBits[character], 0);
-        EXPECT_EQ(progress.storyAvailable[character], 1);
-        // The story cards beaten on the way are counted for the results.
-        int cleared = 0;
-        for (const StoryCardRecord& record : progress.storyCards[character]) {
-            cleared += record.timesCleared;
-        }
-        EXPECT_GT(cleared, 0);
+    EXPECT_NE(progress.storyClearBits[character], 0);
+    EXPECT_EQ(progress.storyAvailable[character], 1);
+    // The clear offers the next story.
+    if (story + 1 < kStoryCount) {
+        EXPECT_EQ(progress.storyAvailable[kStoryCharacters[story + 1]], 1);
     }
+    // The story cards beaten on the way are counted for the results.
+    int cleared = 0;
+    for (const StoryCardRecord& record : progress.storyCards[character]) {
+        cleared += record.timesCleared;
+    }
+    EXPECT_GT(cleared, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreeStories, StoryRoutesPlay, testing::Range(0, kStoryCount));
 
 }  // namespace story_routes_play_test_local
 }  // namespace
