@@ -72,7 +72,8 @@ void EnterJumpToPlace(CharacterEx& f) {
 
 // A stand entered with momentum slides to a halt, 0.5 a frame.
 void UpdateStoryStand(CharacterEx& f) {
-    f.FollowFloor();
+    // Off the floor the stance turns into the fall, whose speeds the slide below must not stop.
+    if (f.FollowFloor()) return;
     if (f.vx == 0.0f) f.momentumFlag = 0;
     if (!f.momentumFlag) {
         f.StopMotion();

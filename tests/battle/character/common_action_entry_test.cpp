@@ -346,6 +346,16 @@ TEST_F(EntryTest, StoryStandBrakesAMovingFighter) {
     }
 }
 
+// A story stance left in the air (an action that ended aloft) turns into the fall, which
+// keeps the fall's gravity: the stance's slide used to stop it, and the fighter hung there.
+TEST_F(EntryTest, StoryStandInTheAirFallsWithTheFallsGravity) {
+    fighter->y = 150.0f;
+    fighter->SetAction(700);
+    fighter->UpdateAction();
+    EXPECT_EQ(fighter->action, 704);
+    EXPECT_FLOAT_EQ(fighter->gravity, 0.5f);
+}
+
 TEST_F(EntryTest, UnlistedActionsDoNothing) {
     fighter->vx = 5.0f;
     fighter->gravity = 0.5f;
