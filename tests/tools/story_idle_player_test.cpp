@@ -70,14 +70,22 @@ constexpr ListedGroup kListedGroups[] = {
     {"heltor", 0, Against::kStrikesSeldom, "about one hit in 2,500 frames", 0x1},
     {"pennoc", 8, Against::kStrikesSeldom, "about one hit in 1,700 frames", 0x1},
     {"qolbey", 4, Against::kStrikesSeldom, "about one hit in 4,000 frames", 0x3},
+    {"pirrel", 0, Against::kStrikesSeldom,
+     "its missiles turn a degree a tick, so they circle a player within about 230 units, and its "
+     "jumps carry it on toward the player: once that player is cornered beside it, none lands",
+     0x3},
     {"gorra", 0, Against::kFaultLeft,
      "the carrier of the carried dash 710 passes the player without a hit, and the run back "
      "to the wall stops for good against a player cornered there"},
-    {"grubbar", 8, Against::kFaultLeft, "the thrown rocks 730 stay in their part 3 for good"},
+    {"grubbar", 8, Against::kFaultLeft,
+     "the wall charge 730 runs for good against a player "
+     "cornered at the wall it runs until"},
     {"wirrac", 4, Against::kFaultLeft, "the leap 720 stops meeting a cornered player"},
-    {"pirrel", 0, Against::kFaultLeft, "710 stops meeting a player cornered beside it", 0x3},
     {"kestal", 12, Against::kFaultLeft, "the turret 740 never hits at difficulty 0", 0x1},
-    {"nebbit", 12, Against::kFaultLeft, "hangs in the story fall 704 for good", 0x1},
+    {"nebbit", 12, Against::kFaultLeft,
+     "down from its declaration it stands in the middle, and none of the scatters 930 that "
+     "difficulty 0 fires strikes the player",
+     0x1},
 };
 
 const ListedGroup* FindListed(std::string_view fighter, std::uint16_t firstCard, int difficulty) {
