@@ -1,7 +1,6 @@
 #include "devtools/battle/sim_run.h"
 
 #include <cfenv>
-#include <cinttypes>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "battle/session/battle_session.h"
 #include "battle/stage/battle_stage_scenery.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/hash_line.h"
 #include "devtools/battle/sim_battle.h"
 #include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
@@ -83,10 +83,6 @@ bool SaveRecording(const std::string& path) {
 
 std::uint32_t CharacterIdOf(const SimFighter& fighter) {
     return fighter.test ? kTestFighterId : fighter.id;
-}
-
-void PrintHash(const char* prefix, std::int64_t frame, std::uint64_t hash) {
-    std::printf("%sframe %lld hash %016" PRIx64 "\n", prefix, static_cast<long long>(frame), hash);
 }
 
 // The actions each side was in at the end of a frame, for checking what a script reaches.
@@ -269,14 +265,14 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         if (options.afterFrame) options.afterFrame(frame);
         if (options.every) {
             known = HashBattleState(GetBattleGlobals(), manager);
-            PrintHash("", frame, *known);
+            WriteHashLine(stdout, "", frame, *known);
         }
         if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;
     }
     if (options.actions) actions.Print();
     if (!endHash) endHash = known ? known : HashBattleState(GetBattleGlobals(), manager);
-    PrintHash("final ", last, *endHash);
+    WriteHashLine(stdout, "final ", last, *endHash);
     std::fflush(stdout);
     if (options.pngFrame > last) {
         std::fprintf(stderr, "velmora-sim: the battle ended at frame %lld, before frame %lld\n",

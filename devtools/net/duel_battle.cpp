@@ -1,7 +1,6 @@
 #include "devtools/net/duel_battle.h"
 
 #include <cfenv>
-#include <cinttypes>
 #include <cstdio>
 
 #include "battle/battle_globals.h"
@@ -12,6 +11,7 @@
 #include "battle/match_settings.h"
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/hash_line.h"
 #include "fighters/fighter_modules.h"
 
 namespace {
@@ -77,14 +77,13 @@ bool DuelBattle::Step(bool every) {
     if (GetBattleGlobals().BattleFrameCounter == framesBefore) return false;
     hash_ = HashBattleState(GetBattleGlobals(), manager_);
     if (every) {
-        std::printf("frame %lld hash %016" PRIx64 "\n", static_cast<long long>(frames_), hash_);
+        WriteHashLine(stdout, "", frames_, hash_);
     }
     ++frames_;
     return exit == kBattleContinue;
 }
 
 void DuelBattle::PrintFinal() const {
-    std::printf("final frame %lld hash %016" PRIx64 "\n", static_cast<long long>(frames_ - 1),
-                hash_);
+    WriteHashLine(stdout, "final ", frames_ - 1, hash_);
     std::fflush(stdout);
 }

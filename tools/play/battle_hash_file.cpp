@@ -1,11 +1,11 @@
 #include "tools/play/battle_hash_file.h"
 
-#include <cinttypes>
 #include <cstring>
 
 #include "battle/battle_globals.h"
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_state_hash.h"
+#include "devtools/battle/hash_line.h"
 
 BattleHashFile::~BattleHashFile() {
     if (file_) std::fclose(file_);
@@ -36,8 +36,7 @@ int32_t BattleHashFile::UpdateMatch() {
     const int32_t result = inner_->UpdateMatch();
     // An update that ran no frame (a menu open, a paused replay) writes nothing.
     if (file_ && manager && beforeWinQuote && globals.BattleFrameCounter != frame) {
-        std::fprintf(file_, "frame %u hash %016" PRIx64 "\n", frame,
-                     HashBattleState(globals, manager));
+        WriteHashLine(file_, "", frame, HashBattleState(globals, manager));
     }
     return result;
 }

@@ -30,7 +30,6 @@
 #include <stdlib.h>
 
 #include <atomic>
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +47,7 @@
 #include "battle/manager/character_factory.h"
 #include "battle/session/battle_session.h"
 #include "devtools/battle/dummy_fighter.h"
+#include "devtools/battle/hash_line.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
@@ -257,8 +257,7 @@ class PlayDriver : public IFrameObserver {
         const BattleGlobals& globals = GetBattleGlobals();
         if (globals.BattleFrameCounter == last_battle_frame_) return;
         last_battle_frame_ = globals.BattleFrameCounter;
-        std::printf("battle frame %u hash %016" PRIx64 "\n", last_battle_frame_,
-                    HashBattleState(globals, manager));
+        WriteHashLine(stdout, "battle ", last_battle_frame_, HashBattleState(globals, manager));
     }
 
     void WritePicture(int64_t frame) {
