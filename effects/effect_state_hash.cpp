@@ -33,9 +33,9 @@ void HashWeather(StateHash& hash, const WeatherGlobals& weather) {
 }
 
 void HashRandomGenerator(StateHash& hash) {
-    // The next word tells the generator's position without moving the shared one.
-    MersenneTwister generator = GetMersenneTwister();
-    hash.Add(generator.Next());
+    // The next word tells the generator's position without moving it (nor copying its
+    // 2.5 kB of state).
+    hash.Add(GetMersenneTwister().Peek());
 }
 
 std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {

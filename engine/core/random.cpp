@@ -53,6 +53,18 @@ uint32_t MersenneTwister::Next() {
     return Temper(words_[index_++]);
 }
 
+uint32_t MersenneTwister::Peek() const {
+    if (index_ > kWords) {
+        MersenneTwister seeded;
+        seeded.Seed(kDefaultSeed);
+        return seeded.Peek();
+    }
+    // Past the last word the next one is the refill's first, made of the first two words and
+    // the middle one alone.
+    if (index_ == kWords) return Temper(Mix(words_[0], words_[1], words_[kMiddle]));
+    return Temper(words_[index_]);
+}
+
 void MersenneTwister::XorLowBytes(uint8_t* bytes, size_t count) {
     if (index_ > kWords) Seed(kDefaultSeed);
     while (count > 0) {

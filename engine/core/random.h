@@ -13,6 +13,8 @@ class MersenneTwister {
     void Seed(uint32_t seed);
     // The next word; a generator that was never seeded seeds itself with kDefaultSeed first.
     uint32_t Next();
+    // The word Next() would return, without drawing it (nor seeding the generator).
+    uint32_t Peek() const;
     // XORs each byte with the low byte of the next word: the same words, in the same
     // order, as one Next() per byte, without a call per byte (archive tables).
     void XorLowBytes(uint8_t* bytes, size_t count);

@@ -62,6 +62,24 @@ TEST(Random, XorLowBytesDrawsTheWordsOfOneNextPerByte) {
     EXPECT_EQ(byte, static_cast<uint8_t>(std::mt19937(5489)() & 0xFF));
 }
 
+// The state hash reads the generator's position by its next word: the peeked word is the one
+// drawn next at every place, across the refills, and peeking draws nothing (nor seeds).
+TEST(Random, PeekIsTheWordDrawnNextAndDrawsNothing) {
+    MersenneTwister unseeded;
+    std::mt19937 fresh(5489);
+    EXPECT_EQ(unseeded.Peek(), std::mt19937(5489)());
+    EXPECT_EQ(unseeded.Next(), fresh());
+    MersenneTwister generator;
+    generator.Seed(77);
+    std::mt19937 reference(77);
+    for (int i = 0; i < 1300; ++i) {
+        const uint32_t peeked = generator.Peek();
+        ASSERT_EQ(generator.Peek(), peeked) << i;
+        ASSERT_EQ(generator.Next(), peeked) << i;
+        ASSERT_EQ(peeked, reference()) << i;
+    }
+}
+
 TEST(Random, UnseededGeneratorStartsFromTheDefaultSeed) {
     MersenneTwister fresh;
     std::mt19937 reference(5489);
