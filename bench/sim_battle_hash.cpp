@@ -7,11 +7,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/battle_globals.h"
 #include "battle/manager/battle_manager_base.h"
@@ -107,11 +109,21 @@ std::optional<RunTime> TimeRun(bool every) {
     return RunTime{end.thread - start.thread, end.wall - start.wall};
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // Each iteration runs the update alone and then the hashed and printed run, so that a change
-// in the machine's load falls on both; the ratio is the hashed run's speed over the update's.
+// in the machine's load falls on both; the ratio is the hashed run's speed over the update's,
+// the median of the iterations' own (one iteration caught in a burst of other work moves a
+// median less than a sum).
 void BM_BusiestPairUpdateBesideHashed(benchmark::State& state) {
     RunTime update;
     RunTime hashed;
+    std::vector<double> ratios;
+    std::vector<double> wallRatios;
     for (auto _ : state) {
         const std::optional<RunTime> alone = TimeRun(false);
         const std::optional<RunTime> printed = TimeRun(true);
@@ -123,17 +135,19 @@ void BM_BusiestPairUpdateBesideHashed(benchmark::State& state) {
         update.wall += alone->wall;
         hashed.thread += printed->thread;
         hashed.wall += printed->wall;
+        ratios.push_back(alone->thread / printed->thread);
+        wallRatios.push_back(alone->wall / printed->wall);
         state.SetIterationTime(alone->wall + printed->wall);
     }
     const double frames = static_cast<double>(state.iterations() * (kFrames - 1));
     state.counters["update frames/s"] = frames / update.thread;
     state.counters["hashed frames/s"] = frames / hashed.thread;
-    state.counters["hashed/update"] = update.thread / hashed.thread;
-    state.counters["hashed/update wall"] = update.wall / hashed.wall;
+    state.counters["hashed/update"] = Median(ratios);
+    state.counters["hashed/update wall"] = Median(wallRatios);
 }
 BENCHMARK(BM_BusiestPairUpdateBesideHashed)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 // The hash alone, of the state after a frame well into the match (dozens of objects live).
