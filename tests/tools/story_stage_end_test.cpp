@@ -11,17 +11,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "battle/character/icharacter_object_manager.h"
-#include "engine/io/package_manager.h"
-#include "engine/io/packed_data.h"
 #include "fighters/fighter_descriptor.h"
-#include "frontend/playerdata/card_list.h"
 #include "support/address_sanitized.h"
-#include "support/built_archives.h"
+#include "support/story_pattern_groups.h"
 #include "support/story_stage_fight.h"
 
 namespace {
@@ -30,7 +26,6 @@ namespace story_stage_end_test_local {
 using story_stage_fight::FightStage;
 using story_stage_fight::StageRecord;
 
-constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint32_t kTavren = 0;
 constexpr int kDifficulties = 4;
 // A card id of 200 or more has no timer of its own.
@@ -50,27 +45,6 @@ constexpr std::uint16_t kLimitWithoutTimedCards = 5400;
 // The frames of a stage the sanitizer tree plays: the declaration and the pattern's first
 // rounds at every difficulty, a few seconds each where a whole stage takes minutes there.
 constexpr std::int64_t kSanitizedStageFrames = 1200;
-
-// The fighter's story pattern groups (four ids each, one a difficulty, from its story card
-// table), each as the hand of one difficulty: {group + d}, with the group's time limit. The
-// CPU patterns 248-255 count as one group; like every id from 200 on they have no time limit
-// (0).
-std::map<std::uint16_t, std::uint16_t> PatternGroups(std::uint32_t character) {
-    std::map<std::uint16_t, std::uint16_t> groups;  // first id -> time limit
-    SetPackedDataEnabled(true);
-    EXPECT_TRUE(MountBuiltArchives());
-    CardList cards;
-    cards.Load(static_cast<int>(character), true, false);
-    for (const auto& [id, card] : cards.cards) {
-        if (card.type != 255) continue;
-        const auto first =
-            static_cast<std::uint16_t>(id >= kFirstCpuPattern ? kFirstCpuPattern : id / 4 * 4);
-        groups.emplace(first, card.timer);
-    }
-    cards.Clear();
-    ResetPackageManager();
-    return groups;
-}
 
 struct OwnStage {
     StageRecord record;
@@ -96,7 +70,7 @@ class StoryStageEnd : public testing::TestWithParam<const FighterDescriptor*> {}
 
 TEST_P(StoryStageEnd, EveryGroupAtEveryDifficultyEndsWithTheOpponentReeling) {
     const std::uint32_t character = GetParam()->characterId;
-    const auto groups = PatternGroups(character);
+    const auto groups = story_pattern_groups::StoryPatternGroups(character);
     ASSERT_FALSE(groups.empty()) << "no story card table";
     // An untimed card's stage is held to the fighter's longest time limit.
     std::uint16_t longestLimit = 0;
