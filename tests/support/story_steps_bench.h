@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "fighters/common/seed_for_draws.h"
+
 // A story fixture of the fighter test bench for the order in which a story program starts
-// its actions: what a pattern does next is what a player meets, and a step that goes to
-// the wrong next step shows only here.
+// its actions and the draws that choose them: what a pattern does next is what a player
+// meets, and a step that goes to the wrong next step shows only here.
 template <typename Fixture>
 class StoryStepsBench : public Fixture {
   protected:
@@ -24,5 +26,34 @@ class StoryStepsBench : public Fixture {
             if (now != before && now >= 700 && now != stance) started.push_back(now);
         }
         return started;
+    }
+
+    // The first `count` story actions of `pattern` played from the start, on fresh fighters
+    // in `stance` under seed 1, at difficulty pattern % 4 (each group of four patterns holds
+    // one per difficulty).
+    std::vector<std::int16_t> PatternActionsInTurn(std::uint16_t pattern, std::int16_t stance,
+                                                   std::size_t count) {
+        this->Reset();
+        this->Seed(1);
+        this->MakeStory({pattern}, pattern % 4);
+        this->fighter->SetAction(stance);
+        return StoryActionsInTurn(stance, count);
+    }
+
+    // One call of the story program with `pattern` at difficulty 1, the card declared or not,
+    // in `action` at `step` with the story timer at `timer` (the call counts it down first),
+    // the fighter at 480 facing the opponent at 800, under a seed whose first draws are
+    // `draws`.
+    void StoryCallAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
+                     std::int16_t timer, const std::vector<WantedDraw>& draws) {
+        this->Reset();
+        this->MakeStory({pattern}, 1);
+        this->fighter->storyFlag = declared ? 1 : 0;
+        this->fighter->cardDeclared = declared ? 1 : 0;
+        this->fighter->SetAction(action);
+        this->fighter->aiStep() = step;
+        this->fighter->aiTimer() = timer;
+        this->Seed(SeedForDraws(draws));
+        this->fighter->UpdateStoryAI();
     }
 };

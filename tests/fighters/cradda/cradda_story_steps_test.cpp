@@ -43,11 +43,8 @@ TEST_F(CraddaStorySteps, EachPatternRunsItsStepsInTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        Reset();
-        Seed(1);
-        MakeStory({c.pattern}, c.pattern % 4);
-        fighter->SetAction(kStoryStand);
-        std::vector<std::int16_t> started = StoryActionsInTurn(kStoryStand, c.actions.size());
+        std::vector<std::int16_t> started =
+            PatternActionsInTurn(c.pattern, kStoryStand, c.actions.size());
         // The jump's direction is its draw's (the table below): any of the three is the jump.
         for (std::int16_t& action : started) {
             if (action == kStoryJumpForward || action == kStoryJumpBack) action = kStoryJump;

@@ -27,11 +27,7 @@ TEST_F(DovrakStorySteps, EachPatternRunsItsStepsInTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        Reset();
-        Seed(1);
-        MakeStory({c.pattern}, c.pattern % 4);
-        fighter->SetAction(kStoryStand);
-        EXPECT_EQ(StoryActionsInTurn(kStoryStand, c.actions.size()), c.actions);
+        EXPECT_EQ(PatternActionsInTurn(c.pattern, kStoryStand, c.actions.size()), c.actions);
     }
 }
 

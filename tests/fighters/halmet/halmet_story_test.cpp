@@ -7,13 +7,14 @@
 #include "effects/battle_camera.h"
 #include "fighters/halmet/halmet_fixture.h"
 #include "support/story_event_bench.h"
+#include "support/story_steps_bench.h"
 
 namespace {
 namespace halmet_story_test_local {
 
 using namespace halmet;
 
-class HalmetStory : public StoryEventBench<HalmetFixture> {
+class HalmetStory : public StoryStepsBench<StoryEventBench<HalmetFixture>> {
   protected:
     // The frames (from 1) at which the barrage let out a ring, over `frames` story frames of
     // the hovering form at difficulty `d`.
@@ -146,17 +147,11 @@ TEST_F(HalmetStory, EachPatternRunsItsStepsInTurn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        Reset();
-        MakeStory({c.pattern}, c.pattern % 4);
-        fighter->SetAction(kStoryStance);
-        std::vector<std::int16_t> started;
-        for (int f = 0; f < 3000 && started.size() < c.actions.size(); ++f) {
-            const std::int16_t before = fighter->action;
-            StoryFrame();
-            opponent->hp = opponent->maxHp;
-            const std::int16_t now = fighter->action;
-            if (now == before || now < 700 || now == kStoryStance) continue;
-            started.push_back(now == kVanishLeft || now == kVanishRight ? kAnyVanish : now);
+        std::vector<std::int16_t> started =
+            PatternActionsInTurn(c.pattern, kStoryStance, c.actions.size());
+        // The vanish's side is the stage side's (a test of its own): either is the vanish.
+        for (std::int16_t& action : started) {
+            if (action == kVanishLeft || action == kVanishRight) action = kAnyVanish;
         }
         EXPECT_EQ(started, c.actions);
     }

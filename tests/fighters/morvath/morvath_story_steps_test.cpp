@@ -1,8 +1,8 @@
 // Morvath's story program on scripted draws: the step its declarations and hits go on from,
 // and the launch of the orb ring's and the gathering's hops toward the centre.
-#include "fighters/common/seed_for_draws.h"
 #include "fighters/morvath/morvath_fixture.h"
 #include "fighters/morvath/morvath_story.h"
+#include "support/story_steps_bench.h"
 
 namespace {
 namespace morvath_story_steps_test_local {
@@ -11,24 +11,7 @@ using namespace morvath;
 
 constexpr std::int16_t kHitAction = 50;
 
-class MorvathStorySteps : public MorvathFixture {
-  protected:
-    // Pattern `pattern` in `action` at `step` with the story timer at `timer` (the call counts
-    // it down first), the fighter at 480 facing the opponent at 800, under a seed whose draws
-    // are `draws`; one call of the story program.
-    void CallAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
-                std::int16_t timer, const std::vector<WantedDraw>& draws) {
-        Reset();
-        MakeStory({pattern}, 1);
-        fighter->storyFlag = declared ? 1 : 0;
-        fighter->cardDeclared = declared ? 1 : 0;
-        fighter->SetAction(action);
-        fighter->aiStep() = step;
-        fighter->aiTimer() = timer;
-        Seed(SeedForDraws(draws));
-        fighter->UpdateStoryAI();
-    }
-};
+class MorvathStorySteps : public StoryStepsBench<MorvathFixture> {};
 
 // The declarations of the orb ring and of the gathering, and a hit on the orb ring once
 // declared, go on at step 1, or at step 2 on a random(100) above 50 (the declarations wait
@@ -55,7 +38,8 @@ TEST_F(MorvathStorySteps, DeclarationsAndHitsGoOnAtStepOneOrTwoByTheirOdds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CallAt(c.pattern, c.hit, c.hit ? kHitAction : kStoryStand, c.hit ? 1 : 0, 100, {c.draw});
+        StoryCallAt(c.pattern, c.hit, c.hit ? kHitAction : kStoryStand, c.hit ? 1 : 0, 100,
+                    {c.draw});
         EXPECT_EQ(fighter->action, c.hit ? kHitAction : kStoryDeclaration);
         EXPECT_EQ(fighter->aiStep(), c.step);
         EXPECT_EQ(fighter->aiTimer(), c.timer);
@@ -85,7 +69,7 @@ TEST_F(MorvathStorySteps, TheHopsGoByTheirDraws) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CallAt(c.pattern, true, kStoryStand, 2, 1, c.draws);
+        StoryCallAt(c.pattern, true, kStoryStand, 2, 1, c.draws);
         EXPECT_EQ(fighter->action, kStoryHop);
         EXPECT_EQ(fighter->aiTimer(), c.timer);
         EXPECT_FLOAT_EQ(fighter->storyJumpVelocityX, c.launch.ahead);

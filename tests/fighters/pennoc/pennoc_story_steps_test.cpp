@@ -1,8 +1,8 @@
 // Pennoc's story program on scripted draws: the step its declarations and hits go on from, the
 // volley's wait, and the launch of each pattern's hop toward the middle.
-#include "fighters/common/seed_for_draws.h"
 #include "fighters/pennoc/pennoc_fixture.h"
 #include "fighters/pennoc/pennoc_story.h"
+#include "support/story_steps_bench.h"
 
 namespace {
 namespace pennoc_story_steps_test_local {
@@ -12,24 +12,7 @@ using namespace pennoc;
 constexpr std::int16_t kStoryHop = 701;
 constexpr std::int16_t kHitAction = 50;
 
-class PennocStorySteps : public PennocFixture {
-  protected:
-    // Pattern `pattern` at `step` with the story timer at `timer` (the call counts it down
-    // first), the fighter at 480 facing the opponent at 800, under a seed whose draws are
-    // `draws`; one call of the story program.
-    void CallAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
-                std::int16_t timer, const std::vector<WantedDraw>& draws) {
-        Reset();
-        MakeStory({pattern}, 1);
-        fighter->storyFlag = declared ? 1 : 0;
-        fighter->cardDeclared = declared ? 1 : 0;
-        fighter->SetAction(action);
-        fighter->aiStep() = step;
-        fighter->aiTimer() = timer;
-        Seed(SeedForDraws(draws));
-        fighter->UpdateStoryAI();
-    }
-};
+class PennocStorySteps : public StoryStepsBench<PennocFixture> {};
 
 // The declarations of the shots and of the large units, and a hit on the shots or the rings
 // once declared, go on at step 1, or at step 2 on a random(100) above 50; the shots then wait
@@ -57,7 +40,7 @@ TEST_F(PennocStorySteps, DeclarationsAndHitsGoOnAtStepOneOrTwoByTheirOdds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::int16_t from = c.hit ? kHitAction : kStoryStand;
-        CallAt(c.pattern, c.hit, from, c.hit ? 1 : 0, 100, {{100, c.draw}});
+        StoryCallAt(c.pattern, c.hit, from, c.hit ? 1 : 0, 100, {{100, c.draw}});
         EXPECT_EQ(fighter->action, c.action);
         EXPECT_EQ(fighter->aiStep(), c.step);
         EXPECT_EQ(fighter->aiTimer(), c.timer);
@@ -96,7 +79,7 @@ TEST_F(PennocStorySteps, TheVolleysWaitAndTheHopsGoByTheirDraws) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CallAt(c.pattern, true, kStoryStand, c.step, 1, c.draws);
+        StoryCallAt(c.pattern, true, kStoryStand, c.step, 1, c.draws);
         EXPECT_EQ(fighter->action, c.action);
         EXPECT_EQ(fighter->aiTimer(), c.timer);
         if (c.action != kStoryHop) continue;
