@@ -31,6 +31,12 @@ struct StoryPatternRange {
 // The story patterns 248-255 that hand a story opponent to the CPU program.
 inline constexpr StoryPatternRange kCpuHandOverPatterns = {248, 255};
 
+// A skill card that starts a card action in place of its variant's skills.
+struct SkillCardAction {
+    std::uint16_t card = 0;
+    std::int16_t action = 0;
+};
+
 // An id the module's text names that the module leaves out, and why (nothing starts it, the
 // text gives it no program): named here so that nothing is left out in silence.
 struct LeftOutId {
@@ -78,6 +84,11 @@ struct FighterDescriptor {
     // once, and shows the fighter's spell backdrop (its picture index) whenever it shows one.
     std::span<const fighter_kit::SpellCardRow> spellCards;
     int spellBackdrop = 0;
+    // The skill slots: skill card 100 + slot + slots x variant belongs to the skills
+    // 500 + 20 x slot + 5 x variant (and the forms up to 4 above).
+    int skillSlots = 4;
+    // The skill cards that start a card action instead of a skill (Cradda's trap card).
+    std::span<const SkillCardAction> skillCardActions = {};
     // The spell actions of that table the module only sets up (the common code runs them,
     // no declaration): the suite plays every other built one.
     std::span<const std::int16_t> setUpOnlySpells;

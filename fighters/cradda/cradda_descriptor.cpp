@@ -13,6 +13,9 @@ namespace {
 // they stay out of her deck, and the card starts nothing.
 constexpr std::int16_t kUnbuiltSpells[] = {610, 611, 614, 615, 616, 617, 618};
 
+// Card 111 lays the trap through the card action 690; no skill of slot 3, variant 2 is built.
+constexpr SkillCardAction kSkillCardActions[] = {{111, 690}};
+
 // Her runs together enter every attack, skill and spell she has.
 std::vector<ActionIdRange> ScriptedActions() {
     std::vector<ActionIdRange> ranges;
@@ -54,6 +57,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .skillCardActions = kSkillCardActions,
         .setUpOnlySpells = {},
         .unbuiltSpells = kUnbuiltSpells,
         .inputActions = &InputActions,

@@ -56,6 +56,7 @@ const FighterDescriptor& Descriptor() {
         .storyArmour = &kStoryArmour,
         .spellCards = SpellCards(),
         .spellBackdrop = kSpellBackdrop.picture,
+        .skillSlots = kSkillSlots,
         .setUpOnlySpells = {},
         .unbuiltSpells = {},
         .inputActions = &InputActions,

@@ -1,10 +1,10 @@
 // What a player can reach of each module, read against the built data set: every built spell
-// has its card in the fighter's card list and every card there starts a built action, every
-// action the input can start is built, the story table has a row for every pattern the story
-// program runs, every action a fighter's moves put the opponent in has a sequence for this
-// fighter, and every music file the fighter's programs start and every sound its actions play
-// is in the archives. What a module leaves out it names in its descriptor with the reason; the
-// checks pass over nothing else.
+// and every built skill variant has its card in the fighter's card list and every card there
+// starts a built action, every action the input can start is built, the story table has a
+// row for every pattern the story program runs, every action a fighter's moves put the
+// opponent in has a sequence for this fighter, and every music file the fighter's programs
+// start and every sound its actions play is in the archives. What a module leaves out it
+// names in its descriptor with the reason; the checks pass over nothing else.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -24,22 +24,47 @@
 namespace {
 namespace conformance_reachable_test_local {
 
+constexpr std::uint8_t kSkillCardType = 1;
 constexpr std::uint8_t kSpellCardType = 2;
+
+// Skill card 100 + slot + slots x variant levels one variant of a slot and starts its
+// skills, 500 + 20 x slot + 5 x variant and the forms up to 4 above (B, C, the air forms).
+constexpr int kFirstSkillCard = 100;
+constexpr int kFirstSkill = 500;
+constexpr int kSkillsPerSlot = 20;
+constexpr int kFormsPerVariant = 5;
+constexpr int kVariantsPerSlot = 3;
 
 class Reachable : public FighterConformance {
   protected:
-    // The ids of the fighter's card list, or its story table.
-    static std::set<std::int32_t> CardIds(bool story) {
+    // The cards of the fighter's card list, or of its story table.
+    static std::map<std::int32_t, CardData> Cards(bool story) {
         SetPackedDataEnabled(true);
         CardList list;
         list.Load(static_cast<int>(Module().characterId), story, false);
         SetPackedDataEnabled(false);
+        return list.cards;
+    }
+
+    // The ids of the fighter's spell cards, or of its story table.
+    static std::set<std::int32_t> CardIds(bool story) {
         std::set<std::int32_t> ids;
-        for (const auto& [id, card] : list.cards) {
+        for (const auto& [id, card] : Cards(story)) {
             if (!story && card.type != kSpellCardType) continue;
             ids.insert(id);
         }
         return ids;
+    }
+
+    static int FirstSkillOf(int slot, int variant) {
+        return kFirstSkill + kSkillsPerSlot * slot + kFormsPerVariant * variant;
+    }
+    static bool VariantBuilt(int slot, int variant) {
+        for (int form = 0; form < kFormsPerVariant; ++form) {
+            if (Module().hasAction(static_cast<std::int16_t>(FirstSkillOf(slot, variant) + form)))
+                return true;
+        }
+        return false;
     }
 
     static bool LeftOut(std::int16_t id) {
@@ -91,6 +116,44 @@ TEST_P(Reachable, EveryBuiltSpellHasItsCardAndEveryCardStartsABuiltSpell) {
     }
     for (const std::int32_t card : listed) {
         EXPECT_TRUE(starting.count(card) != 0) << "card " << card << " starts no built spell";
+    }
+}
+
+// A skill card whose variant has no built skill only levels what nothing performs (and
+// drops the slot's other variant); a built variant without its card is never performed.
+TEST_P(Reachable, EveryBuiltSkillVariantHasItsCardAndEveryCardStartsABuiltSkill) {
+    const int slots = Module().skillSlots;
+    const std::map<std::int32_t, CardData> cards = Cards(false);
+    for (const auto& [card, data] : cards) {
+        if (data.type != kSkillCardType) continue;
+        const int slot = (card - kFirstSkillCard) % slots;
+        const int variant = (card - kFirstSkillCard) / slots;
+        EXPECT_EQ(data.value, slot) << "skill card " << card << " names the wrong slot";
+        const auto own = std::ranges::find(Module().skillCardActions, card,
+                                           [](const SkillCardAction& row) { return row.card; });
+        if (own != Module().skillCardActions.end()) {
+            EXPECT_TRUE(Built(own->action))
+                << "skill card " << card << " starts " << own->action << ", which is not built";
+            continue;
+        }
+        EXPECT_TRUE(card >= kFirstSkillCard && variant < kVariantsPerSlot &&
+                    VariantBuilt(slot, variant))
+            << "skill card " << card << " (slot " << slot << ", variant " << variant
+            << ") starts no built skill";
+    }
+    for (const SkillCardAction& row : Module().skillCardActions) {
+        EXPECT_TRUE(cards.count(row.card) != 0)
+            << "skill card " << row.card << " starts " << row.action << ", but is not in the list";
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        for (int variant = 0; variant < kVariantsPerSlot; ++variant) {
+            if (!VariantBuilt(slot, variant)) continue;
+            const int card = kFirstSkillCard + slot + slots * variant;
+            const auto listed = cards.find(card);
+            EXPECT_TRUE(listed != cards.end() && listed->second.type == kSkillCardType)
+                << "the skills from " << FirstSkillOf(slot, variant)
+                << " are built, but their card " << card << " is not in the card list";
+        }
     }
 }
 
