@@ -103,23 +103,27 @@ void CTextureManager::CreateTextTexture(TextureHandle* handle, const char* text,
 
 bool CTextureManager::ReleaseTexture(TextureHandle handle) {
     if (handle == 0) return false;
-    bind_lock_.Lock();
-    CScopedLock scoped(&bind_lock_);
-    platform::DeviceTexture** slot = table_.Get(handle);
-    if (!slot || !*slot) return false;
     platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
-    for (uint32_t stage = 0; stage < kStageCount; ++stage) {
-        if (bound_[stage] != handle) continue;
-        if (device) device->SetTexture(stage, nullptr);
-        bound_[stage] = 0;
+    std::unique_ptr<platform::DeviceTexture> texture;
+    {
+        bind_lock_.Lock();
+        CScopedLock scoped(&bind_lock_);
+        platform::DeviceTexture** slot = table_.Get(handle);
+        if (!slot || !*slot) return false;
+        for (uint32_t stage = 0; stage < kStageCount; ++stage) {
+            if (bound_[stage] != handle) continue;
+            if (device) device->SetTexture(stage, nullptr);
+            bound_[stage] = 0;
+        }
+        texture.reset(*slot);
+        *slot = nullptr;
+        table_.Free(handle);
+        live_.erase(std::remove(live_.begin(), live_.end(), handle), live_.end());
     }
-    std::unique_ptr<platform::DeviceTexture> texture(*slot);
-    *slot = nullptr;
-    if (device) {
-        device->DestroyTexture(std::move(texture));
-    }
-    table_.Free(handle);
-    live_.erase(std::remove(live_.begin(), live_.end(), handle), live_.end());
+    // Out of the table by now, so the pixels are freed outside its lock: giving a large
+    // texture's storage back to the system can take long on a busy machine, and the drawing
+    // thread takes the lock to bind textures every frame.
+    if (device) device->DestroyTexture(std::move(texture));
     return true;
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "engine/core/handle_slots.h"
 #include "engine/image/bmp_image.h"
@@ -153,6 +156,62 @@ TEST_F(TextureTableTest, SixteenBitTexturesHoldOnlyWhatTheirFormatCan) {
     EXPECT_EQ(texel, 0x008C4A21u);
     EXPECT_EQ(ExpandA1R5G5B5(0xFFFF), 0xFFFFFFFFu);
     EXPECT_EQ(ExpandA1R5G5B5(0x7C00), 0x00FF0000u);
+}
+
+// A device whose first destruction of a texture is held until the test lets it go, as the
+// return of a large texture's storage is on a busy machine.
+class HeldDestructionDevice : public RecordingGraphicsDevice {
+  public:
+    void DestroyTexture(std::unique_ptr<platform::DeviceTexture>) override {
+        if (held_) return;
+        held_ = true;
+        destroying.set_value();
+        let_go.get_future().wait();
+    }
+    std::promise<void> destroying;
+    std::promise<void> let_go;
+
+  private:
+    bool held_ = false;
+};
+
+// The deleter threads release a battle's textures while the drawing thread binds others:
+// the release must not hold the table's lock while the texture is destroyed and freed.
+TEST(TextureTableRelease, TheDrawingThreadBindsWhileAReleasedTextureIsStillBeingFreed) {
+    auto owned = std::make_unique<HeldDestructionDevice>();
+    HeldDestructionDevice* device = owned.get();
+    GetDirect3D()->AttachDevice(std::move(owned), 640, 480);
+    CTextureManager* manager = GetTextureManager();
+    auto make = [&] {
+        TextureHandle handle = 0;
+        manager->CreateTexture(&handle, 4, 4, platform::TextureFormat::kA8R8G8B8,
+                               [](uint32_t*, int) { return true; });
+        return handle;
+    };
+    const TextureHandle released = make();
+    const TextureHandle drawn = make();
+    manager->SetTexture(released, 1);
+
+    std::thread deleter([&] { manager->ReleaseTexture(released); });
+    device->destroying.get_future().wait();
+    // The bound is far beyond any machine's delay; a bind that waits for the release never
+    // returns in it.
+    auto bound = std::async(std::launch::async, [&] {
+        manager->SetTexture(drawn, 0);
+        int width = 0;
+        manager->GetTextureSize(drawn, &width, nullptr);
+        return width;
+    });
+    const bool bound_while_freeing =
+        bound.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    device->let_go.set_value();
+    deleter.join();
+    EXPECT_TRUE(bound_while_freeing);
+    EXPECT_EQ(bound.get(), 4);
+    EXPECT_EQ(manager->GetBoundTexture(0), drawn);
+    EXPECT_EQ(manager->GetBoundTexture(1), 0u);
+    ResetTextureManager();
+    ResetDirect3D();
 }
 
 }  // namespace
