@@ -80,7 +80,6 @@ constexpr ListedGroup kListedGroups[] = {
     {"grubbar", 8, Against::kFaultLeft,
      "the wall charge 730 runs for good against a player "
      "cornered at the wall it runs until"},
-    {"wirrac", 4, Against::kFaultLeft, "the leap 720 stops meeting a cornered player"},
     {"kestal", 12, Against::kFaultLeft, "the turret 740 never hits at difficulty 0", 0x1},
     {"nebbit", 12, Against::kFaultLeft,
      "down from its declaration it stands in the middle, and none of the scatters 930 that "

@@ -202,6 +202,29 @@ TEST_F(WirracStory, ALeapStoppedShortOfTheOpponentGoesOnWhereItLands) {
     EXPECT_GT(RunUntil([&] { return fighter->action != kStoryFloorWave; }, 300), 0);
 }
 
+// The leap dives onto the opponent and strikes it once: the rings level the segment it lands
+// on, so a player standing inside that segment, in the open or cornered at the wall, is met
+// only by the dive.
+TEST_F(WirracStory, TheLeapsDiveStrikesTheOpponentBelowIt) {
+    for (const float standing : {800.0f, 40.0f}) {
+        SCOPED_TRACE(standing);
+        Reset();
+        Seed(5);
+        MakeStory({4}, 0);
+        opponentGuardsNothing = true;
+        opponent->x = standing;
+        fighter->SetAction(kStoryFloorWave);
+        bool reeled = false;
+        for (int frame = 0; frame < 300 && fighter->action == kStoryFloorWave; ++frame) {
+            RunFrameAndCollide();
+            reeled = reeled || opponent->IsInHitStun();
+        }
+        EXPECT_TRUE(reeled);
+        EXPECT_LT(opponent->hp, opponent->maxHp);
+        EXPECT_EQ(fighter->hitsLeft, 0);
+    }
+}
+
 // 740 on 0:10 raises every segment to 150 random over a base (250 at the lowest difficulty,
 // else 350) less 125 a segment away from the fighter's; 741 then fires pairs of lobbed shots
 // opposite each other, the pair turning 20 a time, at the difficulty's interval.
