@@ -4,14 +4,7 @@
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
 
-void HashAnimationObject(StateHash& hash, const AnimationObject& o) {
-    hash.AddAll(o.action, o.part, o.frame, o.frameTimer, o.partTicks, o.x, o.y, o.vx, o.vy,
-                o.motionAux, o.gravity, o.facing, o.color, o.scaleX, o.scaleY, o.rotationX,
-                o.rotationY, o.rotationZ);
-}
-
 void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects) {
-    // The order of these fields is part of the pinned hashes of the effect replays.
     // The order of these fields is part of the pinned hashes of the effect replays.
     for (const EffectObject* e : effects.live) {
         hash.AddAll(e->alive, e->action, e->part, e->frame, e->frameTimer, e->partTicks, e->x, e->y,

@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "effects/animation_object.h"
 #include "effects/battle_effects.h"
 
-class AnimationObject;
 class BattleCamera;
 struct WeatherGlobals;
 
@@ -22,14 +22,7 @@ class StateHash {
   public:
     template <typename T>
     void Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        static_assert(sizeof(T) <= sizeof(std::uint64_t), "a field is one word at most");
-        // Read as its own type: a byte copy out of the record could alias the lanes, which
-        // the compiler would then store after every field instead of keeping them in registers.
-        const T field = value;
-        std::uint64_t word = 0;
-        std::memcpy(&word, &field, sizeof(T));
-        Mix(word);
+        Mix(Word(value));
     }
     // Several fields in order, and the elements of an array in order: written out one call a
     // field rather than as a loop, whose every turn would move the lanes round.
@@ -41,6 +34,31 @@ class StateHash {
     template <typename T, std::size_t N>
     void AddEach(const T (&values)[N]) {
         AddIndexed(values, std::make_index_sequence<N>{});
+    }
+    // The `count` elements at `values` in order, as one call each would: four at a time, one
+    // to each lane, which leaves the lanes where they were, so that the loop moves none round.
+    template <typename T>
+    void AddRange(const T* values, std::size_t count) {
+        std::size_t i = 0;
+        for (; i + kLanes <= count; i += kLanes) {
+            for (int lane = 0; lane < kLanes; ++lane) {
+                lanes_[lane] = Step(lanes_[lane], Word(values[i + static_cast<std::size_t>(lane)]));
+            }
+        }
+        // The last few written out, for the same reason.
+        switch (count - i) {
+            case 3:
+                AddAll(values[i], values[i + 1], values[i + 2]);
+                break;
+            case 2:
+                AddAll(values[i], values[i + 1]);
+                break;
+            case 1:
+                Add(values[i]);
+                break;
+            default:
+                break;
+        }
     }
     // The lanes folded in order; the final mix spreads every field's bits over the whole value.
     std::uint64_t Value() const {
@@ -56,6 +74,18 @@ class StateHash {
 
   private:
     static constexpr int kLanes = 4;
+
+    template <typename T>
+    static std::uint64_t Word(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(sizeof(T) <= sizeof(std::uint64_t), "a field is one word at most");
+        // Read as its own type: a byte copy out of the record could alias the lanes, which
+        // the compiler would then store after every field instead of keeping them in registers.
+        const T field = value;
+        std::uint64_t word = 0;
+        std::memcpy(&word, &field, sizeof(T));
+        return word;
+    }
 
     template <typename T, std::size_t N, std::size_t... I>
     void AddIndexed(const T (&values)[N], std::index_sequence<I...>) {
@@ -82,9 +112,14 @@ class StateHash {
 };
 
 // The parts of the battle state this layer owns, each added to `hash`: an animated object's
-// motion, sequence position and drawing parameters; every live effect in list order; the
-// camera; the weather; the position of the shared generator.
-void HashAnimationObject(StateHash& hash, const AnimationObject& object);
+// motion, sequence position and drawing parameters (here, so that the battle's hash of each
+// of a frame's objects is compiled in one piece with it); every live effect in list order;
+// the camera; the weather; the position of the shared generator.
+inline void HashAnimationObject(StateHash& hash, const AnimationObject& o) {
+    hash.AddAll(o.action, o.part, o.frame, o.frameTimer, o.partTicks, o.x, o.y, o.vx, o.vy,
+                o.motionAux, o.gravity, o.facing, o.color, o.scaleX, o.scaleY, o.rotationX,
+                o.rotationY, o.rotationZ);
+}
 void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects);
 void HashCamera(StateHash& hash, const BattleCamera& camera);
 void HashWeather(StateHash& hash, const WeatherGlobals& weather);

@@ -157,6 +157,9 @@ program_wide=(
     # Memos of the state hash, each answer a function of its key alone (an object's class, the
     # floor's heights): what the hash of any battle would compute again.
     "battle/manager/battle_state_hash.cpp known" "battle/manager/battle_state_hash.cpp last"
+    # The state hash's list of a fighter's objects, filled anew on every use: kept only so
+    # that no frame allocates it again.
+    "battle/manager/battle_state_hash.cpp objects"
     # A test's record of the effect draw calls.
     "effects/effect_object.cpp drawLog"
 )

@@ -32,6 +32,13 @@ class ICharacterObjectManager {
     // fighter again, and objects attacking it are released.
     virtual void ForgetCharacter(Character* gone) = 0;
     // The live objects in creation order.
-    virtual std::vector<CharacterObject*> GetObjectList() = 0;
+    std::vector<CharacterObject*> GetObjectList() {
+        std::vector<CharacterObject*> objects;
+        ListObjects(objects);
+        return objects;
+    }
+    // The same into `objects`, replacing what it held: a caller that asks every frame keeps
+    // one list and allocates nothing once it is large enough.
+    virtual void ListObjects(std::vector<CharacterObject*>& objects) = 0;
     virtual std::size_t LiveCount() const = 0;
 };

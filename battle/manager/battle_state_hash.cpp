@@ -18,17 +18,22 @@ namespace {
 
 // The module's object class above a pooled object, or null for an object of another class.
 // dynamic_cast walks the class tree on every call, and a frame asks for every live object of
-// only a few classes, so the answer is kept per class.
+// only a few classes, so the answer is kept per class; a fighter's objects are all of one
+// class, so the last class asked for is tried first.
 const CharacterObjectExBase* AsModuleObject(const CharacterObject& o) {
     thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    thread_local std::pair<const std::type_info*, bool> last{nullptr, false};
     const std::type_info* type = &typeid(o);
-    auto found = std::find_if(known.begin(), known.end(),
-                              [type](const auto& entry) { return entry.first == type; });
-    if (found == known.end()) {
-        known.emplace_back(type, dynamic_cast<const CharacterObjectExBase*>(&o) != nullptr);
-        found = known.end() - 1;
+    if (type != last.first) {
+        auto found = std::find_if(known.begin(), known.end(),
+                                  [type](const auto& entry) { return entry.first == type; });
+        if (found == known.end()) {
+            known.emplace_back(type, dynamic_cast<const CharacterObjectExBase*>(&o) != nullptr);
+            found = known.end() - 1;
+        }
+        last = *found;
     }
-    return found->second ? static_cast<const CharacterObjectExBase*>(&o) : nullptr;
+    return last.second ? static_cast<const CharacterObjectExBase*>(&o) : nullptr;
 }
 
 // The floor table's hash, hashed again only when the table differs from the one hashed last:
@@ -63,7 +68,7 @@ void HashAttackObject(StateHash& hash, const AttackObject& o) {
 void HashFighterObject(StateHash& hash, const CharacterObject& o) {
     HashAttackObject(hash, o);
     hash.AddAll(o.layer, o.freezeExempt, o.hittable, o.params.size());
-    for (float param : o.params) hash.Add(param);
+    hash.AddRange(o.params.data(), o.params.size());
     // Every module's object class derives from the framework's base; the pool's list only
     // names the class above it.
     const CharacterObjectExBase* ex = AsModuleObject(o);
@@ -86,7 +91,9 @@ void HashFighter(StateHash& hash, const Character& f) {
     hash.AddEach(f.heldCounts);
     hash.AddAll(f.commandFlags, f.movementFlags);
     if (!f.objects) return;
-    const auto objects = f.objects->GetObjectList();
+    // One list for every frame, so that no frame allocates one.
+    thread_local std::vector<CharacterObject*> objects;
+    f.objects->ListObjects(objects);
     hash.Add(objects.size());
     for (const CharacterObject* object : objects) HashFighterObject(hash, *object);
 }

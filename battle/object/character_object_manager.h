@@ -78,8 +78,8 @@ class CharacterObjectManager : public ICharacterObjectManager,
             if (object->target == gone) object->alive = 0;
         });
     }
-    std::vector<CharacterObject*> GetObjectList() override {
-        return std::vector<CharacterObject*>(Pool::live.begin(), Pool::live.end());
+    void ListObjects(std::vector<CharacterObject*>& objects) override {
+        objects.assign(Pool::live.begin(), Pool::live.end());
     }
     std::size_t LiveCount() const override { return Pool::live.size(); }
 

@@ -57,4 +57,28 @@ TEST(StateHashTest, SeveralFieldsAtOnceHashAsOneAtATime) {
     EXPECT_EQ(grouped.Value(), single.Value());
 }
 
+// A run of fields whose length is known only when the program runs hashes as one call a field
+// would, whatever its length and whichever lane it starts in.
+TEST(StateHashTest, ARunOfFieldsHashesAsOneAtATime) {
+    std::vector<float> values(11);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0.25f * static_cast<float>(i) - 1;
+    for (int before = 0; before < 4; ++before) {
+        for (std::size_t count = 0; count <= values.size(); ++count) {
+            SCOPED_TRACE(testing::Message()
+                         << before << " fields before, " << count << " in the run");
+            StateHash run;
+            StateHash single;
+            for (int i = 0; i < before; ++i) {
+                run.Add(i);
+                single.Add(i);
+            }
+            run.AddRange(values.data(), count);
+            for (std::size_t i = 0; i < count; ++i) single.Add(values[i]);
+            run.Add(std::int8_t{-1});
+            single.Add(std::int8_t{-1});
+            EXPECT_EQ(run.Value(), single.Value());
+        }
+    }
+}
+
 }  // namespace

@@ -395,7 +395,7 @@ class RecordingObjects : public ICharacterObjectManager {
     void DrawAllShadows() override {}
     void DrawAllBoxes() override {}
     void ForgetCharacter(Character*) override {}
-    std::vector<CharacterObject*> GetObjectList() override { return {}; }
+    void ListObjects(std::vector<CharacterObject*>& objects) override { objects.clear(); }
     std::size_t LiveCount() const override { return 0; }
     int releases = 0;
     std::vector<std::pair<Character*, Character*>> retargets;

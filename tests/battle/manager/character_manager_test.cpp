@@ -55,7 +55,7 @@ class RecordingObjects : public ICharacterObjectManager {
     void DrawAllBoxes() override {}
     void RetargetAll(Character*, Character*) override {}
     void ForgetCharacter(Character*) override {}
-    std::vector<CharacterObject*> GetObjectList() override { return {}; }
+    void ListObjects(std::vector<CharacterObject*>& objects) override { objects.clear(); }
     std::size_t LiveCount() const override { return 0; }
 
   private:
