@@ -46,6 +46,17 @@ void LoadDeckMap(const CardDeck& deck, DeckMap* map) {
     }
 }
 
+int DropUnlistedCards(DeckMap* deck, const std::map<int32_t, CardData>& common,
+                      const std::map<int32_t, CardData>& character) {
+    int dropped = 0;
+    std::erase_if(*deck, [&](const DeckMap::value_type& entry) {
+        const bool listed = common.count(entry.first) != 0 || character.count(entry.first) != 0;
+        if (!listed) dropped += entry.second;
+        return !listed;
+    });
+    return dropped;
+}
+
 void StoreDeckMap(const DeckMap& map, CardDeck* deck) {
     deck->clear();
     for (const auto& [card, copies] : map) {

@@ -32,6 +32,11 @@ enum DeckListMode : uint8_t {
 
 // A deck read into copies; a card met more than four times counts four.
 void LoadDeckMap(const CardDeck& deck, DeckMap* map);
+// Takes every card that neither table lists out of the deck (a card the tables have since
+// dropped: the battle would drop it when drawn, and the editor could neither show nor
+// remove it). The copies taken out.
+int DropUnlistedCards(DeckMap* deck, const std::map<int32_t, CardData>& common,
+                      const std::map<int32_t, CardData>& character);
 // The copies written back in ascending id, at most four of each.
 void StoreDeckMap(const DeckMap& map, CardDeck* deck);
 int CountDeckCards(const DeckMap& map);

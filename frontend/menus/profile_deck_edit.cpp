@@ -98,8 +98,15 @@ CProfileDeckEdit::CProfileDeckEdit(Profile* edited, int characterId, CSprite* po
     GetTextureManager()->LoadTexture(&slotIconTexture, kSlotIconPicture, &width, &height);
     slotIcons.SetupTopLeft(slotIconTexture, 0, 0, 32, 32);
     LoadLayout();
+    int dropped = 0;
     for (int slot = 0; slot < kProfileDeckSlots; ++slot) {
         LoadDeckMap(*profile->GetDeck(nullptr, character, slot), &decks[slot]);
+        dropped += DropUnlistedCards(&decks[slot], GetCommonCardList().cards, cards.cards);
+    }
+    if (dropped > 0) {
+        // The deck now counts short: the player fills it again before it can be saved.
+        noticeUp = 1;
+        GetMessageWindow()->ShowInfo(kDeckTextUnlistedDropped);
     }
     for (int i = 0; i < 5; ++i) guides[i].Load(kGuideImages[i]);
     listCursor.InitVertical(&GetMenuInputCounters(), 0, kListRows);

@@ -159,6 +159,35 @@ TEST_F(DeckEditTest, AFailedSaveLeavesTheOldFileAndTheProfileAndSaysSo) {
     EXPECT_EQ(SavedDeck(0), kTwenty);
 }
 
+// A deck saved while the tables still listed card 112: the editor takes its copies out (it
+// could show none of them, nor remove them) and says so; the deck, now short, is filled
+// and saved as any other. The player's copies of the card stay in the progress.
+TEST_F(DeckEditTest, ACardTheTablesNoLongerListLeavesTheDeckAndThePlayerIsTold) {
+    GetScoreData()->characterCardCounts[kCharacter][112] = 4;
+    const CardDeck older = DeckOf({{0, 4}, {1, 4}, {100, 4}, {112, 4}, {202, 4}});
+    CProfileDeckEdit* editor = OpenEditor(older, older);
+    EXPECT_EQ(editor->noticeUp, 1);
+    EXPECT_EQ(Window()->GetMessage(), kDeckTextUnlistedDropped);
+    EXPECT_EQ(editor->deckCount, 16);
+    for (const DeckMap& deck : editor->decks) EXPECT_EQ(deck.count(112), 0u);
+    Press(kConfirmKey);
+    EXPECT_EQ(editor->noticeUp, 0);
+    EXPECT_EQ(profile_.decks[kCharacter][0], older) << "nothing changes before a save";
+
+    for (int slot = 0; slot < kProfileDeckSlots; ++slot) {
+        editor->SelectDeck(slot);  // the list from its first row
+        EditCopies(kRowSpell200);
+        for (int copy = 0; copy < 4; ++copy) Press(kRightKey);
+        Press(kEscKey);
+    }
+    AnswerYes();
+    Frame();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(SavedDeck(0), kTwenty);
+    EXPECT_EQ(SavedDeck(3), kTwenty);
+    EXPECT_EQ(GetScoreData()->characterCardCounts[kCharacter].at(112), 4);
+}
+
 TEST_F(DeckEditTest, CopiesStopAtThoseOwnedAndAnUnownedCardCannotBeEdited) {
     CProfileDeckEdit* editor = OpenEditor(kTwenty);
     Down(kRowSkill101);  // owned 0, none in the deck
