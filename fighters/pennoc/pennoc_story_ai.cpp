@@ -13,7 +13,6 @@
 namespace {
 
 using namespace pennoc;
-using fighter_kit::Roll;
 
 constexpr std::uint16_t kShotPatternLast = 3;
 constexpr std::uint16_t kRingPatternLast = 7;
@@ -22,8 +21,6 @@ constexpr std::uint16_t kLargeUnitPatternLast = 15;
 constexpr std::uint16_t kClockPatternLast = 19;
 constexpr std::uint16_t kCpuPatternFirst = 248;
 constexpr std::uint16_t kCpuPatternLast = 255;
-constexpr std::int16_t kStoryHop = 701;
-constexpr float kStageMiddle = 640.0f;
 
 bool StoryFree(const Pennoc& t) {
     return t.action == kStand || t.action == kStoryStand;
@@ -38,16 +35,11 @@ std::int16_t StepOneOrTwo() {
     return static_cast<std::int16_t>(fighter_kit::RollSigned(100) > 50 ? 2 : 1);
 }
 
-// A hop toward x 640 (at 640 itself toward smaller x): `ahead` along it, `up` upward.
-void HopTowardMiddle(Pennoc& t, float ahead, float up, float gravity) {
-    t.FaceOpponent();
-    const bool towardMiddle =
-        (t.x < kStageMiddle && t.facing == 1) || (t.x >= kStageMiddle && t.facing == -1);
-    t.storyJumpVelocityX = towardMiddle ? ahead : -ahead;
-    t.storyJumpVelocityY = up;
-    t.storyJumpGravity = gravity;
-    t.SetAction(kStoryHop);
-}
+// The hops toward the stage's middle: after a shot, among the rings, among the large units.
+constexpr StoryHop kShotHop{.speedBase = 8.0f, .speedSpread = 8, .riseBase = 7.0f, .gravity = 0.5f};
+constexpr StoryHop kRingHop{.speedBase = 4.0f, .speedSpread = 4, .riseBase = 8.0f, .gravity = 0.3f};
+constexpr StoryHop kLargeUnitHop{
+    .speedBase = 6.0f, .speedSpread = 3, .riseBase = 10.0f, .gravity = 0.3f};
 
 // Patterns 0-3.
 void ShotPattern(Pennoc& t) {
@@ -75,9 +67,7 @@ void ShotPattern(Pennoc& t) {
         return;
     }
     if (t.aiStep() == 2) {
-        const float ahead = 8.0f + Roll(8);
-        const float up = Roll(50) * 0.1f + 7.0f;
-        HopTowardMiddle(t, ahead, up, 0.5f);
+        HopTowardCentre(t, kShotHop);
         t.aiStep() = 1;
     }
 }
@@ -106,9 +96,7 @@ void RingPattern(Pennoc& t) {
         t.aiTimer() = static_cast<std::int16_t>(fighter_kit::RollSigned(120) + 60);
     }
     if (t.aiStep() == 2) {
-        const float ahead = 4.0f + Roll(4);
-        const float up = Roll(50) * 0.1f + 8.0f;
-        HopTowardMiddle(t, ahead, up, 0.3f);
+        HopTowardCentre(t, kRingHop);
         t.aiStep() = 1;
     }
 }
@@ -176,9 +164,7 @@ void LargeUnitPattern(Pennoc& t) {
     LargeUnitRhythm(t);
     if (t.aiStep() == 2 && StoryFree(t) && StoryOpponentStanding(t) && t.aiTimer() <= 0) {
         t.aiTimer() = static_cast<std::int16_t>(fighter_kit::RollSigned(120) + 60);
-        const float ahead = 6.0f + Roll(3);
-        const float up = Roll(50) * 0.1f + 10.0f;
-        HopTowardMiddle(t, ahead, up, 0.3f);
+        HopTowardCentre(t, kLargeUnitHop);
     }
 }
 
