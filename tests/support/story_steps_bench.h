@@ -40,20 +40,39 @@ class StoryStepsBench : public Fixture {
         return StoryActionsInTurn(stance, count);
     }
 
-    // One call of the story program with `pattern` at difficulty 1, the card declared or not,
-    // in `action` at `step` with the story timer at `timer` (the call counts it down first),
-    // the fighter at 480 facing the opponent at 800, under a seed whose first draws are
-    // `draws`.
-    void StoryCallAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
-                     std::int16_t timer, const std::vector<WantedDraw>& draws) {
+    // Fresh fighters, the fighter holding `pattern` at `difficulty`, the card declared or
+    // not, in `action` at `step` with the story timer at `timer` (a call counts it down
+    // first); at 480 facing the opponent at 800 until the test moves them.
+    void StoryAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
+                 std::int16_t timer, std::uint32_t difficulty = 1) {
         this->Reset();
-        this->MakeStory({pattern}, 1);
+        this->MakeStory({pattern}, difficulty);
         this->fighter->storyFlag = declared ? 1 : 0;
         this->fighter->cardDeclared = declared ? 1 : 0;
         this->fighter->SetAction(action);
         this->fighter->aiStep() = step;
         this->fighter->aiTimer() = timer;
+    }
+    // One call of the story program under a seed whose first draws are `draws`.
+    void CallUnder(const std::vector<WantedDraw>& draws) {
         this->Seed(SeedForDraws(draws));
         this->fighter->UpdateStoryAI();
+    }
+    void StoryCallAt(std::uint16_t pattern, bool declared, std::int16_t action, std::int16_t step,
+                     std::int16_t timer, const std::vector<WantedDraw>& draws) {
+        StoryAt(pattern, declared, action, step, timer);
+        CallUnder(draws);
+    }
+
+    // Frames of the fighters' actions alone (no story program), each under a seed whose
+    // first draws are `draws`, until `done` holds (at most `limit`): the frame on which an
+    // action draws then draws them, whatever the frames before it drew.
+    template <typename Done>
+    void RunUnderDraws(const std::vector<WantedDraw>& draws, Done done, int limit = 200) {
+        const std::uint32_t seed = SeedForDraws(draws);
+        for (int frame = 0; frame < limit && !done(); ++frame) {
+            this->Seed(seed);
+            this->RunFrame();
+        }
     }
 };

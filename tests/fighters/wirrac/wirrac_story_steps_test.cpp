@@ -26,13 +26,9 @@ class WirracStorySteps : public StoryStepsBench<WirracFixture> {
     // Runs `action` from its last part, each frame under a seed whose draws are `draws`, until
     // it has ended (another action, or itself started over; at most 200 frames).
     void EndUnder(std::int16_t action, std::int16_t lastPart, std::vector<WantedDraw> draws) {
-        const std::uint32_t seed = SeedForDraws(draws);
         fighter->SetActionAtPart(action, lastPart);
-        for (int frame = 0; frame < 200 && fighter->action == action && fighter->part == lastPart;
-             ++frame) {
-            Seed(seed);
-            RunFrame();
-        }
+        RunUnderDraws(draws,
+                      [&] { return fighter->action != action || fighter->part != lastPart; });
     }
 };
 
