@@ -238,6 +238,47 @@ TEST_F(HalmetStory, TheVanishGoesByTheSideAndTheFacing) {
     }
 }
 
+// Between x 320 and 960 the vanish is a draw: 726 on a random(100) above 50, else 725; at
+// x below 320 or above 960 the facing picks it with no draw. 725 reappears random(300) + 250
+// to the right, 726 as far to the left.
+TEST_F(HalmetStory, TheVanishInTheMiddleAndItsReachGoByTheirDraws) {
+    struct Case {
+        const char* name;
+        float x;
+        float opponentX;
+        std::vector<WantedDraw> draws;  // the choice's, where it draws one
+        std::int16_t vanish;
+        std::uint32_t reach;  // the random(300) of the reappearance
+    };
+    const Case cases[] = {
+        {"middle at 50", 480, 800, {{100, 50}}, 725, 0},
+        {"middle at 51", 900, 1000, {{100, 51}}, 726, 299},
+        {"at 320 facing left at 50", 320, 100, {{100, 50}}, 725, 150},
+        {"at 960 facing left at 99", 960, 300, {{100, 99}}, 726, 0},
+        {"left of 320", 319, 800, {}, 725, 299},
+        {"right of 960", 961, 1100, {}, 726, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoryAt(5, true, kStoryStance, 2, 100);
+        fighter->x = c.x;
+        opponent->x = c.opponentX;
+        CallUnder(c.draws);
+        ASSERT_EQ(fighter->action, c.vanish);
+        float before = fighter->x;
+        RunUnderDraws({{300, c.reach}}, [&] {
+            if (fighter->part == 3) return true;
+            before = fighter->x;
+            return false;
+        });
+        ASSERT_EQ(fighter->part, 3);
+        // The reappearance, less the frame's drift along the facing.
+        const float jump = fighter->x - before - fighter->facing * fighter->vx;
+        const float want = static_cast<float>(c.reach + 250) * (c.vanish == 725 ? 1.0f : -1.0f);
+        EXPECT_NEAR(jump, want, 1e-3f);
+    }
+}
+
 // The closing rings: one ring of nine at difficulty 0, moving on at part time 90; three at
 // difficulty 3, moving on at 180.
 TEST_F(HalmetStory, TheClosingRingsByDifficulty) {
