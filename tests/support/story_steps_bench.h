@@ -1,9 +1,18 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
 #include "fighters/common/seed_for_draws.h"
+
+// The story jump values a story program hands to the common story jump 701-703.
+struct StoryLaunch {
+    float vx;
+    float vy;
+    float gravity;
+};
 
 // A story fixture of the fighter test bench for the order in which a story program starts
 // its actions and the draws that choose them: what a pattern does next is what a player
@@ -62,6 +71,12 @@ class StoryStepsBench : public Fixture {
                      std::int16_t timer, const std::vector<WantedDraw>& draws) {
         StoryAt(pattern, declared, action, step, timer);
         CallUnder(draws);
+    }
+
+    void ExpectStoryLaunch(const StoryLaunch& launch) {
+        EXPECT_FLOAT_EQ(this->fighter->storyJumpVelocityX, launch.vx);
+        EXPECT_FLOAT_EQ(this->fighter->storyJumpVelocityY, launch.vy);
+        EXPECT_FLOAT_EQ(this->fighter->storyJumpGravity, launch.gravity);
     }
 
     // Frames of the fighters' actions alone (no story program), each under a seed whose

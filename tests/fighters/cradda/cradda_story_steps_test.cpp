@@ -83,18 +83,13 @@ TEST_F(CraddaStorySteps, AHitSendsThePatternBackToItsStep) {
 // gravity random(15) / 100 + 0.35. At 5 or more it is the forward jump 702, at -5 or less the
 // back jump 703, else the jump 701.
 TEST_F(CraddaStorySteps, ThePillarPatternsJumpGoesByItsDraws) {
-    struct Launch {
-        float vx;
-        float vy;
-        float gravity;
-    };
     struct Case {
         const char* name;
         float x;
         float opponentX;  // the fighter turns to face it first
         std::vector<WantedDraw> draws;
         std::int16_t action;
-        Launch launch;
+        StoryLaunch launch;
     };
     const Case cases[] = {
         {"inward at 5", 480, 800, {{16, 7}, {6, 0}, {15, 0}}, kStoryJumpForward, {5, 10, 0.35f}},
@@ -112,9 +107,7 @@ TEST_F(CraddaStorySteps, ThePillarPatternsJumpGoesByItsDraws) {
         Seed(SeedForDraws(c.draws));
         fighter->ReadBattleInput();
         EXPECT_EQ(fighter->action, c.action);
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityX, c.launch.vx);
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityY, c.launch.vy);
-        EXPECT_FLOAT_EQ(fighter->storyJumpGravity, c.launch.gravity);
+        ExpectStoryLaunch(c.launch);
         EXPECT_EQ(fighter->aiStep(), 2);
     }
 }

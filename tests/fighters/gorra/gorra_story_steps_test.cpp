@@ -19,18 +19,6 @@ constexpr std::int16_t kAnyHop = -1;
 
 class GorraStorySteps : public StoryStepsBench<GorraFixture> {};
 
-struct Launch {
-    float vx;
-    float vy;
-    float gravity;
-};
-
-void ExpectLaunch(const Gorra& t, const Launch& launch) {
-    EXPECT_FLOAT_EQ(t.storyJumpVelocityX, launch.vx);
-    EXPECT_FLOAT_EQ(t.storyJumpVelocityY, launch.vy);
-    EXPECT_FLOAT_EQ(t.storyJumpGravity, launch.gravity);
-}
-
 // From the story stand with the opponent up each pattern declares (770) and then: a hop back
 // (701) and the carried dash 710 in turn; the walker 730 and a hop in turn; the barrage 740,
 // and once it has ended, the barrage again. (The volleys' order goes by their draws: the
@@ -85,7 +73,7 @@ TEST_F(GorraStorySteps, TheVolleysGoByTheirOddsAndNeverTheAirVolleyTwice) {
         CallUnder(c.draws);
         EXPECT_EQ(fighter->action, c.action);
         EXPECT_EQ(fighter->aiStep(), c.stepAfter);
-        if (c.action == kStoryJump) ExpectLaunch(*fighter, {c.ahead, 16, 0.4f});
+        if (c.action == kStoryJump) ExpectStoryLaunch({c.ahead, 16, 0.4f});
     }
 }
 
@@ -104,7 +92,7 @@ TEST_F(GorraStorySteps, TheHopsGoByTheirDraws) {
         std::vector<WantedDraw> draws;
         std::int16_t action;
         std::int8_t facing;
-        Launch launch;
+        StoryLaunch launch;
     };
     const Case cases[] = {
         {"dash's hop, shortest", 0, 480, 800, {{20, 0}, {4, 0}}, kStoryJump, 1, {0, 10, 0.5f}},
@@ -159,7 +147,7 @@ TEST_F(GorraStorySteps, TheHopsGoByTheirDraws) {
         CallUnder(c.draws);
         EXPECT_EQ(fighter->action, c.action);
         EXPECT_EQ(fighter->facing, c.facing);
-        ExpectLaunch(*fighter, c.launch);
+        ExpectStoryLaunch(c.launch);
         EXPECT_EQ(fighter->aiStep(), c.pattern < 4 ? 2 : 1);
     }
 }

@@ -53,11 +53,6 @@ TEST_F(PennocStorySteps, DeclarationsAndHitsGoOnAtStepOneOrTwoByTheirOdds) {
 // 4 + random(4) and random(50) / 10 + 8 under 0.3, and among the large units (their wait of
 // random(120) + 60 drawn first) 6 + random(3) and random(50) / 10 + 10 under 0.3.
 TEST_F(PennocStorySteps, TheVolleysWaitAndTheHopsGoByTheirDraws) {
-    struct Launch {
-        float ahead;
-        float up;
-        float gravity;
-    };
     struct Case {
         const char* name;
         std::uint16_t pattern;
@@ -65,7 +60,7 @@ TEST_F(PennocStorySteps, TheVolleysWaitAndTheHopsGoByTheirDraws) {
         std::vector<WantedDraw> draws;
         std::int16_t action;
         std::int16_t timer;
-        Launch launch;  // of a hop
+        StoryLaunch launch;  // of a hop
     };
     const Case cases[] = {
         {"volley, shortest", 0, 1, {{180, 0}}, kStoryVolley, 600, {}},
@@ -83,9 +78,7 @@ TEST_F(PennocStorySteps, TheVolleysWaitAndTheHopsGoByTheirDraws) {
         EXPECT_EQ(fighter->action, c.action);
         EXPECT_EQ(fighter->aiTimer(), c.timer);
         if (c.action != kStoryHop) continue;
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityX, c.launch.ahead);
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityY, c.launch.up);
-        EXPECT_FLOAT_EQ(fighter->storyJumpGravity, c.launch.gravity);
+        ExpectStoryLaunch(c.launch);
     }
 }
 

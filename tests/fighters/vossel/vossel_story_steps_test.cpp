@@ -74,12 +74,6 @@ TEST_F(VosselStorySteps, AHitSendsADeclaredPatternBackToItsStep) {
     }
 }
 
-struct Launch {
-    float vx;
-    float vy;
-    float gravity;
-};
-
 // The ring pattern's jump at step 1, facing the opponent first: with the middle of the stage
 // (x 640) ahead, or the fighter on it, it leaves at random(16) - 2 along its facing, else at
 // 2 - random(16); random(6) + 10 up under gravity random(15) / 100 + 0.35. At 5 or more it is
@@ -91,7 +85,7 @@ TEST_F(VosselStorySteps, TheRingPatternsJumpGoesByItsDraws) {
         float opponentX;  // the fighter turns to face it first
         std::vector<WantedDraw> draws;
         std::int16_t action;
-        Launch launch;
+        StoryLaunch launch;
     };
     const Case cases[] = {
         {"inward at 5", 480, 800, {{16, 7}, {6, 0}, {15, 0}}, kStoryJumpForward, {5, 10, 0.35f}},
@@ -114,9 +108,7 @@ TEST_F(VosselStorySteps, TheRingPatternsJumpGoesByItsDraws) {
         opponent->x = c.opponentX;
         CallUnder(c.draws);
         EXPECT_EQ(fighter->action, c.action);
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityX, c.launch.vx);
-        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityY, c.launch.vy);
-        EXPECT_FLOAT_EQ(fighter->storyJumpGravity, c.launch.gravity);
+        ExpectStoryLaunch(c.launch);
         EXPECT_EQ(fighter->aiStep(), 2);
     }
 }

@@ -32,18 +32,6 @@ class WirracStorySteps : public StoryStepsBench<WirracFixture> {
     }
 };
 
-struct StoryLaunch {
-    float vx;
-    float vy;
-    float gravity;
-};
-
-void ExpectLaunch(const Wirrac& t, const StoryLaunch& launch) {
-    EXPECT_FLOAT_EQ(t.storyJumpVelocityX, launch.vx);
-    EXPECT_FLOAT_EQ(t.storyJumpVelocityY, launch.vy);
-    EXPECT_FLOAT_EQ(t.storyJumpGravity, launch.gravity);
-}
-
 // From the stand with the opponent up each pattern declares and then: the orb (710) and a hop
 // (701) in turn; the volley 731, which ends in a hop; the raised floor 740 and a hop, with the
 // rotating volley 741 between them above difficulty 0.
@@ -93,7 +81,7 @@ TEST_F(WirracStorySteps, TheHopsGoByTheirDraws) {
         fighter->UpdateStoryAI();
         EXPECT_EQ(fighter->action, kStoryHop);
         EXPECT_EQ(fighter->aiStep(), 1);
-        ExpectLaunch(*fighter, c.launch);
+        ExpectStoryLaunch(c.launch);
     }
 }
 
@@ -132,7 +120,7 @@ TEST_F(WirracStorySteps, TheLeapAndTheVolleyEndByTheirDraws) {
         DeclaredAtStep(6, 1, c.x, c.opponentX);
         EndUnder(c.from.action, c.from.part, c.draws);
         EXPECT_EQ(fighter->action, c.next);
-        if (c.next == kStoryHop) ExpectLaunch(*fighter, c.launch);
+        if (c.next == kStoryHop) ExpectStoryLaunch(c.launch);
     }
 }
 
