@@ -90,6 +90,16 @@ uint64_t ThreadMinorFaults() {
     return static_cast<uint64_t>(usage.ru_minflt);
 }
 
+// Time the calling thread has spent runnable but waiting for a core, in ms (the second
+// figure of its schedstat; 0 where the kernel keeps none). A frame's wall time less its
+// CPU and this is the time the thread slept: on a lock, a condition, the disk.
+double ThreadRunQueueMs() {
+    std::ifstream file("/proc/thread-self/schedstat");
+    unsigned long long run_ns = 0, waiting_ns = 0;
+    if (!(file >> run_ns >> waiting_ns)) return 0.0;
+    return static_cast<double>(waiting_ns) / 1e6;
+}
+
 // Draw calls the graphics device has issued to the driver (0 without a device).
 uint64_t DrawCalls() {
     platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
@@ -115,6 +125,7 @@ void FrameMeasure::BeforeFrame() {
     frame_start_ms_ = ClockMs(CLOCK_MONOTONIC);
     frame_start_cpu_ms_ = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
     frame_start_thread_cpu_ms_ = ClockMs(CLOCK_THREAD_CPUTIME_ID);
+    frame_start_run_queue_ms_ = ThreadRunQueueMs();
     if (frame_log_) {
         frame_start_draw_calls_ = DrawCalls();
         frame_start_faults_ = ThreadMinorFaults();
@@ -125,11 +136,13 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     const double wall = ClockMs(CLOCK_MONOTONIC) - frame_start_ms_;
     const double cpu = ClockMs(CLOCK_PROCESS_CPUTIME_ID) - frame_start_cpu_ms_;
     const double thread_cpu = ClockMs(CLOCK_THREAD_CPUTIME_ID) - frame_start_thread_cpu_ms_;
+    const double run_queue = ThreadRunQueueMs() - frame_start_run_queue_ms_;
+    const double asleep = std::max(0.0, wall - thread_cpu - run_queue);
     if (frame_log_) {
-        std::fprintf(frame_log_, "%d %.3f %.3f %.3f %llu %llu\n", scene, frame_start_ms_, wall,
-                     thread_cpu,
-                     static_cast<unsigned long long>(DrawCalls() - frame_start_draw_calls_),
-                     static_cast<unsigned long long>(ThreadMinorFaults() - frame_start_faults_));
+        std::fprintf(
+            frame_log_, "%d %.3f %.3f %.3f %llu %llu %.3f\n", scene, frame_start_ms_, wall,
+            thread_cpu, static_cast<unsigned long long>(DrawCalls() - frame_start_draw_calls_),
+            static_cast<unsigned long long>(ThreadMinorFaults() - frame_start_faults_), run_queue);
     }
     if (first_frame_ms_ < 0.0) {
         first_frame_ms_ = MsSinceExec();
@@ -156,8 +169,11 @@ void FrameMeasure::AfterFrame(SceneId scene) {
     }
     const bool loads = scene == kSceneLoading || scene == kSceneLoadingHost ||
                        scene == kSceneLoadingClient || scene == kSceneLoadingWatch;
-    if (scene > kSceneLogo && !loads && wall > stall_.ms)
-        stall_ = {wall, thread_cpu, frames_, scene};
+    if (scene > kSceneLogo && !loads) {
+        const Stall frame{wall, thread_cpu, run_queue, frames_, scene};
+        if (wall > stall_.ms) stall_ = frame;
+        if (asleep > Asleep(sleep_)) sleep_ = frame;
+    }
     ++frames_;
     if (scene == kSceneLoading && !loading_left_) {
         loading_ms_ += wall;
@@ -197,6 +213,18 @@ void FrameMeasure::PrintScene(std::FILE* out, const char* name, const SceneFigur
                  Median(figures.frame_thread_cpu_ms), Percentile(figures.frame_thread_cpu_ms, 95));
 }
 
+double FrameMeasure::Asleep(const Stall& stall) {
+    return std::max(0.0, stall.ms - stall.thread_cpu_ms - stall.run_queue_ms);
+}
+
+void FrameMeasure::PrintStall(std::FILE* out, const char* name, const Stall& stall) {
+    std::fprintf(out,
+                 "measure %s ms %.3f game-thread-cpu-ms %.3f waiting-for-a-core-ms %.3f "
+                 "asleep-ms %.3f frame %llu scene %d\n",
+                 name, stall.ms, stall.thread_cpu_ms, stall.run_queue_ms, Asleep(stall),
+                 static_cast<unsigned long long>(stall.frame), stall.scene);
+}
+
 void FrameMeasure::Print(std::FILE* out) const {
     // Without the predecessor's archives the game offers other fighters and stages, so the
     // figures of a run belong with its mode.
@@ -211,11 +239,8 @@ void FrameMeasure::Print(std::FILE* out) const {
     PrintScene(out, "title", title_);
     PrintScene(out, "battle", battle_);
     std::fprintf(out, "measure loading frames %zu ms %.0f\n", loading_frames_, loading_ms_);
-    std::fprintf(out,
-                 "measure slowest-frame-outside-loading ms %.3f game-thread-cpu-ms %.3f frame %llu "
-                 "scene %d\n",
-                 stall_.ms, stall_.thread_cpu_ms, static_cast<unsigned long long>(stall_.frame),
-                 stall_.scene);
+    PrintStall(out, "slowest-frame-outside-loading", stall_);
+    PrintStall(out, "longest-sleep-outside-loading", sleep_);
     std::fprintf(out, "measure visits-resident-kb");
     PrintVisits(out, "title", title_visits_kb_);
     PrintVisits(out, "battle", battle_visits_kb_);

@@ -49,6 +49,7 @@ class FrameMeasure {
     double frame_start_ms_ = 0.0;
     double frame_start_cpu_ms_ = 0.0;
     double frame_start_thread_cpu_ms_ = 0.0;
+    double frame_start_run_queue_ms_ = 0.0;
     SceneId last_scene_ = -1;
     size_t visit_frames_ = 0;  // frames of the current visit of a scene
     // Resident memory at kResidentFrame of every visit to the title and to a battle, in
@@ -64,15 +65,22 @@ class FrameMeasure {
     size_t loading_frames_ = 0;
     SceneFigures title_;
     SceneFigures battle_;
-    // The slowest frame of the run outside the logo (its start-up steps) and the loading
-    // screens: the longest the game thread kept a scene's player waiting.
+    // A frame outside the logo (its start-up steps) and the loading screens, with what its
+    // wall time went to: the game thread's CPU, its wait for a core on a busy machine and
+    // the rest, asleep (on a lock, a condition, the disk).
     struct Stall {
         double ms = 0.0;
         double thread_cpu_ms = 0.0;
+        double run_queue_ms = 0.0;
         uint64_t frame = 0;
         SceneId scene = -1;
     };
+    static double Asleep(const Stall& stall);
+    static void PrintStall(std::FILE* out, const char* name, const Stall& stall);
+    // The slowest frame: the longest the game thread kept a scene's player waiting.
     Stall stall_;
+    // The frame in which the game thread slept longest: its waits on other threads.
+    Stall sleep_;
     uint64_t frames_ = 0;
     // One line per frame (VELMORA_PLAY_FRAME_LOG names the file): a profiler's samples on
     // the same clock can then be placed in their frames.
