@@ -43,7 +43,11 @@ class IBattleSession {
     // Loader job 4: builds player 2's fighter from the settings into the spare slot, on
     // the calling thread.
     virtual void LoadNextOpponent(PlayerSettings* settings) = 0;
-    // Loader job 5: backgrounds cleared, every fighter released, the manager unloaded.
+    // The battle scene has been left (on the game thread): the manager's scenario players
+    // are cleared here, so the next scene (the ending) may start its own on them at once.
+    virtual void LeaveMatch() = 0;
+    // Loader job 5: backgrounds cleared, every fighter released. It leaves the scenario
+    // players alone: the next scene may already play on them.
     virtual void ReleaseMatch() = 0;
 
     // The battle scene's frame: one update (a BattleExitCode) and one draw inside the

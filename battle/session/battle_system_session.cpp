@@ -41,6 +41,10 @@ void BattleSystemSession::LoadNextOpponent(PlayerSettings* settings) {
     characters->CreateCharacter(kNextOpponentSlot, opponent);
 }
 
+void BattleSystemSession::LeaveMatch() {
+    if (CBattleManagerBase* manager = GetBattleManager()) manager->Unload();
+}
+
 void BattleSystemSession::ReleaseMatch() {
     GetBattleScenery().Clear();
     if (CCharacterManager* characters = GetCharacterManager()) characters->ReleaseAllCharacters();
@@ -49,7 +53,6 @@ void BattleSystemSession::ReleaseMatch() {
     if (CBattleManagerBase* manager = GetBattleManager()) {
         manager->fighter1 = nullptr;
         manager->fighter2 = nullptr;
-        manager->Unload();
     }
 }
 

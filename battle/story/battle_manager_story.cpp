@@ -1,8 +1,6 @@
 #include "battle/story/battle_manager_story.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
@@ -34,7 +32,6 @@ constexpr std::uint32_t kMatchOverSlowFrames = 180;
 constexpr std::uint32_t kMatchOverFrames = 300;
 constexpr std::uint32_t kSlowMotionPeriod = 4;
 constexpr float kMusicBannerY = 480.0f;
-constexpr auto kLoaderPoll = std::chrono::milliseconds(16);
 // Ten minutes of scenes played at once in replay playback.
 constexpr int kMaxSkippedSceneFrames = 36000;
 
@@ -154,6 +151,8 @@ std::int32_t CBattleManagerStory::SkipScriptedPhases() {
         } else if (phase == kPhaseWinQuote) {
             ++phaseFrameCounter;
             UpdateWinQuote();
+            // The scene has ended: the next opponent (or the story's end) is for the frame.
+            if (closingSceneEnded_) return kBattleContinue;
         } else if (phase == kPhaseIntermission) {
             ++phaseFrameCounter;
             UpdateIntermission();
@@ -338,12 +337,16 @@ std::int32_t CBattleManagerStory::UpdateMatchOver() {
 }
 
 std::int32_t CBattleManagerStory::UpdateWinQuote() {
-    ClearInputs();
-    SlideOut();
-    IStorySequence* story = Story();
-    if (!story || story->Update() <= 0) {
+    if (!closingSceneEnded_) {
+        ClearInputs();
+        SlideOut();
+        IStorySequence* story = Story();
+        closingSceneEnded_ = !story || story->Update() <= 0;
+    }
+    if (closingSceneEnded_) {
         const std::int32_t exit = EndClosingScene();
         if (exit != kBattleContinue) return exit;
+        if (closingSceneEnded_) return kBattleContinue;  // the next opponent is not ready
     }
     ScriptedFrame();
     return kBattleContinue;
@@ -351,13 +354,16 @@ std::int32_t CBattleManagerStory::UpdateWinQuote() {
 
 std::int32_t CBattleManagerStory::EndClosingScene() {
     if (PlayerLost() && fighter1->knockOutState != kStorySpecialEnd) {
+        closingSceneEnded_ = false;
         SetPhase(kPhaseEnd);
         return kBattleContinue;
     }
     if (IsLastStage()) return kBattleToEnding;
-    // The next opponent is built on the loader thread; the stage cannot go on without it.
-    IBattleHost& host = GetBattleHost();
-    while (host.IsLoaderBusy()) std::this_thread::sleep_for(kLoaderPoll);
+    // The next opponent is built on the loader thread and the stage cannot go on without
+    // it: until it is ready each frame ends here, changing nothing, rather than holding the
+    // game thread.
+    if (GetBattleHost().IsLoaderBusy()) return kBattleContinue;
+    closingSceneEnded_ = false;
     NextStage();
     return fighter2 ? kBattleContinue : kBattleToSelection;
 }
@@ -516,6 +522,7 @@ void CBattleManagerStory::SetPhase(std::int32_t newPhase) {
             }
             break;
         case kPhaseWinQuote: {
+            closingSceneEnded_ = false;
             const char* label =
                 StoryClosingLabel(PlayerLost(), fighter1->knockOutState == kStorySpecialEnd,
                                   fighter2->knockOutState == kStorySpecialEnd, GetCurrentStageId());

@@ -74,7 +74,8 @@ class CBattleManagerStory : public CBattleManagerBase {
     // Runs the opening, closing and intermission scenes of a replay at once, without
     // waiting for the playback speed; a finished replay or a cancel ends the battle.
     std::int32_t SkipScriptedPhases();
-    // The ending of the closing scene: continue menu, story complete or the next stage.
+    // The ending of the closing scene: continue menu, story complete or the next stage
+    // once the loader has built its opponent (closingSceneEnded_ stays set until then).
     std::int32_t EndClosingScene();
     void OnOpponentKnockedOut();
     // Knocked out with no life left: the stage is lost (by the story's special end when its
@@ -102,4 +103,6 @@ class CBattleManagerStory : public CBattleManagerBase {
     bool heldKnockOut_ = false;
     // The intermission's scene has ended; the fight waits for both fighters to be up.
     bool intermissionOver_ = false;
+    // The closing scene has ended; the stage waits for what comes after it.
+    bool closingSceneEnded_ = false;
 };

@@ -1,8 +1,5 @@
 #include "frontend/scenes/battle_scene.h"
 
-#include <atomic>
-#include <thread>
-
 #include "battle/session/battle_session.h"
 #include "engine/render/renderer.h"
 #include "frontend/menus/menu_stack.h"
@@ -16,34 +13,8 @@
 #include "frontend/system/screen_overlay.h"
 #include "platform/heap_policy.h"
 
-namespace {
-std::atomic<int32_t> battleScenesAlive{0};
-}  // namespace
-
-CBattle::CBattle() {
-    ++battleScenesAlive;
-}
-
 CBattle::~CBattle() {
-    // The job is marked running before the count drops: IsBattleReleased cannot find the
-    // scene gone and its release not yet started.
     StartLoaderJob(kLoaderReleaseBattle);
-    --battleScenesAlive;
-}
-
-bool IsBattleReleased() {
-    if (battleScenesAlive.load() > 0) return false;
-    return IsLoaderBusy() == kLoaderIdle;
-}
-
-bool WaitUntilBattleReleased(std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!IsBattleReleased()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        JoinLoader();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 SceneId CBattle::Update() {
@@ -92,6 +63,7 @@ bool CBattle::Render() {
 }
 
 void CBattle::Leave(SceneId /*next*/) {
+    if (IBattleSession* session = GetBattleSession()) session->LeaveMatch();
     CloseVisibleMenus();
     ScreenFadeOut(0, 0);
 }

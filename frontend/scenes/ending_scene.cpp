@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "frontend/menus/menu_stack.h"
 #include "frontend/playerdata/character_folder_name.h"
-#include "frontend/scenes/battle_scene.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/system_input.h"
@@ -17,40 +16,30 @@
 namespace {
 constexpr char kStaffRollPath[] = "data/scene/staffroll/staffroll_%s.txt";
 constexpr uint32_t kMusicFadeMs = 1000;
-constexpr std::chrono::milliseconds kReleaseWait{10000};
 }  // namespace
 
-Ending::Ending() : staffRoll_(MakeSceneAnimation()) {}
+// Made on the scene loader's thread while the battle fades out: the staff roll is read here
+// rather than on the game thread's first frame of the ending.
+Ending::Ending() : staffRoll_(MakeSceneAnimation()) {
+    char path[260];
+    const auto character = static_cast<int>(GetMatchSettings()->players[0].character);
+    std::snprintf(path, sizeof(path), kStaffRollPath, GetCharacterFolderName(character));
+    staffRoll_->Load(path);
+}
 
 Ending::~Ending() {
     staffRoll_->Unload();
 }
 
+// The battle left before this scene entered has cleared the scenario player (its release,
+// later on the loader thread, leaves it alone): the scenario starts on the first frame.
 void Ending::Enter(SceneId /*previous*/) {
-    char path[260];
-    const auto character = static_cast<int>(GetMatchSettings()->players[0].character);
-    std::snprintf(path, sizeof(path), kStaffRollPath, GetCharacterFolderName(character));
-    staffRoll_->Load(path);
-    // The battle is released at the scene change, behind the black of the fade: waiting
-    // here starts the scenario on the ending's first frame however long the release takes,
-    // as the pages a player turns expect. A release that never ends leaves it to Update.
-    WaitUntilBattleReleased(kReleaseWait);
-    StartScenarioWhenReleased();
-}
-
-bool Ending::StartScenarioWhenReleased() {
-    if (scenarioStarted_) return true;
-    // The battle's release clears the scenario player the ending plays on.
-    if (!IsBattleReleased()) return false;
     if (IStorySequence* story = GetStorySequence()) story->StartEnding();
-    scenarioStarted_ = 1;
-    return true;
 }
 
 SceneId Ending::Update() {
     if (IsMenuOpen())
         return GetSceneRequest()->scene == kNoSceneRequest ? kSceneEnding : kSceneTitle;
-    if (!StartScenarioWhenReleased()) return kSceneEnding;
     IStorySequence* story = GetStorySequence();
     if (scenarioRunning_) {
         // A scenario that stops or ends is over.
@@ -76,7 +65,7 @@ bool Ending::Render() {
     CRenderer* renderer = GetRenderer();
     if (!renderer->BeginScene()) return false;
     renderer->Clear();
-    if (IStorySequence* story = GetStorySequence(); story && scenarioStarted_) story->Draw();
+    if (IStorySequence* story = GetStorySequence()) story->Draw();
     staffRoll_->Draw();
     renderer->EndScene();
     return true;

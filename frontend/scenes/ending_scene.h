@@ -6,8 +6,7 @@
 #include "engine/scene/iscene.h"
 #include "engine/scene/scene_animation.h"
 
-// The ending after a cleared story: the character's ending scenario (started once the battle
-// before it is released, since the release clears the scenario player), then (from the
+// The ending after a cleared story: the character's ending scenario, then (from the
 // scenario's request, alongside it) the staff roll; the scenario waits at the staff roll's
 // cues. Once the scenario has ended Esc leaves for the title; the end of the staff roll
 // does too.
@@ -24,11 +23,7 @@ class Ending : public IScene {
     bool IsStaffRollRunning() const { return staffRollRunning_ != 0; }
 
   private:
-    // Starts the ending scenario once the battle before it is released; false until then.
-    bool StartScenarioWhenReleased();
-
     std::unique_ptr<ISceneAnimation> staffRoll_;
-    uint8_t scenarioStarted_ = 0;
     uint8_t staffRollRunning_ = 0;
     uint8_t scenarioRunning_ = 1;
 };

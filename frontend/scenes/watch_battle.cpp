@@ -22,6 +22,7 @@ void CBattleWatch::Enter(SceneId /*previous*/) {
 }
 
 void CBattleWatch::Leave(SceneId /*next*/) {
+    if (IBattleSession* battle = GetBattleSession()) battle->LeaveMatch();
     SetSoundEffectVolume(static_cast<int>(GetConfigData()->soundVolume));
 }
 

@@ -37,6 +37,7 @@ class FakeBattleSession : public IBattleSession {
         startNice_ = CurrentNice();
     }
     void LoadNextOpponent(PlayerSettings* /*settings*/) override { Log("next opponent"); }
+    void LeaveMatch() override { Log("leave"); }
     void ReleaseMatch() override {
         Log("release begins");
         Hold("release");

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "battle/character/actions/common_action_ids.h"
+#include "battle/manager/battle_state_hash.h"
 #include "battle/object/character_object.h"
+#include "battle/session/battle_system_session.h"
 #include "battle/story/story_battle_fixture.h"
 #include "effects/weather_globals.h"
 #include "engine/input/input_manager_ex.h"
@@ -89,6 +91,52 @@ TEST_F(StoryManagerTest, ARunPlaysEveryStageToTheEndingThroughSpellCardsAndScene
     EXPECT_EQ(manager_->phase, kPhaseMatchOver);
     EXPECT_EQ(frontEnd_.calls.back(), "award list 100");
     EXPECT_EQ(RunUntilExit(), kBattleToEnding);
+}
+
+// The next opponent is built on the loader thread while the closing scene plays. A scene
+// that ends before it is ready holds the stage, changing nothing, until it is; the frames
+// go on meanwhile instead of the game thread waiting for the loader.
+TEST_F(StoryManagerTest, AClosingSceneEndedBeforeTheNextOpponentIsBuiltHoldsTheStage) {
+    stages = {{kTestFighterId, {100}, {}}, {kTestFighterId, {200}, {}}};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    KnockOut(Opponent());
+    manager_->Update();
+    Character* first = Opponent();
+    ASSERT_EQ(RunUntilPhase(kPhaseWinQuote), 301);
+    host_.loaderBusy = true;
+    // The scene's frames, and the frame that finds it ended.
+    for (int frame = 0; frame <= story_->sceneFrames; ++frame) {
+        EXPECT_EQ(manager_->Update(), kBattleContinue);
+    }
+    const auto held_counter = manager_->phaseFrameCounter;
+    const std::uint64_t held = HashBattleState(GetBattleGlobals(), manager_);
+    for (int frame = 0; frame < 20; ++frame) EXPECT_EQ(manager_->Update(), kBattleContinue);
+    EXPECT_EQ(manager_->phase, kPhaseWinQuote);
+    EXPECT_EQ(Opponent(), first);
+    EXPECT_FALSE(Logged("stage script 1"));
+    // Nothing but the phase's frame count moved.
+    manager_->phaseFrameCounter = held_counter;
+    EXPECT_EQ(HashBattleState(GetBattleGlobals(), manager_), held);
+
+    host_.loaderBusy = false;
+    EXPECT_EQ(manager_->Update(), kBattleContinue);
+    EXPECT_EQ(manager_->phase, kPhaseIntro);
+    EXPECT_NE(Opponent(), first);
+    EXPECT_TRUE(Logged("stage script 1"));
+}
+
+// The ending starts its scenario on the story's player as soon as the battle is left; the
+// battle's release runs later on the loader thread and must leave that player alone.
+TEST_F(StoryManagerTest, LeavingTheBattleClearsTheScenarioAndItsReleaseLeavesItAlone) {
+    stages = {{kTestFighterId, {100}, {}}};
+    Start();
+    BattleSystemSession session;
+    session.LeaveMatch();
+    EXPECT_EQ(std::count(story_->log.begin(), story_->log.end(), "clear scenario"), 1);
+    session.ReleaseMatch();
+    EXPECT_EQ(std::count(story_->log.begin(), story_->log.end(), "clear scenario"), 1);
+    EXPECT_EQ(manager_->fighter1, nullptr);
 }
 
 TEST_F(StoryManagerTest, LivesRunOutIntoTheContinueMenuAndAContinueRestartsTheStage) {

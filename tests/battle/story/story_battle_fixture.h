@@ -47,6 +47,7 @@ class StoryHost : public NullBattleHost {
     std::int32_t GetMenuButtonCounter(int button) override { return buttons[button]; }
     CInputManager* GetPlayerInput(int player) override { return playerInputs[player & 1]; }
     bool IsPlaybackFinished() override { return playbackFinished; }
+    bool IsLoaderBusy() override { return loaderBusy; }
 
     std::int32_t gameMode = 0;
     std::int32_t replayMode = 0;
@@ -54,6 +55,7 @@ class StoryHost : public NullBattleHost {
     std::int32_t buttons[8] = {};
     CInputManager* playerInputs[2] = {};
     bool playbackFinished = false;
+    bool loaderBusy = false;  // a job still runs on the loader thread
     MatchSettings* settings = nullptr;
     std::function<void()> loadNextOpponent;
     std::vector<std::string> log;

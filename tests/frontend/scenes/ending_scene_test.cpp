@@ -150,9 +150,10 @@ TEST_F(EndingScene, AnOpenMenuHoldsTheEndingUntilItAsksForAScene) {
     EXPECT_FALSE(IsMenuOpen());
 }
 
-// The battle before the ending is destroyed on the deleter thread after the ending has
-// entered, and the release its destruction starts clears the story's scenario player: the
-// ending scenario neither starts nor draws before that release has ended.
+// The battle before the ending is left (clearing the story's scenario player) before the
+// ending enters, and destroyed on the deleter thread after; the release its destruction
+// starts leaves that player alone. The ending's scenario starts and draws on its first
+// frame while the release still runs: the game thread never waits for it.
 class EndingAfterBattle : public OffscreenRendererTest {
   protected:
     ScriptedSystemInput input_;
@@ -160,34 +161,34 @@ class EndingAfterBattle : public OffscreenRendererTest {
     ScriptedStoryObjects objects_;
 };
 
-TEST_F(EndingAfterBattle, TheScenarioWaitsForTheBattlesReleaseToEnd) {
+TEST_F(EndingAfterBattle, TheScenarioStartsOnTheFirstFrameWhileTheBattlesReleaseRuns) {
     animations_.script.frames = 1000;
     ScriptedStory* story = objects_.story();
     FakeBattleSession session;
     session.HoldJob("release");
     auto* battle = new CBattle;
     Ending ending;
+    battle->Leave(kSceneEnding);
     ending.Enter(kSceneBattle);
+    std::thread deleter([battle] { delete battle; });
+    ASSERT_TRUE(session.WaitFor("release begins"));
+    deleter.join();
     auto frame = [&] {
         input_.Tick();
         const SceneId next = ending.Update();
         ending.Render();
         return next;
     };
-    EXPECT_EQ(frame(), kSceneEnding);
-    std::thread deleter([battle] { delete battle; });
-    ASSERT_TRUE(session.WaitFor("release begins"));
-    deleter.join();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(), kSceneEnding);
-    EXPECT_EQ(story->endings, 0);
-    EXPECT_EQ(story->frames, 0);
-    EXPECT_EQ(story->draws, 0);
+    EXPECT_EQ(IsLoaderBusy(), kLoaderReleaseBattle);
+    EXPECT_EQ(story->endings, 1);
+    EXPECT_EQ(story->frames, 5);
+    EXPECT_EQ(story->draws, 5);
     session.ReleaseJob("release");
     JoinLoader();
-    EXPECT_EQ(frame(), kSceneEnding);
-    EXPECT_EQ(story->endings, 1);
-    EXPECT_EQ(story->frames, 1);
-    EXPECT_EQ(story->draws, 1);
+    const auto log = session.Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "leave");
 }
 
 TEST(EndingWithoutStory, TheStaffRollStillPlays) {
