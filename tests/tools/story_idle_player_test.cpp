@@ -81,10 +81,6 @@ constexpr ListedGroup kListedGroups[] = {
      "the wall charge 730 runs for good against a player "
      "cornered at the wall it runs until"},
     {"kestal", 12, Against::kFaultLeft, "the turret 740 never hits at difficulty 0", 0x1},
-    {"nebbit", 12, Against::kFaultLeft,
-     "down from its declaration it stands in the middle, and none of the scatters 930 that "
-     "difficulty 0 fires strikes the player",
-     0x1},
 };
 
 const ListedGroup* FindListed(std::string_view fighter, std::uint16_t firstCard, int difficulty) {
