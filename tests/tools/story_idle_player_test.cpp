@@ -80,7 +80,6 @@ constexpr ListedGroup kListedGroups[] = {
     {"grubbar", 8, Against::kFaultLeft,
      "the wall charge 730 runs for good against a player "
      "cornered at the wall it runs until"},
-    {"kestal", 12, Against::kFaultLeft, "the turret 740 never hits at difficulty 0", 0x1},
 };
 
 const ListedGroup* FindListed(std::string_view fighter, std::uint16_t firstCard, int difficulty) {
