@@ -401,6 +401,12 @@ int main(int argc, char** argv) {
     // Every frame still runs all of its drawing code; off-screen, only the pictures kept
     // need the pixels.
     options.unseen_frames_undrawn = std::string(getenv("SDL_VIDEODRIVER")) == "offscreen";
+    // With the rasteriser's output discarded, the software renderer's worker threads only
+    // cost their handing over: each present waited for them to take the frame (hundreds of
+    // ms on a busy machine, the game thread asleep), and an arcade run's first 12,000 frames
+    // took 103 CPU-seconds against 27 drawn on the game's own thread, side by side. Off-screen
+    // the renderer draws on the game's thread unless the caller chose otherwise.
+    if (options.unseen_frames_undrawn) setenv("LP_NUM_THREADS", "0", 0);
 
     auto source = std::make_unique<ScriptedInputSource>();
     ScriptedInputSource* keys = source.get();
