@@ -7,22 +7,27 @@
 void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects) {
     // The order of these fields is part of the pinned hashes of the effect replays.
     for (const EffectObject* e : effects.live) {
-        hash.AddAll(e->alive, e->action, e->part, e->frame, e->frameTimer, e->partTicks, e->x, e->y,
-                    e->vx, e->vy, e->facing, e->color, e->scaleX, e->scaleY, e->rotationX,
-                    e->rotationY, e->rotationZ, e->layer, e->effectParamA, e->effectParamB,
-                    e->parent != nullptr);
+        HashAnimationObject(hash, *e);
+        hash.AddPacked(e->effectParamA, e->effectParamB);
+        hash.AddPacked(e->alive, e->layer, e->parent != nullptr);
     }
 }
 
 void HashCamera(StateHash& hash, const BattleCamera& c) {
-    hash.AddAll(c.targetX, c.targetY, c.targetZoom, c.viewX, c.viewY, c.zoom, c.currentX,
-                c.currentY, c.lockXValue, c.lockYValue, c.lockZoomValue, c.shakeX, c.shakeY,
-                c.shakePhaseX, c.shakePhaseY, c.shakeAmplitude, c.lockX, c.lockY, c.lockZoom);
+    hash.AddPacked(c.targetX, c.targetY);
+    hash.AddPacked(c.targetZoom, c.zoom);
+    hash.AddPacked(c.viewX, c.viewY);
+    hash.AddPacked(c.currentX, c.currentY);
+    hash.AddPacked(c.lockXValue, c.lockYValue);
+    hash.AddPacked(c.lockZoomValue, c.shakeAmplitude);
+    hash.AddPacked(c.shakeX, c.shakeY);
+    hash.AddPacked(c.shakePhaseX, c.shakePhaseY);
+    hash.AddPacked(c.lockX, c.lockY, c.lockZoom);
 }
 
 void HashWeather(StateHash& hash, const WeatherGlobals& weather) {
-    hash.AddAll(weather.ActiveWeather, weather.ForecastWeather, weather.DisplayedWeather,
-                weather.WeatherTimer);
+    hash.AddPacked(weather.ActiveWeather, weather.ForecastWeather);
+    hash.AddPacked(weather.DisplayedWeather, weather.WeatherTimer);
 }
 
 void HashRandomGenerator(StateHash& hash) {
@@ -34,8 +39,7 @@ void HashRandomGenerator(StateHash& hash) {
 std::uint64_t HashEffectState(const CEffectManager<EffectObject>& effects) {
     StateHash hash;
     HashEffects(hash, effects);
-    hash.Add(GetWeatherGlobals().ActiveWeather);
-    hash.Add(GetWeatherGlobals().WeatherTimer);
+    hash.AddPacked(GetWeatherGlobals().ActiveWeather, GetWeatherGlobals().WeatherTimer);
     HashRandomGenerator(hash);
     return hash.Value();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -13,57 +14,47 @@
 class BattleCamera;
 struct WeatherGlobals;
 
-// A 64-bit hash fed field by field, one word a field (the bytes of each value as stored,
-// widened to 64 bits), so that two runs that hold the same values give the same hash
-// whatever the padding of their records. The fields are dealt in turn to four lanes: each
-// field's mix waits only on the one four fields back, so that a frame's thousands of fields
-// cost the processor's throughput rather than a chain of multiplies one after another.
+// A 64-bit hash fed word by word: each word one field, or several small fields packed side
+// by side (the bytes of each value as stored, the first in the lowest bytes), so that two runs
+// that hold the same values give the same hash whatever the padding of their records, and a
+// change of any one field changes its word. The words are dealt in turn to four lanes: each
+// word's mix waits only on the one four words back, so that a frame's thousands of fields
+// cost the processor's throughput rather than a chain of multiplies one after another; packing
+// two to four fields a word halves the mixes again.
 class StateHash {
   public:
     template <typename T>
     void Add(const T& value) {
         Mix(Word(value));
     }
-    // Several fields in order, and the elements of an array in order: written out one call a
-    // field rather than as a loop, whose every turn would move the lanes round.
-    template <typename First, typename... Rest>
-    void AddAll(const First& first, const Rest&... rest) {
-        Add(first);
-        (Add(rest), ...);
+    // Fields that fill one word at most between them, as that one word.
+    template <typename... T>
+    void AddPacked(const T&... fields) {
+        static_assert((sizeof(T) + ...) <= sizeof(std::uint64_t), "the fields fill a word at most");
+        std::uint64_t word = 0;
+        std::size_t shift = 0;
+        ((word |= Word(fields) << shift, shift += 8 * sizeof(T)), ...);
+        Mix(word);
     }
-    template <typename T, std::size_t N>
-    void AddEach(const T (&values)[N]) {
-        AddIndexed(values, std::make_index_sequence<N>{});
-    }
-    // The `count` elements at `values` in order, as one call each would: four at a time, one
-    // to each lane, which leaves the lanes where they were, so that the loop moves none round.
+    // The `count` elements at `values` in order, as many to a word as fill it (the last word
+    // may hold fewer): the words of four lanes at a time go one to each lane, which leaves the
+    // lanes where they were, so that the loop moves none round.
     template <typename T>
     void AddRange(const T* values, std::size_t count) {
+        constexpr std::size_t kPerWord = sizeof(std::uint64_t) / sizeof(T);
+        constexpr std::size_t kPerTurn = kPerWord * kLanes;
         std::size_t i = 0;
-        for (; i + kLanes <= count; i += kLanes) {
-            for (int lane = 0; lane < kLanes; ++lane) {
-                lanes_[lane] = Step(lanes_[lane], Word(values[i + static_cast<std::size_t>(lane)]));
+        for (; i + kPerTurn <= count; i += kPerTurn) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                lanes_[lane] = Step(lanes_[lane], Packed(values + i + lane * kPerWord, kPerWord));
             }
         }
-        // The last few written out, for the same reason.
-        switch (count - i) {
-            case 3:
-                AddAll(values[i], values[i + 1], values[i + 2]);
-                break;
-            case 2:
-                AddAll(values[i], values[i + 1]);
-                break;
-            case 1:
-                Add(values[i]);
-                break;
-            default:
-                break;
-        }
+        for (; i < count; i += kPerWord) Mix(Packed(values + i, std::min(kPerWord, count - i)));
     }
     // The lanes folded in order; the final mix spreads every field's bits over the whole value.
     std::uint64_t Value() const {
         std::uint64_t h = lanes_[0];
-        for (int lane = 1; lane < kLanes; ++lane) h = Step(h, lanes_[lane]);
+        for (std::size_t lane = 1; lane < kLanes; ++lane) h = Step(h, lanes_[lane]);
         h ^= h >> 33;
         h *= 0xFF51AFD7ED558CCDull;
         h ^= h >> 33;
@@ -73,7 +64,7 @@ class StateHash {
     }
 
   private:
-    static constexpr int kLanes = 4;
+    static constexpr std::size_t kLanes = 4;
 
     template <typename T>
     static std::uint64_t Word(const T& value) {
@@ -86,10 +77,12 @@ class StateHash {
         std::memcpy(&word, &field, sizeof(T));
         return word;
     }
-
-    template <typename T, std::size_t N, std::size_t... I>
-    void AddIndexed(const T (&values)[N], std::index_sequence<I...>) {
-        (Add(values[I]), ...);
+    // The first `count` of `values` side by side in one word.
+    template <typename T>
+    static std::uint64_t Packed(const T* values, std::size_t count) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < count; ++i) word |= Word(values[i]) << (8 * sizeof(T) * i);
+        return word;
     }
 
     // The rotation carries the high bits a multiply leaves behind into the next fields' low
@@ -97,7 +90,7 @@ class StateHash {
     static std::uint64_t Step(std::uint64_t lane, std::uint64_t word) {
         return (std::rotl(lane, 26) ^ word) * 0x9E3779B97F4A7C15ull;
     }
-    // The oldest lane takes the field and becomes the newest; the shift is a renaming of
+    // The oldest lane takes the word and becomes the newest; the shift is a renaming of
     // registers once the calls are inlined.
     void Mix(std::uint64_t word) {
         const std::uint64_t next = Step(lanes_[0], word);
@@ -112,13 +105,19 @@ class StateHash {
 };
 
 // The parts of the battle state this layer owns, each added to `hash`: an animated object's
-// motion, sequence position and drawing parameters (here, so that the battle's hash of each
-// of a frame's objects is compiled in one piece with it); every live effect in list order;
-// the camera; the weather; the position of the shared generator.
+// motion, sequence position and drawing parameters, an effect's and a fighter object's alike
+// (here, so that the hash of each of a frame's objects is compiled in one piece with it);
+// every live effect in list order; the camera; the weather; the position of the shared
+// generator.
 inline void HashAnimationObject(StateHash& hash, const AnimationObject& o) {
-    hash.AddAll(o.action, o.part, o.frame, o.frameTimer, o.partTicks, o.x, o.y, o.vx, o.vy,
-                o.motionAux, o.gravity, o.facing, o.color, o.scaleX, o.scaleY, o.rotationX,
-                o.rotationY, o.rotationZ);
+    hash.AddPacked(o.action, o.part, o.frame, o.frameTimer);
+    hash.AddPacked(o.partTicks, o.color);
+    hash.AddPacked(o.x, o.y);
+    hash.AddPacked(o.vx, o.vy);
+    hash.AddPacked(o.motionAux, o.gravity);
+    hash.AddPacked(o.scaleX, o.scaleY);
+    hash.AddPacked(o.rotationX, o.rotationY);
+    hash.AddPacked(o.rotationZ, o.facing);
 }
 void HashEffects(StateHash& hash, const CEffectManager<EffectObject>& effects);
 void HashCamera(StateHash& hash, const BattleCamera& camera);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -50,46 +51,59 @@ std::uint64_t FloorHash(const std::array<float, kFloorTableSize>& table) {
         return last.hash;
     }
     StateHash hash;
-    for (float height : table) hash.Add(height);
+    hash.AddRange(table.data(), table.size());
     last.table = table;
     last.hash = hash.Value();
     last.valid = true;
     return last.hash;
 }
 
+// The fields of each record go in words of two to four, grouped by size.
 void HashAttackObject(StateHash& hash, const AttackObject& o) {
     HashAnimationObject(hash, o);
-    hash.AddAll(o.hp, o.maxHp, o.damageTaken, o.hitResult, o.hitsLeft, o.hitStop, o.reflectCount,
-                o.forcedCounterHits, o.knockbackX, o.knockbackY);
+    hash.AddPacked(o.hp, o.maxHp, o.damageTaken);
+    hash.AddPacked(o.hitResult, o.hitStop, o.forcedCounterHits);
+    hash.AddPacked(o.knockbackX, o.knockbackY);
+    hash.AddPacked(o.hitsLeft, o.reflectCount);
 }
 
 // A fighter object with its creation parameters and the scratch state its module's
 // programs keep between frames.
 void HashFighterObject(StateHash& hash, const CharacterObject& o) {
     HashAttackObject(hash, o);
-    hash.AddAll(o.layer, o.freezeExempt, o.hittable, o.params.size());
+    hash.AddPacked(o.layer, o.hittable, o.freezeExempt,
+                   static_cast<std::uint32_t>(o.params.size()));
     hash.AddRange(o.params.data(), o.params.size());
     // Every module's object class derives from the framework's base; the pool's list only
     // names the class above it.
     const CharacterObjectExBase* ex = AsModuleObject(o);
     if (!ex) return;
-    hash.AddEach(ex->counters);
-    hash.AddEach(ex->values);
-    hash.AddAll(ex->polarAngle, ex->polarLength, ex->grazedCount, ex->clashCount);
+    const std::int16_t(&counters)[5] = ex->counters;
+    const float(&values)[5] = ex->values;
+    hash.AddPacked(counters[0], counters[1], counters[2], counters[3]);
+    hash.AddPacked(counters[4], ex->grazedCount, ex->clashCount);
+    hash.AddPacked(values[0], values[1]);
+    hash.AddPacked(values[2], values[3]);
+    hash.AddPacked(values[4], ex->polarAngle);
+    hash.Add(ex->polarLength);
 }
 
 void HashFighter(StateHash& hash, const Character& f) {
     HashAttackObject(hash, f);
-    hash.AddAll(f.redHp, f.spirit, f.spiritMax, f.spiritDelay, f.orbRecovery, f.freezeTimer,
-                f.armourTimer, f.comboHits, f.comboDamage, f.comboLimit, f.stagger, f.limit,
-                f.staggerGrace, f.recoveryInvulTimer, f.grazeCount, f.strikeInvulTimer,
-                f.grabInvulTimer, f.projectileInvulTimer, f.grazeTimer, f.lockTimer, f.cardGauge,
-                f.spellBackgroundTimer);
-    hash.AddAll(f.hitStun, f.comboRate, f.comboFlags, f.knockOutState, f.roundWins, f.handCount);
+    hash.AddPacked(f.redHp, f.spirit, f.spiritMax, f.spiritDelay);
+    hash.AddPacked(f.orbRecovery, f.freezeTimer, f.armourTimer, f.comboHits);
+    hash.AddPacked(f.comboDamage, f.comboLimit, f.stagger, f.limit);
+    hash.AddPacked(f.staggerGrace, f.recoveryInvulTimer, f.grazeCount, f.strikeInvulTimer);
+    hash.AddPacked(f.grabInvulTimer, f.projectileInvulTimer, f.grazeTimer, f.lockTimer);
+    hash.AddPacked(f.cardGauge, f.spellBackgroundTimer, f.comboRate);
+    hash.AddPacked(f.hitStun, f.comboFlags, f.knockOutState, f.roundWins, f.handCount,
+                   static_cast<std::uint16_t>(f.hand.size()));
     for (const HandCard& card : f.hand) hash.Add(card.cardId);
-    hash.AddAll(f.spellTimer, f.separationVelocity, f.pushVelocity, f.stickX, f.stickY);
-    hash.AddEach(f.heldCounts);
-    hash.AddAll(f.commandFlags, f.movementFlags);
+    hash.AddPacked(f.spellTimer, f.separationVelocity);
+    hash.AddPacked(f.pushVelocity, f.commandFlags);
+    hash.AddPacked(f.stickX, f.stickY);
+    hash.AddRange(f.heldCounts, std::size(f.heldCounts));
+    hash.Add(f.movementFlags);
     if (!f.objects) return;
     // One list for every frame, so that no frame allocates one.
     thread_local std::vector<CharacterObject*> objects;
@@ -109,16 +123,10 @@ std::uint64_t HashBattleState(const BattleGlobals& globals, const CBattleManager
     if (globals.effects) HashEffects(hash, *globals.effects);
     HashCamera(hash, globals.camera);
     HashWeather(hash, globals.weather);
-    hash.Add(globals.atmosphere.weather);
-    hash.Add(globals.atmosphere.frames);
+    hash.AddPacked(globals.atmosphere.weather, globals.atmosphere.frames);
     hash.Add(FloorHash(globals.FloorTable));
-    hash.Add(globals.walls.left);
-    hash.Add(globals.walls.right);
-    hash.Add(globals.BattleFrameCounter);
-    if (manager) {
-        hash.Add(manager->phase);
-        hash.Add(manager->phaseFrameCounter);
-    }
+    hash.AddPacked(globals.BattleFrameCounter, globals.walls.left, globals.walls.right);
+    if (manager) hash.AddPacked(manager->phase, manager->phaseFrameCounter);
     HashRandomGenerator(hash);
     return hash.Value();
 }

@@ -65,7 +65,7 @@ TEST(EffectReplay, RefusesNegativeAndOversizedNumbers) {
 TEST(EffectReplay, FinalHashOfAFixedReplayIsPinned) {
     constexpr const char* kSeed = "20261213";
     constexpr int kFrames = 3600;
-    constexpr const char* kFinalHash = "74f5221eeedc787e";
+    constexpr const char* kFinalHash = "17cdde0ccd288856";
     std::istringstream lines(Replay(std::string(kSeed) + " " + std::to_string(kFrames)));
     std::string frame, hash, last_frame, last_hash;
     while (lines >> frame >> hash) {
