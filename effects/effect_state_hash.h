@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -31,10 +32,7 @@ class StateHash {
     template <typename... T>
     void AddPacked(const T&... fields) {
         static_assert((sizeof(T) + ...) <= sizeof(std::uint64_t), "the fields fill a word at most");
-        std::uint64_t word = 0;
-        std::size_t shift = 0;
-        ((word |= Word(fields) << shift, shift += 8 * sizeof(T)), ...);
-        Mix(word);
+        Mix(Packed(fields...));
     }
     // The `count` elements at `values` in order, as many to a word as fill it (the last word
     // may hold fewer): the words of four lanes at a time go one to each lane, which leaves the
@@ -76,6 +74,36 @@ class StateHash {
         std::uint64_t word = 0;
         std::memcpy(&word, &field, sizeof(T));
         return word;
+    }
+    // The fields side by side in one word, the first in the lowest bytes. Fields that lie
+    // side by side in memory too, in this order and without a gap (the compiler knows whether
+    // they do), are read with one load: on a little-endian machine the same word.
+    template <typename... T>
+    static std::uint64_t Packed(const T&... fields) {
+        std::uint64_t word = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (SideBySide(fields...)) {
+                std::memcpy(&word, std::addressof(First(fields...)), (sizeof(T) + ...));
+                return word;
+            }
+        }
+        std::size_t shift = 0;
+        ((word |= Word(fields) << shift, shift += 8 * sizeof(T)), ...);
+        return word;
+    }
+    template <typename F, typename... Rest>
+    static const F& First(const F& first, const Rest&...) {
+        return first;
+    }
+    template <typename A>
+    static bool SideBySide(const A&) {
+        return true;
+    }
+    template <typename A, typename B, typename... Rest>
+    static bool SideBySide(const A& a, const B& b, const Rest&... rest) {
+        return reinterpret_cast<const char*>(std::addressof(a)) + sizeof(A) ==
+                   reinterpret_cast<const char*>(std::addressof(b)) &&
+               SideBySide(b, rest...);
     }
     // The first `count` of `values` side by side in one word.
     template <typename T>
