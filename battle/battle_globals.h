@@ -60,7 +60,7 @@ struct BattleInstalled {
 class BattleGlobals : public BattleEffectGlobals {
   public:
     // Stage heights, one per unit of x (see floor_table.h).
-    std::array<float, kFloorTableSize> FloorTable{};
+    FloorHeights FloorTable;
     // Frames of the fight since the match reset; fighter rules that run every n frames read it.
     std::uint32_t BattleFrameCounter = 0;
     // Copied into every live background each frame by the background manager.

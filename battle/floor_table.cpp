@@ -1,8 +1,10 @@
 #include "battle/floor_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/battle_globals.h"
+#include "effects/effect_state_hash.h"
 
 namespace {
 
@@ -11,8 +13,23 @@ constexpr float kWalkableStep = 5.0f;
 
 }  // namespace
 
+void FloorHeights::Fill(std::size_t first, std::size_t last, float height) {
+    std::fill(heights_.begin() + static_cast<std::ptrdiff_t>(first),
+              heights_.begin() + static_cast<std::ptrdiff_t>(last) + 1, height);
+    hash_.reset();
+}
+
+std::uint64_t FloorHeights::Hash() const {
+    if (!hash_) {
+        StateHash hash;
+        hash.AddRange(heights_.data(), heights_.size());
+        hash_ = hash.Value();
+    }
+    return *hash_;
+}
+
 void ResetFloorTable() {
-    GetBattleGlobals().FloorTable.fill(0.0f);
+    GetBattleGlobals().FloorTable.Fill(0, kFloorTableSize - 1, 0.0f);
 }
 
 void SetFloorHeight(float x0, float x1, float height) {
@@ -22,8 +39,9 @@ void SetFloorHeight(float x0, float x1, float height) {
     if (x0 >= static_cast<float>(kFloorTableSize) || x1 <= -1.0f) return;
     int first = x0 > 0.0f ? static_cast<int>(x0) : 0;
     int last = x1 >= kFloorTableSize - 1.0f ? kFloorTableSize - 1 : static_cast<int>(x1);
-    auto& table = GetBattleGlobals().FloorTable;
-    for (int i = first; i <= last; ++i) table[static_cast<std::size_t>(i)] = height;
+    if (first > last) return;
+    GetBattleGlobals().FloorTable.Fill(static_cast<std::size_t>(first),
+                                       static_cast<std::size_t>(last), height);
 }
 
 float FloorHeightAt(float x) {

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The stage floor: one height (world y) per unit of stage x, 0 to 1279, held by the current
 // BattleGlobals (its FloorTable). Fighter code may raise parts of it; every grounded test
 // reads it.
 constexpr int kFloorTableSize = 1280;
+
+// The heights, written only through Fill, so that their hash is worked out again only after
+// they changed: the battle's state hash asks for it every frame, and the floor changes only
+// now and then.
+class FloorHeights {
+  public:
+    float operator[](std::size_t index) const { return heights_[index]; }
+    // Entries `first` to `last` (inclusive, both on the table) take `height`.
+    void Fill(std::size_t first, std::size_t last, float height);
+    // The state hash of every height in order, kept until the next Fill.
+    std::uint64_t Hash() const;
+
+  private:
+    std::array<float, kFloorTableSize> heights_{};
+    mutable std::optional<std::uint64_t> hash_;
+};
 
 // All heights 0, as at the start of a match and after a story continue.
 void ResetFloorTable();

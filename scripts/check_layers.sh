@@ -154,8 +154,8 @@ program_wide=(
     # Diagnostics: each missing layout object or attack table entry is reported once.
     "battle/hud/layout_objects.cpp lock" "battle/hud/layout_objects.cpp reported"
     "battle/object/attack_object.cpp reported"
-    # Memos of the state hash, each answer a function of its key alone (an object's class, the
-    # floor's heights): what the hash of any battle would compute again.
+    # Memos of the state hash, each answer a function of its key alone (an object's class):
+    # what the hash of any battle would compute again.
     "battle/manager/battle_state_hash.cpp known" "battle/manager/battle_state_hash.cpp last"
     # The state hash's list of a fighter's objects, filled anew on every use: kept only so
     # that no frame allocates it again.

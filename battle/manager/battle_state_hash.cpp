@@ -1,8 +1,6 @@
 #include "battle/manager/battle_state_hash.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <iterator>
 #include <typeinfo>
 #include <utility>
@@ -35,27 +33,6 @@ const CharacterObjectExBase* AsModuleObject(const CharacterObject& o) {
         last = *found;
     }
     return last.second ? static_cast<const CharacterObjectExBase*>(&o) : nullptr;
-}
-
-// The floor table's hash, hashed again only when the table differs from the one hashed last:
-// fighters raise parts of it only now and then, and its 1280 heights would otherwise cost
-// more than the rest of a frame's state.
-std::uint64_t FloorHash(const std::array<float, kFloorTableSize>& table) {
-    struct Last {
-        std::array<float, kFloorTableSize> table{};
-        std::uint64_t hash = 0;
-        bool valid = false;
-    };
-    thread_local Last last;
-    if (last.valid && std::memcmp(table.data(), last.table.data(), sizeof(table)) == 0) {
-        return last.hash;
-    }
-    StateHash hash;
-    hash.AddRange(table.data(), table.size());
-    last.table = table;
-    last.hash = hash.Value();
-    last.valid = true;
-    return last.hash;
 }
 
 // The fields of each record go in words of two to four, grouped by size.
@@ -124,7 +101,7 @@ std::uint64_t HashBattleState(const BattleGlobals& globals, const CBattleManager
     HashCamera(hash, globals.camera);
     HashWeather(hash, globals.weather);
     hash.AddPacked(globals.atmosphere.weather, globals.atmosphere.frames);
-    hash.Add(FloorHash(globals.FloorTable));
+    hash.Add(globals.FloorTable.Hash());
     hash.AddPacked(globals.BattleFrameCounter, globals.walls.left, globals.walls.right);
     if (manager) hash.AddPacked(manager->phase, manager->phaseFrameCounter);
     HashRandomGenerator(hash);

@@ -14,9 +14,11 @@ class FloorTableTest : public testing::Test {
   protected:
     ScopedBattleGlobals globals_;
     void SetUp() override {
-        for (int i = 0; i < kFloorTableSize; ++i) Table()[i] = static_cast<float>(i + 1000);
+        for (std::size_t i = 0; i < kFloorTableSize; ++i) {
+            GetBattleGlobals().FloorTable.Fill(i, i, static_cast<float>(i + 1000));
+        }
     }
-    static std::array<float, kFloorTableSize>& Table() { return GetBattleGlobals().FloorTable; }
+    static const FloorHeights& Table() { return GetBattleGlobals().FloorTable; }
     static int EntryRead(float x) { return static_cast<int>(FloorHeightAt(x)) - 1000; }
 };
 
@@ -55,6 +57,26 @@ TEST_F(FloorTableTest, SetHeightFillsTheTruncatedRangeInclusively) {
     }
     ResetFloorTable();
     EXPECT_EQ(FloorHeightAt(700.0f), 0.0f);
+}
+
+// The heights' hash is kept between writes and follows every one of them: a height changed
+// and put back, and a whole table written over with what it held, hash as before.
+TEST_F(FloorTableTest, TheHashFollowsEveryWrite) {
+    const std::uint64_t start = Table().Hash();
+    EXPECT_EQ(Table().Hash(), start);
+    SetFloorHeight(700.0f, 700.0f, 2.0f);
+    const std::uint64_t raised = Table().Hash();
+    EXPECT_NE(raised, start);
+    SetFloorHeight(1279.0f, 1279.0f, 0.0f);
+    EXPECT_NE(Table().Hash(), raised);
+    SetFloorHeight(1279.0f, 1279.0f, 2279.0f);
+    EXPECT_EQ(Table().Hash(), raised);
+    SetFloorHeight(700.0f, 700.0f, 1700.0f);
+    EXPECT_EQ(Table().Hash(), start);
+    SetUp();
+    EXPECT_EQ(Table().Hash(), start);
+    ResetFloorTable();
+    EXPECT_EQ(Table().Hash(), FloorHeights().Hash());
 }
 
 TEST(FloorTests, GroundedWallAndStepTests) {
