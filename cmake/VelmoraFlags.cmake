@@ -51,6 +51,12 @@ elseif(VELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Its programs link as fixed-address executables: as position-independent ones, the
+  # sanitizers' global metadata made about 1.4 million relocations that the loader applied
+  # at every start (34 MB of table, every data page written): a sanitized tool's start took
+  # 0.46 CPU-seconds, now 0.26, and the tests start such processes by the hundred. lld 14
+  # cannot pack those relocations in a form this glibc loads.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   # -O1 compiles much faster than -O2 and keeps the reports' stacks readable; line tables
   # are all a sanitizer report needs.
   add_compile_options(-O1)
