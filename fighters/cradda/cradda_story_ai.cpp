@@ -24,7 +24,6 @@ constexpr std::uint16_t kQuakePatternLast = 15;
 constexpr std::uint16_t kFinalPatternLast = 19;
 constexpr std::uint16_t kFirstCpuPattern = 248;
 constexpr std::uint16_t kLastCpuPattern = 255;
-constexpr float kStageMiddle = 640.0f;
 constexpr std::array<std::int16_t, kStoryDifficultyCount> kRockInterval = {600, 360, 270, 180};
 
 bool Hit(Cradda& t) {
@@ -33,25 +32,6 @@ bool Hit(Cradda& t) {
 
 bool Declares(Cradda& t) {
     return t.aiStep() == 0 && t.storyFlag == 0 && StoryIdle(t);
-}
-
-// A jump toward the middle of the stage at a random speed and arc.
-void StoryJump(Cradda& t) {
-    const bool towardMiddle =
-        (t.facing > 0 && t.x <= kStageMiddle) || (t.facing < 0 && t.x >= kStageMiddle);
-    const float vx = towardMiddle ? Roll(16) - 2.0f : 2.0f - Roll(16);
-    const float vy = Roll(6) + 10.0f;
-    const float gravity = Roll(15) * 0.01f + 0.35f;
-    t.storyJumpVelocityX = vx;
-    t.storyJumpVelocityY = vy;
-    t.storyJumpGravity = gravity;
-    if (vx >= 5.0f) {
-        t.SetAction(kStoryJumpForward);
-    } else if (vx <= -5.0f) {
-        t.SetAction(kStoryJumpBack);
-    } else {
-        t.SetAction(kStoryJump);
-    }
 }
 
 // 0-3: the pillar traps and a jump in turn.
@@ -69,8 +49,7 @@ void RunPillarPattern(Cradda& t) {
         return;
     }
     if (t.aiStep() == 1 && OpponentStanding(t) && StoryIdle(t)) {
-        t.FaceOpponent();
-        StoryJump(t);
+        JumpTowardCentre(t);
         t.aiStep() = 2;
     } else if (t.aiStep() == 2) {
         if (!OpponentStanding(t)) {

@@ -25,9 +25,6 @@ constexpr std::uint16_t kCpuPatternLast = 255;
 constexpr std::int16_t kDeclarationTimer = 600;
 constexpr std::int16_t kAttackTimer = 60;
 constexpr std::int16_t kAfterHitTimer = 180;
-constexpr float kStageMiddle = 640.0f;
-// A jump faster than this along the facing is a forward (or back) jump.
-constexpr float kJumpAlong = 5.0f;
 
 // Step 0 of a pattern with the story flag clear: the declaration, then step `next`.
 void Declare(Vossel& t, std::int16_t next) {
@@ -42,23 +39,9 @@ void StartFacing(Vossel& t, std::int16_t action, std::int16_t step) {
     t.aiStep() = step;
 }
 
-// A jump toward the middle of the stage: up to 13 forward when the middle lies ahead, up to
-// 13 back otherwise, 10 to 15 up under a gravity of 0.35 to 0.49.
+// A jump toward the middle of the stage, then step 2.
 void JumpTowardMiddle(Vossel& t) {
-    t.FaceOpponent();
-    const bool middleAhead =
-        (t.facing > 0 && t.x <= kStageMiddle) || (t.facing < 0 && t.x >= kStageMiddle);
-    const auto along = static_cast<float>(RollSigned(16));
-    t.storyJumpVelocityX = middleAhead ? along - 2.0f : 2.0f - along;
-    t.storyJumpVelocityY = static_cast<float>(RollSigned(6) + 10);
-    t.storyJumpGravity = 0.01f * static_cast<float>(RollSigned(15)) + 0.35f;
-    if (t.storyJumpVelocityX >= kJumpAlong) {
-        t.SetAction(kStoryJumpForward);
-    } else if (t.storyJumpVelocityX <= -kJumpAlong) {
-        t.SetAction(kStoryJumpBack);
-    } else {
-        t.SetAction(kStoryJumpUp);
-    }
+    JumpTowardCentre(t);
     t.aiStep() = 2;
 }
 

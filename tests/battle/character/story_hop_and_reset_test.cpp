@@ -1,9 +1,10 @@
-// The story hop toward the stage centre and the shared round reset of a module with one word
-// of its own.
+// The story hop and the story jump toward the stage centre, and the shared round reset of a
+// module with one word of its own.
 #include "battle/character/module_round_reset.h"
 #include "battle/character/story_hop.h"
 #include "common_action_fixture.h"
 #include "engine/core/random.h"
+#include "fighters/common/seed_for_draws.h"
 
 namespace {
 namespace story_hop_and_reset_test_local {
@@ -44,6 +45,45 @@ TEST_F(StoryHopTest, TheHopHeadsForTheCentreWithItsDrawsInOrder) {
         if (c.x != 640.0f) {
             EXPECT_EQ(worldVx > 0.0f, c.x < 640.0f);
         }
+    }
+}
+
+// Turned to the opponent first: with the centre (x 640) ahead, or under it, the jump leaves
+// at random(16) - 2 along the facing, else at 2 - random(16); random(6) + 10 up under gravity
+// random(15) / 100 + 0.35. At 5 or more it is the forward jump 702, at -5 or less the back jump
+// 703, else the jump 701.
+TEST_F(StoryHopTest, TheJumpGoesTowardTheCentreByItsDraws) {
+    struct Case {
+        const char* name;
+        float x;
+        float opponentX;
+        std::vector<WantedDraw> draws;
+        std::int16_t action;
+        float vx;
+        float vy;
+        float gravity;
+    };
+    const Case cases[] = {
+        {"inward at 5", 480, 800, {{16, 7}, {6, 0}, {15, 0}}, 702, 5, 10, 0.35f},
+        {"inward at 4", 480, 800, {{16, 6}, {6, 5}, {15, 14}}, 701, 4, 15, 0.49f},
+        {"inward at -2", 480, 800, {{16, 0}, {6, 4}, {15, 2}}, 701, -2, 14, 0.37f},
+        {"at 640, right", 640, 1000, {{16, 15}, {6, 1}, {15, 3}}, 702, 13, 11, 0.38f},
+        {"at 640, left", 640, 300, {{16, 9}, {6, 2}, {15, 5}}, 702, 7, 12, 0.4f},
+        {"outward at -5", 641, 1000, {{16, 7}, {6, 3}, {15, 7}}, 703, -5, 13, 0.42f},
+        {"outward at -4", 300, 100, {{16, 6}, {6, 0}, {15, 1}}, 701, -4, 10, 0.36f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter->SetAction(700);
+        fighter->x = c.x;
+        opponent->x = c.opponentX;
+        SeedRandom(SeedForDraws(c.draws));
+        JumpTowardCentre(*fighter);
+        EXPECT_EQ(fighter->facing, c.opponentX > c.x ? 1 : -1);
+        EXPECT_EQ(fighter->action, c.action);
+        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityX, c.vx);
+        EXPECT_FLOAT_EQ(fighter->storyJumpVelocityY, c.vy);
+        EXPECT_FLOAT_EQ(fighter->storyJumpGravity, c.gravity);
     }
 }
 

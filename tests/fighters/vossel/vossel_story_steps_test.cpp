@@ -74,10 +74,10 @@ TEST_F(VosselStorySteps, AHitSendsADeclaredPatternBackToItsStep) {
     }
 }
 
-// The ring pattern's jump at step 1, facing the opponent first: with the middle of the stage
-// (x 640) ahead, or the fighter on it, it leaves at random(16) - 2 along its facing, else at
-// 2 - random(16); random(6) + 10 up under gravity random(15) / 100 + 0.35. At 5 or more it is
-// the forward jump 702, at -5 or less the back jump 703, else the jump 701; then step 2.
+// The ring pattern's jump at step 1 is the shared jump toward the middle of the stage (its
+// table of draws is the shared jump's): facing the opponent, at random(16) - 2 along the
+// facing with x 640 ahead or under it, else at 2 - random(16); random(6) + 10 up under gravity
+// random(15) / 100 + 0.35; then step 2.
 TEST_F(VosselStorySteps, TheRingPatternsJumpGoesByItsDraws) {
     struct Case {
         const char* name;
@@ -89,8 +89,6 @@ TEST_F(VosselStorySteps, TheRingPatternsJumpGoesByItsDraws) {
     };
     const Case cases[] = {
         {"inward at 5", 480, 800, {{16, 7}, {6, 0}, {15, 0}}, kStoryJumpForward, {5, 10, 0.35f}},
-        {"inward at 4", 480, 800, {{16, 6}, {6, 5}, {15, 14}}, kStoryJumpUp, {4, 15, 0.49f}},
-        {"inward at -2", 480, 800, {{16, 0}, {6, 4}, {15, 2}}, kStoryJumpUp, {-2, 14, 0.37f}},
         {"at 640, right",
          640,
          1000,
@@ -99,7 +97,6 @@ TEST_F(VosselStorySteps, TheRingPatternsJumpGoesByItsDraws) {
          {13, 11, 0.38f}},
         {"at 640, left", 640, 300, {{16, 9}, {6, 2}, {15, 5}}, kStoryJumpForward, {7, 12, 0.4f}},
         {"outward at -5", 641, 1000, {{16, 7}, {6, 3}, {15, 7}}, kStoryJumpBack, {-5, 13, 0.42f}},
-        {"outward at -4", 300, 100, {{16, 6}, {6, 0}, {15, 1}}, kStoryJumpUp, {-4, 10, 0.36f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
