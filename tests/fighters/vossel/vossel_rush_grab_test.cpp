@@ -163,6 +163,29 @@ TEST_F(VosselRushGrab, TheGrabBurnsThirteenTimesAndThrowsForFree) {
     }
 }
 
+// Weather 4 alone makes the grab's blows a quarter stronger (62.5 a burn and 1562.5 the throw
+// against 50 and 1250, before the damage rules): any other weather burns and throws as under
+// none, weather 4 burns a quarter more each time, but for the whole units cut off.
+TEST_F(VosselRushGrab, OnlyWeatherFourStrengthensTheBlows) {
+    const GrabRun plain = PlayGrab(0, 0.0f);
+    ASSERT_EQ(plain.burns.size(), 13u);
+    for (const std::int32_t weather : {0, 3, 5, 10, kStrongWeather}) {
+        SCOPED_TRACE(weather);
+        const GrabRun run = PlayGrab(0, 0.0f, weather);
+        ASSERT_EQ(run.burns.size(), 13u);
+        const float factor = weather == kStrongWeather ? 1.25f : 1.0f;
+        for (std::size_t i = 0; i < run.burns.size(); ++i) {
+            EXPECT_NEAR(run.burns[i], factor * static_cast<float>(plain.burns[i]), 1.5f) << i;
+        }
+        // The throw's scale follows the combo the burns built, so only its side is checked.
+        if (weather == kStrongWeather) {
+            EXPECT_GT(run.throwDamage, plain.throwDamage);
+        } else {
+            EXPECT_EQ(run.throwDamage, plain.throwDamage);
+        }
+    }
+}
+
 TEST_F(VosselRushGrab, TheGrabNeverCatchesAnOpponentInTheAir) {
     const GrabRun run = PlayGrab(0, 200.0f);
     EXPECT_TRUE(run.burns.empty());
