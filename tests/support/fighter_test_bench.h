@@ -16,6 +16,7 @@
 #include "battle/character/icharacter_object_manager.h"
 #include "battle/collision/collision_lists.h"
 #include "battle/collision/hit_region.h"
+#include "battle/collision/push_separation.h"
 #include "battle/contact/collision_pass.h"
 #include "battle/contact/contact_resolver.h"
 #include "battle/manager/character_factory.h"
@@ -114,6 +115,7 @@ class FighterTestBench : public ::testing::Test {
             f->SetAction(0);
             f->weather = kNoWeather;
         }
+        GetBattleGlobals().walls.Reset();
         for (auto& script : scripts_) script.clear();
         for (auto& trace : traces_) trace.clear();
         frameNumber_ = 0;
@@ -173,6 +175,13 @@ class FighterTestBench : public ::testing::Test {
         SilentContactEvents events;
         ContactResolver resolver(region, lists, events);
         RunCollisionPass(*fighter, *opponent, lists, region, resolver);
+    }
+    // One frame as the fight runs it: the frame and the collision pass, then the push boxes
+    // keep the fighters apart (one pinned at a wall it holds stays there).
+    void RunFightFrame() {
+        RunFrameAndCollide();
+        HitRegion region;
+        SeparatePushBoxes(*fighter, *opponent, GetBattleGlobals().walls, region);
     }
     // Called in every frame after both fighters' actions ran, before their control steps.
     virtual void AfterActions() {}
