@@ -74,9 +74,6 @@ constexpr ListedGroup kListedGroups[] = {
      "its missiles turn a degree a tick, so they circle a player within about 230 units, and its "
      "jumps carry it on toward the player: once that player is cornered beside it, none lands",
      0x3},
-    {"gorra", 0, Against::kFaultLeft,
-     "the carrier of the carried dash 710 passes the player without a hit, and the run back "
-     "to the wall stops for good against a player cornered there"},
     {"grubbar", 8, Against::kFaultLeft,
      "the wall charge 730 runs for good against a player "
      "cornered at the wall it runs until"},
