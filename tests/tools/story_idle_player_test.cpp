@@ -74,9 +74,6 @@ constexpr ListedGroup kListedGroups[] = {
      "its missiles turn a degree a tick, so they circle a player within about 230 units, and its "
      "jumps carry it on toward the player: once that player is cornered beside it, none lands",
      0x3},
-    {"grubbar", 8, Against::kFaultLeft,
-     "the wall charge 730 runs for good against a player "
-     "cornered at the wall it runs until"},
 };
 
 const ListedGroup* FindListed(std::string_view fighter, std::uint16_t firstCard, int difficulty) {

@@ -36,6 +36,25 @@ TEST_F(GrubbarCharges, TheWallChargeGrowsWithTheDifficulty) {
     }
 }
 
+// An opponent cornered at the wall ahead does not stop the run short of it: the boss runs
+// through, striking, and crashes into the wall.
+TEST_F(GrubbarCharges, TheRunReachesTheWallPastAnOpponentCorneredThere) {
+    constexpr float kRightWall = 1240.0f;
+    constexpr std::int16_t kBounced = 4;
+    MakeStory({11}, 3);
+    opponentGuardsNothing = true;
+    fighter->x = 640.0f;
+    opponent->x = kRightWall;
+    fighter->SetAction(kStoryWallCharge);
+    bool reeled = false;
+    for (int frame = 0; frame < 400 && fighter->part < kBounced; ++frame) {
+        RunFightFrame();
+        reeled = reeled || opponent->IsInHitStun();
+    }
+    EXPECT_EQ(fighter->part, kBounced) << "x " << fighter->x;
+    EXPECT_TRUE(reeled);
+}
+
 TEST_F(GrubbarCharges, ThrownRocksShatterWhenTheBossIsHit) {
     const float params[3] = {-150.0f, 5.0f, 0.0f};
     fighter->CreateObject(kObjectThrownRock, 600.0f, 300.0f, 1, 1, params, 3);
