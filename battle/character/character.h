@@ -328,6 +328,8 @@ class Character : public AttackObject, public IFighterState {
     bool OpponentFreezes() const;
     // A CPU or dummy about to guard takes the stance the attack needs.
     void SetGuardStance(std::uint32_t attackFlags);
+    // In the air, or on a frame that guards as in the air.
+    bool IsAirborneForGuard() const;
 
     // The pattern data the fighter owns: a copy of the common map and textures, then its
     // own file's. `sequenceMap` and `textureList` point here.

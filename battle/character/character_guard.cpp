@@ -28,6 +28,10 @@ void Character::SetGuardStance(std::uint32_t attackFlags) {
     stickY = attackFlags & attack_flag::kStandingGuardOnly ? 0 : 1;
 }
 
+bool Character::IsAirborneForGuard() const {
+    return !IsOnGround() || TestFrameFlags(frame_flag::kAirborne);
+}
+
 GuardDecision Character::DecideGuard(std::uint32_t attackFlags) {
     if ((attackFlags & attack_flag::kUnguardable) || armourTimer != 0) return kGuardNone;
     if (TestFrameFlags(frame_flag::kCatchesAttacks)) return kGuardCatch;
@@ -53,6 +57,10 @@ GuardDecision Character::DecideGuard(std::uint32_t attackFlags) {
                 if (difficulty < std::size(kCpuGuardPercent)) {
                     guards = RandomInt(100) < kCpuGuardPercent[difficulty];
                 }
+                // Every air guard costs spirit and lifts the guard anew: out of spirit, under a
+                // steady barrage it would guard aloft for ever (an empty guard is not crushed and
+                // chip damage stops at 1), so the computer starts none there.
+                if (spirit <= 0 && IsAirborneForGuard()) return kGuardNone;
             }
             if (guards) {
                 stickX = -opponentSide;
@@ -63,7 +71,7 @@ GuardDecision Character::DecideGuard(std::uint32_t attackFlags) {
         if (!autoGuard && (stickX == 0 || towardOpponent)) return kGuardNone;
     }
 
-    if (!IsOnGround() || TestFrameFlags(frame_flag::kAirborne)) {
+    if (IsAirborneForGuard()) {
         return attackFlags & attack_flag::kAirGuardable ? kGuardAir : kGuardNone;
     }
     if (stickY > 0) {

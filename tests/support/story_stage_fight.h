@@ -3,7 +3,7 @@
 // One story stage fought headless on the built archives under the story battle manager:
 // side 1 plays `player` under the CPU at the stage's difficulty (or holding nothing), side 2 is
 // the story opponent holding `hand` (front card first). The stage runs until it ends or
-// `frameCap` frames.
+// `frameCap` frames, from `seed`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ enum class PlayerPlay { kCpu, kHoldsNothing };
 inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
                               const std::vector<std::uint16_t>& hand, int difficulty,
                               std::int64_t frameCap, const FrameWatch& watch = nullptr,
-                              PlayerPlay play = PlayerPlay::kCpu) {
+                              PlayerPlay play = PlayerPlay::kCpu, std::uint32_t seed = 7) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
     options.fighters[0] = SimFighter{false, player};
@@ -50,7 +50,7 @@ inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
     options.storyDifficulty = difficulty;
     // Without a CPU level side 1 plays the script, and an empty script holds nothing.
     options.cpuLevel = play == PlayerPlay::kCpu ? difficulty : -1;
-    options.seed = 7;
+    options.seed = seed;
     options.frames = frameCap;
     StageRecord record;
     options.afterFrame = [&](std::int64_t frame) {

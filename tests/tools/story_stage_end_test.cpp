@@ -115,6 +115,21 @@ TEST_P(StoryStageEnd, EveryGroupAtEveryDifficultyEndsWithTheOpponentReeling) {
     }
 }
 
+// Pirrel's missile card at difficulty 3 once held a CPU player cornered in the air for good
+// (seed 225): out of spirit it air-guarded missile after missile, each guard lifting it again
+// before it could land, an empty guard is never crushed and chip damage stopped at 1 health.
+TEST(StoryStageEndCase, AnEmptyPlayerIsNotHeldAloftForEverByGuardedMissiles) {
+    if (kAddressSanitized) GTEST_SKIP() << "whole stages only";
+    constexpr std::uint32_t kPirrel = 10;
+    constexpr std::uint16_t kMissileCard = 3;
+    constexpr int kDifficulty = 3;
+    constexpr std::uint32_t kSeed = 225;
+    const StageRecord stage =
+        FightStage(kPirrel, kPirrel, {kMissileCard}, kDifficulty, kStageFrameLimit, nullptr,
+                   story_stage_fight::PlayerPlay::kCpu, kSeed);
+    EXPECT_LT(stage.lastFrame, kStageFrameLimit - 1) << "the stage did not end";
+}
+
 std::string FighterName(const testing::TestParamInfo<const FighterDescriptor*>& info) {
     return info.param->folder;
 }

@@ -136,6 +136,29 @@ TEST_F(GuardTest, ComputerTakesTheStanceTheAttackNeedsAndGuardsAway) {
     EXPECT_EQ(f.stickX, 1);
 }
 
+TEST_F(GuardTest, ComputerOutOfSpiritStartsNoGuardInTheAir) {
+    frontEnd_.difficulty = 3;
+    TestFighter& f = Computer(kControllerCpu);
+    f.y = 120.0f;
+    f.spirit = 0;
+    EXPECT_EQ(f.DecideGuard(kAirOk), kGuardNone);
+    f.spirit = 1;
+    EXPECT_EQ(f.DecideGuard(kAirOk), kGuardAir);
+    // On the ground an empty computer still guards, and an air guard under way goes on.
+    f.spirit = 0;
+    f.y = 0.0f;
+    EXPECT_EQ(f.DecideGuard(kHigh), kGuardStandRight);
+    f.y = 120.0f;
+    f.SetAction(150);
+    EXPECT_EQ(f.DecideGuard(kAirOk), kGuardAir);
+    // A human in the air decides for itself.
+    TestFighter& human = Human(-1, 0);
+    human.SetAction(0);
+    human.y = 120.0f;
+    human.spirit = 0;
+    EXPECT_EQ(human.DecideGuard(kAirOk), kGuardAir);
+}
+
 TEST_F(GuardTest, PracticeDummyGuardsOnlyWhenToldAndInTheStanceItIsGiven) {
     TestFighter& f = Computer(kControllerDummy);
     f.stickX = 1;
