@@ -38,8 +38,6 @@ enum class Against {
     kItsClockEndsTheStage,
     // It strikes, but too seldom at these difficulties for a knock-out within the cap.
     kStrikesSeldom,
-    // Our build fails to strike as its program should: not fought until it is mended.
-    kFaultLeft,
 };
 
 constexpr unsigned kEveryDifficulty = 0xF;
@@ -106,7 +104,6 @@ TEST_P(StoryIdlePlayer, EveryAttackingGroupKnocksOutAPlayerHoldingNothing) {
         const std::uint16_t first = group.first;
         for (int d = 0; d < kDifficulties; ++d) {
             const ListedGroup* listed = FindListed(module->folder, first, d);
-            if (listed && listed->against == Against::kFaultLeft) continue;
             const auto card = static_cast<std::uint16_t>(first + d);
             SCOPED_TRACE("--p1 " + std::to_string(player) + " --p2 " + std::to_string(character) +
                          " --story-hand " + std::to_string(card) + " --difficulty " +
