@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/address_sanitized.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -82,6 +83,35 @@ inline std::string Taps(std::initializer_list<std::pair<int, int>> taps) {
                   std::to_string(frame + 3) + " up " + std::to_string(key) + "\n";
     }
     return script;
+}
+
+// The battle section of a script whose player 1 loses a match to the computer and confirms
+// the win quote and the results away, and the options velmora-play runs it with. Played
+// whole, player 1 only confirms, from the battle's frame 2500 on. In the sanitizer tree,
+// whose golden runs already play whole matches frame by frame, player 1 is frail (the
+// computer's first hit wins each round) and confirms from the win quote on: the same scenes
+// to the match's end in about 1,100 battle frames instead of some 6,000.
+struct LostMatch {
+    std::string script;  // from "at scene 5" to the match's end
+    std::string options;
+};
+
+inline LostMatch LoseAMatchToTheComputer() {
+    constexpr int kConfirm = 44;
+    LostMatch match;
+    match.script = "at scene 5\n";
+    int first = 2500;
+    int last = 12000;
+    if (kAddressSanitized) {
+        match.script += "at win quote\n";
+        match.options = "--frail-player";
+        first = 30;
+        last = 3000;
+    }
+    for (int confirm = first; confirm < last; confirm += 60) {
+        match.script += Taps({{confirm, kConfirm}});
+    }
+    return match;
 }
 
 // The scene ids of the "frame N scene ID" lines, in order.

@@ -326,8 +326,8 @@ TEST(PlayTitleMenus, AProfilePickedOnTheSelectionFightsWithItsKeysAndDeck) {
 // fights a whole match against the computer, on both sides: with it open beside the fighters
 // every progress opens, the row runs ... 1, 0, 15, 16, 17, it, 10 ... (the other of 18 and 19
 // closed), so player 1's cursor steps right four times from 0 onto it and player 2's three
-// times from 15. Player 1 only confirms from the battle's frame 2500 on: the computer wins,
-// the win quote and the cards won are confirmed away, and the game is quit from the title.
+// times from 15. The computer wins (play_folder::LoseAMatchToTheComputer), the win quote and
+// the cards won are confirmed away, and the game is quit from the title.
 void FightAWholeMatchOpenedInTheProgressFile(int character) {
     PlayFolder game;
     ProgressFileContents progress;
@@ -346,13 +346,12 @@ void FightAWholeMatchOpenedInTheProgressFile(int character) {
                                {170, kRight},
                                {195, kZ},
                                {215, kZ},
-                               {285, kZ}}) +
-                         "at scene 5\n";
-    for (int confirm = 2500; confirm < 12000; confirm += 60) script += Taps({{confirm, kZ}});
-    script += "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
+                               {285, kZ}});
+    const play_folder::LostMatch lost = play_folder::LoseAMatchToTheComputer();
+    script += lost.script + "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
               Taps({{60, kX}, {200, kZ}, {260, kZ}});
     std::vector<std::string> lines;
-    ASSERT_EQ(game.Run(script, &lines, ""), 0) << game.Errors();
+    ASSERT_EQ(game.Run(script, &lines, lost.options), 0) << game.Errors();
     const std::vector<int> scenes = Scenes(lines);
     const std::vector<int> wanted{3, 6, 5, 3, 2};
     EXPECT_NE(std::search(scenes.begin(), scenes.end(), wanted.begin(), wanted.end()),

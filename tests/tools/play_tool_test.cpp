@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fighters/fighter_descriptor.h"
+#include "support/play_folder.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -263,9 +264,9 @@ struct VersusFighter {
 class PlayToolVersusTheComputer : public testing::TestWithParam<VersusFighter> {};
 
 TEST_P(PlayToolVersusTheComputer, AMatchOfTheFighterAgainstItselfRunsToItsEnd) {
-    // Both players take the fighter, then the first deck and the stage. Player 1 only presses
-    // confirm from the battle's frame 2500 on: the computer wins, the quote and the results
-    // are confirmed away, the selection comes back, and Esc and quit end the game.
+    // Both players take the fighter, then the first deck and the stage. The computer wins
+    // (play_folder::LoseAMatchToTheComputer), the quote and the results are confirmed away,
+    // the selection comes back, and Esc and quit end the game.
     const VersusFighter& fighter = GetParam();
     std::string select;
     int frame = 30;
@@ -278,12 +279,12 @@ TEST_P(PlayToolVersusTheComputer, AMatchOfTheFighterAgainstItselfRunsToItsEnd) {
         select += Taps({{frame, kLeft}});
     }
     select += Taps({{frame + 20, kZ}, {frame + 40, kZ}, {frame + 110, kZ}});
-    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" + select + "at scene 5\n";
-    for (int confirm = 2500; confirm < 12000; confirm += 60) script += Taps({{confirm, kZ}});
+    const play_folder::LostMatch lost = play_folder::LoseAMatchToTheComputer();
+    std::string script = ChooseOnTheTitle(2) + "at scene 3\n" + select + lost.script;
     script += "at scene 3\n" + Taps({{30, kEsc}}) + "at scene 2\n" +
               Taps({{60, kX}, {200, kZ}, {260, kZ}});
     TempDir dir;
-    PlayRun run = RunPlay(dir, script, "--frames 20000");
+    PlayRun run = RunPlay(dir, script, "--frames 20000 " + lost.options);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(Contains(ScenesOf(run), {3, 6, 5, 3, 2})) << run.err;
     MatchLine match;

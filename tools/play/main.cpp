@@ -1,7 +1,8 @@
 // velmora-play: runs the game headless with scripted keys, for tests and for looking at
 // screens.
 //   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
-//                [--hashes [FILE]] [--hands]
+//                [--hashes [FILE]] [--hands] [--cpu-player] [--still-opponent] [--frail-player]
+//                [--tick MS]
 // SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code),
 // "FRAME quit" (the game ends there) and "at scene ID", after which frames count from the
 // game's entry into that scene ("at win quote": from the battle's win quote; "at file PATH":
@@ -21,7 +22,9 @@
 // compared frame by frame. --cpu-player hands player 1's fighter to the CPU in every local
 // battle (at the match's difficulty), so that a script can play a whole story or arcade run
 // and win it; the scenes between the battles still take the script's keys; --still-opponent
-// leaves the computer's fighter holding nothing (a story opponent still plays its cards).
+// leaves the computer's fighter holding nothing (a story opponent still plays its cards);
+// --frail-player keeps player 1's fighter at 1 health at most in every local battle, so that
+// the opponent's first hit wins each round and a script reaches a match's end in few frames.
 // It prints "frame N fighters C1 C2" whenever a battle's pair of fighters changes (each
 // story stage, each arcade match). --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
@@ -91,6 +94,7 @@ struct Options {
     bool hands = false;
     bool cpu_player = false;
     bool still_opponent = false;
+    bool frail_player = false;
     int64_t tick_ms = 0;                 // 0: as soon as each frame is done
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
@@ -99,7 +103,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
                  "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--cpu-player] "
-                 "[--still-opponent] [--tick MS]\n");
+                 "[--still-opponent] [--frail-player] [--tick MS]\n");
     return 2;
 }
 
@@ -159,6 +163,7 @@ class PlayDriver : public IFrameObserver {
         if (options_.unseen_frames_undrawn) SetRasterizerDiscard(!IsPictureFrame(frame));
         if (options_.cpu_player && scene_ == kSceneBattle) HandPlayerOneToTheCpu();
         if (options_.still_opponent && scene_ == kSceneBattle) HoldTheComputersFighterStill();
+        if (options_.frail_player && scene_ == kSceneBattle) KeepPlayerOneFrail();
         for (const KeyEvent& event : script_.EventsAt(section_, frame - section_start_)) {
             if (event.quit) {
                 GetApplication()->EndGame();
@@ -292,6 +297,13 @@ class PlayDriver : public IFrameObserver {
         fighter->controllerKind = kControllerHuman;
     }
 
+    // Checked before every battle frame, so health restored for a new round goes at once.
+    static void KeepPlayerOneFrail() {
+        CBattleManagerBase* manager = GetBattleManager();
+        if (!manager || !manager->fighter1 || manager->fighter1->hp <= 1) return;
+        manager->fighter1->hp = 1;
+    }
+
     // Once per opponent: a story's stages and an arcade's matches swap in a new fighter 2.
     void PrintFighters(int64_t frame) {
         const CBattleManagerBase* manager = GetBattleManager();
@@ -374,6 +386,8 @@ int main(int argc, char** argv) {
             options.cpu_player = true;
         } else if (option == "--still-opponent") {
             options.still_opponent = true;
+        } else if (option == "--frail-player") {
+            options.frail_player = true;
         } else if (option == "--png-every" && i + 2 < argc) {
             if (!ParseCount(argv[++i], &options.png_every)) return Usage();
             options.png_dir = argv[++i];
