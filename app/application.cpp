@@ -150,6 +150,11 @@ bool CApplication::SetWindowed(bool windowed) {
 
 void CApplication::Shutdown() {
     running_ = false;
+    {
+        // Under the lock: a scene loader between its test and its wait still sees it.
+        std::lock_guard<std::mutex> lock(cover_lock_);
+    }
+    cover_changed_.notify_all();
     scene_loader_thread_.Join();
     deleter_event_.Set();
     scene_deleter_thread_.Join();
@@ -256,10 +261,17 @@ void CApplication::StepScenes() {
         return;
     }
     // A change is pending: the current scene is drawn but not updated.
-    if (!fade_ || fade_->StepOut()) SwapScenes();
+    if (!fade_ || fade_->StepOut()) {
+        CoverScreen();
+        SwapScenes();
+    }
 }
 
 void CApplication::StartSceneLoader(SceneId id) {
+    {
+        std::lock_guard<std::mutex> lock(cover_lock_);
+        screen_covered_ = false;
+    }
     scene_loader_thread_.Start([this, id] { return SceneLoader(id); });
     scene_loader_thread_.SetPriority(ThreadPriority::kNormal);
 }
@@ -272,10 +284,29 @@ uint32_t CApplication::SceneLoader(SceneId id) {
         EndGame();
         return 0;
     }
+    // The pages of loads that ended while the game played (a battle's release, a route's
+    // next opponent) go back to the system once the fade covers the screen and before the
+    // new scene plays: a frame allocating meanwhile may wait for the trim, and then no
+    // moving picture does.
+    if (platform::LoadsLeftPages() && WaitUntilScreenCovered()) platform::ReturnPagesLeftByLoads();
     scene_lock_.Lock();
     CScopedLock scoped(&scene_lock_);
     pending_scene_ = scene;
     return 0;
+}
+
+void CApplication::CoverScreen() {
+    {
+        std::lock_guard<std::mutex> lock(cover_lock_);
+        screen_covered_ = true;
+    }
+    cover_changed_.notify_all();
+}
+
+bool CApplication::WaitUntilScreenCovered() {
+    std::unique_lock<std::mutex> lock(cover_lock_);
+    cover_changed_.wait(lock, [this] { return screen_covered_ || !running_; });
+    return screen_covered_;
 }
 
 void CApplication::SwapScenes() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 #include "app/app_init_params.h"
 #include "engine/core/critical_section.h"
@@ -73,6 +75,10 @@ class CApplication {
     // device is busy.
     void PresentBackBuffer();
     void StartSceneLoader(SceneId id);
+    // The fade covers the screen (game thread), and the scene loader's wait for it: false
+    // when the game ended first.
+    void CoverScreen();
+    bool WaitUntilScreenCovered();
     void SwapScenes();
     uint32_t PresentLoop();
     uint32_t SceneLoader(SceneId id);
@@ -107,6 +113,10 @@ class CApplication {
     CCriticalSection deletion_lock_;
     std::deque<IScene*> deletion_queue_;
     platform::AutoResetEvent deleter_event_;
+    // Whether the fade covers the screen since the last scene change began.
+    std::mutex cover_lock_;
+    std::condition_variable cover_changed_;
+    bool screen_covered_ = false;
     CCriticalSection scene_lock_;
     SceneId next_scene_id_ = -1;
     SceneId current_scene_id_ = -1;

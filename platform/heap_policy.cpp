@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -16,6 +17,9 @@ static_assert(kTopCheckBlockBytes < kLargeBlockBytes);
 // Whether a battle's frames run; the loader thread and the game thread both set the bounds.
 std::mutex ruleLock;
 bool battleFrames = false;
+// Whether a load ended since the last trim without one (ReturnFreedPages clears it first:
+// a load that ends during a trim may have freed after the walk passed its heap).
+std::atomic<bool> pagesLeft{false};
 
 void SetBounds(unsigned mapping, unsigned keptTop) {
     // Setting the bounds also stops the allocator from moving them.
@@ -55,7 +59,22 @@ void ReturnFrameBlocks() {
 }
 
 void ReturnFreedPages() {
+    pagesLeft.store(false);
     malloc_trim(0);
+}
+
+void LeaveFreedPagesForLater() {
+    pagesLeft.store(true);
+}
+
+bool LoadsLeftPages() {
+    return pagesLeft.load();
+}
+
+bool ReturnPagesLeftByLoads() {
+    if (!pagesLeft.exchange(false)) return false;
+    malloc_trim(0);
+    return true;
 }
 
 }  // namespace platform

@@ -46,7 +46,22 @@ void ReturnFrameBlocks();
 
 // Hands the whole free pages inside the allocator's heaps back to the system. A load frees
 // many small blocks among those it keeps; without this, each visit of a battle left a few
-// MB more resident. Costs a walk of the heaps: for a loader thread, not a frame.
+// MB more resident (27 MB at the title after a story). Costs a walk of the heaps, holding
+// each heap's lock while it walks it, the game thread's too: a thread that allocates from
+// a heap being walked waits (65 ms for the game thread in a story's battle, longer on a
+// busy machine). So it runs only while the game waits for a load anyway: on the loader
+// thread behind the logo or a loading screen, and on the scene loader once the fade covers
+// the screen.
 void ReturnFreedPages();
+
+// A load that ended while the game plays (a battle's objects built on the selection, a
+// route's next opponent in a battle, a battle's release after its scene) leaves the pages
+// it freed to the next ReturnFreedPages, or to ReturnPagesLeftByLoads.
+void LeaveFreedPagesForLater();
+// Whether a load left its pages since the last hand-back.
+bool LoadsLeftPages();
+// ReturnFreedPages if a load left its pages since the last hand-back; false, and nothing
+// walked, when none did.
+bool ReturnPagesLeftByLoads();
 
 }  // namespace platform

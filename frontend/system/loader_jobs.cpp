@@ -46,6 +46,13 @@ void RunJob(int32_t job) {
     }
 }
 
+// The logo waits for the system data and a loading screen for a battle's load: their trim
+// of the heaps holds up no frame the player sees move. The other jobs run while the game
+// plays, and a frame allocating from a heap the trim walks would wait for it.
+bool ALoadingScreenWaitsFor(int32_t job) {
+    return job == kLoaderSystemData || job == kLoaderBattle;
+}
+
 // Marks the job ended; the next waiting job, if any, becomes the running one. False when
 // none waits: the loader is idle and its thread returns.
 bool TakeNextJob(int32_t* job) {
@@ -69,7 +76,11 @@ uint32_t LoaderThreadMain(int32_t job) {
         try {
             platform::ReturnLargeBlocksWhenFreed();
             RunJob(job);
-            platform::ReturnFreedPages();
+            if (ALoadingScreenWaitsFor(job)) {
+                platform::ReturnFreedPages();
+            } else {
+                platform::LeaveFreedPagesForLater();
+            }
             platform::ResumeFrameBlocks();
         } catch (...) {
             // The fatal error has been shown and the game ends: nobody may wait on the jobs.

@@ -18,7 +18,9 @@ enum LoaderJob : int32_t {
 
 // Starts the job on the loader thread at normal priority, or, while another job runs, has
 // it wait its turn there; the caller never waits. False when the id names no job or the
-// thread cannot be created.
+// thread cannot be created. The jobs behind the logo and a loading screen (1 and 3) end by
+// handing the heaps' free pages back; the others leave them for later
+// (platform::LeaveFreedPagesForLater).
 bool StartLoaderJob(int32_t job);
 // The job now running, 0 when the loader is idle (no job runs or waits).
 int32_t IsLoaderBusy();

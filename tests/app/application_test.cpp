@@ -10,6 +10,7 @@
 #include "app/entry.h"
 #include "app/frame_observer.h"
 #include "engine/render/direct3d.h"
+#include "platform/heap_policy.h"
 #include "support/recording_scene_manager.h"
 
 namespace {
@@ -27,8 +28,16 @@ struct GameRun {
     std::shared_ptr<int> rounding_mode;
 };
 
+// pagesLeftByLoads: whether the run starts with pages a load left for later (tests before
+// may have run loader jobs), which the scene loader hands back once the fade is full; a
+// fade that waits for the loader's thread to end would then never be full.
 GameRun RunGame(std::map<int32_t, SceneScript> scripts, std::vector<FadeScript> fade,
-                IFrameObserver* observer = nullptr) {
+                IFrameObserver* observer = nullptr, bool pagesLeftByLoads = false) {
+    if (pagesLeftByLoads) {
+        platform::LeaveFreedPagesForLater();
+    } else {
+        platform::ReturnPagesLeftByLoads();
+    }
     ResetApplication();
     auto log = std::make_shared<FrameLog>();
     auto* manager = new RecordingSceneManager(log, std::move(scripts));
@@ -170,6 +179,35 @@ TEST(ApplicationFrame, TheBlackBackBufferIsPresentedBeforeTheFirstSceneIsEntered
     EXPECT_EQ(presents.frames[0].first, -1);
     EXPECT_GE(presents.frames[0].second, 1u);
     EXPECT_GT(presents.frames.back().second, presents.frames[0].second);
+}
+
+// The pages a load left while the game played (a battle's release on the next scene) go
+// back to the system at the next scene change once the fade covers the screen, before the
+// new scene plays: a frame may wait for the heaps' walk, and no moving picture does. Scene
+// 1 is built at once, and the fade out of scene 0 needs 30 steps.
+TEST(ApplicationFrame, TheFadeCoversTheScreenBeforeThePagesLoadsLeftGoBack) {
+    struct PagesLeft : IFrameObserver {
+        std::vector<std::pair<SceneId, bool>> frames;  // scene and whether pages are left
+        void BeforeFrame(int64_t) override {}
+        void AfterFrame(int64_t, SceneId scene) override {
+            frames.emplace_back(scene, platform::LoadsLeftPages());
+        }
+    } pagesLeft;
+    constexpr int kFadeSteps = 30;
+    GameRun run = RunGame({{0, {1, 1, 0, false}}, {1, {1, -1, 0, false}}},
+                          {{1, ""}, {kFadeSteps, ""}}, &pagesLeft, true);
+    ASSERT_EQ(run.exit_code, 0);
+    ASSERT_GE(run.log->Find("enter 1 from 0"), 0);
+    int fadingWithPagesLeft = 0;
+    for (const auto& [scene, left] : pagesLeft.frames) {
+        if (scene == 0 && left) ++fadingWithPagesLeft;
+        if (scene == 1) {
+            EXPECT_FALSE(left) << "scene 1 plays before the pages went back";
+        }
+    }
+    // Every step of the fade before it covers the screen.
+    EXPECT_GE(fadingWithPagesLeft, kFadeSteps - 1);
+    EXPECT_FALSE(platform::LoadsLeftPages());
 }
 
 TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {

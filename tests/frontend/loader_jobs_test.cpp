@@ -13,6 +13,7 @@
 
 #include "fake_battle_session.h"
 #include "frontend/system/game_system.h"
+#include "platform/heap_policy.h"
 
 namespace {
 
@@ -94,6 +95,31 @@ TEST(LoaderJobs, EveryJobRunsAtTheStartingThreadsPriorityTheReleaseToo) {
     JoinLoader();
     EXPECT_EQ(session.ReleaseNice(), game_thread_nice);
     EXPECT_EQ(session.StartNice(), game_thread_nice);
+}
+
+// A trim of the heaps walks each under its lock, the game thread's too: only a job that a
+// loading screen waits for trims; one that ends while the game plays leaves its pages for
+// later. Each case starts from the other state, so that the job must change it.
+TEST(LoaderJobs, OnlyAJobBehindALoadingScreenTrimsTheHeaps) {
+    FakeBattleSession session;
+    struct Case {
+        int32_t job;
+        bool leavesPagesForLater;
+    };
+    const Case cases[] = {{kLoaderBattleObjects, true},
+                          {kLoaderBattle, false},
+                          {kLoaderNextOpponent, true},
+                          {kLoaderReleaseBattle, true}};
+    for (const Case& c : cases) {
+        if (c.leavesPagesForLater) {
+            platform::ReturnFreedPages();
+        } else {
+            platform::LeaveFreedPagesForLater();
+        }
+        ASSERT_TRUE(StartLoaderJob(c.job));
+        JoinLoader();
+        EXPECT_EQ(platform::ReturnPagesLeftByLoads(), c.leavesPagesForLater) << "job " << c.job;
+    }
 }
 
 TEST(LoaderJobs, ManyCallersRunOneJobAtATime) {

@@ -140,6 +140,20 @@ TEST(HeapPolicy, TheHeapKeepsItsFreedTopOnlyInABattlesFrames) {
     }
 }
 
+// A trim walks every heap under its lock, the game thread's too, so a load that ends while
+// the game plays leaves its pages to the next moment the game waits for a load: they go
+// back once, and a trim in between takes them with it.
+TEST(HeapPolicy, PagesALoadLeftForLaterGoBackOnce) {
+    platform::ReturnFreedPages();
+    EXPECT_FALSE(platform::ReturnPagesLeftByLoads()) << "none left";
+    platform::LeaveFreedPagesForLater();
+    EXPECT_TRUE(platform::ReturnPagesLeftByLoads());
+    EXPECT_FALSE(platform::ReturnPagesLeftByLoads()) << "already handed back";
+    platform::LeaveFreedPagesForLater();
+    platform::ReturnFreedPages();
+    EXPECT_FALSE(platform::ReturnPagesLeftByLoads()) << "taken by the trim";
+}
+
 // The game thread draws the battle in a heap of its own, whose free top malloc_trim never
 // hands back: ending the frames on that thread does.
 TEST(HeapPolicy, EndingABattlesFramesHandsBackTheDrawingThreadsHeapTop) {
