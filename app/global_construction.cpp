@@ -20,12 +20,16 @@
 #include "engine/sound/direct_sound.h"
 #include "engine/sound/se_manager.h"
 #include "frontend/menus/menu_kit.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/profile_list.h"
 #include "frontend/system/player_records.h"
 #include "frontend/system/system_input.h"
 
 const std::vector<GlobalStep>& GlobalConstructionOrder() {
     static const std::vector<GlobalStep> steps = {
+        // First built, last gone: every other global may still queue a save as it goes,
+        // and the game ends only once every queued save is on disk.
+        {"player file saver", [] { StartPlayerFileSaver(); }, [] { FinishPlayerFileSaves(); }},
         // The front end's and the battle system's globals.
         {"battle camera", [] { GetBattleCamera(); }, nullptr},
         {"replay recorder", [] { GetReplayRecorder(); }, nullptr},

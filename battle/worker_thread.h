@@ -39,6 +39,7 @@ class WorkerThread {
             ended_ = true;  // nothing will be handled; waiters must not block
             return;
         }
+        started_ = true;
         if (priority != ThreadPriority::kNormal) thread_.SetPriority(priority);
     }
     ~WorkerThread() { Stop(); }
@@ -52,6 +53,9 @@ class WorkerThread {
         }
         wake_.notify_all();
     }
+
+    // False when the thread could not be created: nothing pushed would ever be handled.
+    bool IsStarted() const { return started_; }
 
     // Items queued or in the handler's hands.
     std::size_t Pending() {
@@ -127,5 +131,6 @@ class WorkerThread {
     bool busy_ = false;
     bool stopping_ = false;
     bool ended_ = false;
-    CThread thread_;  // last: it starts after everything above exists
+    bool started_ = false;  // set by the constructor only; the thread never reads it
+    CThread thread_;        // last: it starts after everything above exists
 };

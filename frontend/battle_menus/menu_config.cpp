@@ -165,6 +165,7 @@ bool CMenuConfig::Update() {
         const int answer = GetMessageWindow()->PollInfo();
         return answer != MessageWindow::kConfirmed && answer != MessageWindow::kCancelled;
     }
+    if (saving) return WaitForSave();
     if (rowCursor.Step()) {
         PlaySoundEffect(kSoundMenuCursor);
         SetupValueCursor(rowCursor.index);
@@ -176,20 +177,29 @@ bool CMenuConfig::Update() {
         }
     } else if (IsMenuConfirmPressed() && rowCursor.index == kBackRow) {
         PlaySoundEffect(kSoundMenuConfirm);
-        if (SaveAndClose()) return false;
+        SaveAndClose();
+        return WaitForSave();
     } else if (IsMenuCancelPressed()) {
         PlaySoundEffect(kSoundMenuCancel);
-        if (SaveAndClose()) return false;
+        SaveAndClose();
+        return WaitForSave();
     }
     RefreshLabels();
     return true;
 }
 
-bool CMenuConfig::SaveAndClose() {
-    if (SaveConfig()) return true;
+void CMenuConfig::SaveAndClose() {
+    pendingSave = SaveConfig();
+    saving = 1;
+}
+
+bool CMenuConfig::WaitForSave() {
+    if (pendingSave.IsPending()) return true;
+    saving = 0;
+    if (pendingSave.Saved()) return false;
     saveFailed = 1;
     GetMessageWindow()->ShowInfo(kTextSettingsSaveFailed);
-    return false;
+    return true;
 }
 
 void CMenuConfig::RefreshLabels() {

@@ -8,6 +8,7 @@
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 class CDesignObjectBase;
 struct ConfigData;
@@ -15,7 +16,8 @@ struct ConfigData;
 // The options menu: CPU difficulty, music and sound volumes (with meters), window or full
 // screen, frame skip, the frames-per-second display and the replay-saving rule, edited in
 // the settings record as the player steps them. Volumes apply at once; closing the menu
-// writes the settings file, and a failed write is reported before the menu closes.
+// hands the settings file to the saving thread and keeps the menu up, drawn and deaf to
+// keys, until the write has ended: a failed write is reported before the menu closes.
 class CMenuConfig : public Menu {
   public:
     static constexpr int kRowCount = 8;
@@ -48,14 +50,19 @@ class CMenuConfig : public Menu {
     CDesignObjectBase* objects[kObjectCount] = {};
     MenuCursor rowCursor;
     MenuCursor valueCursor;
+    // The settings write the menu waits for before it closes.
+    SaveTicket pendingSave;
+    std::uint8_t saving = 0;
     // Set while the notice of a failed settings write is up; the menu closes after it.
     std::uint8_t saveFailed = 0;
 
   private:
     void ChangeSetting(int row, int index);
     void CutMeter(CSprite* meter, std::uint32_t volume);
-    // Writes the settings file; false (with the failure notice up) when that failed.
-    bool SaveAndClose();
+    // Queues the settings file's write; the menu then waits for it in WaitForSave.
+    void SaveAndClose();
+    // False once the write has succeeded (the menu closes); a failed write puts up the notice.
+    bool WaitForSave();
     void RefreshLabels();
     CDesignObjectBase* Object(std::int32_t id) const;
 };

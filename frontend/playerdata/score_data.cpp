@@ -245,9 +245,22 @@ bool ReadScoreFileFrom(const std::string& path, ScoreData* score) {
     return false;
 }
 
+namespace {
+
+std::vector<uint8_t> EncodeScoreFile(const ScoreData& score) {
+    return PackScoreFile(EncodeScorePlain(score, DataVersionStamp()));
+}
+
+}  // namespace
+
 bool WriteScoreFileTo(const std::string& path, const ScoreData& score) {
     if (!score.loaded) return false;
-    return WritePlayerFile(path, PackScoreFile(EncodeScorePlain(score, DataVersionStamp())));
+    return WritePlayerFile(path, EncodeScoreFile(score));
+}
+
+SaveTicket SaveScoreFileLater(const std::string& path, const ScoreData& score) {
+    if (!score.loaded) return {};
+    return SavePlayerFileLater(path, EncodeScoreFile(score));
 }
 
 void ScoreData::InitNew() {
@@ -375,7 +388,7 @@ void ScoreData::SetStoryCleared(int character, int difficulty) {
     std::string wonCards;
     unlistedCardCount_ += AddPendingCards(&wonCards);
     unlistedCards_ += wonCards;
-    WriteScoreFileTo(kScoreFileName, *this);
+    SaveScoreFileLater(kScoreFileName, *this);
 }
 
 StoryCardRecord* ScoreData::FindStoryRecord(int listCharacter, int owner, int card) {

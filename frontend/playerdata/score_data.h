@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 constexpr char kScoreFileName[] = "score482.dat";
 // The plain content and the stored stream each stay below this; larger ones are refused.
@@ -139,3 +140,6 @@ bool ReadScoreFileFrom(const std::string& path, ScoreData* score);
 // Writes the record to path atomically; false (the old file kept) when the record is
 // not loaded or the file cannot be written.
 bool WriteScoreFileTo(const std::string& path, const ScoreData& score);
+// The same file encoded now and written on the saving thread (player_file_saves.h); a
+// record that is not loaded saves nothing, and its ticket reads as failed.
+SaveTicket SaveScoreFileLater(const std::string& path, const ScoreData& score);

@@ -8,7 +8,7 @@ void ReadScoreFile() {
     ReadScoreFileFrom(kScoreFileName, GetScoreData());
 }
 void WriteScoreFile() {
-    WriteScoreFileTo(kScoreFileName, *GetScoreData());
+    SaveScoreFileLater(kScoreFileName, *GetScoreData());
 }
 void MarkMusicHeard(const std::string& path) {
     GetScoreData()->MarkMusicHeard(path);

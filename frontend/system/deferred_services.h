@@ -8,6 +8,7 @@
 
 // Progress ("score482.dat").
 void ReadScoreFile();
+// Queued for the saving thread (player_file_saves.h): a frame never waits for the disk.
 void WriteScoreFile();
 void MarkMusicHeard(const std::string& path);
 

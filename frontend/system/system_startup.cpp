@@ -12,6 +12,7 @@
 #include "frontend/menus/menu_kit.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/deferred_services.h"
@@ -159,6 +160,8 @@ void ShutdownSystem() {
         if (full_screen) window->SetFullScreen(false);
     }
     SaveConfig();
+    // The game may end right after this: nothing queued is lost.
+    FinishPlayerFileSaves();
     systemInitialised = false;
 }
 
@@ -176,10 +179,10 @@ void ReloadProfiles() {
     RenderProfileNames();
 }
 
-bool SaveConfig() {
+SaveTicket SaveConfig() {
     ConfigData* config = GetConfigData();
     for (int player = 0; player < 2; ++player) {
         config->profileFile[player] = GetProfile(player)->fileName;
     }
-    return config->Write();
+    return SavePlayerFileLater(kConfigFileName, EncodeConfigData(*config, DataVersionStamp()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/playerdata/player_file_saves.h"
+
 // Fills the game-system state once at start-up: tables, keyboard state and input
 // managers, the "profile" and "replay" folders, settings and profiles, progress, the
 // window mode and the volumes; the menu kit, the cards and the sprite effect are queued as
@@ -18,5 +20,6 @@ void ShutdownSystem();
 void LoadProfiles();
 // Both profiles again from their own file names, else as LoadProfiles.
 void ReloadProfiles();
-// The profiles' file names into the settings, then the settings file written.
-bool SaveConfig();
+// The profiles' file names into the settings, then the settings file queued for the saving
+// thread (player_file_saves.h); the ticket tells when it is written and whether it failed.
+SaveTicket SaveConfig();

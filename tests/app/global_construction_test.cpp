@@ -64,7 +64,9 @@ TEST(GlobalConstructionTest, CleanUpAfterAFailedStartTouchesNoDevice) {
     ConstructGlobals(&log);
     log.clear();
     CleanUpGlobals(&log);
-    EXPECT_EQ(log, (std::vector<std::string>{"clean up sound device"}));
+    // The saver, built first, finishes its queued saves last.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"clean up sound device", "clean up player file saver"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "engine/core/fatal_error.h"
@@ -18,6 +19,7 @@
 #include "frontend/system/player_records.h"
 #include "frontend/system/startup_steps.h"
 #include "frontend/system/window_mode.h"
+#include "playerdata/held_saves.h"
 #include "support/temp_dir.h"
 #include "system_fixture.h"
 
@@ -68,6 +70,35 @@ TEST_F(SystemStartupTest, AFirstRunMakesTheFoldersAndDefaultProfilesAndShutdownS
     EXPECT_EQ(saved.profileFile[0], "profile1p.pf");
     EXPECT_EQ(saved.profileFile[1], "profile2p.pf");
     EXPECT_EQ(saved.fullScreen, 0);
+}
+
+TEST_F(SystemStartupTest, TheSettingsSavedAreThoseOfTheCallAndShutdownWaitsForEverySave) {
+    InitSystem();
+    ConfigData written;
+    {
+        HeldSaves held;
+        GetConfigData()->difficulty = 2;
+        const SaveTicket save = SaveConfig();
+        held.WaitUntilHolding();
+        GetConfigData()->difficulty = 3;  // after the call: not in that save
+        held.Release();
+        FinishPlayerFileSaves();
+        EXPECT_TRUE(save.Saved());
+        ASSERT_TRUE(written.Read());
+        EXPECT_EQ(written.difficulty, 2u);
+        EXPECT_EQ(held.WritesOnTestThread(), 0);
+    }
+    // The shutdown's saves (progress, then settings) are held until it has begun them.
+    HeldSaves held;
+    std::thread releaser([&held] {
+        held.WaitUntilHolding();
+        held.Release();
+    });
+    ShutdownSystem();
+    EXPECT_TRUE(written.Read()) << "the shutdown returned before its saves were written";
+    EXPECT_EQ(written.difficulty, 3u);
+    releaser.join();
+    EXPECT_EQ(held.WritesOnTestThread(), 0);
 }
 
 // The first frame waits for nothing it does not show: the menu kit, the cards, the sprite

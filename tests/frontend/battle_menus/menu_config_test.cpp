@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "../playerdata/held_saves.h"
 #include "battle_menu_fixture.h"
 #include "engine/sound/bgm_manager.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
@@ -44,6 +45,12 @@ class ConfigMenuTest : public BattleMenuFixture {
     ~ConfigMenuTest() override { SetWindowMode(nullptr); }
     void ToRow(int row) {
         while (menu_->rowCursor.index != row) Press(kDownKey);
+    }
+    // The write ends; the menu sees it in a frame and is gone in the next.
+    void FinishSaving() {
+        FinishPlayerFileSaves();
+        Frame();
+        Frame();
     }
     ConfigData Saved() const {
         ConfigData saved;
@@ -127,10 +134,31 @@ TEST_F(ConfigMenuTest, ClosingWritesTheSettings) {
             Press(kRightKey);
         }
         Press(key);
+        FinishSaving();
         EXPECT_EQ(Top(), nullptr) << key;
         EXPECT_EQ(Saved().difficulty, GetConfigData()->difficulty) << key;
     }
     EXPECT_EQ(GetConfigData()->difficulty, 3u);
+}
+
+TEST_F(ConfigMenuTest, WhileItsWriteIsHeldTheMenuStaysUpDrawnAndDeafToKeys) {
+    HeldSaves held;
+    Press(kRightKey);
+    Press(kCancelKey);
+    held.WaitUntilHolding();
+    for (int frame = 0; frame < 3; ++frame) {
+        Press(kRightKey);
+        menu_->Draw();
+    }
+    EXPECT_EQ(held.WritesOnTestThread(), 0);
+    EXPECT_EQ(Top(), menu_);
+    EXPECT_EQ(GetConfigData()->difficulty, 2u) << "keys wait for the write";
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_FALSE(std::filesystem::exists(kConfigFileName));
+    held.Release();
+    FinishSaving();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(Saved().difficulty, 2u);
 }
 
 TEST_F(ConfigMenuTest, AFailedWriteIsReportedAndTheMenuClosesAfterIt) {
@@ -138,7 +166,9 @@ TEST_F(ConfigMenuTest, AFailedWriteIsReportedAndTheMenuClosesAfterIt) {
     {
         ScopedFileWriteFault diskFull(FileWriteStep::kWrite, ENOSPC);
         Press(kCancelKey);
+        FinishPlayerFileSaves();
     }
+    Frame();
     EXPECT_EQ(Top(), menu_);
     EXPECT_TRUE(Window()->IsShown());
     EXPECT_EQ(Window()->GetMessage(), kTextSettingsSaveFailed);

@@ -6,6 +6,7 @@
 
 #include "battle_menu_fixture.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_ids.h"
 
@@ -40,6 +41,7 @@ TEST_F(EndMenuTest, CollectsTheCardsWonAndWritesTheProgressFile) {
     CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
     EXPECT_EQ(GetNewCardCount(), 3);
     EXPECT_TRUE(GetScoreData()->pendingCards.empty());
+    FinishPlayerFileSaves();
     EXPECT_TRUE(ProgressWritten());
     EXPECT_EQ(menu->state, CMenuEnd::kCardList);
     EXPECT_FALSE(Window()->IsShown());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/system_input.h"
@@ -30,6 +31,7 @@ TEST_F(MenuSelectTest, ChoosingAProfileLoadsItSavesTheSettingsAndRebinds) {
     EXPECT_EQ(GetProfile(1)->fileName, "beta.pf");
     EXPECT_EQ(GetProfile(1)->decks[0][0].front(), 2);
     EXPECT_EQ(GetConfigData()->profileFile[1], "beta.pf");
+    FinishPlayerFileSaves();
     ConfigData written;
     ASSERT_TRUE(written.Read());
     EXPECT_EQ(written.profileFile[1], "beta.pf");

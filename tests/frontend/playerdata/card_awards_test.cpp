@@ -10,6 +10,7 @@
 #include "engine/io/file_writer.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/network_session.h"
@@ -52,6 +53,7 @@ class CardAwardsTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        FinishPlayerFileSaves();  // into this test's folder
         ReleaseCommonCards();
         SetGameMode(kGameModeStory);
     }
@@ -264,6 +266,7 @@ TEST_F(CardAwardsTest, ClearingAStoryUnlocksCollectsTheCardsWonAndWritesAtOnce) 
     EXPECT_TRUE(ReadFileBytes(dir_.File(kScoreFileName)).empty());
     SetReplayMode(kReplayOff);
     score_.SetStoryCleared(15, 2);
+    FinishPlayerFileSaves();
     EXPECT_EQ(score_.storyClearMask, 4u);
     EXPECT_EQ(score_.storyClearBits[15], 4);
     EXPECT_EQ(score_.storyAvailable[16], 1);
@@ -302,6 +305,7 @@ TEST_F(CardAwardsTest, AClearWhoseWriteFailsKeepsTheOldFileAndTheClearForTheNext
         {
             ScopedFileWriteFault fault(step, 28);  // ENOSPC
             score_.SetStoryCleared(15, 1);
+            FinishPlayerFileSaves();
         }
         const std::string reported = testing::internal::GetCapturedStderr();
         EXPECT_NE(reported.find(kScoreFileName), std::string::npos) << reported;

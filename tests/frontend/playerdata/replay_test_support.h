@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "battle/replay/replay_recorder.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/replay_file_name.h"
 #include "frontend/system/limited_data_mode.h"
 #include "support/temp_dir.h"
@@ -27,6 +28,8 @@ class ReplayFolderFixture {
         SetLimitedDataMode(false);
     }
     ~ReplayFolderFixture() {
+        // A save still queued belongs in this folder, before it goes.
+        FinishPlayerFileSaves();
         SetLimitedDataMode(false);
         SetReplayTimeSource(nullptr);
         SetReplayRecorder(nullptr);

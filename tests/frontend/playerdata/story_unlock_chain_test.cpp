@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenario_select/scenario_roster.h"
 #include "frontend/system/game_system.h"
@@ -45,6 +46,7 @@ TEST_P(StoryUnlockChain, EachClearOffersTheNextStory) {
     EXPECT_EQ(Offered(score), (std::vector<int>{kHeltor, kOstlin, kJaspet}));
 
     // The file holds the whole chain: read again, the same stories are offered.
+    FinishPlayerFileSaves();
     ScoreData written;
     ASSERT_TRUE(ReadScoreFileFrom(kScoreFileName, &written));
     EXPECT_EQ(Offered(written), (std::vector<int>{kHeltor, kOstlin, kJaspet}));
