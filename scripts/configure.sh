@@ -46,7 +46,8 @@ configure_normal_tree() {
         -DVELMORA_TEST_PER_PROGRAM="${VELMORA_TEST_PER_PROGRAM:-ON}" \
         -DVELMORA_BENCH="${VELMORA_BENCH:-ON}" \
         -DVELMORA_FIGHTER_TESTS="${VELMORA_FIGHTER_TESTS:-ON}" \
-        -DVELMORA_LIBRARY_TESTS="${VELMORA_LIBRARY_TESTS:-ON}" >/dev/null
+        -DVELMORA_LIBRARY_TESTS="${VELMORA_LIBRARY_TESTS:-ON}" \
+        -DVELMORA_ALL_TOOL_TESTS="${VELMORA_ALL_TOOL_TESTS:-ON}" >/dev/null
 }
 
 configure_sanitizer_tree() {
