@@ -136,10 +136,9 @@ void CMenuBattle::Leave(int action) {
             GetMessageWindow()->Ask(
                 action == kToSelect ? kTextAskSaveBeforeSelect : kTextAskSaveBeforeTitle, false);
             break;
-        case ReplaySettlement::kSaveFailed:
-            // The player learns that the replay was lost before the battle ends.
+        case ReplaySettlement::kSaving:
+            // The battle ends once the replay is written: a lost one is told before.
             state = static_cast<std::uint8_t>(10 * action + 1);
-            ShowReplaySaveFailed();
             break;
         default:
             RequestExit(action);

@@ -8,13 +8,28 @@
 #include "frontend/system/player_records.h"
 #include "frontend/system/system_step.h"
 
+namespace {
+
+// The replay write the notice state waits for; whether a success is told as well.
+SaveTicket replaySave;
+bool replaySaveAwaited = false;
+bool replaySaveTold = false;
+
+void StartReplaySave(bool tellSuccess) {
+    replaySave = SaveReplayIfRecording();
+    replaySaveAwaited = true;
+    replaySaveTold = tellSuccess;
+}
+
+}  // namespace
+
 ReplaySettlement SettleReplay() {
     if (GetReplayMode() != kReplayRecording) return ReplaySettlement::kNothing;
     switch (GetConfigData()->replaySaving) {
         case kReplaySaveAll:
         case kReplaySaveLocal:
-            return SaveReplayIfRecording() ? ReplaySettlement::kSaved
-                                           : ReplaySettlement::kSaveFailed;
+            StartReplaySave(false);
+            return ReplaySettlement::kSaving;
         case kReplaySaveAsk:
             return ReplaySettlement::kAsk;
         default:
@@ -22,18 +37,11 @@ ReplaySettlement SettleReplay() {
     }
 }
 
-void ShowReplaySaveFailed() {
-    GetMessageWindow()->ShowInfo(kTextReplaySaveFailed);
-}
-
 ReplayAnswer PollReplayAnswer() {
     switch (GetMessageWindow()->PollAnswer()) {
-        case MessageWindow::kYes: {
-            // "Saved" only once the file is written.
-            const bool saved = SaveReplayIfRecording();
-            GetMessageWindow()->ShowInfo(saved ? kTextReplaySaved : kTextReplaySaveFailed);
+        case MessageWindow::kYes:
+            StartReplaySave(true);
             return ReplayAnswer::kYesNoticeShown;
-        }
         case MessageWindow::kNo:
             return ReplayAnswer::kNo;
         case MessageWindow::kCancelled:
@@ -44,6 +52,15 @@ ReplayAnswer PollReplayAnswer() {
 }
 
 bool PollReplayNotice() {
+    if (replaySaveAwaited) {
+        // "Saved" only once the file is written.
+        if (replaySave.IsPending()) return false;
+        replaySaveAwaited = false;
+        const bool saved = replaySave.Saved();
+        if (saved && !replaySaveTold) return true;
+        GetMessageWindow()->ShowInfo(saved ? kTextReplaySaved : kTextReplaySaveFailed);
+        return false;
+    }
     const int answer = GetMessageWindow()->PollInfo();
     return answer == MessageWindow::kConfirmed || answer == MessageWindow::kCancelled;
 }
@@ -53,8 +70,7 @@ bool StartReplaySettling(const ReplayQuestionStates& states, std::uint8_t& state
         case ReplaySettlement::kAsk:
             state = states.ask;
             return true;
-        case ReplaySettlement::kSaveFailed:
-            ShowReplaySaveFailed();
+        case ReplaySettlement::kSaving:
             state = states.notice;
             return true;
         default:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -19,6 +20,10 @@ struct QueuedSave {
 std::mutex hookLock;
 std::function<void(const std::string&)> saveHook;
 
+// The paths of the saves queued or being written.
+std::mutex queuedLock;
+std::multiset<std::string> queuedPaths;
+
 void WriteQueuedSave(QueuedSave& save) {
     std::function<void(const std::string&)> hook;
     {
@@ -27,6 +32,10 @@ void WriteQueuedSave(QueuedSave& save) {
     }
     if (hook) hook(save.path);
     const bool saved = WritePlayerFile(save.path, save.bytes);
+    {
+        std::lock_guard<std::mutex> lock(queuedLock);
+        queuedPaths.erase(queuedPaths.find(save.path));
+    }
     save.state->store(saved ? SaveState::kSaved : SaveState::kFailed, std::memory_order_release);
 }
 
@@ -54,6 +63,10 @@ SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes
     SaveTicket ticket;
     ticket.state_ = std::make_shared<std::atomic<SaveState>>(SaveState::kPending);
     QueuedSave save{PathFromHere(path), std::move(bytes), ticket.state_};
+    {
+        std::lock_guard<std::mutex> lock(queuedLock);
+        queuedPaths.insert(save.path);
+    }
     WorkerThread<QueuedSave>& saver = Saver();
     if (saver.IsStarted()) {
         saver.Push(std::move(save));
@@ -61,6 +74,12 @@ SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes
         WriteQueuedSave(save);
     }
     return ticket;
+}
+
+bool IsPlayerFileSaveQueued(const std::string& path) {
+    const std::string absolute = PathFromHere(path);
+    std::lock_guard<std::mutex> lock(queuedLock);
+    return queuedPaths.count(absolute) != 0;
 }
 
 void FinishPlayerFileSaves() {

@@ -35,6 +35,9 @@ class SaveTicket {
 // the saving thread be unable to start.
 SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes);
 
+// Whether a save of path (relative to the current folder) is queued or being written.
+bool IsPlayerFileSaveQueued(const std::string& path);
+
 // Blocks until every save queued so far is on disk (or failed): at exit, and in tests.
 void FinishPlayerFileSaves();
 

@@ -143,14 +143,23 @@ bool LoadReplayContents(const std::string& path, ReplayFileContents* out, std::s
     return DecodeReplayFile(bytes.data(), bytes.size(), out, problem);
 }
 
-bool SaveReplayContents(const std::string& path, const ReplayFileContents& contents) {
+namespace {
+
+// The missing folders of the path; false, said on standard error, when they cannot be made.
+bool MakeReplayFolder(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;
     if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
         ReportPlayerFileProblem(folder.string(), "the folder cannot be made: " + error.message());
         return false;
     }
-    return WritePlayerFile(path, EncodeReplayFile(contents));
+    return true;
+}
+
+}  // namespace
+
+bool SaveReplayContents(const std::string& path, const ReplayFileContents& contents) {
+    return MakeReplayFolder(path) && WritePlayerFile(path, EncodeReplayFile(contents));
 }
 
 bool MakeReplayContents(ReplayRecorder* recorder, ReplayFileContents* out) {
@@ -168,14 +177,30 @@ bool MakeReplayContents(ReplayRecorder* recorder, ReplayFileContents* out) {
     return true;
 }
 
-bool WriteReplayFile(const std::string& path) {
+namespace {
+
+// The program's recorder's replay for path, with its folder made; false when nothing is to
+// be written there.
+bool PrepareReplayFile(const std::string& path, ReplayFileContents* contents) {
     if (path.empty()) return false;
     if (ClimbsOut(path)) {
         ReportPlayerFileProblem(path, "a replay is never written outside its folder");
         return false;
     }
+    return MakeReplayContents(GetReplayRecorder(), contents) && MakeReplayFolder(path);
+}
+
+}  // namespace
+
+bool WriteReplayFile(const std::string& path) {
     ReplayFileContents contents;
-    return MakeReplayContents(GetReplayRecorder(), &contents) && SaveReplayContents(path, contents);
+    return PrepareReplayFile(path, &contents) && WritePlayerFile(path, EncodeReplayFile(contents));
+}
+
+SaveTicket SaveReplayFileLater(const std::string& path) {
+    ReplayFileContents contents;
+    if (!PrepareReplayFile(path, &contents)) return {};
+    return SavePlayerFileLater(path, EncodeReplayFile(contents));
 }
 
 bool LoadReplayIntoRecorder(const std::string& path, std::string* problem) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/replay/replay_recorder.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 // Replay files (".rep"), little-endian and packed: the writer's version stamp, the
 // recorder's 10 header bytes, then header byte 7 match records, each the two players'
@@ -52,6 +53,9 @@ bool MakeReplayContents(ReplayRecorder* recorder, ReplayFileContents* out);
 // MakeReplayContents of the program's recorder, saved. A path that climbs out of its
 // folder ("..") is refused. False when nothing was written.
 bool WriteReplayFile(const std::string& path);
+// The same file made now and written on the saving thread (player_file_saves.h); a ticket
+// that reads as failed at once when there is nothing to write or the folder cannot be made.
+SaveTicket SaveReplayFileLater(const std::string& path);
 
 // Loads a replay into the program's recorder. A file that cannot be opened, carries
 // another stamp or is damaged is refused: false with the reason in *problem (empty when

@@ -9,6 +9,7 @@
 #include "engine/io/ini_file.h"
 #include "engine/text/shift_jis_lead_byte.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/safe_file_name.h"
 #include "frontend/playerdata/shift_jis_cut.h"
@@ -50,9 +51,11 @@ std::string RecordedCharacterFolder(int player) {
     return character < 0 ? "" : GetCharacterFolderName(character);
 }
 
+// A name whose save is still queued is taken as well: two replays named alike in one
+// minute must not land in one file.
 bool Exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    return std::filesystem::exists(path, error) || IsPlayerFileSaveQueued(path);
 }
 
 }  // namespace

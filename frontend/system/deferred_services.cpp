@@ -14,8 +14,8 @@ void MarkMusicHeard(const std::string& path) {
     GetScoreData()->MarkMusicHeard(path);
 }
 
-bool WriteReplayOfMatch(const std::string& player1, const std::string& player2) {
+SaveTicket WriteReplayOfMatch(const std::string& player1, const std::string& player2) {
     std::string path;
     ChooseReplayFileName(&path, player1.c_str(), player2.c_str());
-    return !path.empty() && WriteReplayFile(path);
+    return path.empty() ? SaveTicket() : SaveReplayFileLater(path);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frontend/playerdata/player_file_saves.h"
+
 // Front-end services the game system reaches through one place each: the progress
 // record and the replay files. The progress calls reach the ScoreData and the replay is
 // written to a new file named after the two players.
@@ -12,5 +14,6 @@ void ReadScoreFile();
 void WriteScoreFile();
 void MarkMusicHeard(const std::string& path);
 
-// Replays. False when no free file name was found or the file was not written.
-bool WriteReplayOfMatch(const std::string& player1, const std::string& player2);
+// Replays, queued for the saving thread. The ticket reads as failed at once when no free
+// file name was found or there is nothing to write.
+SaveTicket WriteReplayOfMatch(const std::string& player1, const std::string& player2);

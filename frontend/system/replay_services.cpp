@@ -20,7 +20,10 @@ class SystemReplayServices : public IReplayServices {
         ::ChooseReplayFileName(&path, player1, player2);
         return path;
     }
-    bool WriteReplayFile(const std::string& path) override { return ::WriteReplayFile(path); }
+    // Queued for the saving thread: true unless nothing could be queued.
+    bool WriteReplayFile(const std::string& path) override {
+        return SaveReplayFileLater(path).State() != SaveState::kFailed;
+    }
 };
 
 SystemReplayServices services;

@@ -22,8 +22,8 @@ bool RenderOverlay() {
     return DrawMenuStack() && overlay_drawn;
 }
 
-bool SaveReplayIfRecording() {
-    if (GetReplayMode() != kReplayRecording) return false;
+SaveTicket SaveReplayIfRecording() {
+    if (GetReplayMode() != kReplayRecording) return {};
     std::string names[2];
     for (int player = 0; player < 2; ++player) {
         INetworkSession* session = GetNetworkSession();

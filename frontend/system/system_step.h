@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontend/playerdata/player_file_saves.h"
+
 // The game system's part of every game-loop tick, before the scene: keyboard state,
 // keyboard and joystick managers, the menu cluster, the screen overlay, the menu stack.
 void UpdateSystem();
@@ -7,7 +9,7 @@ void UpdateSystem();
 // could not begin.
 bool RenderOverlay();
 
-// While recording: writes the replay file named after the two players (the netplay
-// object's names in network play, else the profiles' display names). True only when the
-// file was written.
-bool SaveReplayIfRecording();
+// While recording: queues the replay file named after the two players (the netplay
+// object's names in network play, else the profiles' display names) for the saving thread.
+// The ticket reads as failed when not recording or nothing could be queued.
+SaveTicket SaveReplayIfRecording();

@@ -15,6 +15,7 @@
 #include "frontend/menus/menu_stack.h"
 #include "frontend/menus/message_window.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/player_records.h"
 #include "support/idle_battle_manager.h"
@@ -75,6 +76,11 @@ class BattleMenuFixture : public ::testing::Test {
         Frame();
     }
     void Press(int key) { Press({key}); }
+    // The saves asked for so far end, and the menu sees their outcome in a frame.
+    void FinishSaves() {
+        FinishPlayerFileSaves();
+        Frame();
+    }
     void Frame() {
         input_.Tick();
         UpdateMenuStack();

@@ -85,6 +85,7 @@ TEST_F(PauseMenuTest, LeaveRuleForEachReplaySetting) {
         CMenuBattle* menu = OpenOnRow(c.row);
         if (c.recording) Record();
         Press(kConfirmKey);
+        FinishSaves();
         EXPECT_EQ(manager_.exitRequest, c.exit);
         EXPECT_EQ(ReplayFiles(), c.files);
         EXPECT_EQ(Window()->IsShown(), c.asks);
@@ -125,6 +126,7 @@ TEST_F(PauseMenuTest, AnsweringTheSaveQuestion) {
     Press(kConfirmKey);
     Press(kLeftKey);
     Press(kConfirmKey);
+    FinishSaves();
     EXPECT_EQ(menu->state, CMenuBattle::kNoticeBeforeSelect);
     EXPECT_EQ(ReplayFiles(), 1);
     EXPECT_EQ(Window()->GetMessage(), kTextReplaySaved);
@@ -146,6 +148,7 @@ TEST_F(PauseMenuTest, AFailedSaveShowsTheFailureNotBeforeLeaving) {
             Press(kLeftKey);
             Press(kConfirmKey);
         }
+        FinishSaves();
         EXPECT_EQ(ReplayFiles(), 0);
         EXPECT_TRUE(Window()->IsShown());
         EXPECT_EQ(Window()->GetMessage(), kTextReplaySaveFailed);

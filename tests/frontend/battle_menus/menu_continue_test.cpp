@@ -101,6 +101,7 @@ TEST_F(ContinueMenuTest, TheReplayQuestionComesFirstOncePerRun) {
     Frame();
     EXPECT_EQ(Window()->GetMessage(), kTextAskSaveReplay);
     Press(kConfirmKey);
+    FinishSaves();
     EXPECT_EQ(ReplayFiles(), 1);
     EXPECT_EQ(Window()->GetMessage(), kTextReplaySaved);
     Press(kConfirmKey);
@@ -124,13 +125,21 @@ TEST_F(ContinueMenuTest, ImmediateSavingBySetting) {
         GetConfigData()->replaySaving = c.setting;
         Record();
         CMenuContinue menu(&story_);
+        // A save waits in the notice state for its write, then shows nothing.
+        EXPECT_EQ(menu.state, c.files ? CMenuContinue::kReplayNotice : CMenuContinue::kAskContinue)
+            << int{c.setting};
+        FinishPlayerFileSaves();
+        if (c.files) menu.Update();
         EXPECT_EQ(menu.state, CMenuContinue::kAskContinue) << int{c.setting};
+        EXPECT_FALSE(Window()->IsShown()) << int{c.setting};
         EXPECT_EQ(ReplayFiles(), c.files) << int{c.setting};
     }
     // A failed save says so before the continue question.
     GetConfigData()->replaySaving = kReplaySaveAll;
     ScopedFileWriteFault diskFull(FileWriteStep::kWrite, ENOSPC);
     CMenuContinue menu(&story_);
+    FinishPlayerFileSaves();
+    menu.Update();
     EXPECT_EQ(menu.state, CMenuContinue::kReplayNotice);
     EXPECT_EQ(Window()->GetMessage(), kTextReplaySaveFailed);
 }

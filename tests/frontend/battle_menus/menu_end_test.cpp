@@ -66,6 +66,7 @@ TEST_F(EndMenuTest, SettlesTheReplayBeforeLeaving) {
     EXPECT_EQ(manager_.exitRequest, kBattleContinue);
     Press(kLeftKey);
     Press(kConfirmKey);
+    FinishSaves();
     EXPECT_EQ(ReplayFiles(), 1);
     EXPECT_EQ(Window()->GetMessage(), kTextReplaySaved);
     Press(kConfirmKey);
@@ -79,6 +80,7 @@ TEST_F(EndMenuTest, SettlesTheReplayBeforeLeaving) {
         ScopedFileWriteFault diskFull(FileWriteStep::kRename, EACCES);
         Open(std::make_unique<CMenuEnd>(&manager_));
         Press(kConfirmKey);
+        FinishSaves();
     }
     EXPECT_EQ(ReplayFiles(), 1);
     EXPECT_EQ(Window()->GetMessage(), kTextReplaySaveFailed);

@@ -31,12 +31,15 @@ TEST_F(PlayerFileSavesTest, SavesOfOneFileKeepTheirOrderAndTheLastStaysOnDisk) {
     const SaveTicket second = SavePlayerFileLater("file.dat", Bytes("second"));
     EXPECT_TRUE(first.IsPending());
     EXPECT_TRUE(second.IsPending());
+    EXPECT_TRUE(IsPlayerFileSaveQueued("file.dat")) << "a name a queued save takes";
+    EXPECT_FALSE(IsPlayerFileSaveQueued("other.dat"));
     EXPECT_TRUE(ReadFileBytes(dir_.File("file.dat")).empty()) << "nothing written while held";
     held.Release();
     FinishPlayerFileSaves();
     EXPECT_TRUE(first.Saved());
     EXPECT_TRUE(second.Saved());
     EXPECT_EQ(ReadFileBytes(dir_.File("file.dat")), Bytes("second"));
+    EXPECT_FALSE(IsPlayerFileSaveQueued("file.dat"));
     EXPECT_EQ(held.WritesOnTestThread(), 0);
 }
 
