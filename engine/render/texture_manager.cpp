@@ -158,14 +158,24 @@ void CTextureManager::GetTextureSize(TextureHandle handle, int* width, int* heig
 }
 
 void CTextureManager::UploadWaitingTextures() {
-    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
-    if (!device) return;
     bind_lock_.Lock();
     CScopedLock scoped(&bind_lock_);
+    UploadWaitingLocked(live_);
+}
+
+void CTextureManager::UploadWaitingTextures(std::span<const TextureHandle> handles) {
+    bind_lock_.Lock();
+    CScopedLock scoped(&bind_lock_);
+    UploadWaitingLocked(handles);
+}
+
+void CTextureManager::UploadWaitingLocked(std::span<const TextureHandle> handles) {
+    platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
+    if (!device) return;
     std::vector<platform::DeviceTexture*> textures;
-    textures.reserve(live_.size());
-    for (TextureHandle handle : live_) {
-        platform::DeviceTexture** slot = table_.Get(handle);
+    textures.reserve(handles.size());
+    for (TextureHandle handle : handles) {
+        platform::DeviceTexture** slot = handle != 0 ? table_.Get(handle) : nullptr;
         if (slot && *slot) textures.push_back(*slot);
     }
     device->PrepareTextures(textures.data(), textures.size());

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "engine/core/critical_section.h"
 #include "engine/core/handle_manager.h"
@@ -48,6 +49,9 @@ class CTextureManager {
     // drawing thread while nothing else makes textures (a loading screen once its job has
     // ended): a first draw then uploads nothing in the frames that follow.
     void UploadWaitingTextures();
+    // The same for the given textures alone (handle 0 and stale handles are skipped): what
+    // a first draw would upload, made ready before it while other threads make textures.
+    void UploadWaitingTextures(std::span<const TextureHandle> handles);
 
     TextureHandle GetBoundTexture(uint32_t stage);
     // Unbinds every stage on the device and forgets what was bound (after a device reset).
@@ -56,6 +60,8 @@ class CTextureManager {
     void ReleaseAll();
 
   private:
+    void UploadWaitingLocked(std::span<const TextureHandle> handles);
+
     CHandleManager<platform::DeviceTexture*> table_;
     CCriticalSection bind_lock_;
     std::array<TextureHandle, kStageCount> bound_{};

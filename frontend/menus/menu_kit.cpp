@@ -1,6 +1,7 @@
 #include "frontend/menus/menu_kit.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/layout/design_base.h"
 #include "engine/render/renderer.h"
@@ -160,6 +161,25 @@ void InitMenuKit(const CInputManager* menuInput) {
     }
     kit.listSeat.Load("data/menu/profile_list_seat.bmp");
     kit.listCursor.InitVertical(menuInput, 0, kProfileRows);
+}
+
+void UploadMenuKitPictures() {
+    MenuKit& kit = Kit();
+    std::vector<TextureHandle> pictures;
+    const CDesignBase* layouts[] = {&kit.gears.Upper(), &kit.gears.Lower(), &kit.plates,
+                                    &kit.editPlate, &kit.messageWindow.layout()};
+    for (const CDesignBase* layout : layouts) {
+        const std::vector<TextureHandle>& textures = layout->GetTextures();
+        pictures.insert(pictures.end(), textures.begin(), textures.end());
+    }
+    for (const KitImage* image : {&kit.doorLeft, &kit.doorRight, &kit.cursorBar,
+                                  &kit.cursorGears[0], &kit.cursorGears[1], &kit.listSeat}) {
+        pictures.push_back(image->texture);
+    }
+    for (int player = 0; player < 2; ++player) {
+        if (Profile* profile = GetProfile(player)) pictures.push_back(profile->nameTexture);
+    }
+    GetTextureManager()->UploadWaitingTextures(pictures);
 }
 
 void ShutdownMenuKit() {

@@ -19,6 +19,9 @@ class Profile;
 // Loads everything and binds the kit's cursors to the menu input (the merged input of
 // every device).
 void InitMenuKit(const CInputManager* menuInput);
+// Uploads the kit's pictures and the profiles' name pictures, which every menu draws:
+// at their first draw they took 40-90 ms of the frame that opened the first menu.
+void UploadMenuKitPictures();
 // Closes the visible menus and releases everything.
 void ShutdownMenuKit();
 

@@ -1,7 +1,6 @@
 #include "frontend/scenes/logo_scene.h"
 
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/startup_steps.h"
@@ -17,13 +16,6 @@ CLogo::CLogo() {
 SceneId CLogo::Update() {
     ++counter_;
     if (IsLoaderBusy() || IsStartupPending()) return kSceneLogo;
-    if (!uploaded_) {
-        // The menu kit's pictures (gears, plates, doors) were uploaded at the first draw of
-        // the first menu the title opened: 40-100 ms of that frame. The driver's copy
-        // replaces the game's, so this costs no memory.
-        GetTextureManager()->UploadWaitingTextures();
-        uploaded_ = true;
-    }
     return counter_ < kMinimumFrames ? kSceneLogo : kSceneTitle;
 }
 

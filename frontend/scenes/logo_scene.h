@@ -6,8 +6,7 @@
 #include "frontend/scenes/scene_picture.h"
 
 // The first scene: the logo, shown for at least kMinimumFrames and until the system data
-// (loader job 1) has loaded and the start-up steps have run, whose pictures it then
-// uploads; then the title.
+// (loader job 1) has loaded and the start-up steps have run; then the title.
 class CLogo : public IScene {
   public:
     static constexpr int32_t kMinimumFrames = 180;
@@ -21,5 +20,4 @@ class CLogo : public IScene {
   private:
     ScenePicture logo_;
     int32_t counter_ = 0;
-    bool uploaded_ = false;
 };

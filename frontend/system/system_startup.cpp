@@ -120,9 +120,10 @@ void InitSystem() {
     }
     ApplyVolumes();
     // Only the title and what follows it use the menu kit, the cards and the sprite effect:
-    // they load after the first frame. The effect compiles its passes as it is made, on the
-    // drawing thread, so no scene's draw waits for them.
+    // they load after the first frame, and the kit's pictures are uploaded then too. The effect
+    // compiles its passes as it is made, on the drawing thread, so no scene's draw waits for them.
     AddStartupStep([] { InitMenuKit(GetMenuInput()); });
+    AddStartupStep(UploadMenuKitPictures);
     AddStartupStep([] { InitCommonCards(kCardNameRed, kCardNameGreen, kCardNameBlue); });
     AddStartupStep([] { CreateEffects(); });
     systemInitialised = true;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,7 +13,9 @@
 #include "engine/input/input_manager.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_sprite.h"
+#include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu_gears.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
@@ -22,6 +25,7 @@
 #include "frontend/system/player_records.h"
 #include "packed_archive_test.h"
 #include "support/offscreen_renderer.h"
+#include "support/recording_graphics_device.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -135,6 +139,61 @@ TEST_F(MenuKitDataTest, TheMenuLayerDrawsBehindTheTopMenuAndSlidesOut) {
     EXPECT_NE(At(sliding, 100, 240) & 0xFFFFFF, 0u);
 
     GetProfileList()->Release();
+}
+
+// The built archives under a device that records what reaches it.
+class RecordingDeviceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto device = std::make_unique<RecordingGraphicsDevice>();
+        device_ = device.get();
+        GetDirect3D()->AttachDevice(std::move(device), 640, 480);
+        ASSERT_TRUE(GetRenderer()->Init());
+    }
+    void TearDown() override {
+        ShutdownMenuKit();
+        ResetTextureManager();
+        ResetRenderer();
+        ResetDirect3D();
+    }
+    RecordingGraphicsDevice* device_ = nullptr;
+};
+using MenuKitUploadTest = PackedArchiveSuite<RecordingDeviceTest>;
+
+// Start-up uploads what every menu draws of the kit (doors, gears, name plates, cursor,
+// message window): the first menu the title opens uploads none of it in its frame.
+TEST_F(MenuKitUploadTest, TheKitsDrawsUseOnlyPicturesUploadedAtStartUp) {
+    CInputManager input;
+    InitMenuKit(&input);
+    for (int player = 0; player < 2; ++player) {
+        Profile* profile = GetProfile(player);
+        profile->displayName = player == 0 ? "player1" : "player2";
+        profile->RenderName(160, 160, 255);
+    }
+    UploadMenuKitPictures();
+    const std::set<platform::DeviceTexture*> uploaded(device_->prepared.begin(),
+                                                      device_->prepared.end());
+    device_->Forget();
+
+    ASSERT_TRUE(GetRenderer()->BeginScene());
+    DrawMenuDoors(255);
+    DrawMenuGears(255);
+    DrawMenuNamePlates(255, false);
+    DrawMenuCursor(200, 150, 240);
+    GetMessageWindow()->Draw();
+    GetRenderer()->EndScene();
+
+    int drawn = 0;
+    for (const RecordingGraphicsDevice::TextureBind& bind : device_->binds) {
+        if (!bind.texture) continue;
+        ++drawn;
+        EXPECT_EQ(uploaded.count(bind.texture), 1u)
+            << bind.texture->Width() << "x" << bind.texture->Height() << " not uploaded";
+    }
+    EXPECT_GT(drawn, 5);
+    for (int player = 0; player < 2; ++player) {
+        Profile::ReleaseNameTexture(&GetProfile(player)->nameTexture);
+    }
 }
 
 }  // namespace

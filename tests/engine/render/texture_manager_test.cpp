@@ -108,6 +108,25 @@ TEST_F(TextureTableTest, UploadingWaitingTexturesHandsTheDeviceEveryLiveTextureO
     ASSERT_TRUE(manager->ReleaseTexture(first));
 }
 
+// The menu kit uploads its own pictures while other threads may make theirs: only the
+// named textures reach the device, and a released handle or 0 is passed over.
+TEST_F(TextureTableTest, UploadingNamedTexturesHandsTheDeviceThoseAlone) {
+    CTextureManager* manager = GetTextureManager();
+    TextureHandle named = Make(8, 8);
+    TextureHandle other = Make(16, 16);
+    TextureHandle released = Make(32, 32);
+    ASSERT_TRUE(manager->ReleaseTexture(released));
+    device_->Forget();
+
+    const TextureHandle handles[] = {named, released, 0};
+    manager->UploadWaitingTextures(handles);
+
+    ASSERT_EQ(device_->prepared.size(), 1u);
+    EXPECT_EQ(device_->prepared[0]->Width(), 8);
+    ASSERT_TRUE(manager->ReleaseTexture(named));
+    ASSERT_TRUE(manager->ReleaseTexture(other));
+}
+
 TEST_F(TextureTableTest, StaleHandlesChangeNothing) {
     CTextureManager* manager = GetTextureManager();
     TextureHandle stale = Make();

@@ -1,14 +1,10 @@
 // The logo, the opening and the loading screen: how long each stays.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
 #include <thread>
 
 #include "../fake_battle_session.h"
 #include "../system_fixture.h"
-#include "engine/render/direct3d.h"
-#include "engine/render/texture_manager.h"
 #include "fake_scene_animation.h"
 #include "frontend/scenes/loading_scene.h"
 #include "frontend/scenes/logo_scene.h"
@@ -16,7 +12,6 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/startup_steps.h"
-#include "support/recording_graphics_device.h"
 
 namespace {
 
@@ -63,38 +58,6 @@ TEST(LogoScene, StaysUntilTheStartUpStepsHaveRun) {
     for (int frame = 1; frame <= 300; ++frame) ASSERT_EQ(logo.Update(), kSceneLogo) << frame;
     EXPECT_TRUE(RunStartupStep());
     EXPECT_EQ(logo.Update(), kSceneTitle);
-}
-
-// The pictures the start-up steps make (the menu kit's) are uploaded before the title, not
-// at their first draw in the first menu the title opens; not while a step may still make
-// one.
-TEST(LogoScene, UploadsThePicturesOfTheStartUpStepsBeforeTheTitle) {
-    FakeBattleSession session;
-    auto device = std::make_unique<RecordingGraphicsDevice>();
-    RecordingGraphicsDevice* recorded = device.get();
-    GetDirect3D()->AttachDevice(std::move(device), 640, 480);
-    constexpr int kKitWidth = 24;
-    TextureHandle kitPicture = 0;
-    AddStartupStep([&] {
-        GetTextureManager()->CreateTexture(&kitPicture, kKitWidth, 8,
-                                           platform::TextureFormat::kA8R8G8B8,
-                                           [](uint32_t*, int) { return true; });
-    });
-    CLogo logo;
-    auto uploadedKit = [&] {
-        return std::any_of(
-            recorded->prepared.begin(), recorded->prepared.end(),
-            [](const platform::DeviceTexture* texture) { return texture->Width() == kKitWidth; });
-    };
-    for (int frame = 1; frame <= 300; ++frame) ASSERT_EQ(logo.Update(), kSceneLogo) << frame;
-    EXPECT_TRUE(recorded->prepared.empty());
-    EXPECT_TRUE(RunStartupStep());
-    ASSERT_NE(kitPicture, 0u);
-    EXPECT_EQ(logo.Update(), kSceneTitle);
-    EXPECT_TRUE(uploadedKit());
-    GetTextureManager()->ReleaseTexture(kitPicture);
-    ResetTextureManager();
-    ResetDirect3D();
 }
 
 TEST(LoadingScene, StartsTheMatchJobAndGoesToTheBattleOnceItEnded) {
