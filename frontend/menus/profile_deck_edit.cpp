@@ -247,6 +247,7 @@ bool CProfileDeckEdit::Update() {
         guide.UpdateFade();
         guide.shown = 0;
     }
+    if (saving) return WaitForSave();
     if (noticeUp) {
         guides[kGuideNotice].shown = 1;
         if (GetMessageWindow()->PollInfo() != MessageWindow::kNoAnswer) noticeUp = 0;
@@ -287,32 +288,36 @@ void CProfileDeckEdit::AnswerQuestion(int answer, bool* open) {
                 GetMessageWindow()->ShowInfo(kDeckTextNotTwenty);
                 return;
             }
-            if (Save()) {
-                *open = false;
-                return;
-            }
-            // Nothing was written: the player is told and keeps every change to try again.
-            noticeUp = 1;
-            saveFailed = 1;
-            GetMessageWindow()->ShowInfo(kDeckTextSaveFailed);
+            Save();
+            *open = WaitForSave();
             return;
         default:
             return;
     }
 }
 
-bool CProfileDeckEdit::Save() {
-    CardDeck before[kProfileDeckSlots];
+void CProfileDeckEdit::Save() {
     for (int slot = 0; slot < kProfileDeckSlots; ++slot) {
-        before[slot] = profile->decks[character][slot];
+        decksBeforeSave[slot] = profile->decks[character][slot];
         StoreDeckMap(decks[slot], &profile->decks[character][slot]);
     }
-    if (profile->Save(nullptr)) return true;
+    pendingSave = profile->SaveLater(nullptr);
+    saving = 1;
+}
+
+bool CProfileDeckEdit::WaitForSave() {
+    if (pendingSave.IsPending()) return true;
+    saving = 0;
+    if (pendingSave.Saved()) return false;
     // The profile in memory keeps matching its file.
     for (int slot = 0; slot < kProfileDeckSlots; ++slot) {
-        profile->decks[character][slot] = before[slot];
+        profile->decks[character][slot] = decksBeforeSave[slot];
     }
-    return false;
+    // Nothing was written: the player is told and keeps every change to try again.
+    noticeUp = 1;
+    saveFailed = 1;
+    GetMessageWindow()->ShowInfo(kDeckTextSaveFailed);
+    return true;
 }
 
 void CProfileDeckEdit::UpdateDeckRow() {

@@ -13,6 +13,7 @@
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
 #include "frontend/playerdata/card_list.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 class CDesignObjectBase;
 class Profile;
@@ -84,6 +85,11 @@ class CProfileDeckEdit : public Menu {
     uint8_t copyEdit = 0;
     uint8_t deckRow = 0;
     GuideBar guides[5];
+    // The profile's write the editor waits for, drawn, before it closes, and the decks the
+    // profile held before, put back should the write fail.
+    SaveTicket pendingSave;
+    CardDeck decksBeforeSave[kProfileDeckSlots];
+    uint8_t saving = 0;
     // Set while the notice of a failed save is up: the editor stays open with every change.
     uint8_t saveFailed = 0;
 
@@ -92,7 +98,11 @@ class CProfileDeckEdit : public Menu {
     void BuildDigits();
     void AskToSave();
     void AnswerQuestion(int answer, bool* open);
-    bool Save();
+    // Takes the decks into the profile and queues its write.
+    void Save();
+    // False once the write has succeeded (the editor closes); a failed write restores the
+    // profile's decks and puts up the notice.
+    bool WaitForSave();
     void UpdateDeckRow();
     void UpdateList();
     void UpdateCopies(uint16_t card, int owned);

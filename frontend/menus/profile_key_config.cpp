@@ -182,6 +182,7 @@ bool CProfileKeyConfig::Update() {
     listGuide.UpdateFade();
     captureGuide.UpdateFade();
     if (saveFailed) return GetMessageWindow()->PollInfo() == MessageWindow::kNoAnswer;
+    if (saving) return WaitForSave();
     if (IsKeyJustPressed(kEscKeyCode, false, false, false)) {
         PlaySoundEffect(kSoundMenuCancel);
         return false;
@@ -198,7 +199,7 @@ bool CProfileKeyConfig::Update() {
     captureGuide.shown = 1;
     PlaySoundEffect(kSoundMenuConfirm);
     Save();
-    return saveFailed != 0;
+    return WaitForSave();
 }
 
 void CProfileKeyConfig::Save() {
@@ -209,15 +210,22 @@ void CProfileKeyConfig::Save() {
     }
     profile->binding.keySet = keyOption;
     profile->SetDevice(static_cast<uint8_t>(workingMap.device));
-    if (!profile->Save(nullptr)) {
-        // Nothing was written: the player is told rather than left thinking it was.
-        saveFailed = 1;
-        GetMessageWindow()->ShowInfo(kProfileTextKeySaveFailed);
-    }
+    pendingSave = profile->SaveLater(nullptr);
+    saving = 1;
     if (player == 0 || player == 1) {
         UnbindPlayerInput(player);
         AssignInputDevice(player, player == 1);
     }
+}
+
+bool CProfileKeyConfig::WaitForSave() {
+    if (pendingSave.IsPending()) return true;
+    saving = 0;
+    if (pendingSave.Saved()) return false;
+    // Nothing was written: the player is told rather than left thinking it was.
+    saveFailed = 1;
+    GetMessageWindow()->ShowInfo(kProfileTextKeySaveFailed);
+    return true;
 }
 
 void CProfileKeyConfig::ColourOptionLabels() {

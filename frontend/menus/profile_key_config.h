@@ -8,6 +8,7 @@
 #include "engine/sprite/tile.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 class CDesignObjectBase;
 class Profile;
@@ -46,6 +47,9 @@ class CProfileKeyConfig : public Menu {
     int captureIndex = 0;
     int holdCounter = 1;
     int player = -1;
+    // The profile's write the menu waits for, drawn, before it closes.
+    SaveTicket pendingSave;
+    uint8_t saving = 0;
     // Set while the notice of a failed save is up; the menu closes after it.
     uint8_t saveFailed = 0;
 
@@ -56,5 +60,8 @@ class CProfileKeyConfig : public Menu {
     bool CaptureKeyboard();
     bool CaptureJoystick(int joystick);
     void ColourOptionLabels();
+    // Takes the map into the profile, rebinds the player and queues the profile's write.
     void Save();
+    // False once the write has succeeded (the menu closes); a failed write puts up the notice.
+    bool WaitForSave();
 };

@@ -188,11 +188,20 @@ bool Profile::Load(const std::string& name) {
     return true;
 }
 
-bool Profile::Save(const char* name) {
+bool Profile::TakeSaveName(const char* name) {
     if (name) fileName = MakeSafeFileName(name);
     if (fileName.empty()) return false;
     UpdateDisplayName();
-    return WriteTo(ProfilePath(fileName));
+    return true;
+}
+
+bool Profile::Save(const char* name) {
+    return TakeSaveName(name) && WriteTo(ProfilePath(fileName));
+}
+
+SaveTicket Profile::SaveLater(const char* name) {
+    if (!TakeSaveName(name)) return {};
+    return SavePlayerFileLater(ProfilePath(fileName), Encode());
 }
 
 bool Profile::Reload() {

@@ -12,6 +12,7 @@
 #include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/player_file_saves.h"
 
 // The folder of the profile files, relative to the program's folder.
 constexpr char kProfileFolder[] = "profile";
@@ -54,6 +55,10 @@ class Profile {
     // Writes "profile/" + name (the profile's own file name for null, false when that is
     // empty). False, with any old file kept, when the file cannot be written completely.
     bool Save(const char* name);
+    // The same file encoded now and written on the saving thread (player_file_saves.h),
+    // for a menu that must not wait for the disk; the ticket reads as failed at once for an
+    // empty name.
+    SaveTicket SaveLater(const char* name);
     bool Reload();
 
     // The deck of a character (0-19) and slot (0-3), copied into out when given.
@@ -90,6 +95,11 @@ class Profile {
     KeyConfig padMap;  // its device byte is the joystick
     uint8_t device = kProfileDeviceKeyboard;
     CardDeck decks[kPlayableCharacterCount][kProfileDeckSlots];
+
+  private:
+    // Takes name (when given) as the file name and renders it for display; false when
+    // there is no file name to save under.
+    bool TakeSaveName(const char* name);
 };
 
 // Size step of a rendered profile name of n bytes: the font shrinks by it and the lines

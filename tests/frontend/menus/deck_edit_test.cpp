@@ -131,6 +131,7 @@ TEST_F(DeckEditTest, TheTwentiethCardMakesTheDecksSavable) {
     Press(kEscKey);  // out of copy editing
     EXPECT_EQ(editor->copyEdit, 0);
     AnswerYes();
+    FinishSaves();
     Frame();
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(SavedDeck(0), kTwenty);
@@ -147,6 +148,7 @@ TEST_F(DeckEditTest, AFailedSaveLeavesTheOldFileAndTheProfileAndSaysSo) {
     {
         ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC);
         Press(kConfirmKey);
+        FinishSaves();
     }
     EXPECT_EQ(Top(), editor);
     EXPECT_EQ(Window()->GetMessage(), kDeckTextSaveFailed);
@@ -154,6 +156,7 @@ TEST_F(DeckEditTest, AFailedSaveLeavesTheOldFileAndTheProfileAndSaysSo) {
     EXPECT_EQ(profile_.decks[kCharacter][0], kNineteen);
     Press(kConfirmKey);
     AnswerYes();  // the change was kept: a second try saves it
+    FinishSaves();
     Frame();
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(SavedDeck(0), kTwenty);
@@ -181,6 +184,7 @@ TEST_F(DeckEditTest, ACardTheTablesNoLongerListLeavesTheDeckAndThePlayerIsTold) 
         Press(kEscKey);
     }
     AnswerYes();
+    FinishSaves();
     Frame();
     EXPECT_EQ(Top(), nullptr);
     EXPECT_EQ(SavedDeck(0), kTwenty);

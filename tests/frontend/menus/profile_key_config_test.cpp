@@ -61,6 +61,7 @@ TEST_F(KeyConfigTest, ElevenKeysInTurnThenConfirmSavesTheKeyboardMap) {
     Press(kRightKey);  // the key option flips
     EXPECT_EQ(editor->keyOption, 1);
     Press(kConfirmKey);
+    FinishSaves();
     Frame();
     EXPECT_EQ(Top(), nullptr);
     Profile saved;
@@ -123,7 +124,7 @@ TEST_F(KeyConfigTest, APadOfEightButtonsCompletesAndSavesOnlyThePadMap) {
     for (int button : {7, 6, 5, 4, 3, 2, 1}) Button(button);
     EXPECT_EQ(editor->captureIndex, CProfileKeyConfig::kEntryCount);
     Press(kConfirmKey);
-    Frame();
+    FinishSaves();
     Profile saved;
     ASSERT_TRUE(saved.Load("alpha.pf"));
     EXPECT_EQ(saved.device, 0);
@@ -138,6 +139,7 @@ TEST_F(KeyConfigTest, AFailedSaveIsReportedAndTheFileKept) {
     {
         ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC);
         Press(kConfirmKey);
+        FinishSaves();
     }
     EXPECT_EQ(Top(), editor);
     EXPECT_TRUE(Window()->IsShown());
