@@ -3,10 +3,10 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/io/file_reader.h"
-#include "engine/io/file_writer.h"
 #include "frontend/menus/profile_menu_texts.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/safe_file_name.h"
@@ -48,7 +48,8 @@ bool IsDeviceName(const std::string& name) {
 }
 
 bool Exists(const std::string& path) {
-    return platform::GetFileStatus(path).kind != platform::FileKind::kMissing;
+    return platform::GetFileStatus(path).kind != platform::FileKind::kMissing ||
+           IsPlayerFileSaveQueued(path);
 }
 
 ProfileFileResult Result(bool ok, std::string message) {
@@ -68,32 +69,59 @@ bool IsAcceptableProfileName(const std::string& typedName) {
            !IsDeviceName(typedName);
 }
 
-ProfileFileResult CreateProfileFile(const std::string& typedName, const std::string& replacedFile) {
-    const std::string failed = typedName + kProfileTextCreateFailedSuffix;
-    if (!IsAcceptableProfileName(typedName)) return Result(false, failed);
+ProfileFileWrite::ProfileFileWrite(ProfileFileResult result) : result_(std::move(result)) {}
+
+ProfileFileWrite::ProfileFileWrite(SaveTicket save, std::string newFile, std::string replacedFile,
+                                   ProfileFileResult success, ProfileFileResult failure)
+    : save_(std::move(save)),
+      writing_(true),
+      newFile_(std::move(newFile)),
+      replacedFile_(std::move(replacedFile)),
+      result_(std::move(success)),
+      failure_(std::move(failure)) {}
+
+bool ProfileFileWrite::Poll(ProfileFileResult* result) {
+    if (writing_) {
+        if (save_.IsPending()) return false;
+        writing_ = false;
+        if (save_.Saved()) {
+            RemoveReplaced(newFile_, replacedFile_);
+        } else {
+            result_ = failure_;
+        }
+    }
+    *result = result_;
+    return true;
+}
+
+ProfileFileWrite CreateProfileFile(const std::string& typedName, const std::string& replacedFile) {
+    const ProfileFileResult failed = Result(false, typedName + kProfileTextCreateFailedSuffix);
+    if (!IsAcceptableProfileName(typedName)) return ProfileFileWrite(failed);
     const std::string newFile = typedName + kProfileFileExtension;
     Profile profile;
     profile.SetDefaults();
-    if (!profile.Save(newFile.c_str())) return Result(false, failed);
-    RemoveReplaced(newFile, replacedFile);
-    return Result(true, typedName + kProfileTextCreatedSuffix);
+    SaveTicket save = profile.SaveLater(newFile.c_str());
+    return ProfileFileWrite(std::move(save), newFile, replacedFile,
+                            Result(true, typedName + kProfileTextCreatedSuffix), failed);
 }
 
-ProfileFileResult CopyProfileFile(const std::string& fileName, const std::string& displayName) {
+ProfileFileWrite CopyProfileFile(const std::string& fileName, const std::string& displayName) {
     const ProfileFileResult failed = Result(false, kProfileTextCopyFailed);
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadWholeFile(PathOf(fileName), &bytes, &error, kProfileFileMaxSize)) return failed;
+    if (!ReadWholeFile(PathOf(fileName), &bytes, &error, kProfileFileMaxSize)) {
+        return ProfileFileWrite(failed);
+    }
     std::string base = PathOf(displayName) + "_";
     while (base.size() + sizeof(kProfileFileExtension) - 1 < kPathLimit) {
         const std::string target = base + kProfileFileExtension;
         if (!Exists(target)) {
-            if (!WriteWholeFile(target, bytes.data(), bytes.size(), &error)) return failed;
-            return Result(true, kProfileTextCopied);
+            return ProfileFileWrite(SavePlayerFileLater(target, std::move(bytes)), {}, {},
+                                    Result(true, kProfileTextCopied), failed);
         }
         base += "_";
     }
-    return failed;
+    return ProfileFileWrite(failed);
 }
 
 ProfileFileResult DeleteProfileFile(const std::string& fileName) {

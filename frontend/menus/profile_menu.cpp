@@ -187,6 +187,8 @@ void CProfileMenu::UpdateNew() {
         } else if (answer != MessageWindow::kNoAnswer) {
             EnterMode(kModeList);
         }
+    } else if (step == kStepWriting) {
+        PollWrite();
     } else {
         UpdateNotice();
     }
@@ -210,6 +212,8 @@ void CProfileMenu::UpdateCopyOrDelete() {
         } else if (answer != MessageWindow::kNoAnswer) {
             step = kStepChoose;
         }
+    } else if (step == kStepWriting) {
+        PollWrite();
     } else {
         UpdateNotice();
     }
@@ -307,13 +311,20 @@ bool CProfileMenu::FindClash() {
 }
 
 void CProfileMenu::CreateProfile() {
-    const ProfileFileResult result = CreateProfileFile(typedName, replacedFile);
-    Report(result.ok, result.message);
+    pendingWrite = CreateProfileFile(typedName, replacedFile);
+    step = kStepWriting;
+    PollWrite();
 }
 
 void CProfileMenu::CopyProfile() {
-    const ProfileFileResult result = CopyProfileFile(chosenFile, chosenName);
-    Report(result.ok, result.message);
+    pendingWrite = CopyProfileFile(chosenFile, chosenName);
+    step = kStepWriting;
+    PollWrite();
+}
+
+void CProfileMenu::PollWrite() {
+    ProfileFileResult result;
+    if (pendingWrite.Poll(&result)) Report(result.ok, result.message);
 }
 
 void CProfileMenu::DeleteProfile() {

@@ -8,6 +8,7 @@
 #include "frontend/menus/ime_text_field.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
+#include "frontend/menus/profile_files.h"
 #include "frontend/playerdata/profile.h"
 
 class CDesignObjectBase;
@@ -34,7 +35,8 @@ class CProfileMenu : public Menu {
         kStepSuccess = 1,
         kStepFailure = 2,
         kStepQuestion = 3,
-        kStepTyping = 4,  // rename only
+        kStepTyping = 4,   // rename only
+        kStepWriting = 5,  // a new or copied file is being written: drawn, deaf to keys
     };
     static constexpr int kGuideBarCount = 5;
 
@@ -80,6 +82,9 @@ class CProfileMenu : public Menu {
     bool FindClash();
     void CreateProfile();
     void CopyProfile();
+    // The write of a new or copied file, reported once it has ended.
+    void PollWrite();
+    ProfileFileWrite pendingWrite;
     void DeleteProfile();
     void RenameProfile();
 };

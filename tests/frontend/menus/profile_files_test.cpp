@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "../playerdata/held_saves.h"
 #include "engine/io/file_writer.h"
 #include "frontend/menus/profile_menu_texts.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/profile.h"
 #include "support/temp_dir.h"
 
@@ -23,6 +25,13 @@ class ProfileFilesTest : public ::testing::Test {
     ProfileFilesTest() {
         dir_.Write("profile/abc.pf", Bytes("abc"));
         dir_.Write("profile/other.pf", Bytes("other"));
+    }
+    // The write ends, and its result is known.
+    static ProfileFileResult Finished(ProfileFileWrite write) {
+        FinishPlayerFileSaves();
+        ProfileFileResult result;
+        EXPECT_TRUE(write.Poll(&result));
+        return result;
     }
     static std::vector<uint8_t> Bytes(const std::string& text) {
         return std::vector<uint8_t>(text.begin(), text.end());
@@ -66,7 +75,7 @@ TEST(ProfileFileNameTest, NamesThatStayInTheFolderAndNameNoDevice) {
 }
 
 TEST_F(ProfileFilesTest, CreateSavesADefaultProfile) {
-    const ProfileFileResult result = CreateProfileFile("alice");
+    const ProfileFileResult result = Finished(CreateProfileFile("alice"));
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.message, std::string("alice") + kProfileTextCreatedSuffix);
     Profile profile;
@@ -94,7 +103,7 @@ TEST_F(ProfileFilesTest, RefusedNamesAndFailedWritesTouchNoFile) {
         ProfileFileResult result;
         {
             ScopedFileWriteFault fault(c.step, c.error == 0 ? EIO : c.error);
-            result = CreateProfileFile(c.name, c.name == "abc" ? "abc.pf" : "");
+            result = Finished(CreateProfileFile(c.name, c.name == "abc" ? "abc.pf" : ""));
         }
         EXPECT_FALSE(result.ok) << c.what;
         EXPECT_EQ(result.message, c.name + kProfileTextCreateFailedSuffix) << c.what;
@@ -105,28 +114,44 @@ TEST_F(ProfileFilesTest, RefusedNamesAndFailedWritesTouchNoFile) {
 }
 
 TEST_F(ProfileFilesTest, CreateOverAnotherLetterCaseReplacesThatFile) {
-    EXPECT_TRUE(CreateProfileFile("ABC", "abc.pf").ok);
+    EXPECT_TRUE(Finished(CreateProfileFile("ABC", "abc.pf")).ok);
     EXPECT_TRUE(Exists("ABC.pf"));
     EXPECT_FALSE(Exists("abc.pf"));
 }
 
 TEST_F(ProfileFilesTest, CopiesTakeTheNextFreeName) {
     for (const char* target : {"abc_.pf", "abc__.pf"}) {
-        const ProfileFileResult result = CopyProfileFile("abc.pf", "abc");
+        const ProfileFileResult result = Finished(CopyProfileFile("abc.pf", "abc"));
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(result.message, kProfileTextCopied);
         EXPECT_EQ(Read(target), Bytes("abc")) << target;
     }
 }
 
+TEST_F(ProfileFilesTest, ACopyWhileAnotherIsStillBeingWrittenTakesTheNameAfterIt) {
+    ProfileFileWrite first, second;
+    {
+        HeldSaves held;
+        first = CopyProfileFile("abc.pf", "abc");
+        held.WaitUntilHolding();
+        second = CopyProfileFile("abc.pf", "abc");
+        ProfileFileResult result;
+        EXPECT_FALSE(first.Poll(&result)) << "still being written";
+    }
+    EXPECT_TRUE(Finished(first).ok);
+    EXPECT_TRUE(Finished(second).ok);
+    EXPECT_EQ(Read("abc_.pf"), Bytes("abc"));
+    EXPECT_EQ(Read("abc__.pf"), Bytes("abc"));
+}
+
 TEST_F(ProfileFilesTest, FailedCopiesLeaveNoTarget) {
     {
         ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC);
-        const ProfileFileResult result = CopyProfileFile("abc.pf", "abc");
+        const ProfileFileResult result = Finished(CopyProfileFile("abc.pf", "abc"));
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.message, kProfileTextCopyFailed);
     }
-    EXPECT_FALSE(CopyProfileFile("missing.pf", "missing").ok);
+    EXPECT_FALSE(Finished(CopyProfileFile("missing.pf", "missing")).ok);
     EXPECT_EQ(FileCount(), 2);
     EXPECT_EQ(Read("abc.pf"), Bytes("abc"));
 }

@@ -77,6 +77,7 @@ TEST_F(ProfileMenuTest, EditorsOpenOnTheChosenProfileFile) {
 TEST_F(ProfileMenuTest, NewProfileIsCreatedFromTheTypedName) {
     CProfileMenu* menu = OpenOnItem(CProfileMenu::kNew);
     TypeAndCommit("carol");
+    FinishSaves();
     EXPECT_EQ(menu->step, CProfileMenu::kStepSuccess);
     EXPECT_EQ(Window()->GetMessage(), std::string("carol") + kProfileTextCreatedSuffix);
     EXPECT_TRUE(HasFile("carol.pf"));
@@ -112,6 +113,7 @@ TEST_F(ProfileMenuTest, RefusedNamesAndFailedSavesKeepTheOldFile) {
         {
             ScopedFileWriteFault fault(FileWriteStep::kWrite, ENOSPC);
             if (c.fault) TypeAndCommit(c.typed);
+            FinishSaves();
         }
         if (!c.fault) TypeAndCommit(c.typed);
         EXPECT_EQ(menu->step, CProfileMenu::kStepFailure) << c.what;
@@ -138,6 +140,7 @@ TEST_F(ProfileMenuTest, ANameClashAsksAndNoKeepsTheOldFile) {
     TypeAndCommit("alpha");
     Press(kLeftKey);  // yes
     Press(kConfirmKey);
+    FinishSaves();
     EXPECT_EQ(menu->step, CProfileMenu::kStepSuccess);
     Profile replaced;
     ASSERT_TRUE(replaced.Load("alpha.pf"));
@@ -153,6 +156,7 @@ TEST_F(ProfileMenuTest, CopyTwiceThenDelete) {
         EXPECT_EQ(Window()->GetMessage(), std::string("alpha") + kProfileTextAskCopySuffix);
         Press(kLeftKey);
         Press(kConfirmKey);
+        FinishSaves();
         EXPECT_EQ(Window()->GetMessage(), kProfileTextCopied);
         EXPECT_EQ(FileBytes(copy), FileBytes("alpha.pf")) << copy;
         Press(kConfirmKey);
