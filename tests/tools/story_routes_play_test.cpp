@@ -25,6 +25,7 @@
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/system_tables.h"
 #include "support/built_archives.h"
@@ -122,6 +123,8 @@ void WriteProgressBefore(int story, std::uint32_t difficulty, const PlayFolder& 
             progress.SetStoryCleared(kStoryCharacters[earlier], static_cast<int>(difficulty));
         }
     }
+    // A clear's progress is written on the saving thread.
+    FinishPlayerFileSaves();
     ResetPackageManager();
     ASSERT_TRUE(std::filesystem::exists(game.dir().File(kScoreFileName)));
 }
