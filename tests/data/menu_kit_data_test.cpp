@@ -13,9 +13,7 @@
 #include "engine/input/input_manager.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_sprite.h"
-#include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
 #include "frontend/menus/menu_gears.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/menus/menu_stack.h"
@@ -25,7 +23,7 @@
 #include "frontend/system/player_records.h"
 #include "packed_archive_test.h"
 #include "support/offscreen_renderer.h"
-#include "support/recording_graphics_device.h"
+#include "support/recording_device_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -142,23 +140,14 @@ TEST_F(MenuKitDataTest, TheMenuLayerDrawsBehindTheTopMenuAndSlidesOut) {
 }
 
 // The built archives under a device that records what reaches it.
-class RecordingDeviceTest : public ::testing::Test {
+class MenuKitRecordingTest : public RecordingDeviceTest {
   protected:
-    void SetUp() override {
-        auto device = std::make_unique<RecordingGraphicsDevice>();
-        device_ = device.get();
-        GetDirect3D()->AttachDevice(std::move(device), 640, 480);
-        ASSERT_TRUE(GetRenderer()->Init());
-    }
     void TearDown() override {
         ShutdownMenuKit();
-        ResetTextureManager();
-        ResetRenderer();
-        ResetDirect3D();
+        RecordingDeviceTest::TearDown();
     }
-    RecordingGraphicsDevice* device_ = nullptr;
 };
-using MenuKitUploadTest = PackedArchiveSuite<RecordingDeviceTest>;
+using MenuKitUploadTest = PackedArchiveSuite<MenuKitRecordingTest>;
 
 // Start-up uploads what every menu draws of the kit (doors, gears, name plates, cursor,
 // message window): the first menu the title opens uploads none of it in its frame.

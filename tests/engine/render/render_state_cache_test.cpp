@@ -1,35 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture_manager.h"
 #include "support/offscreen_renderer.h"
-#include "support/recording_graphics_device.h"
+#include "support/recording_device_test.h"
 
 namespace {
 
 using platform::RenderState;
 using Write = RecordingGraphicsDevice::StateWrite;
 
-class RenderStateCacheTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        auto device = std::make_unique<RecordingGraphicsDevice>();
-        device_ = device.get();
-        GetDirect3D()->AttachDevice(std::move(device), 640, 480);
-        ASSERT_TRUE(GetRenderer()->Init());
-        device_->Forget();
-    }
-    void TearDown() override {
-        ResetTextureManager();
-        ResetRenderer();
-        ResetDirect3D();
-    }
-    RecordingGraphicsDevice* device_ = nullptr;
-};
+using RenderStateCacheTest = RecordingDeviceTest;
 
 TEST_F(RenderStateCacheTest, BlendModeWritesOnlyTheStatesThatDiffer) {
     const Write op_add{RenderState::kBlendOp, platform::blend_op::kAdd};
