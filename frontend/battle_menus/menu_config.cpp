@@ -165,7 +165,7 @@ bool CMenuConfig::Update() {
         const int answer = GetMessageWindow()->PollInfo();
         return answer != MessageWindow::kConfirmed && answer != MessageWindow::kCancelled;
     }
-    if (saving) return WaitForSave();
+    if (save.IsWaiting()) return WaitForSave();
     if (rowCursor.Step()) {
         PlaySoundEffect(kSoundMenuCursor);
         SetupValueCursor(rowCursor.index);
@@ -189,17 +189,13 @@ bool CMenuConfig::Update() {
 }
 
 void CMenuConfig::SaveAndClose() {
-    pendingSave = SaveConfig();
-    saving = 1;
+    save.Start(SaveConfig());
 }
 
 bool CMenuConfig::WaitForSave() {
-    if (pendingSave.IsPending()) return true;
-    saving = 0;
-    if (pendingSave.Saved()) return false;
-    saveFailed = 1;
-    GetMessageWindow()->ShowInfo(kTextSettingsSaveFailed);
-    return true;
+    const SaveState state = save.Poll(kTextSettingsSaveFailed);
+    if (state == SaveState::kFailed) saveFailed = 1;
+    return state != SaveState::kSaved;
 }
 
 void CMenuConfig::RefreshLabels() {

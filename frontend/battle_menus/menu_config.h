@@ -8,7 +8,7 @@
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
-#include "frontend/playerdata/player_file_saves.h"
+#include "frontend/menus/menu_save_wait.h"
 
 class CDesignObjectBase;
 struct ConfigData;
@@ -51,8 +51,7 @@ class CMenuConfig : public Menu {
     MenuCursor rowCursor;
     MenuCursor valueCursor;
     // The settings write the menu waits for before it closes.
-    SaveTicket pendingSave;
-    std::uint8_t saving = 0;
+    MenuSaveWait save;
     // Set while the notice of a failed settings write is up; the menu closes after it.
     std::uint8_t saveFailed = 0;
 

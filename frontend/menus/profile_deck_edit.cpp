@@ -247,7 +247,7 @@ bool CProfileDeckEdit::Update() {
         guide.UpdateFade();
         guide.shown = 0;
     }
-    if (saving) return WaitForSave();
+    if (save.IsWaiting()) return WaitForSave();
     if (noticeUp) {
         guides[kGuideNotice].shown = 1;
         if (GetMessageWindow()->PollInfo() != MessageWindow::kNoAnswer) noticeUp = 0;
@@ -301,22 +301,18 @@ void CProfileDeckEdit::Save() {
         decksBeforeSave[slot] = profile->decks[character][slot];
         StoreDeckMap(decks[slot], &profile->decks[character][slot]);
     }
-    pendingSave = profile->SaveLater(nullptr);
-    saving = 1;
+    save.Start(profile->SaveLater(nullptr));
 }
 
 bool CProfileDeckEdit::WaitForSave() {
-    if (pendingSave.IsPending()) return true;
-    saving = 0;
-    if (pendingSave.Saved()) return false;
-    // The profile in memory keeps matching its file.
+    const SaveState state = save.Poll(kDeckTextSaveFailed);
+    if (state != SaveState::kFailed) return state == SaveState::kPending;
+    // The profile in memory keeps matching its file; the editor stays open with every
+    // change, to try again.
     for (int slot = 0; slot < kProfileDeckSlots; ++slot) {
         profile->decks[character][slot] = decksBeforeSave[slot];
     }
-    // Nothing was written: the player is told and keeps every change to try again.
     noticeUp = 1;
-    saveFailed = 1;
-    GetMessageWindow()->ShowInfo(kDeckTextSaveFailed);
     return true;
 }
 

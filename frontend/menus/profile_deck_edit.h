@@ -12,8 +12,8 @@
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
 #include "frontend/menus/menu_cursor.h"
+#include "frontend/menus/menu_save_wait.h"
 #include "frontend/playerdata/card_list.h"
-#include "frontend/playerdata/player_file_saves.h"
 
 class CDesignObjectBase;
 class Profile;
@@ -87,11 +87,8 @@ class CProfileDeckEdit : public Menu {
     GuideBar guides[5];
     // The profile's write the editor waits for, drawn, before it closes, and the decks the
     // profile held before, put back should the write fail.
-    SaveTicket pendingSave;
+    MenuSaveWait save;
     CardDeck decksBeforeSave[kProfileDeckSlots];
-    uint8_t saving = 0;
-    // Set while the notice of a failed save is up: the editor stays open with every change.
-    uint8_t saveFailed = 0;
 
   private:
     void LoadLayout();

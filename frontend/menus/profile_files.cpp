@@ -73,18 +73,19 @@ ProfileFileWrite::ProfileFileWrite(ProfileFileResult result) : result_(std::move
 
 ProfileFileWrite::ProfileFileWrite(SaveTicket save, std::string newFile, std::string replacedFile,
                                    ProfileFileResult success, ProfileFileResult failure)
-    : save_(std::move(save)),
-      writing_(true),
-      newFile_(std::move(newFile)),
+    : newFile_(std::move(newFile)),
       replacedFile_(std::move(replacedFile)),
       result_(std::move(success)),
-      failure_(std::move(failure)) {}
+      failure_(std::move(failure)) {
+    save_.Start(std::move(save));
+}
 
 bool ProfileFileWrite::Poll(ProfileFileResult* result) {
-    if (writing_) {
-        if (save_.IsPending()) return false;
-        writing_ = false;
-        if (save_.Saved()) {
+    if (save_.IsWaiting()) {
+        // The menu shows the result, the failure's too.
+        const SaveState state = save_.Poll(nullptr);
+        if (state == SaveState::kPending) return false;
+        if (state == SaveState::kSaved) {
             RemoveReplaced(newFile_, replacedFile_);
         } else {
             result_ = failure_;

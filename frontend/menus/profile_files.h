@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/menus/menu_save_wait.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 // What the profile menu does to the files in "profile/": each operation either completes or
@@ -31,8 +32,7 @@ class ProfileFileWrite {
     bool Poll(ProfileFileResult* result);
 
   private:
-    SaveTicket save_;
-    bool writing_ = false;
+    MenuSaveWait save_;
     std::string newFile_;
     std::string replacedFile_;
     ProfileFileResult result_;

@@ -182,7 +182,7 @@ bool CProfileKeyConfig::Update() {
     listGuide.UpdateFade();
     captureGuide.UpdateFade();
     if (saveFailed) return GetMessageWindow()->PollInfo() == MessageWindow::kNoAnswer;
-    if (saving) return WaitForSave();
+    if (save.IsWaiting()) return WaitForSave();
     if (IsKeyJustPressed(kEscKeyCode, false, false, false)) {
         PlaySoundEffect(kSoundMenuCancel);
         return false;
@@ -210,8 +210,7 @@ void CProfileKeyConfig::Save() {
     }
     profile->binding.keySet = keyOption;
     profile->SetDevice(static_cast<uint8_t>(workingMap.device));
-    pendingSave = profile->SaveLater(nullptr);
-    saving = 1;
+    save.Start(profile->SaveLater(nullptr));
     if (player == 0 || player == 1) {
         UnbindPlayerInput(player);
         AssignInputDevice(player, player == 1);
@@ -219,13 +218,9 @@ void CProfileKeyConfig::Save() {
 }
 
 bool CProfileKeyConfig::WaitForSave() {
-    if (pendingSave.IsPending()) return true;
-    saving = 0;
-    if (pendingSave.Saved()) return false;
-    // Nothing was written: the player is told rather than left thinking it was.
-    saveFailed = 1;
-    GetMessageWindow()->ShowInfo(kProfileTextKeySaveFailed);
-    return true;
+    const SaveState state = save.Poll(kProfileTextKeySaveFailed);
+    if (state == SaveState::kFailed) saveFailed = 1;
+    return state != SaveState::kSaved;
 }
 
 void CProfileKeyConfig::ColourOptionLabels() {

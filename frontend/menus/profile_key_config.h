@@ -8,7 +8,7 @@
 #include "engine/sprite/tile.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
-#include "frontend/playerdata/player_file_saves.h"
+#include "frontend/menus/menu_save_wait.h"
 
 class CDesignObjectBase;
 class Profile;
@@ -48,8 +48,7 @@ class CProfileKeyConfig : public Menu {
     int holdCounter = 1;
     int player = -1;
     // The profile's write the menu waits for, drawn, before it closes.
-    SaveTicket pendingSave;
-    uint8_t saving = 0;
+    MenuSaveWait save;
     // Set while the notice of a failed save is up; the menu closes after it.
     uint8_t saveFailed = 0;
 
