@@ -38,11 +38,18 @@ class StayingMenu : public Menu {
 
 class TitleScene : public ::testing::Test {
   protected:
+    // Each test starts as a first title does, whatever ran before it in the program (a menu's
+    // test leaves versus as the mode last played, which puts the cursor elsewhere).
+    TitleScene() { ResetTitleState(); }
     ~TitleScene() override {
         JoinLoader();
+        ResetTitleState();
+    }
+    static void ResetTitleState() {
         while (!GetMenuStack()->menus.empty()) PopMenu();
         HideMenus(false);
         ClearSceneRequest();
+        ClearPlayerNotices();
         ResetSceneMenuMakers();
         SetGameMode(kGameModeStory);
         SetReplayMode(kReplayOff);
