@@ -73,6 +73,8 @@ void CNetworkUDP::Close() {
     DisconnectAll();
     running_ = false;
     sendEvent_.Set();
+    connectWake_.Set();
+    keepaliveWake_.Set();
     {
         std::lock_guard<std::mutex> guard(connectThreadLock_);
         connectThread_.Join();
@@ -206,12 +208,14 @@ void CNetworkUDP::SendDirect(const SocketAddress& to, const uint8_t* data, size_
 }
 
 void CNetworkUDP::Wait(uint32_t milliseconds, bool whileJoining) {
-    // Slices keep Close prompt; measuring against the clock keeps a test clock exact.
+    // Close wakes the wait; slices let the connect thread see the link leave joining, and
+    // measuring against the clock keeps a test clock exact.
+    platform::AutoResetEvent* wake = whileJoining ? &connectWake_ : &keepaliveWake_;
     const uint32_t start = clock_->NowMs();
     while (running_ && (!whileJoining || IsJoining())) {
         const uint32_t elapsed = clock_->NowMs() - start;
         if (elapsed >= milliseconds) return;
-        clock_->SleepMs(std::min<uint32_t>(milliseconds - elapsed, 16));
+        clock_->SleepMsUnlessWoken(std::min<uint32_t>(milliseconds - elapsed, 16), wake);
     }
 }
 

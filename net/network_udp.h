@@ -143,6 +143,10 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     CThread receiveThread_;
     CThread keepaliveThread_;
     std::atomic<bool> running_ = false;
+    // Close wakes the keepalive and connect threads from their waits, each by its own event
+    // (an event wakes one waiter), so that leaving costs no sleep of theirs.
+    platform::AutoResetEvent keepaliveWake_;
+    platform::AutoResetEvent connectWake_;
     // Set once Close begins: from then on the node answers nothing it receives, so that a
     // peer it is leaving sees it gone instead of being drawn back into joining it.
     std::atomic<bool> closing_ = false;

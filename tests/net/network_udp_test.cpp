@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -637,6 +641,63 @@ TEST(NetworkUdp, AClosingHostAnswersNoProbe) {
     host.transport.Close();
     EXPECT_TRUE(told);
     EXPECT_TRUE(answer.empty());
+}
+
+// A clock on which no sleep ends by itself: a sleep that can be woken ends when woken, and
+// Release ends every sleep, whatever the test found.
+class StoppedClock : public IClock {
+  public:
+    uint32_t NowMs() override { return 1000; }
+    void SleepMs(uint32_t) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++sleepers_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return released_; });
+    }
+    void SleepMsUnlessWoken(uint32_t, platform::AutoResetEvent* wake) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (released_) return;
+            wake_ = wake;
+            ++sleepers_;
+        }
+        changed_.notify_all();
+        wake->Wait();
+    }
+    // The bound is far beyond any machine's delay: it only keeps a broken transport from
+    // hanging the test.
+    bool WaitUntilSleeping() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return sleepers_ > 0; });
+    }
+    void Release() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        if (wake_) wake_->Set();
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int sleepers_ = 0;
+    bool released_ = false;
+    platform::AutoResetEvent* wake_ = nullptr;
+};
+
+// Leaving hosting is a step of the menu's frame: Close wakes the keepalive thread instead of
+// waiting for its sleep to end.
+TEST(NetworkUdp, CloseWakesTheKeepaliveThreadFromItsSleep) {
+    StoppedClock clock;
+    Node host(&clock);
+    ASSERT_TRUE(host.Open());
+    ASSERT_TRUE(clock.WaitUntilSleeping());
+    auto closed = std::async(std::launch::async, [&] { host.transport.Close(); });
+    const bool closedWhileAsleep =
+        closed.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    clock.Release();
+    closed.wait();
+    EXPECT_TRUE(closedWhileAsleep);
 }
 
 TEST(NetworkUdp, ConnectRefusesAnUnknownNameAndASecondJoin) {
