@@ -104,9 +104,11 @@ void ConnectGameServices(IFade* fade) {
     BattleObjectFactories factories;
     factories.storySequence = [] { return std::make_unique<StorySequence>(); };
     SetBattleObjectFactories(std::move(factories));
-    SetNextStoryStageReader([](PlayerSettings* player2) {
+    SetNextStoryStageReader([](PlayerSettings* player2, std::int32_t* openingStage) {
         IStorySequence* story = GetStorySequence();
-        return story && story->ReadNextStage(player2);
+        if (!story) return false;
+        *openingStage = story->ReadNextStage(player2) ? story->NextOpeningStage() : -1;
+        return true;
     });
     SetSceneAnimationMaker([] { return std::make_unique<TimelineSceneAnimation>(); });
     SetReplayServices(GetSystemReplayServices());

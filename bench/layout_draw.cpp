@@ -27,6 +27,7 @@ class CountingBackend : public IDrawBackend {
     }
     TextureHandle LoadTexture(const char*) override { return 1; }
     void ReleaseTexture(TextureHandle) override {}
+    void UploadTextures(std::span<const TextureHandle>) override {}
     void SetEffectVector(const char*, float, float, float, float) override {}
     void SetEffectFloat(const char*, float) override {}
     void CommitEffectChanges() override {}

@@ -17,6 +17,7 @@ class NullDrawBackend : public IDrawBackend {
         return static_cast<TextureHandle>(std::string(path).size() + 1);
     }
     void ReleaseTexture(TextureHandle) override {}
+    void UploadTextures(std::span<const TextureHandle>) override {}
     void SetEffectVector(const char*, float, float, float, float) override {}
     void SetEffectFloat(const char*, float) override {}
     void CommitEffectChanges() override {}

@@ -24,8 +24,14 @@ class IBattleScenery {
     virtual void DrawBack() = 0;
     virtual void DrawMiddle() = 0;
     virtual void DrawFront() = 0;
-    // Battle data released (loader job 5): CBackgroundManager::Clear.
+    // A match's start and the battle data released (loader job 5): CBackgroundManager::Clear.
+    // Scenery built ahead stays for the stage change that asks for it.
     virtual void Clear() = 0;
+    // Builds the stage's scenery ahead on the calling thread, a loader job's, for the stage
+    // change that will ask for it (CBackgroundManager::PrepareStage); below 0 builds none.
+    virtual void PrepareStage(std::int32_t stage) = 0;
+    // Lets scenery built ahead and never asked for go (the battle data released).
+    virtual void DropPreparedStage() = 0;
 };
 
 // Null restores the stand-in, NullBattleScenery.

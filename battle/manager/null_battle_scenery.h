@@ -16,4 +16,6 @@ class NullBattleScenery : public IBattleScenery {
     void DrawMiddle() override {}
     void DrawFront() override {}
     void Clear() override {}
+    void PrepareStage(std::int32_t) override {}
+    void DropPreparedStage() override {}
 };

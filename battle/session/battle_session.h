@@ -43,11 +43,14 @@ class IBattleSession {
     // Loader job 4: builds player 2's fighter from the settings into the spare slot, on
     // the calling thread.
     virtual void LoadNextOpponent(PlayerSettings* settings) = 0;
+    // Loader job 4: builds the next match's stage scenery ahead, on the calling thread, for
+    // the stage change that will ask for it (IBattleScenery::PrepareStage); below 0 none.
+    virtual void PrepareStage(std::int32_t stage) = 0;
     // The battle scene has been left (on the game thread): the manager's scenario players
     // are cleared here, so the next scene (the ending) may start its own on them at once.
     virtual void LeaveMatch() = 0;
-    // Loader job 5: backgrounds cleared, every fighter released. It leaves the scenario
-    // players alone: the next scene may already play on them.
+    // Loader job 5: backgrounds cleared (scenery built ahead too), every fighter released. It
+    // leaves the scenario players alone: the next scene may already play on them.
     virtual void ReleaseMatch() = 0;
 
     // The battle scene's frame: one update (a BattleExitCode) and one draw inside the

@@ -41,12 +41,18 @@ void BattleSystemSession::LoadNextOpponent(PlayerSettings* settings) {
     characters->CreateCharacter(kNextOpponentSlot, opponent);
 }
 
+void BattleSystemSession::PrepareStage(std::int32_t stage) {
+    GetBattleScenery().PrepareStage(stage);
+}
+
 void BattleSystemSession::LeaveMatch() {
     if (CBattleManagerBase* manager = GetBattleManager()) manager->Unload();
 }
 
 void BattleSystemSession::ReleaseMatch() {
     GetBattleScenery().Clear();
+    // A route left during its win quote leaves its next stage's scenery unasked for.
+    GetBattleScenery().DropPreparedStage();
     if (CCharacterManager* characters = GetCharacterManager()) characters->ReleaseAllCharacters();
     // Nothing may keep pointing at the released fighters until the next match binds others.
     GetBattleGlobals().fighters = {};

@@ -12,6 +12,7 @@ class BattleSystemSession : public IBattleSession {
     void CreateBattleObjects(BattleObjectSet set) override;
     void StartMatch(MatchSettings* settings) override;
     void LoadNextOpponent(PlayerSettings* settings) override;
+    void PrepareStage(std::int32_t stage) override;
     void LeaveMatch() override;
     void ReleaseMatch() override;
     int32_t UpdateMatch() override;

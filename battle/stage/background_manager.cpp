@@ -56,6 +56,7 @@ CBackgroundManager::~CBackgroundManager() {
     deleter_.Stop();
     for (BackgroundBase* background : live_) delete background;
     live_.clear();
+    prepared_.reset();
     backdrop_.Release();
 }
 
@@ -74,8 +75,9 @@ void CBackgroundManager::SetStage(int stageId, int fadeFrames, bool asynchronous
 }
 
 void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep) {
+    std::unique_ptr<BackgroundBase> background = TakePrepared(stageId);
     // The slow part, outside the lock: thirty pictures are loaded here.
-    std::unique_ptr<BackgroundBase> background = MakeStageBackground(stageId);
+    if (!background) background = MakeStageBackground(stageId);
     std::lock_guard<std::mutex> lock(mutex_);
     if (live_.empty()) {
         background->SetFade(kBackgroundShown, 0.0f);
@@ -88,6 +90,39 @@ void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep) 
         for (BackgroundBase* old : live_) old->SetFade(kBackgroundFadingOut, kRetireFadeStep);
     }
     live_.push_back(background.release());
+}
+
+std::unique_ptr<BackgroundBase> CBackgroundManager::TakePrepared(std::int32_t stageId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!prepared_ || preparedStage_ != stageId) return nullptr;
+    preparedStage_ = -1;
+    // Pictures not uploaded yet are uploaded by their first draw, as any others.
+    preparedUploads_ = {};
+    return std::move(prepared_);
+}
+
+void CBackgroundManager::PrepareStage(std::int32_t stageId) {
+    if (stageId < 0 || PreparedStage() == stageId) return;
+    // The slow part, outside the lock, as in CreateBackground.
+    std::unique_ptr<BackgroundBase> background = MakeStageBackground(stageId);
+    PictureUploadQueue uploads(*background);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (prepared_) deleter_.Push(prepared_.release());
+    prepared_ = std::move(background);
+    preparedStage_ = stageId;
+    preparedUploads_ = std::move(uploads);
+}
+
+void CBackgroundManager::DropPreparedStage() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (prepared_) deleter_.Push(prepared_.release());
+    preparedStage_ = -1;
+    preparedUploads_ = {};
+}
+
+std::int32_t CBackgroundManager::PreparedStage() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return preparedStage_;
 }
 
 void CBackgroundManager::Clear() {
@@ -154,6 +189,7 @@ void CBackgroundManager::DrawBack() {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        preparedUploads_.UploadSome();
         for (BackgroundBase* background : live_) background->DrawBack();
     }
     DrawSpellBackdrop();

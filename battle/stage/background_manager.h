@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 
 #include "battle/stage/background_base.h"
+#include "battle/stage/picture_upload_queue.h"
 #include "battle/stage/spell_backdrop.h"
 #include "battle/stage_services.h"
 #include "battle/worker_thread.h"
@@ -19,7 +21,8 @@ struct BackgroundRequest {
 };
 
 // The battle system's single owner of stage backgrounds. It switches stages with a
-// crossfade (building the new background on a loader thread when asked), hands retired
+// crossfade (building the new background on a loader thread when asked, or taking one a
+// loader job built ahead and whose pictures the frames since have uploaded), hands retired
 // backgrounds to an idle-priority deleter thread, tints them with the weather's mask colour,
 // runs the weather's per-frame visuals, draws the scenery in three layers and the spell-card
 // backdrop, and styles the fighters' shadows. It is the stage services that fighter and
@@ -38,9 +41,18 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     // Chooses the stage: on the loader thread when asynchronous is set, a background is live
     // and the fade is positive; otherwise at once on the calling thread.
     void SetStage(int stageId, int fadeFrames, bool asynchronous) override;
-    // Builds and appends one background; the ones already live start fading out.
+    // Builds and appends one background (the one built ahead when it is of this stage); the
+    // ones already live start fading out.
     void CreateBackground(std::int32_t stageId, float fadeStep);
-    // Retires every background at once and resets the backdrop state.
+    // Builds the stage's background on the calling thread (a loader job's) and keeps it,
+    // not live, for the SetStage that asks for that stage; until then each DrawBack hands
+    // the device a few of its pictures. It replaces one built ahead for another stage;
+    // below 0 builds none.
+    void PrepareStage(std::int32_t stageId);
+    // Lets the background built ahead go, if any.
+    void DropPreparedStage();
+    // Retires every live background at once and resets the backdrop state; one built ahead
+    // stays (an arcade route clears the last match's stage before it asks for the next).
     void Clear();
     void Update();
     void DrawBack();
@@ -71,10 +83,27 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
         std::lock_guard<std::mutex> lock(mutex_);
         for (BackgroundBase* background : live_) function(*background);
     }
+    // Calls the function with the background built ahead, if any, under the lock; false
+    // when there is none.
+    template <typename Function>
+    bool ForPrepared(Function&& function) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!prepared_) return false;
+        function(*prepared_);
+        return true;
+    }
+    // The stage of the background built ahead, or -1.
+    std::int32_t PreparedStage();
 
   private:
+    // The background built ahead when it is of the stage (it is then no longer kept), or null.
+    std::unique_ptr<BackgroundBase> TakePrepared(std::int32_t stageId);
+
     std::mutex mutex_;
     std::list<BackgroundBase*> live_;
+    std::unique_ptr<BackgroundBase> prepared_;
+    std::int32_t preparedStage_ = -1;
+    PictureUploadQueue preparedUploads_;
 
     SpellBackdrop backdrop_;
     std::uint8_t darkeningLevel_ = 255;

@@ -51,3 +51,11 @@ void BattleStageScenery::DrawFront() {
 void BattleStageScenery::Clear() {
     if (backgrounds_) backgrounds_->Clear();
 }
+
+void BattleStageScenery::PrepareStage(std::int32_t stage) {
+    if (backgrounds_) backgrounds_->PrepareStage(stage);
+}
+
+void BattleStageScenery::DropPreparedStage() {
+    if (backgrounds_) backgrounds_->DropPreparedStage();
+}

@@ -22,6 +22,8 @@ class BattleStageScenery : public IBattleScenery {
     void DrawMiddle() override;
     void DrawFront() override;
     void Clear() override;
+    void PrepareStage(std::int32_t stage) override;
+    void DropPreparedStage() override;
 
   private:
     std::unique_ptr<CWeatherManager> weather_;

@@ -110,6 +110,8 @@ void CBattleManagerStory::Start(MatchSettings* settings) {
     ResetMatch();
     if (!fighter1 || !fighter2) return;  // Update leaves the battle at once
     if (story) {
+        // Behind the loading screen: the opening scene's stage change then takes it at once.
+        GetBattleScenery().PrepareStage(story->NextOpeningStage());
         story->StartNextStageScript();
     } else {
         StartSingleStage(*settings);

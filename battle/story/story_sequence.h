@@ -23,6 +23,9 @@ class IStorySequence {
     // Starts the current stage's opening scene, which sets the stage and the music; the
     // stage value list is copied for a continue.
     virtual void StartNextStageScript() = 0;
+    // The stage the opening scene that StartNextStageScript starts next will set, -1 for
+    // none. It reads the script file alone, so a loader job may ask while a scene plays.
+    virtual std::int32_t NextOpeningStage() const = 0;
     // One frame of the scene: 0 when the scene stops, below 0 at its end.
     virtual std::int8_t Update() = 0;
     // False when the label does not exist, else the scene moves to it.

@@ -24,6 +24,11 @@ bool StubStorySequence::ReadNextStage(PlayerSettings* opponent) {
     return true;
 }
 
+std::int32_t StubStorySequence::NextOpeningStage() const {
+    if (stageIndex_ < 0 || stageIndex_ >= static_cast<int>(stages.size())) return -1;
+    return stages[static_cast<std::size_t>(stageIndex_)].scenery;
+}
+
 void StubStorySequence::StartNextStageScript() {
     if (stageIndex_ >= 0 && stageIndex_ < static_cast<int>(stages.size())) {
         values_ = stages[static_cast<std::size_t>(stageIndex_)].values;

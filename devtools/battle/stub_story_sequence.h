@@ -16,11 +16,13 @@ class StubStorySequence : public IStorySequence {
         std::uint32_t opponent = 0;
         std::deque<std::uint16_t> deck;  // the opponent's pattern and spell cards
         std::vector<std::int8_t> values;
+        std::int32_t scenery = -1;  // the stage its opening scene sets
     };
 
     void Start(std::uint32_t characterId, CInputManager* input, std::uint32_t difficulty) override;
     bool ReadNextStage(PlayerSettings* opponent) override;
     void StartNextStageScript() override;
+    std::int32_t NextOpeningStage() const override;
     std::int8_t Update() override;
     bool GotoLabel(const char* name) override;
     std::int8_t PopStageValue() override;

@@ -32,6 +32,9 @@ class CDeviceDrawBackend : public IDrawBackend {
     void ReleaseTexture(TextureHandle texture) override {
         GetTextureManager()->ReleaseTexture(texture);
     }
+    void UploadTextures(std::span<const TextureHandle> textures) override {
+        GetTextureManager()->UploadWaitingTextures(textures);
+    }
     void SetEffectVector(const char* name, float x, float y, float z, float w) override {
         const float value[4] = {x, y, z, w};
         if (platform::DeviceEffect* effect = Effect()) effect->SetVector(name, value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/sprite/sprite_vertex.h"
 
@@ -19,6 +20,9 @@ class IDrawBackend {
 
     virtual TextureHandle LoadTexture(const char* path) = 0;
     virtual void ReleaseTexture(TextureHandle texture) = 0;
+    // Has the device upload the textures now, so that their first draw uploads nothing
+    // (CTextureManager::UploadWaitingTextures); on the drawing thread.
+    virtual void UploadTextures(std::span<const TextureHandle> textures) = 0;
 
     // The sprite effect: parameters by name, then one pass around a draw.
     virtual void SetEffectVector(const char* name, float x, float y, float z, float w) = 0;

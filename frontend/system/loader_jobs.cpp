@@ -160,9 +160,17 @@ void LoadBattleJob() {
 }
 
 void LoadNextStoryOpponentJob() {
-    PlayerSettings* player2 = &GetMatchSettings()->players[1];
-    if (storyStageReader) storyStageReader(player2);
-    if (IBattleSession* session = GetBattleSession()) session->LoadNextOpponent(player2);
+    MatchSettings* settings = GetMatchSettings();
+    PlayerSettings* player2 = &settings->players[1];
+    // An arcade route names its next match's stage in the settings; a story's next stage
+    // script names its own.
+    int32_t stage = settings->stage;
+    if (storyStageReader) storyStageReader(player2, &stage);
+    IBattleSession* session = GetBattleSession();
+    if (!session) return;
+    // The scenery first: the frames upload its pictures while the opponent loads.
+    session->PrepareStage(stage);
+    session->LoadNextOpponent(player2);
 }
 
 void ReleaseBattleJob() {

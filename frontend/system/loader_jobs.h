@@ -28,9 +28,10 @@ int32_t IsLoaderBusy();
 // joined.
 void JoinLoader();
 
-// Reads the next story stage's opponent into player 2's settings; false when there is no
-// story sequence. The story layer installs it (app wires it).
-using NextStoryStageReader = std::function<bool(PlayerSettings* player2)>;
+// Reads the next story stage's opponent into player 2's settings and the stage its opening
+// scene sets into openingStage (-1 for none); false, leaving both, when there is no story
+// sequence. The story layer installs it (app wires it).
+using NextStoryStageReader = std::function<bool(PlayerSettings* player2, int32_t* openingStage)>;
 void SetNextStoryStageReader(NextStoryStageReader reader);
 
 // The job bodies, run on the loader thread.

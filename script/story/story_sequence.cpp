@@ -6,6 +6,7 @@
 #include "battle/frontend_services.h"
 #include "battle/player_settings.h"
 #include "battle/story/story_table_check.h"
+#include "script/scenario/scenario_opening_stage.h"
 #include "script/scenario/scenario_services.h"
 
 namespace {
@@ -80,11 +81,19 @@ void StorySequence::PlayScript(const std::string& path) {
     player.RunUntilWait();
 }
 
-void StorySequence::StartNextStageScript() {
+std::string StorySequence::NextStageScriptPath() const {
     char name[16];
     std::snprintf(name, sizeof(name), "%03u.txt", static_cast<unsigned>(stageCounter));
-    PlayScript("data/scenario/" + folderName + "/" + name);
+    return "data/scenario/" + folderName + "/" + name;
+}
+
+void StorySequence::StartNextStageScript() {
+    PlayScript(NextStageScriptPath());
     ++stageCounter;
+}
+
+std::int32_t StorySequence::NextOpeningStage() const {
+    return ReadOpeningStage(NextStageScriptPath());
 }
 
 void StorySequence::StartEnding() {

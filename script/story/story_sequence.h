@@ -20,6 +20,7 @@ class StorySequence : public IStorySequence {
     void Start(std::uint32_t characterId, CInputManager* input, std::uint32_t difficulty) override;
     bool ReadNextStage(PlayerSettings* opponent) override;
     void StartNextStageScript() override;
+    std::int32_t NextOpeningStage() const override;
     std::int8_t Update() override;
     bool GotoLabel(const char* name) override;
     std::int8_t PopStageValue() override;
@@ -45,6 +46,8 @@ class StorySequence : public IStorySequence {
 
   private:
     void PlayScript(const std::string& path);
+    // The script StartNextStageScript plays next.
+    std::string NextStageScriptPath() const;
 
     // Stages read from the table so far.
     std::uint32_t stagesRead_ = 0;

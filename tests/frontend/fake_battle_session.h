@@ -37,6 +37,9 @@ class FakeBattleSession : public IBattleSession {
         startNice_ = CurrentNice();
     }
     void LoadNextOpponent(PlayerSettings* /*settings*/) override { Log("next opponent"); }
+    void PrepareStage(std::int32_t stage) override {
+        Log("prepare stage " + std::to_string(stage));
+    }
     void LeaveMatch() override { Log("leave"); }
     void ReleaseMatch() override {
         Log("release begins");

@@ -97,6 +97,37 @@ TEST(LoaderJobs, EveryJobRunsAtTheStartingThreadsPriorityTheReleaseToo) {
     EXPECT_EQ(session.StartNice(), game_thread_nice);
 }
 
+// The next-opponent job builds the next match's stage scenery ahead, before the opponent:
+// a story's next stage script names it, an arcade route's settings do.
+TEST(LoaderJobs, TheNextOpponentJobPreparesTheNextStageFirst) {
+    FakeBattleSession session;
+    GetMatchSettings()->stage = 4;
+    const struct {
+        bool story;
+        int32_t opening;
+        const char* prepared;
+    } cases[] = {{false, 0, "prepare stage 4"},
+                 {true, 34, "prepare stage 34"},
+                 {true, -1, "prepare stage -1"}};
+    for (const auto& c : cases) {
+        if (c.story) {
+            SetNextStoryStageReader([&c](PlayerSettings*, int32_t* openingStage) {
+                *openingStage = c.opening;
+                return true;
+            });
+        } else {
+            SetNextStoryStageReader([](PlayerSettings*, int32_t*) { return false; });
+        }
+        ASSERT_TRUE(StartLoaderJob(kLoaderNextOpponent));
+        JoinLoader();
+        const auto log = session.Log();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], c.prepared);
+        EXPECT_EQ(log.back(), "next opponent");
+    }
+    SetNextStoryStageReader(nullptr);
+}
+
 // A trim of the heaps walks each under its lock, the game thread's too: only a job that a
 // loading screen waits for trims; one that ends while the game plays leaves its pages for
 // later. Each case starts from the other state, so that the job must change it.

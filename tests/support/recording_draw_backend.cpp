@@ -36,6 +36,10 @@ void RecordingDrawBackend::ReleaseTexture(TextureHandle texture) {
     released.push_back(texture);
 }
 
+void RecordingDrawBackend::UploadTextures(std::span<const TextureHandle> textures) {
+    upload_batches.emplace_back(textures.begin(), textures.end());
+}
+
 void RecordingDrawBackend::SetEffectVector(const char* name, float x, float y, float z, float w) {
     std::ostringstream out;
     out << "vector " << name << " " << x << " " << y << " " << z << " " << w;

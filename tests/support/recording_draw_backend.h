@@ -26,6 +26,7 @@ class RecordingDrawBackend : public IDrawBackend {
                   uint32_t vertex_format) override;
     TextureHandle LoadTexture(const char* path) override;
     void ReleaseTexture(TextureHandle texture) override;
+    void UploadTextures(std::span<const TextureHandle> textures) override;
     void SetEffectVector(const char* name, float x, float y, float z, float w) override;
     void SetEffectFloat(const char* name, float value) override;
     void CommitEffectChanges() override;
@@ -40,6 +41,7 @@ class RecordingDrawBackend : public IDrawBackend {
     std::vector<std::string> effect_calls;  // e.g. "vector v4Arg0 1 0 0 0", "begin 0", "end"
     std::vector<std::string> loaded_paths;
     std::vector<TextureHandle> released;
+    std::vector<std::vector<TextureHandle>> upload_batches;  // one per UploadTextures call
 
   private:
     IDrawBackend* previous_;

@@ -31,6 +31,7 @@ class BattleHashFile : public IBattleSession {
     void CreateBattleObjects(BattleObjectSet set) override { inner_->CreateBattleObjects(set); }
     void StartMatch(MatchSettings* settings) override { inner_->StartMatch(settings); }
     void LoadNextOpponent(PlayerSettings* settings) override { inner_->LoadNextOpponent(settings); }
+    void PrepareStage(std::int32_t stage) override { inner_->PrepareStage(stage); }
     void LeaveMatch() override { inner_->LeaveMatch(); }
     void ReleaseMatch() override { inner_->ReleaseMatch(); }
     int32_t UpdateMatch() override;

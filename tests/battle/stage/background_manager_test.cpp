@@ -182,6 +182,21 @@ TEST(BackgroundFade, FadesInAndOutByItsStepAndTintsEverySprite) {
     EXPECT_EQ(background.alpha, 1.0f);
 }
 
+// A frame hands the device about four tiles' worth of texels; a larger picture goes alone.
+TEST(PictureUploadQueue, AFrameTakesPicturesUpToItsShareAndALargerOneAlone) {
+    RecordingDrawBackend backend;
+    const int sides[] = {512, 256, 1024, 256, 256};
+    for (int i = 0; i < 5; ++i) {
+        backend.AddLoadableTexture(FlatTile(0, i), static_cast<TextureHandle>(i + 1), sides[i],
+                                   sides[i]);
+    }
+    BGCommon background(0, 0, 0);
+    PictureUploadQueue queue(background);
+    while (!queue.Empty()) queue.UploadSome();
+    EXPECT_EQ(backend.upload_batches,
+              (std::vector<std::vector<TextureHandle>>{{1}, {2}, {3}, {4, 5}}));
+}
+
 class BackgroundManagerTest : public ::testing::Test {
   protected:
     void TearDown() override { SetBackgroundOffset(0.0f, 0.0f); }
@@ -342,6 +357,90 @@ TEST_F(BackgroundManagerTest, AsynchronousSwitchesManyTimesLoseNothing) {
     EXPECT_EQ(backend.Live(), 0u);
     EXPECT_EQ(backend.BadReleases(), 0);
     EXPECT_GE(backend.Loads(), 30 * kSwitches);
+}
+
+// A loader job builds the next stage's scenery ahead; the stage change that asks for it
+// takes it without loading a picture, whatever was cleared or asked for in between.
+TEST_F(BackgroundManagerTest, AStageBuiltAheadIsTakenByItsStageChangeWithoutLoading) {
+    CBackgroundManager manager;
+    manager.Clear();
+    manager.SetStage(1, 0, false);
+    manager.PrepareStage(13);
+    EXPECT_EQ(manager.PreparedStage(), 13);
+    EXPECT_EQ(manager.LiveCount(), 1u) << "built ahead is not live";
+    manager.PrepareStage(13);  // already built: nothing loads
+    const int loadsAhead = backend.Loads();
+    EXPECT_EQ(loadsAhead, 60);
+
+    manager.SetStage(10, 0, true);  // another stage: built at once, the one ahead kept
+    EXPECT_EQ(backend.Loads(), 90);
+    EXPECT_EQ(manager.PreparedStage(), 13);
+    manager.Clear();  // an arcade route clears the last match's stage first
+    manager.SetStage(13, 0, true);
+    EXPECT_EQ(backend.Loads(), 90) << "the stage built ahead loads nothing again";
+    EXPECT_EQ(GetCurrentStageId(), 13);
+    EXPECT_EQ(manager.PreparedStage(), -1);
+    ASSERT_EQ(manager.LiveCount(), 1u);
+    manager.ForEachLive([](BackgroundBase& b) { EXPECT_EQ(b.fadeMode, kBackgroundShown); });
+    manager.PrepareStage(-1);
+    EXPECT_EQ(manager.PreparedStage(), -1);
+}
+
+// The pictures of the scenery built ahead go to the device a few a frame, tiles first, each
+// once, and none after the stage change took it (its first draw uploads what is left).
+TEST_F(BackgroundManagerTest, EachFrameUploadsAFewPicturesOfTheStageBuiltAhead) {
+    CBackgroundManager manager;
+    manager.Clear();
+    manager.SetStage(1, 0, false);
+    manager.PrepareStage(34);
+    std::vector<TextureHandle> expected;
+    ASSERT_TRUE(manager.ForPrepared([&expected](BackgroundBase& b) {
+        for (TextureHandle t : b.tileTextures) {
+            if (t != 0) expected.push_back(t);
+        }
+        for (TextureHandle t : b.pictureTextures) {
+            if (t != 0) expected.push_back(t);
+        }
+    }));
+    ASSERT_GT(expected.size(), 8u);
+    std::vector<TextureHandle> uploaded;
+    for (int frame = 0; frame < 100; ++frame) {
+        const std::size_t before = backend.upload_batches.size();
+        manager.DrawBack();
+        if (backend.upload_batches.size() == before) break;
+        const std::vector<TextureHandle>& batch = backend.upload_batches.back();
+        EXPECT_LE(batch.size(), 4u) << "four 256 by 256 pictures a frame";
+        uploaded.insert(uploaded.end(), batch.begin(), batch.end());
+    }
+    EXPECT_EQ(uploaded, expected);
+    manager.SetStage(34, 0, true);
+    manager.PrepareStage(16);
+    manager.SetStage(16, 0, true);
+    const std::size_t batches = backend.upload_batches.size();
+    manager.DrawBack();
+    EXPECT_EQ(backend.upload_batches.size(), batches);
+}
+
+// A route left during its win quote drops the scenery it built ahead; a manager that goes
+// with one built ahead frees it too.
+TEST_F(BackgroundManagerTest, AStageBuiltAheadAndNeverAskedForIsFreed) {
+    {
+        CBackgroundManager manager;
+        manager.Clear();
+        manager.SetStage(0, 0, false);
+        const std::size_t shown = backend.Live();
+        manager.PrepareStage(10);
+        manager.PrepareStage(11);  // replaces the one for 10
+        manager.WaitForPendingDeletions();
+        EXPECT_EQ(backend.Live(), 2 * shown);
+        manager.DropPreparedStage();
+        manager.WaitForPendingDeletions();
+        EXPECT_EQ(backend.Live(), shown);
+        EXPECT_EQ(manager.PreparedStage(), -1);
+        manager.PrepareStage(12);
+    }
+    EXPECT_EQ(backend.Live(), 0u);
+    EXPECT_EQ(backend.BadReleases(), 0);
 }
 
 // Destroying the manager with work still queued finishes it and frees everything.

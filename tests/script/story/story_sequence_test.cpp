@@ -165,6 +165,23 @@ TEST_F(StorySequenceTest, StageScriptsAreNumberedInTheOrderStartedAndRunToTheirF
     EXPECT_EQ(story_.stageCounter, 2);
 }
 
+// What a loader job looks ahead at while a scene plays: the stage the next stage script's
+// opening sets, read from its file without touching the scene that plays.
+TEST_F(StorySequenceTest, TheNextOpeningStageIsReadFromTheScriptStartedNext) {
+    WriteTable(kTwoStages);
+    WriteScript("000.txt", "Label:Start\nStage:31,0\nFirst@\nEnd:\n");
+    WriteScript("001.txt", "Character:kel,160,0,1,ffffff\nLabel:Start\nStage:10,0\nSecond@\n");
+    Start(0);
+    story_.ReadNextStage(nullptr);
+    EXPECT_EQ(story_.NextOpeningStage(), 31);
+    story_.StartNextStageScript();
+    story_.Update();
+    EXPECT_EQ(story_.NextOpeningStage(), 10);
+    EXPECT_EQ(story_.player.pageText, "First<br>") << "the scene playing is left alone";
+    story_.StartNextStageScript();
+    EXPECT_EQ(story_.NextOpeningStage(), -1) << "no third script";
+}
+
 // The battle leaves the opening on End's first answer; the closing scene still plays.
 TEST_F(StorySequenceTest, ASceneAfterOneThatEndedPlays) {
     WriteTable(kTwoStages);
