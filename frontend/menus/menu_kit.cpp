@@ -81,6 +81,8 @@ struct MenuKit {
     KitImage cursorGears[2];
     KitImage listSeat;
     MenuCursor listCursor;
+    // A choice made while a listed profile was still being written, taken once it is on disk.
+    bool listChoiceHeld = false;
     TextureHandle newCardTexture = 0;
     CTile newCardTile;
     int newCardCount = 0;
@@ -131,6 +133,21 @@ CSprite* PlateName(int player, bool netplayNames) {
     if (session && netplayNames) return session->GetPlayerNameSprite(player);
     Profile* profile = GetProfile(player);
     return profile ? &profile->nameSprite : nullptr;
+}
+
+// The choice under the list's cursor once every listed profile is on disk (a default
+// profile is listed while the saving thread still writes it): 1 with its names; else 0,
+// and the choice stays held with the list deaf, as a menu waiting for a save is.
+int TakeHeldChoice(std::string* fileName, std::string* displayName) {
+    MenuKit& kit = Kit();
+    CProfileList* list = GetProfileList();
+    if (list->IsWriting()) return 0;
+    kit.listChoiceHeld = false;
+    const char* name = list->GetName(kit.listCursor.index);
+    *fileName = name ? name : "";
+    *displayName = *fileName;
+    list->TrimName(displayName);
+    return 1;
 }
 
 }  // namespace
@@ -263,12 +280,15 @@ int OpenProfileList() {
     CProfileList* list = GetProfileList();
     list->Refresh();
     kit.listCursor.InitVertical(kit.input, list->GetCount(), kProfileRows);
+    kit.listChoiceHeld = false;
     return list->GetCount();
 }
 
 int PollProfileList(std::string* fileName, std::string* displayName) {
     MenuKit& kit = Kit();
     MenuCursor& cursor = kit.listCursor;
+    CProfileList* list = GetProfileList();
+    if (kit.listChoiceHeld) return TakeHeldChoice(fileName, displayName);
     const int32_t horizontal = MenuHorizontal();
     if (horizontal == 1) {
         PlaySoundEffect(kSoundMenuCursor);
@@ -279,15 +299,11 @@ int PollProfileList(std::string* fileName, std::string* displayName) {
     } else if (cursor.Step()) {
         PlaySoundEffect(kSoundMenuCursor);
     }
-    CProfileList* list = GetProfileList();
     // An empty list has nothing to choose.
     if (IsMenuConfirmPressed() && cursor.index < list->GetCount()) {
         PlaySoundEffect(kSoundMenuConfirm);
-        const char* name = list->GetName(cursor.index);
-        *fileName = name ? name : "";
-        *displayName = *fileName;
-        list->TrimName(displayName);
-        return 1;
+        kit.listChoiceHeld = true;
+        return TakeHeldChoice(fileName, displayName);
     }
     if (IsMenuCancelPressed()) {
         PlaySoundEffect(kSoundMenuCancel);

@@ -46,7 +46,8 @@ void DrawMenuCursor(float x, float y, float width);
 // entry; gives the number of profiles.
 int OpenProfileList();
 // Once per frame: moves the cursor (left and right page); 1 with the chosen file name and
-// its display name when confirmed, 2 when cancelled, else 0.
+// its display name when confirmed, 2 when cancelled, else 0 (always 0 while a listed
+// profile is still being written).
 int PollProfileList(std::string* fileName, std::string* displayName);
 void DrawProfileList(bool withCursor);
 // A profile's edit plate with its name, the plate's top-left corner moved by (x, y).

@@ -93,6 +93,11 @@ CFileList::CFileList() = default;
 CFileList::~CFileList() = default;
 
 void CFileList::Refresh() {
+    ListEntries();
+    BuildTextures();
+}
+
+void CFileList::ListEntries() {
     entries.clear();
     folderFlags.clear();
     if (listFolders) {
@@ -108,7 +113,6 @@ void CFileList::Refresh() {
     } else {
         for (std::string& name : FindEntries(pattern, false)) entries.push_back(std::move(name));
     }
-    BuildTextures();
 }
 
 void CFileList::ReleaseTextures() {

@@ -48,6 +48,9 @@ class CFileList {
     void DrawRow(float x, float y, int index);
 
   protected:
+    // Lists the entries again, without rendering them.
+    void ListEntries();
+
     std::deque<std::string> entries;
     std::deque<uint8_t> folderFlags;  // 1 folder, 0 file; empty when folders are not listed
     std::deque<TextureHandle> rowTextures;

@@ -266,7 +266,7 @@ void Profile::ReleaseNameTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
-std::string LoadDefaultProfile(Profile* profile, const char* name) {
+std::string LoadDefaultProfile(Profile* profile, const char* name, DefaultProfileWrite write) {
     const std::string path = ProfilePath(name);
     std::vector<uint8_t> bytes;
     std::string problem;
@@ -294,13 +294,17 @@ std::string LoadDefaultProfile(Profile* profile, const char* name) {
         ReportPlayerFileProblem(
             path, problem + "; kept as \"" + kept + "\", the defaults take its place");
     }
-    profile->Save(name);
+    if (write == DefaultProfileWrite::kNow) {
+        profile->Save(name);
+    } else {
+        profile->SaveLater(name);
+    }
     return kept;
 }
 
-void EnsureDefaultProfiles() {
+void EnsureDefaultProfiles(DefaultProfileWrite write) {
     Profile profile;
     for (const char* name : {kProfileFileName1P, kProfileFileName2P}) {
-        LoadDefaultProfile(&profile, name);
+        if (!IsPlayerFileSaveQueued(ProfilePath(name))) LoadDefaultProfile(&profile, name, write);
     }
 }

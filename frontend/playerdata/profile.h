@@ -106,13 +106,19 @@ class Profile {
 // spread by it, so long names still fit the 256-pixel plate.
 int ProfileNameSizeStep(size_t length);
 
+// When the defaults of a missing default profile are written: at once at start-up, before
+// the first frame, or on the saving thread (player_file_saves.h) from a menu, whose frame
+// must not wait for the disk.
+enum class DefaultProfileWrite : uint8_t { kNow, kOnSavingThread };
+
 // Loads one of the default profile files into the profile, or gives it the defaults and
 // writes them under that name. A file that is there but refused is first kept aside
 // (KeepDamagedFileAside), said in one line on standard error; one that cannot be moved
 // stays as it is and the defaults are not written over it. The path the refused file was
 // kept under, so that the player can be told; empty when none was moved.
-std::string LoadDefaultProfile(Profile* profile, const char* name);
+std::string LoadDefaultProfile(Profile* profile, const char* name,
+                               DefaultProfileWrite write = DefaultProfileWrite::kNow);
 
 // Makes sure "profile/profile1p.pf" and "profile/profile2p.pf" exist and load, as
-// LoadDefaultProfile does.
-void EnsureDefaultProfiles();
+// LoadDefaultProfile does; one whose write is already queued is left to it.
+void EnsureDefaultProfiles(DefaultProfileWrite write = DefaultProfileWrite::kNow);

@@ -70,11 +70,11 @@ void RequireFolder(const char* name, const char* failure) {
 }
 
 // From the first file that loads, else the default file (LoadDefaultProfile).
-void LoadProfileFrom(int player, const std::string& first) {
+void LoadProfileFrom(int player, const std::string& first, DefaultProfileWrite write) {
     Profile* profile = GetProfile(player);
     const char* fallback = kProfileStyles[player].defaultFile;
     if (!first.empty() && first != fallback && profile->Load(first)) return;
-    const std::string kept = LoadDefaultProfile(profile, fallback);
+    const std::string kept = LoadDefaultProfile(profile, fallback, write);
     if (!kept.empty()) PostPlayerNotice(DamagedProfileNotice(fallback, kept));
 }
 
@@ -169,13 +169,15 @@ void ShutdownSystem() {
 void LoadProfiles() {
     ConfigData* config = GetConfigData();
     config->Read();
-    for (int player = 0; player < 2; ++player) LoadProfileFrom(player, config->profileFile[player]);
+    for (int player = 0; player < 2; ++player) {
+        LoadProfileFrom(player, config->profileFile[player], DefaultProfileWrite::kNow);
+    }
     RenderProfileNames();
 }
 
 void ReloadProfiles() {
     for (int player = 0; player < 2; ++player) {
-        LoadProfileFrom(player, GetProfile(player)->fileName);
+        LoadProfileFrom(player, GetProfile(player)->fileName, DefaultProfileWrite::kOnSavingThread);
     }
     RenderProfileNames();
 }

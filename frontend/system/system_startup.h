@@ -18,7 +18,8 @@ void ShutdownSystem();
 // The settings file, then both profiles (each from its file named in the settings, else
 // its default file, else defaults saved under the default file).
 void LoadProfiles();
-// Both profiles again from their own file names, else as LoadProfiles.
+// Both profiles again from their own file names, else as LoadProfiles; for a menu's frame,
+// defaults are written on the saving thread.
 void ReloadProfiles();
 // The profiles' file names into the settings, then the settings file queued for the saving
 // thread (player_file_saves.h); the ticket tells when it is written and whether it failed.

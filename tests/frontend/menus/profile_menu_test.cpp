@@ -4,8 +4,10 @@
 
 #include <cerrno>
 
+#include "../playerdata/held_saves.h"
 #include "engine/io/file_writer.h"
 #include "frontend/menus/profile_menu_texts.h"
+#include "frontend/playerdata/profile_list.h"
 #include "frontend/system/player_records.h"
 #include "player_menu_fixture.h"
 
@@ -175,6 +177,46 @@ TEST_F(ProfileMenuTest, CopyTwiceThenDelete) {
     EXPECT_EQ(Window()->GetMessage(), kProfileTextDeleted);
     EXPECT_FALSE(HasFile("alpha.pf"));
     EXPECT_TRUE(HasFile("alpha_.pf"));
+}
+
+// Deleting the last profile lists the two defaults at once while the saving thread writes
+// them: a profile chosen before its file is there is taken once it is.
+TEST_F(ProfileMenuTest, AfterTheLastProfileIsDeletedTheDefaultsAreChosenOnceWritten) {
+    HeldSaves held;
+    CProfileMenu* menu = OpenOnItem(CProfileMenu::kDelete);
+    for (const char* name : {"alpha", "beta"}) {
+        Press(kConfirmKey);
+        EXPECT_EQ(Window()->GetMessage(), std::string(name) + kProfileTextAskDeleteSuffix);
+        Press(kLeftKey);
+        Press(kConfirmKey);
+        EXPECT_EQ(Window()->GetMessage(), kProfileTextDeleted);
+        Press(kConfirmKey);
+    }
+    EXPECT_EQ(GetProfileList()->GetCount(), 2);
+    EXPECT_FALSE(HasFile("profile1p.pf"));
+    Press(kConfirmKey);
+    EXPECT_EQ(menu->step, CProfileMenu::kStepChoose);
+    held.Release();
+    FinishSaves();
+    EXPECT_EQ(menu->step, CProfileMenu::kStepQuestion);
+    EXPECT_EQ(Window()->GetMessage(), std::string("profile1p") + kProfileTextAskDeleteSuffix);
+    EXPECT_TRUE(HasFile("profile2p.pf"));
+}
+
+// Closing the menu reloads the seated profiles; one whose file is gone takes the defaults,
+// written on the saving thread.
+TEST_F(ProfileMenuTest, ASeatedProfileWhoseFileIsGoneGetsItsDefaultsWrittenOnTheSavingThread) {
+    HeldSaves held;
+    GetProfile(0)->fileName = "gone.pf";
+    Open(std::make_unique<CProfileMenu>());
+    Press(kEscKey);
+    Frame();
+    EXPECT_EQ(Top(), nullptr);
+    EXPECT_EQ(GetProfile(0)->fileName, "profile1p.pf");
+    EXPECT_FALSE(HasFile("profile1p.pf"));
+    held.Release();
+    FinishSaves();
+    EXPECT_TRUE(HasFile("profile1p.pf"));
 }
 
 TEST_F(ProfileMenuTest, RenameThroughTheTextField) {

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/profile_list.h"
+#include "held_saves.h"
 #include "support/offscreen_renderer.h"
 #include "support/temp_dir.h"
 
@@ -135,11 +136,27 @@ TEST_F(FileListTest, TwoByteNamesAreListedAndShownWhole) {
     EXPECT_EQ(shown, std::string(30, 'r') + "\x83\x5c");
 }
 
+// The defaults are listed at once and written on the saving thread, not in the frame that
+// lists them; looking again while they are written lists them once and writes nothing more.
 TEST_F(FileListTest, EmptyProfileFolderGetsTheTwoDefaultProfiles) {
     fs::create_directory(dir_.File("profile"));
     CProfileList list;
-    list.Refresh();
-    EXPECT_EQ(Names(list), (std::vector<std::string>{"profile1p.pf", "profile2p.pf"}));
+    const std::vector<std::string> defaults{"profile1p.pf", "profile2p.pf"};
+    {
+        HeldSaves held;
+        list.Refresh();
+        EXPECT_EQ(Names(list), defaults);
+        ASSERT_TRUE(list.IsWriting());
+        held.WaitUntilHolding();
+        EXPECT_EQ(held.WritesOnTestThread(), 0);
+        EXPECT_FALSE(fs::exists(dir_.File("profile/profile1p.pf")));
+        list.Refresh();
+        EXPECT_EQ(Names(list), defaults);
+        held.Release();
+        FinishPlayerFileSaves();
+        EXPECT_EQ(held.HeldPaths().size(), 2u);
+    }
+    EXPECT_FALSE(list.IsWriting());
     EXPECT_FALSE(list.IsDirectory(0));
     Profile profile;
     EXPECT_TRUE(profile.Load(list.GetName(0)));
