@@ -226,6 +226,8 @@ struct DrawStateSet {
     // Not 0: the stencil is tested with this function and takes the reference where the
     // depth test fails (a stencil mask and what it masks).
     uint32_t stencil_func = 0;
+
+    bool operator==(const DrawStateSet&) const = default;
 };
 
 class GraphicsDevice {

@@ -202,6 +202,10 @@ class Character : public AttackObject, public IFighterState {
 
     // The backdrop picture of an index; 0 for an index the fighter has no picture for.
     TextureHandle SpellBackground(int index) const;
+    // The picture the fighter's own draw shows through the sprite effect's keyed passes (on
+    // stage 1, where its sheet's texels are keyed), for the loading screens to prepare those
+    // passes; 0 for a fighter drawn without them.
+    virtual TextureHandle KeyedPicture() const { return 0; }
     // IFighterState.
     std::int16_t GetLimit() const override { return limit; }
     std::int16_t GetOwnerRecoveryInvulTimer() const override;

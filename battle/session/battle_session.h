@@ -15,6 +15,15 @@ enum BattleExitCode : int32_t {
 // The battle phase of the win quote; network and spectator scenes stop consuming input
 // there.
 constexpr int32_t kBattlePhaseWinQuote = 6;
+// The phases in which the fighters move under the players' keys: the fight, and the round's
+// end while the fallen fighter lands. In the others the players wait (the intro and its
+// dialogue, the round call, a story's intermission, the match's end, the win quote).
+constexpr int32_t kBattlePhaseFight = 2;
+constexpr int32_t kBattlePhaseRoundOver = 3;
+
+// The character manager's slot into which loader job 4 builds the next opponent of a story
+// or arcade route; the route's next match swaps it into player 2's.
+constexpr int kNextOpponentSlot = 2;
 
 // The sets of battle objects a game mode needs.
 enum class BattleObjectSet {

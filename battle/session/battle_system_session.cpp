@@ -6,12 +6,9 @@
 #include "battle/manager/battle_system.h"
 #include "battle/manager/character_manager.h"
 
-namespace {
-
-// The spare slot the next story opponent is built into.
-constexpr int kNextOpponentSlot = 2;
-
-}  // namespace
+// The front end reads the battle's phases by these numbers.
+static_assert(kBattlePhaseFight == kPhaseFight && kBattlePhaseRoundOver == kPhaseRoundOver &&
+              kBattlePhaseWinQuote == kPhaseWinQuote);
 
 void BattleSystemSession::InitBattleSystem() {
     BattleSystemInit();

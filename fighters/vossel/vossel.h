@@ -31,6 +31,7 @@ class Vossel : public FighterModule<Vossel, VosselObject> {
     bool OnCharacterEvent(std::uint32_t kind) override;
     // The back layer drawn through the sprite's keyed passes after the colour mode's own.
     void ApplyColorMode() override;
+    TextureHandle KeyedPicture() const override { return limitFlag ? 0 : backTexture; }
 
     // The action table, built from the groups below.
     static const ActionTable& Actions();

@@ -58,6 +58,7 @@ bool CBattle::Render() {
     // The last thing of the battle's drawing; the battle layer cannot reach the front end.
     DrawFpsAndDelay();
     DrawOverlay();
+    nextMatch_.Prepare(*renderer);
     renderer->EndScene();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/scene/iscene.h"
+#include "frontend/scenes/next_match_preparation.h"
 
 // The battle of every local mode and of replay playback: hands each frame to the battle
 // manager and turns its result into the next scene. Leaving it clears the manager's
@@ -25,4 +26,5 @@ class CBattle : public IScene {
   private:
     uint8_t frameSkipToggle_ = 0;
     bool framesBegun_ = false;
+    NextMatchPreparation nextMatch_;
 };

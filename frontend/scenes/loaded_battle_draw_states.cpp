@@ -1,11 +1,15 @@
 #include "frontend/scenes/loaded_battle_draw_states.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 
 #include "battle/character/character.h"
 #include "battle/manager/character_manager.h"
+#include "battle/session/battle_session.h"
 #include "battle/stage/background_manager.h"
+#include "battle/stage/current_stage_id.h"
 #include "battle/weather/weather_manager.h"
 #include "engine/render/base_effect.h"
 #include "engine/render/renderer.h"
@@ -15,6 +19,8 @@
 namespace {
 
 using platform::DrawStateSet;
+
+constexpr int kNoTexture = -1;  // a size class: nothing bound
 
 int SizeClass(TextureHandle texture) {
     int width = 0, height = 0;
@@ -106,41 +112,100 @@ void AddSkyDraws(const CWeatherManager& weather, std::vector<DrawStateSet>* sets
     }
 }
 
+// A fighter drawn through the keyed passes: its own draw (depth written, always passing) over
+// its sheets, the keyed picture on stage 1, plain, tinted or greyed.
+void AddKeyedDraws(const Character& fighter, platform::DeviceEffect* sprite,
+                   std::vector<DrawStateSet>* sets) {
+    const TextureHandle keyed = fighter.KeyedPicture();
+    if (!sprite || keyed == 0 || !fighter.textureList) return;
+    std::set<int> sheets;
+    AddClasses(*fighter.textureList, &sheets);
+    for (int size_class : sheets) {
+        for (int pass :
+             {CEffectSprite::kKeyPass, CEffectSprite::kKeyMaskPass, CEffectSprite::kKeyGreyPass}) {
+            DrawStateSet set = EffectPass(sprite, pass, size_class);
+            set.second_size_class = SizeClass(keyed);
+            set.z_test = true;
+            sets->push_back(set);
+        }
+    }
+}
+
+// The effect passes a match of two fighters meets over their pictures: time stops grey the
+// fighters and their objects, statuses and hits tint them, objects are drawn through a mask,
+// and either fighter's backdrop picture may lie on either stage of the spell backdrop (or
+// none, for a spell without one).
+void AddMatchDraws(const std::array<const Character*, 2>& fighters, platform::DeviceEffect* sprite,
+                   platform::DeviceEffect* backdrop, std::vector<DrawStateSet>* sets) {
+    std::set<int> sheets, backdrops;
+    for (const Character* fighter : fighters) {
+        if (!fighter) continue;
+        if (fighter->textureList) AddClasses(*fighter->textureList, &sheets);
+        AddClasses(fighter->spellBackgrounds, &backdrops);
+        AddKeyedDraws(*fighter, sprite, sets);
+    }
+    if (sprite) {
+        for (int size_class : sheets) {
+            for (int pass : {CEffectSprite::kGreyPass, CEffectSprite::kMaskPass}) {
+                sets->push_back(EffectPass(sprite, pass, size_class));
+            }
+        }
+    }
+    for (int size_class : sheets) AddMaskedDraws(size_class, sets);
+    if (!backdrop) return;
+    sets->push_back(EffectPass(backdrop, 0, kNoTexture));
+    for (int first : backdrops) {
+        for (int second : backdrops) {
+            sets->push_back(EffectPass(backdrop, 0, first));
+            sets->back().second_size_class = second;
+        }
+    }
+}
+
+// A slot's fighter once it is built; a slot still loading is the loader's.
+const Character* ReadyFighter(CCharacterManager& characters, int slot) {
+    if (characters.GetSlotState(slot) != CharacterSlotState::kReady) return nullptr;
+    return characters.GetCharacter(slot);
+}
+
 }  // namespace
 
 std::vector<DrawStateSet> LoadedBattleDrawStates() {
-    std::set<int> sheets, backdrops;
-    if (CCharacterManager* characters = GetCharacterManager()) {
-        for (int slot = 0; slot < 2; ++slot) {
-            const Character* fighter = characters->GetCharacter(slot);
-            if (!fighter) continue;
-            if (fighter->textureList) AddClasses(*fighter->textureList, &sheets);
-            AddClasses(fighter->spellBackgrounds, &backdrops);
-        }
-    }
     std::vector<DrawStateSet> sets;
     platform::DeviceEffect* sprite = GetSpriteEffect()->GetEffect();
-    if (sprite) {
-        // Time stops grey the fighters and their objects; statuses and hits tint them.
-        for (int size_class : sheets) {
-            for (int pass : {CEffectSprite::kGreyPass, CEffectSprite::kMaskPass}) {
-                sets.push_back(EffectPass(sprite, pass, size_class));
-            }
+    CBackgroundManager* stage = GetBackgroundManager();
+    platform::DeviceEffect* backdrop = stage ? stage->Backdrop().Effect() : nullptr;
+    if (CCharacterManager* characters = GetCharacterManager()) {
+        const Character* player = ReadyFighter(*characters, 0);
+        AddMatchDraws({player, ReadyFighter(*characters, 1)}, sprite, backdrop, &sets);
+        // The next match keeps player 1 and meets the opponent the route loaded.
+        if (const Character* next = ReadyFighter(*characters, kNextOpponentSlot)) {
+            AddMatchDraws({player, next}, sprite, backdrop, &sets);
         }
     }
-    for (int size_class : sheets) AddMaskedDraws(size_class, &sets);
-    CBackgroundManager* stage = GetBackgroundManager();
     if (stage) AddStageDraws(sprite, *stage, &sets);
     if (const CWeatherManager* weather = GetWeatherManager()) AddSkyDraws(*weather, &sets);
-    // Either fighter's picture may lie on either stage of the backdrop.
-    platform::DeviceEffect* backdrop = stage ? stage->Backdrop().Effect() : nullptr;
-    if (backdrop) {
-        for (int first : backdrops) {
-            for (int second : backdrops) {
-                sets.push_back(EffectPass(backdrop, 0, first));
-                sets.back().second_size_class = second;
-            }
+    // The two matches share player 1's pictures: each set once.
+    std::vector<DrawStateSet> distinct;
+    for (const DrawStateSet& set : sets) {
+        if (std::find(distinct.begin(), distinct.end(), set) == distinct.end()) {
+            distinct.push_back(set);
         }
     }
-    return sets;
+    return distinct;
+}
+
+LoadedBattleContents ReadLoadedBattleContents() {
+    LoadedBattleContents contents;
+    if (CCharacterManager* characters = GetCharacterManager()) {
+        for (int slot : {0, 1, kNextOpponentSlot}) {
+            contents.fighters[static_cast<size_t>(slot)] = ReadyFighter(*characters, slot);
+        }
+    }
+    if (CBackgroundManager* stage = GetBackgroundManager()) {
+        stage->ForEachLive(
+            [&](const BackgroundBase& background) { contents.backgrounds.push_back(&background); });
+        contents.stage = GetCurrentStageId();
+    }
+    return contents;
 }

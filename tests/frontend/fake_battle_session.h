@@ -49,7 +49,7 @@ class FakeBattleSession : public IBattleSession {
     }
     int32_t UpdateMatch() override { return result; }
     void DrawMatch() override { ++draws; }
-    int32_t GetPhase() const override { return 0; }
+    int32_t GetPhase() const override { return phase; }
     void SetExitRequest(int32_t /*request*/) override {}
 
     // Jobs named here wait in their body until Release(name).
@@ -79,6 +79,7 @@ class FakeBattleSession : public IBattleSession {
     }
 
     int32_t result = kBattleContinue;
+    int32_t phase = 0;
     int draws = 0;
 
   private:
