@@ -57,7 +57,10 @@ void AddPlain(DrawStateSet set, std::vector<DrawStateSet>* sets) {
 void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
                    std::vector<DrawStateSet>* sets) {
     std::vector<TintedDraw> draws;
-    stage.ForEachLive([&](BackgroundBase& background) { background.AddTintedDraws(&draws); });
+    const auto add = [&](const BackgroundBase& background) { background.AddTintedDraws(&draws); };
+    stage.ForEachLive(add);
+    // The next match's scenery, which a route builds ahead.
+    stage.ForPrepared(add);
     std::set<std::tuple<int, uint32_t, uint32_t, bool, bool, bool>> mixes;
     for (const TintedDraw& draw : draws) {
         mixes.insert({SizeClass(draw.texture), draw.blendMode, draw.filter, draw.clampU,
@@ -203,8 +206,12 @@ LoadedBattleContents ReadLoadedBattleContents() {
         }
     }
     if (CBackgroundManager* stage = GetBackgroundManager()) {
-        stage->ForEachLive(
-            [&](const BackgroundBase& background) { contents.backgrounds.push_back(&background); });
+        const auto add = [&](const BackgroundBase& background) {
+            contents.backgrounds.push_back(&background);
+        };
+        stage->ForEachLive(add);
+        stage->ForPrepared(add);
+        contents.prepared_stage = stage->PreparedStage();
         contents.stage = GetCurrentStageId();
     }
     return contents;

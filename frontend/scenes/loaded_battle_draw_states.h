@@ -15,20 +15,21 @@ class Character;
 // own draws over its sheets with its keyed picture; the stage's tiles and pictures tinted with
 // the weather's colour as the stage lists them) and the same stage draws untinted, the
 // weather's skies (filtered and clamped along v), each blended and opaque, and objects drawn
-// through a stencil mask over the fighters' sheets. Once a route has built its next opponent
-// into the spare slot, also the fighters' sets of the next match (player 1 against that
-// opponent). The loading screen prepares them once the battle has loaded, and the battle
+// through a stencil mask over the fighters' sheets. Once a route has built its next match
+// ahead, also that match's: player 1 against the opponent in the spare slot, and the scenery
+// built for it. The loading screen prepares them once the battle has loaded, and the battle
 // those of what it loads later, so that no battle frame waits for the driver to compile one.
 // Each set once.
 std::vector<platform::DrawStateSet> LoadedBattleDrawStates();
 
 // What LoadedBattleDrawStates reads, by identity: the built fighters of the players' slots
-// and the spare slot, and the stage's live backgrounds with the stage last chosen. While it
-// stays equal, so do the sets.
+// and the spare slot, the stage's live backgrounds with the stage last chosen, and the next
+// match's scenery built ahead with its stage. While it stays equal, so do the sets.
 struct LoadedBattleContents {
     std::array<const Character*, 3> fighters{};
     std::vector<const BackgroundBase*> backgrounds;
     int stage = -1;
+    int prepared_stage = -1;
     bool operator==(const LoadedBattleContents&) const = default;
 };
 LoadedBattleContents ReadLoadedBattleContents();

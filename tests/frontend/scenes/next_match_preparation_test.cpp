@@ -16,12 +16,13 @@
 #include "battle/character/character.h"
 #include "battle/manager/character_factory.h"
 #include "battle/manager/character_manager.h"
+#include "battle/stage/background_base.h"
 #include "battle/stage/background_manager.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "effects/pattern_resources.h"
+#include "engine/render/base_effect.h"
 #include "engine/render/direct3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/base_effect.h"
 #include "engine/render/texture_manager.h"
 #include "engine/sprite/effect_sprite.h"
 #include "frontend/scenes/battle_scene.h"
@@ -36,6 +37,7 @@ using platform::DrawStateSet;
 constexpr std::uint32_t kFighterId = 0;
 constexpr int32_t kPhaseIntro = 0;
 constexpr int32_t kPhaseMatchOver = 5;
+constexpr int kNextStage = 2;
 
 class StubEffect : public platform::DeviceEffect {
   public:
@@ -193,14 +195,22 @@ TEST_F(NextMatchPreparationTest, TheNextOpponentsSetsArePreparedOneAFrameWhileTh
     const std::vector<DrawStateSet> loaded = LoadedBattleDrawStates();
     EXPECT_TRUE(All(Frames(30, kPhaseIntro)).empty());
 
-    // The route builds the next opponent at the match's end; its sheets are a power of two
-    // wide, its backdrop square, and it shows a square picture through its keyed passes.
+    // The route builds the next match at the match's end: the opponent, whose sheets are a
+    // power of two wide, its backdrop square, and who shows a square picture through its
+    // keyed passes; and the stage, whose tiles are a power of two high.
     Fighter(kNextOpponentSlot, {{512, 291}}, {{256, 256}}, {256, 256});
+    stage_->PrepareStage(kNextStage);
+    ASSERT_TRUE(stage_->ForPrepared([](BackgroundBase& scenery) {
+        scenery.tileTextures = {Picture({1400, 256})};
+    }));
     std::vector<DrawStateSet> next;
     for (const DrawStateSet& set : LoadedBattleDrawStates()) {
         if (!Contains(loaded, set)) next.push_back(set);
     }
     EXPECT_TRUE(Contains(next, Tint(1)));
+    EXPECT_TRUE(std::any_of(next.begin(), next.end(), [](const DrawStateSet& set) {
+        return !set.effect && set.size_class == 2 && set.address == platform::address::kClamp;
+    })) << "the next stage's clamped tiles";
     for (int pass :
          {CEffectSprite::kKeyPass, CEffectSprite::kKeyMaskPass, CEffectSprite::kKeyGreyPass}) {
         EXPECT_TRUE(Contains(next, Keyed(pass, 1, 3))) << pass;
@@ -226,9 +236,12 @@ TEST_F(NextMatchPreparationTest, TheNextOpponentsSetsArePreparedOneAFrameWhileTh
     }
     for (const DrawStateSet& set : next) EXPECT_TRUE(Contains(prepared, set));
 
-    // The next match begins: its opponent takes player 2's slot and brings nothing new.
+    // The next match begins: its opponent takes player 2's slot, its stage takes the
+    // scenery built ahead, and they bring nothing new.
     characters_->ReleaseCharacter(1);
     characters_->SwapSlots(1, kNextOpponentSlot);
+    stage_->SetStage(kNextStage, 0, false);
+    ASSERT_EQ(stage_->PreparedStage(), -1);
     EXPECT_TRUE(All(Frames(30, kPhaseIntro)).empty());
 }
 
