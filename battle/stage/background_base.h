@@ -30,8 +30,8 @@ enum BackgroundFadeMode : std::int32_t {
     kBackgroundHidden = 3,
 };
 
-// A picture a stage draws through the sprite effect's tint (mask) pass, which the weather's
-// colour needs, and the states it draws it in.
+// A picture a stage draws and the states it draws it in: through the sprite effect's tint
+// (mask) pass, which the weather's colour needs, or (AddPlainDraws) only ever untinted.
 struct TintedDraw {
     TextureHandle texture = 0;
     std::uint32_t blendMode = kBlendAlpha;
@@ -79,6 +79,9 @@ class BackgroundBase : public Environment {
     // Every tinted draw the stage makes, so that the loading screen can prepare them. Here
     // the tiles as DrawTiles draws them; a stage that draws pictures tinted adds those.
     virtual void AddTintedDraws(std::vector<TintedDraw>* draws) const;
+    // The draws the stage makes only untinted, whatever the weather's colour, for the same;
+    // none here.
+    virtual void AddPlainDraws(std::vector<TintedDraw>* /*draws*/) const {}
 
     // The shared bodies that stage classes put into their slots.
     void DrawTiles();

@@ -46,6 +46,13 @@ BG16::BG16() {
     AddPicture("data/background/BG16/0004.bmp", AnchorAt(32, 32));
 }
 
+void BG16::AddPlainDraws(std::vector<TintedDraw>* draws) const {
+    AddPictureDraws(draws, kDiscA, 2, {0, kBlendAdditive, platform::filter::kPoint, false, false});
+    AddPictureDraws(draws, kLight, 1, {0, kBlendAdditive, platform::filter::kLinear, false, false});
+    AddPictureDraws(draws, kBeam, 1,
+                    {0, kBlendAdditive, platform::filter::kLinear, true, false, true});
+}
+
 void BG16::DrawMiddle() {
     CRenderer* renderer = GetRenderer();
     renderer->SetBlendMode(kBlendAdditive);

@@ -14,6 +14,8 @@ class BG16 : public BackgroundBase {
     void DrawMiddle() override;
     void DrawBack() override { DrawTiles(); }
     void SetupShadow(CSpriteEx& shadow) override;
+    // The discs, lights and beams, never tinted.
+    void AddPlainDraws(std::vector<TintedDraw>* draws) const override;
 
     std::int32_t frameCounter = 0;
 };

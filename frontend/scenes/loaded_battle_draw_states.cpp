@@ -52,21 +52,28 @@ void AddPlain(DrawStateSet set, std::vector<DrawStateSet>* sets) {
     sets->push_back(set);
 }
 
-// The stage's tinted draws, one set for each mix of states and texture shape among them,
-// tinted and plain (a stage draws them plain while the weather gives no colour).
+// The stage's draws, one set for each mix of states and texture shape among them: the tinted
+// ones tinted and plain (a stage draws them plain while the weather gives no colour), the
+// others plain.
 void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
                    std::vector<DrawStateSet>* sets) {
-    std::vector<TintedDraw> draws;
-    const auto add = [&](const BackgroundBase& background) { background.AddTintedDraws(&draws); };
+    std::vector<TintedDraw> tinted, plain;
+    const auto add = [&](const BackgroundBase& background) {
+        background.AddTintedDraws(&tinted);
+        background.AddPlainDraws(&plain);
+    };
     stage.ForEachLive(add);
     // The next match's scenery, which a route builds ahead.
     stage.ForPrepared(add);
-    std::set<std::tuple<int, uint32_t, uint32_t, bool, bool, bool>> mixes;
-    for (const TintedDraw& draw : draws) {
-        mixes.insert({SizeClass(draw.texture), draw.blendMode, draw.filter, draw.clampU,
-                      draw.clampV, draw.depthTested});
+    // The texture shape, blend, filter, clamp on u and v, depth test, and whether tinted.
+    std::set<std::tuple<int, uint32_t, uint32_t, bool, bool, bool, bool>> mixes;
+    for (const bool is_tinted : {true, false}) {
+        for (const TintedDraw& draw : is_tinted ? tinted : plain) {
+            mixes.insert({SizeClass(draw.texture), draw.blendMode, draw.filter, draw.clampU,
+                          draw.clampV, draw.depthTested, is_tinted});
+        }
     }
-    for (const auto& [size_class, blend_mode, filter, clamp_u, clamp_v, depth] : mixes) {
+    for (const auto& [size_class, blend_mode, filter, clamp_u, clamp_v, depth, is_tinted] : mixes) {
         DrawStateSet set;
         set.size_class = size_class;
         if (blend_mode == kBlendAdditive) set.destination_blend = platform::blend::kOne;
@@ -77,7 +84,7 @@ void AddStageDraws(platform::DeviceEffect* sprite, CBackgroundManager& stage,
         set.z_write = false;
         set.z_func = platform::compare::kGreater;
         AddPlain(set, sets);
-        if (!sprite) continue;
+        if (!is_tinted || !sprite) continue;
         set.effect = sprite;
         set.pass = CEffectSprite::kMaskPass;
         sets->push_back(set);

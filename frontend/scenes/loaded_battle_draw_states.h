@@ -13,13 +13,13 @@ class Character;
 // fighters' backdrop pictures, or untextured for a spell without one; the fighters and their
 // objects greyed or tinted over their sheets; a fighter drawn through the keyed passes, its
 // own draws over its sheets with its keyed picture; the stage's tiles and pictures tinted with
-// the weather's colour as the stage lists them) and the same stage draws untinted, the
-// weather's skies (filtered and clamped along v), each blended and opaque, and objects drawn
-// through a stencil mask over the fighters' sheets. Once a route has built its next match
-// ahead, also that match's: player 1 against the opponent in the spare slot, and the scenery
-// built for it. The loading screen prepares them once the battle has loaded, and the battle
-// those of what it loads later, so that no battle frame waits for the driver to compile one.
-// Each set once.
+// the weather's colour as the stage lists them) and the same stage draws untinted, with those
+// it draws only untinted, the weather's skies (filtered and clamped along v), each blended and
+// opaque, and objects drawn through a stencil mask over the fighters' sheets. Once a route has
+// built its next match ahead, also that match's: player 1 against the opponent in the spare slot,
+// and the scenery built for it. The loading screen prepares them once the battle has loaded, and
+// the battle those of what it loads later, so that no battle frame waits for the driver to compile
+// one. Each set once.
 std::vector<platform::DrawStateSet> LoadedBattleDrawStates();
 
 // What LoadedBattleDrawStates reads, by identity: the built fighters of the players' slots

@@ -30,20 +30,22 @@ class TintRecordingBackend : public RecordingDrawBackend {
     void DrawQuad(TextureHandle texture, const SpriteVertex* vertices,
                   uint32_t vertex_format) override {
         RecordingDrawBackend::DrawQuad(texture, vertices, vertex_format);
-        if (quads.back().effect_pass != CEffectSprite::kMaskPass) return;
         const CRenderer* renderer = GetRenderer();
-        tinted.insert(
-            {texture, renderer->GetBlendMode(), renderer->GetFilter(), renderer->GetZTest()});
+        const Draw draw{texture, renderer->GetBlendMode(), renderer->GetFilter(),
+                        renderer->GetZTest()};
+        if (quads.back().effect_pass == CEffectSprite::kMaskPass) tinted.insert(draw);
+        if (quads.back().effect_pass < 0) plain.insert(draw);
     }
 
     std::set<Draw> tinted;
+    std::set<Draw> plain;  // drawn untinted under the weather's colour
 };
 
-// A stage lists the draws it makes through the tint pass, so that the loading screen can
-// prepare them: every stage class, drawn with the weather's colour over a loop of its
-// animations, draws each of its tinted pictures in a blend mode, filter and depth test it
-// listed for that picture.
-TEST(StageTintedDraws, EveryTintedDrawOfAStageIsAmongThoseItLists) {
+// A stage lists the draws it makes through the tint pass and those it makes only untinted,
+// so that the loading screen can prepare them: every stage class, drawn with the weather's
+// colour over a loop of its animations, draws each of its pictures, tinted or not, in a
+// blend mode, filter and depth test it listed for that picture as such.
+TEST(StageTintedDraws, EveryDrawOfAStageIsAmongThoseItLists) {
     const BattleCamera savedCamera = GetBattleCamera();
     BattleCamera& camera = GetBattleCamera();
     camera.currentX = 640.0f;
@@ -77,6 +79,18 @@ TEST(StageTintedDraws, EveryTintedDrawOfAStageIsAmongThoseItLists) {
         for (const auto& [texture, blend, filter, depth] : backend.tinted) {
             EXPECT_TRUE(prepared.count({texture, blend, filter, depth}))
                 << "texture " << backend.loaded_paths[texture - 1000] << " blend " << blend
+                << " filter " << filter << " depth " << depth;
+        }
+        // What it draws untinted under the weather's colour it lists as drawn plain.
+        std::vector<TintedDraw> listedPlain;
+        background->AddPlainDraws(&listedPlain);
+        std::set<TintRecordingBackend::Draw> preparedPlain;
+        for (const TintedDraw& draw : listedPlain) {
+            preparedPlain.insert({draw.texture, draw.blendMode, draw.filter, draw.depthTested});
+        }
+        for (const auto& [texture, blend, filter, depth] : backend.plain) {
+            EXPECT_TRUE(preparedPlain.count({texture, blend, filter, depth}))
+                << "untinted texture " << backend.loaded_paths[texture - 1000] << " blend " << blend
                 << " filter " << filter << " depth " << depth;
         }
     }
