@@ -10,6 +10,7 @@
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/manager/battle_state_hash.h"
+#include "battle/manager/null_battle_scenery.h"
 #include "battle/object/character_object.h"
 #include "battle/session/battle_system_session.h"
 #include "battle/story/story_battle_fixture.h"
@@ -137,6 +138,30 @@ TEST_F(StoryManagerTest, LeavingTheBattleClearsTheScenarioAndItsReleaseLeavesItA
     session.ReleaseMatch();
     EXPECT_EQ(std::count(story_->log.begin(), story_->log.end(), "clear scenario"), 1);
     EXPECT_EQ(manager_->fighter1, nullptr);
+}
+
+// The scenery a story asks for ahead: the first stage's behind the loading screen, and the
+// release of the battle data lets one never asked for go.
+class ScenerySpy : public NullBattleScenery {
+  public:
+    ScenerySpy() { SetBattleScenery(this); }
+    ~ScenerySpy() override { SetBattleScenery(nullptr); }
+    void Clear() override { log.push_back("clear"); }
+    void PrepareStage(std::int32_t stage) override {
+        log.push_back("prepare " + std::to_string(stage));
+    }
+    void DropPreparedStage() override { log.push_back("drop"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(StoryManagerTest, TheFirstStagesSceneryIsBuiltAtTheStartAndTheReleaseLetsAnyGo) {
+    ScenerySpy scenery;
+    stages = {{kTestFighterId, {100}, {}, 31}};
+    Start();
+    EXPECT_EQ(scenery.log, (std::vector<std::string>{"clear", "prepare 31"}));
+    BattleSystemSession session;
+    session.ReleaseMatch();
+    EXPECT_EQ(scenery.log, (std::vector<std::string>{"clear", "prepare 31", "clear", "drop"}));
 }
 
 TEST_F(StoryManagerTest, LivesRunOutIntoTheContinueMenuAndAContinueRestartsTheStage) {
