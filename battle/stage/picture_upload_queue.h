@@ -7,9 +7,9 @@
 
 class BackgroundBase;
 
-// The pictures of scenery built ahead that the device has not been handed yet, handed a few
-// a frame while the scenery waits: handed all at its first draw, a stage's thirty pictures
-// cost that frame about 50 ms of the game thread.
+// The pictures of scenery (or a fighter) built ahead that the device has not been handed yet,
+// handed a few a frame while they wait: handed all at their first draw, a stage's thirty
+// pictures cost that frame about 50 ms of the game thread.
 class PictureUploadQueue {
   public:
     // About four tiles of 256 by 256 a frame.
@@ -18,6 +18,8 @@ class PictureUploadQueue {
     PictureUploadQueue() = default;
     // Every picture the background draws, tiles first.
     explicit PictureUploadQueue(const BackgroundBase& background);
+    // Queues one more picture (none for 0).
+    void Add(TextureHandle texture);
 
     // On the drawing thread: hands the device the next pictures, at least one, and no more
     // than kTexelsPerFrame texels in all unless the first alone is larger.
@@ -29,7 +31,5 @@ class PictureUploadQueue {
         TextureHandle texture;
         std::int64_t texels;
     };
-    void Add(TextureHandle texture);
-
     std::deque<Waiting> waiting_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/character/character.h"
 #include "battle/session/battle_session.h"
 #include "engine/render/renderer.h"
 #include "frontend/system/loader_jobs.h"
@@ -10,6 +11,17 @@ namespace {
 
 bool PlayersFight(int32_t phase) {
     return phase == kBattlePhaseFight || phase == kBattlePhaseRoundOver;
+}
+
+// What the fighter draws from its first frames: its sheets, backdrops, keyed picture and
+// the face on the HUD.
+void QueuePictures(const Character& fighter, PictureUploadQueue* pictures) {
+    if (fighter.textureList) {
+        for (TextureHandle texture : *fighter.textureList) pictures->Add(texture);
+    }
+    for (TextureHandle texture : fighter.spellBackgrounds) pictures->Add(texture);
+    pictures->Add(fighter.KeyedPicture());
+    pictures->Add(fighter.faceTexture);
 }
 
 }  // namespace
@@ -23,9 +35,12 @@ void NextMatchPreparation::Prepare(CRenderer& renderer) {
     }
     TakeNewSets(first_frame);
     started_ = true;
-    if (waiting_.empty()) return;
-    renderer.PrepareDrawStates(&waiting_.front(), 1);
-    waiting_.pop_front();
+    if (!waiting_.empty()) {
+        renderer.PrepareDrawStates(&waiting_.front(), 1);
+        waiting_.pop_front();
+        return;
+    }
+    next_opponent_pictures_.UploadSome();
 }
 
 void NextMatchPreparation::TakeNewSets(bool first_frame) {
@@ -37,4 +52,9 @@ void NextMatchPreparation::TakeNewSets(bool first_frame) {
         known_.push_back(set);
         if (!first_frame) waiting_.push_back(set);
     }
+    const Character* next = contents_.fighters[kNextOpponentSlot];
+    if (first_frame || !next || next == next_opponent_) return;
+    next_opponent_ = next;
+    next_opponent_pictures_ = {};
+    QueuePictures(*next, &next_opponent_pictures_);
 }

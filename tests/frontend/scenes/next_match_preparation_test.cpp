@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../fake_battle_session.h"
@@ -55,21 +56,28 @@ class StubEffect : public platform::DeviceEffect {
     void OnResetDevice() override {}
 };
 
-// Records the sets prepared in each drawing pass; its effects draw nothing.
+// Records the sets prepared and the textures handed over in each drawing pass; its effects
+// draw nothing.
 class FramePreparationDevice : public RecordingGraphicsDevice {
   public:
     bool BeginScene() override {
         frames.emplace_back();
+        uploads.emplace_back();
         return true;
     }
     void PrepareDrawStates(const DrawStateSet* sets, size_t count) override {
         frames.back().insert(frames.back().end(), sets, sets + count);
+    }
+    void PrepareTextures(platform::DeviceTexture* const* textures, size_t count) override {
+        if (uploads.empty()) uploads.emplace_back();
+        uploads.back().insert(uploads.back().end(), textures, textures + count);
     }
     std::unique_ptr<platform::DeviceEffect> CreateEffect(const char*, size_t,
                                                          std::string*) override {
         return std::make_unique<StubEffect>();
     }
     std::vector<std::vector<DrawStateSet>> frames;
+    std::vector<std::vector<platform::DeviceTexture*>> uploads;
 };
 
 // The dummy fighter, drawn through the keyed passes once given a keyed picture.
@@ -171,6 +179,7 @@ class NextMatchPreparationTest : public testing::Test {
     std::vector<std::vector<DrawStateSet>> Frames(int count, int32_t phase) {
         session_.phase = phase;
         device_->frames.clear();
+        device_->uploads.clear();
         for (int frame = 0; frame < count; ++frame) EXPECT_TRUE(battle_.Render());
         return device_->frames;
     }
@@ -221,20 +230,31 @@ TEST_F(NextMatchPreparationTest, TheNextOpponentsSetsArePreparedOneAFrameWhileTh
     // The leaving opponent's backdrops never meet the next one's.
     EXPECT_FALSE(Contains(next, Backdrop(2, 3)));
 
-    // While the players fight nothing compiles; then one set a frame, each once, until the
-    // next match's sets are all prepared, and nothing after that.
-    EXPECT_TRUE(All(Frames(30, kBattlePhaseFight)).empty());
-    EXPECT_TRUE(All(Frames(30, kBattlePhaseRoundOver)).empty());
+    // While the players fight nothing compiles nor uploads; then one set a frame, each once,
+    // until the next match's sets are all prepared, and nothing after that. The frames after
+    // them hand the device the next opponent's pictures, a few a frame.
+    for (int32_t phase : {kBattlePhaseFight, kBattlePhaseRoundOver}) {
+        EXPECT_TRUE(All(Frames(30, phase)).empty());
+        for (const auto& frame : device_->uploads) EXPECT_TRUE(frame.empty());
+    }
     const auto frames = Frames(static_cast<int>(next.size()) + 20, kPhaseMatchOver);
     std::vector<DrawStateSet> prepared;
+    std::vector<std::pair<int, int>> uploaded;
     for (size_t frame = 0; frame < frames.size(); ++frame) {
         SCOPED_TRACE(frame);
         ASSERT_EQ(frames[frame].size(), frame < next.size() ? 1u : 0u);
+        for (const platform::DeviceTexture* texture : device_->uploads[frame]) {
+            EXPECT_GE(frame, next.size()) << "a compile and uploads in one frame";
+            uploaded.emplace_back(texture->Width(), texture->Height());
+        }
         if (frame >= next.size()) continue;
         EXPECT_FALSE(Contains(prepared, frames[frame][0])) << "prepared twice";
         prepared.push_back(frames[frame][0]);
     }
     for (const DrawStateSet& set : next) EXPECT_TRUE(Contains(prepared, set));
+    // Its sheet, its backdrop and its keyed picture (both square).
+    EXPECT_EQ(std::count(uploaded.begin(), uploaded.end(), std::make_pair(512, 291)), 1);
+    EXPECT_EQ(std::count(uploaded.begin(), uploaded.end(), std::make_pair(256, 256)), 2);
 
     // The next match begins: its opponent takes player 2's slot, its stage takes the
     // scenery built ahead, and they bring nothing new.
