@@ -21,6 +21,9 @@ class ScriptedSystemInput {
         input.CreateKeyboard();
         input.EnumJoysticks();
         InitSystemInput();
+        // The input managers outlive the devices: a key the test before left held would
+        // still count as held (or as just pressed) until a poll saw it let go.
+        Tick();
     }
     ~ScriptedSystemInput() {
         ReleaseSystemInput();
