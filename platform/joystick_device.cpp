@@ -52,6 +52,9 @@ int ScaleJoystickAxis(int raw) {
 
 bool StartJoysticks() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // Started once for the whole run: SDL counts the starts without a quit in a byte, and
+    // the 256th made the joysticks read as never started (and their updates stop).
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
         std::fprintf(stderr, "input: SDL joysticks failed: %s\n", SDL_GetError());
         return false;

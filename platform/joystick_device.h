@@ -16,7 +16,8 @@ struct JoystickReading {
 constexpr unsigned int kPovCentred = 0xFFFFFFFFu;
 
 // Starts SDL's joystick support (joysticks keep reporting while the window is in the
-// background). False when it cannot be started.
+// background); once started it stays so, however often this is called. False when it
+// cannot be started.
 bool StartJoysticks();
 // Opens the attached joysticks once, in SDL's order, up to max_count; the first one that
 // cannot be opened ends the list. Returns each opened joystick's button count.

@@ -167,6 +167,29 @@ TEST_F(PlatformInputFixture, VirtualJoystickReadsBackAxesHatAndButtons) {
     SDL_JoystickDetachVirtual(device);
 }
 
+// The devices are opened again and again in one run (every test here opens them): a
+// joystick stays readable however many times they were.
+TEST_F(PlatformInputFixture, AJoystickStaysReadableHoweverOftenTheDevicesWereOpened) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 2);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* joystick = SDL_JoystickOpen(device);
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualAxis(joystick, 0, 32767);
+    for (int opening = 0; opening < 300; ++opening) {
+        CDirectInput again;
+        again.SetDeviceSource(std::make_unique<PlatformInputSource>());
+        ASSERT_TRUE(again.Create());
+        ASSERT_TRUE(again.EnumJoysticks());
+        again.Poll();
+        const JoystickState* state = again.GetJoystickState(0);
+        ASSERT_NE(state, nullptr) << opening;
+        ASSERT_EQ(state->x, 1000) << opening;
+        again.Release();
+    }
+    SDL_JoystickClose(joystick);
+    SDL_JoystickDetachVirtual(device);
+}
+
 TEST_F(PlatformInputFixture, TextEntryTakesWindowEventsWithoutHidingKeysFromTheKeyboard) {
     CImeInput ime;
     ime.Init();
