@@ -30,6 +30,8 @@
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
 // to first frame and frame costs.
+// Without the measure, a save of a player's file asked for in a frame is on disk before the
+// next frame starts, so that a script's keys meet the same frames whatever the disk's speed.
 #include <stdlib.h>
 
 #include <atomic>
@@ -60,6 +62,7 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/direct3d.h"
 #include "fighters/fighter_modules.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "platform/auto_reset_event.h"
@@ -176,7 +179,15 @@ class PlayDriver : public IFrameObserver {
     }
 
     void AfterFrame(int64_t frame, SceneId scene) override {
-        if (measure_) measure_->AfterFrame(scene);
+        if (measure_) {
+            measure_->AfterFrame(scene);
+        } else {
+            // A menu stays deaf to keys while its save is written on the saving thread, and
+            // the frames here run as fast as the machine goes: a script's next key would land
+            // in that wait or not by the disk's speed. So a save asked for in a frame is on
+            // disk before the next one (a measure leaves it to the thread, as the game does).
+            FinishPlayerFileSaves();
+        }
         frames_run_ = frame + 1;
         if (scene != scene_) {
             scene_ = scene;
