@@ -256,6 +256,9 @@ TEST_F(VosselStoryAttacks, TheFallingShotEndsAtTheFloor) {
 TEST_F(VosselStoryAttacks, NoStoryAttackPilesUpObjects) {
     for (const std::uint16_t card : {0, 4, 8, 12}) {
         SCOPED_TRACE(card);
+        // The attacks draw from the shared generator: seeded here, the counts are this
+        // attack's own and not what the test before left in the generator.
+        Seed(1);
         Story(card, 3);
         fighter->storyFlag = 0;
         opponent->x = 640.0f;
