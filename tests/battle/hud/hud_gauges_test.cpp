@@ -242,15 +242,19 @@ TEST(GaugeSetMissingObjects, AreReportedOnceAndLeftOut) {
     CDesignBase empty;
     CEffectManager<InfoEffectObject> effects;
     GaugeSet gauges;
+    // Reports are kept once per process: a repeated run names files not yet reported.
+    static int run = 0;
+    const std::string upper = "upper-test-" + std::to_string(run) + ".dat";
+    const std::string lower = "lower-test-" + std::to_string(run++) + ".dat";
     testing::internal::CaptureStderr();
-    gauges.BindDesigns(0, empty, "upper-test.dat", empty, "lower-test.dat", &effects);
+    gauges.BindDesigns(0, empty, upper.c_str(), empty, lower.c_str(), &effects);
     const std::string first = testing::internal::GetCapturedStderr();
     testing::internal::CaptureStderr();
-    gauges.BindDesigns(0, empty, "upper-test.dat", empty, "lower-test.dat", &effects);
+    gauges.BindDesigns(0, empty, upper.c_str(), empty, lower.c_str(), &effects);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     // 2 bars and 3 win marks above, 45 orb and slot objects below.
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 50) << first;
-    EXPECT_NE(first.find("lower-test.dat: no layout object 120"), std::string::npos) << first;
+    EXPECT_NE(first.find(lower + ": no layout object 120"), std::string::npos) << first;
 
     PlayerSettings settings;
     DummyFighter fighter(settings);

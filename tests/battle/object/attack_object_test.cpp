@@ -110,14 +110,17 @@ TEST(AttackObjectStepping, MissingActionKeepsTheFrameAndIsReportedOncePerId) {
     object.SetAction(3);
     object.SetFrame(2);
     const CharacterFrameData* shown = object.characterFrame;
+    // A missing id is reported once per process: a repeated run asks for one not yet asked.
+    static std::int32_t nextMissing = 777;
+    const std::int32_t missing = nextMissing++;
 
     ::testing::internal::CaptureStderr();
-    object.SetAction(777);
-    object.SetAction(777);
-    object.SetActionAtPart(777, 1);
+    object.SetAction(missing);
+    object.SetAction(missing);
+    object.SetActionAtPart(missing, 1);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("777"), std::string::npos);
+    EXPECT_NE(said.find(std::to_string(missing)), std::string::npos);
     EXPECT_EQ(object.characterFrame, shown);
     EXPECT_EQ(object.frame, 2);
     EXPECT_EQ(object.frameCount, 4);
@@ -127,7 +130,7 @@ TEST(AttackObjectStepping, MissingActionKeepsTheFrameAndIsReportedOncePerId) {
     TestObject fresh;  // nothing shown yet: stepping does nothing
     fresh.sequenceMap = &data.map;
     ::testing::internal::CaptureStderr();
-    fresh.SetAction(777);
+    fresh.SetAction(missing);
     ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(fresh.NextFrame());
     EXPECT_FALSE(fresh.NextPart());
