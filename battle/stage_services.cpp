@@ -17,6 +17,10 @@ void ChangeStage(int stage, int fadeFrames) {
     services->UpdateSky(stage);
 }
 
+void PrepareStageAhead(int stage) {
+    if (IStageServices* services = GetStageServices()) services->PrepareStageAhead(stage);
+}
+
 void SetBackgroundOffset(float x, float y) {
     GetBattleGlobals().backgroundOffset = {x, y};
 }

@@ -9,6 +9,9 @@ class IStageServices {
     virtual ~IStageServices() = default;
     // CBackgroundManager::SetStage.
     virtual void SetStage(int stage, int fadeFrames, bool asynchronous) = 0;
+    // CBackgroundManager::PrepareStageAhead: the stage's background built on a loader thread
+    // for the SetStage that will ask for it.
+    virtual void PrepareStageAhead(int stage) = 0;
     // CWeatherManager::UpdateSky.
     virtual void UpdateSky(int stage) = 0;
     // The spell backdrop shown for a side (0 or 1); 0 shows none.
@@ -22,6 +25,9 @@ IStageServices* GetStageServices();
 
 // Switches the background (asynchronously) and the sky to another stage.
 void ChangeStage(int stage, int fadeFrames);
+// Has the stage's background built off the game thread for a later ChangeStage to it, which
+// then loads nothing. Nothing of the battle depends on whether the build is done in time.
+void PrepareStageAhead(int stage);
 
 // The offset that the background manager copies into every live background each frame.
 struct BackgroundOffset {

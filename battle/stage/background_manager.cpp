@@ -34,7 +34,11 @@ CBackgroundManager* GetBackgroundManager() {
 CBackgroundManager::CBackgroundManager()
     : loader_(
           [this](BackgroundRequest& request) {
-              CreateBackground(request.stageId, request.fadeStep);
+              if (request.aheadTicket != 0) {
+                  BuildAhead(request.stageId, request.aheadTicket);
+              } else {
+                  CreateBackground(request.stageId, request.fadeStep, false);
+              }
           },
           ThreadPriority::kNormal, WorkerShutdown::kFinishQueued),
       // Normal priority, as the fighters' deleter: a background's textures are released
@@ -52,6 +56,11 @@ CBackgroundManager::~CBackgroundManager() {
     SetShadowStyle(nullptr);
     CBackgroundManager*& current = GetBattleGlobals().installed.backgroundManager;
     if (current == this) current = nullptr;
+    {
+        // A build ahead still queued is skipped; one under way is freed when it ends.
+        std::lock_guard<std::mutex> lock(mutex_);
+        CancelBuildAhead();
+    }
     loader_.Stop();
     deleter_.Stop();
     for (BackgroundBase* background : live_) delete background;
@@ -71,11 +80,12 @@ void CBackgroundManager::SetStage(int stageId, int fadeFrames, bool asynchronous
             return;
         }
     }
-    CreateBackground(stageId, step);
+    CreateBackground(stageId, step, true);
 }
 
-void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep) {
-    std::unique_ptr<BackgroundBase> background = TakePrepared(stageId);
+void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep,
+                                          bool waitForBuildAhead) {
+    std::unique_ptr<BackgroundBase> background = TakePrepared(stageId, waitForBuildAhead);
     // The slow part, outside the lock: thirty pictures are loaded here.
     if (!background) background = MakeStageBackground(stageId);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -92,8 +102,12 @@ void CBackgroundManager::CreateBackground(std::int32_t stageId, float fadeStep) 
     live_.push_back(background.release());
 }
 
-std::unique_ptr<BackgroundBase> CBackgroundManager::TakePrepared(std::int32_t stageId) {
-    std::lock_guard<std::mutex> lock(mutex_);
+std::unique_ptr<BackgroundBase> CBackgroundManager::TakePrepared(std::int32_t stageId,
+                                                                 bool waitForBuildAhead) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (waitForBuildAhead) {
+        buildAheadDone_.wait(lock, [this, stageId] { return buildingAheadStage_ != stageId; });
+    }
     if (!prepared_ || preparedStage_ != stageId) return nullptr;
     preparedStage_ = -1;
     // Pictures not uploaded yet are uploaded by their first draw, as any others.
@@ -102,19 +116,75 @@ std::unique_ptr<BackgroundBase> CBackgroundManager::TakePrepared(std::int32_t st
 }
 
 void CBackgroundManager::PrepareStage(std::int32_t stageId) {
-    if (stageId < 0 || PreparedStage() == stageId) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stageId < 0 || preparedStage_ == stageId || buildingAheadStage_ == stageId) return;
+        // The newest request wins: at most one stage is kept aside.
+        CancelBuildAhead();
+    }
     // The slow part, outside the lock, as in CreateBackground.
     std::unique_ptr<BackgroundBase> background = MakeStageBackground(stageId);
     PictureUploadQueue uploads(*background);
     std::lock_guard<std::mutex> lock(mutex_);
+    KeepPrepared(std::move(background), stageId, std::move(uploads));
+}
+
+void CBackgroundManager::PrepareStageAhead(int stageId) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stageId < 0 || preparedStage_ == stageId || buildingAheadStage_ == stageId) return;
+    // Without a loader thread the stage change builds the stage itself.
+    if (!loader_.IsStarted()) return;
+    CancelBuildAhead();
+    buildingAheadStage_ = stageId;
+    loader_.Push({stageId, 0.0f, aheadTicket_});
+}
+
+void CBackgroundManager::BuildAhead(std::int32_t stageId, std::uint32_t ticket) {
+    // However the build ends (a fatal error included), a stage change waiting for it goes on.
+    struct Release {
+        CBackgroundManager& manager;
+        std::uint32_t ticket;
+        ~Release() {
+            std::lock_guard<std::mutex> lock(manager.mutex_);
+            if (manager.aheadTicket_ == ticket && manager.buildingAheadStage_ >= 0) {
+                manager.CancelBuildAhead();
+            }
+        }
+    } release{*this, ticket};
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (aheadTicket_ != ticket) return;  // dropped or replaced before it began
+    }
+    std::unique_ptr<BackgroundBase> background = MakeStageBackground(stageId);
+    PictureUploadQueue uploads(*background);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (aheadTicket_ != ticket) {
+        deleter_.Push(background.release());
+        return;
+    }
+    KeepPrepared(std::move(background), stageId, std::move(uploads));
+    buildingAheadStage_ = -1;
+    buildAheadDone_.notify_all();
+}
+
+void CBackgroundManager::KeepPrepared(std::unique_ptr<BackgroundBase> background,
+                                      std::int32_t stageId, PictureUploadQueue uploads) {
     if (prepared_) deleter_.Push(prepared_.release());
     prepared_ = std::move(background);
     preparedStage_ = stageId;
     preparedUploads_ = std::move(uploads);
 }
 
+void CBackgroundManager::CancelBuildAhead() {
+    ++aheadTicket_;
+    if (aheadTicket_ == 0) ++aheadTicket_;  // 0 marks a stage switch
+    buildingAheadStage_ = -1;
+    buildAheadDone_.notify_all();
+}
+
 void CBackgroundManager::DropPreparedStage() {
     std::lock_guard<std::mutex> lock(mutex_);
+    CancelBuildAhead();
     if (prepared_) deleter_.Push(prepared_.release());
     preparedStage_ = -1;
     preparedUploads_ = {};

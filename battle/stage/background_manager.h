@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -14,23 +15,27 @@
 #include "battle/worker_thread.h"
 #include "effects/shadow_style.h"
 
-// A stage switch waiting for the loader thread.
+// A stage switch, or a stage to build ahead, waiting for the loader thread.
 struct BackgroundRequest {
     std::int32_t stageId;
     float fadeStep;
+    // Nonzero for a stage built ahead: the ticket of its PrepareStageAhead, which a later
+    // request or a drop makes stale.
+    std::uint32_t aheadTicket = 0;
 };
 
 // The battle system's single owner of stage backgrounds. It switches stages with a
 // crossfade (building the new background on a loader thread when asked, or taking one a
-// loader job built ahead and whose pictures the frames since have uploaded), hands retired
-// backgrounds to an idle-priority deleter thread, tints them with the weather's mask colour,
-// runs the weather's per-frame visuals, draws the scenery in three layers and the spell-card
-// backdrop, and styles the fighters' shadows. It is the stage services that fighter and
-// battle code call, and the shadow style, for its whole life.
+// loader job or its own loader thread built ahead and whose pictures the frames since have
+// uploaded), hands retired backgrounds to an idle-priority deleter thread, tints them with
+// the weather's mask colour, runs the weather's per-frame visuals, draws the scenery in three
+// layers and the spell-card backdrop, and styles the fighters' shadows. It is the stage
+// services that fighter and battle code call, and the shadow style, for its whole life.
 //
-// The live list is shared with the loader thread and guarded by a lock; a background is
-// built outside it, so only the final append and the fade-mode changes wait for the game
-// thread's frame. The two threads' queues have locks of their own.
+// The live list and the background built ahead are shared with the loader threads and
+// guarded by a lock; a background is built outside it, so only the final append and the
+// fade-mode changes wait for the game thread's frame. The two threads' queues have locks of
+// their own.
 class CBackgroundManager : public IStageServices, public IShadowStyle {
   public:
     CBackgroundManager();
@@ -41,15 +46,16 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     // Chooses the stage: on the loader thread when asynchronous is set, a background is live
     // and the fade is positive; otherwise at once on the calling thread.
     void SetStage(int stageId, int fadeFrames, bool asynchronous) override;
-    // Builds and appends one background (the one built ahead when it is of this stage); the
-    // ones already live start fading out.
-    void CreateBackground(std::int32_t stageId, float fadeStep);
     // Builds the stage's background on the calling thread (a loader job's) and keeps it,
     // not live, for the SetStage that asks for that stage; until then each DrawBack hands
-    // the device a few of its pictures. It replaces one built ahead for another stage;
-    // below 0 builds none.
+    // the device a few of its pictures. It replaces one built or being built ahead for
+    // another stage; below 0 builds none.
     void PrepareStage(std::int32_t stageId);
-    // Lets the background built ahead go, if any.
+    // IStageServices: the same on the loader thread. A SetStage of that stage that comes
+    // before the build is done waits for it, so the stage changes on the same frame either
+    // way; one never asked for is kept as PrepareStage's.
+    void PrepareStageAhead(int stageId) override;
+    // Lets the background built ahead go, if any, and any still being built.
     void DropPreparedStage();
     // Retires every live background at once and resets the backdrop state; one built ahead
     // stays (an arcade route clears the last match's stage before it asks for the next).
@@ -71,7 +77,7 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     std::uint8_t DarkeningLevel() const { return darkeningLevel_; }
     const float* MaskColor() const { return maskColor_; }
 
-    // Blocks until every queued request has been built.
+    // Blocks until every queued request has been built (builds ahead included).
     void WaitForPendingLoads();
     // Blocks until the deleter has deleted everything handed to it.
     void WaitForPendingDeletions();
@@ -96,14 +102,31 @@ class CBackgroundManager : public IStageServices, public IShadowStyle {
     std::int32_t PreparedStage();
 
   private:
-    // The background built ahead when it is of the stage (it is then no longer kept), or null.
-    std::unique_ptr<BackgroundBase> TakePrepared(std::int32_t stageId);
+    // Builds and appends one background (the one built ahead when it is of this stage); the
+    // ones already live start fading out. The loader thread must not wait for a build ahead
+    // queued behind it.
+    void CreateBackground(std::int32_t stageId, float fadeStep, bool waitForBuildAhead);
+    // The background built ahead when it is of the stage (it is then no longer kept), or null;
+    // waiting first for the loader thread's build of that stage, if one is under way.
+    std::unique_ptr<BackgroundBase> TakePrepared(std::int32_t stageId, bool waitForBuildAhead);
+    // The loader thread's part of PrepareStageAhead.
+    void BuildAhead(std::int32_t stageId, std::uint32_t ticket);
+    // Keeps a built background aside, replacing the one kept before. Under the lock.
+    void KeepPrepared(std::unique_ptr<BackgroundBase> background, std::int32_t stageId,
+                      PictureUploadQueue uploads);
+    // Makes the loader thread's build ahead stale and wakes whoever waits for it. Under the lock.
+    void CancelBuildAhead();
 
     std::mutex mutex_;
     std::list<BackgroundBase*> live_;
     std::unique_ptr<BackgroundBase> prepared_;
     std::int32_t preparedStage_ = -1;
     PictureUploadQueue preparedUploads_;
+    // The stage the loader thread builds ahead (-1 none), the ticket of that request, and the
+    // signal that it is kept or given up.
+    std::int32_t buildingAheadStage_ = -1;
+    std::uint32_t aheadTicket_ = 0;
+    std::condition_variable buildAheadDone_;
 
     SpellBackdrop backdrop_;
     std::uint8_t darkeningLevel_ = 255;

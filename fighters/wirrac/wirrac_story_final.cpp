@@ -257,6 +257,9 @@ void UpdateKnockedOut(Wirrac& t) {
         t.UpdateCommonAction();
         if (finalCard && t.action == kKnockedOut && PartStarted(t, kGetUpPart)) {
             t.GotoPart(kAwaitingBreak);
+            // Hundreds of ticks before the floor breaks: the second stage is built off the
+            // game thread meanwhile, and its change then loads nothing.
+            PrepareStageAhead(kSecondStage);
         }
         return;
     }

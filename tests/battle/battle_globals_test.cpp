@@ -14,6 +14,7 @@ namespace {
 class NullStage : public IStageServices {
   public:
     void SetStage(int, int, bool) override {}
+    void PrepareStageAhead(int) override {}
     void UpdateSky(int) override {}
     void SetBackdropTexture(int, std::uint32_t) override {}
 };

@@ -6,27 +6,17 @@
 #include <vector>
 
 #include "effects/battle_camera.h"
+#include "support/recorded_stage_calls.h"
 
 namespace {
 
-class RecordingStage : public IStageServices {
-  public:
-    void SetStage(int stage, int fade, bool asynchronous) override {
-        calls.push_back("stage " + std::to_string(stage) + " " + std::to_string(fade) +
-                        (asynchronous ? " async" : " sync"));
-    }
-    void UpdateSky(int stage) override { calls.push_back("sky " + std::to_string(stage)); }
-    void SetBackdropTexture(int, std::uint32_t) override {}
-    std::vector<std::string> calls;
-};
-
 TEST(StageServices, ChangeStageSwitchesBackgroundThenSky) {
     ChangeStage(3, 0);  // nothing installed: nothing happens
-    RecordingStage stage;
-    SetStageServices(&stage);
+    PrepareStageAhead(3);
+    RecordedStageCalls stage;
+    PrepareStageAhead(7);
     ChangeStage(7, 30);
-    SetStageServices(nullptr);
-    EXPECT_EQ(stage.calls, (std::vector<std::string>{"stage 7 30 async", "sky 7"}));
+    EXPECT_EQ(stage.calls, (std::vector<std::string>{"ahead 7", "stage 7 30 async", "sky 7"}));
 }
 
 TEST(StageServices, OffsetAndShakeReachTheirOwners) {

@@ -328,6 +328,7 @@ TEST_F(CharacterStepsTest, StoryOpponentNeverDrawsFromItsGauge) {
 class RecordingStage : public IStageServices {
   public:
     void SetStage(int, int, bool) override {}
+    void PrepareStageAhead(int) override {}
     void UpdateSky(int) override {}
     void SetBackdropTexture(int side, std::uint32_t texture) override {
         shown.push_back({side, texture});

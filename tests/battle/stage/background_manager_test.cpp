@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "battle/stage/bg_common.h"
@@ -32,16 +36,24 @@ std::string BracketTile(int stage, int row, int column) {
 }
 
 // Tiles of every stage load from any thread; the backend counts the textures alive, so a
-// test sees every loaded tile released again.
+// test sees every loaded tile released again. A held stage's loads wait, whatever thread
+// makes them, until the test lets them go: a test then knows a build is under way.
 class CountingBackend : public RecordingDrawBackend {
   public:
     TextureHandle LoadTexture(const char* path) override {
         const std::string name = path;
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         if (name.rfind("data/background/", 0) != 0) return 0;
+        if (held_ >= 0 && name.rfind(StageFolder(held_), 0) == 0) {
+            ++waiting_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return held_ < 0; });
+            --waiting_;
+        }
         const TextureHandle handle = next_++;
         live_.insert(handle);
         ++loads_;
+        ++stageLoads_[std::atoi(name.c_str() + kStageDigits)];
         return handle;
     }
     void ReleaseTexture(TextureHandle texture) override {
@@ -53,6 +65,29 @@ class CountingBackend : public RecordingDrawBackend {
         *height = 256;
     }
     void DrawQuad(TextureHandle, const SpriteVertex*, uint32_t) override {}
+
+    // The stage's loads wait from now on until ReleaseHeldStage.
+    void HoldStage(int stage) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = stage;
+    }
+    // Blocks until a load of the held stage waits.
+    void WaitForHeldLoad() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_ > 0; });
+    }
+    void ReleaseHeldStage() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            held_ = -1;
+        }
+        changed_.notify_all();
+    }
+    // Loads of the stage's pictures so far.
+    int LoadsOf(int stage) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stageLoads_[stage];
+    }
 
     std::size_t Live() {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -68,7 +103,19 @@ class CountingBackend : public RecordingDrawBackend {
     }
 
   private:
+    // "data/background/BG" is followed by the stage's two digits.
+    static constexpr std::size_t kStageDigits = 18;
+    static std::string StageFolder(int stage) {
+        char folder[32];
+        std::snprintf(folder, sizeof(folder), "data/background/BG%02d/", stage);
+        return folder;
+    }
+
     std::mutex mutex_;
+    std::condition_variable changed_;
+    int held_ = -1;
+    int waiting_ = 0;
+    std::map<int, int> stageLoads_;
     std::set<TextureHandle> live_;
     TextureHandle next_ = 1;
     int loads_ = 0;
@@ -439,6 +486,122 @@ TEST_F(BackgroundManagerTest, AStageBuiltAheadAndNeverAskedForIsFreed) {
         EXPECT_EQ(manager.PreparedStage(), -1);
         manager.PrepareStage(12);
     }
+    EXPECT_EQ(backend.Live(), 0u);
+    EXPECT_EQ(backend.BadReleases(), 0);
+}
+
+// A stage asked for ahead is built on the loader thread, the caller going on meanwhile, and
+// the stage change that comes after it is done takes it without loading; asking again for a
+// stage built or being built loads nothing more.
+TEST_F(BackgroundManagerTest, AStageAskedForAheadIsBuiltOnTheLoaderThreadAndTaken) {
+    CBackgroundManager manager;
+    manager.Clear();
+    manager.SetStage(1, 0, false);
+    backend.HoldStage(6);
+    manager.PrepareStageAhead(6);
+    backend.WaitForHeldLoad();  // returned while the loader thread builds
+    manager.PrepareStageAhead(6);
+    EXPECT_EQ(manager.PreparedStage(), -1) << "kept only once built";
+    backend.ReleaseHeldStage();
+    manager.WaitForPendingLoads();
+    EXPECT_EQ(manager.PreparedStage(), 6);
+    manager.PrepareStageAhead(6);
+    manager.PrepareStage(6);
+    manager.WaitForPendingLoads();
+    const int built = backend.LoadsOf(6);
+    EXPECT_EQ(built, 30);
+
+    manager.SetStage(6, 0, true);
+    EXPECT_EQ(backend.LoadsOf(6), built);
+    EXPECT_EQ(manager.PreparedStage(), -1);
+    EXPECT_EQ(manager.LiveCount(), 2u);
+    manager.PrepareStageAhead(-1);
+    manager.WaitForPendingLoads();
+    EXPECT_EQ(manager.PreparedStage(), -1);
+}
+
+// A stage change that comes while its stage is still being built ahead waits for that build
+// and takes it, in the same call: the stage changes on the same frame as without the build.
+TEST_F(BackgroundManagerTest, AStageChangeBeforeTheBuildAheadIsDoneWaitsForIt) {
+    CBackgroundManager manager;
+    manager.Clear();
+    manager.SetStage(1, 0, false);
+    backend.HoldStage(6);
+    manager.PrepareStageAhead(6);
+    backend.WaitForHeldLoad();
+    // Let go while (or just before) the change waits; the change builds nothing of its own
+    // either way.
+    std::thread release([this] { backend.ReleaseHeldStage(); });
+    manager.SetStage(6, 0, true);
+    release.join();
+    EXPECT_EQ(backend.LoadsOf(6), 30);
+    EXPECT_EQ(GetCurrentStageId(), 6);
+    EXPECT_EQ(manager.PreparedStage(), -1);
+    std::vector<std::int32_t> modes;
+    manager.ForEachLive([&modes](BackgroundBase& b) { modes.push_back(b.fadeMode); });
+    EXPECT_EQ(modes, (std::vector<std::int32_t>{kBackgroundFadingOut, kBackgroundShown}));
+    manager.WaitForPendingLoads();
+    EXPECT_EQ(manager.PreparedStage(), -1) << "the taken build is not kept again";
+}
+
+// A build ahead dropped, or replaced by another stage's, while it runs is freed when it ends;
+// only the newest request is kept, and a change to the dropped stage waits for nothing.
+TEST_F(BackgroundManagerTest, ABuildAheadDroppedOrReplacedWhileRunningIsFreed) {
+    CBackgroundManager manager;
+    manager.Clear();
+    manager.SetStage(0, 0, false);
+    manager.WaitForPendingDeletions();
+    const std::size_t shown = backend.Live();
+
+    backend.HoldStage(10);
+    manager.PrepareStageAhead(10);
+    backend.WaitForHeldLoad();
+    manager.DropPreparedStage();
+    backend.ReleaseHeldStage();
+    manager.WaitForPendingLoads();
+    manager.WaitForPendingDeletions();
+    EXPECT_EQ(manager.PreparedStage(), -1);
+    EXPECT_EQ(backend.Live(), shown);
+
+    backend.HoldStage(10);
+    manager.PrepareStageAhead(10);
+    backend.WaitForHeldLoad();
+    manager.PrepareStageAhead(11);
+    backend.ReleaseHeldStage();
+    manager.WaitForPendingLoads();
+    manager.WaitForPendingDeletions();
+    EXPECT_EQ(manager.PreparedStage(), 11);
+    EXPECT_EQ(backend.Live(), 2 * shown) << "the one for 10 is freed";
+    EXPECT_EQ(backend.LoadsOf(10), 60);
+
+    backend.HoldStage(12);
+    manager.PrepareStageAhead(12);
+    backend.WaitForHeldLoad();
+    manager.PrepareStage(13);  // a loader job's build: the newest wins
+    backend.ReleaseHeldStage();
+    manager.WaitForPendingLoads();
+    manager.WaitForPendingDeletions();
+    EXPECT_EQ(manager.PreparedStage(), 13);
+    EXPECT_EQ(backend.Live(), 2 * shown);
+    EXPECT_EQ(backend.BadReleases(), 0);
+}
+
+// A manager destroyed while its loader thread builds ahead, with a switch and another build
+// queued behind, ends them and frees everything, whenever the held build is let go.
+TEST_F(BackgroundManagerTest, DestructionWhileBuildingAheadFreesEverything) {
+    std::thread release;
+    {
+        CBackgroundManager manager;
+        manager.Clear();
+        manager.SetStage(0, 0, false);
+        backend.HoldStage(10);
+        manager.PrepareStageAhead(10);
+        backend.WaitForHeldLoad();
+        manager.SetStage(5, 20, true);
+        manager.PrepareStageAhead(11);
+        release = std::thread([this] { backend.ReleaseHeldStage(); });
+    }
+    release.join();
     EXPECT_EQ(backend.Live(), 0u);
     EXPECT_EQ(backend.BadReleases(), 0);
 }

@@ -6,6 +6,7 @@
 #include "fighters/wirrac/wirrac_fixture.h"
 #include "fighters/wirrac/wirrac_story.h"
 #include "support/recorded_script_events.h"
+#include "support/recorded_stage_calls.h"
 
 namespace {
 namespace wirrac_story_final_test_local {
@@ -30,6 +31,7 @@ class WirracFinalBattle : public WirracFixture {
             }));
     }
     RecordedScriptEvents events;
+    RecordedStageCalls stage;
 };
 
 // Each step gives its attack mode; when the story timer runs out it moves on, step 1 choosing
@@ -124,8 +126,9 @@ TEST_F(WirracFinalBattle, RingBulletsBurstWhenAPhaseBegins) {
 
 // From the entrance to the second stage: the card declared and the stage's end held, the
 // boss fading in and fighting; knocked out on its last card it lies in wait (never getting
-// up) until the marker has landed, rumbles 300 ticks, breaks the floor and raises it, moves
-// to the second stage, settles and fights again at full health, and lets go of the hold.
+// up) until the marker has landed (asking for the second stage ahead as it lies down), rumbles
+// 300 ticks, breaks the floor and raises it, moves to the second stage, settles and fights
+// again at full health, and lets go of the hold.
 TEST_F(WirracFinalBattle, TheLastCardBreaksTheFloorAndFightsOnOnTheSecondStage) {
     Seed(5);
     MakeStory({17}, 1);
@@ -150,6 +153,8 @@ TEST_F(WirracFinalBattle, TheLastCardBreaksTheFloorAndFightsOnOnTheSecondStage) 
     fighter->SetAction(99);
     ASSERT_GT(RunUntil([&] { return fighter->part == 4; }, 200), 0);
     EXPECT_EQ(Count(kObjectBossCore, kCorePart), 0u) << "the core goes with the boss";
+    EXPECT_EQ(stage.calls, std::vector<std::string>{"ahead 6"})
+        << "the second stage is built while the floor breaks";
     ASSERT_GT(RunUntil([&] { return fighter->storyDefeatStage == kDefeatMarkerLanded; }, 400), 0);
     EXPECT_EQ(fighter->action, 99) << "the last card never gets up";
     EXPECT_EQ(fighter->part, 4);
@@ -169,6 +174,7 @@ TEST_F(WirracFinalBattle, TheLastCardBreaksTheFloorAndFightsOnOnTheSecondStage) 
     EXPECT_FLOAT_EQ(fighter->x, 800.0f);
     EXPECT_EQ(fighter->facing, -1);
     EXPECT_FLOAT_EQ(opponent->x, 480.0f);
+    EXPECT_EQ(stage.calls, (std::vector<std::string>{"ahead 6", "stage 6 0 async", "sky 6"}));
 
     // Arrival: the floor at 200 settles after 120 ticks by 1 a tick, with the new music.
     Run(2);
