@@ -67,6 +67,12 @@ class CScript {
     // The command at the cursor, moving the cursor on; null at the end. The script keeps
     // owning the command.
     CCommandBase* NextCommand();
+    // The command `offset` places past the cursor (0: the one NextCommand returns next), or
+    // null past the end; the cursor stays.
+    const CCommandBase* CommandAhead(size_t offset) const {
+        const size_t at = cursor_ + offset;
+        return at < commands_.size() ? commands_[at].get() : nullptr;
+    }
     // Sets the cursor back to the first command.
     void Rewind() { cursor_ = 0; }
     size_t GetCommandCount() const { return commands_.size(); }

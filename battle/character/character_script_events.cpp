@@ -60,9 +60,13 @@ void Fade(const ScreenFade& fade) {
     }
 }
 
+bool OnSceneryStage() {
+    return scriptServices && scriptServices->CurrentStage() == kSceneryStage;
+}
+
 void ChangeScenery(std::int32_t stage) {
     SetBackgroundOffset(0.0f, 0.0f);
-    if (!scriptServices || scriptServices->CurrentStage() != kSceneryStage) return;
+    if (!OnSceneryStage()) return;
     ChangeStage(stage, 0);
     scriptServices->StartMusicAsync(kSceneryMusic);
 }
@@ -75,6 +79,13 @@ void SetScriptEventServices(IScriptEventServices* services) {
 
 IScriptEventServices* GetScriptEventServices() {
     return scriptServices;
+}
+
+std::int32_t SceneryEventStage(std::uint32_t kind) {
+    for (const SceneryChange& change : kSceneryChanges) {
+        if (change.kind == kind) return OnSceneryStage() ? change.stage : -1;
+    }
+    return -1;
 }
 
 void LockCameraX(bool enable, float x) {

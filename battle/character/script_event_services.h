@@ -22,3 +22,7 @@ class IScriptEventServices {
 
 void SetScriptEventServices(IScriptEventServices* services);
 IScriptEventServices* GetScriptEventServices();
+
+// The stage a script event of this kind changes the scenery to, or -1: the kind changes
+// none, or it would change nothing on the match's stage.
+std::int32_t SceneryEventStage(std::uint32_t kind);

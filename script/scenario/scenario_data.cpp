@@ -85,6 +85,7 @@ bool CScenarioData::LoadScript(const std::string& path) {
     characters.clear();
     Reset();
     resultScreen.Reset();
+    sceneStarting_ = true;
     return script.Load(path);
 }
 
@@ -92,10 +93,12 @@ void CScenarioData::LoadScriptText(const std::string& text) {
     characters.clear();
     Reset();
     resultScreen.Reset();
+    sceneStarting_ = true;
     script.ParseText(text);
 }
 
 bool CScenarioData::GotoLabel(const std::string& name) {
+    sceneStarting_ = true;
     script.Rewind();
     while (CCommandBase* command = script.NextCommand()) {
         if (command->id != kLabel) continue;
@@ -151,6 +154,10 @@ std::uint8_t CScenarioData::ScenarioStep() {
         if (!CheckAdvance()) return kScenarioRunning;
         nextCounter = 0;
         waiting = 0;
+    }
+    if (sceneStarting_) {
+        sceneStarting_ = false;
+        PrepareNextScenery();
     }
     do {
         CCommandBase* command = script.NextCommand();

@@ -146,11 +146,18 @@ class CScenarioData {
     bool HandlePendingEvent();
     // Hands the event to the character's fighter; true while the fighter is still busy.
     bool SendEvent(ScenarioCharacter& character);
+    // Has the stage of the scene's next scenery event (up to its End) built ahead, so that
+    // the event's stage change loads nothing. Only that one: which of the others comes after
+    // it is not known until it has run.
+    void PrepareNextScenery();
     // Makes the fighter of the slot active (reset, the slot-0 fighter its opponent); false
     // while it is still loading. `failed` tells a load that will never finish.
     bool ActivateFighter(int slot, bool* failed);
     void EndEvent(ScenarioCharacter& character);
     void ReleaseExtraFighter();
+
+    // A scene starts at the cursor: its first step looks ahead for its scenery.
+    bool sceneStarting_ = false;
 
     // Command handlers, one per id.
     bool RunLabel(CCommandBase* command);

@@ -1,16 +1,20 @@
 // Waits the player passes and the fighter events of Action, both kept in step with
-// replays: recording stores the battle frame of each, playback passes them on that frame.
+// replays: recording stores the battle frame of each, playback passes them on that frame;
+// and the scenery the scene's next scenery event will ask for, built ahead.
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
 #include "battle/battle_globals.h"
 #include "battle/character/character.h"
+#include "battle/character/script_event_services.h"
 #include "battle/manager/battle_host.h"
 #include "battle/manager/character_manager.h"
 #include "battle/replay/replay_recorder.h"
+#include "battle/stage_services.h"
 #include "engine/input/input_manager.h"
 #include "script/scenario/scenario_data.h"
+#include "script/script_commands.h"
 
 namespace {
 
@@ -103,7 +107,25 @@ bool CScenarioData::SendEvent(ScenarioCharacter& character) {
     Character* fighter = manager ? manager->GetCharacter(character.fighterSlot) : nullptr;
     // Nobody to wait for.
     if (!fighter) return false;
-    return fighter->OnScriptEvent(static_cast<std::uint32_t>(character.actionEvent));
+    const auto kind = static_cast<std::uint32_t>(character.actionEvent);
+    const bool busy = fighter->OnScriptEvent(kind);
+    // The scenery this event asked for came built ahead, if it could; now the next one.
+    if (SceneryEventStage(kind) >= 0) PrepareNextScenery();
+    return busy;
+}
+
+void CScenarioData::PrepareNextScenery() {
+    for (std::size_t ahead = 0;; ++ahead) {
+        const CCommandBase* command = script.CommandAhead(ahead);
+        if (!command || command->id == kEnd || command->id == kLabel) return;
+        if (command->id != kAction) continue;
+        const auto kind = static_cast<const TCommand2<std::string, std::int32_t>*>(command)->arg1;
+        const std::int32_t stage = SceneryEventStage(static_cast<std::uint32_t>(kind));
+        if (stage >= 0) {
+            PrepareStageAhead(stage);
+            return;
+        }
+    }
 }
 
 bool CScenarioData::ActivateFighter(int slot, bool* failed) {

@@ -401,4 +401,21 @@ TEST_F(CharacterCancelsTest, ScriptEventTable) {
     EXPECT_TRUE(services.calls.empty()) << "other stages only clear the background offset";
 }
 
+// The scenery events' stages, which a scene builds ahead, on the stage whose scenes change
+// the scenery only.
+TEST_F(CharacterCancelsTest, SceneryEventStagesOnTheSceneryStageOnly) {
+    EXPECT_EQ(SceneryEventStage(180), -1) << "no services: no match stage";
+    RecordingScriptServices services;
+    struct Case {
+        std::int32_t matchStage;
+        std::uint32_t kind;
+        std::int32_t stage;
+    };
+    for (const Case& c : {Case{6, 180, 5}, Case{6, 181, 10}, Case{6, 182, 0}, Case{6, 183, -1},
+                          Case{6, 160, -1}, Case{3, 180, -1}, Case{0, 182, -1}}) {
+        services.stage = c.matchStage;
+        EXPECT_EQ(SceneryEventStage(c.kind), c.stage) << c.matchStage << " " << c.kind;
+    }
+}
+
 }  // namespace

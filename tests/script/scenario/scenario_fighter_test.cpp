@@ -1,5 +1,6 @@
-// Fighter events of Action, the extra fighter of slot 3 and the replay rule: a recorded run
-// plays back passing its waits on the same frames.
+// Fighter events of Action, the extra fighter of slot 3, the replay rule (a recorded run
+// plays back passing its waits on the same frames) and the scenery built ahead of the
+// scenery events.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "effects/pattern_resources.h"
 #include "scenario_fixture.h"
 #include "support/fake_front_end.h"
+#include "support/recorded_script_events.h"
+#include "support/recorded_stage_calls.h"
 
 namespace {
 
@@ -141,6 +144,41 @@ TEST_F(ScenarioFighterTest, AnEventForAFighterThatCannotLoadIsSkipped) {
     const std::string warnings = testing::internal::GetCapturedStderr();
     EXPECT_EQ(scenario_->pageText, "After<br>");
     EXPECT_NE(warnings.find("slot 2"), std::string::npos);
+}
+
+// On the stage whose scenes change the scenery, a scene builds ahead the stage of its next
+// scenery event (one at a time, none past its End) as it starts and after each such event;
+// on any other stage the events change nothing and nothing is built.
+TEST_F(ScenarioFighterTest, TheNextSceneryEventsStageIsBuiltAheadOneAtATime) {
+    const std::string script =
+        "Label:Start\nCharacter:p,0,0,1,000000\nOne@\nAction:p,181\nTwo@\nAction:p,180\n"
+        "Action:p,182\nThree@\nEnd:\nLabel:Later\nAction:p,180\nEnd:\n";
+    struct Case {
+        std::int32_t matchStage;
+        std::vector<std::string> atStart;
+        std::vector<std::string> atEnd;
+    };
+    const Case cases[] = {
+        {6,
+         {"ahead 10"},
+         {"ahead 10", "stage 10 0 async", "sky 10", "ahead 5", "stage 5 0 async", "sky 5",
+          "ahead 0", "stage 0 0 async", "sky 0"}},
+        {3, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.matchStage);
+        RecordedScriptEvents events;
+        events.stage = c.matchStage;
+        RecordedStageCalls stage;
+        Load(script);
+        ASSERT_TRUE(scenario_->GotoLabel("Start"));
+        Step();
+        EXPECT_EQ(stage.calls, c.atStart);
+        Press();
+        Press();
+        EXPECT_EQ(scenario_->pageText, "One<br>Two<br>Three<br>");
+        EXPECT_EQ(stage.calls, c.atEnd);
+    }
 }
 
 TEST_F(ScenarioFighterTest, APlayedBackRecordingPassesItsWaitsOnTheRecordedFrames) {
