@@ -13,14 +13,15 @@
 # TICK milliseconds of real time (default 4, four times the game's speed; 16 is the game's
 # own).
 #   bash scripts/netplay_check.sh [BUILD_DIR] [PORT] [KEEP_DIR]
-# PORT defaults to a free-looking port from 20000 to 39999; KEEP_DIR, when given, keeps the
+# PORT defaults to a free-looking port from 20000 to 31999 (below the ports the system hands
+# out for port 0, which another program's socket could take meanwhile); KEEP_DIR, when given, keeps the
 # three folders (scripts, output, hash files, a picture every 120 frames of each process,
 # with the settings' frame-rate display on, which also shows the input delay once the data
 # set has the number font). Exit 0 when the check passes, 1 with the reason otherwise.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-port=${2:-$((20000 + (RANDOM * 32768 + RANDOM) % 20000))}
+port=${2:-$((20000 + (RANDOM * 32768 + RANDOM) % 12000))}
 keep=${3:-}
 # Real milliseconds per frame of every process (16: the game's own speed).
 tick=${TICK:-4}

@@ -10,7 +10,7 @@
 #include "engine/input/input_manager_ex.h"
 #include "frontend/connect/connect_start.h"
 #include "frontend/system/limited_data_mode.h"
-#include "platform/udp_socket.h"
+#include "support/reserved_port.h"
 
 namespace {
 
@@ -52,17 +52,10 @@ bool Eventually(Condition condition) {
     return condition();
 }
 
-uint16_t FreePort() {
-    platform::UdpSocket socket;
-    if (!socket.Open(platform::kIpv4Loopback, 0)) return 0;
-    const uint16_t port = socket.LocalPort();
-    socket.Close();
-    return port;
-}
-
 TEST(NetworkSessionFactory, AJoinerReachesAHostStartedFromTheConnectMenu) {
     InstallNetworkSessionFactory(true);
-    const uint16_t port = FreePort();
+    const ReservedPort reserved;
+    const uint16_t port = reserved.Port();
     ASSERT_NE(port, 0);
     ASSERT_TRUE(StartHosting(port, true));
     INetworkSession* host = GetNetworkSession();
