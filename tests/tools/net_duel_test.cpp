@@ -11,24 +11,45 @@
 #include <vector>
 
 #include "platform/udp_socket.h"
+#include "support/reserved_port.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 #include "tools/tool_process.h"
 
 namespace {
 
-// A port nobody uses right now (the system chooses it).
-uint16_t FreePort() {
-    platform::UdpSocket socket;
-    if (!socket.Open(platform::kIpv4Loopback, 0)) return 0;
-    const uint16_t port = socket.LocalPort();
-    socket.Close();
-    return port;
-}
+// Each node's standard error goes to a file of the test's folder, and a failing test prints
+// them all: a node that gives up says why there, and the test's own messages do not.
+class NodeErrors {
+  public:
+    explicit NodeErrors(const TempDir& dir) : dir_(dir) {}
+    ~NodeErrors() {
+        if (!::testing::Test::HasFailure()) return;
+        for (const std::string& node : nodes_) {
+            const std::vector<uint8_t> text = ReadFileBytes(Path(node));
+            std::printf("standard error of the %s:\n%.*s\n", node.c_str(),
+                        static_cast<int>(text.size()), reinterpret_cast<const char*>(text.data()));
+        }
+    }
+    NodeErrors(const NodeErrors&) = delete;
+    NodeErrors& operator=(const NodeErrors&) = delete;
+
+    // The redirection that keeps the standard error of the node (named as the test prints it).
+    std::string Keep(const std::string& node) {
+        nodes_.push_back(node);
+        return " 2>'" + Path(node) + "'";
+    }
+
+  private:
+    std::string Path(const std::string& node) const { return dir_.File("stderr of " + node); }
+
+    const TempDir& dir_;
+    std::vector<std::string> nodes_;
+};
 
 // Starts velmora-net in `folder` (where a spectator saves its replay).
 FILE* StartIn(const std::string& folder, const std::string& tool, const std::string& args,
-              const char* streams = " 2>&1") {
+              const std::string& streams = " 2>&1") {
     std::filesystem::create_directories(folder);
     return popen(("cd '" + folder + "' && " + ToolCommand(tool) + " " + args + streams).c_str(),
                  "r");
@@ -51,7 +72,8 @@ bool AgreeWhereBothRan(const std::vector<std::string>& a, const std::vector<std:
 
 TEST(NetDuel, FourNodesOnAFaultyLinkPlayOneMatchAndTheSpectatorsReplayItTheSame) {
     TempDir dir;
-    const uint16_t port = FreePort();
+    const ReservedPort reserved;
+    const uint16_t port = reserved.Port();
     ASSERT_NE(port, 0);
     // A generous patience: on a busy machine a node can stall for seconds, and the verdict
     // is about the match and the replays, not how fast the nodes find each other.
@@ -61,18 +83,19 @@ TEST(NetDuel, FourNodesOnAFaultyLinkPlayOneMatchAndTheSpectatorsReplayItTheSame)
     const std::string cwd = std::filesystem::current_path().string();
     // Spectators that come before the match began ask again; the second finds the host
     // and the client full and is sent below the first.
+    const char* names[] = {"host", "client", "first spectator", "second spectator"};
+    NodeErrors errors(dir);
     FILE* host = StartIn(cwd, "velmora-net",
                          "duel --host " + std::to_string(port) + " --frames 240 --cpu 2" + faults,
-                         " 2>/dev/null");
-    FILE* client =
-        StartIn(cwd, "velmora-net", "duel --join " + address + " --cpu 1" + faults, " 2>/dev/null");
-    FILE* first =
-        StartIn(dir.File("a"), "velmora-net", "duel --watch " + address + faults, " 2>/dev/null");
-    FILE* second =
-        StartIn(dir.File("b"), "velmora-net", "duel --watch " + address + faults, " 2>/dev/null");
+                         errors.Keep(names[0]));
+    FILE* client = StartIn(cwd, "velmora-net", "duel --join " + address + " --cpu 1" + faults,
+                           errors.Keep(names[1]));
+    FILE* first = StartIn(dir.File("a"), "velmora-net", "duel --watch " + address + faults,
+                          errors.Keep(names[2]));
+    FILE* second = StartIn(dir.File("b"), "velmora-net", "duel --watch " + address + faults,
+                           errors.Keep(names[3]));
     const ToolOutput runs[] = {FinishTool(host), FinishTool(client), FinishTool(first),
                                FinishTool(second)};
-    const char* names[] = {"host", "client", "first spectator", "second spectator"};
     std::vector<std::vector<std::string>> frames;
     for (int node = 0; node < 4; ++node) {
         SCOPED_TRACE(names[node]);
@@ -101,23 +124,30 @@ TEST(NetDuel, FourNodesOnAFaultyLinkPlayOneMatchAndTheSpectatorsReplayItTheSame)
 }
 
 TEST(NetDuel, APeerThatNeverComesEndsTheRunWithExit1AfterTenSeconds) {
-    const uint16_t port = FreePort();
-    ASSERT_NE(port, 0);
+    const ReservedPort reserved;
+    ASSERT_NE(reserved.Port(), 0);
+    // Nobody joins the host; the port the joiner asks is held by a socket that never answers.
+    platform::UdpSocket silent;
+    ASSERT_TRUE(silent.Open(platform::kIpv4Loopback, 0));
     const std::string cwd = std::filesystem::current_path().string();
-    // Nobody joins the host; nobody hosts at the port the joiner asks.
-    FILE* host = StartIn(cwd, "velmora-net", "duel --host " + std::to_string(port), " 2>&1");
-    FILE* joiner =
-        StartIn(cwd, "velmora-net", "duel --join 127.0.0.1:" + std::to_string(FreePort()), " 2>&1");
+    FILE* host =
+        StartIn(cwd, "velmora-net", "duel --host " + std::to_string(reserved.Port()), " 2>&1");
+    FILE* joiner = StartIn(cwd, "velmora-net",
+                           "duel --join 127.0.0.1:" + std::to_string(silent.LocalPort()), " 2>&1");
     for (const ToolOutput& run : {FinishTool(host), FinishTool(joiner)}) {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "velmora-net: the peer never came\n");
     }
 }
 
+// The frames the game host below runs at most (at 4 ms each, four minutes).
+constexpr int kGameFrames = 60000;
+
 // The keys of a velmora-play script that opens the title's connect menu, hosts a game on
 // `port` (typed over the port the menu shows, 10800) with spectators allowed, and then on
-// the selection confirms every 40 frames, fights by confirming every 15, and quits soon
-// after it is back on the selection (where a duel that leaves the match takes it).
+// the selection confirms every 40 frames until the match starts, fights by confirming every
+// 15, and quits soon after it is back on the selection (where a duel that leaves the match
+// takes it).
 std::string GameHostScript(uint16_t port) {
     constexpr int kZ = 44, kUp = 200, kDown = 208, kRight = 205;
     std::string script;
@@ -147,8 +177,10 @@ std::string GameHostScript(uint16_t port) {
     tap(kZ, 30);  // the port
     tap(kZ, 30);  // spectators may watch: yes
     constexpr int kHostSelect = 8, kHostBattle = 13;
+    // The selection takes as many of the game's frames as the joining side's confirmations
+    // hold it there, more the busier the machine: the taps go on until the match starts.
     section(kHostSelect, 30);
-    while (frame < 600) tap(kZ, 40);
+    while (frame < kGameFrames) tap(kZ, 40);
     section(kHostBattle, 200);
     while (frame < 2000) tap(kZ, 15);
     section(kHostSelect, 30);
@@ -170,14 +202,16 @@ TEST(NetDuel, ADuelJoinsAGameHostPassesItsSelectionAndFightsTheMatch) {
     for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
         std::filesystem::create_symlink(build / archive, game.File(archive));
     }
-    const uint16_t port = FreePort();
+    const ReservedPort reserved;
+    const uint16_t port = reserved.Port();
     ASSERT_NE(port, 0);
     game.Write("script.play", GameHostScript(port));
-    FILE* host = popen(("cd '" + game.Path() +
-                        "' && ./velmora-play script.play --tick 4 --frames 60000 --hashes "
-                        "battle.txt 2>/dev/null")
-                           .c_str(),
-                       "r");
+    NodeErrors errors(game);
+    FILE* host =
+        popen(("cd '" + game.Path() + "' && ./velmora-play script.play --tick 4 --frames " +
+               std::to_string(kGameFrames) + " --hashes battle.txt" + errors.Keep("game"))
+                  .c_str(),
+              "r");
     FILE* duel = StartIn(
         build.string(), "velmora-net",
         "duel --join 127.0.0.1:" + std::to_string(port) + " --frames 400 --cpu 1 --patience 600");
