@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "net/udp_message.h"
+
 bool WaitUntil(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
     while (!condition()) {
@@ -50,6 +52,22 @@ std::vector<uint8_t> RawNode::Receive(uint8_t type, int timeoutMs, SocketAddress
         std::vector<uint8_t> datagram = ReceiveAny(static_cast<int>(left), from);
         if (datagram.empty()) return {};
         if (datagram[0] == type) return datagram;
+    }
+}
+
+bool RawNode::Flush(const SocketAddress& node, std::vector<std::vector<uint8_t>>* before) {
+    uint8_t probe[kUdpPunchProbeSize];
+    Send(probe, WritePunchProbe(probe, {node, node, 0}), node);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHangSeconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) return false;
+        std::vector<uint8_t> datagram = ReceiveAny(static_cast<int>(left));
+        if (datagram.empty()) return false;
+        if (datagram.size() == kUdpSignalSize && datagram[0] == kUdpReachable) return true;
+        if (before) before->push_back(std::move(datagram));
     }
 }
 

@@ -33,9 +33,16 @@ class RawNode {
     void Send(const uint8_t* data, size_t size, const SocketAddress& to);
     // The next datagram of the type (others are skipped), empty when none arrives within
     // the time-out.
-    std::vector<uint8_t> Receive(uint8_t type, int timeoutMs = 2000, SocketAddress* from = nullptr);
+    std::vector<uint8_t> Receive(uint8_t type, int timeoutMs = kHangSeconds * 1000,
+                                 SocketAddress* from = nullptr);
     // Any datagram, empty after the time-out.
     std::vector<uint8_t> ReceiveAny(int timeoutMs, SocketAddress* from = nullptr);
+    // Sends the node a probe that names it as its own target, which it answers "reachable"
+    // in any state, and waits for that answer: the node handles one sender's datagrams in
+    // order, so by then it has handled all that this one sent before, and whatever it did
+    // not do with them it never will. What arrived before the answer goes to `before`.
+    // False when no answer came (a hang).
+    bool Flush(const SocketAddress& node, std::vector<std::vector<uint8_t>>* before = nullptr);
     // Datagrams of the type (any for kAnyDatagram) received: waits for the expected ones
     // however slowly they come, then counts those that follow within kQuietMs. A count
     // below the expected one takes a hang; one above it shows however late they came.

@@ -177,11 +177,13 @@ TEST(NetworkUdp, DeclinedSlotIsFollowedByTheNextFreeOne) {
     host.sink.Decide(3, 0);  // neither take nor refuse: every free slot is offered
     RawNode peer;
     peer.Send(JoinRequestBytes(kIdentifier), host.Address());
-    ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.offeredSlots) == 16; }));
+    std::vector<Bytes> answers;
+    ASSERT_TRUE(peer.Flush(host.Address(), &answers));
+    ASSERT_EQ(host.sink.Size(host.sink.offeredSlots), 16u);
     EXPECT_EQ(host.sink.offeredSlots.front(), 0);
     EXPECT_EQ(host.sink.offeredSlots.back(), 15);
     // Nothing is sent back.
-    EXPECT_TRUE(peer.ReceiveAny(100).empty());
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST(NetworkUdp, JoinRequestWithAnUnknownIdentifierIsIgnored) {
@@ -190,7 +192,9 @@ TEST(NetworkUdp, JoinRequestWithAnUnknownIdentifierIsIgnored) {
     host.transport.SetSecondaryIdentifier(kOtherIdentifier);
     RawNode stranger;
     stranger.Send(JoinRequestBytes(TestIdentifier(0x01)), host.Address());
-    EXPECT_TRUE(stranger.Receive(kUdpJoinAccepted, 200).empty());
+    std::vector<Bytes> answers;
+    ASSERT_TRUE(stranger.Flush(host.Address(), &answers));
+    EXPECT_TRUE(answers.empty());
     EXPECT_EQ(host.sink.Size(host.sink.offeredSlots), 0u);
     // The secondary identifier is accepted as well as the primary.
     stranger.Send(JoinRequestBytes(kOtherIdentifier), host.Address());
@@ -235,10 +239,14 @@ TEST(NetworkUdp, FullHostRedirectsOnlyToPeersWithFreePlaces) {
     RawNode late;
     // The peer has reported no free places yet: nothing is sent.
     late.Send(JoinRequestBytes(kIdentifier), host.Address());
-    EXPECT_TRUE(late.ReceiveAny(150).empty());
+    std::vector<Bytes> answers;
+    ASSERT_TRUE(late.Flush(host.Address(), &answers));
+    EXPECT_TRUE(answers.empty());
     peer.Send(KeepaliveBytes(0), host.Address());
+    ASSERT_TRUE(peer.Flush(host.Address()));
     late.Send(JoinRequestBytes(kIdentifier), host.Address());
-    EXPECT_TRUE(late.ReceiveAny(150).empty());
+    ASSERT_TRUE(late.Flush(host.Address(), &answers));
+    EXPECT_TRUE(answers.empty());
 
     peer.Send(KeepaliveBytes(4), host.Address());
     Bytes redirect;
@@ -295,7 +303,7 @@ TEST(NetworkUdp, PeerAnsweringKeepalivesHoldsItsSlotAndASilentOneIsDroppedAfter1
         clock.Advance(1);
         int keepalives = 0;
         for (int cycle = 0; cycle < 14; ++cycle) {
-            Bytes keepalive = peer.Receive(kUdpKeepalive, 2000);
+            Bytes keepalive = peer.Receive(kUdpKeepalive);
             ASSERT_FALSE(keepalive.empty()) << "cycle " << cycle;
             ++keepalives;
             uint32_t freePlaces = 0;
@@ -319,7 +327,7 @@ TEST(NetworkUdp, PeerAnsweringKeepalivesHoldsItsSlotAndASilentOneIsDroppedAfter1
             EXPECT_EQ(host.sink.Size(host.sink.dropped), 0u);
         } else {
             EXPECT_EQ(keepalives, 11);
-            EXPECT_FALSE(peer.Receive(kUdpDisconnect, 2000).empty());
+            EXPECT_FALSE(peer.Receive(kUdpDisconnect).empty());
             ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.dropped) == 1; }));
             EXPECT_TRUE(host.transport.IsPeerLost(0));
             EXPECT_EQ(host.transport.GetPeerCount(), 0);
@@ -343,7 +351,7 @@ TEST(NetworkUdp, SilentHostFailsTheLinkAfter11KeepalivesEvery501Ms) {
             EXPECT_TRUE(host.Receive(kUdpKeepalive, 30).empty());
             clock.Advance(1);
         }
-        ASSERT_FALSE(host.Receive(kUdpKeepalive, 2000).empty()) << keepalive;
+        ASSERT_FALSE(host.Receive(kUdpKeepalive).empty()) << keepalive;
         EXPECT_EQ(joiner.transport.GetState(), keepalive < 11 ? kUdpLinkConnected : kUdpLinkFailed);
     }
 }
@@ -395,7 +403,7 @@ TEST(NetworkUdp, JoinerGivesUpAfter102UnansweredJoinRequests) {
     int requests = 0;
     for (int pass = 1; pass <= 102; ++pass) {
         clock.Advance(CNetworkUDP::kProbePassMs, pass == 102 ? 1 : 0);
-        Bytes request = host.Receive(kUdpJoinRequest, 2000);
+        Bytes request = host.Receive(kUdpJoinRequest);
         ASSERT_FALSE(request.empty()) << pass;
         JoinRequest read;
         ASSERT_TRUE(ReadJoinRequest(request.data(), request.size(), &read));
@@ -424,9 +432,8 @@ TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
     ASSERT_FALSE(host.Receive(kUdpPunchProbe).empty());
     clock.WaitUntilSleeping(2);
 
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
     stranger.Send(Signal(kUdpReachable), joiner.Address());
-    settle();
+    ASSERT_TRUE(stranger.Flush(joiner.Address()));
     EXPECT_EQ(joiner.transport.GetState(), kUdpLinkPunching);
     host.Send(Signal(kUdpReachable), joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.transport.GetState() == kUdpLinkJoining; }));
@@ -439,7 +446,7 @@ TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
     stranger.Send(redirect, sizeof(redirect), joiner.Address());
     stranger.Send(AcceptBytes(1), joiner.Address());
     stranger.Send(Bytes{kUdpJoinRejected, 0, 0, 0, 0}, joiner.Address());
-    settle();
+    ASSERT_TRUE(stranger.Flush(joiner.Address()));
     EXPECT_EQ(joiner.transport.GetState(), kUdpLinkJoining);
     EXPECT_EQ(joiner.sink.Size(joiner.sink.accepted), 0u);
     EXPECT_EQ(joiner.sink.Size(joiner.sink.rejected), 0u);
@@ -453,7 +460,7 @@ TEST(NetworkUdp, OnlyTheNodeBeingJoinedCanAnswerTheJoiner) {
     const Bytes packet = Data(kUdpDataToPeer, {1, 3});
     stranger.Send(packet, joiner.Address());
     stranger.Send(AcceptBytes(2), joiner.Address());
-    settle();
+    ASSERT_TRUE(stranger.Flush(joiner.Address()));
     EXPECT_EQ(joiner.sink.Size(joiner.sink.data), 0u);
     host.Send(packet, joiner.Address());
     ASSERT_TRUE(WaitUntil([&] { return joiner.sink.Size(joiner.sink.data) == 1; }));
@@ -598,8 +605,8 @@ TEST(NetworkUdp, DataFromStrangersIsIgnoredAndOversizedDatagramsDropped) {
     tooLarge[0] = kUdpDataToHost;
     peer.Send(tooLarge, host.Address());
     peer.Send(largest, host.Address());
-    ASSERT_TRUE(WaitUntil([&] { return host.sink.Size(host.sink.data) == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(stranger.Flush(host.Address()));
+    ASSERT_TRUE(peer.Flush(host.Address()));
     ASSERT_EQ(host.sink.Size(host.sink.data), 1u);
     EXPECT_EQ(host.sink.data[0].bytes.size(), kUdpMaxGamePacketSize);
     EXPECT_EQ(host.sink.data[0].bytes[0], 0x33);
