@@ -42,10 +42,12 @@ TEST(NetworkSessionFactory, MakesHostAndClientSessionsOverTheProtocolObjects) {
 
 namespace {
 
-// Polls for up to 5 seconds.
+// Polls until the condition holds; the bound only ends a hang (a busy machine can hold the
+// transport's threads for seconds).
 template <typename Condition>
 bool Eventually(Condition condition) {
-    for (int i = 0; i < 500; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

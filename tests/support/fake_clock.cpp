@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(5);
+// Only a bound on a hang: a thread descheduled for seconds on a busy machine must still find
+// the test waiting for it.
+constexpr auto kPatience = std::chrono::seconds(60);
 
 }  // namespace
 

@@ -14,9 +14,9 @@ class FakeClock : public IClock {
     uint32_t NowMs() override;
     void SleepMs(uint32_t milliseconds) override;
 
-    // Waits (up to 5 s) until at least the given number of threads sleep on this clock.
+    // Waits (up to 60 s) until at least the given number of threads sleep on this clock.
     void WaitUntilSleeping(int sleepers);
-    // Advances the time, then waits (up to 5 s) until the sleepers that came due have
+    // Advances the time, then waits (up to 60 s) until the sleepers that came due have
     // gone back to sleep, so the work they did after waking has finished. `ending` counts
     // the due sleepers whose threads end instead of sleeping again.
     void Advance(uint32_t milliseconds, int ending = 0);
