@@ -27,23 +27,15 @@ uint32_t FirstEphemeralPort() {
     return low;
 }
 
-bool LockByte(int file, uint32_t offset) {
+// Takes (F_WRLCK) or gives back (F_UNLCK) the lock on one byte of the file; false when another
+// holds it. An open file description's lock: each reservation its own, even in one process.
+bool SetByteLock(int file, uint32_t offset, short type) {
     struct flock lock {};
-    lock.l_type = F_WRLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = static_cast<off_t>(offset);
     lock.l_len = 1;
-    // An open file description's lock: each reservation its own, even in one process.
     return ::fcntl(file, F_OFD_SETLK, &lock) == 0;
-}
-
-void UnlockByte(int file, uint32_t offset) {
-    struct flock lock {};
-    lock.l_type = F_UNLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = static_cast<off_t>(offset);
-    lock.l_len = 1;
-    ::fcntl(file, F_OFD_SETLK, &lock);
 }
 
 bool Bindable(uint16_t port) {
@@ -65,12 +57,12 @@ ReservedPort::ReservedPort() {
     const uint32_t start = std::random_device{}() % (end - kFirstPort);
     for (uint32_t step = 0; step < end - kFirstPort; ++step) {
         const uint32_t port = kFirstPort + (start + step) % (end - kFirstPort);
-        if (!LockByte(lock_, port)) continue;
+        if (!SetByteLock(lock_, port, F_WRLCK)) continue;
         if (Bindable(static_cast<uint16_t>(port))) {
             port_ = static_cast<uint16_t>(port);
             return;
         }
-        UnlockByte(lock_, port);
+        SetByteLock(lock_, port, F_UNLCK);
     }
 }
 
