@@ -267,7 +267,8 @@ SoakResult RunFuzzPeer(double seconds, uint32_t seed) {
     const SocketAddress player = {platform::kIpv4Loopback, nodes[1]->Transport().GetBoundPort()};
     const SocketAddress self = {platform::kIpv4Loopback, stray.LocalPort()};
     nodes[1]->Join(host.port);
-    if (!RunFrames(nodes, 10.0, [&] { return nodes[1]->IsLinked(); })) {
+    const double joinPatience = std::chrono::duration<double>(kJoinPatience).count();
+    if (!RunFrames(nodes, joinPatience, [&] { return nodes[1]->IsLinked(); })) {
         std::fprintf(stderr, "velmora-net: the player did not join\n");
         return result;
     }
