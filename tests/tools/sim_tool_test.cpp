@@ -210,6 +210,10 @@ TEST_F(SimTool, StoryHandArgumentsThatCannotGoTogetherAreRefused) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.output, "");
     }
+    // A player's CPU at another level than the stage's is told apart from a mistyped line.
+    const std::string said = SimErrors("--p2 0 --story-hand 1 --difficulty 3 --cpu 2").output;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("velmora-sim: --cpu 2 differs from --difficulty 3", 0), 0u) << said;
 }
 
 // Each fighter module's velmora-sim runs (its descriptor's list in scripts/sim_scripts/, the
@@ -561,14 +565,19 @@ TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInTheSameProcess) {
 
 TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     std::ofstream(dir_.File("cut.rep")) << "\xD2\0\0\0\0\0";
-    ASSERT_EQ(Sim("--frames 200 --cpu 1 --record " + dir_.File("cpu.rep")).status, 0);
-    // A story's replay of one stage, whose scenes only the game plays: as a versus battle it
-    // would be another fight.
     ASSERT_EQ(
         Sim("--frames 200 --script " + script_ + " --record " + dir_.File("story.rep")).status, 0);
-    ReplayFileContents story;
+    ReplayFileContents recorded;
     std::string problem;
-    ASSERT_TRUE(LoadReplayContents(dir_.File("story.rep"), &story, &problem)) << problem;
+    ASSERT_TRUE(LoadReplayContents(dir_.File("story.rep"), &recorded, &problem)) << problem;
+    // A match of two computers' sides: no player's words, so nothing to play.
+    ReplayFileContents cpu = recorded;
+    cpu.header[kReplayHeaderRecordedPlayers] = 0;
+    cpu.records.at(0).inputs.clear();
+    ASSERT_TRUE(SaveReplayContents(dir_.File("cpu.rep"), cpu));
+    // A story's replay of one stage, whose scenes only the game plays: as a versus battle it
+    // would be another fight.
+    ReplayFileContents story = recorded;
     story.header[kReplayHeaderGameMode] = 0;
     ASSERT_TRUE(SaveReplayContents(dir_.File("story.rep"), story));
     for (const std::string& args :
@@ -585,6 +594,22 @@ TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
               std::string::npos);
     EXPECT_EQ(Sim("--record a.rep --replay b.rep").status, 2);
     EXPECT_EQ(Sim("--replay").status, 2);
+}
+
+// Under --cpu the computer plays both sides, and a replay keeps only the words of players at
+// the keys (the computer's side plays again from its program): such a recording would hold
+// nothing to play back, so it is refused before the run, with the reason, and no file made.
+TEST_F(SimTool, RecordingAMatchOfTheComputerIsRefusedWithTheReason) {
+    const std::string rep = dir_.File("cpu.rep");
+    const std::string args = "--p1 0 --p2 15 --seed 3 --frames 300 --cpu 2 --record " + rep;
+    const SimResult run = Sim(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "");
+    const std::string said = SimErrors(args).output;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("--record"), std::string::npos) << said;
+    EXPECT_NE(said.find("--cpu"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(rep));
 }
 
 // A device or a runaway file given as the script is refused before it is read.

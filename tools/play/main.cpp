@@ -29,7 +29,7 @@
 // story stage, each arcade match). --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
-// to first frame and frame costs.
+// to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0.
 // Without the measure, a save of a player's file asked for in a frame is on disk before the
 // next frame starts, so that a script's keys meet the same frames whatever the disk's speed.
 #include <stdlib.h>
@@ -102,12 +102,13 @@ struct Options {
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
-int Usage() {
-    std::fprintf(stderr,
+// The usage line, on standard error for bad arguments or on standard output when asked for.
+int Usage(std::FILE* out = stderr) {
+    std::fprintf(out,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
                  "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--cpu-player] "
                  "[--still-opponent] [--frail-player] [--tick MS]\n");
-    return 2;
+    return out == stderr ? 2 : 0;
 }
 
 bool ParseCount(const char* text, int64_t* out) {
@@ -369,6 +370,7 @@ class PlayDriver : public IFrameObserver {
 
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
+    if (std::string(argv[1]) == "--help") return Usage(stdout);
     Options options;
     options.script = argv[1];
     for (int i = 2; i < argc; ++i) {

@@ -16,8 +16,9 @@
 // its win quote: that frame is not run in a replay, so it is not printed. Bad arguments: one usage
 // line and exit 2; a bad or missing file, or a character without a fighter module: one line and
 // exit 1.
-// --record FILE writes the ".rep" of the run after it. --replay FILE plays a one-match
-// ".rep" instead, as the game plays it back (its fighters, decks, stage, music, seed,
+// --record FILE writes the ".rep" of the run after it; not with --cpu, as a replay keeps only
+// the words of players at the keys (refused with one line and exit 2). --replay FILE plays a
+// one-match ".rep" instead, as the game plays it back (its fighters, decks, stage, music, seed,
 // difficulty and input words; the options that set those are ignored), until its words run
 // out, or for N frames when --frames is given, printing the same lines; a story's replay is
 // refused (its scenes play only in the game). --hand IDS (card ids 0-299 separated by commas) keeps
@@ -31,8 +32,9 @@
 // --story-hand IDS (pattern card ids 0-299 separated by commas) fights one story stage under the
 // story battle manager: side 2 is the story opponent holding those cards, front card first,
 // their health and time from its story card table, at difficulty D (0-3, default 0); side 1
-// plays as the script or --cpu say (--cpu then must name D too). Without --frames the stage
-// runs to its end, as a CPU match does. It takes neither --hand nor --record or --replay.
+// plays as the script or --cpu say (--cpu then must name D too, or one line says so).
+// Without --frames the stage runs to its end, as a CPU match does. It takes neither --hand nor
+// --record or --replay.
 // velmora-sim --fighters prints one line "ID FOLDER RUNS" per built fighter module (RUNS: its
 // run list in scripts/sim_scripts/, or "-") and ends; the cross-check reads it.
 // velmora-sim --runs FILE plays the runs listed in FILE in one process (tools/sim/run_list.h).

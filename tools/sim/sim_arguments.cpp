@@ -125,11 +125,25 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
         // One story stage: its own cards, no recording, and one difficulty for the match.
         if (!options.hand.empty() || !options.recordPath.empty() || !options.replayPath.empty())
             return SimUsage();
-        if (options.cpuLevel >= 0 && options.cpuLevel != options.storyDifficulty) return SimUsage();
+        if (options.cpuLevel >= 0 && options.cpuLevel != options.storyDifficulty) {
+            std::fprintf(stderr,
+                         "velmora-sim: --cpu %d differs from --difficulty %d: a story stage "
+                         "is fought at one difficulty, so the player's CPU takes the stage's\n",
+                         options.cpuLevel, options.storyDifficulty);
+            return 2;
+        }
         // The stage runs to its end unless told otherwise.
         if (!framesGiven) options.frames = kMaxCpuFrames;
     } else if (difficultyGiven) {
         return SimUsage();
+    }
+    // A replay carries the words of the players at the keys only; the computer's side plays
+    // again from its own program, so a match of two computers would record nothing to play.
+    if (!options.recordPath.empty() && options.cpuLevel >= 0) {
+        std::fprintf(stderr,
+                     "velmora-sim: --record needs a script's input: under --cpu the computer "
+                     "plays both sides, and a replay holds no input of the computer's\n");
+        return 2;
     }
     // A replay runs until its words are used up unless told otherwise.
     if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;

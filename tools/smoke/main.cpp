@@ -3,7 +3,8 @@
 // Mounts the archives in DIR, loads the system sounds, the three effect pattern files and
 // a layout, plays a looping tune, creates every effect id the effect programs know, runs N
 // frames (600 by default) and writes one frame as a PNG. Exits 0 when everything loaded
-// and ran; otherwise it names what failed and exits 1.
+// and ran; otherwise it names what failed and exits 1. "velmora-smoke --help" prints the
+// usage line and exits 0.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,9 +15,10 @@
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr, "usage: velmora-smoke DIR [--frames N] [--png OUT.png]\n");
-    return 2;
+// The usage line, on standard error for bad arguments or on standard output when asked for.
+int Usage(std::FILE* out = stderr) {
+    std::fprintf(out, "usage: velmora-smoke DIR [--frames N] [--png OUT.png]\n");
+    return out == stderr ? 2 : 0;
 }
 
 }  // namespace
@@ -24,6 +26,7 @@ int Usage() {
 int main(int argc, char** argv) {
     InstallWriteFaultFromEnvironment();
     if (argc < 2) return Usage();
+    if (std::string(argv[1]) == "--help") return Usage(stdout);
     SmokeRun::Options options;
     options.archive_dir = argv[1];
     for (int i = 2; i < argc; ++i) {
