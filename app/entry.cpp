@@ -16,6 +16,7 @@
 #include "frontend/scenes/fade.h"
 #include "frontend/scenes/scene_manager.h"
 #include "frontend/system/limited_data_mode.h"
+#include "platform/file_system.h"
 #include "platform/heap_policy.h"
 #include "platform/instance_guard.h"
 #include "platform/message_box.h"
@@ -62,6 +63,9 @@ void MountOwnArchives(const std::string& folder) {
 
 int VelmoraMain(EntryOptions options) {
     platform::ReturnLargeBlocksWhenFreed();
+    // A save past the file-size limit fails as a full disk does: the menu's notice, the old
+    // file kept.
+    platform::FailWritesPastTheFileSizeLimit();
     std::unique_ptr<ISceneManager> scene_manager(options.scene_manager);
     std::unique_ptr<IFade> fade(options.fade);
 

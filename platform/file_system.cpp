@@ -125,4 +125,11 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
+void FailWritesPastTheFileSizeLimit() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 }  // namespace platform

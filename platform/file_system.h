@@ -58,4 +58,11 @@ bool IsProcessRunning(long id);
 // The names in a folder (without "." and ".."); empty when it cannot be read.
 std::vector<std::string> ListFolder(const std::string& path);
 
+// Makes a write past the process's file-size limit (RLIMIT_FSIZE, as `ulimit -f` sets it)
+// fail with EFBIG, as a full disk fails, instead of the system killing the process with
+// SIGXFSZ and leaving a half-written temporary file: the file writer then keeps the old file
+// and reports the failure. The game and every tool that writes files call it once at
+// start-up; the setting is the whole process's.
+void FailWritesPastTheFileSizeLimit();
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <cfenv>
@@ -215,6 +216,16 @@ TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(*run.rounding_mode, FE_UPWARD);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);  // the window thread keeps the default
+}
+
+// A save past the process's file-size limit must fail as a full disk does (the menu's notice,
+// the old file kept), not end the game: the game ignores the signal that would end it.
+TEST(ApplicationFrame, AWritePastTheFileSizeLimitDoesNotEndTheGame) {
+    GameRun run = RunGame({{0, {0, -1, 0, false}}}, {});
+    ASSERT_EQ(run.exit_code, 0);
+    struct sigaction current = {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &current), 0);
+    EXPECT_EQ(current.sa_handler, SIG_IGN);
 }
 
 TEST(ApplicationFrame, AMissingOrFailingSceneEndsTheGameCleanly) {

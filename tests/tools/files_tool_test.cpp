@@ -25,10 +25,13 @@ struct FilesRun {
     std::string err;
 };
 
-// Runs velmora-files (built in the tests' working folder) inside the temporary folder.
-FilesRun RunFiles(const TempDir& dir, const std::string& arguments) {
-    const std::string command = "cd '" + dir.Path() + "' && " + ToolCommand("velmora-files") + " " +
-                                arguments + " >/dev/null 2>stderr.txt";
+// Runs velmora-files (built in the tests' working folder) inside the temporary folder, after
+// the shell commands of `before` (a limit to run under).
+FilesRun RunFiles(const TempDir& dir, const std::string& arguments,
+                  const std::string& before = "") {
+    const std::string command = "cd '" + dir.Path() + "' && " + before +
+                                ToolCommand("velmora-files") + " " + arguments +
+                                " >/dev/null 2>stderr.txt";
     FilesRun run;
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -122,6 +125,29 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     EXPECT_FALSE(fs::exists(dir.File("out.pf")));
     EXPECT_EQ(RunFiles(dir, "defaults score out.dat").exit_code, 2);
     EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
+}
+
+// A file longer than the process may write (`ulimit -f`) fails as on a full disk: the reason
+// and exit 1, the old file kept byte for byte, nothing left beside it.
+TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+    TempDir dir;
+    Profile profile;
+    profile.SetDefaults();
+    const std::vector<uint8_t> bytes = profile.Encode();
+    ASSERT_GT(bytes.size(), 2048u);
+    dir.Write("new.pf", bytes);
+    const std::string old = "the old file";
+    dir.Write("kept/old.pf", old);
+    // In blocks of 512 bytes: the profile is longer.
+    const FilesRun run = RunFiles(dir, "roundtrip new.pf kept/old.pf", "ulimit -f 2 && ");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("cannot write kept/old.pf: File too large"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadFileBytes(dir.File("kept/old.pf")), std::vector<uint8_t>(old.begin(), old.end()));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.File("kept")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"old.pf"});
 }
 
 // A small replay as the game writes one: a versus match with a few words, reserved header

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devtools/io/write_fault_from_environment.h"
+#include "platform/file_system.h"
 #include "tools/databuild/data_set_builder.h"
 #include "tools/databuild/output_folder.h"
 
@@ -24,6 +25,7 @@ int Fail(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
     if (argc != 3) {
         std::fprintf(stderr, "usage: velmora-databuild DATA_DIR OUT_DIR\n");

@@ -26,6 +26,7 @@
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/limited_data_mode.h"
+#include "platform/file_system.h"
 #include "platform/program_folder.h"
 
 namespace {
@@ -232,6 +233,7 @@ int Defaults(std::string_view kind, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     if (argc < 3) return Usage();
     const std::string_view command = argv[1];
     if (command == "check" && argc == 3) return Check(argv[2]);

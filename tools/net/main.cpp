@@ -20,6 +20,7 @@
 
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ int Duel(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "duel") return Duel(argc, argv);

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "devtools/io/write_fault_from_environment.h"
+#include "platform/file_system.h"
 #include "tools/pack/pack_commands.h"
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;

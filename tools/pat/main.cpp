@@ -15,6 +15,7 @@
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
 #include "engine/io/file_reader.h"
+#include "platform/file_system.h"
 #include "tools/pat/fighter_commands.h"
 #include "tools/pat/pat_render.h"
 
@@ -55,6 +56,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
     if (int code = RunFighterCommand(argc, argv); code >= 0) return code;
     if (argc < 3) return Usage();

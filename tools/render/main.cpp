@@ -38,6 +38,7 @@
 #include "engine/layout/design_gage.h"
 #include "engine/layout/design_number.h"
 #include "engine/text/text_renderer.h"
+#include "platform/file_system.h"
 #include "platform/shift_jis.h"
 #include "tools/render/card_render.h"
 #include "tools/render/decor_render.h"
@@ -167,6 +168,7 @@ int RenderLayout(const char* file, const std::string& out_path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
     if (argc >= 2 && std::string_view(argv[1]) == "timeline") return RenderTimeline(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "scenario") return RenderScenario(argc, argv);

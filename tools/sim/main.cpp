@@ -46,6 +46,7 @@
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
 #include "fighters/fighter_descriptor.h"
+#include "platform/file_system.h"
 #include "tools/sim/run_list.h"
 #include "tools/sim/sim_arguments.h"
 
@@ -69,6 +70,7 @@ std::string ProgramFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--fighters") return ListFighters();
     if (!args.empty() && args[0] == "--runs") {

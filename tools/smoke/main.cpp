@@ -11,6 +11,7 @@
 
 #include "devtools/io/write_fault_from_environment.h"
 #include "engine/io/file_writer.h"
+#include "platform/file_system.h"
 #include "tools/smoke/smoke_run.h"
 
 namespace {
@@ -24,6 +25,7 @@ int Usage(std::FILE* out = stderr) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
     if (argc < 2) return Usage();
     if (std::string(argv[1]) == "--help") return Usage(stdout);
