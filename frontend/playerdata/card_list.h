@@ -8,11 +8,14 @@
 #include "battle/battle_deck.h"
 #include "engine/render/texture_handle.h"
 
-// Names rendered into one name texture: 16 rows of 16 pixels.
+// Names rendered into one name texture: 16 rows of 16 pixels, with room below the last.
+// The text renderer drops a glyph whose bottom reaches the texture's edge, and a descender
+// of the sixteenth name reaches the bottom of its row. The height stays a power of two so
+// that row edges stay exact texture coordinates: the banner's name is drawn on half pixels.
 constexpr int kCardNamesPerTexture = 16;
 constexpr int kCardNameRowHeight = 16;
 constexpr int kCardNameTextureWidth = 512;
-constexpr int kCardNameTextureHeight = 256;
+constexpr int kCardNameTextureHeight = 512;
 
 // The cards of one card table by id, with the textures loaded for them (card pictures and
 // rendered names). Clear must run before the list goes, to release the textures.

@@ -4,14 +4,21 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
+#include "engine/sprite/sprite.h"
+#include "frontend/playerdata/card_banner.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
+#include "support/fake_front_end.h"
 #include "support/offscreen_renderer.h"
 #include "support/temp_dir.h"
 
@@ -134,6 +141,24 @@ class CardListImagesTest : public OffscreenRendererTest {
         OffscreenRendererTest::TearDown();
     }
 
+    // Pixels of two name rows of the back buffer that differ, and the lit ones of the first.
+    struct RowDifference {
+        int lit = 0;
+        int differing = 0;
+    };
+    static RowDifference CompareRows(const std::vector<uint32_t>& pixels, int ax, int ay, int bx,
+                                     int by, int width) {
+        RowDifference result;
+        for (int y = 0; y < kCardNameRowHeight; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const uint32_t a = At(pixels, ax + x, ay + y);
+                result.lit += (a & 0xFFFFFF) != 0;
+                result.differing += !ColorsNear(a, At(pixels, bx + x, by + y), 8);
+            }
+        }
+        return result;
+    }
+
     TempDir dir_;
     ScopedCurrentDir in_dir_{dir_.Path()};
 };
@@ -174,6 +199,58 @@ TEST_F(CardListImagesTest, NamesAreRenderedSixteenToATexture) {
     list.Clear();
     EXPECT_TRUE(list.textures.empty());
     EXPECT_FALSE(GetTextureManager()->ReleaseTexture(first));
+}
+
+// A descender of the sixteenth name reaches the bottom of its row. Sixteen alike names
+// must draw alike from every row, straight and through the banner (which sits on half
+// pixels, so a row edge that is no exact texture coordinate shows a line of the next row).
+TEST_F(CardListImagesTest, EveryRowDrawsItsNameWhole) {
+    std::string table;
+    for (int id = 100; id < 116; ++id) table += std::to_string(id) + ",Heavy Unit,0,1\n";
+    dir_.Write(TablePath(), table);
+    CardList list;
+    list.Load(kCharacter, false, true);
+    ASSERT_EQ(list.cards.at(115).nameRow, 15 * kCardNameRowHeight);
+    int clears = 0;
+    const std::map<uint16_t, CardData> deckCards(list.cards.begin(), list.cards.end());
+    FakeBattleDeck deck(&deckCards, &clears);
+    CardBanner banner;
+    banner.Init(&deck, 0);
+
+    constexpr int kWidth = 80;  // the banner's width for a name of ten bytes
+    constexpr int kLeft = 200;
+    constexpr int kFirstTop = 20;
+    // Settled, the left banner's name starts at pixel (10, 66), y and x on half pixels.
+    constexpr int kBannerLeft = 10;
+    constexpr int kBannerTop = 66;
+    for (int row = 0; row < kCardNamesPerTexture; ++row) {
+        SCOPED_TRACE(row);
+        const CardData& first = list.cards.at(100);
+        const CardData& card = list.cards.at(100 + row);
+        banner.Show(static_cast<uint16_t>(100 + row), 60);
+        for (int frame = 0; frame < CardBanner::kSlideInFrames; ++frame) banner.Update();
+        ASSERT_TRUE(GetRenderer()->BeginScene());
+        GetRenderer()->Clear();
+        GetRenderer()->SetBlendMode(kBlendAlpha);
+        for (const auto& [shown, top] :
+             {std::pair(&first, kFirstTop), std::pair(&card, kBannerTop)}) {
+            CSprite name;
+            name.SetupTopLeft(shown->nameTexture, 0, shown->nameRow, kWidth, kCardNameRowHeight);
+            name.Draw(kLeft, top);
+        }
+        banner.Draw();
+        GetRenderer()->EndScene();
+        const std::vector<uint32_t> pixels = ReadBack();
+
+        const RowDifference straight =
+            CompareRows(pixels, kLeft, kFirstTop, kLeft, kBannerTop, kWidth);
+        EXPECT_GT(straight.lit, 50) << "the first row shows the name";
+        EXPECT_EQ(straight.differing, 0) << "this row draws the name as the first does";
+        const RowDifference banners =
+            CompareRows(pixels, kLeft, kBannerTop, kBannerLeft, kBannerTop, kWidth);
+        EXPECT_EQ(banners.differing, 0) << "the banner shows this row, no line above or below";
+    }
+    list.Clear();
 }
 
 TEST_F(CardListImagesTest, ADeckListHoldsOnlyTheDecksOwnCards) {
