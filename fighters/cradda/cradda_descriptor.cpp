@@ -42,6 +42,11 @@ constexpr std::int16_t kOpponentActions[] = {0, 9, 71, 100};
 
 constexpr const char* kMusic[] = {kFinalMusic};
 
+constexpr LeftOutId kLeftOut[] = {
+    {848, "an object with a program of its own that nothing of hers creates"},
+    {849, "an object with a program of its own that nothing of hers creates"},
+    {860, "an object with a program of its own that nothing of hers creates"}};
+
 }  // namespace
 
 const FighterDescriptor& Descriptor() {
@@ -63,6 +68,7 @@ const FighterDescriptor& Descriptor() {
         .inputActions = &InputActions,
         .storyPatterns = kStoryPatterns,
         .opponentActions = kOpponentActions,
+        .leftOut = kLeftOut,
         .music = kMusic,
     };
     return descriptor;

@@ -36,7 +36,9 @@ constexpr LeftOutId kLeftOut[] = {
     {604,
      "nothing starts it (card 204 starts nothing) and the text gives it neither a set-up nor a "
      "program"},
-    {803, "an object nothing creates: the text gives it an entry only"},
+    {kObjectUnusedShot, "an object nothing creates: the text gives it an entry only"},
+    {kObjectSpellTurningShot,
+     "spell 604's turning shot: it has a program, but only 604 creates it and 604 is left out"},
     {750,
      "story patterns 16-19 hold Gorra in 750, which has no program: their stage could never end, "
      "so the story table leaves them out"}};

@@ -32,6 +32,8 @@ inline constexpr std::int16_t kSceneDiveRight = 798;
 // Object actions.
 inline constexpr std::int16_t kObjectStraightShot = 800;
 inline constexpr std::int16_t kObjectTurningShot = 801;
+// Left out (see the descriptor): an entry with nothing to run, which nothing creates.
+inline constexpr std::int16_t kObjectUnusedShot = 803;
 inline constexpr std::int16_t kObjectSlowingShot = 804;
 inline constexpr std::int16_t kObjectSpinningShot = 807;
 inline constexpr std::int16_t kObjectThrownShot = 810;
@@ -50,6 +52,8 @@ inline constexpr std::int16_t kObjectSlowWave = 850;
 inline constexpr std::int16_t kObjectField = 851;
 inline constexpr std::int16_t kObjectPushField = 852;
 inline constexpr std::int16_t kObjectSpellBody = 853;
+// Left out (see the descriptor): the turning shot of spell 604, which is not built.
+inline constexpr std::int16_t kObjectSpellTurningShot = 854;
 inline constexpr std::int16_t kObjectGroundRush = 855;
 inline constexpr std::int16_t kObjectSpellStreak = 856;
 inline constexpr std::int16_t kObjectSpellSparks = 857;
