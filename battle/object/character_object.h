@@ -63,8 +63,9 @@ class CharacterObjectExBase : public CharacterObject {
     void SetRibbonTrailAlpha(std::uint8_t alpha);
     void DetachRibbonTrail();
 
-    // The shared objects (ids 1002 to 1260) that modules hand on: the set-up of the action
-    // just started, and its per-frame program.
+    // The shared objects (ids 1002 to 1260, and the drift particle 980 of a module that does
+    // not run it) that modules hand on: the set-up of the action just started, and its
+    // per-frame program.
     void EnterCommonAction();
     void UpdateCommonAction();
     // Object action 980: drift emitters (part 0) and their particles (part 1).

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Object actions every fighter's object class shares: the drift particle its class runs
-// itself, and the objects that CharacterObjectExBase::EnterCommonAction and
+// Object actions every fighter's object class shares: the drift particle (its class may run
+// it itself), and the objects that CharacterObjectExBase::EnterCommonAction and
 // UpdateCommonAction run for ids the module does not handle.
 inline constexpr std::int16_t kObjectDriftParticle = 980;
 // The particle that gathers while a story spell charges (each module's own object program).

@@ -17,7 +17,14 @@ struct CommonObjectEntry {
 
 using namespace common_objects;
 
-constexpr std::array<CommonObjectEntry, 13> kCommonObjects = {{
+void EnterDriftParticle(CharacterObjectExBase& object) {
+    object.InitDriftParticle();
+}
+
+constexpr std::array<CommonObjectEntry, 14> kCommonObjects = {{
+    // The status step scatters these around any fighter; a module that does not run them
+    // itself must not leave them standing on the stage.
+    {kObjectDriftParticle, EnterDriftParticle, RunDriftParticle},
     {kObjectTimeStopBackdrop, EnterTimeStopBackdrop, UpdateTimeStopBackdrop},
     {kObjectFollower, EnterFollower, UpdateFollower},
     {kObjectHomingShot, EnterHomingShot, UpdateHomingShot},
