@@ -9,9 +9,11 @@
 #include <string>
 
 #include "devtools/effects/effect_soak.h"
+#include "devtools/io/output_stream.h"
 #include "effects/effect_state_hash.h"
 #include "effects/weather_globals.h"
 #include "engine/core/random.h"
+#include "platform/file_system.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ bool ParseCount(const char* text, unsigned long max, unsigned long* value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
     unsigned long seed = 0;
     unsigned long frames = 0;
     unsigned long warmup = 0;
@@ -57,5 +60,5 @@ int main(int argc, char** argv) {
         std::printf("%lu %016" PRIx64 "\n", frame, HashEffectState(effects));
     }
     SetBattleEffects(nullptr);
-    return 0;
+    return FinishStandardOutput("velmora-effect-replay", 0);
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/io/output_stream.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -230,14 +231,18 @@ int Defaults(std::string_view kind, const std::string& out) {
     return Usage();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
+int RunFiles(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string_view command = argv[1];
     if (command == "check" && argc == 3) return Check(argv[2]);
     if (command == "roundtrip" && argc == 4) return Roundtrip(argv[2], argv[3]);
     if (command == "defaults" && argc == 4) return Defaults(argv[2], argv[3]);
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    return FinishStandardOutput("velmora-files", RunFiles(argc, argv));
 }

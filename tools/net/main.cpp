@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devtools/io/output_stream.h"
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
 #include "platform/file_system.h"
@@ -167,10 +168,7 @@ int Duel(int argc, char** argv) {
     return RunDuel(options);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
+int RunNet(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     if (command == "duel") return Duel(argc, argv);
@@ -227,4 +225,11 @@ int main(int argc, char** argv) {
                      static_cast<unsigned long long>(result.backlog));
     }
     return result.Passed() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    return FinishStandardOutput("velmora-net", RunNet(argc, argv));
 }

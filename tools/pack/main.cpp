@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "devtools/io/output_stream.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "platform/file_system.h"
 #include "tools/pack/pack_commands.h"
 
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
-    InstallWriteFaultFromEnvironment();
+namespace {
+
+int RunPack(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     std::string error;
     bool ok;
@@ -31,4 +32,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    InstallWriteFaultFromEnvironment();
+    return FinishStandardOutput("velmora-pack", RunPack(argc, argv));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devtools/effects/pattern_dump.h"
+#include "devtools/io/output_stream.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
 #include "engine/io/file_reader.h"
@@ -53,11 +54,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
-    InstallWriteFaultFromEnvironment();
+int RunPat(int argc, char** argv) {
     if (int code = RunFighterCommand(argc, argv); code >= 0) return code;
     if (argc < 3) return Usage();
     std::string command = argv[1];
@@ -85,4 +82,12 @@ int main(int argc, char** argv) {
         return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0 : 1;
     }
     return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    InstallWriteFaultFromEnvironment();
+    return FinishStandardOutput("velmora-pat", RunPat(argc, argv));
 }

@@ -6,6 +6,7 @@
 #include "battle/manager/battle_manager_base.h"
 #include "battle/manager/battle_state_hash.h"
 #include "devtools/battle/hash_line.h"
+#include "devtools/io/output_stream.h"
 
 BattleHashFile::~BattleHashFile() {
     if (file_) std::fclose(file_);
@@ -19,7 +20,15 @@ bool BattleHashFile::Open(const std::string& path, std::string* error) {
     }
     // Whole lines reach the file as they are written, however the run ends.
     std::setvbuf(file_, nullptr, _IOLBF, 0);
+    path_ = path;
     return true;
+}
+
+bool BattleHashFile::Close(std::string* error) {
+    if (!file_) return true;
+    std::FILE* file = file_;
+    file_ = nullptr;
+    return CloseOutputFile(file, path_, error);
 }
 
 void BattleHashFile::Install() {

@@ -21,6 +21,9 @@ class BattleHashFile : public IBattleSession {
 
     // False with a one-line reason when the file cannot be written.
     bool Open(const std::string& path, std::string* error);
+    // Closes the file once the game has ended; false with a one-line reason when a line
+    // did not reach it (a full disk, the file-size limit).
+    bool Close(std::string* error);
     // Wraps the session the game installed; once the game has started, on its thread. The
     // game's shutdown uninstalls it with its own.
     void Install();
@@ -42,4 +45,5 @@ class BattleHashFile : public IBattleSession {
   private:
     IBattleSession* inner_ = nullptr;
     std::FILE* file_ = nullptr;
+    std::string path_;
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "devtools/io/output_stream.h"
 #include "engine/render/direct3d.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/limited_data_mode.h"
@@ -111,10 +112,18 @@ uint64_t DrawCalls() {
 FrameMeasure::FrameMeasure() {
     if (const char* path = std::getenv("VELMORA_PLAY_FRAME_LOG"); path && *path) {
         frame_log_ = std::fopen(path, "w");
+        frame_log_path_ = path;
         if (!frame_log_) {
             std::fprintf(stderr, "velmora-play: cannot write the frame log %s\n", path);
         }
     }
+}
+
+bool FrameMeasure::CloseFrameLog(std::string* error) {
+    if (!frame_log_) return true;
+    std::FILE* log = frame_log_;
+    frame_log_ = nullptr;
+    return CloseOutputFile(log, frame_log_path_, error);
 }
 
 FrameMeasure::~FrameMeasure() {

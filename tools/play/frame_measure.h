@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/scene/iscene.h"
@@ -20,6 +21,9 @@ class FrameMeasure {
     void BeforeFrame();
     void AfterFrame(SceneId scene);
     void Print(std::FILE* out) const;
+    // Closes the frame log, if one was asked for; false with a one-line reason when a line
+    // did not reach it (a full disk, the file-size limit).
+    bool CloseFrameLog(std::string* error);
 
   private:
     struct SceneFigures {
@@ -85,6 +89,7 @@ class FrameMeasure {
     // One line per frame (VELMORA_PLAY_FRAME_LOG names the file): a profiler's samples on
     // the same clock can then be placed in their frames.
     std::FILE* frame_log_ = nullptr;
+    std::string frame_log_path_;
     uint64_t frame_start_draw_calls_ = 0;
     uint64_t frame_start_faults_ = 0;
 };

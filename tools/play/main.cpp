@@ -53,6 +53,7 @@
 #include "battle/session/battle_session.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
+#include "devtools/io/output_stream.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
@@ -366,9 +367,7 @@ class PlayDriver : public IFrameObserver {
     uint32_t last_opponent_id_ = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunPlay(int argc, char** argv) {
     if (argc < 2) return Usage();
     if (std::string(argv[1]) == "--help") return Usage(stdout);
     Options options;
@@ -474,7 +473,22 @@ int main(int argc, char** argv) {
     std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
                 driver.Scene());
     if (measuring && std::string(measuring) == "1") measure.Print(stdout);
-    const bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
+    bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
     GetApplication()->SetFrameTimer(nullptr);
+    // The game has let go of the hash file; a line that never reached a file fails the run.
+    if (!hash_file.Close(&error)) {
+        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        failed = true;
+    }
+    if (!measure.CloseFrameLog(&error)) {
+        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        failed = true;
+    }
     return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return FinishStandardOutput("velmora-play", RunPlay(argc, argv));
 }

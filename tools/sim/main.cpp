@@ -45,6 +45,7 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "devtools/io/output_stream.h"
 #include "fighters/fighter_descriptor.h"
 #include "platform/file_system.h"
 #include "tools/sim/run_list.h"
@@ -67,10 +68,7 @@ std::string ProgramFolder() {
     return ec ? std::string(".") : self.parent_path().string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
+int RunSim(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--fighters") return ListFighters();
     if (!args.empty() && args[0] == "--runs") {
@@ -82,4 +80,11 @@ int main(int argc, char** argv) {
     if (const int refused = ReadSimArguments(args, ProgramFolder(), &options, &script))
         return refused;
     return RunSimulation(options, script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    return FinishStandardOutput("velmora-sim", RunSim(argc, argv));
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "devtools/io/output_stream.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "engine/io/file_writer.h"
 #include "platform/file_system.h"
@@ -22,11 +23,7 @@ int Usage(std::FILE* out = stderr) {
     return out == stderr ? 2 : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
-    InstallWriteFaultFromEnvironment();
+int RunSmoke(int argc, char** argv) {
     if (argc < 2) return Usage();
     if (std::string(argv[1]) == "--help") return Usage(stdout);
     SmokeRun::Options options;
@@ -58,4 +55,12 @@ int main(int argc, char** argv) {
     const bool passed = run.Run();
     std::fprintf(passed ? stdout : stderr, "velmora-smoke: %s\n", run.Summary().c_str());
     return passed ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    InstallWriteFaultFromEnvironment();
+    return FinishStandardOutput("velmora-smoke", RunSmoke(argc, argv));
 }

@@ -1,0 +1,153 @@
+// A tool whose output is cut (a full disk, the file-size limit) says what it could not write
+// and why, and fails, instead of ending well on a truncated output.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "devtools/effects/pattern_writer.h"
+#include "support/address_sanitized.h"
+#include "support/temp_dir.h"
+#include "tools/tool_command.h"
+
+namespace {
+namespace tool_output_cut_test {
+
+struct CutRun {
+    int exit_code = -1;
+    std::string err;
+    uintmax_t out_size = 0;  // of the file standard output went to
+};
+
+// Runs `command` (a tool and its arguments) in the shell after `before`, its standard output
+// to `out` and its standard error to a file of `dir`.
+CutRun RunCut(const TempDir& dir, const std::string& before, const std::string& command,
+              const std::string& out) {
+    const std::string err_file = dir.File("stderr.txt");
+    const std::string line = "(" + before + command + ") >'" + out + "' 2>'" + err_file + "'";
+    CutRun run;
+    const int status = std::system(line.c_str());
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::vector<uint8_t> err = ReadFileBytes(err_file);
+    run.err.assign(err.begin(), err.end());
+    std::error_code ec;
+    run.out_size = std::filesystem::file_size(out, ec);
+    return run;
+}
+
+// The last line of a tool's standard error (other lines may come before it).
+std::string LastErrorLine(const std::string& text) {
+    const size_t end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
+    const size_t start = text.rfind('\n', end == 0 ? 0 : end - 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
+}
+
+// The tool itself, not through the sanitizer tree's wrapper: the wrapper keeps a tool's
+// output in a file of its own and copies it, so the tool would never meet a full device.
+// None of these runs draws.
+std::string DirectTool(const std::string& name) {
+    return "'" + (std::filesystem::current_path() / name).string() + "'";
+}
+
+}  // namespace tool_output_cut_test
+using namespace tool_output_cut_test;
+
+// On a full device every line a tool prints is lost: each tool run that prints something
+// says so and fails.
+TEST(ToolOutputCut, StandardOutputOnAFullDeviceIsReportedAndFailsTheRun) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TempDir dir;
+    PatternWriter pattern;
+    pattern.BeginSequence(300);
+    pattern.AddFrames(2);
+    ASSERT_TRUE(pattern.WriteFile(dir.File("effect.pat")));
+    const std::string config = dir.File("config482.dat");
+    ASSERT_EQ(std::system((DirectTool("velmora-files") + " defaults config '" + config + "'")
+                              .c_str()),
+              0);
+    const struct {
+        const char* tool;
+        std::string args;
+    } kRuns[] = {
+        {"velmora-sim", "--fighters"},
+        {"velmora-effect-replay", "1 10"},
+        {"velmora-pack", "list zk482a.dat"},
+        {"velmora-files", "check '" + config + "'"},
+        {"velmora-pat", "dump '" + dir.File("effect.pat") + "'"},
+        {"velmora-net", "fuzz-peer --seconds 0.1 --seed 1"},
+        {"velmora-play", "--help"},
+        {"velmora-smoke", "--help"},
+    };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.tool);
+        const CutRun cut = RunCut(dir, "", DirectTool(run.tool) + " " + run.args, "/dev/full");
+        EXPECT_EQ(cut.exit_code, 1) << cut.err;
+        EXPECT_EQ(LastErrorLine(cut.err), std::string(run.tool) +
+                                         ": cannot write the standard output: No space left "
+                                         "on device")
+            << cut.err;
+    }
+}
+
+// Past the file-size limit (`ulimit -f`: one block, 512 bytes in sh) the hash lines stop at
+// the limit; the run says so and fails rather than leave a cut file looking whole.
+TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
+    TempDir dir;
+    const std::string out = dir.File("hashes.txt");
+    const CutRun cut =
+        RunCut(dir, "ulimit -f 1 && ", ToolCommand("velmora-sim") + " --every --frames 300", out);
+    EXPECT_EQ(cut.exit_code, 1) << cut.err;
+    EXPECT_EQ(cut.err, "velmora-sim: cannot write the standard output: File too large\n");
+    EXPECT_GT(cut.out_size, 0u);
+    EXPECT_LE(cut.out_size, 1024u);
+}
+
+// The play tool's own files, the frame log and the hash file of a battle's frames: cut by
+// the limit, the run names the file and fails.
+TEST(ToolOutputCut, PlayFrameLogPastTheFileSizeLimitIsReportedAndFailsTheRun) {
+    TempDir dir;
+    dir.Write("idle.play", "# nothing pressed\n");
+    const std::string log = dir.File("frames.log");
+    CutRun cut = RunCut(dir,
+                        "ulimit -f 1 && VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG='" + log +
+                            "' ",
+                        ToolCommand("velmora-play") + " '" + dir.File("idle.play") +
+                            "' --frames 90",
+                        "/dev/null");
+    EXPECT_EQ(cut.exit_code, 1) << cut.err;
+    EXPECT_NE(cut.err.find("velmora-play: cannot write " + log + ": File too large\n"),
+              std::string::npos)
+        << cut.err;
+}
+
+// The hash file is written in a battle only, some 900 frames from the start: left to the
+// gcc tree, where that costs a few seconds.
+TEST(ToolOutputCut, PlayHashFilePastTheFileSizeLimitIsReportedAndFailsTheRun) {
+    if (kAddressSanitized) GTEST_SKIP() << "a battle from the title is long sanitized";
+    TempDir dir;
+    // Against the computer from the title's third entry, random fighters; the game ends 80
+    // frames into the battle (DIK codes: 44 confirm, 208 down, 30 random).
+    dir.Write("battle.play",
+              "at scene 2\n30 down 44\n33 up 44\n60 down 208\n63 up 208\n75 down 208\n"
+              "78 up 208\n105 down 44\n108 up 44\n"
+              "at scene 3\n30 down 30\n33 up 30\n50 down 30\n53 up 30\n140 down 44\n"
+              "143 up 44\n"
+              "at scene 5\n80 quit\n");
+    const std::string hashes = dir.File("hashes.txt");
+    const CutRun cut = RunCut(dir, "ulimit -f 1 && ",
+                              ToolCommand("velmora-play") + " '" + dir.File("battle.play") +
+                                  "' --frames 4000 --hashes '" + hashes + "'",
+                              "/dev/null");
+    EXPECT_EQ(cut.exit_code, 1) << cut.err;
+    EXPECT_NE(cut.err.find("velmora-play: cannot write " + hashes + ": File too large\n"),
+              std::string::npos)
+        << cut.err;
+    std::error_code ec;
+    EXPECT_LE(std::filesystem::file_size(hashes, ec), 1024u);
+}
+
+}  // namespace
