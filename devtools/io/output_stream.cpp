@@ -39,7 +39,6 @@ bool CloseOutputFile(std::FILE* file, const std::string& path, std::string* erro
 int FinishStandardOutput(const char* tool, int exit_code) {
     const int reason = FlushedStreamError(stdout);
     if (reason == 0) return exit_code;
-    std::fprintf(stderr, "%s: cannot write the standard output: %s\n", tool,
-                 std::strerror(reason));
+    std::fprintf(stderr, "%s: cannot write the standard output: %s\n", tool, std::strerror(reason));
     return exit_code != 0 ? exit_code : 1;
 }

@@ -66,9 +66,9 @@ TEST(ToolOutputCut, StandardOutputOnAFullDeviceIsReportedAndFailsTheRun) {
     pattern.AddFrames(2);
     ASSERT_TRUE(pattern.WriteFile(dir.File("effect.pat")));
     const std::string config = dir.File("config482.dat");
-    ASSERT_EQ(std::system((DirectTool("velmora-files") + " defaults config '" + config + "'")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((DirectTool("velmora-files") + " defaults config '" + config + "'").c_str()),
+        0);
     const struct {
         const char* tool;
         std::string args;
@@ -87,8 +87,8 @@ TEST(ToolOutputCut, StandardOutputOnAFullDeviceIsReportedAndFailsTheRun) {
         const CutRun cut = RunCut(dir, "", DirectTool(run.tool) + " " + run.args, "/dev/full");
         EXPECT_EQ(cut.exit_code, 1) << cut.err;
         EXPECT_EQ(LastErrorLine(cut.err), std::string(run.tool) +
-                                         ": cannot write the standard output: No space left "
-                                         "on device")
+                                              ": cannot write the standard output: No space left "
+                                              "on device")
             << cut.err;
     }
 }
@@ -106,22 +106,34 @@ TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     EXPECT_LE(cut.out_size, 1024u);
 }
 
-// The play tool's own files, the frame log and the hash file of a battle's frames: cut by
-// the limit, the run names the file and fails.
-TEST(ToolOutputCut, PlayFrameLogPastTheFileSizeLimitIsReportedAndFailsTheRun) {
+// The play tool's own files, the frame log and its pictures: cut by the limit (or a picture
+// with no folder to go to), the run names the file and fails. The hash file of a battle's
+// frames is below.
+TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     TempDir dir;
     dir.Write("idle.play", "# nothing pressed\n");
+    dir.Write("not-a-folder", "");
     const std::string log = dir.File("frames.log");
-    CutRun cut = RunCut(dir,
-                        "ulimit -f 1 && VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG='" + log +
-                            "' ",
-                        ToolCommand("velmora-play") + " '" + dir.File("idle.play") +
-                            "' --frames 90",
-                        "/dev/null");
-    EXPECT_EQ(cut.exit_code, 1) << cut.err;
-    EXPECT_NE(cut.err.find("velmora-play: cannot write " + log + ": File too large\n"),
-              std::string::npos)
-        << cut.err;
+    const struct {
+        std::string environment;
+        std::string args;
+        std::string line;  // on standard error
+    } kRuns[] = {
+        {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG='" + log + "' ", "",
+         "velmora-play: cannot write " + log + ": File too large\n"},
+        // The file writer names the picture it could not write.
+        {"", " --png-every 60 '" + dir.File("not-a-folder") + "'",
+         "velmora-play: cannot write " + dir.File("not-a-folder") + "/frame-000000.png\n"},
+    };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.line);
+        const CutRun cut = RunCut(
+            dir, "ulimit -f 1 && " + run.environment,
+            ToolCommand("velmora-play") + " '" + dir.File("idle.play") + "' --frames 61" + run.args,
+            "/dev/null");
+        EXPECT_EQ(cut.exit_code, 1) << cut.err;
+        EXPECT_NE(cut.err.find(run.line), std::string::npos) << cut.err;
+    }
 }
 
 // The hash file is written in a battle only, some 900 frames from the start: left to the

@@ -12,7 +12,8 @@
 // ends with "frames N scene ID"; with --png-every it writes DIR/frame-NNNNNN.png every N
 // frames. Off-screen, the frames without a picture run all their drawing with the
 // rasteriser's output discarded. Exit 0 when it ran N frames or the game ended cleanly, 1 on
-// a fatal error. --test-fighter enters the test fighter under a roster id (0 to 19) that has
+// a fatal error or an output it could not write whole (a picture, FILE, the frame log or
+// standard output). --test-fighter enters the test fighter under a roster id (0 to 19) that has
 // no module yet, so that it can be chosen; --stop-at ends the game once it has entered the
 // scene. --hashes prints "battle frame F hash H" after each frame of the battle scene that
 // advanced the battle (F its frame counter, H the battle state hash), so that a recording and
@@ -473,7 +474,8 @@ int RunPlay(int argc, char** argv) {
     std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
                 driver.Scene());
     if (measuring && std::string(measuring) == "1") measure.Print(stdout);
-    bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
+    // A picture it could not write has been named already; the run is not a success.
+    bool failed = exit_code != 0 || GetApplication()->EndedByFatalError() || driver.PictureFailed();
     GetApplication()->SetFrameTimer(nullptr);
     // The game has let go of the hash file; a line that never reached a file fails the run.
     if (!hash_file.Close(&error)) {
