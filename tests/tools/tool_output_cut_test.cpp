@@ -47,8 +47,8 @@ std::string LastErrorLine(const std::string& text) {
 }
 
 // The tool itself, not through the sanitizer tree's wrapper: the wrapper keeps a tool's
-// output in a file of its own and copies it, so the tool would never meet a full device.
-// None of these runs draws.
+// output in a file of its own and copies it, so the copy, not the tool, would meet a full
+// device or the limit. None of the runs that start it so draws.
 std::string DirectTool(const std::string& name) {
     return "'" + (std::filesystem::current_path() / name).string() + "'";
 }
@@ -99,7 +99,7 @@ TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     TempDir dir;
     const std::string out = dir.File("hashes.txt");
     const CutRun cut =
-        RunCut(dir, "ulimit -f 1 && ", ToolCommand("velmora-sim") + " --every --frames 300", out);
+        RunCut(dir, "ulimit -f 1 && ", DirectTool("velmora-sim") + " --every --frames 300", out);
     EXPECT_EQ(cut.exit_code, 1) << cut.err;
     EXPECT_EQ(cut.err, "velmora-sim: cannot write the standard output: File too large\n");
     EXPECT_GT(cut.out_size, 0u);
@@ -108,8 +108,10 @@ TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
 
 // The play tool's own files, the frame log and its pictures: cut by the limit (or a picture
 // with no folder to go to), the run names the file and fails. The hash file of a battle's
-// frames is below.
+// frames is below. The game's start-up takes most of a run: left to the gcc tree, as the
+// hash file is (about 20 CPU-seconds sanitized against 3).
 TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
+    if (kAddressSanitized) GTEST_SKIP() << "the game's start-up is long sanitized";
     TempDir dir;
     dir.Write("idle.play", "# nothing pressed\n");
     dir.Write("not-a-folder", "");
