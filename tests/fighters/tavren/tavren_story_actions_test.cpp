@@ -112,6 +112,25 @@ TEST_F(TavrenStoryActions, TheWrappingDashReappearsInsideTheStage) {
     EXPECT_GT(fighter->actionFlag(), 2);
 }
 
+// A pass along the floor into an opponent cornered at the wall on its way flies through it
+// and ends past x 1280, as it would on an empty stage; the opponent's hold on the wall must
+// not pin the dash short of the end of its pass.
+TEST_F(TavrenStoryActions, TheWrappingDashFliesThroughAnOpponentCorneredOnItsWay) {
+    constexpr float kRightWall = 1240.0f;
+    constexpr float kDownward = 176.0f;  // the heading of a high pass, slightly down
+    Start(kStoryWrapDash, 0);
+    opponent->x = kRightWall;
+    ASSERT_GT(RunUntil([&] { return fighter->part == 2; }, 50), 0);
+    fighter->facing = -1;
+    fighter->x = 1000.0f;
+    fighter->y = 0.0f;
+    fighter->actionParam() = kDownward;
+    for (int frame = 0; frame < 400 && fighter->part == 2; ++frame) RunFightFrame();
+    EXPECT_EQ(fighter->part, 3) << "held at x " << fighter->x << " by the opponent at "
+                                << opponent->x;
+    EXPECT_FLOAT_EQ(opponent->x, kRightWall);
+}
+
 TEST_F(TavrenStoryActions, TheGreatShotComesFirstOnlyAboveTheLowestDifficulty) {
     struct Case {
         std::uint32_t d;
