@@ -269,6 +269,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         }
         if (frame == options.pngFrame && !screen->WritePicture(manager, options.pngPath)) return 1;
         if (exit != kBattleContinue) break;
+        if (options.stopAfterFrame && options.stopAfterFrame(frame)) break;
     }
     if (options.actions) actions.Print();
     if (!endHash) endHash = known ? known : HashBattleState(GetBattleGlobals(), manager);

@@ -45,6 +45,9 @@ struct SimOptions {
     // Called after each frame's update, while the battle's state is live (for checks that
     // look at more than the hash).
     std::function<void(std::int64_t frame)> afterFrame;
+    // Asked after each frame, after `afterFrame`: true ends the run there (a check that has
+    // seen what it looks for need not play the rest).
+    std::function<bool(std::int64_t frame)> stopAfterFrame;
 };
 
 // Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the

@@ -3,7 +3,7 @@
 // One story stage fought headless on the built archives under the story battle manager:
 // side 1 plays `player` under the CPU at the stage's difficulty (or holding nothing), side 2 is
 // the story opponent holding `hand` (front card first). The stage runs until it ends or
-// `frameCap` frames, from `seed`.
+// `frameCap` frames (or until `stopWhen` says so), from `seed`.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,10 +38,14 @@ using FrameWatch = std::function<void(const Character& player, const Character& 
 // How side 1 plays: the CPU at the stage's difficulty, or holding no input at all.
 enum class PlayerPlay { kCpu, kHoldsNothing };
 
+// Asked after every frame (after the watch): true ends the fight there.
+using StopWhen = std::function<bool()>;
+
 inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
                               const std::vector<std::uint16_t>& hand, int difficulty,
                               std::int64_t frameCap, const FrameWatch& watch = nullptr,
-                              PlayerPlay play = PlayerPlay::kCpu, std::uint32_t seed = 7) {
+                              PlayerPlay play = PlayerPlay::kCpu, std::uint32_t seed = 7,
+                              const StopWhen& stopWhen = nullptr) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
     options.fighters[0] = SimFighter{false, player};
@@ -68,6 +72,7 @@ inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
         if (story->spellTimer >= 0) record.lastTimer = story->spellTimer;
         if (watch) watch(*fighter, *story);
     };
+    if (stopWhen) options.stopAfterFrame = [&](std::int64_t) { return stopWhen(); };
     testing::internal::CaptureStdout();
     const int status = RunSimulation(options, SimScript());
     testing::internal::GetCapturedStdout();
