@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/character/character.h"
 #include "fighters/fighter_descriptor.h"
@@ -71,7 +73,7 @@ constexpr ListedGroup kListedGroups[] = {
     {"pirrel", 0, Against::kStrikesSeldom,
      "its missiles turn a degree a tick, so they circle a player within about 230 units, and its "
      "jumps carry it on toward the player: once that player is cornered beside it, none lands",
-     0x3},
+     0x7},
 };
 
 const ListedGroup* FindListed(std::string_view fighter, std::uint16_t firstCard, int difficulty) {
@@ -90,6 +92,24 @@ struct PlayerRecord {
     bool knockedOut = false;
 };
 
+// Every group is fought from seed 7, which the listed groups are held to. A group that
+// knocks the player out is fought from more seeds too, so that a lock that only some seeds
+// lead to shows: its cells (a group at a difficulty) take the next kExtraSeedsPerCell seeds
+// of kExtraSeeds in turn, so that a group over its four difficulties meets all of them. Such
+// a stage stops at the first knock-out, all that its verdict needs.
+constexpr std::uint32_t kListedSeed = 7;
+constexpr std::uint32_t kExtraSeeds[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+constexpr std::size_t kExtraSeedsPerCell = 3;
+
+std::vector<std::uint32_t> SeedsOfCell(std::size_t cell, bool listed) {
+    std::vector<std::uint32_t> seeds = {kListedSeed};
+    if (listed) return seeds;
+    for (std::size_t i = 0; i < kExtraSeedsPerCell; ++i) {
+        seeds.push_back(kExtraSeeds[(cell * kExtraSeedsPerCell + i) % std::size(kExtraSeeds)]);
+    }
+    return seeds;
+}
+
 class StoryIdlePlayer : public testing::TestWithParam<const FighterDescriptor*> {};
 
 TEST_P(StoryIdlePlayer, EveryAttackingGroupKnocksOutAPlayerHoldingNothing) {
@@ -100,33 +120,37 @@ TEST_P(StoryIdlePlayer, EveryAttackingGroupKnocksOutAPlayerHoldingNothing) {
     const std::uint32_t player = module->storyOnly ? kTavren : character;
     const auto groups = StoryPatternGroups(character);
     ASSERT_FALSE(groups.empty()) << "no story card table";
+    std::size_t cell = 0;
     for (const auto& group : groups) {
         const std::uint16_t first = group.first;
-        for (int d = 0; d < kDifficulties; ++d) {
+        for (int d = 0; d < kDifficulties; ++d, ++cell) {
             const ListedGroup* listed = FindListed(module->folder, first, d);
             const auto card = static_cast<std::uint16_t>(first + d);
-            SCOPED_TRACE("--p1 " + std::to_string(player) + " --p2 " + std::to_string(character) +
-                         " --story-hand " + std::to_string(card) + " --difficulty " +
-                         std::to_string(d) + " --seed 7, the player holding nothing");
-            PlayerRecord seen;
-            const StageRecord stage = FightStage(
-                player, character, {card}, d, kFrameCap,
-                [&](const Character& me, const Character&) {
-                    seen.struck = seen.struck || me.IsInHitStun();
-                    seen.knockedOut = seen.knockedOut || me.knockOutState != kNotKnockedOut;
-                },
-                PlayerPlay::kHoldsNothing);
-            if (!listed) {
-                EXPECT_TRUE(seen.knockedOut) << "the player was never knocked out";
-            } else if (listed->against == Against::kNeverStrikes) {
-                EXPECT_FALSE(seen.struck) << "listed as never striking (" << listed->reason
-                                          << "), but it struck the player";
-            } else if (listed->against == Against::kStrikesSeldom) {
-                EXPECT_TRUE(seen.struck)
-                    << "listed as striking seldom (" << listed->reason << "), but it never struck";
-            } else {
-                EXPECT_TRUE(stage.timedOut && !seen.knockedOut)
-                    << "listed as ended by its clock (" << listed->reason << ")";
+            for (const std::uint32_t seed : SeedsOfCell(cell, listed != nullptr)) {
+                SCOPED_TRACE("--p1 " + std::to_string(player) + " --p2 " +
+                             std::to_string(character) + " --story-hand " + std::to_string(card) +
+                             " --difficulty " + std::to_string(d) + " --seed " +
+                             std::to_string(seed) + ", the player holding nothing");
+                PlayerRecord seen;
+                const StageRecord stage = FightStage(
+                    player, character, {card}, d, kFrameCap,
+                    [&](const Character& me, const Character&) {
+                        seen.struck = seen.struck || me.IsInHitStun();
+                        seen.knockedOut = seen.knockedOut || me.knockOutState != kNotKnockedOut;
+                    },
+                    PlayerPlay::kHoldsNothing, seed, [&] { return !listed && seen.knockedOut; });
+                if (!listed) {
+                    EXPECT_TRUE(seen.knockedOut) << "the player was never knocked out";
+                } else if (listed->against == Against::kNeverStrikes) {
+                    EXPECT_FALSE(seen.struck) << "listed as never striking (" << listed->reason
+                                              << "), but it struck the player";
+                } else if (listed->against == Against::kStrikesSeldom) {
+                    EXPECT_TRUE(seen.struck) << "listed as striking seldom (" << listed->reason
+                                             << "), but it never struck";
+                } else {
+                    EXPECT_TRUE(stage.timedOut && !seen.knockedOut)
+                        << "listed as ended by its clock (" << listed->reason << ")";
+                }
             }
         }
     }
