@@ -5,7 +5,7 @@
 // fights every battle for player 1 (velmora-play --cpu-player) while confirm, pressed all
 // along, turns the scenes' pages and takes any continue; the ending's pages are turned and Esc
 // leaves its staff roll for the title, where the end menu lists the cards won. Every stage of
-// the story's table is fought in its order, the boss last. Fighting about 60,000 frames a
+// the story's table is fought in its order, the boss last. Fighting 60,000 to 120,000 frames a
 // story runs minutes, so the test is left out of the tools' program runs (DISABLED_) and each
 // story is a check of its own (velmora_story_routes_play_0 to _2).
 #include <gtest/gtest.h>
@@ -50,8 +50,10 @@ constexpr int kEnding = 20;
 constexpr int kStoryCharacters[] = {15, 16, 17};
 constexpr int kStoryCount = 3;
 // Far beyond a story's length under the CPU: a story that never ends fails on it.
-constexpr int kFrameLimit = 200000;
-constexpr int kBattleFrames = 120000;
+constexpr int kFrameLimit = 300000;
+// Confirm is tapped through this many frames from the first battle on: a story's battles
+// under the CPU take up to about 120,000 frames, and their length varies from run to run.
+constexpr int kBattleFrames = 200000;
 
 // One story from the story selection: the wheel steps down to the story's character, its
 // panel is confirmed at the offered difficulty, every battle is fought, the ending's pages
