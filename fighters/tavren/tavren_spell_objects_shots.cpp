@@ -57,7 +57,9 @@ void UpdateBeam(TavrenObject& o, BeamOrb kind) {
     if (story && o.Owner().IsInHitStun()) o.counters[0] = kFading;
     o.values[1] -= 6.0f;  // scrolls the beam's texture
     if (!o.parent) {
-        o.counters[0] = kFading;
+        // It fades from where its fade stands: set back to its start every frame, the fade of
+        // a beam that lost its orb would never come.
+        if (o.counters[0] < kFading) o.counters[0] = kFading;
         o.hitsLeft = 0;
     } else {
         const TavrenObject& orb = *o.parent;

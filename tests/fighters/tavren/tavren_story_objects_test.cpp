@@ -141,6 +141,20 @@ TEST_F(TavrenStoryObjects, ABeamOrbStopsEarlyOnceTheTargetWasInsideForTwentyFram
     EXPECT_EQ(beam->hitsLeft, 1);
 }
 
+// A beam whose orb is gone (its sequence ran out, or it flew off) fades out and ends.
+TEST_F(TavrenStoryObjects, ABeamWhoseOrbIsGoneFadesOut) {
+    MakeStory({8}, 1);
+    opponent->x = fighter->x + 10.0f;
+    opponent->y = 0.0f;
+    TavrenObject* orb =
+        Make(kObjectBeamOrb, fighter->x, fighter->y - 100.0f, {90.0f, 10.0f, 0.0f, 240.0f});
+    ASSERT_GT(RunUntil([&] { return orb->counters[0] == 1; }, 200), 0);
+    object_kit::Die(*orb);
+    RunFrame();
+    ASSERT_EQ(Objects(*fighter, kObjectBeamOrb).size(), 1u);  // the beam alone
+    EXPECT_GT(RunUntil([&] { return Objects(*fighter, kObjectBeamOrb).empty(); }, 100), 0);
+}
+
 TEST_F(TavrenStoryObjects, TheCarrierLandsSignalsAndWaitsForTheScriptsGo) {
     fighter->scriptLanded = 0;
     TavrenObject* carrier = Make(kObjectCarrier, 640.0f, 300.0f, {0.0f, 0.0f, 4.0f});
