@@ -7,7 +7,6 @@ namespace {
 
 using namespace object_kit;
 
-constexpr float kDropFall = 0.35f;
 constexpr float kFlightSpeed = 15.0f;
 constexpr float kFlightGravity = 0.2f;
 
@@ -36,7 +35,7 @@ void UpdateScriptCarrier(CharacterObjectExBase& o, const ScriptCarrierParts& par
         }
         if (o.part >= 1) o.vy -= o.gravity;
     } else if (o.part == parts.dropping) {
-        o.vy -= kDropFall;
+        o.vy -= parts.dropFall;
         const float floor = FloorUnder(o);
         if (o.y + o.vy <= floor) {
             owner.scriptLanded = 1;
@@ -60,7 +59,8 @@ void UpdateScriptCarrier(CharacterObjectExBase& o, const ScriptCarrierParts& par
     }
     Move(o);
     if (StepOrDie(o)) return;
-    if (PartJustBegun(o, 1) || PartJustBegun(o, parts.leaving)) {
+    const bool carryEnds = parts.lastCarrying >= 1 && PartJustBegun(o, 1);
+    if (carryEnds || PartJustBegun(o, parts.leaving)) {
         o.vx = o.vy = kFlightSpeed;
         o.gravity = kFlightGravity;
     }
