@@ -27,7 +27,7 @@ const PennocObject::ActionTable& PennocObject::Actions() {
         SpellLaserObjects(), SpellCrossObjects(),  RelayLinkObjects(),   OrbiterObjects(),
         LaserObjects(),      SteeredUnitObjects(), SpellWalkerObjects(), StoryUnitObjects(),
         StoryRingObjects(),  StoryOrbObjects(),    LargeUnitObjects(),   LargeUnitAttackObjects(),
-        CardClockObjects(),  ClockPieceObjects()};
+        CardClockObjects(),  ClockPieceObjects(),  StorySceneObjects()};
     return table;
 }
 

@@ -139,6 +139,8 @@ std::span<const PennocObject::Entry> CardClockObjects();
 // The clock's sparks, markers, strikes and shower 941 and its explosions 942
 // (pennoc_story_clock_pieces.cpp).
 std::span<const PennocObject::Entry> ClockPieceObjects();
+// The scripted carrier 999 of scenario event 8 (pennoc_story_scene_objects.cpp).
+std::span<const PennocObject::Entry> StorySceneObjects();
 // Slot 3's orbiters 830 and beam units 831 and 834 (pennoc_orbiter_objects.cpp).
 std::span<const PennocObject::Entry> OrbiterObjects();
 // Slot 3's homing relay 825 and relay laser 827 (pennoc_laser_objects.cpp).
