@@ -363,7 +363,9 @@ bool OutsideShotField(const Object& o) {
 }
 
 // The gathering orb: it stretches out over the fighter until the owner fires it (its action
-// counter 1 at 2) as the big shot, once; then it fades.
+// counter 1 at 2) as the big shot, once; then it fades. The orb storm sustains it: once the
+// owner has left it (hit, or its pattern moved on) the orb fades unfired, as the motes and the
+// glow do, rather than hanging over the fighter for the rest of the round.
 bool GatheringOrb(Object& o) {
     const Dovrak& owner = o.Owner();
     if (o.counters[0] == 0) {
@@ -371,7 +373,9 @@ bool GatheringOrb(Object& o) {
         o.scaleY = (1.0f - o.values[0]) * 0.8f + 0.2f;
         o.values[0] *= 0.95f;
         if (owner.hp <= 0) o.counters[0] = 1;
-        if (owner.actionCounters[0] == 2) {
+        if (owner.action != kOrbStorm) {
+            o.counters[0] = 1;
+        } else if (owner.actionCounters[0] == 2) {
             o.counters[0] = 1;
             SpawnHere(o, kStoryOrbAction, o.Param(0), 40.0f, 1.0f);
         }

@@ -1,6 +1,7 @@
 // The story objects' edges: the fading-in bullet that cannot hit before it shows, the
 // bullets' lifetimes and their end when the fighter is down, the gathered orb that fires
-// once, and the drop's ground wave that still leaves its dust as it leaves the floor.
+// once and fades once its fighter leaves the orb storm, and the drop's ground wave that still
+// leaves its dust as it leaves the floor.
 #include "battle/object/actions/object_program_kit.h"
 #include "fighters/dovrak/dovrak_fixture.h"
 
@@ -13,6 +14,7 @@ constexpr std::int16_t kStoryOrb = 903;
 constexpr std::int16_t kBulletBurst = 4;
 constexpr std::int16_t kOrbBigShot = 1;
 constexpr std::int16_t kOrbSpentBullet = 4;
+constexpr std::int16_t kOrbStorm = 741;
 
 class DovrakStoryObjects : public DovrakFixture {
   protected:
@@ -113,6 +115,7 @@ TEST_F(DovrakStoryObjects, TheBulletsEndWhenTheFighterIsDown) {
 // The gathering orb fires the big shot when the fighter's counter turns 2, and only once
 // however long the counter stays there; then it fades out.
 TEST_F(DovrakStoryObjects, TheGatheredOrbFiresOnce) {
+    fighter->SetAction(kOrbStorm);
     CharacterObject* orb = Make(kStoryOrb, 30.0f, 0.0f, 0);
     Update();
     EXPECT_FLOAT_EQ(orb->x, fighter->x);
@@ -136,6 +139,31 @@ TEST_F(DovrakStoryObjects, TheGatheredOrbFiresOnce) {
     }
     EXPECT_TRUE(shotGone);
     EXPECT_EQ(InPart(kStoryOrb, 0), 0u) << "the orb faded out";
+}
+
+// Only the orb storm sustains the gathering orb: once its fighter is in another action (hit,
+// or the pattern moved on) it fades out within its fade of 5 a frame, and fires nothing even
+// if the fighter's counter reads 2 there.
+TEST_F(DovrakStoryObjects, TheGatheringOrbFadesOnceItsFighterLeavesTheOrbStorm) {
+    constexpr std::int16_t kHitReaction = 50;
+    constexpr std::int16_t kStanding = 0;
+    constexpr int kFadeFrames = 255 / 5 + 1;
+    for (const std::int16_t next : {kHitReaction, kStanding}) {
+        for (const std::int32_t counter : {0, 2}) {
+            Reset();
+            fighter->SetAction(kOrbStorm);
+            Make(kStoryOrb, 30.0f, 0.0f, 0);
+            for (int frame = 0; frame < 100; ++frame) Update();
+            ASSERT_EQ(InPart(kStoryOrb, 0), 1u) << "the storm keeps it";
+            fighter->SetAction(next);
+            fighter->actionCounters[0] = counter;
+            Update();
+            EXPECT_EQ(InPart(kStoryOrb, kOrbBigShot), 0u)
+                << "action " << next << ", counter " << counter;
+            EXPECT_GT(FramesUntilGone(kStoryOrb, 0, kFadeFrames), 0)
+                << "action " << next << ", counter " << counter;
+        }
+    }
 }
 
 // A ground wave that leaves the floor's band of 10 is removed, but first finishes its frame
