@@ -52,6 +52,16 @@ bool KnockedOut(const Character* fighter) {
     return fighter->knockOutState != kNotKnockedOut;
 }
 
+// The player starts each stage on its floor and within its bounds: a stage's opponent may
+// have lifted it off the floor (a flooded stage fought in the air) when the stage ended, and
+// a player left floating would fight every later stage in the air.
+void PutBackOnTheFloor(Character& player) {
+    player.noFloor = 0;
+    player.snapToFloor = 1;
+    player.stageBound = 1;
+    player.castsShadow = true;
+}
+
 void MusicPath(char (&path)[32], int music) {
     std::snprintf(path, sizeof(path), "data/bgm/st%02d.ogg", music);
 }
@@ -581,6 +591,7 @@ void CBattleManagerStory::NextStage() {
     phaseFrameCounter = 0;
     readyFlag = 0;
     fighter1->hp = fighter1->maxHp;
+    PutBackOnTheFloor(*fighter1);
     if (storyHud) storyHud->RebindOpponent();
     if (story) story->StartNextStageScript();
     SetPhase(kPhaseIntro);

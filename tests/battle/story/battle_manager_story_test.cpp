@@ -445,6 +445,25 @@ TEST_F(StoryManagerTest, TheNextStageLeavesNothingPointingAtTheReleasedOpponent)
     EXPECT_EQ(Player()->target, Opponent());
 }
 
+// An opponent's last pattern may lift the player off the floor (a flooded stage fought in the
+// air) and end the stage by time-out with the player still there. The next stage starts with
+// the player on its floor again: left floating, it would fight every later stage in the air.
+TEST_F(StoryManagerTest, TheNextStageStartsThePlayerOnItsFloorWhateverTheLastStageLeft) {
+    stages = {{kTestFighterId, {100}, {}}, {kTestFighterId, {100}, {}}};
+    Start();
+    RunUntilPhase(kPhaseFight);
+    Player()->noFloor = 1;
+    Player()->snapToFloor = 0;
+    Player()->stageBound = 0;
+    Player()->castsShadow = false;
+    KnockOut(Opponent());
+    ASSERT_GT(RunUntilPhase(kPhaseIntro, 2000), 0);
+    EXPECT_EQ(Player()->noFloor, 0);
+    EXPECT_EQ(Player()->snapToFloor, 1);
+    EXPECT_EQ(Player()->stageBound, 1);
+    EXPECT_TRUE(Player()->castsShadow);
+}
+
 // A beaten card's opponent lies in its knock-out 99 and gets up by its own code, in the
 // round-over or during the intermission. It comes back with the next card's full health: at 0
 // (a standing fighter keeps 1) the first light blow before that card's declaration would beat
