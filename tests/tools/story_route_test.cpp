@@ -2,9 +2,11 @@
 // holds them: each stage table is sound and names built fighters and cards of their story
 // card tables, every stage has its script with the labels the story battle manager jumps to
 // (and an intermission for every stage value that starts one), the ending rolls the staff,
-// together the routes meet every fighter that plays story cards, and every stage, fought
-// headless with the CPU playing the route's character at every difficulty, ends without
-// the player beaten. Sanitized, each stage plays only its opening (kSanitizedStageFrames).
+// together the routes meet every fighter that plays story cards and fight every pattern group
+// of their story card tables but those a route table's comments leave out with the reason, a
+// row's column d holds a card of difficulty d, and every stage, fought headless with the CPU
+// playing the route's character at every difficulty, ends without the player beaten. Sanitized,
+// each stage plays only its opening (kSanitizedStageFrames).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +44,8 @@ constexpr int kFirstIntermission = 10;
 // A stage may take up to ten times the time limits of its cards.
 constexpr std::int64_t kTimeLimitsAllowed = 10;
 constexpr std::int64_t kSanitizedStageFrames = 1200;
+// The story cards from here on hand the fighter to its CPU play: no pattern of its program.
+constexpr std::uint16_t kFirstHandOverCard = 248;
 
 struct PatternRow {
     std::uint16_t cards[kDifficulties] = {};
@@ -142,8 +146,11 @@ TEST_P(StoryRoute, StagesScriptsAndEndingAreComplete) {
         const auto limits = StoryCardLimits(opponent);
         std::set<std::string> intermissions;
         for (std::size_t r = 0; r < stage.rows.size(); ++r) {
-            for (std::uint16_t card : stage.rows[r].cards) {
+            for (int d = 0; d < kDifficulties; ++d) {
+                const std::uint16_t card = stage.rows[r].cards[d];
                 EXPECT_TRUE(limits.count(card)) << "card " << card << " is no story card";
+                // A pattern's four ids are its four difficulties.
+                EXPECT_EQ(card % kDifficulties, d) << "card " << card << " in column " << d;
             }
             // A row's value is taken when its card is beaten, so the last row's starts nothing.
             if (stage.rows[r].value >= kFirstIntermission) {
@@ -213,7 +220,6 @@ std::vector<int> OfferedStories() {
 // A fighter's story program plays its pattern cards, the ids below the hand-over to its CPU
 // play (248-255); one the routes never meet is reached from the title by no player.
 TEST(StoryRoutes, EveryFighterWithAStoryProgramIsMetInSomeRoute) {
-    constexpr std::uint16_t kFirstHandOverCard = 248;
     std::set<std::string> met;
     for (int story : OfferedStories()) {
         for (const Stage& stage : ReadRoute(GetCharacterFolderName(story))) {
@@ -226,6 +232,75 @@ TEST(StoryRoutes, EveryFighterWithAStoryProgramIsMetInSomeRoute) {
         if (playsPatterns) {
             EXPECT_TRUE(met.count(fighter->folder)) << fighter->folder;
         }
+    }
+}
+
+// The pattern groups a route table's comments leave out, by folder: lines
+// "# Left out: <folder> <first>-<last>: <reason>", the first and last card of whole groups.
+std::map<std::string, std::set<int>> LeftOutGroups(const std::string& table) {
+    std::map<std::string, std::set<int>> leftOut;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        constexpr char kLeftOut[] = "# Left out: ";
+        if (line.rfind(kLeftOut, 0) != 0) continue;
+        char folder[32] = {};
+        int first = -1;
+        int last = -1;
+        int reasonAt = 0;
+        const char* named = line.c_str() + sizeof(kLeftOut) - 1;
+        const int read = std::sscanf(named, "%31s %d-%d: %n", folder, &first, &last, &reasonAt);
+        EXPECT_EQ(read, 3) << line;
+        EXPECT_EQ(first % kDifficulties, 0) << line;
+        EXPECT_EQ(last % kDifficulties, kDifficulties - 1) << line;
+        EXPECT_TRUE(reasonAt > 0 && named[reasonAt] != '\0') << line << ": no reason";
+        for (int card = first; card <= last && read == 3; ++card) {
+            leftOut[folder].insert(card / kDifficulties);
+        }
+    }
+    return leftOut;
+}
+
+// Every pattern group of every story card table is fought from the title in some route, at
+// some difficulty, or named in a route table's comments with the reason it is left out.
+TEST(StoryRoutes, EveryPatternGroupIsFoughtOrLeftOutWithItsReason) {
+    std::map<std::string, std::set<int>> fought;
+    std::map<std::string, std::set<int>> leftOut;
+    for (int story : OfferedStories()) {
+        const std::string folder = GetCharacterFolderName(story);
+        for (const Stage& stage : ReadRoute(folder)) {
+            for (const PatternRow& row : stage.rows) {
+                for (std::uint16_t card : row.cards) {
+                    fought[stage.opponent].insert(card / kDifficulties);
+                }
+            }
+        }
+        for (const auto& [opponent, groups] :
+             LeftOutGroups(ReadSource(fs::path("csv") / folder / "story.csv"))) {
+            leftOut[opponent].insert(groups.begin(), groups.end());
+        }
+    }
+    std::set<std::string> fighters;
+    for (const FighterDescriptor* fighter : FighterDescriptors()) {
+        const std::string folder = fighter->folder;
+        fighters.insert(folder);
+        std::set<int> groups;
+        for (const auto& [card, limit] : StoryCardLimits(fighter->characterId)) {
+            if (card < kFirstHandOverCard) groups.insert(card / kDifficulties);
+        }
+        for (int group : groups) {
+            EXPECT_TRUE(fought[folder].count(group) || leftOut[folder].count(group))
+                << folder << " cards " << group * kDifficulties << "-"
+                << group * kDifficulties + kDifficulties - 1
+                << " are fought in no route and left out by none";
+        }
+        // A stale left-out names a group the table does not hold, or one a route fights.
+        for (int group : leftOut[folder]) {
+            EXPECT_TRUE(groups.count(group)) << folder << " leaves out a group it lacks";
+            EXPECT_FALSE(fought[folder].count(group)) << folder << " fights a group it leaves out";
+        }
+    }
+    for (const auto& [folder, groups] : leftOut) {
+        EXPECT_TRUE(fighters.count(folder)) << "a left-out names " << folder << ", no fighter";
     }
 }
 
