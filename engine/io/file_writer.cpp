@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/io/file_reader.h"
 #include "platform/file_system.h"
@@ -85,6 +87,22 @@ std::string StaleTemporaryTarget(const std::string& file_name) {
     // thread; a live process's likewise.
     if (process == platform::GetProcessId() || platform::IsProcessRunning(process)) return "";
     return file_name.substr(1, end - 1);
+}
+
+int RemoveStaleTemporariesBelow(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    for (fs::recursive_directory_iterator
+             entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
+        const fs::path& path = entry->path();
+        if (StaleTemporaryTarget(path.filename().string()).empty()) continue;
+        if (platform::RemoveFile(path.string())) ++removed;
+    }
+    return removed;
 }
 
 CFileWriter::~CFileWriter() {

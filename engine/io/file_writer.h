@@ -70,6 +70,12 @@ bool CheckWritablePath(const std::string& path, std::string* error);
 // writer whose process has ended left it behind ("" for any other name).
 std::string StaleTemporaryTarget(const std::string& file_name);
 
+// Removes, from folder and the folders below it (links to folders are not followed), the
+// temporary files of writers whose process has ended. A writer killed while writing a file
+// that is never written again under the same name (a replay) leaves one that no later write
+// removes. Files of any other name stay. The number removed.
+int RemoveStaleTemporariesBelow(const std::string& folder);
+
 // The steps of a write that a test can make fail, as a full disk, a lost device or a
 // read-only folder would.
 enum class FileWriteStep { kCreate, kWrite, kSync, kClose, kRename };

@@ -8,12 +8,14 @@
 #include "battle/session/battle_session.h"
 #include "engine/core/fatal_error.h"
 #include "engine/input/input_manager_cluster.h"
+#include "engine/io/file_writer.h"
 #include "engine/render/base_effect.h"
 #include "frontend/menus/menu_kit.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/deferred_services.h"
 #include "frontend/system/fps_display.h"
@@ -112,6 +114,9 @@ void InitSystem() {
     });
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");
+    // A replay save killed while writing leaves its temporary file, and no later save
+    // removes it (each replay gets a name of its own); those of ended writers go here.
+    RemoveStaleTemporariesBelow(kReplayFolder);
     LoadProfiles();
     ReadScoreFile();
     SeedCardAwards();

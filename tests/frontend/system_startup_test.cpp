@@ -19,6 +19,7 @@
 #include "frontend/system/player_records.h"
 #include "frontend/system/startup_steps.h"
 #include "frontend/system/window_mode.h"
+#include "platform/file_system.h"
 #include "playerdata/held_saves.h"
 #include "support/temp_dir.h"
 #include "system_fixture.h"
@@ -200,6 +201,38 @@ TEST_F(SystemStartupTest, ADefaultProfileWithBytesAfterItsDecksIsTakenAndSaidSo)
     EXPECT_FALSE(fs::exists("profile/profile1p.pf.damaged"));
     std::string notice;
     EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+}
+
+// Replay saves killed while writing leave hidden temporary files in the replay folder that no
+// later save writes again; start-up removes those of ended writers there and below, and
+// nothing else: replays, other names, a running writer's, those beside the program and
+// those behind a link to a folder elsewhere stay.
+TEST_F(SystemStartupTest, StartUpRemovesTheReplayFoldersLeftOverTemporariesOnly) {
+    // A process id no system hands out (above every pid_max): its writer has ended.
+    const std::string ended = ".999999999.4.0.tmp";
+    const std::string running = "." + std::to_string(platform::GetProcessId()) + ".900.0.tmp";
+    const std::vector<std::string> removed = {
+        "replay/.100305_1407_tavren_qolbey.rep" + ended,
+        "replay/story/.100305_1407_tavren_story.rep" + ended,
+        "replay/vs/1003/.A vs B.rep" + ended,
+    };
+    const std::vector<std::string> kept = {
+        "replay/100305_1407_tavren_qolbey.rep",
+        "replay/.100305_1408_tavren_qolbey.rep" + running,
+        "replay/.notes",
+        "replay/.x.rep.1.0.tmp",
+        "replay/story/story.rep.bak",
+        ".score482.dat" + ended,
+        "elsewhere/.kept.rep" + ended,
+    };
+    for (const std::string& name : removed) dir_.Write(name, std::string_view("x"));
+    for (const std::string& name : kept) dir_.Write(name, std::string_view("x"));
+    fs::create_directory_symlink(dir_.File("elsewhere"), dir_.File("replay/linked"));
+
+    InitSystem();
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
     ShutdownSystem();
 }
 
