@@ -11,7 +11,6 @@
 #include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/safe_file_name.h"
 #include "frontend/playerdata/shift_jis_cut.h"
-#include "platform/file_system.h"
 
 namespace {
 
@@ -277,22 +276,13 @@ std::string LoadDefaultProfile(Profile* profile, const char* name, DefaultProfil
         profile->UpdateDisplayName();
         return {};
     }
-    std::string kept;
     profile->SetDefaults();
-    if (platform::GetFileStatus(path).kind != platform::FileKind::kMissing) {
-        if (problem.empty()) problem = "the file cannot be opened";
-        kept = KeepDamagedFileAside(path);
-        if (kept.empty()) {
-            ReportPlayerFileProblem(
-                path, problem +
-                          "; it cannot be moved aside, so it stays as it is and this run "
-                          "uses the defaults");
-            profile->fileName = name;
-            profile->UpdateDisplayName();
-            return {};
-        }
-        ReportPlayerFileProblem(
-            path, problem + "; kept as \"" + kept + "\", the defaults take its place");
+    bool stuck = false;
+    const std::string kept = KeepRefusedFileAside(path, problem, "the defaults", &stuck);
+    if (stuck) {
+        profile->fileName = name;
+        profile->UpdateDisplayName();
+        return {};
     }
     if (write == DefaultProfileWrite::kNow) {
         profile->Save(name);

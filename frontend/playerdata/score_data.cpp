@@ -222,17 +222,16 @@ bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* pla
     return length != 0;
 }
 
-bool ReadScoreFileFrom(const std::string& path, ScoreData* score) {
+bool ReadScoreFileFrom(const std::string& path, ScoreData* score, std::string* keptAside) {
+    if (keptAside) keptAside->clear();
     std::vector<uint8_t> stored;
     std::string problem;
     if (ReadPlayerFile(path, kScoreFileMaxSize, &stored, &problem)) {
         std::vector<uint8_t> plain;
         ScoreData read = *score;
         if (!UnpackScoreFile(stored.data(), stored.size(), &plain)) {
-            problem = "the progress does not unpack; a new progress is used";
-        } else if (!DecodeScorePlain(plain.data(), plain.size(), &read, &problem)) {
-            problem += "; a new progress is used";
-        } else {
+            problem = "the progress does not unpack";
+        } else if (DecodeScorePlain(plain.data(), plain.size(), &read, &problem)) {
             *score = std::move(read);
             score->AddUnlistedTableCards();
             score->ApplyUnlockDefaults();
@@ -240,7 +239,11 @@ bool ReadScoreFileFrom(const std::string& path, ScoreData* score) {
             return true;
         }
     }
-    if (!problem.empty()) ReportPlayerFileProblem(path, problem);
+    // The fresh progress takes the file's place at its first save (shutdown at the latest),
+    // so a refused file is kept aside first.
+    bool stuck = false;
+    const std::string kept = KeepRefusedFileAside(path, problem, "a new progress", &stuck);
+    if (keptAside) *keptAside = kept;
     score->InitNew();
     return false;
 }

@@ -134,9 +134,10 @@ std::vector<uint8_t> PackScoreFile(const std::vector<uint8_t>& plain);
 bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* plain);
 
 // Reads the progress file at path into the record. A missing or damaged file gives a
-// fresh progress (InitNew; a damaged one is reported with one line on standard error)
-// and false. Either way the record is loaded afterwards.
-bool ReadScoreFileFrom(const std::string& path, ScoreData* score);
+// fresh progress (InitNew) and false; a damaged one is first kept aside
+// (KeepRefusedFileAside) under the path given in *keptAside (empty when nothing was kept).
+// Either way the record is loaded afterwards.
+bool ReadScoreFileFrom(const std::string& path, ScoreData* score, std::string* keptAside = nullptr);
 // Writes the record to path atomically; false (the old file kept) when the record is
 // not loaded or the file cannot be written.
 bool WriteScoreFileTo(const std::string& path, const ScoreData& score);

@@ -185,9 +185,9 @@ SceneId CTitle::UpdateMenu() {
     return kSceneTitle;
 }
 
-// What start-up found for the player (a damaged profile replaced by the defaults) is shown
-// as the menu appears, one notice after another, each until confirmed or cancelled; the
-// menu waits meanwhile.
+// What start-up found for the player (a damaged profile or progress file replaced by a
+// fresh one) is shown as the menu appears, one notice after another, each until confirmed
+// or cancelled; the menu waits meanwhile.
 bool CTitle::UpdateNotice() {
     MessageWindow* window = GetMessageWindow();
     if (noticeShown_) {

@@ -4,11 +4,13 @@
 #include "frontend/playerdata/replay_file_name.h"
 #include "frontend/playerdata/score_data.h"
 
-void ReadScoreFile() {
-    ReadScoreFileFrom(kScoreFileName, GetScoreData());
+std::string ReadScoreFile() {
+    std::string kept;
+    ReadScoreFileFrom(kScoreFileName, GetScoreData(), &kept);
+    return kept;
 }
-void WriteScoreFile() {
-    SaveScoreFileLater(kScoreFileName, *GetScoreData());
+SaveTicket WriteScoreFile() {
+    return SaveScoreFileLater(kScoreFileName, *GetScoreData());
 }
 void MarkMusicHeard(const std::string& path) {
     GetScoreData()->MarkMusicHeard(path);

@@ -8,10 +8,10 @@
 // record and the replay files. The progress calls reach the ScoreData and the replay is
 // written to a new file named after the two players.
 
-// Progress ("score482.dat").
-void ReadScoreFile();
+// Progress ("score482.dat"). The path a damaged file was kept under; empty when none was.
+std::string ReadScoreFile();
 // Queued for the saving thread (player_file_saves.h): a frame never waits for the disk.
-void WriteScoreFile();
+SaveTicket WriteScoreFile();
 void MarkMusicHeard(const std::string& path);
 
 // Replays, queued for the saving thread. The ticket reads as failed at once when no free

@@ -47,17 +47,18 @@ constexpr ProfileStyle kProfileStyles[2] = {
 
 bool systemInitialised = false;
 
-// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the profile was damaged, is kept under
-// its name with the suffix, and the defaults took its place; one line of the message window.
-constexpr char kDamagedProfileMiddle[] = " \x94\x6A\x91\xB9: ";
-constexpr char kDamagedProfileEnd[] = " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
+// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the file (a profile, the progress) was
+// damaged, is kept under its name with the suffix, and a fresh one took its place; one line
+// of the message window.
+constexpr char kDamagedFileMiddle[] = " \x94\x6A\x91\xB9: ";
+constexpr char kDamagedFileEnd[] = " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
 
-std::string DamagedProfileNotice(const std::string& file, const std::string& keptPath) {
+std::string DamagedFileNotice(const std::string& file, const std::string& keptPath) {
     // The kept path is the file's own path with a suffix (".damaged", ".damaged.2" ...).
     const std::size_t at = keptPath.rfind(file);
     const std::string suffix =
         at == std::string::npos ? keptPath : keptPath.substr(at + file.size());
-    return file + kDamagedProfileMiddle + suffix + kDamagedProfileEnd;
+    return file + kDamagedFileMiddle + suffix + kDamagedFileEnd;
 }
 
 // A folder that exists already counts as made.
@@ -77,7 +78,7 @@ void LoadProfileFrom(int player, const std::string& first, DefaultProfileWrite w
     const char* fallback = kProfileStyles[player].defaultFile;
     if (!first.empty() && first != fallback && profile->Load(first)) return;
     const std::string kept = LoadDefaultProfile(profile, fallback, write);
-    if (!kept.empty()) PostPlayerNotice(DamagedProfileNotice(fallback, kept));
+    if (!kept.empty()) PostPlayerNotice(DamagedFileNotice(fallback, kept));
 }
 
 void RenderProfileNames() {
@@ -118,7 +119,8 @@ void InitSystem() {
     // removes it (each replay gets a name of its own); those of ended writers go here.
     RemoveStaleTemporariesBelow(kReplayFolder);
     LoadProfiles();
-    ReadScoreFile();
+    const std::string keptProgress = ReadScoreFile();
+    if (!keptProgress.empty()) PostPlayerNotice(DamagedFileNotice(kScoreFileName, keptProgress));
     SeedCardAwards();
     if (GetConfigData()->fullScreen == 1) {
         if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);

@@ -13,6 +13,7 @@
 #include "fake_battle_session.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_manager.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_notices.h"
@@ -179,6 +180,40 @@ TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
     // The next start finds a sound profile: nothing to tell.
     InitSystem();
     EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+}
+
+// A damaged progress file is not overwritten with no copy kept: start-up keeps it aside under
+// a free name (an older kept copy stays too), the title says so as it does for a profile,
+// and the fresh progress written at shutdown takes only its place.
+TEST_F(SystemStartupTest, ADamagedProgressFileIsKeptAsideAndTheTitleToldSo) {
+    const std::vector<uint8_t> damaged(40, 0x5A);
+    const std::vector<uint8_t> keptBefore(8, 0x33);
+    dir_.Write("score482.dat", damaged);
+    dir_.Write("score482.dat.damaged", keptBefore);
+    testing::internal::CaptureStderr();
+    InitSystem();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("score482.dat.damaged.2"), std::string::npos) << said;
+    EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged.2")), damaged);
+    EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged")), keptBefore);
+    EXPECT_EQ(GetScoreData()->loaded, 1);
+    std::string notice;
+    ASSERT_TRUE(TakePlayerNotice(&notice));
+    // "score482.dat 破損: .damaged.2 に退避し初期化"
+    EXPECT_EQ(notice,
+              "score482.dat \x94\x6A\x91\xB9: .damaged.2 \x82\xC9\x91\xDE\x94\xF0\x82\xB5"
+              "\x8F\x89\x8A\xFA\x89\xBB");
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+    ScoreData written;
+    EXPECT_TRUE(ReadScoreFileFrom("score482.dat", &written));
+    EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged.2")), damaged);
+
+    // The next start reads the fresh progress: nothing to tell, nothing moved.
+    InitSystem();
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+    EXPECT_FALSE(fs::exists("score482.dat.damaged.3"));
     ShutdownSystem();
 }
 
