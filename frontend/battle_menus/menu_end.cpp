@@ -1,5 +1,7 @@
 #include "frontend/battle_menus/menu_end.h"
 
+#include <utility>
+
 #include "battle/manager/battle_manager_base.h"
 #include "battle/session/battle_session.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
@@ -36,7 +38,10 @@ CMenuEnd::CMenuEnd(CBattleManagerBase* manager) : battleManager(manager) {
         state = GetReplayMode() == kReplayRecording ? kAskReplay : kCardList;
     } else {
         state = kCardList;
-        BuildNewCardList();
+        SaveTicket save = BuildNewCardList();
+        // A progress never read nor made (the menu drawn alone by a tool) writes nothing, and
+        // that is no failure to tell.
+        if (GetScoreData()->loaded) progressSave_.Start(std::move(save));
     }
     GetMessageWindow()->Hide();
     if (GetNetworkSession()) GetMenuStack()->netplayNames = 1;
@@ -51,9 +56,20 @@ bool CMenuEnd::Update() {
     if (battleManager && battleManager->exitRequest != kBattleContinue) return true;
     switch (state) {
         case kCardList:
+            // Cards listed as won but lost at the next start would be a lie the player
+            // cannot see: a failed write is told before the list can be left.
+            if (progressSave_.IsWaiting()) {
+                if (progressSave_.Poll(kTextProgressSaveFailed) == SaveState::kFailed) {
+                    state = kProgressNotice;
+                }
+                break;
+            }
             if (!IsMenuConfirmPressed() && !IsMenuCancelPressed()) break;
             PlaySoundEffect(kSoundMenuConfirm);
             if (!StartReplaySettling(kReplayStates, state)) Leave();
+            break;
+        case kProgressNotice:
+            if (GetMessageWindow()->PollInfo() != MessageWindow::kNoAnswer) state = kCardList;
             break;
         case kAskReplay:
         case kReplayAnswer:

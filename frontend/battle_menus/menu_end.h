@@ -4,6 +4,7 @@
 
 #include "engine/layout/design_base.h"
 #include "frontend/menus/menu.h"
+#include "frontend/menus/menu_save_wait.h"
 
 class CBattleManagerBase;
 
@@ -18,6 +19,9 @@ class CMenuEnd : public Menu {
     static constexpr std::uint8_t kAskReplay = 1;
     static constexpr std::uint8_t kReplayAnswer = 2;
     static constexpr std::uint8_t kReplayNotice = 3;
+    // The progress file with the cards won could not be written: the notice is up over the
+    // card list.
+    static constexpr std::uint8_t kProgressNotice = 4;
 
     // The manager may be null.
     explicit CMenuEnd(CBattleManagerBase* manager);
@@ -32,4 +36,7 @@ class CMenuEnd : public Menu {
 
   private:
     void Leave();
+
+    // The progress write of the card list: the list waits for it, deaf to keys.
+    MenuSaveWait progressSave_;
 };

@@ -341,7 +341,7 @@ void SetPendingCardCollector(PendingCardCollector collector) {
     Kit().collectPendingCards = std::move(collector);
 }
 
-void BuildNewCardList() {
+SaveTicket BuildNewCardList() {
     MenuKit& kit = Kit();
     ReleaseNewCardList();
     std::string text;
@@ -352,7 +352,7 @@ void BuildNewCardList() {
     kit.newCardTile.SetupTopLeft(kit.newCardTexture, 0, 0, kNewCardTextureSize,
                                  static_cast<int>(kRowHeight));
     kit.newCardCount = count < 0 ? 0 : count;
-    WriteScoreFile();
+    return WriteScoreFile();
 }
 
 void DrawNewCardList() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "frontend/playerdata/player_file_saves.h"
+
 class CInputManager;
 class CTextRenderer;
 class MessageWindow;
@@ -58,8 +60,9 @@ void DrawProfilePlate(Profile* profile, float x, float y);
 // without one the list is empty.
 using PendingCardCollector = std::function<int(std::string* text)>;
 void SetPendingCardCollector(PendingCardCollector collector);
-// Renders the pending cards as list rows, then writes the progress file.
-void BuildNewCardList();
+// Renders the pending cards as list rows, then writes the progress file; the write's
+// outcome, for the menu that tells the player when it failed.
+SaveTicket BuildNewCardList();
 // Two columns of 16 rows.
 void DrawNewCardList();
 // An empty list (count 0); the progress file is not touched.

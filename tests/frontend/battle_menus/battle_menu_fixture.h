@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "frontend/menus/message_window.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/player_file_saves.h"
+#include "frontend/playerdata/score_data.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/player_records.h"
 #include "support/idle_battle_manager.h"
@@ -41,6 +43,7 @@ class BattleMenuFixture : public ::testing::Test {
         replay_.dir_.Write("data/menu/menuWindow.dat", writer.Bytes());
         InitMenuKit(&GetMenuInputCounters());
         savedConfig_ = *GetConfigData();
+        savedLoaded_ = GetScoreData()->loaded;
     }
     ~BattleMenuFixture() override {
         HideMenus(false);
@@ -50,7 +53,12 @@ class BattleMenuFixture : public ::testing::Test {
         SetReplayMode(kReplayOff);
         SetGameMode(kGameModeVersusPlayer);
         *GetConfigData() = savedConfig_;
+        GetScoreData()->loaded = savedLoaded_;
     }
+
+    // A progress record the game read or made, so that the end menu's write has something
+    // to write (into the test's folder).
+    void UseLoadedProgress() { GetScoreData()->loaded = 1; }
 
     // A recorded game with one stored match.
     void Record() {
@@ -101,4 +109,5 @@ class BattleMenuFixture : public ::testing::Test {
     ScriptedSystemInput input_;
     IdleBattleManager manager_;
     ConfigData savedConfig_;
+    std::uint8_t savedLoaded_ = 0;
 };

@@ -75,11 +75,13 @@ TEST_F(ContinueMenuTest, ContinuingFadesToBlackRestartsAndFadesBack) {
 
 TEST_F(ContinueMenuTest, RefusingEndsRecordingAndOpensTheEndMenu) {
     GetConfigData()->replaySaving = kReplaySaveNever;
+    UseLoadedProgress();
     Record();
     CMenuContinue* menu = Open(std::make_unique<CMenuContinue>(&story_));
     Frame();
     Press(kRightKey);
     Press(kConfirmKey);
+    FinishSaves();  // the end menu's progress write
     EXPECT_EQ(GetReplayMode(), kReplayOff);
     EXPECT_EQ(story_.continues, 3);
     ASSERT_EQ(GetMenuStack()->menus.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "battle_menu_fixture.h"
@@ -20,19 +21,15 @@ class EndMenuTest : public BattleMenuFixture {
             return static_cast<int>(GetScoreData()->CollectPendingCards(text));
         });
         GetScoreData()->ClearPendingCards();
-        loaded_ = GetScoreData()->loaded;
-        GetScoreData()->loaded = 1;  // a progress record the game read or made
+        UseLoadedProgress();
     }
     ~EndMenuTest() override {
         SetPendingCardCollector(nullptr);
         GetScoreData()->ClearPendingCards();
-        GetScoreData()->loaded = loaded_;
     }
     bool ProgressWritten() const {
         return std::filesystem::exists(std::filesystem::path(replay_.dir_.Path()) / kScoreFileName);
     }
-
-    std::uint8_t loaded_ = 0;
 };
 
 TEST_F(EndMenuTest, CollectsTheCardsWonAndWritesTheProgressFile) {
@@ -58,6 +55,7 @@ TEST_F(EndMenuTest, SettlesTheReplayBeforeLeaving) {
     GetConfigData()->replaySaving = kReplaySaveAsk;
     Record();
     CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+    FinishSaves();
     Press(kConfirmKey);
     Frame();
     EXPECT_EQ(menu->state, CMenuEnd::kReplayAnswer);
@@ -76,9 +74,10 @@ TEST_F(EndMenuTest, SettlesTheReplayBeforeLeaving) {
     CloseVisibleMenus();
     manager_.exitRequest = kBattleContinue;
     GetConfigData()->replaySaving = kReplaySaveAll;
+    Open(std::make_unique<CMenuEnd>(&manager_));
+    FinishSaves();
     {
         ScopedFileWriteFault diskFull(FileWriteStep::kRename, EACCES);
-        Open(std::make_unique<CMenuEnd>(&manager_));
         Press(kConfirmKey);
         FinishSaves();
     }
@@ -109,8 +108,35 @@ TEST_F(EndMenuTest, OneStoryStageWinsNothingAndAsksAtOnce) {
 TEST_F(EndMenuTest, WithoutABattleItAsksForTheTitle) {
     SetGameMode(kGameModeStory);
     Open(std::make_unique<CMenuEnd>(nullptr));
+    FinishSaves();
     Press(kConfirmKey);
     EXPECT_EQ(GetSceneRequest()->scene, kSceneTitle);
+}
+
+// The cards just won are listed as new; when the progress file cannot be written (a folder
+// the player cannot write) they would be lost at the next start with no word on screen. The
+// list stays, the notice says so over it, and only a press after the notice leaves.
+TEST_F(EndMenuTest, AProgressSaveThatFailsIsToldOverTheCardList) {
+    SetGameMode(kGameModeVersusComputer);
+    GetScoreData()->pendingCards = {(20u << 16) | 1, (3u << 16) | 100};
+    CMenuEnd* menu = nullptr;
+    {
+        ScopedFileWriteFault readOnlyFolder(FileWriteStep::kCreate, EACCES);
+        menu = Open(std::make_unique<CMenuEnd>(&manager_));
+        FinishSaves();
+    }
+    EXPECT_FALSE(ProgressWritten());
+    EXPECT_EQ(menu->state, CMenuEnd::kProgressNotice);
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Window()->GetMessage(), kTextProgressSaveFailed);
+    EXPECT_EQ(GetNewCardCount(), 2);
+
+    Press(kConfirmKey);  // closes the notice only
+    EXPECT_EQ(menu->state, CMenuEnd::kCardList);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(manager_.exitRequest, kBattleContinue);
+    Press(kConfirmKey);
+    EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
 }
 
 }  // namespace
