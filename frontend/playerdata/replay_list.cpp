@@ -26,13 +26,19 @@ int CReplayList::AppendDisplayName(std::string* out, int index) {
         *out += std::string("<color 40FF40>") + name + "</color>";
         return static_cast<int>(std::string(name).size());
     }
-    const std::int32_t stamp = ReplayRecorder::PeekFileVersion(currentFolder + "/" + name);
     std::string shown = name;
     TrimName(&shown);
-    if (IsReplayStampAccepted(static_cast<std::uint32_t>(stamp))) {
+    if (HasPlayableStamp(index)) {
         *out += shown;
     } else {
         *out += "<color 404040>" + shown + "</color>";
     }
     return static_cast<int>(shown.size());
+}
+
+bool CReplayList::HasPlayableStamp(int index) const {
+    const char* name = GetName(index);
+    if (!name || IsDirectory(index)) return false;
+    const std::int32_t stamp = ReplayRecorder::PeekFileVersion(currentFolder + "/" + name);
+    return IsReplayStampAccepted(static_cast<std::uint32_t>(stamp));
 }

@@ -9,4 +9,7 @@ class CReplayList : public CFileList {
     CReplayList();
 
     int AppendDisplayName(std::string* out, int index) override;
+    // Whether the file entry carries a stamp this game plays (else it shows in grey); false
+    // for a folder, a file that cannot be opened and past the end.
+    bool HasPlayableStamp(int index) const;
 };

@@ -151,7 +151,7 @@ bool CMenuReplay::Update() {
     if (ReplayEscJustPressed()) return false;
     if (mode_ == kItems) return UpdateItems();
     if (deleteStep_ != kChoosing) {
-        UpdateDeleteQuestion();
+        UpdateQuestionOrNotice();
         return true;
     }
     return UpdateBrowsing();
@@ -217,10 +217,14 @@ bool CMenuReplay::UpdateBrowsing() {
             RefreshList();
         } else if (list_.GetName(index) && mode_ == kChoosingToPlay) {
             // A file the game cannot play stays listed; the reader says why on standard
-            // error.
+            // error. One listed as playable (not grey) is damaged: the player is told, where
+            // nothing happened on screen.
             if (ReadReplayFile(ChosenPath())) {
                 PlaySoundEffect(kSoundMenuConfirm);
                 GetSceneRequest()->scene = kSceneLoading;
+            } else if (list_.HasPlayableStamp(index)) {
+                GetMessageWindow()->ShowInfo(kTextReplayDamaged);
+                deleteStep_ = kNoticeUp;
             }
         } else if (list_.GetName(index) && mode_ == kChoosingToDelete) {
             PlaySoundEffect(kSoundMenuConfirm);
@@ -243,7 +247,7 @@ bool CMenuReplay::UpdateBrowsing() {
     return true;
 }
 
-void CMenuReplay::UpdateDeleteQuestion() {
+void CMenuReplay::UpdateQuestionOrNotice() {
     MessageWindow* window = GetMessageWindow();
     if (deleteStep_ == kQuestionUp) {
         switch (window->PollAnswer()) {

@@ -23,6 +23,7 @@ class CMenuReplay : public Menu {
         kChoosingToPlay = 1,
         kChoosingToDelete = 2,
     };
+    // Also the notice of a replay that does not load, over the list of either mode.
     enum DeleteStep : uint8_t {
         kChoosing = 0,
         kQuestionUp = 1,
@@ -63,7 +64,7 @@ class CMenuReplay : public Menu {
     bool UpdateItems();
     // False when the menu closes.
     bool UpdateBrowsing();
-    void UpdateDeleteQuestion();
+    void UpdateQuestionOrNotice();
     void MoveListCursor();
     // Current folder and the entry under the list cursor, "%s/%s".
     std::string ChosenPath() const;

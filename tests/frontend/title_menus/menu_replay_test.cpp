@@ -86,19 +86,38 @@ TEST_F(ReplayBrowserTest, FoldersAreEnteredAndLeftWithThePathLineBelowTheRoot) {
     EXPECT_FALSE(Closing());
 }
 
-TEST_F(ReplayBrowserTest, APlayableReplayAsksForLoadingAndADamagedOneStaysListed) {
+// A damaged replay (this game's stamp, listed as playable) picked to play did nothing on
+// screen: the browser now says so and stays where it was, the file listed. One of another
+// version shows in grey and is passed over without a notice, as before.
+TEST_F(ReplayBrowserTest, APlayableReplayAsksForLoadingAndADamagedOneIsToldAndStaysListed) {
     WriteReplay("replay/good.rep");
     Dir().Write("replay/bad.rep", std::string_view("\xD2\x00\x00\x00garbage", 11));
+    Dir().Write("replay/alien.rep", std::string_view("\x07\x00\x00\x00garbage", 11));
     CMenuReplay* menu = Open(std::make_unique<CMenuReplay>());
     Press(kConfirmKey);
-    ASSERT_EQ(Chosen(*menu), "bad.rep");
+    ASSERT_EQ(Names(*menu), (std::vector<std::string>{"alien.rep", "bad.rep", "good.rep"}));
     testing::internal::CaptureStderr();
+    Press(kConfirmKey);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(menu->GetDeleteStep(), CMenuReplay::kChoosing);
+    Press(kDownKey);
+    ASSERT_EQ(Chosen(*menu), "bad.rep");
     Press(kConfirmKey);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(GetSceneRequest()->scene, kNoSceneRequest);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"bad.rep", "good.rep"}));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
+    EXPECT_TRUE(Window()->IsShown());
+    EXPECT_EQ(Window()->GetMessage(), kTextReplayDamaged);
+    EXPECT_EQ(menu->GetDeleteStep(), CMenuReplay::kNoticeUp);
+    // The notice holds the list until a press closes it.
+    Press(kDownKey);
+    EXPECT_EQ(Chosen(*menu), "bad.rep");
+    Press(kConfirmKey);
+    EXPECT_FALSE(Window()->IsShown());
+    EXPECT_EQ(GetSceneRequest()->scene, kNoSceneRequest);
+    EXPECT_EQ(Names(*menu), (std::vector<std::string>{"alien.rep", "bad.rep", "good.rep"}));
     EXPECT_EQ(menu->GetMode(), CMenuReplay::kChoosingToPlay);
+    EXPECT_EQ(menu->GetDeleteStep(), CMenuReplay::kChoosing);
 
     Press(kDownKey);
     Press(kConfirmKey);
