@@ -29,6 +29,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "<file> 破損: <suffix> に退避し初期化": the file was damaged, is kept under its name with
+// the suffix, and a fresh one took its place.
+std::string DamagedFileNotice(const std::string& file, const std::string& suffix) {
+    return file + " \x94\x6A\x91\xB9: " + suffix +
+           " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
+}
+
+// The one notice start-up left for the title.
+void ExpectTheOnlyNotice(const std::string& expected) {
+    std::string notice;
+    ASSERT_TRUE(TakePlayerNotice(&notice));
+    EXPECT_EQ(notice, expected);
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+}
+
 class SystemStartupTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -168,17 +183,12 @@ TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
     EXPECT_EQ(GetProfile(0)->Encode(), defaults.Encode());
     EXPECT_EQ(ReadFileBytes(dir_.File("profile/profile1p.pf.damaged")), damaged);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    std::string notice;
-    ASSERT_TRUE(TakePlayerNotice(&notice));
-    // "profile1p.pf 破損: .damaged に退避し初期化"
-    EXPECT_EQ(notice,
-              "profile1p.pf \x94\x6A\x91\xB9: .damaged \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89"
-              "\x8A\xFA\x89\xBB");
-    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ExpectTheOnlyNotice(DamagedFileNotice("profile1p.pf", ".damaged"));
     ShutdownSystem();
 
     // The next start finds a sound profile: nothing to tell.
     InitSystem();
+    std::string notice;
     EXPECT_FALSE(TakePlayerNotice(&notice));
     ShutdownSystem();
 }
@@ -198,13 +208,7 @@ TEST_F(SystemStartupTest, ADamagedProgressFileIsKeptAsideAndTheTitleToldSo) {
     EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged.2")), damaged);
     EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged")), keptBefore);
     EXPECT_EQ(GetScoreData()->loaded, 1);
-    std::string notice;
-    ASSERT_TRUE(TakePlayerNotice(&notice));
-    // "score482.dat 破損: .damaged.2 に退避し初期化"
-    EXPECT_EQ(notice,
-              "score482.dat \x94\x6A\x91\xB9: .damaged.2 \x82\xC9\x91\xDE\x94\xF0\x82\xB5"
-              "\x8F\x89\x8A\xFA\x89\xBB");
-    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ExpectTheOnlyNotice(DamagedFileNotice("score482.dat", ".damaged.2"));
     ShutdownSystem();
     ScoreData written;
     EXPECT_TRUE(ReadScoreFileFrom("score482.dat", &written));
@@ -212,6 +216,7 @@ TEST_F(SystemStartupTest, ADamagedProgressFileIsKeptAsideAndTheTitleToldSo) {
 
     // The next start reads the fresh progress: nothing to tell, nothing moved.
     InitSystem();
+    std::string notice;
     EXPECT_FALSE(TakePlayerNotice(&notice));
     EXPECT_FALSE(fs::exists("score482.dat.damaged.3"));
     ShutdownSystem();
