@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
+#include "engine/io/package_manager.h"
+#include "engine/io/packed_data.h"
+#include "frontend/menus/deck_maps.h"
+#include "frontend/playerdata/card_list.h"
+#include "support/built_archives.h"
 #include "support/png_picture.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
@@ -285,6 +293,66 @@ TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
         EXPECT_EQ(result.exit_code, 1);
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
         EXPECT_FALSE(std::filesystem::exists(out));
+    }
+}
+
+// The ids of the cards a list of the deck editor shows (mode: deck_maps.h), read from the
+// built archives.
+std::set<std::string> ListedCardIds(const std::string& folder, int mode) {
+    SetPackedDataEnabled(true);
+    EXPECT_TRUE(MountBuiltArchives());
+    std::map<std::int32_t, CardData> common;
+    std::map<std::int32_t, CardData> fighter;
+    LoadCardTable(kCommonCardFolder, kCommonCardTable, nullptr, &common);
+    if (folder != kCommonCardFolder) {
+        LoadCardTable(folder, "data/csv/" + folder + "/spellcard.csv", nullptr, &fighter);
+    }
+    ResetPackageManager();
+    std::set<std::string> ids;
+    for (DeckListEntry entry : BuildDeckList(mode, common, fighter, DeckMap{})) {
+        ids.insert(std::to_string(entry->first) + ".png");
+    }
+    return ids;
+}
+
+TEST(RenderTool, TheDeckEditorIsDrawnWithEachCardOfAListSelected) {
+    struct Case {
+        const char* folder;
+        std::vector<int> modes;
+    };
+    for (const Case& c :
+         {Case{"common", {kDeckListCommon}}, Case{"wirrac", {kDeckListSkill, kDeckListSpell}}}) {
+        SCOPED_TRACE(c.folder);
+        TempDir dir;
+        const ToolResult result =
+            RunTool(dir, std::string("deck ") + c.folder + " " + dir.File("out"));
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        std::set<std::string> expected;
+        for (int mode : c.modes) expected.merge(ListedCardIds(c.folder, mode));
+        ASSERT_GT(expected.size(), 1u);
+        std::set<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.File("out"))) {
+            written.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(written, expected);
+        // Each picture shows its own card: the description panel (from (360, 132)) differs.
+        PngPicture first, second;
+        ASSERT_TRUE(ReadPng(dir.File("out/" + *expected.begin()), &first));
+        ASSERT_TRUE(ReadPng(dir.File("out/" + *std::next(expected.begin())), &second));
+        ASSERT_EQ(first.width, 640u);
+        bool differs = false;
+        for (uint32_t y = 132; y < 180; ++y) {
+            for (uint32_t x = 360; x < 580; ++x) differs |= first.At(x, y) != second.At(x, y);
+        }
+        EXPECT_TRUE(differs);
+    }
+    TempDir dir;
+    for (const char* folder : {"nobody", "Wirrac", "../common", ""}) {
+        SCOPED_TRACE(folder);
+        const ToolResult result = RunTool(dir, "deck " + Quoted(folder) + " " + dir.File("out"));
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_EQ(CountLines(result.err), 1) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
     }
 }
 

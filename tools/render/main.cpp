@@ -5,6 +5,8 @@
 //                                        shown, gauges full and numbers showing 1234567
 //   velmora-render cards FOLDER OUT.png  a character's card list (or "common") with the card
 //                                        banners of both sides (see card_render.h)
+//   velmora-render deck FOLDER OUT_DIR   the deck editor with each card of a fighter's (or the
+//                                        common) list selected (see deck_render.h)
 //   velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z]
 //                                        a stage's background, sky and weather (see
 //                                        stage_render.h)
@@ -41,6 +43,7 @@
 #include "platform/file_system.h"
 #include "platform/shift_jis.h"
 #include "tools/render/card_render.h"
+#include "tools/render/deck_render.h"
 #include "tools/render/decor_render.h"
 #include "tools/render/menu_render.h"
 #include "tools/render/render_device.h"
@@ -179,7 +182,7 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         return Fail(
             "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
-            "velmora-render cards FOLDER OUT.png | "
+            "velmora-render cards FOLDER OUT.png | velmora-render deck FOLDER OUT_DIR | "
             "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
             "velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N] | "
             "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
@@ -193,5 +196,6 @@ int main(int argc, char** argv) {
     if (command == "text") return RenderText(argv[2], out_path);
     if (command == "layout") return RenderLayout(argv[2], out_path);
     if (command == "cards") return RenderCards(argv[2], out_path);
+    if (command == "deck") return RenderDeck(argv[2], out_path);
     return Fail("unknown command " + command);
 }

@@ -1,0 +1,98 @@
+#include "tools/render/deck_render.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/image/png_writer.h"
+#include "engine/render/base_effect.h"
+#include "frontend/menus/deck_maps.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/profile_deck_edit.h"
+#include "frontend/playerdata/card_list.h"
+#include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/common_cards.h"
+#include "frontend/playerdata/profile.h"
+#include "frontend/playerdata/score_data.h"
+#include "frontend/system/system_input.h"
+#include "frontend/system/system_tables.h"
+#include "tools/render/render_device.h"
+
+namespace {
+
+constexpr int kBadFolderExit = 2;
+
+// One copy of every card of both tables, so that every row and every card's information
+// shows.
+void OwnEveryCard(const CProfileDeckEdit& editor) {
+    ScoreData* score = GetScoreData();
+    for (const auto& entry : GetCommonCardList().cards) score->commonCardCounts[entry.first] = 1;
+    for (const auto& entry : editor.cards.cards) {
+        score->characterCardCounts[editor.character][entry.first] = 1;
+    }
+}
+
+// The cursor on a row of the list, the list scrolled as the player's steps would leave it.
+void SelectRow(CProfileDeckEdit* editor, int index) {
+    editor->listCursor.index = index;
+    editor->listCursor.top = std::max(0, index - CProfileDeckEdit::kListRows + 1);
+    editor->RefreshCardInfo();
+}
+
+int DrawLists(RenderDevice* device, int character, const std::vector<int>& modes,
+              const std::filesystem::path& out_dir) {
+    Profile profile;
+    profile.SetDefaults();
+    CProfileDeckEdit editor(&profile, character, nullptr);
+    OwnEveryCard(editor);
+    for (int mode : modes) {
+        editor.SetListMode(mode);
+        for (size_t row = 0; row < editor.list.size(); ++row) {
+            SelectRow(&editor, static_cast<int>(row));
+            std::vector<uint32_t> pixels;
+            if (!device->DrawFrame([&] { editor.Draw(); }, &pixels)) {
+                return Fail("drawing failed");
+            }
+            const std::string out_path =
+                (out_dir / (std::to_string(editor.list[row]->first) + ".png")).string();
+            std::string error;
+            if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                          RenderDevice::kWidth, &error)) {
+                return Fail(error);
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RenderDeck(const std::string& folder, const std::string& out_dir_argument) {
+    const bool common = folder == kCommonCardFolder;
+    // The common list is the same in every fighter's editor: the first fighter's shows it.
+    const int character = common ? 0 : static_cast<int>(FindCharacterId(folder));
+    if (!common && GetCharacterFolderName(character) != folder) {
+        Fail("no card list " + folder + " (a fighter's folder or \"common\")");
+        return kBadFolderExit;
+    }
+    const std::filesystem::path out_dir = std::filesystem::absolute(out_dir_argument);
+    std::error_code ec;
+    std::filesystem::create_directories(out_dir, ec);
+    if (!std::filesystem::is_directory(out_dir, ec)) {
+        return Fail("cannot make the folder " + out_dir.string());
+    }
+    std::string error;
+    if (!MountBuiltArchives(&error)) return Fail(error);
+    RenderDevice device;
+    if (!device.Open(&error)) return Fail(error);
+    if (!CreateEffects()) return Fail("cannot build the sprite effect");
+    InitSystemInput();
+    InitMenuKit(&GetMenuInputCounters());
+    const std::vector<int> modes = common ? std::vector<int>{kDeckListCommon}
+                                          : std::vector<int>{kDeckListSkill, kDeckListSpell};
+    const int result = DrawLists(&device, character, modes, out_dir);
+    ShutdownMenuKit();
+    ReleaseSystemInput();
+    ReleaseEffects();
+    return result;
+}
