@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "engine/image/png_writer.h"
-#include "engine/render/base_effect.h"
 #include "frontend/menus/deck_maps.h"
-#include "frontend/menus/menu_kit.h"
 #include "frontend/menus/profile_deck_edit.h"
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
-#include "frontend/system/system_input.h"
 #include "frontend/system/system_tables.h"
+#include "tools/render/menu_session.h"
 #include "tools/render/render_device.h"
 
 namespace {
@@ -82,17 +80,9 @@ int RenderDeck(const std::string& folder, const std::string& out_dir_argument) {
         return Fail("cannot make the folder " + out_dir.string());
     }
     std::string error;
-    if (!MountBuiltArchives(&error)) return Fail(error);
-    RenderDevice device;
-    if (!device.Open(&error)) return Fail(error);
-    if (!CreateEffects()) return Fail("cannot build the sprite effect");
-    InitSystemInput();
-    InitMenuKit(&GetMenuInputCounters());
+    MenuSession session;
+    if (!session.Open(&error)) return Fail(error);
     const std::vector<int> modes = common ? std::vector<int>{kDeckListCommon}
                                           : std::vector<int>{kDeckListSkill, kDeckListSpell};
-    const int result = DrawLists(&device, character, modes, out_dir);
-    ShutdownMenuKit();
-    ReleaseSystemInput();
-    ReleaseEffects();
-    return result;
+    return DrawLists(session.Device(), character, modes, out_dir);
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/image/png_writer.h"
-#include "engine/render/base_effect.h"
 #include "frontend/battle_menus/menu_battle.h"
 #include "frontend/battle_menus/menu_config.h"
 #include "frontend/battle_menus/menu_continue.h"
@@ -18,7 +17,7 @@
 #include "frontend/menus/menu_stack.h"
 #include "frontend/practice/menu_practice.h"
 #include "frontend/system/game_system.h"
-#include "frontend/system/system_input.h"
+#include "tools/render/menu_session.h"
 #include "tools/render/render_device.h"
 #include "tools/render/stage_render.h"
 
@@ -82,12 +81,8 @@ int RenderMenu(int argc, char** argv) {
     const std::string out_path = std::filesystem::absolute(argv[3]).string();
 
     std::string error;
-    if (!MountBuiltArchives(&error)) return Fail(error);
-    RenderDevice device;
-    if (!device.Open(&error)) return Fail(error);
-    if (!CreateEffects()) return Fail("cannot build the sprite effect");
-    InitSystemInput();
-    InitMenuKit(&GetMenuInputCounters());
+    MenuSession session;
+    if (!session.Open(&error)) return Fail(error);
     SetPendingCardCollector([](std::string* text) {
         *text = kSampleCards;
         return 3;
@@ -97,11 +92,8 @@ int RenderMenu(int argc, char** argv) {
     for (int frame = 0; frame < slideFrames; ++frame) UpdateMenuStack();
     std::vector<uint32_t> pixels;
     const bool drawn = DrawStagePicture(
-        &device, stage, 21, kStageFrames, 1.0f, [] { DrawMenuStack(); }, &pixels);
+        session.Device(), stage, 21, kStageFrames, 1.0f, [] { DrawMenuStack(); }, &pixels);
     CloseVisibleMenus();
-    ShutdownMenuKit();
-    ReleaseSystemInput();
-    ReleaseEffects();
     if (!drawn) return Fail("cannot draw the frame");
     if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                   RenderDevice::kWidth, &error)) {
