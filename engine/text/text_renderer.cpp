@@ -134,23 +134,7 @@ void CTextRenderer::DrawText(const char* text, int* out_width, int* out_height) 
         target_.current = scratch.data();
     }
     if (BeginDraw()) {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-        while (*p) {
-            uint32_t code;
-            if (IsLeadByte(*p)) {
-                if (p[1] == 0) break;  // a lead byte without its trail byte
-                code = (static_cast<uint32_t>(p[0]) << 8) | p[1];
-                p += 2;
-            } else {
-                code = *p++;
-            }
-            if (code == '<') {
-                p = reinterpret_cast<const unsigned char*>(
-                    ParseTag(reinterpret_cast<const char*>(p)));
-            } else {
-                DrawGlyph(code);
-            }
-        }
+        DrawGlyphs(text);
         EndDraw();
     }
     if (style_.edge) {
@@ -161,6 +145,43 @@ void CTextRenderer::DrawText(const char* text, int* out_width, int* out_height) 
     if (out_height) *out_height = extent_height_;
 }
 
+std::vector<TextLine> CTextRenderer::LayoutText(const char* text, int width, int height) {
+    std::vector<TextLine> lines(1);
+    if (!text) return lines;
+    // A target without memory: the pen moves as in DrawText, and no pixel may be written.
+    const Target drawn_into = target_;
+    target_ = Target{};
+    target_.width = width;
+    target_.height = height;
+    layout_ = &lines;
+    if (BeginDraw()) {
+        DrawGlyphs(text);
+        EndDraw();
+    }
+    layout_ = nullptr;
+    target_ = drawn_into;
+    return lines;
+}
+
+void CTextRenderer::DrawGlyphs(const char* text) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        uint32_t code;
+        if (IsLeadByte(*p)) {
+            if (p[1] == 0) break;  // a lead byte without its trail byte
+            code = (static_cast<uint32_t>(p[0]) << 8) | p[1];
+            p += 2;
+        } else {
+            code = *p++;
+        }
+        if (code == '<') {
+            p = reinterpret_cast<const unsigned char*>(ParseTag(reinterpret_cast<const char*>(p)));
+        } else {
+            DrawGlyph(code);
+        }
+    }
+}
+
 const char* CTextRenderer::ParseTag(const char* text) {
     const char* close = std::strchr(text, '>');
     if (!close) return text + std::strlen(text);
@@ -169,7 +190,7 @@ const char* CTextRenderer::ParseTag(const char* text) {
     if (tokens.empty()) return next;
     const std::string& name = tokens[0];
     if (name == "br") {
-        NewLine();
+        NewLine(false);
     } else if (name == "ruby") {
         if (tokens.size() >= 2) {
             ruby_start_x_ = pen_x_;
@@ -197,9 +218,30 @@ const char* CTextRenderer::ParseTag(const char* text) {
     return next;
 }
 
-void CTextRenderer::NewLine() {
+void CTextRenderer::NewLine(bool wrapped) {
     pen_y_ += style_.height + style_.line_spacing;
     pen_x_ = style_.start_x + style_.edge;
+    if (!layout_) return;
+    layout_->emplace_back();
+    layout_->back().wrapped = wrapped;
+}
+
+void CTextRenderer::LayOutGlyph(uint32_t code, int left, int top, int right, int bottom) {
+    TextLine& line = layout_->back();
+    if (code > 0xFF) line.glyphs += static_cast<char>(code >> 8);
+    line.glyphs += static_cast<char>(code & 0xFF);
+    if (right <= left || bottom <= top) return;  // a space: no ink
+    if (line.right <= line.left) {
+        line.left = left;
+        line.top = top;
+        line.right = right;
+        line.bottom = bottom;
+        return;
+    }
+    line.left = std::min(line.left, left);
+    line.top = std::min(line.top, top);
+    line.right = std::max(line.right, right);
+    line.bottom = std::max(line.bottom, bottom);
 }
 
 uint32_t CTextRenderer::RowColor(int row) const {
@@ -225,12 +267,16 @@ void CTextRenderer::DrawGlyph(uint32_t code) {
     if (bottom >= target_.height) return;
     if (right > target_.width) {
         if (!style_.wrap) return;
-        NewLine();
+        NewLine(true);
         int wrapped_top = pen_y_ + ascent_ - glyph.origin_y;
         if (wrapped_top + glyph.black_box_height >= target_.height) return;
     }
     int glyph_top = pen_y_ + ascent_ - glyph.origin_y;
     int left = pen_x_ + glyph.origin_x;
+    if (layout_) {
+        LayOutGlyph(code, left, glyph_top, left + glyph.black_box_width,
+                    glyph_top + glyph.black_box_height);
+    }
     for (int row = 0; row < glyph.black_box_height; ++row) {
         uint32_t color = RowColor(ascent_ - glyph.origin_y + row);
         const uint8_t* levels = glyph.gray.data() + static_cast<size_t>(row) * glyph.pitch;

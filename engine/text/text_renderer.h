@@ -11,6 +11,18 @@ namespace platform {
 class GlyphFont;
 }
 
+// One line of a text as the renderer lays it out.
+struct TextLine {
+    std::string glyphs;  // the characters drawn on the line (Shift-JIS), without the markup
+    // The box of the glyphs' ink (without the outline); empty (right <= left) when no glyph
+    // of the line draws any.
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool wrapped = false;  // began where a glyph passed the right edge, not at a "<br>"
+};
+
 // Renders Shift-JIS text glyph by glyph into 32-bit ARGB memory (a locked text texture),
 // in a flat colour or a vertical gradient, with an optional outline. Markup:
 //   <br>                 new line
@@ -32,6 +44,9 @@ class CTextRenderer {
     // Renders the text; the outputs (either may be null) receive the largest right edge and
     // the largest bottom edge of any glyph drawn.
     void DrawText(const char* text, int* out_width, int* out_height);
+    // The lines DrawText would draw the text in, in a width x height target, drawing
+    // nothing: the same wrapping, line breaks and glyphs dropped at the bottom.
+    std::vector<TextLine> LayoutText(const char* text, int width, int height);
 
   private:
     struct Target {
@@ -48,13 +63,15 @@ class CTextRenderer {
 
     bool BeginDraw();
     void EndDraw();
+    void DrawGlyphs(const char* text);
     const char* ParseTag(const char* text);
     void DrawGlyph(uint32_t code);
     void DrawEmphasisDot(int x, int y);
     void DrawRuby();
     void PushColor(uint8_t r, uint8_t g, uint8_t b);
     void ResetColor();
-    void NewLine();
+    void NewLine(bool wrapped);
+    void LayOutGlyph(uint32_t code, int left, int top, int right, int bottom);
     uint32_t RowColor(int row) const;
     void WritePixel(int x, int y, uint32_t argb);
     void ApplyEdge(const std::vector<uint32_t>& scratch);
@@ -79,4 +96,5 @@ class CTextRenderer {
     int ruby_start_y_ = 0;
     int extent_width_ = 0;
     int extent_height_ = 0;
+    std::vector<TextLine>* layout_ = nullptr;  // set while LayoutText runs
 };

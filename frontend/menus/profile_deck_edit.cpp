@@ -41,8 +41,6 @@ constexpr int kGuideImages[5] = {13, 14, 2, 10, 23};
 enum GuideIndex { kGuideList, kGuideCopies, kGuideQuestion, kGuideNotice, kGuideDeckRow };
 
 constexpr int kDigitCellWidth = 21;
-constexpr int kTextTextureWidth = 220;
-constexpr int kTextTextureHeight = 256;
 constexpr int kDigitTextureSize = 256;
 constexpr int kHoldStep = 6;
 constexpr int kHoldStart = 30;
@@ -70,6 +68,8 @@ void ReleaseTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
+}  // namespace
+
 TextStyle DeckEditTextStyle() {
     TextStyle style = MakeMenuTextStyle(14, 128, 128, 255);
     style.start_y = 0;
@@ -77,8 +77,6 @@ TextStyle DeckEditTextStyle() {
     style.line_spacing = 2;
     return style;
 }
-
-}  // namespace
 
 CProfileDeckEdit::CProfileDeckEdit(Profile* edited, int characterId, CSprite* portraitSprite)
     : profile(edited), character(characterId), portrait(portraitSprite) {
@@ -225,9 +223,9 @@ void CProfileDeckEdit::ShowCardInfo(const CardData& card) {
         cardImage.Setup(card.picture, 0, 0, width, height, -5, -5);
     }
     GetTextureManager()->CreateTextTexture(&cardTextTexture, card.description.c_str(),
-                                           GetMenuTextRenderer(), kTextTextureWidth,
-                                           kTextTextureHeight, &width, &height);
-    cardText.Setup(cardTextTexture, 0, 0, kTextTextureWidth, kTextTextureHeight, -70, -26);
+                                           GetMenuTextRenderer(), kCardTextWidth, kCardTextHeight,
+                                           &width, &height);
+    cardText.Setup(cardTextTexture, 0, 0, kCardTextWidth, kCardTextHeight, -70, -26);
     selectedCost = static_cast<int8_t>(card.value);
     if (card.type == kCardTypeSkill) {
         for (int k = 0; k < 5; ++k) Show(slotIndicators[k], k == card.value);

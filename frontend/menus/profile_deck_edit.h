@@ -8,6 +8,7 @@
 #include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "engine/sprite/tile.h"
+#include "engine/text/text_style.h"
 #include "frontend/menus/deck_maps.h"
 #include "frontend/menus/guide_bar.h"
 #include "frontend/menus/menu.h"
@@ -17,6 +18,10 @@
 
 class CDesignObjectBase;
 class Profile;
+
+// The style the editor draws card descriptions in: 14-pixel interface font, outlined,
+// wrapped at the texture's right edge, a line every 16 pixels.
+TextStyle DeckEditTextStyle();
 
 // Edits the four decks a profile keeps for one character: the card list in five modes with
 // the copies owned, the current deck's grid and the selected card's information. Copies are
@@ -31,6 +36,9 @@ class CProfileDeckEdit : public Menu {
     static constexpr int32_t kListSeatObject = 150;
     static constexpr int kEscKeyCode = 1;
     static constexpr int kClearDeckKeyCode = 59;  // F1
+    // The texture the selected card's description is drawn into.
+    static constexpr int kCardTextWidth = 220;
+    static constexpr int kCardTextHeight = 256;
 
     // portrait: the character grid's picture drawn behind the editor (not owned; may be null).
     CProfileDeckEdit(Profile* profile, int character, CSprite* portrait);
@@ -45,6 +53,9 @@ class CProfileDeckEdit : public Menu {
     void ShowCardInfo(const CardData& card);
     // Owned copies of the card at a list index.
     int GetOwnedCount(int index) const;
+    // Where the top-left corner of the description texture stands on screen (once a card
+    // has been shown).
+    void GetCardTextTopLeft(float* x, float* y) const;
 
     Profile* profile;
     int character;
@@ -104,6 +115,10 @@ class CProfileDeckEdit : public Menu {
     void UpdateList();
     void UpdateCopies(uint16_t card, int owned);
     const CardData* FindCard(int32_t id) const;
+    // The card information's origin: the deck grid, the card's picture, name and
+    // description are drawn from it.
+    float InfoX() const;
+    float InfoY() const;
     void DrawDeckGrid(float baseX, float baseY);
     void DrawListRows();
     void DrawCardName(const CardData& card, float x, float y, float width);

@@ -55,8 +55,8 @@ void CProfileDeckEdit::Draw() {
     }
     DrawProfilePlate(profile, 0.0f, 0.0f);
     slotIcons.DrawCell(kSlotIconX, kSlotIconY, slotCursor.index, 0);
-    const float baseX = DeckObjectX(gridAnchor) + kGridOffsetX;
-    const float baseY = DeckObjectY(gridAnchor) + kGridOffsetY;
+    const float baseX = InfoX();
+    const float baseY = InfoY();
     DrawDeckGrid(baseX, baseY);
     layout.Draw();  // the rest of it
     DrawListRows();
@@ -70,6 +70,19 @@ void CProfileDeckEdit::Draw() {
     characterName.Draw(0.0f, 0.0f);
     GetMessageWindow()->Draw();
     for (GuideBar& guide : guides) guide.Draw();
+}
+
+float CProfileDeckEdit::InfoX() const {
+    return DeckObjectX(gridAnchor) + kGridOffsetX;
+}
+
+float CProfileDeckEdit::InfoY() const {
+    return DeckObjectY(gridAnchor) + kGridOffsetY;
+}
+
+void CProfileDeckEdit::GetCardTextTopLeft(float* x, float* y) const {
+    *x = InfoX() - cardText.centre_x;
+    *y = InfoY() - cardText.centre_y;
 }
 
 void CProfileDeckEdit::DrawDeckGrid(float baseX, float baseY) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -394,6 +395,74 @@ TEST(TextRenderer, MalformedTextEndsQuietly) {
     Render(c, style, "A\x82");  // a lead byte without its trail byte
     EXPECT_TRUE(SamePixels(c, b));
     EXPECT_TRUE(c.GuardsIntact());
+}
+
+// LayoutText lays a text out as DrawText draws it: the same lines, glyphs, wraps and drops,
+// and a box on each line round the ink drawn there; it writes nothing, and the renderer
+// draws the same afterwards.
+TEST(TextRenderer, LayoutGivesTheLinesDrawTextDraws) {
+    struct Line {
+        const char* glyphs;
+        bool wrapped;
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+        int width;
+        int height;
+        std::vector<Line> lines;
+    };
+    const Case kCases[] = {
+        {"wrapped at any glyph",
+         "ＡＢＣＤＥ",
+         40,
+         60,
+         {{"ＡＢ", false}, {"ＣＤ", true}, {"Ｅ", true}}},
+        {"broken, markup left out",
+         "Ａ<br><color FF0000>Ｂ</color>Ｃ",
+         64,
+         60,
+         {{"Ａ", false}, {"ＢＣ", false}}},
+        {"an empty line", "Ａ<br><br>Ｂ", 64, 60, {{"Ａ", false}, {"", false}, {"Ｂ", false}}},
+        {"half-width, wrapped inside a word", "ab cdef", 40, 60, {{"ab cd", false}, {"ef", true}}},
+        {"a line dropped at the bottom", "Ａ<br>Ｂ", 64, 30, {{"Ａ", false}, {"", false}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style = Style(16, 0xFFFFFF, 0xFFFFFF);
+        style.wrap = 1;
+        const std::string text = Sjis(c.text);
+        CTextRenderer renderer;
+        renderer.SetStyle(style);
+        GuardedTarget target(c.width, c.height);
+        renderer.SetTarget(target.Memory(), target.Width(), target.Height(), target.Pitch());
+        const std::vector<TextLine> lines = renderer.LayoutText(text.c_str(), c.width, c.height);
+        EXPECT_EQ(target.CountInked(), 0);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].glyphs, Sjis(c.lines[i].glyphs)) << "line " << i;
+            EXPECT_EQ(lines[i].wrapped, c.lines[i].wrapped) << "line " << i;
+        }
+        renderer.DrawText(text.c_str(), nullptr, nullptr);
+        GuardedTarget fresh(c.width, c.height);
+        Render(fresh, style, text);
+        EXPECT_TRUE(SamePixels(target, fresh));
+        // Every inked pixel lies in the box of a line, and every line with a box has ink.
+        for (int y = 0; y < target.Height(); ++y) {
+            for (int x = 0; x < target.Width(); ++x) {
+                if (target.Alpha(x, y) == 0) continue;
+                const bool boxed = std::any_of(lines.begin(), lines.end(), [&](const TextLine& l) {
+                    return x >= l.left && x < l.right && y >= l.top && y < l.bottom;
+                });
+                ASSERT_TRUE(boxed) << x << ", " << y;
+            }
+        }
+        for (const TextLine& line : lines) {
+            if (line.right <= line.left) continue;
+            EXPECT_GT(target.CountInked(line.left, line.top, line.right, line.bottom), 0);
+        }
+        EXPECT_TRUE(target.GuardsIntact());
+    }
 }
 
 }  // namespace
