@@ -201,13 +201,8 @@ void UpdateShockWave(Object& o) {
     StepOrDie(o);
 }
 
-// The story giant's debris 920: the burst (0) and the flying debris (2) of the shock wave;
-// any other part only plays. The burst's sequence runs out before its fade and leads into
-// the looping part 1, which has no end of its own: so the debris ends far off the stage or
-// kLoopingPartLifetime frames after its creation (the burst and the flying debris fade out
-// long before either).
-constexpr int kStoryDebrisAge = 1;  // the counter of its frames
-
+// The story giant's debris 920: the burst (0) and the flying debris (2) of the shock wave,
+// each ended by its fade; any other part only plays (the giant makes none).
 void EnterStoryDebris(Object& o) {
     EnsureParams(o, 4);
     GotoStartPart(o);
@@ -215,7 +210,7 @@ void EnterStoryDebris(Object& o) {
 }
 
 void UpdateStoryDebris(Object& o) {
-    if (EndedByResult(o) || DiesFarOffStageOrAged(o, o.counters[kStoryDebrisAge])) return;
+    if (EndedByResult(o)) return;
     if ((o.part == kBurst || o.part == kFlyingDebris) && !ShockWavePart(o)) return;
     StepOrDie(o);
 }

@@ -1,8 +1,9 @@
 // Luddra's story giant 730 under patterns 8-11: the program's walks, jumps and blows, the
-// jump aimed at the opponent by difficulty, the walk's speed and turns, and the burning
-// shots 921 its blows drop by difficulty.
+// jump aimed at the opponent by difficulty, the walk's speed and turns, the burst of its
+// shock wave 920 and the burning shots 921 its blows drop by difficulty.
 #include <set>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "fighters/luddra/luddra_fixture.h"
 #include "fighters/luddra/luddra_giant_steps.h"
 #include "fighters/luddra/luddra_ids.h"
@@ -159,6 +160,24 @@ TEST_F(LuddraStoryGiant, TheBlowAHurtsAGroundedOpponentInTheOpenAndCornered) {
         for (int i = 0; i < 80 && fighter->part == kGiantAttackA; ++i) RunFrameAndCollide();
         EXPECT_LT(opponent->hp, opponent->maxHp);
     }
+}
+
+// The landing's burst grows 0.6 and fades 15 a frame in its own part until the fade ends
+// it: it shows 17 frames and is gone on the 18th, never running on into the debris' part.
+TEST_F(LuddraStoryGiant, TheBurstEndsByItsFade) {
+    const float params[] = {0.0f, 0.0f, 0.0f};
+    CharacterObject* burst =
+        fighter->CreateObject(kObjectStoryDebris, 400.0f, 0.0f, 1, kLayerBack, params, 3);
+    const auto gone = [&] { return burst->alive == 0 || burst->action != kObjectStoryDebris; };
+    for (int frame = 1; frame <= 17; ++frame) {
+        RunFrame();
+        ASSERT_FALSE(gone()) << frame;
+        EXPECT_EQ(burst->part, 0) << frame;
+        EXPECT_EQ(object_kit::Alpha(*burst), 255 - 15 * frame) << frame;
+        EXPECT_NEAR(burst->scaleX, 1.0f + 0.6f * static_cast<float>(frame), 1e-3f) << frame;
+    }
+    RunFrame();
+    EXPECT_TRUE(gone());
 }
 
 // The shot burns for its lifetime, or ends at once with its owner knocked out; a flame
