@@ -1,5 +1,6 @@
 // Every card description of every list the deck editor shows (each fighter's skill and
-// spell cards, the common list's system cards) fits the editor's description panel on the
+// spell cards, the common list's system cards; the story boss's cards keep the same rule,
+// though no profile keeps a deck for him) fits the editor's description panel on the
 // built archives: laid out with the editor's text style and the renderer's own glyphs, in
 // the place the editor draws it, beside the kind label and above the captions the layout
 // puts there.

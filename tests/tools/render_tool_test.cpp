@@ -347,7 +347,7 @@ TEST(RenderTool, TheDeckEditorIsDrawnWithEachCardOfAListSelected) {
         EXPECT_TRUE(differs);
     }
     TempDir dir;
-    for (const char* folder : {"nobody", "Wirrac", "../common", ""}) {
+    for (const char* folder : {"nobody", "Wirrac", "../common", "", "grubbar"}) {
         SCOPED_TRACE(folder);
         const ToolResult result = RunTool(dir, "deck " + Quoted(folder) + " " + dir.File("out"));
         EXPECT_EQ(result.exit_code, 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/image/png_writer.h"
@@ -69,8 +70,11 @@ int RenderDeck(const std::string& folder, const std::string& out_dir_argument) {
     const bool common = folder == kCommonCardFolder;
     // The common list is the same in every fighter's editor: the first fighter's shows it.
     const int character = common ? 0 : static_cast<int>(FindCharacterId(folder));
-    if (!common && GetCharacterFolderName(character) != folder) {
-        Fail("no card list " + folder + " (a fighter's folder or \"common\")");
+    // Profiles keep decks for the playable fighters only: the story boss has no editor.
+    const bool playable = character < kPlayableCharacterCount &&
+                          GetCharacterFolderName(character) == std::string_view(folder);
+    if (!common && !playable) {
+        Fail("no deck editor for " + folder + " (a playable fighter's folder or \"common\")");
         return kBadFolderExit;
     }
     const std::filesystem::path out_dir = std::filesystem::absolute(out_dir_argument);
