@@ -180,8 +180,10 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         }
     }
     IFrontEndServices& standIn = GetFrontEndServices();
-    // A replay fights with the decks it recorded, as the game plays it back.
-    SimFrontEnd frontEnd(standIn, cpuLevel, options.hand, story || replaying);
+    // A replay fights with the decks it recorded, as the game plays it back: a hand given
+    // beside it is not dealt.
+    const std::vector<std::uint16_t> hand = replaying ? std::vector<std::uint16_t>{} : options.hand;
+    SimFrontEnd frontEnd(standIn, cpuLevel, hand, story || replaying);
     SetFrontEndServices(&frontEnd);
     SimHost host(replaying                     ? kReplayModePlayback
                  : !options.recordPath.empty() ? kReplayModeRecording
@@ -240,7 +242,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
         if (replaying && GetReplayRecorder()->IsPlaybackFinished()) break;
         for (int side = 0; side < 2; ++side)
             inputs[side].SetExternalWord(script.WordAt(frame, side));
-        if (!options.hand.empty()) {
+        if (!hand.empty()) {
             FillHand(*manager->fighter1);
             FillHand(*manager->fighter2);
         }

@@ -507,6 +507,11 @@ TEST_F(SimTool, ARecordedBattlePlaysBackFrameForFrameInAnotherProcess) {
     const SimResult played = Sim("--replay " + rep + " --every");
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.output, recorded.output);
+    // The replay deals from the decks it recorded, as the fighters and the seed: a hand given
+    // beside it changes nothing.
+    const SimResult handGiven = Sim("--replay " + rep + " --every --hand 100,101,102");
+    EXPECT_EQ(handGiven.status, 0);
+    EXPECT_TRUE(handGiven.output == recorded.output) << "--hand changed the replay's battle";
     // Cut short by --frames, the same frames print the same hashes.
     const SimResult start = Sim("--replay " + rep + " --frames 100");
     EXPECT_EQ(start.status, 0);
@@ -596,20 +601,34 @@ TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     EXPECT_EQ(Sim("--replay").status, 2);
 }
 
-// Under --cpu the computer plays both sides, and a replay keeps only the words of players at
-// the keys (the computer's side plays again from its program): such a recording would hold
-// nothing to play back, so it is refused before the run, with the reason, and no file made.
-TEST_F(SimTool, RecordingAMatchOfTheComputerIsRefusedWithTheReason) {
-    const std::string rep = dir_.File("cpu.rep");
-    const std::string args = "--p1 0 --p2 15 --seed 3 --frames 300 --cpu 2 --record " + rep;
-    const SimResult run = Sim(args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.output, "");
-    const std::string said = SimErrors(args).output;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("--record"), std::string::npos) << said;
-    EXPECT_NE(said.find("--cpu"), std::string::npos) << said;
-    EXPECT_FALSE(std::filesystem::exists(rep));
+// A recording that could not play back the battle it was made of is refused before the run,
+// with the reason, and no file made. Under --cpu the computer plays both sides, and a replay
+// keeps only the words of players at the keys (the computer's side plays again from its
+// program), so it would hold nothing to play back. A replay holds the players' decks, not the
+// hand --hand deals over and over, so it would play back another battle.
+TEST_F(SimTool, RecordingsThatCouldNotPlayBackTheBattleAreRefusedWithTheReason) {
+    std::ofstream(dir_.File("presses.txt")) << "10 1 10\n40 1 0\n80 1 20\n120 1 0\n";
+    const struct {
+        std::string args;
+        const char* refusedOption;
+    } cases[] = {
+        {"--p1 0 --p2 15 --seed 3 --frames 300 --cpu 2", "--cpu"},
+        {"--p1 16 --p2 17 --seed 1 --hand 100,101,102 --script " + dir_.File("presses.txt"),
+         "--hand"},
+    };
+    const std::string rep = dir_.File("refused.rep");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.args);
+        const std::string args = test.args + " --record " + rep;
+        const SimResult run = Sim(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output, "");
+        const std::string said = SimErrors(args).output;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("--record"), std::string::npos) << said;
+        EXPECT_NE(said.find(test.refusedOption), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(rep));
+    }
 }
 
 // A device or a runaway file given as the script is refused before it is read.

@@ -145,6 +145,15 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
                      "plays both sides, and a replay holds no input of the computer's\n");
         return 2;
     }
+    // Nor can it keep the endless hand of --hand: it holds the players' decks, which the game
+    // and --replay deal from as decks, so the recording would play back another battle.
+    if (!options.recordPath.empty() && !options.hand.empty()) {
+        std::fprintf(stderr,
+                     "velmora-sim: --record cannot keep --hand: a replay holds the players' "
+                     "decks, not a hand dealt over and over, so it would play back another "
+                     "battle\n");
+        return 2;
+    }
     // A replay runs until its words are used up unless told otherwise.
     if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;
     // A CPU match likewise runs to its end.
