@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/fighter_kit/movement_actions.h"
 #include "battle/object/character_object_manager.h"
 #include "battle/object/common_object_ids.h"
 #include "devtools/battle/character_pattern_writer.h"
@@ -11,6 +12,30 @@ namespace {
 
 constexpr std::uint32_t kProjectileFrameFlags = 0;
 constexpr std::int32_t kProjectileBoxSize = 12;
+
+// The recovery rolls and the get-up (197-199) are each fighter's own programs: the test
+// fighter runs the framework's, rolling in place and turning to its opponent on the last
+// frame of the common pattern's 199, then standing. Without them it lay in 199 for good,
+// its recovery invulnerability renewed every frame.
+constexpr fighter_kit::MovementNumbers RecoveryNumbers() {
+    constexpr fighter_kit::ActionPoint kLastFrame = {0, 3};
+    fighter_kit::MovementNumbers numbers{};
+    numbers.rollForward.face = kLastFrame;
+    numbers.rollBack.face = kLastFrame;
+    numbers.getUpFace = kLastFrame;
+    return numbers;
+}
+constexpr fighter_kit::MovementNumbers kRecoveryNumbers = RecoveryNumbers();
+
+// The framework's program of a recovery action; null for any other action.
+const fighter_kit::MovementProgramEntry* RecoveryProgram(const CharacterEx& fighter) {
+    if (!fighter.IsRecovering()) return nullptr;
+    for (std::size_t i = 0; i < fighter_kit::kMovementProgramCount; ++i) {
+        const fighter_kit::MovementProgramEntry& program = fighter_kit::MovementProgram(i);
+        if (fighter.action >= program.first && fighter.action <= program.last) return &program;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -71,7 +96,20 @@ void DummyFighter::UpdateAction() {
     bodyPivotX = 0;
     bodyPivotY = kBodyPivotY;
     if (hitStop != 0 || (target && target->freezeTimer != 0)) return;
+    if (const fighter_kit::MovementProgramEntry* recovery = RecoveryProgram(*this)) {
+        recovery->update(*this, kRecoveryNumbers);
+        return;
+    }
     UpdateCommonAction();
+}
+
+void DummyFighter::EnterAction() {
+    const fighter_kit::MovementProgramEntry* recovery = RecoveryProgram(*this);
+    if (recovery && recovery->enter) {
+        recovery->enter(*this, kRecoveryNumbers);
+        return;
+    }
+    EnterCommonAction();
 }
 
 CharacterObject* DummyFighter::FireProjectile(float speed, std::int16_t lifetime) {

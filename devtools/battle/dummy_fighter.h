@@ -23,7 +23,8 @@ class DummyProjectile : public CharacterObjectEx<DummyFighter, DummyProjectile> 
 };
 
 // A fighter with no moves of its own for the battle tests and tools: the common actions
-// only, plus a generated one-frame pattern for its projectile. Never in the game's factory
+// and the framework's recovery rolls and get-up (so it stands again after a knock-down),
+// plus a generated one-frame pattern for its projectile. Never in the game's factory
 // table; tests and tools enter it with RegisterCharacterFactory.
 class DummyFighter : public CharacterEx {
   public:
@@ -35,9 +36,10 @@ class DummyFighter : public CharacterEx {
 
     static Character* Create(const PlayerSettings& settings) { return new DummyFighter(settings); }
 
-    // The common actions only; nothing moves during hit-stop or the opponent's freeze.
+    // The common actions and the recovery (197-199); nothing moves during hit-stop or the
+    // opponent's freeze.
     void UpdateAction() override;
-    void EnterAction() override { EnterCommonAction(); }
+    void EnterAction() override;
     void HandleInput() override {}
     void UpdateAI() override {}
     void UpdateStoryAI() override {}

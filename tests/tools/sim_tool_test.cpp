@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/character/actions/common_action_ids.h"
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
 #include "effects/weather_globals.h"
@@ -196,6 +197,27 @@ TEST_F(SimTool, ATavrenStoryStageRunsToItsEndTheSameInTwoProcesses) {
     // The difficulty reaches the story programs: another one plays another stage.
     EXPECT_NE(Sim("--p1 0 --p2 0 --story-hand 3,7,11,15 --difficulty 2 --cpu 2 --seed 14").output,
               runs[0].output.substr(finalAt));
+}
+
+// The test fighter, the default player, gets up after a knock-out as a fighter does, so a
+// story opponent that strikes a player who never presses anything takes life after life and
+// the stage ends (about frame 44,700) long before the frames run out. It once lay in its
+// get-up 199 after its first knock-out, its recovery invulnerability renewed every frame,
+// and the run went on to its last frame.
+TEST_F(SimTool, AStoryStageAgainstTheIdleTestFighterEndsWithItsKnockOut) {
+    std::ofstream(dir_.File("empty.txt")) << "";
+    const SimResult run =
+        Sim("--p2 0 --story-hand 8 --difficulty 0 --seed 1 --frames 60000 "
+            "--actions --script " +
+            dir_.File("empty.txt"));
+    ASSERT_EQ(run.status, 0);
+    const std::vector<int> player = ActionIds(run.output, 1);
+    for (int id : {common_action::kKnockedOut, common_action::kGetUp}) {
+        EXPECT_NE(std::find(player.begin(), player.end(), id), player.end()) << "action " << id;
+    }
+    const std::size_t finalAt = run.output.rfind("final frame ");
+    ASSERT_NE(finalAt, std::string::npos);
+    EXPECT_LT(std::stol(run.output.substr(finalAt + 12)), 50000) << "the stage never ended";
 }
 
 // The story stage takes its own cards and one difficulty, and is not recorded.

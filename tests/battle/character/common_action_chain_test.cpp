@@ -33,7 +33,7 @@ TEST_F(CommonActionFixture, LauncherFallsIntoKnockDownAndWakesUp) {
     EXPECT_LT(fighter->x, 480.0f);  // knocked back, away from the opponent
     // The landing speed is kept (x100) for the bounce.
     EXPECT_LT(fighter->actionCounters[1], 0);
-    EXPECT_EQ(ActionTrail(200), (Trail{97, 98, 199}));
+    EXPECT_EQ(ActionTrail(200), (Trail{97, 98, 199, 0}));
     EXPECT_FLOAT_EQ(fighter->y, 0.0f);
 }
 
@@ -52,6 +52,19 @@ TEST_F(CommonActionFixture, WakeUpRollFollowsTheHeldDirection) {
     }
 }
 
+// The test fighter's rolls and get-up run the framework's programs, as a fighter's do: each
+// ends standing, turned to the opponent, instead of holding the recovery for good.
+TEST_F(CommonActionFixture, RecoveryRollsAndTheGetUpEndStandingFacingTheOpponent) {
+    for (const std::int16_t recovery : {197, 198, 199}) {
+        SCOPED_TRACE(recovery);
+        fighter->facing = -1;  // the opponent stands to the right
+        fighter->SetAction(recovery);
+        EXPECT_EQ(ActionTrail(60), (Trail{recovery, 0}));
+        EXPECT_EQ(fighter->facing, 1);
+        EXPECT_FLOAT_EQ(fighter->y, 0.0f);
+    }
+}
+
 TEST_F(CommonActionFixture, BlowAwayAtTheWallSlamsOrBouncesByItsSpeed) {
     struct Case {
         float knockback;
@@ -59,12 +72,12 @@ TEST_F(CommonActionFixture, BlowAwayAtTheWallSlamsOrBouncesByItsSpeed) {
         Trail trail;
     };
     const Case cases[] = {
-        {20.0f, kNoWeather, {74, 78, 97, 98, 199}},
-        {30.0f, kNoWeather, {74, 76, 97, 98, 199}},
+        {20.0f, kNoWeather, {74, 78, 97, 98, 199, 0}},
+        {30.0f, kNoWeather, {74, 76, 97, 98, 199, 0}},
         // Under weather 18 any speed slams, and the landing bounces first.
-        {16.0f, 18, {74, 76, 97, 98, 199}},
+        {16.0f, 18, {74, 76, 97, 98, 199, 0}},
         // Too slow for either: the fighter slides down the wall.
-        {10.0f, kNoWeather, {74, 97, 98, 199}},
+        {10.0f, kNoWeather, {74, 97, 98, 199, 0}},
     };
     for (const Case& c : cases) {
         GetWeatherGlobals().ActiveWeather = c.weather;
@@ -96,7 +109,7 @@ TEST_F(CommonActionFixture, KnockOutReachesNinetyNineAndSignalsRoundReady) {
     fighter->knockOutState = kKnockedOut;
     Hit(71, 5.0f, 15.0f);
     const Trail trail = ActionTrail(300);
-    EXPECT_EQ(trail, (Trail{71, 97, 99, 199}));
+    EXPECT_EQ(trail, (Trail{71, 97, 99, 199, 0}));
     EXPECT_EQ(fighter->roundReady, 1);
     EXPECT_EQ(fighter->knockOutState, kNotKnockedOut);
 }
