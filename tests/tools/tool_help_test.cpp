@@ -18,4 +18,17 @@ TEST(ToolHelp, TheUsageLineIsPrintedAndTheToolEndsWell) {
     }
 }
 
+// The tools that take --help for no command of theirs answer it as they answer bad
+// arguments: the usage on standard error, the first line starting with it, and exit 2.
+TEST(ToolHelp, TheOtherToolsAnswerWithTheirUsageAndExitTwo) {
+    for (const char* tool :
+         {"velmora-sim", "velmora-render", "velmora-files", "velmora-net", "velmora-pat",
+          "velmora-pack", "velmora-databuild", "velmora-effect-replay"}) {
+        SCOPED_TRACE(tool);
+        const ToolOutput run = FinishTool(StartTool(tool, "--help", " 2>&1 >/dev/null"));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output.rfind(std::string("usage: ") + tool + " ", 0), 0u) << run.output;
+    }
+}
+
 }  // namespace

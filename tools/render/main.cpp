@@ -168,6 +168,21 @@ int RenderLayout(const char* file, const std::string& out_path) {
     return 0;
 }
 
+// The usage line on standard error, as the other tools print theirs for bad arguments and
+// for --help; returns their exit code, 2.
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
+                 "velmora-render cards FOLDER OUT.png | velmora-render deck FOLDER OUT_DIR | "
+                 "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
+                 "velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N] | "
+                 "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
+                 "velmora-render menu MENU OUT.png [--stage S] [--frames N] | "
+                 "velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB] | "
+                 "velmora-render cutin PICTURE.bmp OUT.png [--updates N]\n");
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,17 +194,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string_view(argv[1]) == "menu") return RenderMenu(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "trail") return RenderTrail(argc, argv);
     if (argc >= 2 && std::string_view(argv[1]) == "cutin") return RenderCutIn(argc, argv);
-    if (argc != 4) {
-        return Fail(
-            "usage: velmora-render text TEXT OUT.png | velmora-render layout FILE OUT.png | "
-            "velmora-render cards FOLDER OUT.png | velmora-render deck FOLDER OUT_DIR | "
-            "velmora-render timeline FILE OUT_DIR [--ms T1,T2,...] | "
-            "velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N] | "
-            "velmora-render stage STAGE OUT.png [--weather W] [--frames N] [--zoom Z] | "
-            "velmora-render menu MENU OUT.png [--stage S] [--frames N] | "
-            "velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB] | "
-            "velmora-render cutin PICTURE.bmp OUT.png [--updates N]");
-    }
+    if (argc != 4) return Usage();
     const std::string command = argv[1];
     // The output is named from where the tool was started.
     const std::string out_path = std::filesystem::absolute(argv[3]).string();
