@@ -364,6 +364,42 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
     }
 }
 
+// A value an option cannot take is named in one line, option and value, in place of the
+// usage, which an unknown option or a missing value still gets.
+TEST_F(SimTool, ABadValueIsNamedInOneLine) {
+    const struct {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"--frames 0", "--frames 0: "},
+        {"--frames -5", "--frames -5: "},
+        {"--p1 99", "--p1 99: "},
+        {"--p2 tests", "--p2 tests: "},
+        {"--seed 4294967296", "--seed 4294967296: "},
+        {"--stage x", "--stage x: "},
+        {"--cpu 4", "--cpu 4: "},
+        {"--hand 1,,2", "--hand 1,,2: "},
+        {"--story-hand 300", "--story-hand 300: "},
+        {"--story-hand 1 --difficulty x", "--difficulty x: "},
+        {"--script ''", "--script '': "},
+        {"--png x out.png", "--png x: "},
+        {"--png 12 ''", "--png 12 '': "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.args);
+        const SimResult run = SimErrors(test.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output.rfind(std::string("velmora-sim: ") + test.named, 0), 0u) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+    for (const char* args : {"--frames", "extra", "--every --bogus", "--bogus 1"}) {
+        SCOPED_TRACE(args);
+        const SimResult run = SimErrors(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output.rfind("usage: velmora-sim ", 0), 0u) << run.output;
+    }
+}
+
 // --runs FILE plays a list in one process: each run prints what it prints alone, in a process
 // of its own, then "run N exit S". A versus run after a story stage, a CPU match and runs that
 // fail is still the same as alone, a failing run fails alone, and the list then exits 1.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace {
 
 constexpr long long kMaxFrames = 100000000;
+constexpr long long kMaxSeed = 4294967295LL;
 // A CPU match that has not ended after this many frames has stalled.
 constexpr long long kMaxCpuFrames = 360000;
 
@@ -46,6 +48,75 @@ bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
     return !out->empty();
 }
 
+// One line naming the option and the value it cannot take, and what it takes; returns the
+// exit code of bad arguments, 2.
+int BadValue(const std::string& option, const std::string& value, const std::string& takes) {
+    std::fprintf(stderr, "velmora-sim: %s %s: %s\n", option.c_str(),
+                 value.empty() ? "''" : value.c_str(), takes.c_str());
+    return 2;
+}
+
+constexpr const char* kFighterValues = "not a fighter: an id 0-21 or test";
+constexpr const char* kCardValues = "not card ids 0-299 separated by commas";
+constexpr const char* kFileValues = "an empty file name";
+
+// The options whose defaults depend on whether they were given.
+struct GivenOptions {
+    bool frames = false;
+    bool difficulty = false;
+};
+
+// Reads the value of an option that takes one. Returns 0, or the exit code of bad arguments
+// (2) after one line naming a bad value, or after the usage for an unknown option.
+int ReadOptionValue(const std::string& option, const std::string& value, SimOptions* options,
+                    GivenOptions* given) {
+    long long number = 0;
+    const bool takesFile =
+        option == "--data" || option == "--script" || option == "--record" || option == "--replay";
+    if (takesFile && value.empty()) return BadValue(option, value, kFileValues);
+    if (option == "--data") {
+        options->dataDir = value;
+    } else if (option == "--script") {
+        options->scriptPath = value;
+    } else if (option == "--record") {
+        options->recordPath = value;
+    } else if (option == "--replay") {
+        options->replayPath = value;
+    } else if (option == "--p1" || option == "--p2") {
+        if (!ParseFighter(value, &options->fighters[option == "--p1" ? 0 : 1]))
+            return BadValue(option, value, kFighterValues);
+    } else if (option == "--seed") {
+        if (!ParseNumber(value, 0, kMaxSeed, &number))
+            return BadValue(option, value, "not a seed: 0 to " + std::to_string(kMaxSeed));
+        options->seed = static_cast<std::uint32_t>(number);
+    } else if (option == "--frames") {
+        if (!ParseNumber(value, 1, kMaxFrames, &number))
+            return BadValue(option, value, "not a frame count: 1 to " + std::to_string(kMaxFrames));
+        options->frames = number;
+        given->frames = true;
+    } else if (option == "--stage") {
+        if (!ParseNumber(value, 0, 127, &number))
+            return BadValue(option, value, "not a stage: 0 to 127");
+        options->stage = static_cast<int>(number);
+    } else if (option == "--cpu") {
+        if (!ParseNumber(value, 0, 3, &number))
+            return BadValue(option, value, "not a CPU level: 0 to 3");
+        options->cpuLevel = static_cast<int>(number);
+    } else if (option == "--difficulty") {
+        if (!ParseNumber(value, 0, 3, &number))
+            return BadValue(option, value, "not a difficulty: 0 to 3");
+        options->storyDifficulty = static_cast<int>(number);
+        given->difficulty = true;
+    } else if (option == "--hand") {
+        if (!ParseHand(value, &options->hand)) return BadValue(option, value, kCardValues);
+    } else if (option == "--story-hand") {
+        if (!ParseHand(value, &options->storyHand)) return BadValue(option, value, kCardValues);
+    } else {
+        return SimUsage();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int SimUsage() {
@@ -61,8 +132,7 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
                      SimOptions* out, SimScript* script) {
     SimOptions options;
     options.dataDir = dataDir;
-    bool framesGiven = false;
-    bool difficultyGiven = false;
+    GivenOptions given;
     const std::size_t count = args.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& option = args[i];
@@ -76,49 +146,19 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
         }
         if (option == "--png") {
             long long frame = 0;
-            if (i + 2 >= count || !ParseNumber(args[i + 1], 0, kMaxFrames - 1, &frame) ||
-                args[i + 2].empty()) {
-                return SimUsage();
-            }
+            if (i + 2 >= count) return SimUsage();
+            if (!ParseNumber(args[i + 1], 0, kMaxFrames - 1, &frame))
+                return BadValue(option, args[i + 1],
+                                "not a frame: 0 to " + std::to_string(kMaxFrames - 1));
+            if (args[i + 2].empty()) return BadValue(option + " " + args[i + 1], "", kFileValues);
             options.pngFrame = frame;
             options.pngPath = args[i + 2];
             i += 2;
             continue;
         }
         if (i + 1 >= count) return SimUsage();
-        const std::string& value = args[++i];
-        long long number = 0;
-        if (option == "--data" && !value.empty()) {
-            options.dataDir = value;
-        } else if (option == "--p1") {
-            if (!ParseFighter(value, &options.fighters[0])) return SimUsage();
-        } else if (option == "--p2") {
-            if (!ParseFighter(value, &options.fighters[1])) return SimUsage();
-        } else if (option == "--seed" && ParseNumber(value, 0, 4294967295LL, &number)) {
-            options.seed = static_cast<std::uint32_t>(number);
-        } else if (option == "--frames" && ParseNumber(value, 1, kMaxFrames, &number)) {
-            options.frames = number;
-            framesGiven = true;
-        } else if (option == "--stage" && ParseNumber(value, 0, 127, &number)) {
-            options.stage = static_cast<int>(number);
-        } else if (option == "--cpu" && ParseNumber(value, 0, 3, &number)) {
-            options.cpuLevel = static_cast<int>(number);
-        } else if (option == "--hand") {
-            if (!ParseHand(value, &options.hand)) return SimUsage();
-        } else if (option == "--story-hand") {
-            if (!ParseHand(value, &options.storyHand)) return SimUsage();
-        } else if (option == "--difficulty" && ParseNumber(value, 0, 3, &number)) {
-            options.storyDifficulty = static_cast<int>(number);
-            difficultyGiven = true;
-        } else if (option == "--script" && !value.empty()) {
-            options.scriptPath = value;
-        } else if (option == "--record" && !value.empty()) {
-            options.recordPath = value;
-        } else if (option == "--replay" && !value.empty()) {
-            options.replayPath = value;
-        } else {
-            return SimUsage();
-        }
+        if (const int refused = ReadOptionValue(option, args[++i], &options, &given))
+            return refused;
     }
     if (!options.recordPath.empty() && !options.replayPath.empty()) return SimUsage();
     if (!options.storyHand.empty()) {
@@ -133,8 +173,8 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
             return 2;
         }
         // The stage runs to its end unless told otherwise.
-        if (!framesGiven) options.frames = kMaxCpuFrames;
-    } else if (difficultyGiven) {
+        if (!given.frames) options.frames = kMaxCpuFrames;
+    } else if (given.difficulty) {
         return SimUsage();
     }
     // A replay carries the words of the players at the keys only; the computer's side plays
@@ -155,14 +195,14 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
         return 2;
     }
     // A replay runs until its words are used up unless told otherwise.
-    if (!options.replayPath.empty() && !framesGiven) options.frames = kMaxFrames;
+    if (!options.replayPath.empty() && !given.frames) options.frames = kMaxFrames;
     // A CPU match likewise runs to its end.
-    if (options.replayPath.empty() && options.cpuLevel >= 0 && !framesGiven) {
+    if (options.replayPath.empty() && options.cpuLevel >= 0 && !given.frames) {
         options.frames = kMaxCpuFrames;
     }
     // A picture ends the run at its frame unless more frames are asked for.
     if (options.pngFrame >= 0) {
-        if (!framesGiven) {
+        if (!given.frames) {
             options.frames = options.pngFrame + 1;
         } else if (options.pngFrame >= options.frames) {
             std::fprintf(stderr, "velmora-sim: --png %lld lies past the last of %lld frames\n",
