@@ -13,17 +13,19 @@
 // hex digits); with --actions it prints, before the last line, "side S actions ID ID ..." for
 // each side: the sorted ids of the actions the side was in at the end of any frame. It always
 // ends with "final frame N hash H", N the last frame run. A versus match ends where it reaches
-// its win quote: that frame is not run in a replay, so it is not printed. Bad arguments: one usage
+// its win quote: that frame is not run in a replay, so it is not printed. A value an option
+// cannot take: one line naming the option and the value, exit 2; other bad arguments: one usage
 // line and exit 2; a bad or missing file, or a character without a fighter module: one line and
 // exit 1.
 // --record FILE writes the ".rep" of the run after it; not with --cpu, as a replay keeps only
-// the words of players at the keys (refused with one line and exit 2). --replay FILE plays a
+// the words of players at the keys, nor with --hand, as it keeps the players' decks and not a
+// hand dealt over and over (each refused with one line and exit 2). --replay FILE plays a
 // one-match ".rep" instead, as the game plays it back (its fighters, decks, stage, music, seed,
-// difficulty and input words; the options that set those are ignored), until its words run
-// out, or for N frames when --frames is given, printing the same lines; a story's replay is
-// refused (its scenes play only in the game). --hand IDS (card ids 0-299 separated by commas) keeps
-// both fighters' hands full of those cards, dealt in order over and over, each costing one card, to
-// try cards in a run; without it the fighters hold no cards.
+// difficulty and input words; the options that set those, and --hand, are ignored), until its
+// words run out, or for N frames when --frames is given, printing the same lines; a story's
+// replay is refused (its scenes play only in the game). --hand IDS (card ids 0-299 separated by
+// commas) keeps both fighters' hands full of those cards, dealt in order over and over, each
+// costing one card, to try cards in a run; without it the fighters hold no cards.
 // --png FRAME OUT.png draws the battle as the game shows it (stage, fighters and HUD) offscreen
 // after frame FRAME's update and writes the 640x480 picture; the run then ends there unless
 // --frames asks for more. Every run has the stage's backgrounds and the weather cycle; the
