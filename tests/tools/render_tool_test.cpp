@@ -307,7 +307,9 @@ std::set<std::string> ListedCardIds(const std::string& folder, int mode) {
     if (folder != kCommonCardFolder) {
         LoadCardTable(folder, "data/csv/" + folder + "/spellcard.csv", nullptr, &fighter);
     }
+    // Later tests in this process read data files from the disk again.
     ResetPackageManager();
+    SetPackedDataEnabled(false);
     std::set<std::string> ids;
     for (DeckListEntry entry : BuildDeckList(mode, common, fighter, DeckMap{})) {
         ids.insert(std::to_string(entry->first) + ".png");
