@@ -57,6 +57,7 @@ bool MountSimArchives(const std::string& folder, const char* tool) {
 
 SimSession::~SimSession() {
     BattleSystemShutdown();
+    SetBattleObjectFactories({});
     SetBattleHost(nullptr);
     SetFrontEndServices(nullptr);
     RegisterCharacterFactory(kTestFighterId, nullptr);

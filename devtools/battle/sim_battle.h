@@ -30,8 +30,16 @@ class SimFrontEnd : public NullFrontEndServices {
     std::uint32_t GetCpuDifficulty() override { return cpuLevel_; }
     PracticeDummyOptions GetPracticeOptions() override { return standIn_.GetPracticeOptions(); }
     void UnlockCharacter(std::uint32_t) override {}
-    void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t) override {}
-    void CountCardCleared(std::uint32_t, std::uint32_t, std::uint16_t, std::int32_t) override {}
+    // The card banners and the story cards' progress counts are the stand-in's (a test's
+    // record of them; nothing in the tools).
+    std::unique_ptr<ICardBanner> CreateCardBanner() override { return standIn_.CreateCardBanner(); }
+    void CountCardFaced(std::uint32_t player, std::uint32_t owner, std::uint16_t card) override {
+        standIn_.CountCardFaced(player, owner, card);
+    }
+    void CountCardCleared(std::uint32_t player, std::uint32_t owner, std::uint16_t card,
+                          std::int32_t time) override {
+        standIn_.CountCardCleared(player, owner, card, time);
+    }
 
   private:
     IFrontEndServices& standIn_;

@@ -18,11 +18,13 @@
 #include "battle/replay/replay_recorder.h"
 #include "battle/session/battle_session.h"
 #include "battle/stage/battle_stage_scenery.h"
+#include "battle/story/story_rules.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
 #include "devtools/battle/sim_battle.h"
 #include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
+#include "devtools/battle/stub_story_sequence.h"
 #include "devtools/render/render_device.h"
 #include "effects/pattern_resources.h"
 #include "engine/image/png_writer.h"
@@ -142,6 +144,20 @@ struct SimScreen {
     bool effects = false;
 };
 
+// The story of a stage fought within one: that stage alone, its opponent holding the story
+// hand, with the stage values and a scene for each label they ask for.
+std::unique_ptr<IStorySequence> OneStageStory(std::uint32_t opponent, const SimOptions& options) {
+    auto story = std::make_unique<StubStorySequence>();
+    StubStorySequence::Stage& stage = story->stages.emplace_back();
+    stage.opponent = opponent;
+    stage.deck.assign(options.storyHand.begin(), options.storyHand.end());
+    stage.values = options.storyStageValues;
+    for (std::int8_t value : options.storyStageValues) {
+        if (StartsIntermission(value)) story->labels.insert(IntermissionLabel(value));
+    }
+    return story;
+}
+
 }  // namespace
 
 int RunSimulation(const SimOptions& options, const SimScript& script) {
@@ -162,6 +178,7 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     RegisterFighterModules();
     const bool replaying = !options.replayPath.empty();
     const bool story = !options.storyHand.empty();
+    const bool withinStory = story && !options.storyStageValues.empty();
     std::uint32_t cpuLevel = story ? static_cast<std::uint32_t>(options.storyDifficulty)
                              : options.cpuLevel < 0 ? 0u
                                                     : static_cast<std::uint32_t>(options.cpuLevel);
@@ -188,11 +205,20 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
     SimHost host(replaying                     ? kReplayModePlayback
                  : !options.recordPath.empty() ? kReplayModeRecording
                                                : 0,
-                 story ? kStoryStageGameMode : kRecordedGameMode);
+                 withinStory ? kGameModeStory
+                 : story     ? kStoryStageGameMode
+                             : kRecordedGameMode);
     SetBattleHost(&host);
 
     BattleSystemInit();
-    if (story) {
+    if (withinStory) {
+        BattleObjectFactories factories;
+        factories.storySequence = [opponent = characters[1], &options] {
+            return OneStageStory(opponent, options);
+        };
+        SetBattleObjectFactories(std::move(factories));
+        CreateStoryBattleObjects();
+    } else if (story) {
         CreateStoryStageBattleObjects();
     } else {
         CreateVersusBattleObjects();

@@ -29,6 +29,12 @@ struct SimOptions {
     // as `cpuLevel` or the script say. Empty: a versus battle.
     std::vector<std::uint16_t> storyHand;
     int storyDifficulty = 0;
+    // With `storyHand`: the stage is fought as a stage of a story, whose sequence gives these
+    // stage values as the opponent's cards are beaten, in order (as a route's table gives
+    // them: 10 and above play the intermission of that number before the next card). Its
+    // scenes (opening, intermissions, closing) stop after a few frames each. Empty: a single
+    // story stage, as the results screen fights one.
+    std::vector<std::int8_t> storyStageValues;
     bool every = false;
     // Prints, before the final line, the sorted ids of the actions each side was in at the
     // end of any frame ("side N actions ID ID ...").

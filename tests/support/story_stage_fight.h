@@ -3,7 +3,9 @@
 // One story stage fought headless on the built archives under the story battle manager:
 // side 1 plays `player` under the CPU at the stage's difficulty (or holding nothing), side 2 is
 // the story opponent holding `hand` (front card first). The stage runs until it ends or
-// `frameCap` frames (or until `stopWhen` says so), from `seed`.
+// `frameCap` frames (or until `stopWhen` says so), from `seed`. With `stageValues` the stage is
+// fought as a stage of a story whose table gives those values as its cards are beaten (10 and
+// above play an intermission before the next card); without, as a single story stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,13 +47,15 @@ inline StageRecord FightStage(std::uint32_t player, std::uint32_t opponent,
                               const std::vector<std::uint16_t>& hand, int difficulty,
                               std::int64_t frameCap, const FrameWatch& watch = nullptr,
                               PlayerPlay play = PlayerPlay::kCpu, std::uint32_t seed = 7,
-                              const StopWhen& stopWhen = nullptr) {
+                              const StopWhen& stopWhen = nullptr,
+                              const std::vector<std::int8_t>& stageValues = {}) {
     SimOptions options;
     options.dataDir = std::filesystem::current_path().string();
     options.fighters[0] = SimFighter{false, player};
     options.fighters[1] = SimFighter{false, opponent};
     options.storyHand = hand;
     options.storyDifficulty = difficulty;
+    options.storyStageValues = stageValues;
     // Without a CPU level side 1 plays the script, and an empty script holds nothing.
     options.cpuLevel = play == PlayerPlay::kCpu ? difficulty : -1;
     options.seed = seed;
