@@ -304,6 +304,9 @@ class Character : public AttackObject, public IFighterState {
     std::int32_t spellTimer = -1;
     std::int32_t spellTimerPreset = -1;
     std::uint8_t cardDeclared = 0;
+    // Set when a story opponent moves on to its next card, until its story program's next
+    // frame takes it: the program may not have run while the beaten card lay knocked out.
+    std::uint8_t storyCardAdvanced = 0;
     ICharacterObjectManager* objects = nullptr;  // owned; made by the module's constructor
     CharacterSequenceStore sequenceStore;
     std::int32_t afterimageTimer = 0;

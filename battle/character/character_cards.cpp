@@ -128,6 +128,7 @@ bool Character::AdvanceStoryCard() {
         spellTimerPreset = -1;
         return false;
     }
+    storyCardAdvanced = 1;
     const CardData* front = deck->FindCard(hand.front().cardId);
     if (front) {
         maxHp = CardHitPoints(*front);

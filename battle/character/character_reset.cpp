@@ -128,6 +128,7 @@ void Character::ResetForRound() {
     afterimageTimer = 0;
     moduleVars = ModuleVars{};
     cardDeclared = 0;
+    storyCardAdvanced = 0;
     spellTimer = -1;
 
     // 11-12: the hand.

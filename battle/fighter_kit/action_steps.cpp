@@ -1,6 +1,7 @@
 #include "battle/fighter_kit/action_steps.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/character/actions/common_action_ids.h"
 #include "battle/floor_table.h"
@@ -16,6 +17,15 @@ using common_action::kEffectPuff;
 using common_action::kEffectPuffRing;
 using common_action::kSoundDash;
 constexpr std::int8_t kFrontLayer = common_action::kLayerFront;
+
+// The five story AI words a hit sets back (the frame roll, word 5, is the program's own).
+void StartStoryWordsOver(CharacterEx& t) {
+    t.aiFollowUpRoll() = 0;
+    t.aiState() = 0;
+    t.aiTimer() = 0;
+    t.aiStep() = 0;
+    t.aiIdleRoll() = 0;
+}
 
 }  // namespace
 
@@ -188,12 +198,15 @@ void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut, StoryWordsDropped dr
     --t.aiTimer();
     ClearStoryInput(t);
     if (t.IsInHitStun()) {
-        t.aiFollowUpRoll() = 0;
-        t.aiState() = 0;
-        t.aiTimer() = 0;
-        t.aiStep() = 0;
-        t.aiIdleRoll() = 0;
+        StartStoryWordsOver(t);
         if (knockOut == StoryKnockOut::kEndsPhase && t.hp <= 0) t.storyFlag = 0;
+    }
+    // A program that leaves its phase when knocked out leaves it too when its card was beaten
+    // on frames it did not run: the intermission before the next card runs no story frame and
+    // resumes the fight with the fighter up, so its knock-out was never seen.
+    if (std::exchange(t.storyCardAdvanced, 0) != 0 && knockOut == StoryKnockOut::kEndsPhase) {
+        StartStoryWordsOver(t);
+        t.storyFlag = 0;
     }
     if (t.action < kFirstAttack) {
         t.aiIdleRoll() = 0;

@@ -5,10 +5,12 @@
 // together the routes meet every fighter that plays story cards and fight every pattern group
 // of their story card tables but those a route table's comments leave out with the reason, a
 // row's column d holds a card of difficulty d, and every stage, fought headless with the CPU
-// playing the route's character at every difficulty, ends without the player beaten. Sanitized,
-// each stage plays only its opening (kSanitizedStageFrames).
+// playing the route's character at every difficulty, ends without the player beaten, and every
+// card of a stage whose cards an intermission parts is declared. Sanitized, each stage plays
+// only its opening (kSanitizedStageFrames).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/null_frontend_services.h"
 #include "battle/story/story_table_check.h"
 #include "engine/io/csv_table.h"
 #include "engine/io/package_manager.h"
@@ -205,6 +208,102 @@ TEST_P(StoryRoute, EveryStageEndsUnderTheCpuAtEveryDifficulty) {
                 // Fair at this difficulty: the CPU of the same difficulty gets through it
                 // (the boss's final pattern ends by its time-out, which ends the player too).
                 EXPECT_TRUE(!record.playerBeaten || record.timedOut) << "the player was beaten";
+            }
+        }
+    }
+}
+
+// What a story opponent's cards showed of their declarations, as the front end sees them, in
+// order: the opponent's name banners shown to stay (a declaration's; a beaten card's is
+// hidden) and the cards the progress counted as faced.
+class DeclarationsShown : public NullFrontEndServices {
+  public:
+    DeclarationsShown() { SetFrontEndServices(this); }
+    ~DeclarationsShown() override {
+        if (&GetFrontEndServices() == this) SetFrontEndServices(nullptr);
+    }
+    std::unique_ptr<ICardBanner> CreateCardBanner() override {
+        return std::make_unique<Banner>(bannersKept);
+    }
+    void CountCardFaced(std::uint32_t, std::uint32_t, std::uint16_t card) override {
+        faced.push_back(card);
+    }
+
+    std::vector<std::uint16_t> bannersKept;
+    std::vector<std::uint16_t> faced;
+
+  private:
+    class Banner : public NullCardBanner {
+      public:
+        explicit Banner(std::vector<std::uint16_t>& kept) : kept_(kept) {}
+        void Init(const IBattleDeck*, std::uint8_t side) override { side_ = side; }
+        void Show(std::uint16_t card, std::int32_t frames) override {
+            if (side_ == kOpponentSide && frames < 0) kept_.push_back(card);
+        }
+
+      private:
+        static constexpr std::uint8_t kOpponentSide = 1;
+        std::vector<std::uint16_t>& kept_;
+        std::uint8_t side_ = 0;
+    };
+};
+
+bool HasIntermission(const Stage& stage) {
+    for (const PatternRow& row : stage.rows) {
+        if (row.value >= kFirstIntermission) return true;
+    }
+    return false;
+}
+
+std::vector<std::uint16_t> FirstCards(const std::vector<std::uint16_t>& cards, std::size_t n) {
+    return {cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min(n, cards.size()))};
+}
+
+// A stage whose cards an intermission parts, fought through the story battle manager with the
+// route's stage values (the scenes stop after a few frames, as if a player read them at once)
+// and the CPU playing the route's character at every difficulty: each card declares itself
+// once as it comes up, the card after an intermission as the others: its name banner stays
+// shown, the progress counts it faced and its timer starts at its time limit. (A row may
+// hold the card of the row before it: Grubbar's orb barrage twice at difficulty 3.) The fight
+// stops once the last card is declared. Sanitized, only the first card is fought.
+TEST_P(StoryRoute, EveryCardOfAStageWithAnIntermissionIsDeclared) {
+    const std::uint32_t player = GetParam();
+    for (const Stage& stage : ReadRoute(Folder())) {
+        if (!HasIntermission(stage)) continue;
+        const CharacterId opponent = FindCharacterId(stage.opponent);
+        const auto limits = StoryCardLimits(opponent);
+        std::vector<std::int8_t> values;
+        for (const PatternRow& row : stage.rows)
+            values.push_back(static_cast<std::int8_t>(row.value));
+        for (int d = 0; d < kDifficulties; ++d) {
+            std::vector<std::uint16_t> hand;
+            std::int64_t cap = 0;
+            for (const PatternRow& row : stage.rows) {
+                hand.push_back(row.cards[d]);
+                cap += kTimeLimitsAllowed * limits.at(row.cards[d]);
+            }
+            SCOPED_TRACE(stage.opponent + " at difficulty " + std::to_string(d));
+            DeclarationsShown shown;
+            // The highest timer of each card of the hand while it was the front card.
+            std::vector<std::int32_t> longestTimer(hand.size(), -1);
+            const auto watch = [&](const Character&, const Character& story) {
+                if (story.hand.empty() || story.hand.size() > hand.size()) return;
+                std::int32_t& longest = longestTimer[hand.size() - story.hand.size()];
+                longest = std::max(longest, story.spellTimer);
+            };
+            const auto lastDeclared = [&] { return shown.faced.size() >= hand.size(); };
+            const auto record = story_stage_fight::FightStage(
+                player, opponent, hand, d, kAddressSanitized ? kSanitizedStageFrames : cap, watch,
+                story_stage_fight::PlayerPlay::kCpu, 7, lastDeclared, values);
+            const std::size_t fought = kAddressSanitized ? 1 : hand.size();
+            EXPECT_EQ(FirstCards(shown.faced, fought), FirstCards(hand, fought))
+                << "the cards counted faced (player beaten: " << record.playerBeaten << ")";
+            EXPECT_EQ(FirstCards(shown.bannersKept, fought), FirstCards(hand, fought))
+                << "the name banners shown to stay";
+            for (std::size_t i = 0; i < fought; ++i) {
+                const std::int32_t limit = limits.at(hand[i]);
+                EXPECT_GE(longestTimer[i], limit - 1) << "card " << hand[i] << ": no timer";
+                EXPECT_LE(longestTimer[i], limit) << "card " << hand[i];
             }
         }
     }

@@ -156,12 +156,17 @@ TEST_F(StoryCardsTest, TheStoryOpponentMovesThroughItsPatternCards) {
     EXPECT_EQ(fighter->cardDeclared, 0);
     EXPECT_EQ(fighter->spellTimer, -1);
     EXPECT_EQ(hud.banners.back(), (std::array<std::int32_t, 3>{0, 50, 0}));
+    EXPECT_EQ(fighter->storyCardAdvanced, 1) << "the story program learns of the next card";
 
+    fighter->storyCardAdvanced = 0;
     EXPECT_TRUE(fighter->AdvanceStoryCard());
     EXPECT_EQ(frontEnd.calls.size(), 1u) << "an undeclared card is not cleared";
+    EXPECT_EQ(fighter->storyCardAdvanced, 1);
+    fighter->storyCardAdvanced = 0;
     EXPECT_FALSE(fighter->AdvanceStoryCard());
     EXPECT_TRUE(fighter->hand.empty());
     EXPECT_EQ(fighter->spellTimerPreset, -1);
+    EXPECT_EQ(fighter->storyCardAdvanced, 0) << "no card came up";
     EXPECT_FALSE(fighter->AdvanceStoryCard());
 }
 

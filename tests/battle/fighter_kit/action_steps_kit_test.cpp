@@ -210,8 +210,9 @@ TEST_F(ActionStepsKitTest, TheStoryInputIsClearedWhole) {
 }
 
 // The opening of a story program's frame: the timer runs down, the input is cleared, a hit
-// starts the program over (and a knock-out ends the story phase where the module asks), and
-// outside the attacks the two words the program names are dropped (4 and 0, or 4 and 1).
+// starts the program over (and a knock-out ends the story phase where the module asks, as
+// does a card beaten on frames the program did not run: the fighter is up by its next frame),
+// and outside the attacks the two words the program names are dropped (4 and 0, or 4 and 1).
 TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsideAttacks) {
     constexpr std::int16_t kHitStun = 60;
     constexpr auto kRolls = StoryWordsDropped::kIdleAndFollowUpRolls;
@@ -222,9 +223,10 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsid
         std::int16_t hp;
         StoryKnockOut knockOut;
         StoryWordsDropped dropped;
-        bool restarted;         // step and timer back to 0
-        std::int16_t words[3];  // words 0, 1 and 4 after
-        std::uint8_t flag;      // storyFlag after
+        bool restarted;                 // step and timer back to 0
+        std::int16_t words[3];          // words 0, 1 and 4 after
+        std::uint8_t flag;              // storyFlag after
+        std::uint8_t cardAdvanced = 0;  // the story moved on to the next card since
     };
     const Case cases[] = {
         {"in an attack", kTestMove, 100, StoryKnockOut::kEndsPhase, kRolls, false, {1, 2, 5}, 1},
@@ -250,6 +252,16 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsid
          true,
          {0, 0, 0},
          1},
+        {"card beaten unseen", 0, 100, StoryKnockOut::kEndsPhase, kRolls, true, {0, 0, 0}, 0, 1},
+        {"card beaten unseen, phase kept",
+         0,
+         100,
+         StoryKnockOut::kKeepsPhase,
+         kRolls,
+         false,
+         {0, 2, 0},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +274,9 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsid
         fighter_->aiTimer() = 30;
         fighter_->aiStep() = 4;
         fighter_->aiIdleRoll() = 5;
+        fighter_->storyCardAdvanced = c.cardAdvanced;
         OpenStoryFrame(*fighter_, c.knockOut, c.dropped);
+        EXPECT_EQ(fighter_->storyCardAdvanced, 0) << "taken by the frame";
         EXPECT_EQ(fighter_->commandFlags, 0u);
         EXPECT_EQ(fighter_->aiTimer(), c.restarted ? 0 : 29);
         EXPECT_EQ(fighter_->aiStep(), c.restarted ? 0 : 4);
