@@ -16,7 +16,6 @@ using Object = VindraObject;
 
 constexpr std::int16_t kRingGlow = 3;
 constexpr std::int16_t kRingGlowLate = 4;
-constexpr int kRingKnifeAge = 0;  // the counter a knife counts its frames in
 
 // Off the view's sides, its top, or the floor line; true when it bounced.
 bool BounceOffViewOrFloor(Object& o) {
@@ -80,10 +79,6 @@ void UpdateRingKnife(Object& o, const RingKnifeRules& rules) {
         UpdateRingGlow(o);
         return;
     }
-    // Past its last bounce the knife flies on with no end of its own but the knife area, which
-    // a knife slowed by its first bounce takes long to cross: it also ends
-    // kLoopingPartLifetime frames after its creation.
-    if (DiesFarOffStageOrAged(o, o.counters[kRingKnifeAge])) return;
     if (o.frame == 0) {
         if (rules.grazesAllowed > 0) o.CheckGrazed(rules.grazesAllowed);
         if (TurnedAway(o, rules)) {

@@ -246,6 +246,11 @@ constexpr LongLivedObject kLongLivedObjects[] = {
                 "orbits, until it leaves the stage"),
     ToItsOwnEnd("qolbey", 910, 0, 0, 1000,
                 "the bouncing star bounces up to four times before it bursts or flies off"),
+    ToItsOwnEnd("vindra", 900, 0, 2, 1100,
+                "a ring knife flies until it leaves the knife area (x -400..1680, y -160..1000); "
+                "one slowed to 3 a frame by its first turn that turns again at the view's far "
+                "side takes about 1,000 frames"),
+    ToItsOwnEnd("vindra", 856, 3, 4, 1100, "a ring knife's glow follows its knife to its end"),
     ToItsOwnEnd("vindra", 901, 0, 3, 700,
                 "the holding ring holds for up to 600 frames, then fades"),
     ToItsOwnEnd("vindra", 920, 0, 3, 1500,

@@ -2,9 +2,11 @@
 // fan knife, the knives 920 and 930 of the story time stops, and the prop 999.
 #include <cmath>
 
+#include "battle/object/actions/object_program_kit.h"
 #include "effects/battle_camera.h"
 #include "engine/core/cos_table.h"
 #include "fighters/vindra/vindra_object.h"
+#include "fighters/vindra/vindra_object_steps.h"
 #include "vindra_story_fixture.h"
 
 namespace {
@@ -46,6 +48,26 @@ TEST_F(VindraStoryObjects, TheRingKnifeBouncesTwiceOnlyAtTheHarderDifficulties) 
         EXPECT_EQ(knife.part == 2, d >= 2);
         EXPECT_EQ(knife.vx > 0.0f, d >= 2);
     }
+}
+
+// A knife has no age limit: it ends by a clash, its hit, a turn away or outside the knife
+// area. The slow fan's knife (6 a frame, halved by its first turn) that turns at both sides
+// of a narrow view is still in flight, armed and opaque, 610 frames after it was thrown.
+TEST_F(VindraStoryObjects, TheRingKnifeIsStillArmedInsideTheKnifeAreaAfter600Frames) {
+    frontEnd.difficulty = 3;
+    ViewEndsAt900();
+    GetBattleCamera().viewLeft = 100.0f;
+    VindraObject& knife = Make(kObjectStoryRingKnife, 600.0f, 300.0f, 0.0f, 6.0f, 0.0f);
+    for (int frame = 1; frame <= 610; ++frame) {
+        RunFrame();
+        ASSERT_TRUE(Lives(knife)) << frame;
+    }
+    EXPECT_EQ(knife.part, 2);
+    EXPECT_EQ(knife.frame, 0);
+    EXPECT_EQ(knife.hitsLeft, 1);
+    EXPECT_EQ(object_kit::Alpha(knife), 255);
+    EXPECT_FLOAT_EQ(knife.vx, 3.0f);
+    EXPECT_TRUE(InsideKnifeArea(knife));
 }
 
 // Two grazes are forgiven; the third, a guard, or its owner going down turns it away to
