@@ -164,27 +164,13 @@ bool DiesOffStage(CharacterObjectExBase& object) {
     return true;
 }
 
-namespace {
-
-bool DiesFarOffStageOrAfter(CharacterObjectExBase& object, std::int32_t frames) {
+bool DiesFarOffStageOrOld(CharacterObjectExBase& object) {
     constexpr float kFarLeft = -400.0f;
     constexpr float kFarRight = 1680.0f;
-    if (frames < kLoopingPartLifetime && object.x >= kFarLeft && object.x <= kFarRight) {
+    if (object.partTicks < kLoopingPartLifetime && object.x >= kFarLeft && object.x <= kFarRight)
         return false;
-    }
     Die(object);
     return true;
-}
-
-}  // namespace
-
-bool DiesFarOffStageOrOld(CharacterObjectExBase& object) {
-    return DiesFarOffStageOrAfter(object, object.partTicks);
-}
-
-bool DiesFarOffStageOrAged(CharacterObjectExBase& object, std::int16_t& age) {
-    if (age < kLoopingPartLifetime) ++age;
-    return DiesFarOffStageOrAfter(object, age);
 }
 
 std::int8_t LayerForAngle(float angle) {

@@ -107,9 +107,6 @@ bool DiesOffStage(CharacterObjectExBase& object);
 // True when it died.
 inline constexpr std::int32_t kLoopingPartLifetime = 600;
 bool DiesFarOffStageOrOld(CharacterObjectExBase& object);
-// The same for an object whose endless flight spans parts: `age` (one of its counters, 0 at
-// its creation) counts its frames, one a call, up to kLoopingPartLifetime.
-bool DiesFarOffStageOrAged(CharacterObjectExBase& object, std::int16_t& age);
 // Layer -1 (behind the fighters) for particles that start on the upper half of a circle
 // (SinDeg(-angle) > 0), 1 otherwise.
 std::int8_t LayerForAngle(float angle);

@@ -135,24 +135,6 @@ TEST_F(SharedObjectOperationsTest, AnEndlessObjectDiesFarOffTheStageOrAfterItsLi
     }
 }
 
-TEST_F(SharedObjectOperationsTest, AnEndlessObjectCountingItsAgeDiesOnItsLastFrame) {
-    object_->x = 640.0f;
-    object_->partTicks = 0;  // its part changes do not reset its age
-    object_->alive = 2;
-    std::int16_t age = 0;
-    for (std::int32_t call = 1; call < object_kit::kLoopingPartLifetime; ++call) {
-        ASSERT_FALSE(object_kit::DiesFarOffStageOrAged(*object_, age)) << call;
-    }
-    EXPECT_EQ(age, object_kit::kLoopingPartLifetime - 1);
-    EXPECT_TRUE(object_kit::DiesFarOffStageOrAged(*object_, age));
-    EXPECT_EQ(object_->alive, 1);
-
-    object_->alive = 2;
-    object_->x = 1680.5f;
-    age = 0;
-    EXPECT_TRUE(object_kit::DiesFarOffStageOrAged(*object_, age)) << "far off the stage";
-}
-
 TEST_F(SharedObjectOperationsTest, FollowOwnerAndLanding) {
     fighter_->x = 400.0f;
     fighter_->y = 0.0f;
