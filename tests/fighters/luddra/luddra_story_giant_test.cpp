@@ -1,6 +1,7 @@
 // Luddra's story giant 730 under patterns 8-11: the program's walks, jumps and blows, the
-// jump aimed at the opponent by difficulty, the walk's speed and turns, the burst of its
-// shock wave 920 and the burning shots 921 its blows drop by difficulty.
+// jump aimed at the opponent by difficulty, the walk's speed and turns, the flashes of its
+// shock wave 920 and of the spell's 855, and the burning shots 921 its blows drop by
+// difficulty.
 #include <set>
 
 #include "battle/object/actions/object_program_kit.h"
@@ -162,22 +163,40 @@ TEST_F(LuddraStoryGiant, TheBlowAHurtsAGroundedOpponentInTheOpenAndCornered) {
     }
 }
 
-// The landing's burst grows 0.6 and fades 15 a frame in its own part until the fade ends
-// it: it shows 17 frames and is gone on the 18th, never running on into the debris' part.
-TEST_F(LuddraStoryGiant, TheBurstEndsByItsFade) {
-    const float params[] = {0.0f, 0.0f, 0.0f};
-    CharacterObject* burst =
-        fighter->CreateObject(kObjectStoryDebris, 400.0f, 0.0f, 1, kLayerBack, params, 3);
-    const auto gone = [&] { return burst->alive == 0 || burst->action != kObjectStoryDebris; };
-    for (int frame = 1; frame <= 17; ++frame) {
+// The shock wave's flashes (the story giant's burst 920; the spell's burst, blast and flash
+// 855) grow or shrink and fade each frame in their own part until the fade ends them, never
+// running on into the next part.
+TEST_F(LuddraStoryGiant, TheShockWavesFlashesEndByTheirFades) {
+    struct Case {
+        std::int16_t id;
+        std::int16_t part;
+        int fade;      // alpha lost a frame
+        int shown;     // frames it shows; it is gone on the next
+        float growth;  // scale gained a frame
+    };
+    const Case cases[] = {
+        {kObjectStoryDebris, 0, 15, 17, 0.6f},
+        {kObjectShockWave, 0, 15, 17, 0.6f},
+        {kObjectShockWave, 6, 20, 12, -0.05f},
+        {kObjectShockWave, 7, 15, 16, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << "." << c.part);
+        Reset();
+        const float params[] = {0.0f, 0.0f, static_cast<float>(c.part)};
+        CharacterObject* flash =
+            fighter->CreateObject(c.id, 400.0f, 0.0f, 1, kLayerBack, params, 3);
+        const auto gone = [&] { return flash->alive == 0 || flash->action != c.id; };
+        for (int frame = 1; frame <= c.shown; ++frame) {
+            RunFrame();
+            ASSERT_FALSE(gone()) << frame;
+            EXPECT_EQ(flash->part, c.part) << frame;
+            EXPECT_EQ(object_kit::Alpha(*flash), 255 - c.fade * frame) << frame;
+            EXPECT_NEAR(flash->scaleX, 1.0f + c.growth * static_cast<float>(frame), 1e-3f) << frame;
+        }
         RunFrame();
-        ASSERT_FALSE(gone()) << frame;
-        EXPECT_EQ(burst->part, 0) << frame;
-        EXPECT_EQ(object_kit::Alpha(*burst), 255 - 15 * frame) << frame;
-        EXPECT_NEAR(burst->scaleX, 1.0f + 0.6f * static_cast<float>(frame), 1e-3f) << frame;
+        EXPECT_TRUE(gone());
     }
-    RunFrame();
-    EXPECT_TRUE(gone());
 }
 
 // The shot burns for its lifetime, or ends at once with its owner knocked out; a flame
