@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/layout/design_writer.h"
@@ -296,20 +297,28 @@ TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
     }
 }
 
-// The ids of the cards a list of the deck editor shows (mode: deck_maps.h), read from the
-// built archives.
-std::set<std::string> ListedCardIds(const std::string& folder, int mode) {
+// A card table of the built archives: a fighter folder's own, or the common one.
+std::map<std::int32_t, CardData> BuiltCardTable(const std::string& folder) {
     SetPackedDataEnabled(true);
     EXPECT_TRUE(MountBuiltArchives());
-    std::map<std::int32_t, CardData> common;
-    std::map<std::int32_t, CardData> fighter;
-    LoadCardTable(kCommonCardFolder, kCommonCardTable, nullptr, &common);
-    if (folder != kCommonCardFolder) {
-        LoadCardTable(folder, "data/csv/" + folder + "/spellcard.csv", nullptr, &fighter);
+    std::map<std::int32_t, CardData> cards;
+    if (folder == kCommonCardFolder) {
+        LoadCardTable(kCommonCardFolder, kCommonCardTable, nullptr, &cards);
+    } else {
+        LoadCardTable(folder, "data/csv/" + folder + "/spellcard.csv", nullptr, &cards);
     }
     // Later tests in this process read data files from the disk again.
     ResetPackageManager();
     SetPackedDataEnabled(false);
+    return cards;
+}
+
+// The ids of the cards a list of the deck editor shows (mode: deck_maps.h), read from the
+// built archives.
+std::set<std::string> ListedCardIds(const std::string& folder, int mode) {
+    const std::map<std::int32_t, CardData> common = BuiltCardTable(kCommonCardFolder);
+    std::map<std::int32_t, CardData> fighter;
+    if (folder != kCommonCardFolder) fighter = BuiltCardTable(folder);
     std::set<std::string> ids;
     for (DeckListEntry entry : BuildDeckList(mode, common, fighter, DeckMap{})) {
         ids.insert(std::to_string(entry->first) + ".png");
@@ -355,6 +364,97 @@ TEST(RenderTool, TheDeckEditorIsDrawnWithEachCardOfAListSelected) {
         EXPECT_EQ(result.exit_code, 2);
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
         EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
+    }
+}
+
+// A 4-connected piece of a picture's ink (any channel above 32), by its bounding box (right
+// and bottom exclusive).
+struct InkPiece {
+    uint32_t left, top, right, bottom;
+    uint32_t Width() const { return right - left; }
+    uint32_t Height() const { return bottom - top; }
+};
+
+std::vector<InkPiece> InkPieces(const PngPicture& picture) {
+    auto inked = [&picture](uint32_t x, uint32_t y) {
+        const uint32_t p = picture.At(x, y);
+        return ((p >> 16) & 0xFF) > 32 || ((p >> 8) & 0xFF) > 32 || (p & 0xFF) > 32;
+    };
+    std::vector<bool> seen(static_cast<size_t>(picture.width) * picture.height);
+    std::vector<InkPiece> pieces;
+    for (uint32_t y = 0; y < picture.height; ++y) {
+        for (uint32_t x = 0; x < picture.width; ++x) {
+            if (seen[y * picture.width + x] || !inked(x, y)) continue;
+            InkPiece piece{x, y, x + 1, y + 1};
+            std::vector<std::pair<uint32_t, uint32_t>> open = {{x, y}};
+            seen[y * picture.width + x] = true;
+            while (!open.empty()) {
+                const auto [px, py] = open.back();
+                open.pop_back();
+                piece.left = std::min(piece.left, px);
+                piece.top = std::min(piece.top, py);
+                piece.right = std::max(piece.right, px + 1);
+                piece.bottom = std::max(piece.bottom, py + 1);
+                const std::pair<uint32_t, uint32_t> next[] = {
+                    {px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
+                for (const auto& [nx, ny] : next) {
+                    if (nx >= picture.width || ny >= picture.height) continue;
+                    if (seen[ny * picture.width + nx] || !inked(nx, ny)) continue;
+                    seen[ny * picture.width + nx] = true;
+                    open.push_back({nx, ny});
+                }
+            }
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
+
+// Every card of a list is drawn whole and apart: a half-size card picture (taller than a
+// name row, narrower than a glyph run) stands on its own for each card, each showing its
+// own card, and neither banner (the pieces wider than a cell) lies over a cell's picture
+// or name. Qolbey's list has the most cards; the common list's 21st cell sat under the
+// left banner.
+TEST(RenderTool, TheCardListShowsEveryCardClearOfTheBanners) {
+    constexpr uint32_t kCellWidth = 160;
+    constexpr uint32_t kNameBottom = 32;  // below the picture's top
+    for (const char* folder : {"qolbey", "vossel", "common"}) {
+        SCOPED_TRACE(folder);
+        TempDir dir;
+        const std::string out = dir.File("cards.png");
+        const ToolResult result = RunTool(dir, std::string("cards ") + folder + " " + out);
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        PngPicture picture;
+        ASSERT_TRUE(ReadPng(out, &picture));
+        EXPECT_EQ(picture.width, 640u);
+        EXPECT_GE(picture.height, 480u);
+        std::vector<InkPiece> cards;
+        std::vector<InkPiece> banners;
+        for (const InkPiece& piece : InkPieces(picture)) {
+            if (piece.Width() > kCellWidth) banners.push_back(piece);
+            if (piece.Height() > 16 && piece.Height() <= 40 && piece.Width() <= 40) {
+                cards.push_back(piece);
+            }
+        }
+        EXPECT_EQ(cards.size(), BuiltCardTable(folder).size());
+        EXPECT_EQ(banners.size(), 2u);
+        std::set<std::vector<uint32_t>> shown;
+        for (const InkPiece& card : cards) {
+            std::vector<uint32_t> pixels;
+            for (uint32_t y = card.top; y < card.bottom; ++y) {
+                for (uint32_t x = card.left; x < card.right; ++x)
+                    pixels.push_back(picture.At(x, y));
+            }
+            shown.insert(pixels);
+            for (const InkPiece& banner : banners) {
+                const bool apart =
+                    banner.right <= card.left || banner.left >= card.left + kCellWidth - 4 ||
+                    banner.bottom <= card.top || banner.top >= card.top + kNameBottom;
+                EXPECT_TRUE(apart)
+                    << "a banner lies over the cell at " << card.left << ", " << card.top;
+            }
+        }
+        EXPECT_EQ(shown.size(), cards.size()) << "two cells show the same picture";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/render/card_render.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -18,20 +19,42 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kCellWidth = 160;
 constexpr int kCellHeight = 52;
-constexpr int kGridTop = 96;
-constexpr int kMaxCards = 24;
+constexpr int kCellGap = 4;
+// What a cell draws reaches this far below its top: the picture at half size (30 rows)
+// and the name row from 16 down.
+constexpr int kCellInkHeight = 16 + kCardNameRowHeight;
 constexpr std::uint16_t kBannerSystemCard = 3;
 
-void DrawCardGrid(const CardList& list) {
+// The top of each card's cell, in list order: rows of four from below the right banner,
+// skipping the band of the left one so that no name lies under it. Past the screen's
+// height the picture grows.
+std::vector<int> CellTops(std::size_t cards, const CardBanner& left, const CardBanner& right) {
+    const int grid_top =
+        static_cast<int>(right.y) + static_cast<int>(right.barSprite.height) + kCellGap;
+    const int band_top = static_cast<int>(left.y);
+    const int band_bottom = band_top + static_cast<int>(left.barSprite.height) + kCellGap;
+    std::vector<int> tops;
+    int row_top = grid_top;
+    for (std::size_t index = 0; index < cards; ++index) {
+        if (index % kColumns == 0 && index > 0) row_top += kCellHeight;
+        if (row_top < band_bottom && row_top + kCellInkHeight > band_top) row_top = band_bottom;
+        tops.push_back(row_top);
+    }
+    return tops;
+}
+
+// The grid as it lies `scroll` pixels down the picture.
+void DrawCardGrid(const CardList& list, const std::vector<int>& tops, int scroll) {
     GetRenderer()->SetBlendMode(kBlendAlpha);
     int width = 0;
     int height = 0;
     GetCardPictureSize(&width, &height);
-    int index = 0;
+    std::size_t index = 0;
     for (const auto& [id, card] : list.cards) {
-        if (index == kMaxCards) break;
-        const float x = static_cast<float>(index % kColumns * kCellWidth + 4);
-        const float y = static_cast<float>(kGridTop + index / kColumns * kCellHeight);
+        const float x = static_cast<float>(static_cast<int>(index % kColumns) * kCellWidth + 4);
+        const float y = static_cast<float>(tops[index] - scroll);
+        ++index;
+        if (y + kCellHeight <= 0.0f || y >= RenderDevice::kHeight) continue;
         if (card.picture != 0) {
             CSprite picture;
             picture.SetupTopLeft(card.picture, 0, 0, width, height);
@@ -44,7 +67,6 @@ void DrawCardGrid(const CardList& list) {
                               kCardNameRowHeight);
             name.Draw(x + 36, y + 16);
         }
-        ++index;
     }
 }
 
@@ -85,18 +107,33 @@ int RenderCards(const std::string& folder, const std::string& out_path) {
         if (frame < 30) left.Update();
         right.Update();
     }
-    std::vector<uint32_t> pixels;
-    const bool drawn = device.DrawFrame(
-        [&] {
-            DrawCardGrid(*list);
-            left.Draw();
-            right.Draw();
-        },
-        &pixels);
+    const std::vector<int> tops = CellTops(list->cards.size(), left, right);
+    const int picture_height =
+        std::max(RenderDevice::kHeight, tops.empty() ? 0 : tops.back() + kCellHeight);
+    // The screen is drawn once for each screen's height of the picture, scrolled down.
+    std::vector<uint32_t> picture;
+    bool drawn = true;
+    for (int scroll = 0; drawn && scroll < picture_height; scroll += RenderDevice::kHeight) {
+        std::vector<uint32_t> pixels;
+        drawn = device.DrawFrame(
+            [&] {
+                DrawCardGrid(*list, tops, scroll);
+                if (scroll == 0) {
+                    left.Draw();
+                    right.Draw();
+                }
+            },
+            &pixels);
+        const int rows = std::min(RenderDevice::kHeight, picture_height - scroll);
+        picture.insert(
+            picture.end(), pixels.begin(),
+            pixels.begin() + std::min<std::size_t>(pixels.size(), static_cast<std::size_t>(rows) *
+                                                                      RenderDevice::kWidth));
+    }
     deck.ClearCards();
     ReleaseCommonCards();
     if (!drawn) return Fail("drawing failed");
-    if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+    if (!WritePng(out_path, picture.data(), RenderDevice::kWidth, picture_height,
                   RenderDevice::kWidth, &error)) {
         return Fail(error);
     }

@@ -3,7 +3,9 @@
 #include <string>
 
 // velmora-render cards FOLDER OUT.png: the card list of a character folder (or "common")
-// from the built archives beside the tool: each card's picture at half size with its row
-// of the name texture, and the card banners of both sides (the left one as it settles at
-// frame 30, the right one risen at frame 80 with a system card). Returns the exit code.
+// from the built archives beside the tool: every card's picture at half size with its row
+// of the name texture, in rows of four clear of the card banners of both sides (the left
+// one as it settles at frame 30, the right one risen at frame 80 with a system card); a
+// list longer than the screen holds makes the picture taller than 480 rows. Returns the
+// exit code.
 int RenderCards(const std::string& folder, const std::string& out_path);
