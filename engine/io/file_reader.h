@@ -22,7 +22,8 @@ class CFileReader {
     CFileReader(const CFileReader&) = delete;
     CFileReader& operator=(const CFileReader&) = delete;
 
-    // Opens an existing regular file for reading. False (nothing open) on failure.
+    // Opens an existing regular file for reading. False (nothing open, errno saying why) on
+    // failure.
     bool Open(const std::string& path);
     bool IsOpen() const { return fd_ >= 0; }
 

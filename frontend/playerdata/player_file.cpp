@@ -1,26 +1,39 @@
 #include "frontend/playerdata/player_file.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/io/data_file.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
 #include "platform/file_system.h"
 
-bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,
-                    std::string* problem) {
+PlayerFileRead TryReadPlayerFile(const std::string& path, size_t max_size,
+                                 std::vector<uint8_t>* bytes, std::string* problem) {
     problem->clear();
     CFileReader reader;
-    if (!reader.Open(path)) return false;
+    if (!reader.Open(path)) {
+        if (errno == ENOENT) return PlayerFileRead::kMissing;
+        *problem = std::string("the file cannot be opened (") + std::strerror(errno) + ")";
+        return PlayerFileRead::kNotOpened;
+    }
     if (reader.GetSize() > max_size) {
         *problem = "the file is larger than any the game writes";
-        return false;
+        return PlayerFileRead::kTooLarge;
     }
     if (!ReadRemainingBytes(reader, max_size, bytes)) {
         *problem = "the file cannot be read";
-        return false;
+        return PlayerFileRead::kNotRead;
     }
-    return true;
+    return PlayerFileRead::kRead;
+}
+
+bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,
+                    std::string* problem) {
+    const PlayerFileRead read = TryReadPlayerFile(path, max_size, bytes, problem);
+    if (read == PlayerFileRead::kNotOpened) problem->clear();
+    return read == PlayerFileRead::kRead;
 }
 
 bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -9,6 +9,19 @@
 // The player's own files (settings, profiles) live on disk beside the program, never in
 // the archives.
 
+// How a read of a player's file ended.
+enum class PlayerFileRead : std::uint8_t {
+    kRead,
+    kMissing,    // nothing at the path: a first run
+    kNotOpened,  // something there that cannot be opened (another user's file, a folder)
+    kNotRead,    // opened, but the read failed
+    kTooLarge,   // larger than max_size
+};
+
+// Reads a whole file; *problem says why when it is there but not read, else is empty.
+PlayerFileRead TryReadPlayerFile(const std::string& path, size_t max_size,
+                                 std::vector<uint8_t>* bytes, std::string* problem);
+
 // Reads a whole file. False when it cannot be opened (problem left empty: a first run has
 // none), or cannot be read or is larger than max_size (problem says which).
 bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_t>* bytes,

@@ -92,6 +92,9 @@ class ScoreData {
     void CountCardCleared(int listCharacter, int owner, int card, int32_t time);
 
     uint8_t loaded = 0;
+    // The progress file stays as it is in this run: it could not be read (another user's),
+    // or it is damaged and could not be kept aside. Nothing of this record is written then.
+    bool fileLeftAlone = false;
     uint32_t storyClearMask = 0;
     uint8_t storyClearBits[kScoreCharacterCount] = {};
     uint8_t storyAvailable[kScoreCharacterCount] = {};
@@ -133,14 +136,29 @@ std::vector<uint8_t> PackScoreFile(const std::vector<uint8_t>& plain);
 // inflate to a complete stream within the cap.
 bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* plain);
 
-// Reads the progress file at path into the record. A missing or damaged file gives a
-// fresh progress (InitNew) and false; a damaged one is first kept aside
-// (KeepRefusedFileAside) under the path given in *keptAside (empty when nothing was kept).
-// Either way the record is loaded afterwards.
-bool ReadScoreFileFrom(const std::string& path, ScoreData* score, std::string* keptAside = nullptr);
+// Why a progress file that was there was not taken, for the player's notice.
+enum class ScoreFileRefusal : std::uint8_t {
+    kNone,          // taken, or there was none yet
+    kKeptAside,     // damaged: moved aside, and the new progress is saved in its place
+    kDamagedStuck,  // damaged, and it cannot be moved aside
+    kUnreadable,    // it cannot be opened or read: not damaged
+};
+struct ScoreFileOutcome {
+    ScoreFileRefusal refusal = ScoreFileRefusal::kNone;
+    std::string keptAside;  // where a damaged file was moved (kKeptAside)
+};
+
+// Reads the progress file at path into the record. A missing, damaged or unreadable file
+// gives a fresh progress (InitNew) and false, said in one line on standard error; a damaged
+// one is first kept aside (KeepRefusedFileAside). One that cannot be read, or damaged and
+// not moved, stays as it is and the record's fileLeftAlone is set. Either way the record is
+// loaded afterwards.
+bool ReadScoreFileFrom(const std::string& path, ScoreData* score,
+                       ScoreFileOutcome* outcome = nullptr);
 // Writes the record to path atomically; false (the old file kept) when the record is
-// not loaded or the file cannot be written.
+// not loaded, its file is left alone, or the file cannot be written.
 bool WriteScoreFileTo(const std::string& path, const ScoreData& score);
 // The same file encoded now and written on the saving thread (player_file_saves.h); a
-// record that is not loaded saves nothing, and its ticket reads as failed.
+// record that is not loaded or whose file is left alone saves nothing, and its ticket reads
+// as failed.
 SaveTicket SaveScoreFileLater(const std::string& path, const ScoreData& score);

@@ -4,10 +4,10 @@
 #include "frontend/playerdata/replay_file_name.h"
 #include "frontend/playerdata/score_data.h"
 
-std::string ReadScoreFile() {
-    std::string kept;
-    ReadScoreFileFrom(kScoreFileName, GetScoreData(), &kept);
-    return kept;
+ScoreFileOutcome ReadScoreFile() {
+    ScoreFileOutcome outcome;
+    ReadScoreFileFrom(kScoreFileName, GetScoreData(), &outcome);
+    return outcome;
 }
 SaveTicket WriteScoreFile() {
     return SaveScoreFileLater(kScoreFileName, *GetScoreData());

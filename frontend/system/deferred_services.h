@@ -3,13 +3,14 @@
 #include <string>
 
 #include "frontend/playerdata/player_file_saves.h"
+#include "frontend/playerdata/score_data.h"
 
 // Front-end services the game system reaches through one place each: the progress
 // record and the replay files. The progress calls reach the ScoreData and the replay is
 // written to a new file named after the two players.
 
-// Progress ("score482.dat"). The path a damaged file was kept under; empty when none was.
-std::string ReadScoreFile();
+// Progress ("score482.dat"): what became of a file that was not taken.
+ScoreFileOutcome ReadScoreFile();
 // Queued for the saving thread (player_file_saves.h): a frame never waits for the disk.
 SaveTicket WriteScoreFile();
 void MarkMusicHeard(const std::string& path);

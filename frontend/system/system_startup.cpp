@@ -61,6 +61,31 @@ std::string DamagedFileNotice(const std::string& file, const std::string& keptPa
     return file + kDamagedFileMiddle + suffix + kDamagedFileEnd;
 }
 
+// "<file> 読込不可: 保存しません" (Shift-JIS): the file is there but cannot be read; it stays
+// as it is, and nothing of this run is saved over it.
+constexpr char kUnreadableFileEnd[] =
+    " \x93\xC7\x8D\x9E\x95\x73\x89\xC2: \x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+// "<file> 破損: 退避できず保存しません": damaged, and it cannot be moved aside; it stays as it
+// is, and nothing of this run is saved over it.
+constexpr char kStuckDamagedFileEnd[] =
+    " \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8\x95\xDB\x91\xB6\x82\xB5"
+    "\x82\xDC\x82\xB9\x82\xF1";
+
+// What the title tells about the progress file; empty when nothing.
+std::string ProgressFileNotice(const ScoreFileOutcome& outcome) {
+    switch (outcome.refusal) {
+        case ScoreFileRefusal::kKeptAside:
+            return DamagedFileNotice(kScoreFileName, outcome.keptAside);
+        case ScoreFileRefusal::kDamagedStuck:
+            return std::string(kScoreFileName) + kStuckDamagedFileEnd;
+        case ScoreFileRefusal::kUnreadable:
+            return std::string(kScoreFileName) + kUnreadableFileEnd;
+        case ScoreFileRefusal::kNone:
+            break;
+    }
+    return {};
+}
+
 // A folder that exists already counts as made.
 bool MakeFolder(const char* name) {
     std::error_code error;
@@ -119,8 +144,8 @@ void InitSystem() {
     // removes it (each replay gets a name of its own); those of ended writers go here.
     RemoveStaleTemporariesBelow(kReplayFolder);
     LoadProfiles();
-    const std::string keptProgress = ReadScoreFile();
-    if (!keptProgress.empty()) PostPlayerNotice(DamagedFileNotice(kScoreFileName, keptProgress));
+    const std::string progressNotice = ProgressFileNotice(ReadScoreFile());
+    if (!progressNotice.empty()) PostPlayerNotice(progressNotice);
     SeedCardAwards();
     if (GetConfigData()->fullScreen == 1) {
         if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);

@@ -15,6 +15,7 @@
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_manager.h"
+#include "frontend/system/deferred_services.h"
 #include "frontend/system/loader_jobs.h"
 #include "frontend/system/player_notices.h"
 #include "frontend/system/player_records.h"
@@ -22,6 +23,8 @@
 #include "frontend/system/window_mode.h"
 #include "platform/file_system.h"
 #include "playerdata/held_saves.h"
+#include "playerdata/progress_file_writer.h"
+#include "support/player_file_permissions.h"
 #include "support/temp_dir.h"
 #include "system_fixture.h"
 
@@ -35,6 +38,15 @@ std::string DamagedFileNotice(const std::string& file, const std::string& suffix
     return file + " \x94\x6A\x91\xB9: " + suffix +
            " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
 }
+
+// "score482.dat 読込不可: 保存しません": the progress cannot be read, and nothing is saved.
+const std::string kUnreadableProgressNotice =
+    "score482.dat \x93\xC7\x8D\x9E\x95\x73\x89\xC2: "
+    "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+// "score482.dat 破損: 退避できず保存しません": damaged, cannot be moved aside, nothing saved.
+const std::string kStuckProgressNotice =
+    "score482.dat \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8"
+    "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
 
 // The one notice start-up left for the title.
 void ExpectTheOnlyNotice(const std::string& expected) {
@@ -219,6 +231,79 @@ TEST_F(SystemStartupTest, ADamagedProgressFileIsKeptAsideAndTheTitleToldSo) {
     std::string notice;
     EXPECT_FALSE(TakePlayerNotice(&notice));
     EXPECT_FALSE(fs::exists("score482.dat.damaged.3"));
+    ShutdownSystem();
+}
+
+// Start-up with the permissions a player has, even when the tests run as root. The saving
+// thread is made before, so that it keeps the test's own.
+// What it said on standard error in *said.
+void InitSystemAsPlayer(std::string* said) {
+    StartPlayerFileSaver();
+    ScopedPlayerFilePermissions player;
+    ASSERT_TRUE(player.Active()) << player.Error();
+    testing::internal::CaptureStderr();
+    InitSystem();
+    *said = testing::internal::GetCapturedStderr();
+}
+
+// A progress file the player cannot open (another user's, mode 600) is not damaged: it stays
+// where it is, untouched, the title says that the progress cannot be read and will not be
+// saved, and nothing of the run is written over it: not a story's clear, not the end menu's
+// write, not the shutdown's.
+TEST_F(SystemStartupTest, AProgressFileThatCannotBeOpenedIsLeftAsItIsAndNeverWritten) {
+    const std::vector<uint8_t> theirs = PackScoreFile(ProgressPlainBytes({}));
+    dir_.Write(kScoreFileName, theirs);
+    {
+        ScopedFileMode anotherUsers(dir_.File(kScoreFileName), 0);
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(InitSystemAsPlayer(&said));
+        EXPECT_NE(said.find("score482.dat\": the file cannot be opened"), std::string::npos)
+            << said;
+        ExpectTheOnlyNotice(kUnreadableProgressNotice);
+        EXPECT_EQ(GetScoreData()->loaded, 1);  // the run plays on with a new progress
+
+        GetScoreData()->SetStoryCleared(0, 0);
+        EXPECT_FALSE(WriteScoreFile().Saved());
+        ShutdownSystem();
+        EXPECT_EQ(ReadFileBytes(dir_.File(kScoreFileName)), theirs);
+        EXPECT_EQ(fs::status(kScoreFileName).permissions(), fs::perms::none) << "replaced";
+        EXPECT_FALSE(fs::exists("score482.dat.damaged"));
+    }
+
+    // Once the player may read it, the next start takes it: nothing to tell.
+    InitSystem();
+    std::string notice;
+    EXPECT_FALSE(TakePlayerNotice(&notice));
+    ShutdownSystem();
+}
+
+// A damaged progress that cannot be kept aside (a folder the player cannot write) is told on
+// the title as well. The run uses a new progress and saves none of it, so the damaged file
+// stays for the next start that can keep it aside, instead of a save replacing it then.
+TEST_F(SystemStartupTest, ADamagedProgressThatCannotBeMovedAsideIsToldAndNeverWrittenOver) {
+    const std::vector<uint8_t> damaged(40, 0x5A);
+    dir_.Write(kScoreFileName, damaged);
+    fs::create_directory("profile");
+    fs::create_directory("replay");
+    {
+        ScopedFileMode readOnlyFolder(dir_.Path(), 0555);
+        std::string said;
+        ASSERT_NO_FATAL_FAILURE(InitSystemAsPlayer(&said));
+        EXPECT_NE(said.find("it cannot be moved aside"), std::string::npos) << said;
+        ExpectTheOnlyNotice(kStuckProgressNotice);
+        EXPECT_EQ(GetScoreData()->loaded, 1);
+        EXPECT_EQ(GetScoreData()->storyClearMask, 0u);
+
+        GetScoreData()->SetStoryCleared(0, 0);
+        EXPECT_FALSE(WriteScoreFile().Saved());
+        ShutdownSystem();
+        EXPECT_EQ(ReadFileBytes(dir_.File(kScoreFileName)), damaged);
+    }
+
+    // A start in a folder the player may write keeps it aside as any damaged progress.
+    InitSystem();
+    ExpectTheOnlyNotice(DamagedFileNotice("score482.dat", ".damaged"));
+    EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged")), damaged);
     ShutdownSystem();
 }
 

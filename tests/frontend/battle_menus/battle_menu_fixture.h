@@ -44,6 +44,7 @@ class BattleMenuFixture : public ::testing::Test {
         InitMenuKit(&GetMenuInputCounters());
         savedConfig_ = *GetConfigData();
         savedLoaded_ = GetScoreData()->loaded;
+        savedFileLeftAlone_ = GetScoreData()->fileLeftAlone;
     }
     ~BattleMenuFixture() override {
         HideMenus(false);
@@ -54,6 +55,7 @@ class BattleMenuFixture : public ::testing::Test {
         SetGameMode(kGameModeVersusPlayer);
         *GetConfigData() = savedConfig_;
         GetScoreData()->loaded = savedLoaded_;
+        GetScoreData()->fileLeftAlone = savedFileLeftAlone_;
     }
 
     // A progress record the game read or made, so that the end menu's write has something
@@ -110,4 +112,5 @@ class BattleMenuFixture : public ::testing::Test {
     IdleBattleManager manager_;
     ConfigData savedConfig_;
     std::uint8_t savedLoaded_ = 0;
+    bool savedFileLeftAlone_ = false;
 };

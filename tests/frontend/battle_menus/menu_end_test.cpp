@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "../playerdata/progress_file_writer.h"
 #include "battle_menu_fixture.h"
 #include "frontend/battle_menus/battle_menu_texts.h"
 #include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_ids.h"
+#include "support/player_file_permissions.h"
 
 namespace {
 
@@ -137,6 +139,34 @@ TEST_F(EndMenuTest, AProgressSaveThatFailsIsToldOverTheCardList) {
     EXPECT_EQ(manager_.exitRequest, kBattleContinue);
     Press(kConfirmKey);
     EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
+}
+
+// A progress file the player could not open at start-up (another user's) stays as it is for
+// the whole run: the end menu writes nothing over it, and tells, as for a save that failed,
+// that the cards won last until the game is closed.
+TEST_F(EndMenuTest, AProgressFileThatCouldNotBeOpenedIsNotWrittenOverAndTheListSaysSo) {
+    const std::vector<uint8_t> theirs = PackScoreFile(ProgressPlainBytes({}));
+    replay_.dir_.Write(kScoreFileName, theirs);
+    const std::string path = replay_.dir_.File(kScoreFileName);
+    {
+        ScopedFileMode anotherUsers(path, 0);
+        StartPlayerFileSaver();  // keeps the test's own permissions
+        {
+            ScopedPlayerFilePermissions player;
+            ASSERT_TRUE(player.Active()) << player.Error();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(ReadScoreFileFrom(kScoreFileName, GetScoreData()));
+            testing::internal::GetCapturedStderr();
+        }
+        SetGameMode(kGameModeVersusComputer);
+        GetScoreData()->pendingCards = {(20u << 16) | 1, (3u << 16) | 100};
+        CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+        FinishSaves();
+        EXPECT_EQ(GetNewCardCount(), 2);
+        EXPECT_EQ(menu->state, CMenuEnd::kProgressNotice);
+        EXPECT_EQ(Window()->GetMessage(), kTextProgressSaveFailed);
+    }
+    EXPECT_EQ(ReadFileBytes(path), theirs);
 }
 
 }  // namespace
