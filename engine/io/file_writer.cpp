@@ -89,7 +89,7 @@ std::string StaleTemporaryTarget(const std::string& file_name) {
     return file_name.substr(1, end - 1);
 }
 
-int RemoveStaleTemporariesBelow(const std::string& folder) {
+int RemoveStaleTemporariesBelow(const std::string& folder, const std::string& target_suffix) {
     namespace fs = std::filesystem;
     std::error_code error;
     int removed = 0;
@@ -99,7 +99,12 @@ int RemoveStaleTemporariesBelow(const std::string& folder) {
          !error && entry != end; entry.increment(error)) {
         if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
         const fs::path& path = entry->path();
-        if (StaleTemporaryTarget(path.filename().string()).empty()) continue;
+        const std::string target = StaleTemporaryTarget(path.filename().string());
+        if (target.size() <= target_suffix.size() ||
+            target.compare(target.size() - target_suffix.size(), target_suffix.size(),
+                           target_suffix) != 0) {
+            continue;
+        }
         if (platform::RemoveFile(path.string())) ++removed;
     }
     return removed;

@@ -71,10 +71,12 @@ bool CheckWritablePath(const std::string& path, std::string* error);
 std::string StaleTemporaryTarget(const std::string& file_name);
 
 // Removes, from folder and the folders below it (links to folders are not followed), the
-// temporary files of writers whose process has ended. A writer killed while writing a file
+// temporary files that writers whose process has ended left for targets named "<name>" +
+// target_suffix (".rep": the replay writer's own). A writer killed while writing a file
 // that is never written again under the same name (a replay) leaves one that no later write
-// removes. Files of any other name stay. The number removed.
-int RemoveStaleTemporariesBelow(const std::string& folder);
+// removes. Files of any other name stay, a temporary file of another target's too: the
+// folder may hold files that are not ours. The number removed.
+int RemoveStaleTemporariesBelow(const std::string& folder, const std::string& target_suffix);
 
 // The steps of a write that a test can make fail, as a full disk, a lost device or a
 // read-only folder would.

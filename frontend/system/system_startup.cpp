@@ -141,8 +141,9 @@ void InitSystem() {
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");
     // A replay save killed while writing leaves its temporary file, and no later save
-    // removes it (each replay gets a name of its own); those of ended writers go here.
-    RemoveStaleTemporariesBelow(kReplayFolder);
+    // removes it (each replay gets a name of its own); those of ended writers go here, and
+    // only those of replays: the folder is the player's too.
+    RemoveStaleTemporariesBelow(kReplayFolder, kReplayExtension);
     LoadProfiles();
     const std::string progressNotice = ProgressFileNotice(ReadScoreFile());
     if (!progressNotice.empty()) PostPlayerNotice(progressNotice);

@@ -331,8 +331,8 @@ TEST_F(SystemStartupTest, ADefaultProfileWithBytesAfterItsDecksIsTakenAndSaidSo)
 
 // Replay saves killed while writing leave hidden temporary files in the replay folder that no
 // later save writes again; start-up removes those of ended writers there and below, and
-// nothing else: replays, other names, a running writer's, those beside the program and
-// those behind a link to a folder elsewhere stay.
+// nothing else: replays, other names, a running writer's, another writer's of a file that is
+// no replay, those beside the program and those behind a link to a folder elsewhere stay.
 TEST_F(SystemStartupTest, StartUpRemovesTheReplayFoldersLeftOverTemporariesOnly) {
     // A process id no system hands out (above every pid_max): its writer has ended.
     const std::string ended = ".999999999.4.0.tmp";
@@ -347,6 +347,8 @@ TEST_F(SystemStartupTest, StartUpRemovesTheReplayFoldersLeftOverTemporariesOnly)
         "replay/.100305_1408_tavren_qolbey.rep" + running,
         "replay/.notes",
         "replay/.x.rep.1.0.tmp",
+        "replay/.mine" + ended,
+        "replay/story/.notes.txt" + ended,
         "replay/story/story.rep.bak",
         ".score482.dat" + ended,
         "elsewhere/.kept.rep" + ended,
