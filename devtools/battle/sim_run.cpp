@@ -22,6 +22,7 @@
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
 #include "devtools/battle/sim_battle.h"
+#include "devtools/battle/sim_cards.h"
 #include "devtools/battle/sim_deck.h"
 #include "devtools/battle/sim_script.h"
 #include "devtools/battle/stub_story_sequence.h"
@@ -196,6 +197,8 @@ int RunSimulation(const SimOptions& options, const SimScript& script) {
             return 1;
         }
     }
+    // A card that is no card of the run is refused as a bad argument is.
+    if (!SimCardsExist(options)) return 2;
     IFrontEndServices& standIn = GetFrontEndServices();
     // A replay fights with the decks it recorded, as the game plays it back: a hand given
     // beside it is not dealt.

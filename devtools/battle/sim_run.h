@@ -57,7 +57,8 @@ struct SimOptions {
 };
 
 // Runs one battle headless on the archives of `dataDir` and prints its hashes; returns the
-// exit code (0, or 1 with one line on standard error when the battle cannot be set up, the
+// exit code (0; 1 with one line on standard error when the battle cannot be set up, the
 // replay cannot be played, the recording or the picture cannot be written, or the battle ends
-// before the picture's frame).
+// before the picture's frame; 2 with one line when a hand names a card its fighters' tables
+// do not hold, as for any other refused argument).
 int RunSimulation(const SimOptions& options, const SimScript& script);

@@ -11,11 +11,14 @@
 //                                     story tables come from
 //                                     the archives beside this program, or from data/
 //                                     below the current folder when there are none.
+//   velmora-files --help              the usage, exit 0; a bad argument is named in one
+//                                     line, exit 2
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
@@ -34,12 +37,15 @@ namespace {
 
 enum class FileKind { kUnknown, kConfig, kProfile, kProgress, kReplay };
 
+constexpr const char* kTool = "velmora-files";
+
+// Asked for with --help; a bad argument gets one line naming it instead.
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: velmora-files check FILE\n"
-                 "       velmora-files roundtrip FILE OUT\n"
-                 "       velmora-files defaults config|profile|progress OUT\n");
-    return 2;
+    std::printf(
+        "usage: velmora-files check FILE\n"
+        "       velmora-files roundtrip FILE OUT\n"
+        "       velmora-files defaults config|profile|progress OUT\n");
+    return 0;
 }
 
 int Fail(std::string_view file, std::string_view why) {
@@ -228,16 +234,29 @@ int Defaults(std::string_view kind, const std::string& out) {
         if (!SaveProgress(progress, stamp, out)) return Fail(out, "cannot be written");
         return 0;
     }
-    return Usage();
+    return RefuseValue(kTool, "defaults", std::string(kind),
+                       "not a kind: config, profile or progress");
 }
 
+constexpr const char* kCommands = "check, roundtrip or defaults";
+
 int RunFiles(int argc, char** argv) {
-    if (argc < 3) return Usage();
-    const std::string_view command = argv[1];
-    if (command == "check" && argc == 3) return Check(argv[2]);
-    if (command == "roundtrip" && argc == 4) return Roundtrip(argv[2], argv[3]);
-    if (command == "defaults" && argc == 4) return Defaults(argv[2], argv[3]);
-    return Usage();
+    if (argc == 2 && std::string_view(argv[1]) == "--help") return Usage();
+    if (argc < 2)
+        return RefuseArguments(
+            kTool, std::string("no command: ") + kCommands + " (--help prints the usage)");
+    const std::string command = argv[1];
+    const std::vector<std::string> given(argv + 2, argv + argc);
+    const char* form = command == "check"       ? "FILE"
+                       : command == "roundtrip" ? "FILE OUT"
+                       : command == "defaults"  ? "KIND OUT"
+                                                : nullptr;
+    if (!form) return RefuseArguments(kTool, command + ": not a command: " + kCommands);
+    const size_t operands = command == "check" ? 1 : 2;
+    if (given.size() != operands) return RefuseOperands(kTool, command, form, given);
+    if (command == "check") return Check(given[0]);
+    if (command == "roundtrip") return Roundtrip(given[0], given[1]);
+    return Defaults(given[0], given[1]);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 //                  [faults as above]
 // velmora-net duel --watch HOST:PORT [--every] [faults as above]
 // (any duel also takes --patience SECONDS, the silence it waits out; 10 by default)
+// velmora-net --help prints the usage, exit 0; a bad argument is named in one line, exit 2.
 // Runs nodes of network play on 127.0.0.1 and prints
 // "joined N/N sent S received R malformed M crashes C"; exits 1 when a node failed to
 // join or lost its link, or a packet arrived changed. Probabilities are 0 to 1.
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
@@ -25,9 +27,11 @@
 
 namespace {
 
+constexpr const char* kTool = "velmora-net";
+
+// Asked for with --help; a bad argument gets one line naming it instead.
 int Usage() {
-    std::fprintf(
-        stderr,
+    std::printf(
         "usage: velmora-net soak [--seconds S] [--loss P] [--dup P] [--reorder P] "
         "[--delay MS] [--seed N] [--spectators K]\n"
         "       velmora-net fuzz-peer --seconds S --seed N\n"
@@ -38,7 +42,7 @@ int Usage() {
         "[--every] [faults as above]\n"
         "       velmora-net duel --watch HOST:PORT [--every] [faults as above]\n"
         "       (any duel: [--patience SECONDS])\n");
-    return 2;
+    return 0;
 }
 
 bool ParseNumber(const char* text, double low, double high, double* value) {
@@ -75,136 +79,169 @@ bool ParseWhole(const char* text, double low, double high, double* value) {
 // Fighter ids a network match may carry.
 constexpr double kLastNetworkCharacter = 19;
 
+// An option given where the duel's role cannot take it, with its value, for the line that
+// refuses it.
+struct GivenOption {
+    std::string name;
+    std::string value;
+    bool given() const { return !name.empty(); }
+};
+
 int Duel(int argc, char** argv) {
     DuelOptions options;
     options.dataDir = ProgramFolder();
     bool roleGiven = false;
-    bool hostOnly = false;  // an option only the host may give
-    bool framesGiven = false;
-    bool inputGiven = false;
+    GivenOption hostOnly;  // an option only the host may give
+    GivenOption frames;
+    GivenOption input;  // --cpu or --script
     for (int i = 2; i < argc; ++i) {
         const std::string name = argv[i];
         if (name == "--every") {
             options.every = true;
             continue;
         }
-        if (i + 1 >= argc) return Usage();
+        if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[++i];
         double value = 0;
         bool ok = true;
+        const char* takes = "";
         if (name == "--host" || name == "--join" || name == "--watch") {
-            ok = !roleGiven;
+            if (roleGiven)
+                return RefuseValue(kTool, name, text,
+                                   "a duel takes one of --host, --join and --watch");
             roleGiven = true;
             if (name == "--host") {
                 options.role = DuelRole::kHost;
-                ok = ok && ParseWhole(text, 1, 65535, &value);
+                takes = "not a port: 1 to 65535";
+                ok = ParseWhole(text, 1, 65535, &value);
                 if (ok) options.port = static_cast<uint16_t>(value);
             } else {
                 options.role = name == "--join" ? DuelRole::kJoin : DuelRole::kWatch;
-                ok = ok && ParseHostPort(text, &options.hostName, &options.port);
+                takes = "not HOST:PORT with a port 1 to 65535";
+                ok = ParseHostPort(text, &options.hostName, &options.port);
             }
         } else if (name == "--p1" || name == "--p2") {
-            hostOnly = true;
+            hostOnly = {name, text};
+            takes = "not a fighter of network play: 0 to 19";
             ok = ParseWhole(text, 0, kLastNetworkCharacter, &value);
             if (ok) options.characters[name == "--p1" ? 0 : 1] = static_cast<uint32_t>(value);
         } else if (name == "--seed") {
-            hostOnly = true;
+            hostOnly = {name, text};
+            takes = "not a seed: 0 to 4294967295";
             ok = ParseWhole(text, 0, 4294967295.0, &value);
             if (ok) options.seed = static_cast<uint32_t>(value);
         } else if (name == "--stage") {
-            hostOnly = true;
+            hostOnly = {name, text};
+            takes = "not a stage: 0 to 127";
             ok = ParseWhole(text, 0, 127, &value);
             if (ok) options.stage = static_cast<int>(value);
         } else if (name == "--frames") {
-            framesGiven = true;
+            frames = {name, text};
+            takes = "not a frame count: 1 to 100000000";
             ok = ParseWhole(text, 1, 100000000, &value);
             if (ok) options.frames = static_cast<int64_t>(value);
-        } else if (name == "--cpu") {
-            ok = !inputGiven && ParseWhole(text, 0, 3, &value);
-            inputGiven = true;
-            if (ok) options.cpuLevel = static_cast<int>(value);
-        } else if (name == "--script") {
-            ok = !inputGiven && *text != '\0';
-            inputGiven = true;
-            options.scriptPath = text;
+        } else if (name == "--cpu" || name == "--script") {
+            if (input.given())
+                return RefuseValue(
+                    kTool, name, text,
+                    "--cpu and --script cannot go together: a side takes its input from one");
+            input = {name, text};
+            if (name == "--cpu") {
+                takes = "not a CPU level: 0 to 3";
+                ok = ParseWhole(text, 0, 3, &value);
+                if (ok) options.cpuLevel = static_cast<int>(value);
+            } else {
+                takes = "an empty file name";
+                ok = *text != '\0';
+                options.scriptPath = text;
+            }
         } else if (name == "--patience") {
+            takes = "not a patience: 1 to 3600 seconds";
             ok = ParseWhole(text, 1, 3600, &value);
             if (ok) options.patienceMs = static_cast<uint32_t>(value) * 1000;
         } else if (name == "--loss") {
+            takes = "not a probability of loss: 0 to 0.9";
             ok = ParseNumber(text, 0, 0.9, &options.faultSettings.loss);
             options.faults = true;
-        } else if (name == "--dup") {
-            ok = ParseNumber(text, 0, 1, &options.faultSettings.duplicate);
-            options.faults = true;
-        } else if (name == "--reorder") {
-            ok = ParseNumber(text, 0, 1, &options.faultSettings.reorder);
+        } else if (name == "--dup" || name == "--reorder") {
+            takes = "not a probability: 0 to 1";
+            ok = ParseNumber(text, 0, 1,
+                             name == "--dup" ? &options.faultSettings.duplicate
+                                             : &options.faultSettings.reorder);
             options.faults = true;
         } else if (name == "--delay") {
+            takes = "not a delay: 0 to 2000 ms";
             ok = ParseWhole(text, 0, 2000, &value);
             if (ok) options.faultSettings.delayMs = static_cast<uint32_t>(value);
             options.faults = true;
         } else {
-            ok = false;
+            return RefuseArguments(kTool, name + ": not an option of duel");
         }
-        if (!ok) {
-            std::fprintf(stderr, "velmora-net: bad value \"%s\" for %s\n", text, name.c_str());
-            return Usage();
-        }
+        if (!ok) return RefuseValue(kTool, name, text, takes);
     }
-    if (!roleGiven) return Usage();
-    if (hostOnly && options.role != DuelRole::kHost) {
-        std::fprintf(stderr, "velmora-net: the host chooses the fighters, stage and seed\n");
-        return Usage();
-    }
-    if (framesGiven && options.role == DuelRole::kWatch) {
-        std::fprintf(stderr, "velmora-net: a spectator watches the match to its end\n");
-        return Usage();
-    }
-    if (inputGiven && options.role == DuelRole::kWatch) {
-        std::fprintf(stderr, "velmora-net: a spectator sends no input\n");
-        return Usage();
-    }
+    if (!roleGiven)
+        return RefuseArguments(kTool,
+                               "duel needs --host PORT, --join HOST:PORT or --watch HOST:PORT");
+    if (hostOnly.given() && options.role != DuelRole::kHost)
+        return RefuseValue(kTool, hostOnly.name, hostOnly.value,
+                           "the host chooses the fighters, stage and seed");
+    if (frames.given() && options.role == DuelRole::kWatch)
+        return RefuseValue(kTool, frames.name, frames.value,
+                           "a spectator watches the match to its end");
+    if (input.given() && options.role == DuelRole::kWatch)
+        return RefuseValue(kTool, input.name, input.value, "a spectator sends no input");
     options.faultSettings.seed = options.seed + static_cast<uint32_t>(options.role) + 1;
     return RunDuel(options);
 }
 
 int RunNet(int argc, char** argv) {
-    if (argc < 2) return Usage();
+    if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
+    if (argc < 2)
+        return RefuseArguments(kTool,
+                               "no command: soak, fuzz-peer or duel (--help prints the usage)");
     const std::string command = argv[1];
     if (command == "duel") return Duel(argc, argv);
-    if (command != "soak" && command != "fuzz-peer") return Usage();
+    if (command != "soak" && command != "fuzz-peer")
+        return RefuseArguments(kTool, command + ": not a command: soak, fuzz-peer or duel");
     const bool soak = command == "soak";
     SoakOptions options;
     double seed = 1;
     for (int i = 2; i < argc; i += 2) {
-        if (i + 1 >= argc) return Usage();
         const std::string name = argv[i];
+        const bool known = name == "--seconds" || name == "--seed" ||
+                           (soak && (name == "--loss" || name == "--dup" || name == "--reorder" ||
+                                     name == "--delay" || name == "--spectators"));
+        if (!known) return RefuseArguments(kTool, name + ": not an option of " + command);
+        if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[i + 1];
         double value = 0;
         bool ok = true;
+        const char* takes = "";
         if (name == "--seconds") {
+            takes = "not a duration: 0.1 to 86400 seconds";
             ok = ParseNumber(text, 0.1, 86400, &options.seconds);
         } else if (name == "--seed") {
+            takes = "not a seed: 0 to 4294967295";
             ok = ParseNumber(text, 0, 4294967295.0, &seed);
-        } else if (soak && name == "--loss") {
+        } else if (name == "--loss") {
+            takes = "not a probability of loss: 0 to 0.9";
             ok = ParseNumber(text, 0, 0.9, &options.faults.loss);
-        } else if (soak && name == "--dup") {
+        } else if (name == "--dup") {
+            takes = "not a probability: 0 to 1";
             ok = ParseNumber(text, 0, 1, &options.faults.duplicate);
-        } else if (soak && name == "--reorder") {
+        } else if (name == "--reorder") {
+            takes = "not a probability: 0 to 1";
             ok = ParseNumber(text, 0, 1, &options.faults.reorder);
-        } else if (soak && name == "--delay") {
+        } else if (name == "--delay") {
+            takes = "not a delay: 0 to 2000 ms";
             ok = ParseNumber(text, 0, 2000, &value);
             if (ok) options.faults.delayMs = static_cast<uint32_t>(value);
-        } else if (soak && name == "--spectators") {
+        } else {
+            takes = "not a number of spectators: 0 to 8";
             ok = ParseNumber(text, 0, 8, &value);
             if (ok) options.spectators = static_cast<int>(value);
-        } else {
-            ok = false;
         }
-        if (!ok) {
-            std::fprintf(stderr, "velmora-net: bad value \"%s\" for %s\n", text, name.c_str());
-            return Usage();
-        }
+        if (!ok) return RefuseValue(kTool, name, text, takes);
     }
     options.faults.seed = static_cast<uint32_t>(seed);
     const SoakResult result =

@@ -3,6 +3,8 @@
 //   velmora-pat render FILE ID DIR the frames of one sequence as PNG files in DIR (made
 //                                  when missing); exits 1 when a texture is missing
 //   velmora-pat fdump FILE, velmora-pat frender FILE ID DIR: the same for fighter files
+//   velmora-pat --help             the usage, exit 0; a bad argument is named in one line,
+//                                  exit 2
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "devtools/effects/pattern_dump.h"
+#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
@@ -22,13 +25,17 @@
 
 namespace {
 
+constexpr const char* kTool = "velmora-pat";
+constexpr const char* kCommands = "dump, render, fdump or frender";
+
+// Asked for with --help; a bad argument gets one line naming it instead.
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: velmora-pat dump FILE\n"
-                 "       velmora-pat render FILE ID DIR\n"
-                 "       velmora-pat fdump FILE\n"
-                 "       velmora-pat frender FILE ID DIR\n");
-    return 2;
+    std::printf(
+        "usage: velmora-pat dump FILE\n"
+        "       velmora-pat render FILE ID DIR\n"
+        "       velmora-pat fdump FILE\n"
+        "       velmora-pat frender FILE ID DIR\n");
+    return 0;
 }
 
 // Loads FILE from disk with the game's parser; on failure prints one line and returns false.
@@ -55,33 +62,39 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
 }
 
 int RunPat(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
     if (int code = RunFighterCommand(argc, argv); code >= 0) return code;
-    if (argc < 3) return Usage();
-    std::string command = argv[1];
-    std::string path = argv[2];
-    if (command == "dump" && argc == 3) {
+    if (argc < 2)
+        return RefuseArguments(
+            kTool, std::string("no command: ") + kCommands + " (--help prints the usage)");
+    const std::string command = argv[1];
+    const std::vector<std::string> given(argv + 2, argv + argc);
+    const bool dumps = command == "dump" || command == "fdump";
+    if (!dumps && command != "render" && command != "frender")
+        return RefuseArguments(kTool, command + ": not a command: " + kCommands);
+    if (given.size() != (dumps ? 1u : 3u))
+        return RefuseOperands(kTool, command, dumps ? "FILE" : "FILE ID DIR", given);
+    // fdump and frender with their arguments were run above: this is dump or render.
+    const std::string& path = given[0];
+    if (command == "dump") {
         PatternStore store;
         if (!LoadFromDisk(path, store)) return 1;
         DumpPatternStore(store, std::cout);
         return 0;
     }
-    if (command == "render" && argc == 5) {
-        char* end = nullptr;
-        errno = 0;
-        const long id = std::strtol(argv[3], &end, 10);
-        if (*argv[3] == '\0' || *end != '\0' || errno == ERANGE || id < INT32_MIN ||
-            id > INT32_MAX) {
-            std::fprintf(stderr,
-                         "velmora-pat: %s: not a sequence id (a whole number that fits 32 bits)\n",
-                         argv[3]);
-            return 2;
-        }
-        PatternStore store;
-        std::vector<std::string> texturePaths;
-        if (!LoadFromDisk(path, store, &texturePaths)) return 1;
-        return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0 : 1;
+    char* end = nullptr;
+    errno = 0;
+    const long id = std::strtol(argv[3], &end, 10);
+    if (*argv[3] == '\0' || *end != '\0' || errno == ERANGE || id < INT32_MIN || id > INT32_MAX) {
+        std::fprintf(stderr,
+                     "velmora-pat: %s: not a sequence id (a whole number that fits 32 bits)\n",
+                     argv[3]);
+        return 2;
     }
-    return Usage();
+    PatternStore store;
+    std::vector<std::string> texturePaths;
+    if (!LoadFromDisk(path, store, &texturePaths)) return 1;
+    return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0 : 1;
 }
 
 }  // namespace

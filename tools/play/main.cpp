@@ -30,7 +30,8 @@
 // story stage, each arcade match). --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
-// to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0.
+// to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0; a
+// value an option cannot take is named in one line, exit 2.
 // Without the measure, a save of a player's file asked for in a frame is on disk before the
 // next frame starts, so that a script's keys meet the same frames whatever the disk's speed.
 #include <stdlib.h>
@@ -54,6 +55,7 @@
 #include "battle/session/battle_session.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
+#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
@@ -74,6 +76,8 @@
 #include "tools/play/play_script.h"
 
 namespace {
+
+constexpr const char* kTool = "velmora-play";
 
 // What the window would hand the text entry: a typed word, or Enter.
 void TypeIntoTextEntry(const KeyEvent& event) {
@@ -376,23 +380,29 @@ int RunPlay(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &options.frames)) return Usage();
+            if (!ParseCount(argv[++i], &options.frames))
+                return RefuseValue(kTool, option, argv[i], "not a frame count: 1 to 100000000");
         } else if (option == "--test-fighter" && i + 1 < argc) {
             int64_t id = 0;
             const bool zero = std::string(argv[i + 1]) == "0";
-            if (!zero && (!ParseCount(argv[i + 1], &id) || id >= kNoFighterId)) return Usage();
+            if (!zero && (!ParseCount(argv[i + 1], &id) || id >= kNoFighterId))
+                return RefuseValue(kTool, option, argv[i + 1],
+                                   "not a roster id: 0 to " + std::to_string(kNoFighterId - 1));
             options.test_fighters.push_back(static_cast<uint32_t>(id));
             ++i;
         } else if (option == "--stop-at" && i + 1 < argc) {
             int64_t id = 0;
-            if (!ParseCount(argv[++i], &id) || id >= kSceneCount) return Usage();
+            if (!ParseCount(argv[++i], &id) || id >= kSceneCount)
+                return RefuseValue(kTool, option, argv[i],
+                                   "not a scene id: 1 to " + std::to_string(kSceneCount - 1));
             options.stop_at = static_cast<SceneId>(id);
         } else if (option == "--hashes" && i + 1 < argc && argv[i + 1][0] != '-') {
             options.hash_file = argv[++i];
         } else if (option == "--hashes") {
             options.hashes = true;
         } else if (option == "--tick" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000) return Usage();
+            if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000)
+                return RefuseValue(kTool, option, argv[i], "not a tick: 1 to 1000 ms");
         } else if (option == "--hands") {
             options.hands = true;
         } else if (option == "--cpu-player") {
@@ -402,7 +412,8 @@ int RunPlay(int argc, char** argv) {
         } else if (option == "--frail-player") {
             options.frail_player = true;
         } else if (option == "--png-every" && i + 2 < argc) {
-            if (!ParseCount(argv[++i], &options.png_every)) return Usage();
+            if (!ParseCount(argv[++i], &options.png_every))
+                return RefuseValue(kTool, option, argv[i], "not a frame interval: 1 to 100000000");
             options.png_dir = argv[++i];
         } else {
             return Usage();

@@ -14,9 +14,10 @@
 // each side: the sorted ids of the actions the side was in at the end of any frame. It always
 // ends with "final frame N hash H", N the last frame run. A versus match ends where it reaches
 // its win quote: that frame is not run in a replay, so it is not printed. A value an option
-// cannot take: one line naming the option and the value, exit 2; other bad arguments: one usage
-// line and exit 2; a bad or missing file, or a character without a fighter module: one line and
-// exit 1.
+// cannot take, a card its fighters' tables do not hold or options that cannot go together: one
+// line naming them and why, exit 2; an unknown option or a missing value: the usage line and
+// exit 2 (--help: the usage on standard output, exit 0); a bad or missing file, or a character
+// without a fighter module: one line and exit 1.
 // --record FILE writes the ".rep" of the run after it; not with --cpu, as a replay keeps only
 // the words of players at the keys, nor with --hand, as it keeps the players' decks and not a
 // hand dealt over and over (each refused with one line and exit 2). --replay FILE plays a
@@ -24,22 +25,24 @@
 // difficulty and input words; the options that set those, and --hand, are ignored), until its
 // words run out, or for N frames when --frames is given, printing the same lines; a story's
 // replay is refused (its scenes play only in the game). --hand IDS (card ids 0-299 separated by
-// commas) keeps both fighters' hands full of those cards, dealt in order over and over, each
-// costing one card, to try cards in a run; without it the fighters hold no cards.
+// commas, each in either fighter's card table or the common one) keeps both fighters' hands
+// full of those cards, dealt in order over and over, each costing one card, to try cards in a
+// run; without it the fighters hold no cards.
 // --png FRAME OUT.png draws the battle as the game shows it (stage, fighters and HUD) offscreen
 // after frame FRAME's update and writes the 640x480 picture; the run then ends there unless
 // --frames asks for more. Every run has the stage's backgrounds and the weather cycle; the
 // picture changes no state, so the hashes are those of the run without it. A battle that
 // ends before FRAME is an error (exit 1).
-// --story-hand IDS (pattern card ids 0-299 separated by commas) fights one story stage under the
-// story battle manager: side 2 is the story opponent holding those cards, front card first,
-// their health and time from its story card table, at difficulty D (0-3, default 0); side 1
-// plays as the script or --cpu say (--cpu then must name D too, or one line says so).
+// --story-hand IDS (pattern card ids of side 2's story card table, separated by commas) fights
+// one story stage under the story battle manager: side 2 is the story opponent holding those cards,
+// front card first, their health and time from its story card table, at difficulty D (0-3, default
+// 0); side 1 plays as the script or --cpu say (--cpu then must name D too, or one line says so).
 // Without --frames the stage runs to its end, as a CPU match does. It takes neither --hand nor
 // --record or --replay.
 // velmora-sim --fighters prints one line "ID FOLDER RUNS" per built fighter module (RUNS: its
 // run list in scripts/sim_scripts/, or "-") and ends; the cross-check reads it.
 // velmora-sim --runs FILE plays the runs listed in FILE in one process (tools/sim/run_list.h).
+// Both take no other argument.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -47,6 +50,7 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
+#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "fighters/fighter_descriptor.h"
 #include "platform/file_system.h"
@@ -72,9 +76,10 @@ std::string ProgramFolder() {
 
 int RunSim(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") return SimUsage(stdout);
     if (args.size() == 1 && args[0] == "--fighters") return ListFighters();
-    if (!args.empty() && args[0] == "--runs") {
-        if (args.size() != 2 || args[1].empty()) return SimUsage();
+    if (args.size() == 2 && args[0] == "--runs") {
+        if (args[1].empty()) return RefuseValue("velmora-sim", "--runs", "", "an empty file name");
         return RunListedSimulations(args[1], ProgramFolder());
     }
     SimOptions options;

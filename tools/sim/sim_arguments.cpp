@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "devtools/io/argument_refusal.h"
+
 namespace {
 
 constexpr long long kMaxFrames = 100000000;
@@ -51,9 +53,12 @@ bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
 // One line naming the option and the value it cannot take, and what it takes; returns the
 // exit code of bad arguments, 2.
 int BadValue(const std::string& option, const std::string& value, const std::string& takes) {
-    std::fprintf(stderr, "velmora-sim: %s %s: %s\n", option.c_str(),
-                 value.empty() ? "''" : value.c_str(), takes.c_str());
-    return 2;
+    return RefuseValue("velmora-sim", option, value, takes);
+}
+
+// One line saying why arguments cannot go together; returns 2.
+int Refuse(const std::string& why) {
+    return RefuseArguments("velmora-sim", why);
 }
 
 constexpr const char* kFighterValues = "not a fighter: an id 0-21 or test";
@@ -119,13 +124,13 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
 
 }  // namespace
 
-int SimUsage() {
-    std::fprintf(stderr,
+int SimUsage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
                  "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
                  "[--record FILE | --replay FILE] [--png FRAME OUT.png] "
                  "[--story-hand IDS [--difficulty D]] | --fighters | --runs FILE\n");
-    return 2;
+    return out == stderr ? 2 : 0;
 }
 
 int ReadSimArguments(const std::vector<std::string>& args, const std::string& dataDir,
@@ -156,43 +161,63 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
             i += 2;
             continue;
         }
+        // The listing and the run list run no battle of their own.
+        if (option == "--fighters")
+            return Refuse(
+                "--fighters takes no other argument: it lists the fighter modules and "
+                "runs no battle");
+        if (option == "--runs" && count > 1)
+            return Refuse(
+                "--runs FILE takes no other argument: each line of FILE holds the "
+                "arguments of one run");
         if (i + 1 >= count) return SimUsage();
         if (const int refused = ReadOptionValue(option, args[++i], &options, &given))
             return refused;
     }
-    if (!options.recordPath.empty() && !options.replayPath.empty()) return SimUsage();
+    if (!options.recordPath.empty() && !options.replayPath.empty())
+        return Refuse(
+            "--record cannot go with --replay: a run records the battle it fights or "
+            "plays a recorded one");
     if (!options.storyHand.empty()) {
         // One story stage: its own cards, no recording, and one difficulty for the match.
-        if (!options.hand.empty() || !options.recordPath.empty() || !options.replayPath.empty())
-            return SimUsage();
+        if (!options.hand.empty())
+            return Refuse(
+                "--hand cannot go with --story-hand: it would deal the story opponent "
+                "those cards in place of its pattern cards");
+        if (!options.recordPath.empty())
+            return Refuse(
+                "--record cannot go with --story-hand: a story stage's replay plays "
+                "back only in the game");
+        if (!options.replayPath.empty())
+            return Refuse(
+                "--replay cannot go with --story-hand: a replay plays the battle it "
+                "recorded");
         if (options.cpuLevel >= 0 && options.cpuLevel != options.storyDifficulty) {
-            std::fprintf(stderr,
-                         "velmora-sim: --cpu %d differs from --difficulty %d: a story stage "
-                         "is fought at one difficulty, so the player's CPU takes the stage's\n",
-                         options.cpuLevel, options.storyDifficulty);
-            return 2;
+            return Refuse("--cpu " + std::to_string(options.cpuLevel) +
+                          " differs from --difficulty " + std::to_string(options.storyDifficulty) +
+                          ": a story stage is fought at one difficulty, so the player's CPU takes "
+                          "the stage's");
         }
         // The stage runs to its end unless told otherwise.
         if (!given.frames) options.frames = kMaxCpuFrames;
     } else if (given.difficulty) {
-        return SimUsage();
+        return Refuse(
+            "--difficulty needs --story-hand: it sets a story stage's difficulty (--cpu "
+            "sets the computer's level in other runs)");
     }
     // A replay carries the words of the players at the keys only; the computer's side plays
     // again from its own program, so a match of two computers would record nothing to play.
     if (!options.recordPath.empty() && options.cpuLevel >= 0) {
-        std::fprintf(stderr,
-                     "velmora-sim: --record needs a script's input: under --cpu the computer "
-                     "plays both sides, and a replay holds no input of the computer's\n");
-        return 2;
+        return Refuse(
+            "--record needs a script's input: under --cpu the computer plays both "
+            "sides, and a replay holds no input of the computer's");
     }
     // Nor can it keep the endless hand of --hand: it holds the players' decks, which the game
     // and --replay deal from as decks, so the recording would play back another battle.
     if (!options.recordPath.empty() && !options.hand.empty()) {
-        std::fprintf(stderr,
-                     "velmora-sim: --record cannot keep --hand: a replay holds the players' "
-                     "decks, not a hand dealt over and over, so it would play back another "
-                     "battle\n");
-        return 2;
+        return Refuse(
+            "--record cannot keep --hand: a replay holds the players' decks, not a "
+            "hand dealt over and over, so it would play back another battle");
     }
     // A replay runs until its words are used up unless told otherwise.
     if (!options.replayPath.empty() && !given.frames) options.frames = kMaxFrames;
@@ -205,10 +230,8 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
         if (!given.frames) {
             options.frames = options.pngFrame + 1;
         } else if (options.pngFrame >= options.frames) {
-            std::fprintf(stderr, "velmora-sim: --png %lld lies past the last of %lld frames\n",
-                         static_cast<long long>(options.pngFrame),
-                         static_cast<long long>(options.frames));
-            return 2;
+            return Refuse("--png " + std::to_string(options.pngFrame) + " lies past the last of " +
+                          std::to_string(options.frames) + " frames");
         }
     }
     if (!options.scriptPath.empty()) {
