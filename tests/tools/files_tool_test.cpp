@@ -127,6 +127,31 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
 }
 
+// A command line it cannot take is said in one line naming what is wrong (the usage is only
+// for --help), exit 2, before any file is touched.
+TEST(FilesToolTest, ABadArgumentIsNamedInOneLine) {
+    TempDir dir;
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"", "no command: check, roundtrip or defaults (--help prints the usage)"},
+        {"copy a.pf b.pf", "copy: not a command: check, roundtrip or defaults"},
+        {"check", "check: FILE is missing (check FILE)"},
+        {"check a.pf b.pf", "check a.pf b.pf: b.pf is one argument too many (check FILE)"},
+        {"roundtrip a.pf", "roundtrip a.pf: OUT is missing (roundtrip FILE OUT)"},
+        {"defaults score out.dat", "defaults score: not a kind: config, profile or progress"},
+        {"defaults profile", "defaults profile: OUT is missing (defaults KIND OUT)"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.args);
+        const FilesRun run = RunFiles(dir, test.args);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, std::string("velmora-files: ") + test.said + "\n");
+    }
+    EXPECT_FALSE(fs::exists(dir.File("out.dat")));
+}
+
 // A file longer than the process may write (`ulimit -f`) fails as on a full disk: the reason
 // and exit 1, the old file kept byte for byte, nothing left beside it.
 TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {

@@ -237,29 +237,45 @@ TEST(NetDuel, ADuelJoinsAGameHostPassesItsSelectionAndFightsTheMatch) {
     EXPECT_EQ(scenes, (std::vector<std::string>{"0", "2", "8", "10", "13", "8"})) << hosted.output;
 }
 
-TEST(NetDuel, BadArgumentsAreRefusedWithTheUsage) {
-    const char* cases[] = {
-        "duel",
-        "duel --host 0",
-        "duel --host 70000",
-        "duel --join 127.0.0.1",
-        "duel --join 127.0.0.1:0",
-        "duel --join 127.0.0.1:5000 --p1 3",
-        "duel --watch 127.0.0.1:5000 --cpu 1",
-        "duel --host 5000 --cpu 1 --script x.txt",
-        "duel --host 5000 --p1 20",
-        "duel --host 5000 --loss 0.95",
-        "duel --host 5000 --join 127.0.0.1:5000",
-        "duel --host 5000 --seed 1e30",
-        "duel --host 5000 --patience 0",
-        "duel --watch 127.0.0.1:5000 --frames 100",
-        "duel --join 127.0.0.1:5000 --frames 0",
-        "soak --delay 1e30",
+// A bad argument is said in one line naming it (the usage is only for --help), exit 2, and
+// no node starts.
+TEST(NetDuel, ABadArgumentIsNamedInOneLine) {
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"", "no command: soak, fuzz-peer or duel (--help prints the usage)"},
+        {"race", "race: not a command: soak, fuzz-peer or duel"},
+        {"duel", "duel needs --host PORT, --join HOST:PORT or --watch HOST:PORT"},
+        {"duel --host 0", "--host 0: not a port: 1 to 65535"},
+        {"duel --host 70000", "--host 70000: not a port: 1 to 65535"},
+        {"duel --join 127.0.0.1", "--join 127.0.0.1: not HOST:PORT with a port 1 to 65535"},
+        {"duel --join 127.0.0.1:0", "--join 127.0.0.1:0: not HOST:PORT with a port 1 to 65535"},
+        {"duel --join 127.0.0.1:5000 --p1 3",
+         "--p1 3: the host chooses the fighters, stage and seed"},
+        {"duel --watch 127.0.0.1:5000 --cpu 1", "--cpu 1: a spectator sends no input"},
+        {"duel --host 5000 --cpu 1 --script x.txt",
+         "--script x.txt: --cpu and --script cannot go together: a side takes its input from one"},
+        {"duel --host 5000 --p1 20", "--p1 20: not a fighter of network play: 0 to 19"},
+        {"duel --host 5000 --loss 0.95", "--loss 0.95: not a probability of loss: 0 to 0.9"},
+        {"duel --host 5000 --join 127.0.0.1:5000",
+         "--join 127.0.0.1:5000: a duel takes one of --host, --join and --watch"},
+        {"duel --host 5000 --seed 1e30", "--seed 1e30: not a seed: 0 to 4294967295"},
+        {"duel --host 5000 --patience 0", "--patience 0: not a patience: 1 to 3600 seconds"},
+        {"duel --watch 127.0.0.1:5000 --frames 100",
+         "--frames 100: a spectator watches the match to its end"},
+        {"duel --join 127.0.0.1:5000 --frames 0", "--frames 0: not a frame count: 1 to 100000000"},
+        {"duel --host 5000 --seed", "--seed: its value is missing"},
+        {"duel --host 5000 --speed 2", "--speed: not an option of duel"},
+        {"soak --delay 1e30", "--delay 1e30: not a delay: 0 to 2000 ms"},
+        {"soak --spectators 9", "--spectators 9: not a number of spectators: 0 to 8"},
+        {"fuzz-peer --loss 0.1", "--loss: not an option of fuzz-peer"},
     };
-    for (const char* args : cases) {
-        const ToolOutput run = FinishTool(StartTool("velmora-net", args, " 2>&1"));
-        EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.output.find("usage: velmora-net"), std::string::npos) << args;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.args);
+        const ToolOutput run = FinishTool(StartTool("velmora-net", test.args, " 2>&1"));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output, std::string("velmora-net: ") + test.said + "\n");
     }
 }
 

@@ -162,9 +162,10 @@ TEST_F(PatTool, RenderWritesEachFrameOfTheSequence) {
     EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
 }
 
-// Arguments a user gets wrong: a folder for the pattern file or for its texture, an id
-// past 32 bits, a missing texture. One line and a non-zero exit each, never an abort; a
-// DIR that does not exist yet is made.
+// Arguments a user gets wrong: no command or an unknown one, an argument missing or one too
+// many, a folder for the pattern file or for its texture, an id past 32 bits, a missing
+// texture. One line naming it and a non-zero exit each (the usage is only for --help), never
+// an abort; a DIR that does not exist yet is made.
 TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
     PatternWriter writer;
     writer.AddTexture("pic.bmp");
@@ -182,6 +183,14 @@ TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
         std::string said;
     };
     const Case cases[] = {
+        {"", 2,
+         "velmora-pat: no command: dump, render, fdump or frender (--help prints the usage)"},
+        {"draw " + pattern, 2, "velmora-pat: draw: not a command: dump, render, fdump or frender"},
+        {"dump", 2, "velmora-pat: dump: FILE is missing (dump FILE)"},
+        {"fdump a.pat b.pat", 2, "velmora-pat: fdump a.pat b.pat: b.pat is one argument too many"},
+        {"render " + pattern + " 5", 2,
+         "velmora-pat: render " + pattern + " 5: DIR is missing (render FILE ID DIR)"},
+        {"frender a.pat 5 out extra", 2, "extra is one argument too many (frender FILE ID DIR)"},
         {"dump " + dir_.string(), 1, "a folder where a file should be"},
         {"render " + pattern + " 4294967301 " + out, 2, "not a sequence id"},
         {"render " + pattern + " -9999999999 " + out, 2, "not a sequence id"},

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/character_factory.h"
 #include "fighters/fighter_descriptor.h"
+#include "frontend/scenes/scene_ids.h"
 #include "support/play_folder.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
@@ -405,6 +407,34 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     }
     run = RunPlay(dir, "", "--frames 0");
     EXPECT_EQ(run.exit_code, 2);
+}
+
+// A value an option cannot take is named in one line, with what the option takes, in place
+// of the usage; nothing runs.
+TEST(PlayTool, ABadValueIsNamedInOneLine) {
+    TempDir dir;
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"--frames abc", "velmora-play: --frames abc: not a frame count: 1 to 100000000\n"},
+        {"--frames 0", "velmora-play: --frames 0: not a frame count: 1 to 100000000\n"},
+        {"--tick 0", "velmora-play: --tick 0: not a tick: 1 to 1000 ms\n"},
+        {"--tick 5000", "velmora-play: --tick 5000: not a tick: 1 to 1000 ms\n"},
+        {"--png-every 0 pictures",
+         "velmora-play: --png-every 0: not a frame interval: 1 to 100000000\n"},
+        {"--test-fighter 20", "velmora-play: --test-fighter 20: not a roster id: 0 to " +
+                                  std::to_string(kNoFighterId - 1) + "\n"},
+        {"--stop-at 99", "velmora-play: --stop-at 99: not a scene id: 1 to " +
+                             std::to_string(kSceneCount - 1) + "\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.args);
+        const PlayRun run = RunPlay(dir, "0 quit\n", test.args);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err, test.said);
+        EXPECT_TRUE(run.lines.empty());
+    }
 }
 
 // A section on a file waits for it as long as it takes (here for the whole run), and starts

@@ -364,9 +364,11 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
     }
 }
 
-// A value an option cannot take is named in one line, option and value, in place of the
-// usage, which an unknown option or a missing value still gets.
-TEST_F(SimTool, ABadValueIsNamedInOneLine) {
+// A value an option cannot take, a card no table of the run holds for the fighter it is dealt
+// to (the story opponent's story table for --story-hand, either fighter's table or the
+// common one for --hand) and options that cannot go together are each said in one line, in
+// place of the usage, which an unknown option or a missing value still gets.
+TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
     const struct {
         const char* args;
         const char* named;
@@ -384,6 +386,36 @@ TEST_F(SimTool, ABadValueIsNamedInOneLine) {
         {"--script ''", "--script '': "},
         {"--png x out.png", "--png x: "},
         {"--png 12 ''", "--png 12 '': "},
+        // Tavren's story table holds patterns 0-15 and 248-255; the stage once ran to the cap
+        // with the opponent standing.
+        {"--p2 0 --story-hand 16",
+         "--story-hand 16: card 16 is not in the story card table of the opponent, tavren\n"},
+        {"--p1 0 --p2 0 --story-hand 15,248,256 --difficulty 3 --cpu 3",
+         "--story-hand 15,248,256: card 256 is not in the story card table of the opponent, "
+         "tavren\n"},
+        {"--story-hand 0",
+         "--story-hand 0: card 0 is not in the story card table of the opponent, test\n"},
+        {"--hand 150",
+         "--hand 150: card 150 is in neither fighter's card table (test, test) nor the common "
+         "one\n"},
+        {"--hand 299",
+         "--hand 299: card 299 is in neither fighter's card table (test, test) nor the common "
+         "one\n"},
+        {"--hand 21,22",
+         "--hand 21,22: card 21 is in neither fighter's card table (test, test) nor the common "
+         "one\n"},
+        // 202 is the boss's, not Tavren's.
+        {"--p1 0 --p2 0 --hand 200,202",
+         "--hand 200,202: card 202 is in neither fighter's card table (tavren, tavren) nor the "
+         "common one\n"},
+        {"--story-hand 1 --hand 100", "--hand cannot go with --story-hand: "},
+        {"--story-hand 1 --record out.rep", "--record cannot go with --story-hand: "},
+        {"--story-hand 1 --replay in.rep", "--replay cannot go with --story-hand: "},
+        {"--record out.rep --replay in.rep", "--record cannot go with --replay: "},
+        {"--difficulty 1", "--difficulty needs --story-hand: "},
+        {"--fighters --frames 5", "--fighters takes no other argument: "},
+        {"--frames 5 --fighters", "--fighters takes no other argument: "},
+        {"--runs list.txt --frames 5", "--runs FILE takes no other argument: "},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.args);
@@ -397,6 +429,15 @@ TEST_F(SimTool, ABadValueIsNamedInOneLine) {
         const SimResult run = SimErrors(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.output.rfind("usage: velmora-sim ", 0), 0u) << run.output;
+    }
+    // Cards the run's fighters hold still run: one side's own card (the other side is dealt it
+    // too), the common cards for the test fighter, and the boss's story patterns.
+    for (const char* args :
+         {"--p1 21 --p2 0 --hand 202", "--hand 0,20", "--p1 0 --p2 21 --story-hand 17,255"}) {
+        SCOPED_TRACE(args);
+        const SimResult run = SimErrors(std::string(args) + " --frames 2");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, "");
     }
 }
 

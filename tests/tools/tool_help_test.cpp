@@ -6,15 +6,22 @@
 
 namespace {
 
-// Asked for its usage, a tool prints it and ends well, whatever its first argument means
-// otherwise (a script to play, a folder of archives).
-TEST(ToolHelp, TheUsageLineIsPrintedAndTheToolEndsWell) {
-    for (const char* tool : {"velmora-play", "velmora-smoke"}) {
+// Asked for its usage, a tool prints it on standard output and ends well, whatever its first
+// argument means otherwise (a script to play, a folder of archives, a command): the usage's
+// first line names the tool, any further line continues it.
+TEST(ToolHelp, TheUsageIsPrintedAndTheToolEndsWell) {
+    for (const char* tool : {"velmora-play", "velmora-smoke", "velmora-sim", "velmora-files",
+                             "velmora-pat", "velmora-net"}) {
         SCOPED_TRACE(tool);
         const ToolOutput run = FinishTool(StartTool(tool, "--help", " 2>&1"));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.output.rfind(std::string("usage: ") + tool + " ", 0), 0u) << run.output;
-        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+        ASSERT_FALSE(run.output.empty());
+        EXPECT_EQ(run.output.back(), '\n');
+        for (std::size_t end = run.output.find('\n'); end + 1 < run.output.size();
+             end = run.output.find('\n', end + 1)) {
+            EXPECT_EQ(run.output[end + 1], ' ') << run.output;
+        }
     }
 }
 
@@ -22,8 +29,7 @@ TEST(ToolHelp, TheUsageLineIsPrintedAndTheToolEndsWell) {
 // arguments: the usage on standard error, the first line starting with it, and exit 2.
 TEST(ToolHelp, TheOtherToolsAnswerWithTheirUsageAndExitTwo) {
     for (const char* tool :
-         {"velmora-sim", "velmora-render", "velmora-files", "velmora-net", "velmora-pat",
-          "velmora-pack", "velmora-databuild", "velmora-effect-replay"}) {
+         {"velmora-render", "velmora-pack", "velmora-databuild", "velmora-effect-replay"}) {
         SCOPED_TRACE(tool);
         const ToolOutput run = FinishTool(StartTool(tool, "--help", " 2>&1 >/dev/null"));
         EXPECT_EQ(run.status, 2);
