@@ -8,6 +8,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/random.h"
+#include "engine/core/run_seed.h"
 #include "engine/input/direct_input.h"
 #include "engine/input/ime_input.h"
 #include "engine/io/packed_data.h"
@@ -57,7 +58,7 @@ bool CApplication::Init(const AppInitParams& params) {
     scene_manager_ = params_.scene_manager;
     fade_ = params_.fade;
     if (!frame_timer_) frame_timer_ = GetFrameTimer();
-    SeedRandom(clock_->NowMs());
+    SeedRandom(RunSeed(clock_->NowMs()));
     SetMainWindow(nullptr, params_.window);
     if (!params_.show_cursor) platform::Window::ShowCursor(false);
     running_ = true;
@@ -263,6 +264,8 @@ void CApplication::StepScenes() {
     // A change is pending: the current scene is drawn but not updated.
     if (!fade_ || fade_->StepOut()) {
         CoverScreen();
+        // Covered: the loader has nothing left to wait for but its scene's making.
+        if (scene_changes_wait_) scene_loader_thread_.Join();
         SwapScenes();
     }
 }

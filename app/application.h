@@ -65,6 +65,10 @@ class CApplication {
     // on. Set before Init; null restores the defaults.
     void SetClock(IClock* clock);
     void SetFrameTimer(CFrameTimer* timer);
+    // Drivers that need a run to take the same frames on any machine: a scene change waits
+    // for its new scene once the fade covers the screen, instead of holding the fade for as
+    // many frames as the scene takes to make.
+    void SetSceneChangesWaitForTheirScene(bool wait) { scene_changes_wait_ = wait; }
 
   private:
     uint32_t GameLoop();
@@ -120,6 +124,7 @@ class CApplication {
     CCriticalSection scene_lock_;
     SceneId next_scene_id_ = -1;
     SceneId current_scene_id_ = -1;
+    bool scene_changes_wait_ = false;
 };
 
 // The program's application object.

@@ -7,6 +7,7 @@
 
 #include "battle/session/battle_session.h"
 #include "engine/core/fatal_error.h"
+#include "engine/core/run_seed.h"
 #include "engine/input/input_manager_cluster.h"
 #include "engine/io/file_writer.h"
 #include "engine/render/base_effect.h"
@@ -113,11 +114,11 @@ void RenderProfileNames() {
     }
 }
 
-// The awards' generator is the progress record's own, seeded once per run from the clock,
-// apart from the battle's.
+// The awards' generator is the progress record's own, apart from the battle's, seeded once
+// per run from the clock (or the run's fixed seed).
 void SeedCardAwards() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    GetScoreData()->SeedAwards(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
+    GetScoreData()->SeedAwards(RunSeed(static_cast<uint32_t>(ticks ^ (ticks >> 32))));
 }
 
 void ApplyVolumes() {

@@ -2,7 +2,7 @@
 // screens.
 //   velmora-play SCRIPT [--frames N] [--png-every N DIR] [--test-fighter ID]... [--stop-at ID]
 //                [--hashes [FILE]] [--hands] [--cpu-player] [--still-opponent] [--frail-player]
-//                [--tick MS]
+//                [--tick MS] [--seed N]
 // SCRIPT holds lines "FRAME down KEY" / "FRAME up KEY" (decimal frame, DIK key code),
 // "FRAME quit" (the game ends there) and "at scene ID", after which frames count from the
 // game's entry into that scene ("at win quote": from the battle's win quote; "at file PATH":
@@ -33,7 +33,12 @@
 // to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0; a
 // value an option cannot take is named in one line, exit 2.
 // Without the measure, a save of a player's file asked for in a frame is on disk before the
-// next frame starts, so that a script's keys meet the same frames whatever the disk's speed.
+// next frame starts, so that a script's keys meet the same frames whatever the disk's speed;
+// without the measure and --tick, every load (a loading scene's battle, a story's or an
+// arcade's next opponent, the making of a scene) also ends before the next frame starts, so
+// that a run takes the same frames on any machine. --seed N seeds the game with N instead of the
+// clock (its generator and the card awards'): the same script and seed then print the same lines
+// (match settings, hands and battle hashes included) on every run.
 #include <stdlib.h>
 
 #include <atomic>
@@ -41,6 +46,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +66,7 @@
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
+#include "engine/core/run_seed.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/direct_input.h"
 #include "engine/input/ime_input.h"
@@ -69,6 +76,7 @@
 #include "frontend/playerdata/player_file_saves.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
+#include "frontend/system/loader_jobs.h"
 #include "platform/auto_reset_event.h"
 #include "platform/text_input.h"
 #include "tools/play/battle_hash_file.h"
@@ -105,6 +113,7 @@ struct Options {
     bool still_opponent = false;
     bool frail_player = false;
     int64_t tick_ms = 0;                 // 0: as soon as each frame is done
+    std::optional<uint32_t> seed;        // none: the clock's, as the game seeds itself
     bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
 };
 
@@ -113,8 +122,16 @@ int Usage(std::FILE* out = stderr) {
     std::fprintf(out,
                  "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
                  "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--cpu-player] "
-                 "[--still-opponent] [--frail-player] [--tick MS]\n");
+                 "[--still-opponent] [--frail-player] [--tick MS] [--seed N]\n");
     return out == stderr ? 2 : 0;
+}
+
+bool ParseSeed(const char* text, std::optional<uint32_t>* out) {
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (*text < '0' || *text > '9' || *end != '\0' || value > UINT32_MAX) return false;
+    *out = static_cast<uint32_t>(value);
+    return true;
 }
 
 bool ParseCount(const char* text, int64_t* out) {
@@ -128,9 +145,9 @@ bool ParseCount(const char* text, int64_t* out) {
 // Ticks as soon as the game has finished a frame, so a cheap frame is not stretched to
 // the game's interval: frames stay frames, only the waiting between them goes. Without a
 // finished frame it still ticks after a quarter of the interval asked for, as a bound.
-// While the game is loading it ticks at the game's own interval: a loading scene waits on
-// the loader's thread, and ticking it at once would count as many frames as the machine
-// is slow (a busy machine spent thousands of a script's frames on one load).
+// While the game is loading it ticks at the game's own interval: a loading scene left to wait
+// on the loader's thread (under the measure) would otherwise count as many frames as the
+// machine is slow (a busy machine spent thousands of a script's frames on one load).
 // With a tick period set it ticks every period of real time instead, as the game's own
 // timer does every 16 ms: processes that talk to each other (a network match) then run at
 // one speed.
@@ -195,6 +212,11 @@ class PlayDriver : public IFrameObserver {
             // disk before the next one (a measure leaves it to the thread, as the game does).
             FinishPlayerFileSaves();
         }
+        // A load ends with the frame that asked for it, so that the frames a scene or a
+        // battle waits for its loader are the same on any machine (a story's next stage is
+        // built while its closing scene plays; one still building holds the stage for as
+        // many frames as the machine is slow, and the script's later keys land elsewhere).
+        if (loads_end_with_their_frame_) JoinLoader();
         frames_run_ = frame + 1;
         if (scene != scene_) {
             scene_ = scene;
@@ -244,6 +266,7 @@ class PlayDriver : public IFrameObserver {
     // Frame figures are taken while a measure is set (VELMORA_PLAY_MEASURE).
     void SetMeasure(FrameMeasure* measure) { measure_ = measure; }
     void SetHashFile(BattleHashFile* file) { hash_file_ = file; }
+    void SetLoadsEndWithTheirFrame(bool wait) { loads_end_with_their_frame_ = wait; }
     int64_t FramesRun() const { return frames_run_; }
     SceneId Scene() const { return scene_; }
     bool PictureFailed() const { return picture_failed_; }
@@ -364,6 +387,7 @@ class PlayDriver : public IFrameObserver {
     int64_t section_start_ = 0;
     bool picture_failed_ = false;
     bool win_quote_shown_ = false;  // in this battle scene
+    bool loads_end_with_their_frame_ = false;
     static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
     uint32_t last_battle_frame_ = kNoBattleFrame;
     std::vector<uint16_t> last_hands_[2];
@@ -403,6 +427,9 @@ int RunPlay(int argc, char** argv) {
         } else if (option == "--tick" && i + 1 < argc) {
             if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000)
                 return RefuseValue(kTool, option, argv[i], "not a tick: 1 to 1000 ms");
+        } else if (option == "--seed" && i + 1 < argc) {
+            if (!ParseSeed(argv[++i], &options.seed))
+                return RefuseValue(kTool, option, argv[i], "not a seed: 0 to 4294967295");
         } else if (option == "--hands") {
             options.hands = true;
         } else if (option == "--cpu-player") {
@@ -452,6 +479,7 @@ int RunPlay(int argc, char** argv) {
     // The game enters its fighter modules as it starts; entering them first keeps the test
     // fighter off their ids.
     RegisterFighterModules();
+    if (options.seed) FixRunSeed(*options.seed);
     for (uint32_t id : options.test_fighters) {
         if (!HasCharacterFactory(id)) RegisterCharacterFactory(id, &DummyFighter::Create);
     }
@@ -473,7 +501,15 @@ int RunPlay(int argc, char** argv) {
     }
     FrameMeasure measure;
     const char* measuring = getenv("VELMORA_PLAY_MEASURE");
-    if (measuring && std::string(measuring) == "1") driver.SetMeasure(&measure);
+    const bool measured = measuring && std::string(measuring) == "1";
+    if (measured) driver.SetMeasure(&measure);
+    // Frames that tick as soon as they are done take no account of time: each load then
+    // ends in the frame that asked for it, so that a run takes the same frames whatever the
+    // machine's load. A measure and ticks of real time leave loads to their threads, as the
+    // game does.
+    const bool lock_step = !measured && options.tick_ms == 0;
+    driver.SetLoadsEndWithTheirFrame(lock_step);
+    GetApplication()->SetSceneChangesWaitForTheirScene(lock_step);
     EntryOptions entry;
     entry.frame_observer = &driver;
     entry.instance_lock_folder = lock_folder ? lock_folder : "";
@@ -484,7 +520,7 @@ int RunPlay(int argc, char** argv) {
     }
     std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
                 driver.Scene());
-    if (measuring && std::string(measuring) == "1") measure.Print(stdout);
+    if (measured) measure.Print(stdout);
     // A picture it could not write has been named already; the run is not a success.
     bool failed = exit_code != 0 || GetApplication()->EndedByFatalError() || driver.PictureFailed();
     GetApplication()->SetFrameTimer(nullptr);
