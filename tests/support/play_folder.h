@@ -21,6 +21,9 @@ namespace play_folder {
 
 namespace fs = std::filesystem;
 
+// The seed of the tests' runs unless a test picks its own.
+constexpr uint32_t kPlaySeed = 1;
+
 // velmora-play and the archives in a folder of their own (the play tool runs in its own
 // folder), so the replays, settings and progress of the run are the test's alone.
 class PlayFolder {
@@ -36,15 +39,27 @@ class PlayFolder {
     }
     const TempDir& dir() const { return dir_; }
 
-    // Runs the script; standard output's lines, and the exit code.
+    // Runs the script at `seed` (the tests never take the clock's: their verdicts must not
+    // rest on chance); standard output's lines, and the exit code.
     int Run(const std::string& script, std::vector<std::string>* lines,
-            const std::string& options = "--hashes", int frames = 20000) const {
+            const std::string& options = "--hashes", int frames = 20000,
+            uint32_t seed = kPlaySeed) const {
+        return Finish(Start(script, options, frames, seed), lines);
+    }
+    // Run in two halves, so that the runs of several folders can go on side by side: Start
+    // returns as the process starts, Finish waits for its end.
+    FILE* Start(const std::string& script, const std::string& options, int frames,
+                uint32_t seed = kPlaySeed) const {
         dir_.Write("script.play", script);
         ScopedCurrentDir here(dir_.Path());
         const std::string command = ToolCommand("velmora-play") + " script.play --frames " +
-                                    std::to_string(frames) + " " + options +
-                                    " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
+                                    std::to_string(frames) + " --seed " + std::to_string(seed) +
+                                    " " + options + " >stdout.txt 2>stderr.txt";
+        // The shell starts in the folder, where the game keeps its files.
+        return popen(command.c_str(), "r");
+    }
+    int Finish(FILE* run, std::vector<std::string>* lines) const {
+        const int status = run ? pclose(run) : -1;
         const std::vector<uint8_t> out = ReadFileBytes(dir_.File("stdout.txt"));
         std::string line;
         for (uint8_t byte : out) {
@@ -55,7 +70,7 @@ class PlayFolder {
             lines->push_back(line);
             line.clear();
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Errors() const {
         const std::vector<uint8_t> err = ReadFileBytes(dir_.File("stderr.txt"));

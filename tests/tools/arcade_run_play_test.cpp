@@ -3,9 +3,10 @@
 // (--still-opponent), so that every match is won and the run meets its whole route: seven
 // fighters of the pool, then the final pair (with only this game's data, Vossel and Cradda),
 // each loaded between two matches, then the end menu with the cards won. Two runs with
-// different fighters; each plays about 50,000 frames, so the test is left out of the tools'
-// program runs (DISABLED_) and each run is a check of its own (velmora_arcade_run_play_0 and
-// velmora_arcade_run_play_1).
+// different fighters, at the tests' seed (play_folder::kPlaySeed): each meets the same route
+// and fights the same battles on every run. Each plays about 50,000 frames, so the test is
+// left out of the tools' program runs (DISABLED_) and each run is a check of its own
+// (velmora_arcade_run_play_0 and velmora_arcade_run_play_1).
 #include <gtest/gtest.h>
 
 #include <cstdint>

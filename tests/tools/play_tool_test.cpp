@@ -23,13 +23,14 @@ struct PlayRun {
     std::string err;
 };
 
-// Runs velmora-play (built beside the tests' working folder) on a script.
+// Runs velmora-play (built beside the tests' working folder) on a script, at the tests' seed.
 PlayRun RunPlay(const TempDir& dir, const std::string& script, const std::string& args) {
     dir.Write("script.play", script);
     const std::string out_file = dir.File("stdout.txt");
     const std::string err_file = dir.File("stderr.txt");
     const std::string command = ToolCommand("velmora-play") + " '" + dir.File("script.play") +
-                                "' " + args + " >'" + out_file + "' 2>'" + err_file + "'";
+                                "' --seed " + std::to_string(play_folder::kPlaySeed) + " " + args +
+                                " >'" + out_file + "' 2>'" + err_file + "'";
     PlayRun run;
     const int status = std::system(command.c_str());
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -196,6 +197,41 @@ TEST(PlayTool, AStoryStartedFromTheTitleReachesItsBattle) {
     EXPECT_EQ(ScenesOf(run), (std::vector<int>{0, 2, 16, 6, 5}));
     ASSERT_FALSE(run.lines.empty());
     EXPECT_NE(run.lines.back().find(" scene 5"), std::string::npos) << run.lines.back();
+}
+
+// Only the lines of the battle's hashes.
+std::vector<std::string> HashLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> hashes;
+    for (const std::string& line : lines) {
+        if (line.rfind("battle frame ", 0) == 0) hashes.push_back(line);
+    }
+    return hashes;
+}
+
+TEST(PlayTool, ARunAtASeedIsPlayedAgainWhateverItsLoadsTake) {
+    // A story from the title into its first stage's fight, the CPU playing player 1: two
+    // runs at seed 7 side by side, beside a third at seed 8. The loads (the system data behind
+    // the logo, the battle behind the loading screen, each scene's making) take other times
+    // in each run, and took other numbers of frames before they ended with their frame: the
+    // same seed prints every line again, scenes, match, hands and hashes; another seed fights
+    // another battle.
+    std::string script =
+        ChooseOnTheTitle(0) + "at scene 16\n" + Taps({{30, kZ}, {50, kZ}}) + "at scene 5\n";
+    for (int frame = 30; frame < 600; frame += 8) script += Taps({{frame, kZ}});
+    script += "600 quit\n";
+    const std::string options = "--cpu-player --hashes --hands";
+    const play_folder::PlayFolder first, again, other;
+    FILE* runs[] = {first.Start(script, options, 4000, 7), again.Start(script, options, 4000, 7),
+                    other.Start(script, options, 4000, 8)};
+    std::vector<std::string> lines[3];
+    ASSERT_EQ(first.Finish(runs[0], &lines[0]), 0) << first.Errors();
+    ASSERT_EQ(again.Finish(runs[1], &lines[1]), 0) << again.Errors();
+    ASSERT_EQ(other.Finish(runs[2], &lines[2]), 0) << other.Errors();
+    EXPECT_EQ(ScenesOf(PlayRun{0, lines[0], ""}), (std::vector<int>{0, 2, 16, 6, 5}));
+    ASSERT_GE(HashLines(lines[0]).size(), 600u) << first.Errors();
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_GE(HashLines(lines[2]).size(), 600u);
+    EXPECT_NE(HashLines(lines[2]), HashLines(lines[0]));
 }
 
 // The own track of every stage of the selection screen.
@@ -421,6 +457,8 @@ TEST(PlayTool, ABadValueIsNamedInOneLine) {
         {"--frames 0", "velmora-play: --frames 0: not a frame count: 1 to 100000000\n"},
         {"--tick 0", "velmora-play: --tick 0: not a tick: 1 to 1000 ms\n"},
         {"--tick 5000", "velmora-play: --tick 5000: not a tick: 1 to 1000 ms\n"},
+        {"--seed -1", "velmora-play: --seed -1: not a seed: 0 to 4294967295\n"},
+        {"--seed 4294967296", "velmora-play: --seed 4294967296: not a seed: 0 to 4294967295\n"},
         {"--png-every 0 pictures",
          "velmora-play: --png-every 0: not a frame interval: 1 to 100000000\n"},
         {"--test-fighter 20", "velmora-play: --test-fighter 20: not a roster id: 0 to " +

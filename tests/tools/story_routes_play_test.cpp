@@ -5,11 +5,14 @@
 // fights every battle for player 1 (velmora-play --cpu-player) while confirm, pressed all
 // along, turns the scenes' pages and takes any continue; the ending's pages are turned and Esc
 // leaves its staff roll for the title, where the end menu lists the cards won. Every stage of
-// the story's table is fought in its order, the boss last. Fighting 60,000 to 120,000 frames a
-// story runs minutes, so the test is left out of the tools' program runs (DISABLED_) and each
-// story is a check of its own (velmora_story_routes_play_0 to _2).
+// the story's table is fought in its order, the boss last. Each story is played at a seed of
+// its own, at which the CPU clears it: the game would take the clock's, and the CPU then ran out
+// of continues in some runs. Fighting 60,000 to 120,000 frames a story runs minutes, so the
+// test is left out of the tools' program runs (DISABLED_) and each story is a check of its own
+// (velmora_story_routes_play_0 to _2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +52,10 @@ constexpr int kBattle = 5;
 constexpr int kEnding = 20;
 constexpr int kStoryCharacters[] = {15, 16, 17};
 constexpr int kStoryCount = 3;
+// The seed each story is played at. A change to the fighters or the story programs fights other
+// battles at every seed: when the CPU runs out of continues at one, the test says so, and a seed
+// at which it clears is taken here (velmora-play SCRIPT --cpu-player --seed N plays one).
+constexpr std::uint32_t kStorySeeds[kStoryCount] = {1, 1, 1};
 // Far beyond a story's length under the CPU: a story that never ends fails on it.
 constexpr int kFrameLimit = 300000;
 // Confirm is tapped through this many frames from the first battle on: a story's battles
@@ -111,6 +118,22 @@ std::map<unsigned, std::vector<unsigned>> OpponentsMet(const std::vector<std::st
     return met;
 }
 
+// The lines from the first battle scene's entry to the scene after it.
+std::vector<std::string> FirstBattle(const std::vector<std::string>& lines) {
+    std::vector<std::string> battle;
+    bool in = false;
+    for (const std::string& line : lines) {
+        long long frame = 0;
+        int scene = 0;
+        if (std::sscanf(line.c_str(), "frame %lld scene %d", &frame, &scene) == 2) {
+            if (in) return battle;
+            in = scene == kBattle;
+        }
+        if (in) battle.push_back(line);
+    }
+    return battle;
+}
+
 // The progress the stories before `story` leave: a new progress (the cards and story
 // records of the built data set) with each of them cleared at `difficulty`, written into the
 // game's folder as the game writes it on each clear.
@@ -148,13 +171,32 @@ TEST_P(StoryRoutesPlay, DISABLED_AStoryFromTheTitleToItsEnding) {
     // the cursor on quit, and confirm quits.
     const std::string script = "at scene 2\n" + Taps({{30, kZ}, {75, kZ}}) + PlayStory(story) +
                                LeaveTheCardList() + Taps({{120, kX}, {160, kZ}});
+    const std::uint32_t seed = kStorySeeds[story];
     std::vector<std::string> lines;
-    ASSERT_EQ(game.Run(script, &lines, "--cpu-player", kFrameLimit), 0) << game.Errors();
+    ASSERT_EQ(game.Run(script, &lines, "--cpu-player", kFrameLimit, seed), 0) << game.Errors();
     ASSERT_FALSE(lines.empty());
+    const std::vector<unsigned> route = RouteOpponents(character);
+    ASSERT_FALSE(route.empty()) << character;
+    EXPECT_EQ(route.back(), static_cast<unsigned>(kBossCharacterId)) << "the boss comes last";
+
+    // The battle scene ends in the ending, or the CPU ran out of continues at this seed: said
+    // plainly, not as the scenes and stages of the story chosen again that follow.
+    const std::vector<int> scenes = Scenes(lines);
+    const auto battle = std::find(scenes.begin(), scenes.end(), kBattle);
+    ASSERT_NE(battle, scenes.end()) << game.Errors();
+    if (battle + 1 != scenes.end() && *(battle + 1) == kStorySelect) {
+        const std::vector<unsigned> fought =
+            OpponentsMet(FirstBattle(lines))[static_cast<unsigned>(character)];
+        const int last = fought.empty() ? -1 : static_cast<int>(fought.back());
+        FAIL() << "the CPU ran out of continues in " << GetCharacterFolderName(character)
+               << "'s story at seed " << seed << ", at stage " << fought.size() << " of "
+               << route.size() << " (" << GetCharacterFolderName(last)
+               << "): take a seed at which it clears (kStorySeeds)";
+    }
     EXPECT_EQ(lines.back().find("frames " + std::to_string(kFrameLimit)), std::string::npos)
         << "the game did not end by its quit entry";
 
-    EXPECT_EQ(Scenes(lines),
+    EXPECT_EQ(scenes,
               (std::vector<int>{0, kTitle, kStorySelect, kLoading, kBattle, kEnding, kTitle}))
         << game.Errors();
     // The story's first stage loads with its character as player 1.
@@ -169,7 +211,7 @@ TEST_P(StoryRoutesPlay, DISABLED_AStoryFromTheTitleToItsEnding) {
     const auto met = OpponentsMet(lines);
     const auto found = met.find(static_cast<unsigned>(character));
     ASSERT_NE(found, met.end()) << character;
-    EXPECT_EQ(found->second, RouteOpponents(character)) << character;
+    EXPECT_EQ(found->second, route) << character;
     EXPECT_EQ(met.size(), 1u) << "only the story's character is player 1";
 
     ScoreData progress;
