@@ -201,12 +201,13 @@ void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut, StoryWordsDropped dr
         StartStoryWordsOver(t);
         if (knockOut == StoryKnockOut::kEndsPhase && t.hp <= 0) t.storyFlag = 0;
     }
-    // A program that leaves its phase when knocked out leaves it too when its card was beaten
-    // on frames it did not run: the intermission before the next card runs no story frame and
-    // resumes the fight with the fighter up, so its knock-out was never seen.
-    if (std::exchange(t.storyCardAdvanced, 0) != 0 && knockOut == StoryKnockOut::kEndsPhase) {
+    // A new card starts the program over, as a hit does, so it opens with its declaration; one
+    // that leaves its phase when knocked out leaves it too. The card may have been beaten on
+    // frames the program did not run: the intermission before the next card runs no story
+    // frame and resumes the fight with the fighter up, so its knock-out was never seen.
+    if (std::exchange(t.storyCardAdvanced, 0) != 0) {
         StartStoryWordsOver(t);
-        t.storyFlag = 0;
+        if (knockOut == StoryKnockOut::kEndsPhase) t.storyFlag = 0;
     }
     if (t.action < kFirstAttack) {
         t.aiIdleRoll() = 0;

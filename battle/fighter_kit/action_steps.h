@@ -92,9 +92,10 @@ enum class StoryKnockOut { kKeepsPhase, kEndsPhase };
 enum class StoryWordsDropped { kIdleAndFollowUpRolls, kChoiceAndSecondValue };
 // The opening of every story program's frame: its timer (aiTimer) counts down, the input is
 // cleared, a hit (hit stun) starts the program over (the five story AI words, step and timer
-// among them, back to 0), a program that leaves its phase when knocked out also starts over
-// and leaves it when its card was beaten while it did not run (Character::storyCardAdvanced),
-// and outside the attacks (actions below 200) the two words `dropped` are back to 0.
+// among them, back to 0), a new card (Character::storyCardAdvanced) starts it over too, so the
+// card opens with its declaration even when the card before was beaten while the program did
+// not run (a program that leaves its phase when knocked out also leaves it), and outside the
+// attacks (actions below 200) the two words `dropped` are back to 0.
 void OpenStoryFrame(CharacterEx& t, StoryKnockOut knockOut,
                     StoryWordsDropped dropped = StoryWordsDropped::kIdleAndFollowUpRolls);
 // Step 0 of a story pattern, the fighter idle: the card's declaration action `declaration`

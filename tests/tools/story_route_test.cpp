@@ -6,8 +6,8 @@
 // of their story card tables but those a route table's comments leave out with the reason, a
 // row's column d holds a card of difficulty d, and every stage, fought headless with the CPU
 // playing the route's character at every difficulty, ends without the player beaten, and every
-// card of a stage whose cards an intermission parts is declared. Sanitized, each stage plays
-// only its opening (kSanitizedStageFrames).
+// card of a stage whose cards an intermission parts is declared, each opening with its
+// declaration. Sanitized, each stage plays only its opening (kSanitizedStageFrames).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/battle_manager_base.h"
 #include "battle/null_frontend_services.h"
 #include "battle/story/story_table_check.h"
 #include "engine/io/csv_table.h"
@@ -47,6 +48,9 @@ constexpr int kFirstIntermission = 10;
 // A stage may take up to ten times the time limits of its cards.
 constexpr std::int64_t kTimeLimitsAllowed = 10;
 constexpr std::int64_t kSanitizedStageFrames = 1200;
+// A story program starts a card's declaration on its first frame with the fighter free: the
+// fighter stands up (or its stage starts) after the program's frame, which runs on the next.
+constexpr std::int64_t kFramesStandingBeforeDeclaring = 1;
 // The story cards from here on hand the fighter to its CPU play: no pattern of its program.
 constexpr std::uint16_t kFirstHandOverCard = 248;
 
@@ -255,6 +259,79 @@ bool HasIntermission(const Stage& stage) {
     return false;
 }
 
+// How the story opponent opened each card it declared, from the start of the fight the card
+// opened (the stage's round call, or the fight's resumption after an intermission or a
+// round-over): the frames to the declaration, the frames the declaration took itself (from
+// the start of the action that declared it), the times the opponent was freed (at the start,
+// up from the get-up it resumed in, or recovered from a hit) and the frames it spent free in
+// any other action than the declaring one, with the first such action.
+class CardOpenings {
+  public:
+    struct Opening {
+        std::int64_t sinceStart = -1;
+        std::int64_t ownFrames = -1;
+        std::int64_t timesFreed = 0;
+        std::int64_t freeUndeclared = 0;
+        std::int16_t firstUndeclaredAction = -1;
+    };
+
+    // After every frame, with the number of cards the progress has counted faced so far.
+    void Watch(const Character& story, std::size_t declaredSoFar) {
+        ++frame_;
+        const std::int32_t phase = GetBattleManager()->phase;
+        if (phase != phase_ &&
+            (phase == kPhaseRoundCall || (phase == kPhaseFight && phase_ != kPhaseRoundCall))) {
+            start_ = frame_;
+            held_ = true;
+            timesFreed_ = 0;
+            freeFrames_.clear();
+        }
+        phase_ = phase;
+        if (story.action != action_) {
+            action_ = story.action;
+            actionStart_ = frame_;
+        }
+        // Held by a hit, or by a get-up at the (re)start, until it stands or moves.
+        if (story.IsInHitStun()) {
+            held_ = true;
+        } else if (held_ && (story.action == kStand || story.action >= kFirstMove)) {
+            held_ = false;
+            ++timesFreed_;
+        }
+        if (!held_) freeFrames_.push_back(story.action);
+        while (openings.size() < declaredSoFar) {
+            Opening& opening = openings.emplace_back();
+            opening.sinceStart = frame_ - start_;
+            opening.ownFrames = frame_ - actionStart_;
+            opening.timesFreed = timesFreed_;
+            for (std::int16_t action : freeFrames_) {
+                if (action == story.action) continue;
+                ++opening.freeUndeclared;
+                if (opening.firstUndeclaredAction < 0 && action >= kFirstMove &&
+                    action != kStoryStand) {
+                    opening.firstUndeclaredAction = action;
+                }
+            }
+            freeFrames_.clear();
+        }
+    }
+
+    std::vector<Opening> openings;
+
+  private:
+    static constexpr std::int16_t kStand = 0;
+    static constexpr std::int16_t kFirstMove = 200;  // attacks, then the story moves
+    static constexpr std::int16_t kStoryStand = 700;
+    std::int64_t frame_ = 0;
+    std::int32_t phase_ = -1;
+    std::int64_t start_ = 0;
+    std::int16_t action_ = -1;
+    std::int64_t actionStart_ = 0;
+    bool held_ = true;
+    std::int64_t timesFreed_ = 0;
+    std::vector<std::int16_t> freeFrames_;  // the action of each free frame since the start
+};
+
 std::vector<std::uint16_t> FirstCards(const std::vector<std::uint16_t>& cards, std::size_t n) {
     return {cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min(n, cards.size()))};
 }
@@ -263,7 +340,8 @@ std::vector<std::uint16_t> FirstCards(const std::vector<std::uint16_t>& cards, s
 // route's stage values (the scenes stop after a few frames, as if a player read them at once)
 // and the CPU playing the route's character at every difficulty: each card declares itself
 // once as it comes up, the card after an intermission as the others: its name banner stays
-// shown, the progress counts it faced and its timer starts at its time limit. (A row may
+// shown, the progress counts it faced, its timer starts at its time limit, and the opponent
+// opens the card with the declaration, as it opens the stage. (A row may
 // hold the card of the row before it: Grubbar's orb barrage twice at difficulty 3.) The fight
 // stops once the last card is declared. Sanitized, only the first card is fought.
 TEST_P(StoryRoute, EveryCardOfAStageWithAnIntermissionIsDeclared) {
@@ -286,7 +364,9 @@ TEST_P(StoryRoute, EveryCardOfAStageWithAnIntermissionIsDeclared) {
             DeclarationsShown shown;
             // The highest timer of each card of the hand while it was the front card.
             std::vector<std::int32_t> longestTimer(hand.size(), -1);
+            CardOpenings openings;
             const auto watch = [&](const Character&, const Character& story) {
+                openings.Watch(story, shown.faced.size());
                 if (story.hand.empty() || story.hand.size() > hand.size()) return;
                 std::int32_t& longest = longestTimer[hand.size() - story.hand.size()];
                 longest = std::max(longest, story.spellTimer);
@@ -304,6 +384,22 @@ TEST_P(StoryRoute, EveryCardOfAStageWithAnIntermissionIsDeclared) {
                 const std::int32_t limit = limits.at(hand[i]);
                 EXPECT_GE(longestTimer[i], limit - 1) << "card " << hand[i] << ": no timer";
                 EXPECT_LE(longestTimer[i], limit) << "card " << hand[i];
+            }
+            // Each card opens with its declaration, the stage's first as the one after an
+            // intermission: the opponent starts it whenever it is free (at the stage's start,
+            // up from the card before, or recovered from a hit that broke it off), standing at
+            // most one frame first; so it is declared within the declaration's own frames of
+            // the fight's start, or of its resumption once the opponent is up.
+            for (std::size_t i = 0; i < std::min(fought, openings.openings.size()); ++i) {
+                const CardOpenings::Opening& card = openings.openings[i];
+                const CardOpenings::Opening& first = openings.openings[0];
+                EXPECT_LE(card.freeUndeclared, card.timesFreed * kFramesStandingBeforeDeclaring)
+                    << "card " << hand[i] << ": free for " << card.freeUndeclared
+                    << " frames before its declaration (first move " << card.firstUndeclaredAction
+                    << "), declared " << card.sinceStart << " frames after the fight "
+                    << (i == 0 ? "started" : "resumed") << " (its declaration takes "
+                    << card.ownFrames << "); the stage's first card " << first.sinceStart
+                    << " after the stage's start (its declaration " << first.ownFrames << ")";
             }
         }
     }

@@ -210,9 +210,10 @@ TEST_F(ActionStepsKitTest, TheStoryInputIsClearedWhole) {
 }
 
 // The opening of a story program's frame: the timer runs down, the input is cleared, a hit
-// starts the program over (and a knock-out ends the story phase where the module asks, as
-// does a card beaten on frames the program did not run: the fighter is up by its next frame),
-// and outside the attacks the two words the program names are dropped (4 and 0, or 4 and 1).
+// starts the program over (and a knock-out ends the story phase where the module asks), as
+// does the next card, even one that came up on frames the program did not run (the fighter is
+// up by its next frame), so every program opens it with its declaration, and outside the
+// attacks the two words the program names are dropped (4 and 0, or 4 and 1).
 TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsideAttacks) {
     constexpr std::int16_t kHitStun = 60;
     constexpr auto kRolls = StoryWordsDropped::kIdleAndFollowUpRolls;
@@ -258,8 +259,17 @@ TEST_F(ActionStepsKitTest, TheStoryFrameOpeningRestartsOnAHitAndDropsWordsOutsid
          100,
          StoryKnockOut::kKeepsPhase,
          kRolls,
-         false,
-         {0, 2, 0},
+         true,
+         {0, 0, 0},
+         1,
+         1},
+        {"card beaten unseen, in an attack, phase kept",
+         kTestMove,
+         100,
+         StoryKnockOut::kKeepsPhase,
+         kChoice,
+         true,
+         {0, 0, 0},
          1,
          1},
     };
