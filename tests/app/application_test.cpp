@@ -211,6 +211,32 @@ TEST(ApplicationFrame, TheFadeCoversTheScreenBeforeThePagesLoadsLeftGoBack) {
     EXPECT_FALSE(platform::LoadsLeftPages());
 }
 
+// A driver that needs a run to take the same frames on any machine has a scene change wait
+// for its scene once the fade covers the screen: scene 1 takes 300 ms to build and the fade is
+// full after 2 steps, and the swap still comes in the tick in which the fade is first full,
+// where the fade would otherwise hold for as many ticks as the build takes.
+TEST(ApplicationFrame, ASceneChangeThatWaitsForItsSceneHoldsTheFadeNoTick) {
+    struct WaitingDriver : IFrameObserver {
+        void BeforeFrame(int64_t frame) override {
+            if (frame == 0) GetApplication()->SetSceneChangesWaitForTheirScene(true);
+        }
+        void AfterFrame(int64_t, SceneId) override {}
+    } driver;
+    GameRun run =
+        RunGame({{0, {2, 1, 0, false}}, {1, {1, -1, 0, false, 300}}}, {{1, ""}, {2, ""}}, &driver);
+    ASSERT_EQ(run.exit_code, 0);
+    const FrameLog& log = *run.log;
+    auto entries = log.Entries();
+    const int leave0 = log.Find("leave 0 to 1");
+    ASSERT_GE(leave0, 0);
+    const int request1 = LastBefore(entries, "update 0", leave0);
+    const int full1 = log.Find("fade step out full", request1);
+    ASSERT_GT(full1, request1);
+    ASSERT_GT(leave0, full1);
+    EXPECT_EQ(CountBetween(entries, "manager update", full1, leave0), 0);
+    EXPECT_EQ(CountBetween(entries, "fade step out", request1, leave0), 1);
+}
+
 TEST(ApplicationFrame, SceneUpdatesRunRoundingTowardPlusInfinity) {
     GameRun run = RunGame({{0, {0, -1, 0, false}}}, {});
     ASSERT_EQ(run.exit_code, 0);

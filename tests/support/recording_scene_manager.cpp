@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cfenv>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/fatal_error.h"
@@ -141,6 +143,9 @@ IScene* RecordingSceneManager::CreateScene(int32_t id) {
     }
     if (it->second.throw_fatal_error_when_built) {
         FatalError("scene " + std::to_string(id) + " cannot be built", "test");
+    }
+    if (const int sleep = it->second.build_sleep_ms; sleep > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
     }
     log_->Add("built " + std::to_string(id));
     if (std::this_thread::get_id() != owner_thread_) {

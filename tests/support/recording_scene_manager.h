@@ -48,6 +48,8 @@ struct SceneScript {
     // running while a scene is being built, however slowly the machine ticks.
     int renders_while_building = 0;
     bool throw_fatal_error_when_built = false;
+    // The loader then sleeps this long before it hands the scene over: a slow machine.
+    int build_sleep_ms = 0;
 };
 
 // A scene manager whose scenes follow scripts and log every call ("create 1",
