@@ -62,6 +62,7 @@
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
@@ -127,17 +128,15 @@ int Usage(std::FILE* out = stderr) {
 }
 
 bool ParseSeed(const char* text, std::optional<uint32_t>* out) {
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (*text < '0' || *text > '9' || *end != '\0' || value > UINT32_MAX) return false;
+    long long value = 0;
+    if (!ParseNumberArgument(text, 0, UINT32_MAX, &value)) return false;
     *out = static_cast<uint32_t>(value);
     return true;
 }
 
 bool ParseCount(const char* text, int64_t* out) {
-    char* end = nullptr;
-    const long long value = std::strtoll(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || value < 1 || value > 100000000) return false;
+    long long value = 0;
+    if (!ParseNumberArgument(text, 1, 100000000, &value)) return false;
     *out = value;
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 
 namespace {
 
@@ -15,24 +15,13 @@ constexpr long long kMaxSeed = 4294967295LL;
 // A CPU match that has not ended after this many frames has stalled.
 constexpr long long kMaxCpuFrames = 360000;
 
-bool ParseNumber(const std::string& text, long long min, long long max, long long* out) {
-    if (text.empty() || text.size() > 12) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value < min || value > max) return false;
-    *out = value;
-    return true;
-}
-
 bool ParseFighter(const std::string& text, SimFighter* out) {
     if (text == "test") {
         *out = SimFighter{};
         return true;
     }
     long long id = 0;
-    if (!ParseNumber(text, 0, 21, &id)) return false;
+    if (!ParseNumberArgument(text, 0, 21, &id)) return false;
     *out = SimFighter{false, static_cast<std::uint32_t>(id)};
     return true;
 }
@@ -43,7 +32,7 @@ bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());
         long long id = 0;
-        if (!ParseNumber(text.substr(start, end - start), 0, 299, &id)) return false;
+        if (!ParseNumberArgument(text.substr(start, end - start), 0, 299, &id)) return false;
         out->push_back(static_cast<std::uint16_t>(id));
         start = end + 1;
     }
@@ -91,24 +80,24 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
         if (!ParseFighter(value, &options->fighters[option == "--p1" ? 0 : 1]))
             return BadValue(option, value, kFighterValues);
     } else if (option == "--seed") {
-        if (!ParseNumber(value, 0, kMaxSeed, &number))
+        if (!ParseNumberArgument(value, 0, kMaxSeed, &number))
             return BadValue(option, value, "not a seed: 0 to " + std::to_string(kMaxSeed));
         options->seed = static_cast<std::uint32_t>(number);
     } else if (option == "--frames") {
-        if (!ParseNumber(value, 1, kMaxFrames, &number))
+        if (!ParseNumberArgument(value, 1, kMaxFrames, &number))
             return BadValue(option, value, "not a frame count: 1 to " + std::to_string(kMaxFrames));
         options->frames = number;
         given->frames = true;
     } else if (option == "--stage") {
-        if (!ParseNumber(value, 0, 127, &number))
+        if (!ParseNumberArgument(value, 0, 127, &number))
             return BadValue(option, value, "not a stage: 0 to 127");
         options->stage = static_cast<int>(number);
     } else if (option == "--cpu") {
-        if (!ParseNumber(value, 0, 3, &number))
+        if (!ParseNumberArgument(value, 0, 3, &number))
             return BadValue(option, value, "not a CPU level: 0 to 3");
         options->cpuLevel = static_cast<int>(number);
     } else if (option == "--difficulty") {
-        if (!ParseNumber(value, 0, 3, &number))
+        if (!ParseNumberArgument(value, 0, 3, &number))
             return BadValue(option, value, "not a difficulty: 0 to 3");
         options->storyDifficulty = static_cast<int>(number);
         given->difficulty = true;
@@ -152,7 +141,7 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
         if (option == "--png") {
             long long frame = 0;
             if (i + 2 >= count) return SimUsage();
-            if (!ParseNumber(args[i + 1], 0, kMaxFrames - 1, &frame))
+            if (!ParseNumberArgument(args[i + 1], 0, kMaxFrames - 1, &frame))
                 return BadValue(option, args[i + 1],
                                 "not a frame: 0 to " + std::to_string(kMaxFrames - 1));
             if (args[i + 2].empty()) return BadValue(option + " " + args[i + 1], "", kFileValues);
