@@ -29,6 +29,12 @@ FILE* StartTool(const std::string& name, const std::string& args, const std::str
     return popen((ToolCommand(name) + " " + args + streams).c_str(), "r");
 }
 
+FILE* StartToolIn(const std::string& folder, const std::string& name, const std::string& args,
+                  const std::string& streams) {
+    return popen(("cd '" + folder + "' && " + ToolCommand(name) + " " + args + streams).c_str(),
+                 "r");
+}
+
 ToolOutput FinishTool(FILE* pipe) {
     ToolOutput run;
     if (!pipe) return run;
@@ -50,7 +56,9 @@ std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& ru
     std::size_t next = 0;
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && running.size() < atOnce) {
-            FILE* pipe = StartTool(runs[next].name, runs[next].args, streams);
+            const ToolInvocation& run = runs[next];
+            FILE* pipe = run.folder.empty() ? StartTool(run.name, run.args, streams)
+                                            : StartToolIn(run.folder, run.name, run.args, streams);
             if (pipe) running.push_back({pipe, next});
             ++next;
         }

@@ -15,13 +15,19 @@ struct ToolOutput {
 // Runs started one after another go on side by side until finished.
 FILE* StartTool(const std::string& name, const std::string& args, const std::string& streams);
 
+// The same, run from the folder `folder` (relative paths in `args` and `streams` are below it).
+FILE* StartToolIn(const std::string& folder, const std::string& name, const std::string& args,
+                  const std::string& streams);
+
 // The output and exit code of a started run, once it has ended.
 ToolOutput FinishTool(FILE* pipe);
 
-// One run of a tool: its name and arguments.
+// One run of a tool: its name and arguments, and the folder it runs from (the tests' working
+// folder when empty).
 struct ToolInvocation {
     std::string name;
     std::string args;
+    std::string folder;
 };
 
 // Runs each in a process of its own, as many at once as the test may use cores (more only

@@ -1,0 +1,5 @@
+#include "tools/hostile_arguments/hostile_argument_rows.h"
+
+std::vector<HostileArgumentRow> NetHostileRows() {
+    return {};
+}
