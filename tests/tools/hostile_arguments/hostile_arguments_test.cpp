@@ -21,8 +21,7 @@ constexpr const char* kQuitScript = "0 quit\n";
 std::set<std::pair<std::string, long long>> FolderContents(const fs::path& folder) {
     std::set<std::pair<std::string, long long>> contents;
     std::error_code ec;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const bool isFolder = it->is_directory(ec);
         const long long size = isFolder ? -1 : static_cast<long long>(it->file_size(ec));
         contents.insert({fs::relative(it->path(), folder).string(), size});

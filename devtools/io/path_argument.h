@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// Checks of a path a tool was given, made before it does any work, so that a path it cannot
+// use is refused in one line (argument_refusal.h) instead of failing after the work or
+// aborting on a filesystem error. Each returns 0 when the path can be used, or the exit code
+// of the refusal it printed: 2 for a path that names nothing usable (empty, or missing where
+// it must exist), 1 for one that exists but cannot be used (a folder where a file goes, a
+// file that cannot be read or written). `argument` names the path's place ("--record",
+// "OUT.png").
+
+// A file to read: it must exist, be no folder and be readable.
+int CheckInputFile(const char* tool, const std::string& argument, const std::string& path);
+
+// A folder to read from: it must exist and be a folder.
+int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path);
+
+// A file to write: no folder; its folder must exist and be writable, and the file, when it is
+// there, writable too. Nothing is created.
+int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path);
+
+// A folder to write into, made by the tool when missing: no file; when it is there it must be
+// writable, and when it is not, the nearest folder above it that is there must be. Nothing is
+// created.
+int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path);

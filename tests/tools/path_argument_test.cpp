@@ -1,0 +1,64 @@
+#include "devtools/io/path_argument.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using Check = int (*)(const char*, const std::string&, const std::string&);
+
+// Each check against the shapes a path argument takes: the exit code (0 when the path can be
+// used) and the line's end; nothing is created by any of them.
+TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
+    const TempDir dir;
+    dir.Write("file.txt", "x");
+    std::filesystem::create_directories(dir.File("folder"));
+    const struct {
+        Check check;
+        std::string path;
+        int exitCode;
+        const char* why;
+    } cases[] = {
+        {CheckInputFile, "", 2, "OUT '': an empty path names no file\n"},
+        {CheckInputFile, dir.File("none.txt"), 2, ": no such file\n"},
+        {CheckInputFile, dir.File("folder"), 1, ": is a folder, not a file\n"},
+        {CheckInputFile, dir.File("file.txt"), 0, ""},
+        {CheckInputFolder, "", 2, "OUT '': an empty path names no folder\n"},
+        {CheckInputFolder, dir.File("none"), 2, ": no such folder\n"},
+        {CheckInputFolder, dir.File("file.txt"), 1, ": is not a folder\n"},
+        {CheckInputFolder, dir.File("folder"), 0, ""},
+        {CheckOutputFile, "", 2, "OUT '': an empty path names no file\n"},
+        {CheckOutputFile, dir.File("folder"), 1, ": is a folder, not a file\n"},
+        {CheckOutputFile, dir.File("none/out.png"), 2, "none does not exist\n"},
+        {CheckOutputFile, dir.File("file.txt/out.png"), 1, "file.txt is not a folder\n"},
+        {CheckOutputFile, dir.File("file.txt"), 0, ""},
+        {CheckOutputFile, dir.File("folder/out.png"), 0, ""},
+        {CheckOutputFolder, "", 2, "OUT '': an empty path names no folder\n"},
+        {CheckOutputFolder, dir.File("file.txt"), 1, ": is a file, not a folder\n"},
+        {CheckOutputFolder, dir.File("file.txt/sub"), 1, "file.txt is not a folder\n"},
+        {CheckOutputFolder, dir.File("folder"), 0, ""},
+        {CheckOutputFolder, dir.File("none/deeper"), 0, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(test.check("tool", "OUT", test.path), test.exitCode);
+        const std::string line = testing::internal::GetCapturedStderr();
+        if (test.exitCode == 0) {
+            EXPECT_EQ(line, "");
+            continue;
+        }
+        EXPECT_EQ(line.rfind("tool: OUT ", 0), 0u) << line;
+        EXPECT_TRUE(line.size() >= std::string(test.why).size() &&
+                    line.compare(line.size() - std::string(test.why).size(), std::string::npos,
+                                 test.why) == 0)
+            << line;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("none")));
+}
+
+}  // namespace
