@@ -45,7 +45,8 @@ ToolOutput FinishTool(FILE* pipe) {
 }
 
 std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& runs,
-                                           const std::string& streams) {
+                                           const std::string& streams,
+                                           const std::vector<std::string>& folders) {
     const std::size_t atOnce = UsableCores();
     std::vector<ToolOutput> outputs(runs.size());
     struct Running {
@@ -57,8 +58,9 @@ std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& ru
     while (next < runs.size() || !running.empty()) {
         while (next < runs.size() && running.size() < atOnce) {
             const ToolInvocation& run = runs[next];
-            FILE* pipe = run.folder.empty() ? StartTool(run.name, run.args, streams)
-                                            : StartToolIn(run.folder, run.name, run.args, streams);
+            FILE* pipe = next < folders.size()
+                             ? StartToolIn(folders[next], run.name, run.args, streams)
+                             : StartTool(run.name, run.args, streams);
             if (pipe) running.push_back({pipe, next});
             ++next;
         }

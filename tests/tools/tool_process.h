@@ -22,15 +22,15 @@ FILE* StartToolIn(const std::string& folder, const std::string& name, const std:
 // The output and exit code of a started run, once it has ended.
 ToolOutput FinishTool(FILE* pipe);
 
-// One run of a tool: its name and arguments, and the folder it runs from (the tests' working
-// folder when empty).
+// One run of a tool: its name and arguments.
 struct ToolInvocation {
     std::string name;
     std::string args;
-    std::string folder;
 };
 
 // Runs each in a process of its own, as many at once as the test may use cores (more only
 // share the cores and cost more CPU time), and returns their outputs in the runs' order.
+// `folders`, when given, holds the folder each run starts from.
 std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& runs,
-                                           const std::string& streams);
+                                           const std::string& streams,
+                                           const std::vector<std::string>& folders = {});

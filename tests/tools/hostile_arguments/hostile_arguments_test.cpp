@@ -65,16 +65,17 @@ TEST(HostileArguments, EveryToolRefusesInOneLineAndWritesNothing) {
     const std::vector<HostileArgumentRow> rows = EveryToolsRows();
     const TempDir root;
     std::vector<ToolInvocation> runs;
+    std::vector<std::string> folders;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::string scratch = "row-" + std::to_string(k);
         WriteFixtures(root, scratch);
-        runs.push_back({rows[k].tool, rows[k].args + " 2>'" + root.File(scratch + ".err") + "'",
-                        root.File(scratch)});
+        runs.push_back({rows[k].tool, rows[k].args + " 2>'" + root.File(scratch + ".err") + "'"});
+        folders.push_back(root.File(scratch));
     }
     const auto fixtures = FolderContents(root.File("row-0"));
     const std::set<std::string> rootFolderBefore = FolderNames("/");
 
-    const std::vector<ToolOutput> outputs = RunToolsSideBySide(runs, "");
+    const std::vector<ToolOutput> outputs = RunToolsSideBySide(runs, "", folders);
 
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const HostileArgumentRow& row = rows[k];
