@@ -40,16 +40,30 @@ constexpr StageClass kStageClasses[] = {
     {34, Make<BG34>}, {36, Make<BG36>}, {37, Make<BG37>}, {38, Make<BG38>},
 };
 
+const StageClass* FindStageClass(std::int32_t stage) {
+    for (const StageClass& entry : kStageClasses) {
+        if (entry.stage == stage) return &entry;
+    }
+    return nullptr;
+}
+
+const PlainStage* FindPlainStage(std::int32_t stage) {
+    for (const PlainStage& entry : kPlainStages) {
+        if (entry.stage == stage) return &entry;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<BackgroundBase> MakeStageBackground(std::int32_t stage) {
-    for (const StageClass& entry : kStageClasses) {
-        if (entry.stage == stage) return entry.make();
-    }
-    for (const PlainStage& entry : kPlainStages) {
-        if (entry.stage == stage) {
-            return std::make_unique<BGCommon>(entry.stage, entry.yOffset, entry.naming);
-        }
+    if (const StageClass* entry = FindStageClass(stage)) return entry->make();
+    if (const PlainStage* entry = FindPlainStage(stage)) {
+        return std::make_unique<BGCommon>(entry->stage, entry->yOffset, entry->naming);
     }
     return std::make_unique<BGCommon>(0, 0, 0);
+}
+
+bool IsStageId(std::int32_t stage) {
+    return FindStageClass(stage) || FindPlainStage(stage);
 }
