@@ -38,6 +38,17 @@ fs::path FolderOf(const fs::path& path) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
+// The path itself when it is there, else the nearest folder above it that is ("." at the
+// top of a relative path).
+fs::path NearestExisting(const fs::path& path) {
+    fs::path existing = path;
+    while (!Exists(existing) && existing.has_relative_path()) {
+        const fs::path parent = existing.parent_path();
+        existing = parent.empty() ? fs::path(".") : parent;
+    }
+    return existing;
+}
+
 }  // namespace
 
 int CheckInputFile(const char* tool, const std::string& argument, const std::string& path) {
@@ -73,13 +84,23 @@ int CheckOutputFile(const char* tool, const std::string& argument, const std::st
     return 0;
 }
 
+int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
+                                const std::string& path) {
+    if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
+    if (IsFolder(path)) return RefuseUnusable(tool, argument, path, "is a folder, not a file");
+    const fs::path existing = NearestExisting(FolderOf(path));
+    if (!IsFolder(existing)) {
+        return RefuseUnusable(tool, argument, path, existing.string() + " is not a folder");
+    }
+    if (!Writable(existing) || (Exists(path) && !Writable(path))) {
+        return RefuseUnusable(tool, argument, path, "cannot be written");
+    }
+    return 0;
+}
+
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no folder");
-    fs::path existing = path;
-    while (!Exists(existing) && existing.has_relative_path()) {
-        const fs::path parent = existing.parent_path();
-        existing = parent.empty() ? fs::path(".") : parent;
-    }
+    const fs::path existing = NearestExisting(path);
     if (!IsFolder(existing)) {
         return RefuseUnusable(tool, argument, path,
                               existing == fs::path(path) ? "is a file, not a folder"

@@ -20,6 +20,12 @@ int CheckInputFolder(const char* tool, const std::string& argument, const std::s
 // there, writable too. Nothing is created.
 int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path);
 
+// A file to write whose folder the tool makes when missing (as a replay's writer does): no
+// folder; the file, when it is there, writable; when its folder is not there, the nearest
+// folder above it that is there writable. Nothing is created.
+int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
+                                const std::string& path);
+
 // A folder to write into, made by the tool when missing: no file; when it is there it must be
 // writable, and when it is not, the nearest folder above it that is there must be. Nothing is
 // created.
