@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "devtools/battle/character_pattern_writer.h"
 #include "devtools/effects/pattern_writer.h"
@@ -87,10 +88,13 @@ TEST_F(PatTool, DumpFailsWithOneLineOnABadFile) {
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
 
-    for (const std::string& path : {truncated, (dir_ / "missing.pat").string()}) {
+    // A file that is not there is a refused argument (2), one that does not load a file that
+    // cannot be used (1).
+    for (const auto& [path, exitCode] :
+         {std::pair{truncated, 1}, std::pair{(dir_ / "missing.pat").string(), 2}}) {
         SCOPED_TRACE(path);
         ToolResult result = RunTool(dir_, "dump " + path);
-        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.exitCode, exitCode);
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
         EXPECT_EQ(result.err.rfind("velmora-pat: ", 0), 0u) << result.err;
@@ -156,16 +160,20 @@ TEST_F(PatTool, RenderWritesEachFrameOfTheSequence) {
     EXPECT_EQ(ReadBytes(dir_ / "out" / "5_00_001.png"), EncodePng(second.data(), 4, 4, 4));
     EXPECT_EQ(ReadBytes(dir_ / "out" / "5_01_000.png"), EncodePng(third.data(), 1, 1, 1));
 
-    ToolResult missing =
-        RunTool(dir_, "render " + (dir_ / "effect.pat").string() + " 6 " + (dir_ / "out").string());
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+    // An id the file does not hold is refused, and its DIR not made.
+    ToolResult missing = RunTool(
+        dir_, "render " + (dir_ / "effect.pat").string() + " 6 " + (dir_ / "none").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "velmora-pat: ID 6: no sequence of that id in " +
+                               (dir_ / "effect.pat").string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
 }
 
 // Arguments a user gets wrong: no command or an unknown one, an argument missing or one too
-// many, a folder for the pattern file or for its texture, an id past 32 bits, a missing
-// texture. One line naming it and a non-zero exit each (the usage is only for --help), never
-// an abort; a DIR that does not exist yet is made.
+// many, a folder for the pattern file or for its texture, an id past 32 bits or not in the
+// file, a missing texture. One line naming it and a non-zero exit each (the usage is only for
+// --help), never an abort; a refused run makes no DIR, and a run that renders makes its DIR
+// when it does not exist yet.
 TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
     PatternWriter writer;
     writer.AddTexture("pic.bmp");
@@ -191,10 +199,12 @@ TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
         {"render " + pattern + " 5", 2,
          "velmora-pat: render " + pattern + " 5: DIR is missing (render FILE ID DIR)"},
         {"frender a.pat 5 out extra", 2, "extra is one argument too many (frender FILE ID DIR)"},
-        {"dump " + dir_.string(), 1, "a folder where a file should be"},
+        {"dump " + dir_.string(), 1, "FILE " + dir_.string() + ": is a folder, not a file"},
         {"render " + pattern + " 4294967301 " + out, 2, "not a sequence id"},
         {"render " + pattern + " -9999999999 " + out, 2, "not a sequence id"},
-        {"render " + pattern + " 5 " + out, 1, "pic.bmp: No such file or directory"},
+        {"render " + pattern + " 6 " + out, 2, "ID 6: no sequence of that id"},
+        {"render " + pattern + " 5 " + pattern + "/frames", 1, "effect.pat is not a folder"},
+        {"frender " + pattern + " 5 " + out, 1, "rejected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -204,7 +214,15 @@ TEST_F(PatTool, WrongArgumentsFailWithOneLineAndDirIsMade) {
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(result.err.rfind("velmora-pat: ", 0), 0u) << result.err;
     }
-    // The missing texture still gave its (transparent) frame, in the folder made for it.
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "new"));
+
+    // A missing texture is named and fails the run, which still gives its (transparent)
+    // frame, in the folder made for it.
+    ToolResult textureMissing = RunTool(dir_, "render " + pattern + " 5 " + out);
+    EXPECT_EQ(textureMissing.exitCode, 1);
+    EXPECT_EQ(textureMissing.err.rfind("velmora-pat: ", 0), 0u) << textureMissing.err;
+    EXPECT_NE(textureMissing.err.find("pic.bmp: No such file or directory"), std::string::npos)
+        << textureMissing.err;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "new" / "deeper" / "5_00_000.png"));
 
     // A folder where the texture should be.
@@ -254,10 +272,11 @@ TEST_F(PatTool, FighterDumpCountsPartsFramesAndBoxesPerId) {
     ASSERT_NE(file, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-    for (const std::string& bad : {truncated, (dir_ / "missing.pat").string()}) {
+    for (const auto& [bad, exitCode] :
+         {std::pair{truncated, 1}, std::pair{(dir_ / "missing.pat").string(), 2}}) {
         SCOPED_TRACE(bad);
         ToolResult rejected = RunTool(dir_, "fdump " + bad);
-        EXPECT_EQ(rejected.exitCode, 1);
+        EXPECT_EQ(rejected.exitCode, exitCode);
         EXPECT_EQ(rejected.out, "");
         EXPECT_EQ(std::count(rejected.err.begin(), rejected.err.end(), '\n'), 1);
     }
@@ -307,9 +326,13 @@ TEST_F(PatTool, FighterRenderOutlinesTheBoxesAroundThePicture) {
     EXPECT_EQ(ReadBytes(dir_ / "out" / "7_00_000.png"), EncodePng(expected.data(), 9, 9, 9));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_01_000.png"));
 
-    ToolResult missing = RunTool(dir_, "frender " + (dir_ / "kid.pat").string() + " 8 " + out);
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+    // An id the file does not hold is refused, and its DIR not made.
+    ToolResult missing =
+        RunTool(dir_, "frender " + (dir_ / "kid.pat").string() + " 8 " + (dir_ / "none").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err,
+              "velmora-pat: ID 8: no action of that id in " + (dir_ / "kid.pat").string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 #include "tools/pat/fighter_commands.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "battle/pattern/character_pattern_reader.h"
 #include "devtools/battle/character_pattern_dump.h"
+#include "devtools/io/argument_refusal.h"
 #include "effects/pattern_store.h"
 #include "engine/io/file_reader.h"
 #include "tools/pat/fighter_render.h"
@@ -45,41 +44,21 @@ bool LoadFighterFile(const std::string& path, FighterFile& file) {
     return true;
 }
 
-bool ParseId(const char* text, std::int32_t* id) {
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(text, &end, 10);
-    if (*text == '\0' || *end != '\0' || errno == ERANGE || value < INT32_MIN ||
-        value > INT32_MAX) {
-        return false;
-    }
-    *id = static_cast<std::int32_t>(value);
-    return true;
-}
-
 }  // namespace
 
-int RunFighterCommand(int argc, char** argv) {
-    if (argc < 2) return -1;
-    const std::string command = argv[1];
-    if (command == "fdump" && argc == 3) {
-        FighterFile file;
-        if (!LoadFighterFile(argv[2], file)) return 1;
-        DumpCharacterSequences(file.map, std::cout);
-        return 0;
+int DumpFighterFile(const std::string& path) {
+    FighterFile file;
+    if (!LoadFighterFile(path, file)) return 1;
+    DumpCharacterSequences(file.map, std::cout);
+    return 0;
+}
+
+int RenderFighterFile(const std::string& path, std::int32_t id, const std::string& folder) {
+    FighterFile file;
+    if (!LoadFighterFile(path, file)) return 1;
+    if (!file.map.count(id)) {
+        return RefuseValue("velmora-pat", "ID", std::to_string(id),
+                           "no action of that id in " + path);
     }
-    if (command == "frender" && argc == 5) {
-        std::int32_t id = 0;
-        if (!ParseId(argv[3], &id)) {
-            std::fprintf(stderr,
-                         "velmora-pat: %s: not an action id (a whole number that fits 32 bits)\n",
-                         argv[3]);
-            return 2;
-        }
-        FighterFile file;
-        if (!LoadFighterFile(argv[2], file)) return 1;
-        return RenderFighterSequence(file.map, file.textures, file.texturePaths, id, argv[4]) ? 0
-                                                                                              : 1;
-    }
-    return -1;
+    return RenderFighterSequence(file.map, file.textures, file.texturePaths, id, folder) ? 0 : 1;
 }

@@ -153,11 +153,7 @@ bool RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextu
                            const std::vector<std::string>& texturePaths, std::int32_t id,
                            const std::string& outputDirectory) {
     auto found = map.find(id);
-    if (found == map.end()) {
-        std::fprintf(stderr, "velmora-pat: no action %d\n", static_cast<int>(id));
-        return false;
-    }
-    if (!MakeOutputFolder(outputDirectory)) return false;
+    if (found == map.end() || !MakeOutputFolder(outputDirectory)) return false;
     PictureCache pictures(textures, texturePaths);
     const CharacterSequence* part = found->second;
     int partIndex = 0;

@@ -5,17 +5,17 @@
 //   velmora-pat fdump FILE, velmora-pat frender FILE ID DIR: the same for fighter files
 //   velmora-pat --help             the usage, exit 0; a bad argument is named in one line,
 //                                  exit 2
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "devtools/effects/pattern_dump.h"
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
 #include "engine/io/file_reader.h"
@@ -61,40 +61,64 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     return true;
 }
 
+int DumpEffectFile(const std::string& path) {
+    PatternStore store;
+    if (!LoadFromDisk(path, store)) return 1;
+    DumpPatternStore(store, std::cout);
+    return 0;
+}
+
+// An id the file does not hold is refused before DIR is made.
+int RenderEffectFile(const std::string& path, std::int32_t id, const std::string& folder) {
+    PatternStore store;
+    std::vector<std::string> texturePaths;
+    if (!LoadFromDisk(path, store, &texturePaths)) return 1;
+    if (!store.sequences.count(id)) {
+        return RefuseValue(kTool, "ID", std::to_string(id), "no sequence of that id in " + path);
+    }
+    return RenderSequence(store, texturePaths, id, folder) ? 0 : 1;
+}
+
+// ID: a whole number that fits 32 bits, in decimal digits after an optional minus sign.
+bool ParseId(const std::string& text, std::int32_t* id) {
+    const bool negative = !text.empty() && text[0] == '-';
+    long long magnitude = 0;
+    if (!ParseNumberArgument(text.substr(negative ? 1 : 0), 0,
+                             negative ? -static_cast<long long>(INT32_MIN) : INT32_MAX,
+                             &magnitude)) {
+        return false;
+    }
+    *id = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+    return true;
+}
+
 int RunPat(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
-    if (int code = RunFighterCommand(argc, argv); code >= 0) return code;
     if (argc < 2)
         return RefuseArguments(
             kTool, std::string("no command: ") + kCommands + " (--help prints the usage)");
     const std::string command = argv[1];
     const std::vector<std::string> given(argv + 2, argv + argc);
     const bool dumps = command == "dump" || command == "fdump";
+    const bool fighter = command == "fdump" || command == "frender";
     if (!dumps && command != "render" && command != "frender")
         return RefuseArguments(kTool, command + ": not a command: " + kCommands);
     if (given.size() != (dumps ? 1u : 3u))
         return RefuseOperands(kTool, command, dumps ? "FILE" : "FILE ID DIR", given);
-    // fdump and frender with their arguments were run above: this is dump or render.
-    const std::string& path = given[0];
-    if (command == "dump") {
-        PatternStore store;
-        if (!LoadFromDisk(path, store)) return 1;
-        DumpPatternStore(store, std::cout);
-        return 0;
+    // Every argument is looked at before the file is read or DIR made.
+    std::int32_t id = 0;
+    if (!dumps && !ParseId(given[1], &id)) {
+        return RefuseValue(kTool, "ID", given[1],
+                           std::string("not ") + (fighter ? "an action" : "a sequence") +
+                               " id (a whole number that fits 32 bits)");
     }
-    char* end = nullptr;
-    errno = 0;
-    const long id = std::strtol(argv[3], &end, 10);
-    if (*argv[3] == '\0' || *end != '\0' || errno == ERANGE || id < INT32_MIN || id > INT32_MAX) {
-        std::fprintf(stderr,
-                     "velmora-pat: %s: not a sequence id (a whole number that fits 32 bits)\n",
-                     argv[3]);
-        return 2;
+    if (int refused = CheckInputFile(kTool, "FILE", given[0])) return refused;
+    if (!dumps) {
+        if (int refused = CheckOutputFolder(kTool, "DIR", given[2])) return refused;
     }
-    PatternStore store;
-    std::vector<std::string> texturePaths;
-    if (!LoadFromDisk(path, store, &texturePaths)) return 1;
-    return RenderSequence(store, texturePaths, static_cast<std::int32_t>(id), argv[4]) ? 0 : 1;
+    if (dumps) return fighter ? DumpFighterFile(given[0]) : DumpEffectFile(given[0]);
+    return fighter ? RenderFighterFile(given[0], id, given[2])
+                   : RenderEffectFile(given[0], id, given[2]);
 }
 
 }  // namespace

@@ -11,11 +11,7 @@
 bool RenderSequence(const PatternStore& store, const std::vector<std::string>& texturePaths,
                     std::int32_t id, const std::string& outputDirectory) {
     auto found = store.sequences.find(id);
-    if (found == store.sequences.end()) {
-        std::fprintf(stderr, "velmora-pat: no sequence %d\n", static_cast<int>(id));
-        return false;
-    }
-    if (!MakeOutputFolder(outputDirectory)) return false;
+    if (found == store.sequences.end() || !MakeOutputFolder(outputDirectory)) return false;
     PictureCache pictures(store.textures, texturePaths);
     const PatternData* part = found->second;
     int partIndex = 0;

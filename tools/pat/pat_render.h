@@ -11,6 +11,7 @@
 // doubled for render mode 0 and tinted by the blend colour for render mode 2. The store's
 // texture handles are 1-based indices into `texturePaths`; a texture that cannot be read
 // leaves the frame transparent, is named on stderr and makes the result false. DIR is
-// made when missing. On failure prints one line and returns false.
+// made when missing. `id` is one of the store's (false for another, with nothing printed);
+// on another failure prints one line and returns false.
 bool RenderSequence(const PatternStore& store, const std::vector<std::string>& texturePaths,
                     std::int32_t id, const std::string& outputDirectory);
