@@ -114,14 +114,18 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     std::vector<uint8_t> stored = PackScoreFile(EncodeScorePlain(progress, 210));
     dir.Write("cut/score482.dat", std::vector<uint8_t>(stored.begin() + 1, stored.end()));
 
-    for (const char* name : {"cut/config482.dat", "big/config482.dat", "cut.pf", "absent.pf",
-                             "notes.txt", "cut/score482.dat"}) {
+    for (const char* name :
+         {"cut/config482.dat", "big/config482.dat", "cut.pf", "notes.txt", "cut/score482.dat"}) {
         SCOPED_TRACE(name);
         const FilesRun check = RunFiles(dir, std::string("check ") + name);
         EXPECT_EQ(check.exit_code, 1);
         EXPECT_EQ(Lines(check.err), 1) << check.err;
         EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " out.pf").exit_code, 1);
     }
+    // A file that is not there is a refused argument.
+    EXPECT_EQ(RunFiles(dir, "check absent.pf").err,
+              "velmora-files: FILE absent.pf: no such file\n");
+    EXPECT_EQ(RunFiles(dir, "roundtrip absent.pf out.pf").exit_code, 2);
     EXPECT_FALSE(fs::exists(dir.File("out.pf")));
     EXPECT_EQ(RunFiles(dir, "defaults score out.dat").exit_code, 2);
     EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
@@ -209,14 +213,24 @@ TEST(FilesToolTest, ReplaysCheckAndRoundTrip) {
     cut.resize(cut.size() - 3);
     dir.Write("cut.rep", cut);
     dir.Write("other.rep", SampleReplay(211));
-    for (const char* name : {"cut.rep", "other.rep", "absent.rep"}) {
+    for (const char* name : {"cut.rep", "other.rep"}) {
         SCOPED_TRACE(name);
         const FilesRun check = RunFiles(dir, std::string("check ") + name);
         EXPECT_EQ(check.exit_code, 1);
         EXPECT_EQ(Lines(check.err), 1) << check.err;
         EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " bad.rep").exit_code, 1);
     }
+    EXPECT_EQ(RunFiles(dir, "check absent.rep").exit_code, 2);
+    // A replay's folder is made when missing, but never below a file, and only after the
+    // replay read.
+    dir.Write("notes.txt", "x");
+    const FilesRun belowFile = RunFiles(dir, "roundtrip replay/a.rep notes.txt/sub/copy.rep");
+    EXPECT_EQ(belowFile.exit_code, 1);
+    EXPECT_EQ(belowFile.err,
+              "velmora-files: OUT notes.txt/sub/copy.rep: notes.txt is not a folder\n");
+    EXPECT_EQ(RunFiles(dir, "roundtrip cut.rep new/bad.rep").exit_code, 1);
     EXPECT_FALSE(fs::exists(dir.File("bad.rep")));
+    EXPECT_FALSE(fs::exists(dir.File("new")));
 }
 
 }  // namespace

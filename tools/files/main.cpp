@@ -20,6 +20,7 @@
 
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -213,6 +214,7 @@ void MountGameArchives() {
     SetPackedDataEnabled(mounted);
 }
 
+// KIND is config, profile or progress.
 int Defaults(std::string_view kind, const std::string& out) {
     if (kind == "config") {
         if (!ConfigData().WriteTo(out, FirstRunStamp())) return Fail(out, "cannot be written");
@@ -225,17 +227,28 @@ int Defaults(std::string_view kind, const std::string& out) {
         if (!profile.WriteTo(out)) return Fail(out, "cannot be written");
         return 0;
     }
-    if (kind == "progress") {
-        const uint32_t stamp = FirstRunStamp();
-        SetLimitedDataMode(stamp == kDataVersionLimited);
-        MountGameArchives();
-        ScoreData progress;
-        progress.InitNew();
-        if (!SaveProgress(progress, stamp, out)) return Fail(out, "cannot be written");
-        return 0;
-    }
-    return RefuseValue(kTool, "defaults", std::string(kind),
-                       "not a kind: config, profile or progress");
+    const uint32_t stamp = FirstRunStamp();
+    SetLimitedDataMode(stamp == kDataVersionLimited);
+    MountGameArchives();
+    ScoreData progress;
+    progress.InitNew();
+    if (!SaveProgress(progress, stamp, out)) return Fail(out, "cannot be written");
+    return 0;
+}
+
+bool IsDefaultsKind(std::string_view kind) {
+    return kind == "config" || kind == "profile" || kind == "progress";
+}
+
+// Every path is looked at before a file is read or written: 0 when each can be used. A
+// replay's writer makes the folder it goes in, as the game's does.
+int CheckPaths(const std::string& command, const std::vector<std::string>& given) {
+    if (command == "defaults") return CheckOutputFile(kTool, "OUT", given[1]);
+    if (int refused = CheckInputFile(kTool, "FILE", given[0])) return refused;
+    if (command == "check") return 0;
+    return KindOf(given[0]) == FileKind::kReplay
+               ? CheckOutputFileMakingFolder(kTool, "OUT", given[1])
+               : CheckOutputFile(kTool, "OUT", given[1]);
 }
 
 constexpr const char* kCommands = "check, roundtrip or defaults";
@@ -254,6 +267,10 @@ int RunFiles(int argc, char** argv) {
     if (!form) return RefuseArguments(kTool, command + ": not a command: " + kCommands);
     const size_t operands = command == "check" ? 1 : 2;
     if (given.size() != operands) return RefuseOperands(kTool, command, form, given);
+    if (command == "defaults" && !IsDefaultsKind(given[0])) {
+        return RefuseValue(kTool, "defaults", given[0], "not a kind: config, profile or progress");
+    }
+    if (int refused = CheckPaths(command, given)) return refused;
     if (command == "check") return Check(given[0]);
     if (command == "roundtrip") return Roundtrip(given[0], given[1]);
     return Defaults(given[0], given[1]);
