@@ -19,8 +19,12 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/stage/stage_background_table.h"
+#include "devtools/battle/stage_id_list.h"
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
 #include "platform/file_system.h"
@@ -45,10 +49,20 @@ int Usage() {
     return 0;
 }
 
+// A fraction (a probability, a duration in seconds) from low to high.
 bool ParseNumber(const char* text, double low, double high, double* value) {
     char* end = nullptr;
     *value = std::strtod(text, &end);
     return *text != '\0' && *end == '\0' && *value >= low && *value <= high;
+}
+
+// A whole number from low to high, in decimal digits only.
+template <typename Whole>
+bool ParseWhole(const char* text, long long low, long long high, Whole* value) {
+    long long parsed = 0;
+    if (!ParseNumberArgument(text, low, high, &parsed)) return false;
+    *value = static_cast<Whole>(parsed);
+    return true;
 }
 
 std::string ProgramFolder() {
@@ -60,24 +74,14 @@ std::string ProgramFolder() {
 // "HOST:PORT" with a port from 1 to 65535.
 bool ParseHostPort(const std::string& text, std::string* host, uint16_t* port) {
     const size_t colon = text.rfind(':');
-    double value = 0;
     if (colon == std::string::npos || colon == 0) return false;
-    if (!ParseNumber(text.c_str() + colon + 1, 1, 65535, &value) ||
-        value != static_cast<int>(value)) {
-        return false;
-    }
+    if (!ParseWhole(text.c_str() + colon + 1, 1, 65535, port)) return false;
     *host = text.substr(0, colon);
-    *port = static_cast<uint16_t>(value);
     return true;
 }
 
-bool ParseWhole(const char* text, double low, double high, double* value) {
-    return ParseNumber(text, low, high, value) &&
-           *value == static_cast<double>(static_cast<int64_t>(*value));
-}
-
 // Fighter ids a network match may carry.
-constexpr double kLastNetworkCharacter = 19;
+constexpr long long kLastNetworkCharacter = 19;
 
 // An option given where the duel's role cannot take it, with its value, for the line that
 // refuses it.
@@ -86,6 +90,15 @@ struct GivenOption {
     std::string value;
     bool given() const { return !name.empty(); }
 };
+
+bool IsDuelOption(const std::string& name) {
+    for (const char* option :
+         {"--host", "--join", "--watch", "--p1", "--p2", "--seed", "--stage", "--frames", "--cpu",
+          "--script", "--patience", "--loss", "--dup", "--reorder", "--delay"}) {
+        if (name == option) return true;
+    }
+    return false;
+}
 
 int Duel(int argc, char** argv) {
     DuelOptions options;
@@ -100,11 +113,11 @@ int Duel(int argc, char** argv) {
             options.every = true;
             continue;
         }
+        if (!IsDuelOption(name)) return RefuseArguments(kTool, name + ": not an option of duel");
         if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[++i];
-        double value = 0;
         bool ok = true;
-        const char* takes = "";
+        std::string takes;
         if (name == "--host" || name == "--join" || name == "--watch") {
             if (roleGiven)
                 return RefuseValue(kTool, name, text,
@@ -113,8 +126,7 @@ int Duel(int argc, char** argv) {
             if (name == "--host") {
                 options.role = DuelRole::kHost;
                 takes = "not a port: 1 to 65535";
-                ok = ParseWhole(text, 1, 65535, &value);
-                if (ok) options.port = static_cast<uint16_t>(value);
+                ok = ParseWhole(text, 1, 65535, &options.port);
             } else {
                 options.role = name == "--join" ? DuelRole::kJoin : DuelRole::kWatch;
                 takes = "not HOST:PORT with a port 1 to 65535";
@@ -123,23 +135,20 @@ int Duel(int argc, char** argv) {
         } else if (name == "--p1" || name == "--p2") {
             hostOnly = {name, text};
             takes = "not a fighter of network play: 0 to 19";
-            ok = ParseWhole(text, 0, kLastNetworkCharacter, &value);
-            if (ok) options.characters[name == "--p1" ? 0 : 1] = static_cast<uint32_t>(value);
+            ok = ParseWhole(text, 0, kLastNetworkCharacter,
+                            &options.characters[name == "--p1" ? 0 : 1]);
         } else if (name == "--seed") {
             hostOnly = {name, text};
             takes = "not a seed: 0 to 4294967295";
-            ok = ParseWhole(text, 0, 4294967295.0, &value);
-            if (ok) options.seed = static_cast<uint32_t>(value);
+            ok = ParseWhole(text, 0, 4294967295LL, &options.seed);
         } else if (name == "--stage") {
             hostOnly = {name, text};
-            takes = "not a stage: 0 to 127";
-            ok = ParseWhole(text, 0, 127, &value);
-            if (ok) options.stage = static_cast<int>(value);
+            takes = "not a stage of the game: " + StageIdList();
+            ok = ParseWhole(text, 0, 127, &options.stage) && IsStageId(options.stage);
         } else if (name == "--frames") {
             frames = {name, text};
             takes = "not a frame count: 1 to 100000000";
-            ok = ParseWhole(text, 1, 100000000, &value);
-            if (ok) options.frames = static_cast<int64_t>(value);
+            ok = ParseWhole(text, 1, 100000000, &options.frames);
         } else if (name == "--cpu" || name == "--script") {
             if (input.given())
                 return RefuseValue(
@@ -148,17 +157,14 @@ int Duel(int argc, char** argv) {
             input = {name, text};
             if (name == "--cpu") {
                 takes = "not a CPU level: 0 to 3";
-                ok = ParseWhole(text, 0, 3, &value);
-                if (ok) options.cpuLevel = static_cast<int>(value);
+                ok = ParseWhole(text, 0, 3, &options.cpuLevel);
             } else {
-                takes = "an empty file name";
-                ok = *text != '\0';
                 options.scriptPath = text;
             }
         } else if (name == "--patience") {
             takes = "not a patience: 1 to 3600 seconds";
-            ok = ParseWhole(text, 1, 3600, &value);
-            if (ok) options.patienceMs = static_cast<uint32_t>(value) * 1000;
+            ok = ParseWhole(text, 1, 3600, &options.patienceMs);
+            if (ok) options.patienceMs *= 1000;
         } else if (name == "--loss") {
             takes = "not a probability of loss: 0 to 0.9";
             ok = ParseNumber(text, 0, 0.9, &options.faultSettings.loss);
@@ -169,13 +175,10 @@ int Duel(int argc, char** argv) {
                              name == "--dup" ? &options.faultSettings.duplicate
                                              : &options.faultSettings.reorder);
             options.faults = true;
-        } else if (name == "--delay") {
-            takes = "not a delay: 0 to 2000 ms";
-            ok = ParseWhole(text, 0, 2000, &value);
-            if (ok) options.faultSettings.delayMs = static_cast<uint32_t>(value);
-            options.faults = true;
         } else {
-            return RefuseArguments(kTool, name + ": not an option of duel");
+            takes = "not a delay: 0 to 2000 ms";
+            ok = ParseWhole(text, 0, 2000, &options.faultSettings.delayMs);
+            options.faults = true;
         }
         if (!ok) return RefuseValue(kTool, name, text, takes);
     }
@@ -190,6 +193,9 @@ int Duel(int argc, char** argv) {
                            "a spectator watches the match to its end");
     if (input.given() && options.role == DuelRole::kWatch)
         return RefuseValue(kTool, input.name, input.value, "a spectator sends no input");
+    if (input.name == "--script") {
+        if (int refused = CheckInputFile(kTool, "--script", options.scriptPath)) return refused;
+    }
     options.faultSettings.seed = options.seed + static_cast<uint32_t>(options.role) + 1;
     return RunDuel(options);
 }
@@ -205,7 +211,8 @@ int RunNet(int argc, char** argv) {
         return RefuseArguments(kTool, command + ": not a command: soak, fuzz-peer or duel");
     const bool soak = command == "soak";
     SoakOptions options;
-    double seed = 1;
+    bool secondsGiven = false;
+    bool seedGiven = false;
     for (int i = 2; i < argc; i += 2) {
         const std::string name = argv[i];
         const bool known = name == "--seconds" || name == "--seed" ||
@@ -214,15 +221,16 @@ int RunNet(int argc, char** argv) {
         if (!known) return RefuseArguments(kTool, name + ": not an option of " + command);
         if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[i + 1];
-        double value = 0;
         bool ok = true;
         const char* takes = "";
         if (name == "--seconds") {
             takes = "not a duration: 0.1 to 86400 seconds";
             ok = ParseNumber(text, 0.1, 86400, &options.seconds);
+            secondsGiven = true;
         } else if (name == "--seed") {
             takes = "not a seed: 0 to 4294967295";
-            ok = ParseNumber(text, 0, 4294967295.0, &seed);
+            ok = ParseWhole(text, 0, 4294967295LL, &options.faults.seed);
+            seedGiven = true;
         } else if (name == "--loss") {
             takes = "not a probability of loss: 0 to 0.9";
             ok = ParseNumber(text, 0, 0.9, &options.faults.loss);
@@ -234,16 +242,19 @@ int RunNet(int argc, char** argv) {
             ok = ParseNumber(text, 0, 1, &options.faults.reorder);
         } else if (name == "--delay") {
             takes = "not a delay: 0 to 2000 ms";
-            ok = ParseNumber(text, 0, 2000, &value);
-            if (ok) options.faults.delayMs = static_cast<uint32_t>(value);
+            ok = ParseWhole(text, 0, 2000, &options.faults.delayMs);
         } else {
             takes = "not a number of spectators: 0 to 8";
-            ok = ParseNumber(text, 0, 8, &value);
-            if (ok) options.spectators = static_cast<int>(value);
+            ok = ParseWhole(text, 0, 8, &options.spectators);
         }
         if (!ok) return RefuseValue(kTool, name, text, takes);
     }
-    options.faults.seed = static_cast<uint32_t>(seed);
+    // A fuzz run is named by its length and seed: neither has a default.
+    if (!soak && (!secondsGiven || !seedGiven)) {
+        return RefuseArguments(kTool, std::string("fuzz-peer: ") +
+                                          (secondsGiven ? "--seed" : "--seconds") +
+                                          " is missing (fuzz-peer --seconds S --seed N)");
+    }
     const SoakResult result =
         soak ? RunSoak(options) : RunFuzzPeer(options.seconds, options.faults.seed);
     if (soak) {
