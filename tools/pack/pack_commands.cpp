@@ -57,14 +57,15 @@ bool PackFolder(const std::string& folder, const std::string& archive, std::stri
         return false;
     }
     // The archive may be written inside the folder it packs: it is never its own entry.
-    const fs::path archive_path = fs::weakly_canonical(fs::absolute(archive), failure);
+    const fs::path archive_path = fs::weakly_canonical(fs::absolute(archive, failure), failure);
     failure.clear();
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end;
          it.increment(failure)) {
         if (!it->is_regular_file(failure)) continue;
         std::error_code ignored;
-        if (fs::weakly_canonical(fs::absolute(it->path()), ignored) == archive_path) continue;
+        if (fs::weakly_canonical(fs::absolute(it->path(), ignored), ignored) == archive_path)
+            continue;
         files.push_back(it->path());
     }
     if (failure) {
@@ -75,7 +76,11 @@ bool PackFolder(const std::string& folder, const std::string& archive, std::stri
     std::map<std::string, ArchiveSource> entries;  // by entry name: sorted, no duplicates
     std::map<std::string, std::string> folded;     // the game looks names up ignoring case
     for (const fs::path& file : files) {
-        NamedBytes plain{fs::relative(file, folder).generic_string(), {}};
+        NamedBytes plain{fs::relative(file, folder, failure).generic_string(), {}};
+        if (failure) {
+            *error = file.string() + ": " + failure.message();
+            return false;
+        }
         if (!ReadWholeFile(file.string(), &plain.bytes, error)) return false;
         NamedBytes packed;
         if (!ToPackedVariant(plain, &packed, error)) return false;
