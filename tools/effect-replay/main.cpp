@@ -1,14 +1,15 @@
 // velmora-effect-replay SEED FRAMES [WARMUP]: runs FRAMES frames of random battle-effect
 // traffic from SEED and prints "frame hash" for each. With WARMUP, that many frames of other
-// traffic run first and are cleared away, so the run starts on a used pool.
-#include <cerrno>
+// traffic run first and are cleared away, so the run starts on a used pool. --help prints
+// the usage, exit 0; a bad argument is named in one line, exit 2.
 #include <cfenv>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "devtools/effects/effect_soak.h"
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
 #include "effects/effect_state_hash.h"
 #include "effects/weather_globals.h"
@@ -17,30 +18,44 @@
 
 namespace {
 
-// Digits only: strtoul would take "-1" as the largest count there is.
-bool ParseCount(const char* text, unsigned long max, unsigned long* value) {
-    if (*text < '0' || *text > '9') return false;
-    char* end = nullptr;
-    errno = 0;
-    *value = std::strtoul(text, &end, 10);
-    return *end == '\0' && errno != ERANGE && *value <= max;
+constexpr const char* kTool = "velmora-effect-replay";
+constexpr const char* kForm = "SEED FRAMES [WARMUP]";
+constexpr long long kMaxSeed = 0xFFFFFFFFll;
+constexpr long long kMaxFrames = 1000000000ll;
+
+// Asked for with --help; a bad argument gets one line naming it instead.
+int Usage() {
+    std::printf(
+        "usage: velmora-effect-replay SEED FRAMES [WARMUP] (SEED 0 to 4294967295, FRAMES and "
+        "WARMUP 0 to 1000000000)\n");
+    return 0;
 }
 
-}  // namespace
+std::string Shown(const char* argument) {
+    return *argument ? argument : "''";
+}
 
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
-    unsigned long seed = 0;
-    unsigned long frames = 0;
-    unsigned long warmup = 0;
-    constexpr unsigned long kMaxSeed = 0xFFFFFFFFul;
-    constexpr unsigned long kMaxFrames = 1000000000ul;
-    if ((argc != 3 && argc != 4) || !ParseCount(argv[1], kMaxSeed, &seed) ||
-        !ParseCount(argv[2], kMaxFrames, &frames) ||
-        (argc == 4 && !ParseCount(argv[3], kMaxFrames, &warmup))) {
-        std::fprintf(stderr,
-                     "usage: velmora-effect-replay SEED FRAMES [WARMUP] (SEED 0 to 4294967295, "
-                     "FRAMES and WARMUP 0 to 1000000000)\n");
+// The count `name` from `text`, 0 to max; false after naming it in one line.
+bool ReadCount(const char* name, const char* text, long long max, long long* value) {
+    if (ParseNumberArgument(text, 0, max, value)) return true;
+    RefuseValue(kTool, name, text, "not a whole number from 0 to " + std::to_string(max));
+    return false;
+}
+
+int RunReplay(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
+    if (argc < 3) {
+        return RefuseArguments(kTool, std::string(argc < 2 ? "SEED" : "FRAMES") + " is missing (" +
+                                          kForm + "; --help prints the usage)");
+    }
+    if (argc > 4)
+        return RefuseArguments(kTool, Shown(argv[4]) + " is one argument too many (" + kForm + ")");
+    long long seed = 0;
+    long long frames = 0;
+    long long warmup = 0;
+    if (!ReadCount("SEED", argv[1], kMaxSeed, &seed) ||
+        !ReadCount("FRAMES", argv[2], kMaxFrames, &frames) ||
+        (argc == 4 && !ReadCount("WARMUP", argv[3], kMaxFrames, &warmup))) {
         return 2;
     }
     // The battle simulation computes rounding toward plus infinity.
@@ -50,15 +65,22 @@ int main(int argc, char** argv) {
     if (warmup > 0) {
         SeedRandom(static_cast<std::uint32_t>(seed) ^ 0x9E3779B9u);
         ResetWeatherGlobals();
-        for (unsigned long i = 0; i < warmup; ++i) RunSoakFrame(effects);
+        for (long long i = 0; i < warmup; ++i) RunSoakFrame(effects);
         effects.ClearObjects();
     }
     SeedRandom(static_cast<std::uint32_t>(seed));
     ResetWeatherGlobals();
-    for (unsigned long frame = 0; frame < frames; ++frame) {
+    for (long long frame = 0; frame < frames; ++frame) {
         RunSoakFrame(effects);
-        std::printf("%lu %016" PRIx64 "\n", frame, HashEffectState(effects));
+        std::printf("%lld %016" PRIx64 "\n", frame, HashEffectState(effects));
     }
     SetBattleEffects(nullptr);
-    return FinishStandardOutput("velmora-effect-replay", 0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    return FinishStandardOutput(kTool, RunReplay(argc, argv));
 }
