@@ -5,11 +5,15 @@
 // made by an earlier run, whose files are replaced; any other file there is refused.
 // For the tool tests, VELMORA_DATABUILD_STEPS="tunes,select" runs only those steps of the
 // build (names in DataSetBuilder's list) and leaves only their files in OUT_DIR.
+// --help prints the usage, exit 0; a bad argument is named in one line, exit 2 (1 for a
+// folder that is there but cannot be used).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "platform/file_system.h"
 #include "tools/databuild/data_set_builder.h"
@@ -17,28 +21,55 @@
 
 namespace {
 
+constexpr const char* kTool = "velmora-databuild";
+constexpr const char* kForm = "DATA_DIR OUT_DIR";
+
+// Asked for with --help; a bad argument gets one line naming it instead.
+int Usage() {
+    std::printf("usage: velmora-databuild %s\n", kForm);
+    return 0;
+}
+
 int Fail(const std::string& error) {
-    std::fprintf(stderr, "velmora-databuild: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", kTool, error.c_str());
     return 1;
 }
 
-}  // namespace
+std::string Shown(const std::string& argument) {
+    return argument.empty() ? "''" : argument;
+}
 
-int main(int argc, char** argv) {
-    platform::FailWritesPastTheFileSizeLimit();
-    InstallWriteFaultFromEnvironment();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: velmora-databuild DATA_DIR OUT_DIR\n");
-        return 2;
+// The two folders, checked before anything is read or written: 0, or the exit code of the
+// one line that refused them.
+int CheckArguments(const std::vector<std::string>& given) {
+    for (const std::string& argument : given) {
+        if (argument.rfind("--", 0) == 0)
+            return RefuseArguments(kTool, argument + ": not an option (" + kForm + ")");
     }
+    if (given.size() < 2) {
+        return RefuseArguments(kTool, std::string(given.empty() ? "DATA_DIR" : "OUT_DIR") +
+                                          " is missing (" + kForm + "; --help prints the usage)");
+    }
+    if (given.size() > 2) {
+        return RefuseArguments(kTool,
+                               Shown(given[2]) + " is one argument too many (" + kForm + ")");
+    }
+    if (int refused = CheckInputFolder(kTool, "DATA_DIR", given[0])) return refused;
+    return CheckOutputFolder(kTool, "OUT_DIR", given[1]);
+}
+
+int RunDatabuild(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    if (int refused = CheckArguments(given)) return refused;
     std::string error;
-    OutputFolder output(argv[2]);
-    if (!output.Claim(&error)) return Fail(error);
-    DataSetBuilder builder(argv[1]);
+    DataSetBuilder builder(given[0]);
     const char* steps = std::getenv("VELMORA_DATABUILD_STEPS");
     if (steps && *steps && !builder.SelectSteps(steps, &error)) {
         return Fail("VELMORA_DATABUILD_STEPS: " + error);
     }
+    OutputFolder output(given[1]);
+    if (!output.Claim(&error)) return Fail(error);
     std::vector<BuiltFile> files;
     if (!builder.Build(&files, &error)) return Fail(error);
     const char* const kFolders[] = {"a/", "b/", "c/"};
@@ -46,4 +77,12 @@ int main(int argc, char** argv) {
         file.name = kFolders[DataSetBuilder::ArchiveOf(file.name)] + file.name;
     if (!output.Store(files, &error)) return Fail(error);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::FailWritesPastTheFileSizeLimit();
+    InstallWriteFaultFromEnvironment();
+    return RunDatabuild(argc, argv);
 }

@@ -58,7 +58,8 @@ bool OutputFolder::Claim(std::string* error) {
     for (fs::recursive_directory_iterator it(path_, code), end; !code && it != end;
          it.increment(code)) {
         if (it->is_directory(code)) continue;
-        const std::string name = fs::relative(it->path(), path_).generic_string();
+        const std::string name = fs::relative(it->path(), path_, code).generic_string();
+        if (code) break;
         if (IsOurLeftover(name, ours)) {
             fs::remove(it->path(), code);
             if (code) break;

@@ -4,56 +4,82 @@
 // a layout, plays a looping tune, creates every effect id the effect programs know, runs N
 // frames (600 by default) and writes one frame as a PNG. Exits 0 when everything loaded
 // and ran; otherwise it names what failed and exits 1. "velmora-smoke --help" prints the
-// usage line and exits 0.
+// usage line and exits 0; a bad argument is named in one line, exit 2 (1 for a path that
+// is there but cannot be used).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
-#include "engine/io/file_writer.h"
 #include "platform/file_system.h"
 #include "tools/smoke/smoke_run.h"
 
 namespace {
 
-// The usage line, on standard error for bad arguments or on standard output when asked for.
-int Usage(std::FILE* out = stderr) {
-    std::fprintf(out, "usage: velmora-smoke DIR [--frames N] [--png OUT.png]\n");
-    return out == stderr ? 2 : 0;
+constexpr const char* kTool = "velmora-smoke";
+constexpr const char* kForm = "DIR [--frames N] [--png OUT.png]";
+constexpr long long kMaxFrames = 1000000;
+
+// Asked for with --help; a bad argument gets one line naming it instead.
+int Usage() {
+    std::printf("usage: velmora-smoke %s\n", kForm);
+    return 0;
+}
+
+// Reads the arguments into `options`: 0, or the exit code of the one line that refused them.
+int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
+    bool has_dir = false;
+    const char* png = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool takes_value = argument == "--frames" || argument == "--png";
+        if (argument.rfind("--", 0) == 0 && !takes_value) {
+            return RefuseArguments(kTool, argument + ": not an option (" + kForm + ")");
+        }
+        if (takes_value && i + 1 >= argc) {
+            return RefuseArguments(kTool, argument + ": its value is missing");
+        }
+        if (argument == "--frames") {
+            long long frames = 0;
+            if (!ParseNumberArgument(argv[++i], 1, kMaxFrames, &frames)) {
+                return RefuseValue(kTool, argument, argv[i],
+                                   "not a whole number from 1 to " + std::to_string(kMaxFrames));
+            }
+            options->frames = static_cast<int>(frames);
+        } else if (argument == "--png") {
+            png = argv[++i];
+        } else if (!has_dir) {
+            options->archive_dir = argument;
+            has_dir = true;
+        } else {
+            return RefuseArguments(kTool, (argument.empty() ? "''" : argument) +
+                                              " is one argument too many (" + kForm + ")");
+        }
+    }
+    if (!has_dir) {
+        return RefuseArguments(
+            kTool, std::string("DIR is missing (") + kForm + "; --help prints the usage)");
+    }
+    // A run of many seconds must not end on a folder or picture path it cannot use.
+    if (int refused = CheckInputFolder(kTool, "DIR", options->archive_dir)) return refused;
+    if (!png) return 0;
+    options->png_path = png;
+    return CheckOutputFile(kTool, "--png", png);
 }
 
 int RunSmoke(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    if (std::string(argv[1]) == "--help") return Usage(stdout);
+    if (argc == 2 && std::string(argv[1]) == "--help") return Usage();
     SmokeRun::Options options;
-    options.archive_dir = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--frames" && i + 1 < argc) {
-            char* end = nullptr;
-            const long frames = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || frames < 1 || frames > 1000000) return Usage();
-            options.frames = static_cast<int>(frames);
-        } else if (option == "--png" && i + 1 < argc) {
-            options.png_path = argv[++i];
-        } else {
-            return Usage();
-        }
-    }
-    // A run of many seconds must not end in an unwritable picture: try the path first.
-    if (!options.png_path.empty()) {
-        std::string error;
-        if (!CheckWritablePath(options.png_path, &error)) {
-            std::fprintf(stderr, "velmora-smoke: %s\n", error.c_str());
-            return 1;
-        }
-    }
+    if (int refused = ReadArguments(argc, argv, &options)) return refused;
     // A headless tool: without a video driver asked for, it draws off-screen.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SmokeRun run(options);
     const bool passed = run.Run();
-    std::fprintf(passed ? stdout : stderr, "velmora-smoke: %s\n", run.Summary().c_str());
+    std::fprintf(passed ? stdout : stderr, "%s: %s\n", kTool, run.Summary().c_str());
     return passed ? 0 : 1;
 }
 
@@ -62,5 +88,5 @@ int RunSmoke(int argc, char** argv) {
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
     InstallWriteFaultFromEnvironment();
-    return FinishStandardOutput("velmora-smoke", RunSmoke(argc, argv));
+    return FinishStandardOutput(kTool, RunSmoke(argc, argv));
 }

@@ -1,5 +1,19 @@
 #include "tools/hostile_arguments/hostile_argument_rows.h"
 
 std::vector<HostileArgumentRow> DatabuildHostileRows() {
-    return {};
+    const std::string tool = "velmora-databuild";
+    return {
+        {tool, "", kRefusedArgument, "DATA_DIR is missing"},
+        {tool, "folder", kRefusedArgument, "OUT_DIR is missing"},
+        {tool, "folder out extra", kRefusedArgument, "extra is one argument too many"},
+        {tool, "--bogus", kRefusedArgument, "--bogus: not an option"},
+        {tool, "folder out --steps=tables", kRefusedArgument, "--steps=tables: not an option"},
+        {tool, "'' out", kRefusedArgument, "DATA_DIR ''"},
+        {tool, "folder ''", kRefusedArgument, "OUT_DIR ''"},
+        {tool, "missing out", kRefusedArgument, "DATA_DIR missing"},
+        {tool, "notes.txt out", kUnusableFile, "DATA_DIR notes.txt"},
+        {tool, "folder notes.txt", kUnusableFile, "OUT_DIR notes.txt"},
+        // A folder that holds no sources: OUT_DIR is not made.
+        {tool, "folder out", kUnusableFile, "tones.csv"},
+    };
 }
