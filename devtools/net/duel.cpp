@@ -377,13 +377,14 @@ void DuelNode::Linger() {
 }
 
 int DuelNode::Run() {
-    if (!battle_.Open(options_.dataDir)) return 1;
+    // A script that does not read is refused before the archives are mounted.
     if (options_.cpuLevel >= 0) {
         input_.UseCpu(options_.cpuLevel, options_.seed * 2 + (options_.role == DuelRole::kHost));
     } else if (!options_.scriptPath.empty()) {
         std::string error;
         if (!input_.LoadScript(options_.scriptPath, &error)) return Fail(error), 1;
     }
+    if (!battle_.Open(options_.dataDir)) return 1;
     if (!Open() || !WaitForPeer()) return 1;
     std::printf("joined\n");
     std::fflush(stdout);
