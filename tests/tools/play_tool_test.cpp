@@ -463,8 +463,9 @@ TEST(PlayTool, ABadValueIsNamedInOneLine) {
          "velmora-play: --png-every 0: not a frame interval: 1 to 100000000\n"},
         {"--test-fighter 20", "velmora-play: --test-fighter 20: not a roster id: 0 to " +
                                   std::to_string(kNoFighterId - 1) + "\n"},
-        {"--stop-at 99", "velmora-play: --stop-at 99: not a scene id: 1 to " +
-                             std::to_string(kSceneCount - 1) + "\n"},
+        // 4 lies between the scene ids but names no scene: the run would never stop there.
+        {"--stop-at 4", "velmora-play: --stop-at 4: not a scene id: 0-3, 5, 6, 8-16, 20\n"},
+        {"--stop-at 99", "velmora-play: --stop-at 99: not a scene id: 0-3, 5, 6, 8-16, 20\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.args);
@@ -473,6 +474,51 @@ TEST(PlayTool, ABadValueIsNamedInOneLine) {
         EXPECT_EQ(run.err, test.said);
         EXPECT_TRUE(run.lines.empty());
     }
+}
+
+// The game writes the player's files (settings, profiles, progress) in the program's folder as
+// it starts: a refused run, one whose pictures or hash file could not be written among them,
+// never starts it and leaves that folder as it was. Pictures go into the folder named, taken
+// from the caller's folder, although the game runs in the program's.
+TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
+    const play_folder::PlayFolder game;
+    const auto programFolder = [&game] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game.dir().Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = programFolder();
+    TempDir caller;
+    caller.Write("quit.txt", "0 quit\n");
+    caller.Write("notes.txt", "not a script\n");
+    std::string command;
+    {
+        ScopedCurrentDir here(game.dir().Path());
+        command = "cd '" + caller.Path() + "' && " + ToolCommand("velmora-play") + " quit.txt ";
+    }
+    const struct {
+        std::string args;
+        int exit_code;
+    } refused[] = {
+        {"--png-every 10 ''", 2},
+        {"--png-every 10 notes.txt", 1},
+        {"--hashes ''", 2},
+        {"--stop-at 4", 2},
+    };
+    for (const auto& run : refused) {
+        SCOPED_TRACE(run.args);
+        const int status = std::system((command + run.args + " >/dev/null 2>&1").c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, run.exit_code);
+        EXPECT_EQ(programFolder(), before);
+    }
+    const int status =
+        std::system((command + "--seed 1 --png-every 1 pictures >/dev/null 2>&1").c_str());
+    ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(caller.File("pictures/frame-000000.png")));
+    EXPECT_FALSE(std::filesystem::exists(game.dir().File("pictures")));
 }
 
 // A section on a file waits for it as long as it takes (here for the whole run), and starts

@@ -106,15 +106,14 @@ TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     EXPECT_LE(cut.out_size, 1024u);
 }
 
-// The play tool's own files, the frame log and its pictures: cut by the limit (or a picture
-// with no folder to go to), the run names the file and fails. The hash file of a battle's
+// The play tool's own files, the frame log and its pictures: cut by the limit, the run names
+// the file and fails. The hash file of a battle's
 // frames is below. The game's start-up takes most of a run: left to the gcc tree, as the
 // hash file is (about 20 CPU-seconds sanitized against 3).
 TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     if (kAddressSanitized) GTEST_SKIP() << "the game's start-up is long sanitized";
     TempDir dir;
     dir.Write("idle.play", "# nothing pressed\n");
-    dir.Write("not-a-folder", "");
     const std::string log = dir.File("frames.log");
     const struct {
         std::string environment;
@@ -124,8 +123,8 @@ TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
         {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG='" + log + "' ", "",
          "velmora-play: cannot write " + log + ": File too large\n"},
         // The file writer names the picture it could not write.
-        {"", " --png-every 60 '" + dir.File("not-a-folder") + "'",
-         "velmora-play: cannot write " + dir.File("not-a-folder") + "/frame-000000.png\n"},
+        {"", " --png-every 60 '" + dir.File("pictures") + "'",
+         "velmora-play: cannot write " + dir.File("pictures") + "/frame-000000.png\n"},
     };
     for (const auto& run : kRuns) {
         SCOPED_TRACE(run.line);

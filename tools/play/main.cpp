@@ -30,8 +30,10 @@
 // story stage, each arcade match). --hands prints "hand F SIDE ID..." whenever a fighter's hand
 // (cards front first) differs from the last one printed for that side, F the frame. With
 // VELMORA_PLAY_MEASURE=1 in the environment it ends with "measure ..." lines: resident memory, exec
-// to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0; a
-// value an option cannot take is named in one line, exit 2.
+// to first frame and frame costs. "velmora-play --help" prints the usage line and exits 0; every
+// argument is checked before the game starts (which writes the player's files): one it refuses
+// (an unknown option, a missing or bad value, no script or two, an empty path) is named in one
+// line, exit 2, a script, FILE or DIR there but unusable the same way with exit 1.
 // Without the measure, a save of a player's file asked for in a frame is on disk before the
 // next frame starts, so that a script's keys meet the same frames whatever the disk's speed;
 // without the measure and --tick, every load (a loading scene's battle, a story's or an
@@ -46,7 +48,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,6 @@
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/hash_line.h"
 #include "devtools/io/argument_refusal.h"
-#include "devtools/io/number_argument.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
@@ -82,11 +82,10 @@
 #include "platform/text_input.h"
 #include "tools/play/battle_hash_file.h"
 #include "tools/play/frame_measure.h"
+#include "tools/play/play_arguments.h"
 #include "tools/play/play_script.h"
 
 namespace {
-
-constexpr const char* kTool = "velmora-play";
 
 // What the window would hand the text entry: a typed word, or Enter.
 void TypeIntoTextEntry(const KeyEvent& event) {
@@ -98,47 +97,6 @@ void TypeIntoTextEntry(const KeyEvent& event) {
         input.text = event.text;
     }
     GetImeInput().HandleEvent(input);
-}
-
-struct Options {
-    std::string script;
-    int64_t frames = 0;  // 0: until the game ends
-    int64_t png_every = 0;
-    std::string png_dir;
-    std::vector<uint32_t> test_fighters;
-    SceneId stop_at = -1;
-    bool hashes = false;
-    std::string hash_file;  // --hashes FILE
-    bool hands = false;
-    bool cpu_player = false;
-    bool still_opponent = false;
-    bool frail_player = false;
-    int64_t tick_ms = 0;                 // 0: as soon as each frame is done
-    std::optional<uint32_t> seed;        // none: the clock's, as the game seeds itself
-    bool unseen_frames_undrawn = false;  // no window to look at: only pictures need pixels
-};
-
-// The usage line, on standard error for bad arguments or on standard output when asked for.
-int Usage(std::FILE* out = stderr) {
-    std::fprintf(out,
-                 "usage: velmora-play SCRIPT [--frames N] [--png-every N DIR] "
-                 "[--test-fighter ID]... [--stop-at ID] [--hashes [FILE]] [--hands] [--cpu-player] "
-                 "[--still-opponent] [--frail-player] [--tick MS] [--seed N]\n");
-    return out == stderr ? 2 : 0;
-}
-
-bool ParseSeed(const char* text, std::optional<uint32_t>* out) {
-    long long value = 0;
-    if (!ParseNumberArgument(text, 0, UINT32_MAX, &value)) return false;
-    *out = static_cast<uint32_t>(value);
-    return true;
-}
-
-bool ParseCount(const char* text, int64_t* out) {
-    long long value = 0;
-    if (!ParseNumberArgument(text, 1, 100000000, &value)) return false;
-    *out = value;
-    return true;
 }
 
 // Ticks as soon as the game has finished a frame, so a cheap frame is not stretched to
@@ -178,7 +136,7 @@ class LockStepClock : public IClock {
 // Feeds the script's keys before each tick, reports scene changes and keeps pictures.
 class PlayDriver : public IFrameObserver {
   public:
-    PlayDriver(const Options& options, const PlayScript& script, ScriptedInputSource* keys,
+    PlayDriver(const PlayOptions& options, const PlayScript& script, ScriptedInputSource* keys,
                LockStepClock* clock)
         : options_(options), script_(script), keys_(keys), clock_(clock) {}
 
@@ -315,7 +273,7 @@ class PlayDriver : public IFrameObserver {
         if (!device || !device->ReadBackBuffer(&pixels, &width, &height) ||
             !WritePng(path, pixels.data(), width, height, width)) {
             if (!picture_failed_)
-                std::fprintf(stderr, "velmora-play: cannot write %s\n", path.c_str());
+                std::fprintf(stderr, "%s: cannot write %s\n", kPlayTool, path.c_str());
             picture_failed_ = true;
         }
     }
@@ -374,7 +332,7 @@ class PlayDriver : public IFrameObserver {
         }
     }
 
-    const Options& options_;
+    const PlayOptions& options_;
     const PlayScript& script_;
     ScriptedInputSource* keys_;
     LockStepClock* clock_;
@@ -395,66 +353,37 @@ class PlayDriver : public IFrameObserver {
     uint32_t last_opponent_id_ = 0;
 };
 
-int RunPlay(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    if (std::string(argv[1]) == "--help") return Usage(stdout);
-    Options options;
-    options.script = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--frames" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &options.frames))
-                return RefuseValue(kTool, option, argv[i], "not a frame count: 1 to 100000000");
-        } else if (option == "--test-fighter" && i + 1 < argc) {
-            int64_t id = 0;
-            const bool zero = std::string(argv[i + 1]) == "0";
-            if (!zero && (!ParseCount(argv[i + 1], &id) || id >= kNoFighterId))
-                return RefuseValue(kTool, option, argv[i + 1],
-                                   "not a roster id: 0 to " + std::to_string(kNoFighterId - 1));
-            options.test_fighters.push_back(static_cast<uint32_t>(id));
-            ++i;
-        } else if (option == "--stop-at" && i + 1 < argc) {
-            int64_t id = 0;
-            if (!ParseCount(argv[++i], &id) || id >= kSceneCount)
-                return RefuseValue(kTool, option, argv[i],
-                                   "not a scene id: 1 to " + std::to_string(kSceneCount - 1));
-            options.stop_at = static_cast<SceneId>(id);
-        } else if (option == "--hashes" && i + 1 < argc && argv[i + 1][0] != '-') {
-            options.hash_file = argv[++i];
-        } else if (option == "--hashes") {
-            options.hashes = true;
-        } else if (option == "--tick" && i + 1 < argc) {
-            if (!ParseCount(argv[++i], &options.tick_ms) || options.tick_ms > 1000)
-                return RefuseValue(kTool, option, argv[i], "not a tick: 1 to 1000 ms");
-        } else if (option == "--seed" && i + 1 < argc) {
-            if (!ParseSeed(argv[++i], &options.seed))
-                return RefuseValue(kTool, option, argv[i], "not a seed: 0 to 4294967295");
-        } else if (option == "--hands") {
-            options.hands = true;
-        } else if (option == "--cpu-player") {
-            options.cpu_player = true;
-        } else if (option == "--still-opponent") {
-            options.still_opponent = true;
-        } else if (option == "--frail-player") {
-            options.frail_player = true;
-        } else if (option == "--png-every" && i + 2 < argc) {
-            if (!ParseCount(argv[++i], &options.png_every))
-                return RefuseValue(kTool, option, argv[i], "not a frame interval: 1 to 100000000");
-            options.png_dir = argv[++i];
-        } else {
-            return Usage();
-        }
+// A relative DIR names a folder of the caller's, and the game runs in the program's folder:
+// the pictures go to the folder it names now, made before the game starts.
+int MakePictureFolder(PlayOptions* options) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(options->png_dir, ec);
+    if (!ec) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        RefuseValue(kPlayTool, "--png-every", options->png_dir, "cannot be made: " + ec.message());
+        return 1;
     }
+    options->png_dir = folder.string();
+    return 0;
+}
+
+int RunPlay(int argc, char** argv) {
+    PlayOptions options;
+    if (const int refused = ParsePlayArguments(argc, argv, &options); refused >= 0) return refused;
+    if (const int refused = CheckPlayPaths(options)) return refused;
     PlayScript script;
     std::string error;
     if (!script.Load(options.script, &error)) {
-        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
         return 1;
     }
-    if (!options.png_dir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.png_dir, ec);
-        options.png_dir = std::filesystem::absolute(options.png_dir, ec).string();
+    BattleHashFile hash_file;
+    if (options.hash_file && !hash_file.Open(*options.hash_file, &error)) {
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        return 1;
+    }
+    if (options.png_every > 0) {
+        if (const int failed = MakePictureFolder(&options)) return failed;
     }
 
     // Headless unless the caller chose otherwise.
@@ -490,14 +419,7 @@ int RunPlay(int argc, char** argv) {
     CFrameTimer frame_timer(&clock);
     GetApplication()->SetFrameTimer(&frame_timer);
     PlayDriver driver(options, script, keys, &clock);
-    BattleHashFile hash_file;
-    if (!options.hash_file.empty()) {
-        if (!hash_file.Open(options.hash_file, &error)) {
-            std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
-            return 1;
-        }
-        driver.SetHashFile(&hash_file);
-    }
+    if (options.hash_file) driver.SetHashFile(&hash_file);
     FrameMeasure measure;
     const char* measuring = getenv("VELMORA_PLAY_MEASURE");
     const bool measured = measuring && std::string(measuring) == "1";
@@ -525,11 +447,11 @@ int RunPlay(int argc, char** argv) {
     GetApplication()->SetFrameTimer(nullptr);
     // The game has let go of the hash file; a line that never reached a file fails the run.
     if (!hash_file.Close(&error)) {
-        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
         failed = true;
     }
     if (!measure.CloseFrameLog(&error)) {
-        std::fprintf(stderr, "velmora-play: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
         failed = true;
     }
     return failed ? 1 : 0;
@@ -538,5 +460,5 @@ int RunPlay(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return FinishStandardOutput("velmora-play", RunPlay(argc, argv));
+    return FinishStandardOutput(kPlayTool, RunPlay(argc, argv));
 }

@@ -87,7 +87,9 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
 bool PlayScript::Load(const std::string& path, std::string* error) {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, &bytes, error, kMaxScriptBytes)) return false;
-    return Parse(std::string(bytes.begin(), bytes.end()), error);
+    if (Parse(std::string(bytes.begin(), bytes.end()), error)) return true;
+    *error = path + ": " + *error;
+    return false;
 }
 
 const std::vector<KeyEvent>& PlayScript::EventsAt(size_t section, int64_t frame) const {

@@ -26,6 +26,7 @@ class PlayScript {
   public:
     // False with a one-line reason naming the line that is not understood.
     bool Parse(const std::string& text, std::string* error);
+    // The same, the reason starting with the path.
     bool Load(const std::string& path, std::string* error);
     // Section 0 starts with the run; section n > 0 when the game enters SectionScene(n), or
     // (SectionScene(n) < 0) when the battle shows its win quote (SectionWinQuote) or the file
