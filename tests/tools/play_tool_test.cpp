@@ -477,9 +477,9 @@ TEST(PlayTool, ABadValueIsNamedInOneLine) {
 }
 
 // The game writes the player's files (settings, profiles, progress) in the program's folder as
-// it starts: a refused run, one whose pictures or hash file could not be written among them,
-// never starts it and leaves that folder as it was. Pictures go into the folder named, taken
-// from the caller's folder, although the game runs in the program's.
+// it starts: a refused run, one whose pictures, hash file or frame log could not be written
+// among them, never starts it and leaves that folder as it was. Pictures go into the folder named,
+// taken from the caller's folder, although the game runs in the program's.
 TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
     const play_folder::PlayFolder game;
     const auto programFolder = [&game] {
@@ -494,28 +494,33 @@ TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
     TempDir caller;
     caller.Write("quit.txt", "0 quit\n");
     caller.Write("notes.txt", "not a script\n");
-    std::string command;
+    std::string tool;
     {
         ScopedCurrentDir here(game.dir().Path());
-        command = "cd '" + caller.Path() + "' && " + ToolCommand("velmora-play") + " quit.txt ";
+        tool = ToolCommand("velmora-play") + " quit.txt ";
     }
+    const std::string inCaller = "cd '" + caller.Path() + "' && ";
     const struct {
+        std::string environment;
         std::string args;
         int exit_code;
     } refused[] = {
-        {"--png-every 10 ''", 2},
-        {"--png-every 10 notes.txt", 1},
-        {"--hashes ''", 2},
-        {"--stop-at 4", 2},
+        {"", "--png-every 10 ''", 2},
+        {"", "--png-every 10 notes.txt", 1},
+        {"", "--hashes ''", 2},
+        {"", "--stop-at 4", 2},
+        // The measure's frame log is an output too.
+        {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG=missing/frames.log ", "", 2},
     };
     for (const auto& run : refused) {
-        SCOPED_TRACE(run.args);
-        const int status = std::system((command + run.args + " >/dev/null 2>&1").c_str());
+        SCOPED_TRACE(run.environment + run.args);
+        const int status = std::system(
+            (inCaller + run.environment + tool + run.args + " >/dev/null 2>&1").c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, run.exit_code);
         EXPECT_EQ(programFolder(), before);
     }
     const int status =
-        std::system((command + "--seed 1 --png-every 1 pictures >/dev/null 2>&1").c_str());
+        std::system((inCaller + tool + "--seed 1 --png-every 1 pictures >/dev/null 2>&1").c_str());
     ASSERT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
     EXPECT_TRUE(std::filesystem::is_regular_file(caller.File("pictures/frame-000000.png")));
     EXPECT_FALSE(std::filesystem::exists(game.dir().File("pictures")));

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -109,14 +112,16 @@ uint64_t DrawCalls() {
 
 }  // namespace
 
-FrameMeasure::FrameMeasure() {
-    if (const char* path = std::getenv("VELMORA_PLAY_FRAME_LOG"); path && *path) {
-        frame_log_ = std::fopen(path, "w");
-        frame_log_path_ = path;
-        if (!frame_log_) {
-            std::fprintf(stderr, "velmora-play: cannot write the frame log %s\n", path);
-        }
+FrameMeasure::FrameMeasure() = default;
+
+bool FrameMeasure::OpenFrameLog(const std::string& path, std::string* error) {
+    frame_log_ = std::fopen(path.c_str(), "w");
+    if (!frame_log_) {
+        *error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
     }
+    frame_log_path_ = path;
+    return true;
 }
 
 bool FrameMeasure::CloseFrameLog(std::string* error) {

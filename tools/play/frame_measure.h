@@ -18,6 +18,9 @@ class FrameMeasure {
     FrameMeasure(const FrameMeasure&) = delete;
     FrameMeasure& operator=(const FrameMeasure&) = delete;
 
+    // One line per frame into `path` from the first frame on; false with a one-line reason
+    // when it cannot be written.
+    bool OpenFrameLog(const std::string& path, std::string* error);
     void BeforeFrame();
     void AfterFrame(SceneId scene);
     void Print(std::FILE* out) const;

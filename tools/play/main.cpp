@@ -64,6 +64,7 @@
 #include "devtools/battle/hash_line.h"
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "engine/core/frame_timer.h"
 #include "engine/core/iclock.h"
@@ -371,6 +372,15 @@ int RunPlay(int argc, char** argv) {
     PlayOptions options;
     if (const int refused = ParsePlayArguments(argc, argv, &options); refused >= 0) return refused;
     if (const int refused = CheckPlayPaths(options)) return refused;
+    const char* measuring = getenv("VELMORA_PLAY_MEASURE");
+    const bool measured = measuring && std::string(measuring) == "1";
+    // The measure's frame log is an output like the others: checked before any is written.
+    const char* frame_log = measured ? getenv("VELMORA_PLAY_FRAME_LOG") : nullptr;
+    const bool logged = frame_log && *frame_log;
+    if (logged) {
+        if (const int refused = CheckOutputFile(kPlayTool, "VELMORA_PLAY_FRAME_LOG", frame_log))
+            return refused;
+    }
     PlayScript script;
     std::string error;
     if (!script.Load(options.script, &error)) {
@@ -379,6 +389,11 @@ int RunPlay(int argc, char** argv) {
     }
     BattleHashFile hash_file;
     if (options.hash_file && !hash_file.Open(*options.hash_file, &error)) {
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        return 1;
+    }
+    FrameMeasure measure;
+    if (logged && !measure.OpenFrameLog(frame_log, &error)) {
         std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
         return 1;
     }
@@ -420,9 +435,6 @@ int RunPlay(int argc, char** argv) {
     GetApplication()->SetFrameTimer(&frame_timer);
     PlayDriver driver(options, script, keys, &clock);
     if (options.hash_file) driver.SetHashFile(&hash_file);
-    FrameMeasure measure;
-    const char* measuring = getenv("VELMORA_PLAY_MEASURE");
-    const bool measured = measuring && std::string(measuring) == "1";
     if (measured) driver.SetMeasure(&measure);
     // Frames that tick as soon as they are done take no account of time: each load then
     // ends in the frame that asked for it, so that a run takes the same frames whatever the

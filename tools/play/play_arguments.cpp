@@ -119,16 +119,19 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
                 options->hashes = true;
             }
         } else if (argument == "--png-every") {
-            if (i + 1 >= argc) return RefuseArguments(kPlayTool, argument + ": N and DIR are missing");
+            if (i + 1 >= argc)
+                return RefuseArguments(kPlayTool, argument + ": N and DIR are missing");
             if (i + 2 >= argc) {
                 return RefuseArguments(kPlayTool,
                                        argument + " " + Shown(argv[i + 1]) + ": DIR is missing");
             }
             if (!ParseNumber(argv[++i], 1, 100000000, &options->png_every))
-                return RefuseValue(kPlayTool, argument, argv[i], "not a frame interval: 1 to 100000000");
+                return RefuseValue(kPlayTool, argument, argv[i],
+                                   "not a frame interval: 1 to 100000000");
             options->png_dir = argv[++i];
         } else if (TakesOneValue(argument)) {
-            if (i + 1 >= argc) return RefuseArguments(kPlayTool, argument + ": its value is missing");
+            if (i + 1 >= argc)
+                return RefuseArguments(kPlayTool, argument + ": its value is missing");
             if (const int refused = TakeValue(argument, argv[++i], options); refused >= 0)
                 return refused;
         } else {
@@ -136,13 +139,13 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
         }
     }
     if (scripts.empty()) {
-        return RefuseArguments(kPlayTool, std::string("no script: ") + kForm +
-                                          " (--help prints the usage)");
+        return RefuseArguments(kPlayTool,
+                               std::string("no script: ") + kForm + " (--help prints the usage)");
     }
     if (scripts.size() > 1) {
         return RefuseArguments(kPlayTool, Shown(scripts[0]) + " " + Shown(scripts[1]) + ": " +
-                                          Shown(scripts[1]) + " is one script too many (" +
-                                          kForm + ")");
+                                              Shown(scripts[1]) + " is one script too many (" +
+                                              kForm + ")");
     }
     options->script = scripts[0];
     return -1;
