@@ -106,23 +106,27 @@ TEST(RenderTool, LayoutIsDrawnOnTheScreenWithEveryObjectShown) {
     EXPECT_EQ(picture.At(0, 0), 0xFF000000u);
 }
 
+// A refused argument exits 2, a file that is there but is no layout 1.
 TEST(RenderTool, BadInputFailsWithOneLine) {
     TempDir dir;
     dir.Write("broken.dat", std::vector<uint8_t>{0, 0, 0, 0, 9, 0, 0, 0});
     const std::string out = dir.File("out.png");
-    const std::string cases[] = {
-        "",
-        "text",
-        "paint x " + out,
-        "text " + Quoted("\xff\xfe") + " " + out,
-        "text " + Quoted("<br>") + " " + out,
-        "layout " + dir.File("missing.dat") + " " + out,
-        "layout " + dir.File("broken.dat") + " " + out,
+    const struct {
+        std::string args;
+        int exit_code;
+    } cases[] = {
+        {"", 2},
+        {"text", 2},
+        {"paint x " + out, 2},
+        {"text " + Quoted("\xff\xfe") + " " + out, 2},
+        {"text " + Quoted("<br>") + " " + out, 2},
+        {"layout " + dir.File("missing.dat") + " " + out, 2},
+        {"layout " + dir.File("broken.dat") + " " + out, 1},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args);
-        ToolResult result = RunTool(dir, args);
-        EXPECT_NE(result.exit_code, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        ToolResult result = RunTool(dir, c.args);
+        EXPECT_EQ(result.exit_code, c.exit_code);
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
         EXPECT_TRUE(ReadFileBytes(out).empty());
     }
@@ -212,7 +216,8 @@ TEST(RenderTool, TimelineFaultsFailWithoutPictures) {
         const ToolResult result = RunTool(dir, c.args);
         EXPECT_NE(result.exit_code, 0);
         EXPECT_EQ(CountLines(result.err), c.lines) << result.err;
-        EXPECT_FALSE(std::filesystem::exists(out) && !std::filesystem::is_empty(out));
+        // The folder is made only once the timeline is ready to draw.
+        EXPECT_FALSE(std::filesystem::exists(out));
     }
     // A time at or past the end draws the timeline as it last stood and says so.
     const ToolResult late =
@@ -291,7 +296,7 @@ TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
           "scenario " + ok + " " + out + " --at 1"}) {
         SCOPED_TRACE(args);
         const ToolResult result = RunTool(dir, args);
-        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.exit_code, 2);
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
         EXPECT_FALSE(std::filesystem::exists(out));
     }

@@ -4,6 +4,8 @@
 #include <deque>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/renderer.h"
 #include "frontend/playerdata/battle_deck.h"
@@ -12,6 +14,7 @@
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/system/system_tables.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
 
 namespace {
@@ -72,12 +75,18 @@ void DrawCardGrid(const CardList& list, const std::vector<int>& tops, int scroll
 
 }  // namespace
 
-int RenderCards(const std::string& folder, const std::string& out_path) {
+int RenderCards(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("cards", "FOLDER OUT.png", {}, words, &line)) return code;
+    const std::string& folder = line.operands[0];
+    const std::string& out_path = line.operands[1];
     const bool common = folder == kCommonCardFolder;
     const CharacterId character = FindCharacterId(folder);
     if (!common && GetCharacterFolderName(static_cast<int>(character)) != folder) {
-        return Fail("no character folder " + folder);
+        return RefuseValue(kRenderTool, "FOLDER", folder,
+                           "no character folder (a fighter's folder or \"common\")");
     }
+    if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
     RenderDevice device;
     std::string error;
     if (!device.Open(&error) || !MountBuiltArchives(&error)) return Fail(error);

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "frontend/menus/deck_maps.h"
 #include "frontend/menus/profile_deck_edit.h"
@@ -15,11 +17,11 @@
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/system_tables.h"
 #include "tools/render/menu_session.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
+#include "tools/render/render_output.h"
 
 namespace {
-
-constexpr int kBadFolderExit = 2;
 
 // One copy of every card of both tables, so that every row and every card's information
 // shows.
@@ -66,7 +68,10 @@ int DrawLists(RenderDevice* device, int character, const std::vector<int>& modes
 
 }  // namespace
 
-int RenderDeck(const std::string& folder, const std::string& out_dir_argument) {
+int RenderDeck(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("deck", "FOLDER OUT_DIR", {}, words, &line)) return code;
+    const std::string& folder = line.operands[0];
     const bool common = folder == kCommonCardFolder;
     // The common list is the same in every fighter's editor: the first fighter's shows it.
     const int character = common ? 0 : static_cast<int>(FindCharacterId(folder));
@@ -74,18 +79,15 @@ int RenderDeck(const std::string& folder, const std::string& out_dir_argument) {
     const bool playable = character < kPlayableCharacterCount &&
                           GetCharacterFolderName(character) == std::string_view(folder);
     if (!common && !playable) {
-        Fail("no deck editor for " + folder + " (a playable fighter's folder or \"common\")");
-        return kBadFolderExit;
+        return RefuseValue(kRenderTool, "FOLDER", folder,
+                           "no deck editor (a playable fighter's folder or \"common\")");
     }
-    const std::filesystem::path out_dir = std::filesystem::absolute(out_dir_argument);
-    std::error_code ec;
-    std::filesystem::create_directories(out_dir, ec);
-    if (!std::filesystem::is_directory(out_dir, ec)) {
-        return Fail("cannot make the folder " + out_dir.string());
-    }
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    const std::filesystem::path out_dir = line.operands[1];
     std::string error;
     MenuSession session;
     if (!session.Open(&error)) return Fail(error);
+    if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
     const std::vector<int> modes = common ? std::vector<int>{kDeckListCommon}
                                           : std::vector<int>{kDeckListSkill, kDeckListSpell};
     return DrawLists(session.Device(), character, modes, out_dir);

@@ -4,16 +4,21 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/afterimage_list.h"
 #include "battle/cut_in_object.h"
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "effects/battle_camera.h"
+#include "engine/image/bmp_image.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
+#include "tools/render/render_input.h"
+#include "tools/render/render_output.h"
 
 namespace {
 
@@ -26,26 +31,44 @@ constexpr float kHopHeight = 60.0f;
 constexpr int kTrailFrames = 15;
 // Fighters record their copies with selector 2: subtractive.
 constexpr std::int8_t kFighterSelector = 2;
+constexpr long long kMaxTrailInterval = 15;
+constexpr long long kMaxCutInUpdates = 200;
+// As the game's picture loader reads at most.
+constexpr std::size_t kMaxPictureFileSize = 256u << 20;
 
-struct Options {
+// PICTURE.bmp OUT.png and the command's options, checked before any work: the picture must
+// decode as a BMP. `out` is named from where the tool was started.
+struct DecorCommandLine {
+    RenderCommandLine line;
     std::string picture;
     std::string out;
-    std::vector<std::pair<std::string, std::string>> extra;
 };
 
-// PICTURE OUT [--name value]...; the output is named from where the tool was started.
-bool ParseOptions(int argc, char** argv, Options* options) {
-    if (argc < 4 || argc % 2 != 0) return false;
-    options->picture = argv[2];
-    options->out = std::filesystem::absolute(argv[3]).string();
-    for (int i = 4; i + 1 < argc; i += 2) options->extra.emplace_back(argv[i], argv[i + 1]);
-    return true;
+int ReadDecorOperands(DecorCommandLine* decor) {
+    decor->picture = decor->line.operands[0];
+    if (int code = CheckInputFile(kRenderTool, "PICTURE.bmp", decor->picture)) return code;
+    if (int code = CheckOutputFile(kRenderTool, "OUT.png", decor->line.operands[1])) return code;
+    decor->out = AbsoluteOutputPath(decor->line.operands[1]).string();
+    std::vector<std::uint8_t> bytes;
+    if (int code = ReadRenderInput("PICTURE.bmp", decor->picture, kMaxPictureFileSize, &bytes)) {
+        return code;
+    }
+    ImageData image;
+    if (!DecodeBmpImage(bytes.data(), bytes.size(), &image)) {
+        return RefuseRenderInput("PICTURE.bmp", decor->picture, "not a BMP picture");
+    }
+    return 0;
 }
 
-bool ParseWhole(const std::string& text, long low, long high, int base, long* value) {
-    char* end = nullptr;
-    *value = std::strtol(text.c_str(), &end, base);
-    return !text.empty() && *end == '\0' && *value >= low && *value <= high;
+// --mask: one to eight hex digits, AARRGGBB.
+int ReadMask(const std::string* text, long long* mask) {
+    if (!text) return 0;
+    if (text->empty() || text->size() > 8 ||
+        text->find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        return RefuseValue(kRenderTool, "--mask", *text, "takes AARRGGBB in hex digits");
+    }
+    *mask = std::strtoll(text->c_str(), nullptr, 16);
+    return 0;
 }
 
 // Opens the device from the picture's own folder (data on disk opens by a name relative to
@@ -84,26 +107,23 @@ int Draw(RenderDevice& device, const std::string& out, const std::function<void(
 
 }  // namespace
 
-int RenderTrail(int argc, char** argv) {
-    Options options;
-    long interval = 5, mask = 0xFFFFFFFF;
-    bool ok = ParseOptions(argc, argv, &options);
-    for (const auto& [name, value] : options.extra) {
-        if (name == "--interval") {
-            ok = ok && ParseWhole(value, 1, 15, 10, &interval);
-        } else if (name == "--mask") {
-            ok = ok && ParseWhole(value, 0, 0xFFFFFFFFL, 16, &mask);
-        } else {
-            ok = false;
-        }
+int RenderTrail(const std::vector<std::string>& words) {
+    DecorCommandLine decor;
+    long long interval = 5, mask = 0xFFFFFFFF;
+    if (int code = ParseRenderCommandLine("trail", "PICTURE.bmp OUT.png",
+                                          {{"--interval", "I"}, {"--mask", "AARRGGBB"}}, words,
+                                          &decor.line)) {
+        return code;
     }
-    if (!ok) {
-        return Fail(
-            "usage: velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB]");
+    if (int code = ReadRenderNumber("--interval", FindRenderOption(decor.line, "--interval"), 1,
+                                    kMaxTrailInterval, &interval)) {
+        return code;
     }
+    if (int code = ReadMask(FindRenderOption(decor.line, "--mask"), &mask)) return code;
+    if (int code = ReadDecorOperands(&decor)) return code;
     RenderDevice device;
     std::string error, name;
-    if (!OpenBeside(&device, options.picture, &name, &error)) return Fail(error);
+    if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
     int width = 0, height = 0;
     const TextureHandle texture = LoadPicture(name, &width, &height, &error);
     if (texture == 0) return Fail(error);
@@ -130,7 +150,7 @@ int RenderTrail(int argc, char** argv) {
         }
         if (timer > 0) --timer;
     }
-    return Draw(device, options.out, [&] {
+    return Draw(device, decor.out, [&] {
         trail.Draw();
         GetRenderer()->SetBlendMode(kBlendAlpha);
         CEffectSprite shown = fighter;
@@ -139,17 +159,21 @@ int RenderTrail(int argc, char** argv) {
     });
 }
 
-int RenderCutIn(int argc, char** argv) {
-    Options options;
-    long updates = 20;
-    bool ok = ParseOptions(argc, argv, &options);
-    for (const auto& [name, value] : options.extra) {
-        ok = ok && name == "--updates" && ParseWhole(value, 0, 200, 10, &updates);
+int RenderCutIn(const std::vector<std::string>& words) {
+    DecorCommandLine decor;
+    long long updates = 20;
+    if (int code = ParseRenderCommandLine("cutin", "PICTURE.bmp OUT.png", {{"--updates", "N"}},
+                                          words, &decor.line)) {
+        return code;
     }
-    if (!ok) return Fail("usage: velmora-render cutin PICTURE.bmp OUT.png [--updates N]");
+    if (int code = ReadRenderNumber("--updates", FindRenderOption(decor.line, "--updates"), 0,
+                                    kMaxCutInUpdates, &updates)) {
+        return code;
+    }
+    if (int code = ReadDecorOperands(&decor)) return code;
     RenderDevice device;
     std::string error, name;
-    if (!OpenBeside(&device, options.picture, &name, &error)) return Fail(error);
+    if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
     // Each side owns its own copy of the picture, as each fighter does.
     CutInObject cutIns[2];
     for (int side = 0; side < 2; ++side) {
@@ -158,9 +182,9 @@ int RenderCutIn(int argc, char** argv) {
         if (texture == 0) return Fail(error);
         cutIns[side].SetPicture(texture, width, height, side);
         cutIns[side].Start();
-        for (long i = 0; i < updates; ++i) cutIns[side].Update();
+        for (long long i = 0; i < updates; ++i) cutIns[side].Update();
     }
-    return Draw(device, options.out, [&] {
+    return Draw(device, decor.out, [&] {
         GetRenderer()->SetBlendMode(kBlendAlpha);
         for (CutInObject& cutIn : cutIns) cutIn.Draw();
     });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The fighters' decorations drawn on their own, from a picture file on disk (BMP), over a
 // plain grey screen, with the camera at the stage centre:
 //   velmora-render trail PICTURE.bmp OUT.png [--interval I] [--mask AARRGGBB]
@@ -9,6 +12,7 @@
 //   velmora-render cutin PICTURE.bmp OUT.png [--updates N]
 //     the picture as the cut-in of both sides, started and updated N times (20 by default:
 //     sliding in; 31 arrived; 60 half faded).
-// Each returns the tool's exit code.
-int RenderTrail(int argc, char** argv);
-int RenderCutIn(int argc, char** argv);
+// A file that is no BMP picture is refused before the drawing starts. `words` follow the
+// command's name; each returns the tool's exit code.
+int RenderTrail(const std::vector<std::string>& words);
+int RenderCutIn(const std::vector<std::string>& words);

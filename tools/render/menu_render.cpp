@@ -1,13 +1,12 @@
 #include "tools/render/menu_render.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "frontend/battle_menus/menu_battle.h"
 #include "frontend/battle_menus/menu_config.h"
@@ -18,6 +17,7 @@
 #include "frontend/practice/menu_practice.h"
 #include "frontend/system/game_system.h"
 #include "tools/render/menu_session.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
 #include "tools/render/stage_render.h"
 
@@ -51,34 +51,32 @@ const std::vector<MenuKind>& MenuKinds() {
 
 }  // namespace
 
-int RenderMenu(int argc, char** argv) {
-    if (argc < 4 || argc % 2 != 0) {
-        return Fail("usage: velmora-render menu MENU OUT.png [--stage S] [--frames N]");
+int RenderMenu(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("menu", "MENU OUT.png",
+                                          {{"--stage", "S"}, {"--frames", "N"}}, words, &line)) {
+        return code;
     }
     const MenuKind* kind = nullptr;
     for (const MenuKind& candidate : MenuKinds()) {
-        if (std::string_view(argv[2]) == candidate.name) kind = &candidate;
+        if (line.operands[0] == candidate.name) kind = &candidate;
     }
     if (!kind) {
-        return Fail(std::string("unknown menu ") + argv[2] +
-                    " (pause, pauseStory, pausePractice, practice, config, continue, end)");
+        return RefuseValue(
+            kRenderTool, "MENU", line.operands[0],
+            "not a menu: pause, pauseStory, pausePractice, practice, config, continue or end");
     }
     int stage = 0;
-    int slideFrames = kSlideInFrames;
-    for (int i = 4; i + 1 < argc; i += 2) {
-        char* end = nullptr;
-        const long value = std::strtol(argv[i + 1], &end, 10);
-        const std::string_view option = argv[i];
-        const bool number = *end == '\0' && end != argv[i + 1];
-        if (option == "--stage" && number && value >= 0 && value <= 99) {
-            stage = static_cast<int>(value);
-        } else if (option == "--frames" && number && value >= 1 && value <= kSlideInFrames) {
-            slideFrames = static_cast<int>(value);
-        } else {
-            return Fail("bad option " + std::string(option) + " " + argv[i + 1]);
-        }
+    long long slideFrames = kSlideInFrames;
+    if (int code = ReadStageArgument("--stage", FindRenderOption(line, "--stage"), &stage)) {
+        return code;
     }
-    const std::string out_path = std::filesystem::absolute(argv[3]).string();
+    if (int code = ReadRenderNumber("--frames", FindRenderOption(line, "--frames"), 1,
+                                    kSlideInFrames, &slideFrames)) {
+        return code;
+    }
+    const std::string& out_path = line.operands[1];
+    if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
 
     std::string error;
     MenuSession session;

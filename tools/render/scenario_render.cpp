@@ -4,11 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/frontend_services.h"
@@ -20,22 +17,24 @@
 #include "battle/match_settings.h"
 #include "battle/null_frontend_services.h"
 #include "battle/stage/battle_stage_scenery.h"
+#include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager.h"
 #include "engine/render/base_effect.h"
 #include "fighters/fighter_modules.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "script/scenario/scenario_data.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
+#include "tools/render/render_input.h"
+#include "tools/render/render_output.h"
 
 namespace {
 
-constexpr const char* kScenarioUsage =
-    "usage: velmora-render scenario FILE OUT_DIR [--frames N] [--advance-every N]";
-constexpr std::uintmax_t kMaxScenarioSize = 16u << 20;
-constexpr long kDefaultScenarioFrames = 600;
-constexpr long kMaxScenarioFrames = 100000;
-constexpr long kDefaultAdvanceEvery = 30;
+constexpr std::size_t kMaxScenarioSize = 16u << 20;
+constexpr long long kDefaultScenarioFrames = 600;
+constexpr long long kMaxScenarioFrames = 100000;
+constexpr long long kDefaultAdvanceEvery = 30;
 constexpr std::uint32_t kFighterCharacter = 0;  // Tavren
 // The intro's frames: both fighters in place, before the round is called.
 constexpr std::uint32_t kBattleIntroFrames = 60;
@@ -74,31 +73,6 @@ struct ScenarioStageSession {
     BattleStageScenery scenery;
     bool effects = false;
 };
-
-bool ParseScenarioCount(const char* text, long low, long high, long* value) {
-    char* end = nullptr;
-    *value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && *value >= low && *value <= high;
-}
-
-bool ReadScenario(const std::string& path, std::string* text, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        *error = "cannot read the scenario " + path;
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > kMaxScenarioSize || ec) {
-        *error = "the scenario " + path + " is too large";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *error = "cannot read the scenario " + path;
-        return false;
-    }
-    return true;
-}
 
 // Two Tavrens on stage 0, run through the battle's intro so both stand in place.
 CBattleManagerBase* StartBattle() {
@@ -146,7 +120,7 @@ bool WriteFrame(RenderDevice* device, CBattleManagerBase* manager, CScenarioData
 }
 
 int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
-                 const std::string& stem, long frames, long advanceEvery) {
+                 const std::string& stem, long long frames, long long advanceEvery) {
     std::fesetround(FE_UPWARD);
     ScenarioStageSession session;
     std::string error;
@@ -158,6 +132,7 @@ int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
     SetFrontEndServices(&frontEnd);
     CBattleManagerBase* manager = StartBattle();
     if (!manager) return Fail("the battle behind the scenario cannot be set up");
+    if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
 
     AdvanceInput input;
     auto scenario = std::make_unique<CScenarioData>();
@@ -166,11 +141,11 @@ int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
     const std::string folder = GetCharacterFolderName(static_cast<int>(kFighterCharacter));
     scenario->AddCharacter("win", folder, 0, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
     scenario->AddCharacter("lose", folder, 1, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
-    for (long frame = 1; frame <= frames; ++frame) {
+    for (long long frame = 1; frame <= frames; ++frame) {
         const bool press = frame % advanceEvery == 0;
         if (press) {
             char name[32];
-            std::snprintf(name, sizeof(name), "_%06ld.png", frame);
+            std::snprintf(name, sizeof(name), "_%06lld.png", frame);
             if (!WriteFrame(&session.device, manager, scenario.get(),
                             (out_dir / (stem + name)).string())) {
                 return 1;
@@ -186,32 +161,31 @@ int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
 
 }  // namespace
 
-int RenderScenario(int argc, char** argv) {
-    if (argc < 4 || argc % 2 != 0) return Fail(kScenarioUsage);
-    long frames = kDefaultScenarioFrames;
-    long advanceEvery = kDefaultAdvanceEvery;
-    for (int i = 4; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        if (option == "--frames" && ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &frames))
-            continue;
-        if (option == "--advance-every" &&
-            ParseScenarioCount(argv[i + 1], 1, kMaxScenarioFrames, &advanceEvery)) {
-            continue;
-        }
-        return Fail("bad option " + std::string(option) + " " + argv[i + 1] + "; " +
-                    kScenarioUsage);
+int RenderScenario(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code =
+            ParseRenderCommandLine("scenario", "FILE OUT_DIR",
+                                   {{"--frames", "N"}, {"--advance-every", "N"}}, words, &line)) {
+        return code;
     }
-    const std::string file = argv[2];
-    std::string text;
+    long long frames = kDefaultScenarioFrames;
+    long long advanceEvery = kDefaultAdvanceEvery;
+    if (int code = ReadRenderNumber("--frames", FindRenderOption(line, "--frames"), 1,
+                                    kMaxScenarioFrames, &frames)) {
+        return code;
+    }
+    if (int code = ReadRenderNumber("--advance-every", FindRenderOption(line, "--advance-every"), 1,
+                                    kMaxScenarioFrames, &advanceEvery)) {
+        return code;
+    }
+    const std::string& file = line.operands[0];
+    if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    std::vector<std::uint8_t> bytes;
+    if (int code = ReadRenderInput("FILE", file, kMaxScenarioSize, &bytes)) return code;
     std::string error;
-    if (!ReadScenario(file, &text, &error)) return Fail(error);
-    const std::filesystem::path out_dir = std::filesystem::absolute(argv[3]);
-    std::error_code ec;
-    std::filesystem::create_directories(out_dir, ec);
-    if (!std::filesystem::is_directory(out_dir, ec)) {
-        return Fail("cannot make the folder " + out_dir.string());
-    }
     if (!MountBuiltArchives(&error)) return Fail(error);
     const std::string stem = std::filesystem::path(file).stem().string();
-    return PlayScenario(text, out_dir, stem.empty() ? "scenario" : stem, frames, advanceEvery);
+    return PlayScenario(std::string(bytes.begin(), bytes.end()), line.operands[1],
+                        stem.empty() ? "scenario" : stem, frames, advanceEvery);
 }

@@ -1,31 +1,57 @@
 #include "tools/render/stage_render.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/stage/background_manager.h"
+#include "battle/stage/stage_background_table.h"
 #include "battle/weather/weather_manager.h"
 #include "battle/weather_cycle.h"
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "effects/battle_camera.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/base_effect.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
 
 namespace {
 
 constexpr int kDefaultFrames = 60;
+constexpr long long kMaxStageFrames = 100000;
+constexpr long long kLastWeather = 21;  // 21: no weather
+constexpr long long kLastStageId = 99;
+constexpr double kWidestZoom = 0.5;
+constexpr double kNearestZoom = 1.0;
 
-bool ParseNumber(const char* text, double low, double high, double* value) {
+// --zoom: a decimal number (digits and a point: no sign, space or exponent) from the widest
+// view to the nearest.
+int ReadZoom(const std::string* text, double* zoom) {
+    if (!text) return 0;
+    const bool digits =
+        !text->empty() && text->find_first_not_of("0123456789.") == std::string::npos;
     char* end = nullptr;
-    *value = std::strtod(text, &end);
-    return end != text && *end == '\0' && *value >= low && *value <= high;
+    const double value = digits ? std::strtod(text->c_str(), &end) : 0.0;
+    if (!digits || *end != '\0' || value < kWidestZoom || value > kNearestZoom) {
+        return RefuseValue(kRenderTool, "--zoom", *text, "takes a number from 0.5 to 1");
+    }
+    *zoom = value;
+    return 0;
 }
 
 }  // namespace
+
+int ReadStageArgument(const std::string& argument, const std::string* text, int* stage) {
+    long long value = *stage;
+    if (int code = ReadRenderNumber(argument, text, 0, kLastStageId, &value)) return code;
+    if (!IsStageId(static_cast<std::int32_t>(value))) {
+        return RefuseValue(kRenderTool, argument, *text, "the stage table holds no such stage");
+    }
+    *stage = static_cast<int>(value);
+    return 0;
+}
 
 bool DrawStagePicture(RenderDevice* device, int stage, int weather, int frames, float zoom,
                       const std::function<void()>& over, std::vector<uint32_t>* pixels) {
@@ -57,23 +83,28 @@ bool DrawStagePicture(RenderDevice* device, int stage, int weather, int frames, 
     return drawn;
 }
 
-int RenderStage(int argc, char** argv) {
-    if (argc < 4 || argc % 2 != 0) {
-        return Fail(
-            "usage: velmora-render stage STAGE OUT.png [--weather W] [--frames N] "
-            "[--zoom Z]");
+int RenderStage(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("stage", "STAGE OUT.png",
+                                          {{"--weather", "W"}, {"--frames", "N"}, {"--zoom", "Z"}},
+                                          words, &line)) {
+        return code;
     }
-    double stage = 0, weather = 21, frames = kDefaultFrames, zoom = 1.0;
-    if (!ParseNumber(argv[2], 0, 99, &stage)) return Fail("the stage must be 0 to 99");
-    for (int i = 4; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        bool ok = false;
-        if (option == "--weather") ok = ParseNumber(argv[i + 1], 0, 21, &weather);
-        if (option == "--frames") ok = ParseNumber(argv[i + 1], 1, 100000, &frames);
-        if (option == "--zoom") ok = ParseNumber(argv[i + 1], 0.5, 1.0, &zoom);
-        if (!ok) return Fail("bad option " + std::string(option) + " " + argv[i + 1]);
+    int stage = 0;
+    long long weather = kLastWeather, frames = kDefaultFrames;
+    double zoom = kNearestZoom;
+    if (int code = ReadStageArgument("STAGE", &line.operands[0], &stage)) return code;
+    if (int code = ReadRenderNumber("--weather", FindRenderOption(line, "--weather"), 0,
+                                    kLastWeather, &weather)) {
+        return code;
     }
-    const std::string out_path = std::filesystem::absolute(argv[3]).string();
+    if (int code = ReadRenderNumber("--frames", FindRenderOption(line, "--frames"), 1,
+                                    kMaxStageFrames, &frames)) {
+        return code;
+    }
+    if (int code = ReadZoom(FindRenderOption(line, "--zoom"), &zoom)) return code;
+    const std::string& out_path = line.operands[1];
+    if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
 
     std::string error;
     if (!MountBuiltArchives(&error)) return Fail(error);
@@ -82,8 +113,8 @@ int RenderStage(int argc, char** argv) {
     // Tinted scenery draws through the sprite effect, as in the game.
     if (!CreateEffects()) return Fail("cannot build the sprite effect");
     std::vector<uint32_t> pixels;
-    if (!DrawStagePicture(&device, static_cast<int>(stage), static_cast<int>(weather),
-                          static_cast<int>(frames), static_cast<float>(zoom), nullptr, &pixels)) {
+    if (!DrawStagePicture(&device, stage, static_cast<int>(weather), static_cast<int>(frames),
+                          static_cast<float>(zoom), nullptr, &pixels)) {
         error = "cannot draw the frame";
     }
     ReleaseEffects();

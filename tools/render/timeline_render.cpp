@@ -3,25 +3,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "devtools/io/argument_refusal.h"
+#include "devtools/io/path_argument.h"
 #include "engine/core/clamped_int.h"
 #include "engine/core/iclock.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/texture_manager.h"
 #include "script/script_commands.h"
 #include "script/timeline_animation.h"
+#include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
+#include "tools/render/render_input.h"
+#include "tools/render/render_output.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: velmora-render timeline FILE OUT_DIR [--ms T1,T2,...]";
-constexpr std::uintmax_t kMaxScriptSize = 64u << 20;
+constexpr std::size_t kMaxScriptSize = 64u << 20;
 constexpr uint32_t kFrameMs = 16;
 
 // A clock that moves only when the tool moves it.
@@ -49,23 +51,14 @@ bool ParseTimes(std::string_view text, std::set<uint32_t>* times) {
     return true;
 }
 
-bool ReadScript(const std::string& path, std::string* text, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        *error = "cannot read the timeline " + path;
-        return false;
-    }
-    if (std::filesystem::file_size(path, ec) > kMaxScriptSize || ec) {
-        *error = "the timeline " + path + " is too large";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        *error = "cannot read the timeline " + path;
-        return false;
-    }
-    return true;
+// Whether the text holds any command of a timeline script (the loader passes over every
+// other line).
+bool HoldsTimelineCommand(const std::string& text) {
+    ManualClock clock;
+    TimelineAnimation probe(&clock);
+    probe.RegisterTimelineCommands();
+    probe.script.ParseText(text);
+    return probe.script.NextCommand() != nullptr;
 }
 
 // Counts the pictures of the script that do not load (the loader has named each).
@@ -117,6 +110,7 @@ int DrawTimes(const std::string& text, const std::string& stem,
         const uint32_t end = timeline.endTime;
         times = {0, end / 2, end > 0 ? end - 1 : 0};
     }
+    if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
     for (uint32_t ms : times) {
         if (!PlayTo(&timeline, &clock, ms)) {
             std::fprintf(stderr,
@@ -142,23 +136,29 @@ int DrawTimes(const std::string& text, const std::string& stem,
 
 }  // namespace
 
-int RenderTimeline(int argc, char** argv) {
-    if (argc != 4 && !(argc == 6 && std::string_view(argv[4]) == "--ms")) return Fail(kUsage);
+int RenderTimeline(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("timeline", "FILE OUT_DIR", {{"--ms", "T1,T2,..."}},
+                                          words, &line)) {
+        return code;
+    }
     std::set<uint32_t> times;
-    if (argc == 6 && !ParseTimes(argv[5], &times)) {
-        return Fail(std::string("bad list of times ") + argv[5] + "; " + kUsage);
+    if (const std::string* list = FindRenderOption(line, "--ms");
+        list && !ParseTimes(*list, &times)) {
+        return RefuseValue(kRenderTool, "--ms", *list,
+                           "takes times in whole milliseconds, T1,T2,... (up to 9 digits each)");
     }
-    const std::string file = argv[2];
-    std::string text;
+    const std::string& file = line.operands[0];
+    if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    std::vector<std::uint8_t> bytes;
+    if (int code = ReadRenderInput("FILE", file, kMaxScriptSize, &bytes)) return code;
+    const std::string text(bytes.begin(), bytes.end());
+    if (!HoldsTimelineCommand(text)) {
+        return RefuseRenderInput("FILE", file, "holds no timeline command");
+    }
     std::string error;
-    if (!ReadScript(file, &text, &error)) return Fail(error);
-    const std::filesystem::path out_dir = std::filesystem::absolute(argv[3]);
-    std::error_code ec;
-    std::filesystem::create_directories(out_dir, ec);
-    if (!std::filesystem::is_directory(out_dir, ec)) {
-        return Fail("cannot make the folder " + out_dir.string());
-    }
     if (!MountBuiltArchives(&error)) return Fail(error);
     const std::string stem = std::filesystem::path(file).stem().string();
-    return DrawTimes(text, stem.empty() ? "timeline" : stem, out_dir, std::move(times));
+    return DrawTimes(text, stem.empty() ? "timeline" : stem, line.operands[1], std::move(times));
 }

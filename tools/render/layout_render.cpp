@@ -1,0 +1,92 @@
+#include "tools/render/layout_render.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "devtools/io/path_argument.h"
+#include "engine/image/png_writer.h"
+#include "engine/io/data_file.h"
+#include "engine/layout/design_base.h"
+#include "engine/layout/design_gage.h"
+#include "engine/layout/design_number.h"
+#include "tools/render/render_command_line.h"
+#include "tools/render/render_device.h"
+#include "tools/render/render_output.h"
+
+namespace {
+
+constexpr int kSampleNumber = 1234567;
+
+// Shows every object; gauges read full and numbers read a sample value.
+void ShowEverything(CDesignBase* layout, int* number_value, int* gauge_value) {
+    for (size_t i = 0; i < layout->GetObjectCount(); ++i) {
+        CDesignObjectBase* object = layout->GetObjectAt(i);
+        object->visible = 1;
+        if (auto* gage = dynamic_cast<CDesignGage*>(object)) {
+            gage->gage.value_source = std::make_unique<TGageValue<int>>(gauge_value, 0.0f, 1.0f);
+        } else if (auto* number = dynamic_cast<CDesignNumber*>(object)) {
+            number->number.value_source = std::make_unique<TNumberValue<int>>(number_value);
+        }
+    }
+}
+
+bool DrawLayout(RenderDevice* device, const std::string& name, std::vector<uint32_t>* pixels,
+                std::string* error) {
+    CDesignBase layout;
+    if (!layout.Load(name.c_str())) {
+        error->clear();  // the loader has said what was wrong with the file
+        return false;
+    }
+    // The game draws a layout whose picture is missing without it; for whoever makes the
+    // data that is an error, named picture by picture.
+    bool pictures_missing = false;
+    for (size_t i = 0; i < layout.GetTextures().size(); ++i) {
+        if (layout.GetTextures()[i] == 0) {
+            std::fprintf(stderr, "velmora-render: %s: picture %s is missing or unreadable\n",
+                         name.c_str(), layout.GetTexturePaths()[i].c_str());
+            pictures_missing = true;
+        }
+    }
+    int number_value = kSampleNumber;
+    int gauge_value = 1;
+    ShowEverything(&layout, &number_value, &gauge_value);
+    const bool drawn = device->DrawFrame([&] { layout.Draw(); }, pixels);
+    layout.Clear();
+    if (!drawn) *error = "drawing failed";
+    if (drawn && pictures_missing) error->clear();  // each missing picture has been named
+    return drawn && !pictures_missing;
+}
+
+}  // namespace
+
+int RenderLayout(const std::vector<std::string>& words) {
+    RenderCommandLine line;
+    if (int code = ParseRenderCommandLine("layout", "FILE OUT.png", {}, words, &line)) return code;
+    const std::string& file = line.operands[0];
+    if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
+    if (int code = CheckOutputFile(kRenderTool, "OUT.png", line.operands[1])) return code;
+    const std::string out_path = AbsoluteOutputPath(line.operands[1]).string();
+    // Data files open by name relative to the current folder: work from the layout's own.
+    std::filesystem::path path(file);
+    std::error_code ec;
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::filesystem::current_path(folder, ec);
+    if (ec) return Fail("cannot open the folder of " + file);
+    std::string name = path.filename().string();
+    // A layout that cannot be read fails before the drawing device is made.
+    CDataFile source;
+    if (!source.Open(name)) return Fail("cannot read the layout " + name);
+    source.Close();
+
+    RenderDevice device;
+    std::string error;
+    if (!device.Open(&error)) return Fail(error);
+    std::vector<uint32_t> pixels;
+    if (!DrawLayout(&device, name, &pixels, &error)) return error.empty() ? 1 : Fail(error);
+    if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
+                  RenderDevice::kWidth, &error)) {
+        return Fail(error);
+    }
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Where a command writes, its path checked before the work (path_argument.h).
+
+// The output named from the folder the tool was started in, for commands that work from
+// another folder later.
+std::filesystem::path AbsoluteOutputPath(const std::string& path);
+
+// Makes OUT_DIR once the work is ready to write into it, so that a run that stops before
+// leaves no folder behind. False with the reason when it cannot be made.
+bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error);
