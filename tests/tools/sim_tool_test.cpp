@@ -344,19 +344,10 @@ TEST_F(SimTool, AGoodRunOfTheTestFighterWritesNothingToStandardError) {
     }
 }
 
-TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
-    for (const char* args :
-         {"--frames", "--frames 0", "--frames -5", "--seed 4294967296", "--p1 22", "--p2 tests",
-          "--cpu 4", "--stage x", "extra", "--every --bogus"}) {
-        SCOPED_TRACE(args);
-        const SimResult run = Sim(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.output, "");
-    }
+TEST_F(SimTool, BadFilesOrMissingModulesFailInOneLine) {
     std::ofstream(dir_.File("bad.txt")) << "0 3 8\n";
     for (const std::string& args :
-         {std::string("--script ") + dir_.File("missing.txt"), "--script " + dir_.File("bad.txt"),
-          "--data " + dir_.Path(), std::string("--p2 20")}) {
+         {"--script " + dir_.File("bad.txt"), "--data " + dir_.Path(), std::string("--p2 20")}) {
         SCOPED_TRACE(args);
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);
@@ -366,8 +357,8 @@ TEST_F(SimTool, BadArgumentsGiveTheUsageAndBadFilesOrMissingModulesFail) {
 
 // A value an option cannot take, a card no table of the run holds for the fighter it is dealt
 // to (the story opponent's story table for --story-hand, either fighter's table or the
-// common one for --hand) and options that cannot go together are each said in one line, in
-// place of the usage, which an unknown option or a missing value still gets.
+// common one for --hand), an unknown option, a missing value and options that cannot go
+// together are each said in one line, in place of the usage.
 TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
     const struct {
         const char* args;
@@ -416,6 +407,16 @@ TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
         {"--fighters --frames 5", "--fighters takes no other argument: "},
         {"--frames 5 --fighters", "--fighters takes no other argument: "},
         {"--runs list.txt --frames 5", "--runs FILE takes no other argument: "},
+        {"--stage 7", "--stage 7: not a stage: 0-6, 10-18, 30-38\n"},
+        {"--frames", "--frames: N is missing (--frames N)\n"},
+        {"--png 12", "--png 12: OUT.png is missing (--png FRAME OUT.png)\n"},
+        {"--every --bogus", "--bogus: not an option"},
+        {"--bogus 1", "--bogus: not an option"},
+        {"extra", "extra: not an option"},
+        {"--frames=10",
+         "--frames=10: not an option: a value follows its option as an argument of its own "
+         "(--frames 10)\n"},
+        {"--actions=yes", "--actions=yes: not an option: --actions takes no value\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.args);
@@ -423,12 +424,6 @@ TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.output.rfind(std::string("velmora-sim: ") + test.named, 0), 0u) << run.output;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
-    }
-    for (const char* args : {"--frames", "extra", "--every --bogus", "--bogus 1"}) {
-        SCOPED_TRACE(args);
-        const SimResult run = SimErrors(args);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.output.rfind("usage: velmora-sim ", 0), 0u) << run.output;
     }
     // Cards the run's fighters hold still run: one side's own card (the other side is dealt it
     // too), the common cards for the test fighter, and the boss's story patterns.
@@ -443,7 +438,9 @@ TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
 
 // --runs FILE plays a list in one process: each run prints what it prints alone, in a process
 // of its own, then "run N exit S". A versus run after a story stage, a CPU match and runs that
-// fail is still the same as alone, a failing run fails alone, and the list then exits 1.
+// fail is still the same as alone, a failing run fails alone, and the list then exits 1. Each
+// line's arguments meet the checks of a command line: an unknown option, or a recording that
+// cannot be written, is refused before that run's battle.
 TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
     const std::string scripted = "--seed 20261213 --frames 300 --every --script " + script_;
     const std::vector<std::string> runs = {
@@ -453,6 +450,8 @@ TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
         "--frames 0",
         "--script " + dir_.File("missing.txt"),
         "--p2 20",
+        "--frames=10",
+        "--frames 2000000 --record " + dir_.Path(),
         scripted,
     };
     std::ofstream list(dir_.File("runs.txt"));
@@ -461,6 +460,10 @@ TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
         list << runs[i] << "\n";
         const SimResult alone = Sim(runs[i]);
+        if (i >= 3 && i + 1 < runs.size()) {
+            EXPECT_NE(alone.status, 0) << runs[i];
+            EXPECT_EQ(alone.output, "") << runs[i];
+        }
         expected += alone.output + "run " + std::to_string(i + 1) + " exit " +
                     std::to_string(alone.status) + "\n";
     }
@@ -471,11 +474,37 @@ TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
 
     std::ofstream(dir_.File("good.txt")) << runs[0] << "\n" << runs[2] << "\n";
     EXPECT_EQ(Sim("--runs " + dir_.File("good.txt")).status, 0);
-    EXPECT_EQ(Sim("--runs " + dir_.File("missing.txt")).status, 1);
+    EXPECT_EQ(Sim("--runs " + dir_.File("missing.txt")).status, 2);
     for (const char* args : {"--runs", "--runs a b", "--every --runs x"}) {
         SCOPED_TRACE(args);
         EXPECT_EQ(Sim(args).status, 2);
     }
+}
+
+// --stage takes the ids of the stage table and no other: an id it does not hold was once
+// played as stage 0. Every id a match's stage can carry, in one list.
+TEST_F(SimTool, EveryStageOfTheTableRunsAndNoOtherId) {
+    std::set<int> table;
+    for (const auto& [first, last] : {std::pair{0, 6}, std::pair{10, 18}, std::pair{30, 38}}) {
+        for (int stage = first; stage <= last; ++stage) table.insert(stage);
+    }
+    std::ofstream list(dir_.File("stages.txt"));
+    for (int stage = 0; stage <= 127; ++stage) list << "--frames 2 --stage " << stage << "\n";
+    list.close();
+    const SimResult listed = Sim("--runs " + dir_.File("stages.txt"));
+    EXPECT_EQ(listed.status, 1);
+    std::istringstream lines(listed.output);
+    std::set<int> ran;
+    int refused = 0;
+    for (std::string line; std::getline(lines, line);) {
+        int number = 0;
+        int status = -1;
+        if (std::sscanf(line.c_str(), "run %d exit %d", &number, &status) != 2) continue;
+        if (status == 0) ran.insert(number - 1);
+        if (status == 2) ++refused;
+    }
+    EXPECT_EQ(ran, table);
+    EXPECT_EQ(refused, 128 - static_cast<int>(table.size()));
 }
 
 // --png FRAME OUT.png: the frame as the game draws it (stage, fighters, HUD) in a 640x480
@@ -558,18 +587,22 @@ TEST_F(SimTool, TheWeatherChangesDuringALongHeadlessRun) {
 }
 
 TEST_F(SimTool, BadPngArgumentsAreRefused) {
-    // Missing or bad values and a frame the run never reaches: the usage, exit 2.
-    for (const char* args : {"--png", "--png 12", "--png x out.png", "--png -1 out.png",
-                             "--png 12 ''", "--frames 10 --png 10 out.png"}) {
+    // Missing or bad values, a frame the run never reaches and a picture in a folder that is
+    // not there: one line, exit 2.
+    for (const std::string& args :
+         {std::string("--png"), std::string("--png 12"), std::string("--png x out.png"),
+          std::string("--png -1 out.png"), std::string("--png 12 ''"),
+          std::string("--frames 10 --png 10 out.png"), "--png 2 " + dir_.File("missing/f.png")}) {
         SCOPED_TRACE(args);
         const SimResult run = SimErrors(args);
         EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.output, "");
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
-    // A picture that cannot be written: one line, exit 1.
-    const SimResult run = SimErrors("--png 2 " + dir_.File("missing/frame.png"));
+    // A picture that cannot be written, refused before the battle is fought: one line, exit 1.
+    const SimResult run = SimErrors("--p1 0 --p2 0 --cpu 3 --png 30000 " + dir_.Path());
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.output.find("velmora-sim: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output,
+              "velmora-sim: --png 30000 " + dir_.Path() + ": is a folder, not a file\n");
 }
 
 // Battle for the frames: both fighters walk, jump and press buttons, each side changing
@@ -685,8 +718,8 @@ TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     story.header[kReplayHeaderGameMode] = 0;
     ASSERT_TRUE(SaveReplayContents(dir_.File("story.rep"), story));
     for (const std::string& args :
-         {"--replay " + dir_.File("missing.rep"), "--replay " + dir_.File("cut.rep"),
-          "--replay " + dir_.File("cpu.rep"), "--replay " + dir_.File("story.rep")}) {
+         {"--replay " + dir_.File("cut.rep"), "--replay " + dir_.File("cpu.rep"),
+          "--replay " + dir_.File("story.rep")}) {
         SCOPED_TRACE(args);
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);

@@ -14,10 +14,12 @@
 // each side: the sorted ids of the actions the side was in at the end of any frame. It always
 // ends with "final frame N hash H", N the last frame run. A versus match ends where it reaches
 // its win quote: that frame is not run in a replay, so it is not printed. A value an option
-// cannot take, a card its fighters' tables do not hold or options that cannot go together: one
-// line naming them and why, exit 2; an unknown option or a missing value: the usage line and
-// exit 2 (--help: the usage on standard output, exit 0); a bad or missing file, or a character
-// without a fighter module: one line and exit 1.
+// cannot take (a stage the stage table does not hold), a card its fighters' tables do not
+// hold, an unknown option, a missing value, a path that names nothing or options that cannot
+// go together: one line naming them and why, exit 2 (--help alone: the usage on standard
+// output, exit 0); a file that exists but cannot be used (a folder where a file goes, an
+// output that cannot be written, a bad script or replay) or a character without a fighter
+// module: one line and exit 1. Every path is checked before the battle starts.
 // --record FILE writes the ".rep" of the run after it; not with --cpu, as a replay keeps only
 // the words of players at the keys, nor with --hand, as it keeps the players' decks and not a
 // hand dealt over and over (each refused with one line and exit 2). --replay FILE plays a
@@ -50,8 +52,8 @@
 
 #include "devtools/battle/sim_run.h"
 #include "devtools/battle/sim_script.h"
-#include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "fighters/fighter_descriptor.h"
 #include "platform/file_system.h"
 #include "tools/sim/run_list.h"
@@ -76,10 +78,10 @@ std::string ProgramFolder() {
 
 int RunSim(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == "--help") return SimUsage(stdout);
+    if (args.size() == 1 && args[0] == "--help") return PrintSimUsage();
     if (args.size() == 1 && args[0] == "--fighters") return ListFighters();
     if (args.size() == 2 && args[0] == "--runs") {
-        if (args[1].empty()) return RefuseValue("velmora-sim", "--runs", "", "an empty file name");
+        if (const int refused = CheckInputFile("velmora-sim", "--runs", args[1])) return refused;
         return RunListedSimulations(args[1], ProgramFolder());
     }
     SimOptions options;

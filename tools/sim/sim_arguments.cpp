@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 
+#include "battle/stage/stage_background_table.h"
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/number_argument.h"
+#include "devtools/io/path_argument.h"
 
 namespace {
 
+constexpr const char* kTool = "velmora-sim";
 constexpr long long kMaxFrames = 100000000;
 constexpr long long kMaxSeed = 4294967295LL;
 // A CPU match that has not ended after this many frames has stalled.
@@ -42,40 +46,102 @@ bool ParseHand(const std::string& text, std::vector<std::uint16_t>* out) {
 // One line naming the option and the value it cannot take, and what it takes; returns the
 // exit code of bad arguments, 2.
 int BadValue(const std::string& option, const std::string& value, const std::string& takes) {
-    return RefuseValue("velmora-sim", option, value, takes);
+    return RefuseValue(kTool, option, value, takes);
 }
 
 // One line saying why arguments cannot go together; returns 2.
 int Refuse(const std::string& why) {
-    return RefuseArguments("velmora-sim", why);
+    return RefuseArguments(kTool, why);
 }
 
 constexpr const char* kFighterValues = "not a fighter: an id 0-21 or test";
 constexpr const char* kCardValues = "not card ids 0-299 separated by commas";
-constexpr const char* kFileValues = "an empty file name";
 
-// The options whose defaults depend on whether they were given.
+// The options that take values, with the words of their values.
+struct ValueOption {
+    const char* name;
+    const char* form;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--data", "DIR"},       {"--p1", "ID"},        {"--p2", "ID"},
+    {"--seed", "N"},         {"--frames", "N"},     {"--stage", "N"},
+    {"--cpu", "LEVEL"},      {"--script", "FILE"},  {"--hand", "IDS"},
+    {"--record", "FILE"},    {"--replay", "FILE"},  {"--png", "FRAME OUT.png"},
+    {"--story-hand", "IDS"}, {"--difficulty", "D"}, {"--runs", "FILE"},
+};
+constexpr const char* kFlags[] = {"--every", "--actions", "--fighters", "--help"};
+
+const ValueOption* FindValueOption(const std::string& name) {
+    for (const ValueOption& option : kValueOptions) {
+        if (name == option.name) return &option;
+    }
+    return nullptr;
+}
+
+bool IsOption(const std::string& name) {
+    return FindValueOption(name) ||
+           std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags);
+}
+
+// An argument that is no option: "--frames=10" is told how the value is given.
+int RefuseUnknownOption(const std::string& argument) {
+    const std::string shown = argument.empty() ? "''" : argument;
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    if (equals != std::string::npos && FindValueOption(name)) {
+        return Refuse(shown + ": not an option: a value follows its option as an argument of its " +
+                      "own (" + name + " " + argument.substr(equals + 1) + ")");
+    }
+    if (equals != std::string::npos && IsOption(name))
+        return Refuse(shown + ": not an option: " + name + " takes no value");
+    return Refuse(shown + ": not an option (--help prints the usage)");
+}
+
+// The ids of the stage table as ranges, "0-6, 10-18, 30-38"; a match's stage is a signed byte.
+std::string StageIds() {
+    std::string text;
+    for (int stage = 0; stage <= 127; ++stage) {
+        if (!HasStageBackground(stage) || HasStageBackground(stage - 1)) continue;
+        int last = stage;
+        while (HasStageBackground(last + 1)) ++last;
+        text += (text.empty() ? "" : ", ") + std::to_string(stage) +
+                (last > stage ? "-" + std::to_string(last) : "");
+    }
+    return text;
+}
+
+// A path the run reads or writes, checked once every argument has been read and before the
+// run starts, so that an output that cannot be written is not found after the battle.
+struct PathArgument {
+    int (*check)(const char* tool, const std::string& argument, const std::string& path);
+    std::string argument;
+    std::string path;
+};
+
+// The options whose defaults depend on whether they were given, and the paths given.
 struct GivenOptions {
     bool frames = false;
     bool difficulty = false;
+    std::vector<PathArgument> paths;
 };
 
 // Reads the value of an option that takes one. Returns 0, or the exit code of bad arguments
-// (2) after one line naming a bad value, or after the usage for an unknown option.
+// (2) after one line naming a bad value.
 int ReadOptionValue(const std::string& option, const std::string& value, SimOptions* options,
                     GivenOptions* given) {
     long long number = 0;
-    const bool takesFile =
-        option == "--data" || option == "--script" || option == "--record" || option == "--replay";
-    if (takesFile && value.empty()) return BadValue(option, value, kFileValues);
     if (option == "--data") {
         options->dataDir = value;
+        given->paths.push_back({CheckInputFolder, option, value});
     } else if (option == "--script") {
         options->scriptPath = value;
+        given->paths.push_back({CheckInputFile, option, value});
     } else if (option == "--record") {
         options->recordPath = value;
+        given->paths.push_back({CheckOutputFile, option, value});
     } else if (option == "--replay") {
         options->replayPath = value;
+        given->paths.push_back({CheckInputFile, option, value});
     } else if (option == "--p1" || option == "--p2") {
         if (!ParseFighter(value, &options->fighters[option == "--p1" ? 0 : 1]))
             return BadValue(option, value, kFighterValues);
@@ -89,8 +155,10 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
         options->frames = number;
         given->frames = true;
     } else if (option == "--stage") {
-        if (!ParseNumberArgument(value, 0, 127, &number))
-            return BadValue(option, value, "not a stage: 0 to 127");
+        // An id the table does not hold would be played as stage 0.
+        if (!ParseNumberArgument(value, 0, 127, &number) ||
+            !HasStageBackground(static_cast<std::int32_t>(number)))
+            return BadValue(option, value, "not a stage: " + StageIds());
         options->stage = static_cast<int>(number);
     } else if (option == "--cpu") {
         if (!ParseNumberArgument(value, 0, 3, &number))
@@ -105,21 +173,27 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
         if (!ParseHand(value, &options->hand)) return BadValue(option, value, kCardValues);
     } else if (option == "--story-hand") {
         if (!ParseHand(value, &options->storyHand)) return BadValue(option, value, kCardValues);
-    } else {
-        return SimUsage();
+    }
+    return 0;
+}
+
+// The paths given, in the order given: 0, or the exit code of the first that cannot be used.
+int CheckPaths(const std::vector<PathArgument>& paths) {
+    for (const PathArgument& path : paths) {
+        if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
     }
     return 0;
 }
 
 }  // namespace
 
-int SimUsage(std::FILE* out) {
-    std::fprintf(out,
-                 "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
-                 "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
-                 "[--record FILE | --replay FILE] [--png FRAME OUT.png] "
-                 "[--story-hand IDS [--difficulty D]] | --fighters | --runs FILE\n");
-    return out == stderr ? 2 : 0;
+int PrintSimUsage() {
+    std::printf(
+        "usage: velmora-sim [--data DIR] [--p1 ID] [--p2 ID] [--seed N] [--frames N] "
+        "[--stage N] [--cpu LEVEL] [--script FILE] [--hand IDS] [--every] [--actions] "
+        "[--record FILE | --replay FILE] [--png FRAME OUT.png] "
+        "[--story-hand IDS [--difficulty D]] | --fighters | --runs FILE\n");
+    return 0;
 }
 
 int ReadSimArguments(const std::vector<std::string>& args, const std::string& dataDir,
@@ -138,19 +212,27 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
             options.actions = true;
             continue;
         }
+        const ValueOption* valued = FindValueOption(option);
+        if (!valued && !IsOption(option)) return RefuseUnknownOption(option);
+        const std::size_t words = valued && option == "--png" ? 2 : 1;
+        if (valued && i + words >= count) {
+            return RefuseOperands(kTool, option, valued->form,
+                                  std::vector<std::string>(args.begin() + i + 1, args.end()));
+        }
         if (option == "--png") {
             long long frame = 0;
-            if (i + 2 >= count) return SimUsage();
             if (!ParseNumberArgument(args[i + 1], 0, kMaxFrames - 1, &frame))
                 return BadValue(option, args[i + 1],
                                 "not a frame: 0 to " + std::to_string(kMaxFrames - 1));
-            if (args[i + 2].empty()) return BadValue(option + " " + args[i + 1], "", kFileValues);
             options.pngFrame = frame;
             options.pngPath = args[i + 2];
+            given.paths.push_back({CheckOutputFile, option + " " + args[i + 1], args[i + 2]});
             i += 2;
             continue;
         }
-        // The listing and the run list run no battle of their own.
+        // The usage, the listing and the run list run no battle of their own.
+        if (option == "--help")
+            return Refuse("--help takes no other argument: it prints the usage and runs no battle");
         if (option == "--fighters")
             return Refuse(
                 "--fighters takes no other argument: it lists the fighter modules and "
@@ -159,7 +241,6 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
             return Refuse(
                 "--runs FILE takes no other argument: each line of FILE holds the "
                 "arguments of one run");
-        if (i + 1 >= count) return SimUsage();
         if (const int refused = ReadOptionValue(option, args[++i], &options, &given))
             return refused;
     }
@@ -223,6 +304,7 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
                           std::to_string(options.frames) + " frames");
         }
     }
+    if (const int refused = CheckPaths(given.paths)) return refused;
     if (!options.scriptPath.empty()) {
         std::string error;
         if (!script->Load(options.scriptPath, &error)) {
