@@ -344,6 +344,8 @@ TEST_F(SimTool, AGoodRunOfTheTestFighterWritesNothingToStandardError) {
     }
 }
 
+// A script that does not read, a folder without the archives and a fighter without a module:
+// one line, exit 1, no battle.
 TEST_F(SimTool, BadFilesOrMissingModulesFailInOneLine) {
     std::ofstream(dir_.File("bad.txt")) << "0 3 8\n";
     for (const std::string& args :
@@ -352,6 +354,9 @@ TEST_F(SimTool, BadFilesOrMissingModulesFailInOneLine) {
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, "");
+        const std::string said = SimErrors(args).output;
+        EXPECT_EQ(said.rfind("velmora-sim: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }
 
