@@ -412,7 +412,7 @@ TEST_F(SimTool, ARefusedArgumentIsSaidInOneLine) {
         {"--fighters --frames 5", "--fighters takes no other argument: "},
         {"--frames 5 --fighters", "--fighters takes no other argument: "},
         {"--runs list.txt --frames 5", "--runs FILE takes no other argument: "},
-        {"--stage 7", "--stage 7: not a stage: 0-6, 10-18, 30-38\n"},
+        {"--stage 7", "--stage 7: not a stage of the game: 0-6, 10-18, 30-38\n"},
         {"--frames", "--frames: N is missing (--frames N)\n"},
         {"--png 12", "--png 12: OUT.png is missing (--png FRAME OUT.png)\n"},
         {"--every --bogus", "--bogus: not an option"},

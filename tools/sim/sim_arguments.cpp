@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "battle/stage/stage_background_table.h"
+#include "devtools/battle/stage_id_list.h"
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
@@ -97,19 +98,6 @@ int RefuseUnknownOption(const std::string& argument) {
     return Refuse(shown + ": not an option (--help prints the usage)");
 }
 
-// The ids of the stage table as ranges, "0-6, 10-18, 30-38"; a match's stage is a signed byte.
-std::string StageIds() {
-    std::string text;
-    for (int stage = 0; stage <= 127; ++stage) {
-        if (!HasStageBackground(stage) || HasStageBackground(stage - 1)) continue;
-        int last = stage;
-        while (HasStageBackground(last + 1)) ++last;
-        text += (text.empty() ? "" : ", ") + std::to_string(stage) +
-                (last > stage ? "-" + std::to_string(last) : "");
-    }
-    return text;
-}
-
 // A path the run reads or writes, checked once every argument has been read and before the
 // run starts, so that an output that cannot be written is not found after the battle.
 struct PathArgument {
@@ -157,8 +145,8 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
     } else if (option == "--stage") {
         // An id the table does not hold would be played as stage 0.
         if (!ParseNumberArgument(value, 0, 127, &number) ||
-            !HasStageBackground(static_cast<std::int32_t>(number)))
-            return BadValue(option, value, "not a stage: " + StageIds());
+            !IsStageId(static_cast<std::int32_t>(number)))
+            return BadValue(option, value, "not a stage of the game: " + StageIdList());
         options->stage = static_cast<int>(number);
     } else if (option == "--cpu") {
         if (!ParseNumberArgument(value, 0, 3, &number))
