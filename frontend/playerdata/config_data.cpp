@@ -1,6 +1,7 @@
 #include "frontend/playerdata/config_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/io/byte_reader.h"
 #include "engine/io/byte_writer.h"
@@ -192,7 +193,7 @@ ConfigDecodeResult DecodeConfigData(const uint8_t* data, size_t size, ConfigData
 }
 
 bool ConfigData::WriteTo(const std::string& path, uint32_t stamp) const {
-    return WritePlayerFile(path, EncodeConfigData(*this, stamp));
+    return !fileLeftAlone && WritePlayerFile(path, EncodeConfigData(*this, stamp));
 }
 
 bool ConfigData::ReadFrom(const std::string& path) {
@@ -213,4 +214,21 @@ bool ConfigData::Write() const {
 
 bool ConfigData::Read() {
     return ReadFrom(kConfigFileName);
+}
+
+bool ReadConfigFileFrom(const std::string& path, ConfigData* config, PlayerFileOutcome* outcome) {
+    const auto decode = [config](const std::vector<uint8_t>& bytes, std::string* problem) {
+        ConfigDecodeResult result = DecodeConfigData(bytes.data(), bytes.size(), config);
+        *problem = std::move(result.problem);
+        return result.accepted;
+    };
+    const bool taken =
+        LoadPlayerFileOrSettle(path, kConfigFileMaxSize, decode, "the default settings", outcome);
+    config->fileLeftAlone = outcome->LeftAlone();
+    return taken;
+}
+
+SaveTicket SaveConfigFileLater(const std::string& path, const ConfigData& config) {
+    if (config.fileLeftAlone) return {};
+    return SavePlayerFileLater(path, EncodeConfigData(config, DataVersionStamp()));
 }

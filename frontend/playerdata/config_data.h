@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/playerdata/player_file_load.h"
+#include "frontend/playerdata/player_file_saves.h"
+
 // Earlier entries of the connect menu, stored in order.
 using ConnectionHistory = std::deque<std::string>;
 
@@ -32,7 +35,7 @@ struct ConfigData {
     ConfigData();
 
     // Writes "config482.dat" in the current folder with the current version stamp. False
-    // (the old file kept) when the file cannot be written completely.
+    // (the old file kept) when the file cannot be written completely or is left alone.
     bool Write() const;
     // Reads "config482.dat" from the current folder. False, with the record unchanged,
     // when the file cannot be opened or is refused as damaged; a file that ends early
@@ -56,6 +59,10 @@ struct ConfigData {
     uint8_t frameSkip;      // 1: the battle draws every second frame
     uint8_t showFrameRate;  // 1: the battle shows frames per second and the netplay delay
     uint8_t replaySaving;   // ReplaySaving
+
+    // Not stored: the settings file stays as it is in this run (it could not be read, or it
+    // is damaged and could not be kept aside), and nothing of this record is written over it.
+    bool fileLeftAlone = false;
 };
 
 // The file's bytes as ConfigData::Write lays them out.
@@ -72,3 +79,11 @@ struct ConfigDecodeResult {
 // the fields from the one cut short on; a fixed field outside its range keeps its value.
 // Every problem is described in the result.
 ConfigDecodeResult DecodeConfigData(const uint8_t* data, size_t size, ConfigData* config);
+
+// Reads the settings file at path as start-up does: false, with the record unchanged, when it
+// is missing or not taken; *outcome says what became of a file that was there
+// (LoadPlayerFileOrSettle), and the record's fileLeftAlone is set when it stays as it is.
+bool ReadConfigFileFrom(const std::string& path, ConfigData* config, PlayerFileOutcome* outcome);
+// The settings file encoded now and written on the saving thread (player_file_saves.h);
+// settings whose file is left alone save nothing, and the ticket reads as failed.
+SaveTicket SaveConfigFileLater(const std::string& path, const ConfigData& config);

@@ -57,22 +57,3 @@ std::string KeepDamagedFileAside(const std::string& path) {
     }
     return {};
 }
-
-std::string KeepRefusedFileAside(const std::string& path, std::string problem,
-                                 std::string_view fresh, bool* stuck) {
-    *stuck = false;
-    if (platform::GetFileStatus(path).kind == platform::FileKind::kMissing) return {};
-    if (problem.empty()) problem = "the file cannot be opened";
-    const std::string kept = KeepDamagedFileAside(path);
-    if (kept.empty()) {
-        *stuck = true;
-        ReportPlayerFileProblem(path, problem +
-                                          "; it cannot be moved aside, so it stays as it is and "
-                                          "this run uses " +
-                                          std::string(fresh));
-        return {};
-    }
-    ReportPlayerFileProblem(path, problem + "; kept as \"" + kept + "\" and " + std::string(fresh) +
-                                      " used in its place");
-    return kept;
-}

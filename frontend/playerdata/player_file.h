@@ -39,10 +39,3 @@ void ReportPlayerFileProblem(std::string_view path, std::string_view problem);
 // so a file written in its place loses nothing of it. The new path; empty, with the file
 // where it was, when it cannot be moved.
 std::string KeepDamagedFileAside(const std::string& path);
-
-// For a file the game refused (problem says why; empty when it could not be opened) that
-// `fresh` ("the defaults", "a new progress") replaces in this run: anything at path is kept
-// aside (KeepDamagedFileAside), with one line on standard error. The new path; empty when
-// nothing was at path, or when it cannot be moved (*stuck then set: it stays as it is).
-std::string KeepRefusedFileAside(const std::string& path, std::string problem,
-                                 std::string_view fresh, bool* stuck);

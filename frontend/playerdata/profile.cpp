@@ -63,6 +63,27 @@ const CardDeck& EmptyDeck() {
     return empty;
 }
 
+PlayerFileDecoder DecoderOf(Profile* profile) {
+    return [profile](const std::vector<uint8_t>& bytes, std::string* problem) {
+        return profile->Decode(bytes.data(), bytes.size(), problem);
+    };
+}
+
+// The profile was read from the file of that name.
+void NameLoadedProfile(Profile* profile, const std::string& name) {
+    profile->fileName = name;
+    profile->fileLeftAlone = false;
+    profile->UpdateDisplayName();
+}
+
+// The defaults stand in for the file of that name, which they may replace or must leave alone.
+void GiveDefaultsFor(Profile* profile, const std::string& name, bool leftAlone) {
+    profile->SetDefaults();
+    profile->fileName = name;
+    profile->fileLeftAlone = leftAlone;
+    profile->UpdateDisplayName();
+}
+
 }  // namespace
 
 Profile::Profile() : keyboardMap{}, padMap{} {
@@ -77,6 +98,7 @@ Profile::~Profile() = default;
 void Profile::SetDefaults() {
     fileName.clear();
     displayName.clear();
+    fileLeftAlone = false;
 
     keyboardMap = KeyConfig{};
     keyboardMap.device = kKeyConfigKeyboard;
@@ -182,12 +204,12 @@ bool Profile::WriteTo(const std::string& path) const {
 bool Profile::Load(const std::string& name) {
     const std::string safe = MakeSafeFileName(name);
     if (safe.empty() || !ReadFrom(ProfilePath(safe))) return false;
-    fileName = safe;
-    UpdateDisplayName();
+    NameLoadedProfile(this, safe);
     return true;
 }
 
 bool Profile::TakeSaveName(const char* name) {
+    if (fileLeftAlone) return false;
     if (name) fileName = MakeSafeFileName(name);
     if (fileName.empty()) return false;
     UpdateDisplayName();
@@ -265,31 +287,46 @@ void Profile::ReleaseNameTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
-std::string LoadDefaultProfile(Profile* profile, const char* name, DefaultProfileWrite write) {
-    const std::string path = ProfilePath(name);
-    std::vector<uint8_t> bytes;
-    std::string problem;
-    if (ReadPlayerFile(path, kProfileFileMaxSize, &bytes, &problem) &&
-        profile->Decode(bytes.data(), bytes.size(), &problem)) {
-        if (!problem.empty()) ReportPlayerFileProblem(path, problem);
-        profile->fileName = name;
-        profile->UpdateDisplayName();
-        return {};
+PlayerFileOutcome LoadDefaultProfile(Profile* profile, const char* name,
+                                     DefaultProfileWrite write) {
+    PlayerFileOutcome outcome;
+    if (LoadPlayerFileOrSettle(ProfilePath(name), kProfileFileMaxSize, DecoderOf(profile),
+                               "the defaults", &outcome)) {
+        NameLoadedProfile(profile, name);
+        return outcome;
     }
-    profile->SetDefaults();
-    bool stuck = false;
-    const std::string kept = KeepRefusedFileAside(path, problem, "the defaults", &stuck);
-    if (stuck) {
-        profile->fileName = name;
-        profile->UpdateDisplayName();
-        return {};
-    }
+    GiveDefaultsFor(profile, name, outcome.LeftAlone());
+    if (outcome.LeftAlone()) return outcome;
     if (write == DefaultProfileWrite::kNow) {
         profile->Save(name);
     } else {
         profile->SaveLater(name);
     }
-    return kept;
+    return outcome;
+}
+
+PlayerFileOutcome LoadSeatProfile(Profile* profile, const std::string& name,
+                                  const char* defaultName, DefaultProfileWrite write) {
+    const std::string safe = MakeSafeFileName(name);
+    if (!safe.empty() && safe != defaultName) {
+        const std::string path = ProfilePath(safe);
+        std::string problem;
+        const PlayerFileLoad load =
+            LoadPlayerFile(path, kProfileFileMaxSize, DecoderOf(profile), &problem);
+        if (load == PlayerFileLoad::kTaken) {
+            NameLoadedProfile(profile, safe);
+            return {};
+        }
+        if (load == PlayerFileLoad::kUnreadable) {
+            // Not damaged: the seat keeps it, so that the settings name it again next run.
+            PlayerFileOutcome outcome =
+                SettleRefusedPlayerFile(path, load, problem, "the defaults");
+            GiveDefaultsFor(profile, safe, true);
+            return outcome;
+        }
+        if (load == PlayerFileLoad::kDamaged) ReportPlayerFileProblem(path, problem);
+    }
+    return LoadDefaultProfile(profile, defaultName, write);
 }
 
 void EnsureDefaultProfiles(DefaultProfileWrite write) {

@@ -12,6 +12,7 @@
 #include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/playerdata/character_folder_name.h"
+#include "frontend/playerdata/player_file_load.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 // The folder of the profile files, relative to the program's folder.
@@ -47,17 +48,18 @@ class Profile {
     Profile& operator=(const Profile&) = delete;
 
     // Default key maps, key option 0, the keyboard, and every deck slot of every playable
-    // character holding that character's default deck.
+    // character holding that character's default deck; no file name.
     void SetDefaults();
     // Reads "profile/" + name. False, with the profile unchanged, when the file cannot be
     // opened or is refused as damaged.
     bool Load(const std::string& name);
     // Writes "profile/" + name (the profile's own file name for null, false when that is
-    // empty). False, with any old file kept, when the file cannot be written completely.
+    // empty). False, with any old file kept, when the file cannot be written completely or
+    // the profile's file is left alone.
     bool Save(const char* name);
     // The same file encoded now and written on the saving thread (player_file_saves.h),
     // for a menu that must not wait for the disk; the ticket reads as failed at once for an
-    // empty name.
+    // empty name or a file left alone.
     SaveTicket SaveLater(const char* name);
     bool Reload();
 
@@ -89,6 +91,9 @@ class Profile {
     CSprite nameSprite;
     std::string fileName;     // inside "profile/", with its ".pf"
     std::string displayName;  // the file name as players see it
+    // The file of fileName stays as it is in this run (it could not be read, or it is damaged
+    // and could not be kept aside): the profile holds the defaults and saves nothing.
+    bool fileLeftAlone = false;
     CInputManagerEx inputManager;
     InputBinding binding;  // points at inputManager; its byte is the key option
     KeyConfig keyboardMap;
@@ -98,7 +103,7 @@ class Profile {
 
   private:
     // Takes name (when given) as the file name and renders it for display; false when
-    // there is no file name to save under.
+    // there is no file name to save under or the file is left alone.
     bool TakeSaveName(const char* name);
 };
 
@@ -112,12 +117,21 @@ int ProfileNameSizeStep(size_t length);
 enum class DefaultProfileWrite : uint8_t { kNow, kOnSavingThread };
 
 // Loads one of the default profile files into the profile, or gives it the defaults and
-// writes them under that name. A file that is there but refused is first kept aside
-// (KeepDamagedFileAside), said in one line on standard error; one that cannot be moved
-// stays as it is and the defaults are not written over it. The path the refused file was
-// kept under, so that the player can be told; empty when none was moved.
-std::string LoadDefaultProfile(Profile* profile, const char* name,
-                               DefaultProfileWrite write = DefaultProfileWrite::kNow);
+// writes them under that name. A file that is there but not taken is settled as
+// LoadPlayerFileOrSettle does: a damaged one is kept aside before the defaults are written in
+// its place; one that cannot be read, or damaged and not moved, stays as it is and the
+// profile, with the defaults, leaves it alone. What became of the file, for the player.
+PlayerFileOutcome LoadDefaultProfile(Profile* profile, const char* name,
+                                     DefaultProfileWrite write = DefaultProfileWrite::kNow);
+
+// The profile a player's seat takes at start-up, and again as the profile menu closes: the
+// file the settings name ("profile/" + name) when it loads, else the default file
+// (LoadDefaultProfile). A named file that is missing or damaged gives its seat to the default
+// file and stays as it is; one that is there but cannot be opened or read keeps the seat, with
+// the defaults, and is left alone, so that the settings still name it. What became of the
+// file the seat took (the profile's file name), for the player.
+PlayerFileOutcome LoadSeatProfile(Profile* profile, const std::string& name,
+                                  const char* defaultName, DefaultProfileWrite write);
 
 // Makes sure "profile/profile1p.pf" and "profile/profile2p.pf" exist and load, as
 // LoadDefaultProfile does; one whose write is already queued is left to it.

@@ -222,49 +222,28 @@ bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* pla
     return length != 0;
 }
 
-bool ReadScoreFileFrom(const std::string& path, ScoreData* score, ScoreFileOutcome* outcome) {
-    ScoreFileOutcome unasked;
+bool ReadScoreFileFrom(const std::string& path, ScoreData* score, PlayerFileOutcome* outcome) {
+    PlayerFileOutcome unasked;
     if (!outcome) outcome = &unasked;
-    *outcome = {};
-    std::vector<uint8_t> stored;
-    std::string problem;
-    const PlayerFileRead read = TryReadPlayerFile(path, kScoreFileMaxSize, &stored, &problem);
-    if (read == PlayerFileRead::kRead) {
+    ScoreData decoded = *score;
+    const auto decode = [&decoded](const std::vector<uint8_t>& stored, std::string* problem) {
         std::vector<uint8_t> plain;
-        ScoreData decoded = *score;
         if (!UnpackScoreFile(stored.data(), stored.size(), &plain)) {
-            problem = "the progress does not unpack";
-        } else if (DecodeScorePlain(plain.data(), plain.size(), &decoded, &problem)) {
-            *score = std::move(decoded);
-            score->AddUnlistedTableCards();
-            score->ApplyUnlockDefaults();
-            score->loaded = 1;
-            score->fileLeftAlone = false;
-            return true;
+            *problem = "the progress does not unpack";
+            return false;
         }
+        return DecodeScorePlain(plain.data(), plain.size(), &decoded, problem);
+    };
+    if (LoadPlayerFileOrSettle(path, kScoreFileMaxSize, decode, "a new progress", outcome)) {
+        *score = std::move(decoded);
+        score->AddUnlistedTableCards();
+        score->ApplyUnlockDefaults();
+        score->loaded = 1;
+        score->fileLeftAlone = false;
+        return true;
     }
     score->InitNew();
-    score->fileLeftAlone = false;
-    if (read == PlayerFileRead::kNotOpened || read == PlayerFileRead::kNotRead) {
-        // Not damaged (another user's file, a failing disk): the player may still want it,
-        // so nothing of this run replaces it.
-        ReportPlayerFileProblem(
-            path,
-            problem + "; it stays as it is, and this run uses a new progress it does not save");
-        score->fileLeftAlone = true;
-        outcome->refusal = ScoreFileRefusal::kUnreadable;
-        return false;
-    }
-    // The fresh progress takes the file's place at its first save (shutdown at the latest),
-    // so a refused file is kept aside first; one that cannot be moved is never written over.
-    bool stuck = false;
-    outcome->keptAside = KeepRefusedFileAside(path, problem, "a new progress", &stuck);
-    if (stuck) {
-        score->fileLeftAlone = true;
-        outcome->refusal = ScoreFileRefusal::kDamagedStuck;
-    } else if (!outcome->keptAside.empty()) {
-        outcome->refusal = ScoreFileRefusal::kKeptAside;
-    }
+    score->fileLeftAlone = outcome->LeftAlone();
     return false;
 }
 

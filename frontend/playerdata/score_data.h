@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "frontend/playerdata/player_file_load.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 constexpr char kScoreFileName[] = "score482.dat";
@@ -136,25 +137,13 @@ std::vector<uint8_t> PackScoreFile(const std::vector<uint8_t>& plain);
 // inflate to a complete stream within the cap.
 bool UnpackScoreFile(const uint8_t* data, size_t size, std::vector<uint8_t>* plain);
 
-// Why a progress file that was there was not taken, for the player's notice.
-enum class ScoreFileRefusal : std::uint8_t {
-    kNone,          // taken, or there was none yet
-    kKeptAside,     // damaged: moved aside, and the new progress is saved in its place
-    kDamagedStuck,  // damaged, and it cannot be moved aside
-    kUnreadable,    // it cannot be opened or read: not damaged
-};
-struct ScoreFileOutcome {
-    ScoreFileRefusal refusal = ScoreFileRefusal::kNone;
-    std::string keptAside;  // where a damaged file was moved (kKeptAside)
-};
-
 // Reads the progress file at path into the record. A missing, damaged or unreadable file
-// gives a fresh progress (InitNew) and false, said in one line on standard error; a damaged
-// one is first kept aside (KeepRefusedFileAside). One that cannot be read, or damaged and
-// not moved, stays as it is and the record's fileLeftAlone is set. Either way the record is
-// loaded afterwards.
+// gives a fresh progress (InitNew) and false; *outcome says what became of a file that was
+// there (LoadPlayerFileOrSettle): a damaged one is kept aside, one that cannot be read or a
+// damaged one that cannot be moved stays as it is and the record's fileLeftAlone is set.
+// Either way the record is loaded afterwards.
 bool ReadScoreFileFrom(const std::string& path, ScoreData* score,
-                       ScoreFileOutcome* outcome = nullptr);
+                       PlayerFileOutcome* outcome = nullptr);
 // Writes the record to path atomically; false (the old file kept) when the record is
 // not loaded, its file is left alone, or the file cannot be written.
 bool WriteScoreFileTo(const std::string& path, const ScoreData& score);

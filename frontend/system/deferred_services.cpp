@@ -4,8 +4,8 @@
 #include "frontend/playerdata/replay_file_name.h"
 #include "frontend/playerdata/score_data.h"
 
-ScoreFileOutcome ReadScoreFile() {
-    ScoreFileOutcome outcome;
+PlayerFileOutcome ReadScoreFile() {
+    PlayerFileOutcome outcome;
     ReadScoreFileFrom(kScoreFileName, GetScoreData(), &outcome);
     return outcome;
 }

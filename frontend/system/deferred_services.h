@@ -10,7 +10,7 @@
 // written to a new file named after the two players.
 
 // Progress ("score482.dat"): what became of a file that was not taken.
-ScoreFileOutcome ReadScoreFile();
+PlayerFileOutcome ReadScoreFile();
 // Queued for the saving thread (player_file_saves.h): a frame never waits for the disk.
 SaveTicket WriteScoreFile();
 void MarkMusicHeard(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct NoticeQueue {
     std::mutex lock;
     std::deque<std::string> texts;
+    std::set<std::string> told;  // this run's
 };
 
 NoticeQueue& Notices() {
@@ -22,6 +24,7 @@ NoticeQueue& Notices() {
 void PostPlayerNotice(std::string text) {
     NoticeQueue& notices = Notices();
     std::lock_guard<std::mutex> held(notices.lock);
+    if (!notices.told.insert(text).second) return;
     notices.texts.push_back(std::move(text));
 }
 
@@ -38,4 +41,5 @@ void ClearPlayerNotices() {
     NoticeQueue& notices = Notices();
     std::lock_guard<std::mutex> held(notices.lock);
     notices.texts.clear();
+    notices.told.clear();
 }

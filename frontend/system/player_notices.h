@@ -2,10 +2,13 @@
 
 #include <string>
 
-// Notices for the player that arise before any screen can show them (a damaged default
-// profile or progress file found at start-up): kept, in the order posted, until the title
-// shows them one after another. Shift-JIS text, one line of the message window.
+// Notices for the player that arise before any screen can show them (a player's file found
+// damaged or unreadable at start-up): kept, in the order posted, until the title shows them
+// one after another. Shift-JIS text, one line of the message window. Each is told once a
+// run: a notice posted again (a profile reloaded as the profile menu closes) is not queued
+// again.
 void PostPlayerNotice(std::string text);
 // The oldest notice not shown yet, removed; false when none is left.
 bool TakePlayerNotice(std::string* text);
+// A new run: nothing queued, nothing told yet.
 void ClearPlayerNotices();

@@ -14,7 +14,6 @@
 #include "frontend/menus/menu_kit.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/config_data.h"
-#include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
@@ -48,7 +47,7 @@ constexpr ProfileStyle kProfileStyles[2] = {
 
 bool systemInitialised = false;
 
-// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the file (a profile, the progress) was
+// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the file (settings, a profile, progress) was
 // damaged, is kept under its name with the suffix, and a fresh one took its place; one line
 // of the message window.
 constexpr char kDamagedFileMiddle[] = " \x94\x6A\x91\xB9: ";
@@ -72,19 +71,22 @@ constexpr char kStuckDamagedFileEnd[] =
     " \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8\x95\xDB\x91\xB6\x82\xB5"
     "\x82\xDC\x82\xB9\x82\xF1";
 
-// What the title tells about the progress file; empty when nothing.
-std::string ProgressFileNotice(const ScoreFileOutcome& outcome) {
+// What the title tells about a player's file (the settings, a profile, the progress) that
+// start-up found and did not take; nothing when it was taken or not there.
+void TellPlayerFileOutcome(const std::string& file, const PlayerFileOutcome& outcome) {
     switch (outcome.refusal) {
-        case ScoreFileRefusal::kKeptAside:
-            return DamagedFileNotice(kScoreFileName, outcome.keptAside);
-        case ScoreFileRefusal::kDamagedStuck:
-            return std::string(kScoreFileName) + kStuckDamagedFileEnd;
-        case ScoreFileRefusal::kUnreadable:
-            return std::string(kScoreFileName) + kUnreadableFileEnd;
-        case ScoreFileRefusal::kNone:
+        case PlayerFileRefusal::kKeptAside:
+            PostPlayerNotice(DamagedFileNotice(file, outcome.keptAside));
+            break;
+        case PlayerFileRefusal::kDamagedStuck:
+            PostPlayerNotice(file + kStuckDamagedFileEnd);
+            break;
+        case PlayerFileRefusal::kUnreadable:
+            PostPlayerNotice(file + kUnreadableFileEnd);
+            break;
+        case PlayerFileRefusal::kNone:
             break;
     }
-    return {};
 }
 
 // A folder that exists already counts as made.
@@ -98,13 +100,12 @@ void RequireFolder(const char* name, const char* failure) {
     if (!MakeFolder(name)) FatalError(failure, "Error");
 }
 
-// From the first file that loads, else the default file (LoadDefaultProfile).
+// From the file named first, else the default file (LoadSeatProfile).
 void LoadProfileFrom(int player, const std::string& first, DefaultProfileWrite write) {
     Profile* profile = GetProfile(player);
-    const char* fallback = kProfileStyles[player].defaultFile;
-    if (!first.empty() && first != fallback && profile->Load(first)) return;
-    const std::string kept = LoadDefaultProfile(profile, fallback, write);
-    if (!kept.empty()) PostPlayerNotice(DamagedFileNotice(fallback, kept));
+    const PlayerFileOutcome outcome =
+        LoadSeatProfile(profile, first, kProfileStyles[player].defaultFile, write);
+    TellPlayerFileOutcome(profile->fileName, outcome);
 }
 
 void RenderProfileNames() {
@@ -146,8 +147,7 @@ void InitSystem() {
     // only those of replays: the folder is the player's too.
     RemoveStaleTemporariesBelow(kReplayFolder, kReplayExtension);
     LoadProfiles();
-    const std::string progressNotice = ProgressFileNotice(ReadScoreFile());
-    if (!progressNotice.empty()) PostPlayerNotice(progressNotice);
+    TellPlayerFileOutcome(kScoreFileName, ReadScoreFile());
     SeedCardAwards();
     if (GetConfigData()->fullScreen == 1) {
         if (IWindowMode* window = GetWindowMode()) window->SetFullScreen(true);
@@ -202,7 +202,9 @@ void ShutdownSystem() {
 
 void LoadProfiles() {
     ConfigData* config = GetConfigData();
-    config->Read();
+    PlayerFileOutcome outcome;
+    ReadConfigFileFrom(kConfigFileName, config, &outcome);
+    TellPlayerFileOutcome(kConfigFileName, outcome);
     for (int player = 0; player < 2; ++player) {
         LoadProfileFrom(player, config->profileFile[player], DefaultProfileWrite::kNow);
     }
@@ -221,5 +223,5 @@ SaveTicket SaveConfig() {
     for (int player = 0; player < 2; ++player) {
         config->profileFile[player] = GetProfile(player)->fileName;
     }
-    return SavePlayerFileLater(kConfigFileName, EncodeConfigData(*config, DataVersionStamp()));
+    return SaveConfigFileLater(kConfigFileName, *config);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/sound/se_manager.h"
 #include "fake_battle_session.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_manager.h"
@@ -305,6 +307,183 @@ TEST_F(SystemStartupTest, ADamagedProgressThatCannotBeMovedAsideIsToldAndNeverWr
     ExpectTheOnlyNotice(DamagedFileNotice("score482.dat", ".damaged"));
     EXPECT_EQ(ReadFileBytes(dir_.File("score482.dat.damaged")), damaged);
     ShutdownSystem();
+}
+
+// "<file> 読込不可: 保存しません": the file cannot be read, and nothing is saved over it.
+std::string UnreadableFileNotice(const std::string& file) {
+    return file +
+           " \x93\xC7\x8D\x9E\x95\x73\x89\xC2: \x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+}
+// "<file> 破損: 退避できず保存しません": damaged, cannot be moved aside, nothing saved.
+std::string StuckDamagedFileNotice(const std::string& file) {
+    return file +
+           " \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8"
+           "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+}
+
+// Settings of the player's own, none of them the defaults.
+ConfigData PlayersSettings() {
+    ConfigData config;
+    config.profileFile[0] = "profile1p.pf";
+    config.profileFile[1] = "profile2p.pf";
+    config.difficulty = 3;
+    config.musicVolume = 40;
+    return config;
+}
+
+// A profile of the player's own: a deck that is none of the defaults.
+std::vector<uint8_t> PlayersProfileBytes() {
+    Profile mine;
+    mine.SetDefaults();
+    mine.decks[3][1] = {100, 101, 102};
+    mine.keyboardMap.buttons[0] = 57;
+    return mine.Encode();
+}
+
+bool HoldsDefaults(int player) {
+    Profile defaults;
+    defaults.SetDefaults();
+    return GetProfile(player)->Encode() == defaults.Encode();
+}
+
+// A settings file or a profile the player cannot open (another user's, mode 600) is not
+// damaged, as a progress file is not: it stays where it is, untouched, the title says that it
+// cannot be read and will not be saved, the run plays with the defaults, and nothing of the
+// run is written over it: not the settings saved by a menu or the shutdown, not a profile's
+// save after a key-map or deck edit, not the profile menu's reload as it closes. A profile
+// the settings name stays the player's profile, so that the settings still name it.
+TEST_F(SystemStartupTest, ASettingsFileOrProfileThatCannotBeOpenedIsLeftAsItIsAndNeverWritten) {
+    struct Case {
+        const char* name;
+        const char* path;   // in the game's folder
+        const char* file;   // as the title names it
+        int player;         // whose profile it is; -1 for the settings
+        const char* named;  // the profile the settings name for player 1
+    };
+    const Case cases[] = {
+        {"the settings", "config482.dat", "config482.dat", -1, "profile1p.pf"},
+        {"player 1's default profile", "profile/profile1p.pf", "profile1p.pf", 0, "profile1p.pf"},
+        {"player 2's default profile", "profile/profile2p.pf", "profile2p.pf", 1, "profile1p.pf"},
+        {"a profile the settings name", "profile/mine.pf", "mine.pf", 0, "mine.pf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScopedCurrentDir current(dir.Path());
+        fs::create_directory("profile");
+        ConfigData settings = PlayersSettings();
+        settings.profileFile[0] = c.named;
+        dir.Write("config482.dat", EncodeConfigData(settings, DataVersionStamp()));
+        const std::vector<uint8_t> profile = PlayersProfileBytes();
+        for (const char* name : {"profile/profile1p.pf", "profile/profile2p.pf", "profile/mine.pf"})
+            dir.Write(name, profile);
+        const std::vector<uint8_t> theirs = ReadFileBytes(dir.File(c.path));
+        {
+            ScopedFileMode anotherUsers(dir.File(c.path), 0);
+            std::string said;
+            ASSERT_NO_FATAL_FAILURE(InitSystemAsPlayer(&said));
+            EXPECT_NE(said.find(std::string(c.path) + "\": the file cannot be opened"),
+                      std::string::npos)
+                << said;
+            ExpectTheOnlyNotice(UnreadableFileNotice(c.file));
+            if (c.player < 0) {
+                EXPECT_EQ(GetConfigData()->difficulty, ConfigData().difficulty);
+            } else {
+                EXPECT_TRUE(HoldsDefaults(c.player));
+                EXPECT_EQ(GetProfile(c.player)->fileName, c.file);
+            }
+
+            // What the run would write over it.
+            if (c.player < 0) {
+                const SaveTicket save = SaveConfig();
+                FinishPlayerFileSaves();
+                EXPECT_FALSE(save.Saved());
+            } else {
+                const SaveTicket save = GetProfile(c.player)->SaveLater(nullptr);
+                FinishPlayerFileSaves();
+                EXPECT_FALSE(save.Saved());
+                {
+                    ScopedPlayerFilePermissions player;
+                    ReloadProfiles();
+                }
+                EXPECT_EQ(GetProfile(c.player)->fileName, c.file);
+                std::string notice;
+                EXPECT_FALSE(TakePlayerNotice(&notice)) << "told again";
+            }
+            ShutdownSystem();
+            EXPECT_EQ(ReadFileBytes(dir.File(c.path)), theirs);
+            EXPECT_EQ(fs::status(c.path).permissions(), fs::perms::none) << "replaced";
+            EXPECT_FALSE(fs::exists(std::string(c.path) + ".damaged"));
+        }
+
+        // Once the player may read it, the next start takes it: nothing to tell.
+        InitSystem();
+        std::string notice;
+        EXPECT_FALSE(TakePlayerNotice(&notice)) << notice;
+        EXPECT_EQ(GetConfigData()->difficulty, 3u);
+        EXPECT_EQ(GetProfile(0)->fileName, c.named);
+        EXPECT_EQ(GetProfile(0)->Encode(), profile);
+        EXPECT_EQ(GetProfile(1)->Encode(), profile);
+        ShutdownSystem();
+        TearDown();
+    }
+}
+
+// A damaged settings file (a text over its cap) is kept aside as a damaged progress is, and
+// the title says so, where the shutdown wrote the defaults over it with no copy kept. A
+// damaged settings file or default profile that cannot be moved aside (a folder the player
+// cannot write) is told too, and nothing of the run is saved over it.
+TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannotBe) {
+    std::vector<uint8_t> damagedSettings = EncodeConfigData(PlayersSettings(), DataVersionStamp());
+    damagedSettings[4] = 0xFF;  // the first profile name's length
+    damagedSettings[5] = 0xFF;
+    const std::vector<uint8_t> damagedProfile(60, 0x11);
+    struct Case {
+        const char* name;
+        const char* path;
+        const std::vector<uint8_t>* bytes;
+        const char* readOnlyFolder;  // null: the player may write every folder; "": the game's
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"settings kept aside", "config482.dat", &damagedSettings, nullptr,
+         DamagedFileNotice("config482.dat", ".damaged")},
+        {"settings in a read-only folder", "config482.dat", &damagedSettings, "",
+         StuckDamagedFileNotice("config482.dat")},
+        {"a default profile in a read-only folder", "profile/profile1p.pf", &damagedProfile,
+         "profile", StuckDamagedFileNotice("profile1p.pf")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScopedCurrentDir current(dir.Path());
+        fs::create_directory("profile");
+        fs::create_directory("replay");
+        dir.Write(c.path, *c.bytes);
+        {
+            std::optional<ScopedFileMode> readOnly;
+            if (c.readOnlyFolder) {
+                readOnly.emplace(*c.readOnlyFolder ? dir.File(c.readOnlyFolder) : dir.Path(), 0555);
+            }
+            std::string said;
+            ASSERT_NO_FATAL_FAILURE(InitSystemAsPlayer(&said));
+            ExpectTheOnlyNotice(c.notice);
+            EXPECT_EQ(GetConfigData()->difficulty, ConfigData().difficulty);
+            EXPECT_TRUE(HoldsDefaults(0));
+            // The run's saves: a settings menu's and a key-map edit's (the shutdown's follow).
+            SaveConfig();
+            GetProfile(0)->SaveLater(nullptr);
+            ShutdownSystem();
+        }
+        if (c.readOnlyFolder) {
+            EXPECT_EQ(ReadFileBytes(dir.File(c.path)), *c.bytes);
+        } else {
+            EXPECT_EQ(ReadFileBytes(dir.File(std::string(c.path) + ".damaged")), *c.bytes);
+            ConfigData written;
+            EXPECT_TRUE(written.Read()) << "the defaults take its place";
+        }
+        TearDown();
+    }
 }
 
 // A default profile with bytes after its last deck is taken as it is, and standard error says
