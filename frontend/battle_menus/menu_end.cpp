@@ -14,9 +14,16 @@
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
 #include "frontend/system/network_session.h"
+#include "frontend/system/player_notices.h"
 #include "frontend/system/system_sound.h"
 
 namespace {
+
+// A progress file the run leaves alone fails every save: the title told why at start-up, and
+// the end menu tells that the cards are not saved once a run, not after every match.
+bool TellsProgressSaveFailure() {
+    return !GetScoreData()->fileLeftAlone || FirstTellingThisRun(kTextProgressSaveFailed);
+}
 
 constexpr char kLayoutPath[] = "data/menu/result/result.dat";
 // The heading over the cards won (the title's results menu shares the layout).
@@ -59,7 +66,9 @@ bool CMenuEnd::Update() {
             // Cards listed as won but lost at the next start would be a lie the player
             // cannot see: a failed write is told before the list can be left.
             if (progressSave_.IsWaiting()) {
-                if (progressSave_.Poll(kTextProgressSaveFailed) == SaveState::kFailed) {
+                if (progressSave_.Poll(nullptr) == SaveState::kFailed &&
+                    TellsProgressSaveFailure()) {
+                    GetMessageWindow()->ShowInfo(kTextProgressSaveFailed);
                     state = kProgressNotice;
                 }
                 break;

@@ -37,6 +37,12 @@ bool TakePlayerNotice(std::string* text) {
     return true;
 }
 
+bool FirstTellingThisRun(const std::string& text) {
+    NoticeQueue& notices = Notices();
+    std::lock_guard<std::mutex> held(notices.lock);
+    return notices.told.insert(text).second;
+}
+
 void ClearPlayerNotices() {
     NoticeQueue& notices = Notices();
     std::lock_guard<std::mutex> held(notices.lock);

@@ -10,5 +10,8 @@
 void PostPlayerNotice(std::string text);
 // The oldest notice not shown yet, removed; false when none is left.
 bool TakePlayerNotice(std::string* text);
+// True the first time a run asks about the text, false after: for a notice that a menu
+// would otherwise repeat at every visit although nothing changed since it was told.
+bool FirstTellingThisRun(const std::string& text);
 // A new run: nothing queued, nothing told yet.
 void ClearPlayerNotices();

@@ -11,6 +11,7 @@
 #include "frontend/playerdata/player_file_saves.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/scenes/scene_ids.h"
+#include "frontend/system/player_notices.h"
 #include "support/player_file_permissions.h"
 
 namespace {
@@ -24,6 +25,7 @@ class EndMenuTest : public BattleMenuFixture {
         });
         GetScoreData()->ClearPendingCards();
         UseLoadedProgress();
+        ClearPlayerNotices();  // each test a run of its own
     }
     ~EndMenuTest() override {
         SetPendingCardCollector(nullptr);
@@ -143,8 +145,10 @@ TEST_F(EndMenuTest, AProgressSaveThatFailsIsToldOverTheCardList) {
 
 // A progress file the player could not open at start-up (another user's) stays as it is for
 // the whole run: the end menu writes nothing over it, and tells, as for a save that failed,
-// that the cards won last until the game is closed.
-TEST_F(EndMenuTest, AProgressFileThatCouldNotBeOpenedIsNotWrittenOverAndTheListSaysSo) {
+// that the cards won last until the game is closed. It tells so once a run: the end menus of
+// the later matches list their cards and say no more (the title told why at start-up). The
+// next run tells again.
+TEST_F(EndMenuTest, AProgressFileThatCouldNotBeOpenedIsNotWrittenOverAndToldOnceARun) {
     const std::vector<uint8_t> theirs = PackScoreFile(ProgressPlainBytes({}));
     replay_.dir_.Write(kScoreFileName, theirs);
     const std::string path = replay_.dir_.File(kScoreFileName);
@@ -159,12 +163,28 @@ TEST_F(EndMenuTest, AProgressFileThatCouldNotBeOpenedIsNotWrittenOverAndTheListS
             testing::internal::GetCapturedStderr();
         }
         SetGameMode(kGameModeVersusComputer);
-        GetScoreData()->pendingCards = {(20u << 16) | 1, (3u << 16) | 100};
-        CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
-        FinishSaves();
-        EXPECT_EQ(GetNewCardCount(), 2);
-        EXPECT_EQ(menu->state, CMenuEnd::kProgressNotice);
-        EXPECT_EQ(Window()->GetMessage(), kTextProgressSaveFailed);
+        for (int match = 1; match <= 4; ++match) {
+            SCOPED_TRACE(match);
+            const bool newRun = match == 4;
+            if (newRun) ClearPlayerNotices();
+            CloseVisibleMenus();
+            manager_.exitRequest = kBattleContinue;
+            GetScoreData()->pendingCards = {(20u << 16) | 1, (3u << 16) | 100};
+            CMenuEnd* menu = Open(std::make_unique<CMenuEnd>(&manager_));
+            FinishSaves();
+            EXPECT_EQ(GetNewCardCount(), 2);
+            if (match == 1 || newRun) {
+                EXPECT_EQ(menu->state, CMenuEnd::kProgressNotice);
+                EXPECT_EQ(Window()->GetMessage(), kTextProgressSaveFailed);
+                Press(kConfirmKey);  // closes the notice only
+            } else {
+                EXPECT_EQ(menu->state, CMenuEnd::kCardList);
+                EXPECT_FALSE(Window()->IsShown());
+            }
+            EXPECT_EQ(manager_.exitRequest, kBattleContinue);
+            Press(kConfirmKey);
+            EXPECT_EQ(manager_.exitRequest, kBattleToSelection);
+        }
     }
     EXPECT_EQ(ReadFileBytes(path), theirs);
 }
