@@ -9,10 +9,25 @@ constexpr int kRefusedArgumentsExit = 2;
 
 }  // namespace
 
+std::string ShownArgument(const std::string& argument) {
+    if (argument.empty()) return "''";
+    std::string shown;
+    for (const char c : argument) {
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 int RefuseValue(const char* tool, const std::string& argument, const std::string& value,
                 const std::string& why) {
-    std::fprintf(stderr, "%s: %s %s: %s\n", tool, argument.c_str(),
-                 value.empty() ? "''" : value.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: %s %s: %s\n", tool, argument.c_str(), ShownArgument(value).c_str(),
+                 why.c_str());
     return kRefusedArgumentsExit;
 }
 
@@ -30,13 +45,13 @@ int RefuseOperands(const char* tool, const std::string& command, const std::stri
         start = end + 1;
     }
     std::string line = command;
-    for (const std::string& argument : given) line += " " + (argument.empty() ? "''" : argument);
+    for (const std::string& argument : given) line += " " + ShownArgument(argument);
     std::string what = "takes";
     if (given.size() < words.size()) {
         what = words[given.size()] + " is missing";
     } else if (given.size() > words.size()) {
         const std::string& extra = given[words.size()];
-        what = (extra.empty() ? "''" : extra) + " is one argument too many";
+        what = ShownArgument(extra) + " is one argument too many";
     }
     return RefuseArguments(tool, line + ": " + what + " (" + command + " " + form + ")");
 }

@@ -6,6 +6,10 @@
 // The one line a tool prints for an argument it refuses, so that the caller sees which one
 // and why without reading the usage. Both return the exit code of refused arguments, 2.
 
+// An argument as a refusal shows it: '' for an empty one, and a line break as \n, so that the
+// refusal stays one line whatever was given.
+std::string ShownArgument(const std::string& argument);
+
 // "TOOL: ARGUMENT VALUE: WHY" ('' stands for an empty value) on standard error.
 int RefuseValue(const char* tool, const std::string& argument, const std::string& value,
                 const std::string& why);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/package_file_reader.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/scrambler.h"
@@ -62,6 +63,7 @@ bool ReadRemainingBytes(CFileReader& reader, size_t max_size, std::vector<uint8_
 }
 
 void ReportRejectedFile(std::string_view name, std::string_view why) {
-    std::fprintf(stderr, "velmora: rejected \"%.*s\": %.*s\n", static_cast<int>(name.size()),
-                 name.data(), static_cast<int>(why.size()), why.data());
+    std::fprintf(stderr, "%s: rejected \"%.*s\": %.*s\n", DiagnosticsName(),
+                 static_cast<int>(name.size()), name.data(), static_cast<int>(why.size()),
+                 why.data());
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "platform/file_system.h"
 
@@ -59,7 +60,8 @@ bool CPackageManager::Mount(const std::string& path) {
 
     ArchiveTable table;
     if (!ReadArchiveTableBytes(file, &table)) {
-        std::fprintf(stderr, "velmora: archive \"%s\": entry table unreadable\n", path.c_str());
+        std::fprintf(stderr, "%s: archive \"%s\": entry table unreadable\n", DiagnosticsName(),
+                     path.c_str());
         return true;
     }
     const size_t before = entries_.size();
@@ -71,8 +73,8 @@ bool CPackageManager::Mount(const std::string& path) {
         ++kept;
     });
     if (!complete) {
-        std::fprintf(stderr, "velmora: archive \"%s\": damaged entry table, %zu entries kept\n",
-                     path.c_str(), kept);
+        std::fprintf(stderr, "%s: archive \"%s\": damaged entry table, %zu entries kept\n",
+                     DiagnosticsName(), path.c_str(), kept);
     }
     tables_.push_back(std::move(table.bytes));
     return true;

@@ -15,6 +15,7 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
 #include "tools/databuild/data_set_builder.h"
 #include "tools/databuild/output_folder.h"
@@ -35,10 +36,6 @@ int Fail(const std::string& error) {
     return 1;
 }
 
-std::string Shown(const std::string& argument) {
-    return argument.empty() ? "''" : argument;
-}
-
 // The two folders, checked before anything is read or written: 0, or the exit code of the
 // one line that refused them.
 int CheckArguments(const std::vector<std::string>& given) {
@@ -51,8 +48,8 @@ int CheckArguments(const std::vector<std::string>& given) {
                                           " is missing (" + kForm + "; --help prints the usage)");
     }
     if (given.size() > 2) {
-        return RefuseArguments(kTool,
-                               Shown(given[2]) + " is one argument too many (" + kForm + ")");
+        return RefuseArguments(
+            kTool, ShownArgument(given[2]) + " is one argument too many (" + kForm + ")");
     }
     if (int refused = CheckInputFolder(kTool, "DATA_DIR", given[0])) return refused;
     return CheckOutputFolder(kTool, "OUT_DIR", given[1]);
@@ -83,6 +80,7 @@ int RunDatabuild(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-databuild");
     InstallWriteFaultFromEnvironment();
     return RunDatabuild(argc, argv);
 }

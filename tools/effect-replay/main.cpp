@@ -31,10 +31,6 @@ int Usage() {
     return 0;
 }
 
-std::string Shown(const char* argument) {
-    return *argument ? argument : "''";
-}
-
 // The count `name` from `text`, 0 to max; false after naming it in one line.
 bool ReadCount(const char* name, const char* text, long long max, long long* value) {
     if (ParseNumberArgument(text, 0, max, value)) return true;
@@ -49,7 +45,8 @@ int RunReplay(int argc, char** argv) {
                                           kForm + "; --help prints the usage)");
     }
     if (argc > 4)
-        return RefuseArguments(kTool, Shown(argv[4]) + " is one argument too many (" + kForm + ")");
+        return RefuseArguments(
+            kTool, ShownArgument(argv[4]) + " is one argument too many (" + kForm + ")");
     long long seed = 0;
     long long frames = 0;
     long long warmup = 0;

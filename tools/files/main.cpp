@@ -21,6 +21,7 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -280,5 +281,6 @@ int RunFiles(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-files");
     return FinishStandardOutput("velmora-files", RunFiles(argc, argv));
 }

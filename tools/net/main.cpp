@@ -27,6 +27,7 @@
 #include "devtools/io/path_argument.h"
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
+#include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -279,5 +280,6 @@ int RunNet(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-net");
     return FinishStandardOutput("velmora-net", RunNet(argc, argv));
 }

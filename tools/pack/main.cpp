@@ -12,6 +12,7 @@
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
 #include "tools/pack/pack_commands.h"
 
@@ -51,8 +52,7 @@ int RunPack(int argc, char** argv) {
                        : command == "extract" ? "ARCHIVE DIR"
                                               : nullptr;
     if (!form)
-        return RefuseArguments(
-            kTool, (command.empty() ? "''" : command) + ": not a command: " + kCommands);
+        return RefuseArguments(kTool, ShownArgument(command) + ": not a command: " + kCommands);
     if (given.size() != (command == "list" ? 1u : 2u))
         return RefuseOperands(kTool, command, form, given);
     if (int refused = CheckPaths(command, given)) return refused;
@@ -76,6 +76,7 @@ int RunPack(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-pack");
     InstallWriteFaultFromEnvironment();
     return FinishStandardOutput(kTool, RunPack(argc, argv));
 }

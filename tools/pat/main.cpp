@@ -18,6 +18,7 @@
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "effects/pattern_store.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "platform/file_system.h"
 #include "tools/pat/fighter_commands.h"
@@ -125,6 +126,7 @@ int RunPat(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-pat");
     InstallWriteFaultFromEnvironment();
     return FinishStandardOutput("velmora-pat", RunPat(argc, argv));
 }

@@ -35,6 +35,7 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
 #include "tools/render/card_render.h"
 #include "tools/render/deck_render.h"
@@ -91,14 +92,14 @@ int RunRender(int argc, char** argv) {
     for (const RenderCommand& known : kRenderCommands) {
         if (command == known.name) return known.run(words);
     }
-    return RefuseArguments(kRenderTool,
-                           (command.empty() ? "''" : command) + ": not a command: " + kCommands);
+    return RefuseArguments(kRenderTool, ShownArgument(command) + ": not a command: " + kCommands);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-render");
     InstallWriteFaultFromEnvironment();
     return FinishStandardOutput(kRenderTool, RunRender(argc, argv));
 }

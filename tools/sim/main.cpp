@@ -54,6 +54,7 @@
 #include "devtools/battle/sim_script.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
+#include "engine/io/diagnostics_name.h"
 #include "fighters/fighter_descriptor.h"
 #include "platform/file_system.h"
 #include "tools/sim/run_list.h"
@@ -95,5 +96,6 @@ int RunSim(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-sim");
     return FinishStandardOutput("velmora-sim", RunSim(argc, argv));
 }

@@ -86,7 +86,7 @@ bool IsOption(const std::string& name) {
 
 // An argument that is no option: "--frames=10" is told how the value is given.
 int RefuseUnknownOption(const std::string& argument) {
-    const std::string shown = argument.empty() ? "''" : argument;
+    const std::string shown = ShownArgument(argument);
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     if (equals != std::string::npos && FindValueOption(name)) {

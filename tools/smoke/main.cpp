@@ -15,6 +15,7 @@
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
+#include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
 #include "tools/smoke/smoke_run.h"
 
@@ -56,8 +57,8 @@ int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
             options->archive_dir = argument;
             has_dir = true;
         } else {
-            return RefuseArguments(kTool, (argument.empty() ? "''" : argument) +
-                                              " is one argument too many (" + kForm + ")");
+            return RefuseArguments(
+                kTool, ShownArgument(argument) + " is one argument too many (" + kForm + ")");
         }
     }
     if (!has_dir) {
@@ -87,6 +88,7 @@ int RunSmoke(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
+    SetDiagnosticsName("velmora-smoke");
     InstallWriteFaultFromEnvironment();
     return FinishStandardOutput(kTool, RunSmoke(argc, argv));
 }

@@ -34,6 +34,8 @@ std::vector<HostileArgumentRow> RenderHostileRows() {
         // A file that is there but is not what the command reads.
         {tool, "trail notes.txt out.png", kUnusableFile, "PICTURE.bmp notes.txt"},
         {tool, "timeline notes.txt out", kUnusableFile, "FILE notes.txt"},
+        // The game's layout loader rejects it; its line names the tool, not the game.
+        {tool, "layout notes.txt out.png", kUnusableFile, "notes.txt"},
         // Ids that do not exist: a stage the stage table lacks, a menu, a character folder.
         {tool, "stage 7 out.png", kRefusedArgument, "STAGE 7"},
         {tool, "menu pause out.png --stage 7", kRefusedArgument, "--stage 7"},
