@@ -47,6 +47,8 @@ std::vector<HostileArgumentRow> SimHostileRows() {
         {sim, "--runs quit.txt --every", kRefusedArgument, "--runs FILE takes no other argument"},
         // Numbers out of range or not numbers.
         {sim, "--frames 0", kRefusedArgument, "--frames 0"},
+        // A line break in a value is shown as \n: the refusal stays one line.
+        {sim, "--frames '1\n2'", kRefusedArgument, "--frames 1\\n2: "},
         {sim, "--frames -1", kRefusedArgument, "--frames -1"},
         {sim, "--frames abc", kRefusedArgument, "--frames abc"},
         {sim, "--seed 4294967296", kRefusedArgument, "--seed 4294967296"},
