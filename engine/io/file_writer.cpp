@@ -245,13 +245,3 @@ ScopedFileWriteFault::ScopedFileWriteFault(FileWriteStep step, int error, uint64
 ScopedFileWriteFault::~ScopedFileWriteFault() {
     g_fault_step.store(kNoFault);
 }
-
-bool CheckWritablePath(const std::string& path, std::string* error) {
-    CFileWriter writer;
-    if (!writer.Create(path)) {
-        if (error) *error = writer.GetError();
-        return false;
-    }
-    writer.Abandon();
-    return true;
-}

@@ -62,10 +62,6 @@ enum class FileSync { kToDisk, kNone };
 bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error,
                     FileSync sync = FileSync::kToDisk);
 
-// Whether a file could be written at path now (its folder exists and takes a new file, and
-// no folder sits at path), tried without touching path. False with one line in *error.
-bool CheckWritablePath(const std::string& path, std::string* error);
-
 // For a name in a folder: the name of the target whose temporary file it is, when a
 // writer whose process has ended left it behind ("" for any other name).
 std::string StaleTemporaryTarget(const std::string& file_name);

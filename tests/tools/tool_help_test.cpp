@@ -11,7 +11,8 @@ namespace {
 // first line names the tool, any further line continues it.
 TEST(ToolHelp, TheUsageIsPrintedAndTheToolEndsWell) {
     for (const char* tool : {"velmora-play", "velmora-smoke", "velmora-sim", "velmora-files",
-                             "velmora-pat", "velmora-net"}) {
+                             "velmora-pat", "velmora-net", "velmora-render", "velmora-pack",
+                             "velmora-databuild", "velmora-effect-replay"}) {
         SCOPED_TRACE(tool);
         const ToolOutput run = FinishTool(StartTool(tool, "--help", " 2>&1"));
         EXPECT_EQ(run.status, 0);
@@ -22,18 +23,6 @@ TEST(ToolHelp, TheUsageIsPrintedAndTheToolEndsWell) {
              end = run.output.find('\n', end + 1)) {
             EXPECT_EQ(run.output[end + 1], ' ') << run.output;
         }
-    }
-}
-
-// The tools that take --help for no command of theirs answer it as they answer bad
-// arguments: the usage on standard error, the first line starting with it, and exit 2.
-TEST(ToolHelp, TheOtherToolsAnswerWithTheirUsageAndExitTwo) {
-    for (const char* tool :
-         {"velmora-render", "velmora-pack", "velmora-databuild", "velmora-effect-replay"}) {
-        SCOPED_TRACE(tool);
-        const ToolOutput run = FinishTool(StartTool(tool, "--help", " 2>&1 >/dev/null"));
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.output.rfind(std::string("usage: ") + tool + " ", 0), 0u) << run.output;
     }
 }
 

@@ -41,7 +41,8 @@ int Fail(const std::string& error) {
 int CheckArguments(const std::vector<std::string>& given) {
     for (const std::string& argument : given) {
         if (argument.rfind("--", 0) == 0)
-            return RefuseArguments(kTool, argument + ": not an option (" + kForm + ")");
+            return RefuseArguments(kTool,
+                                   ShownArgument(argument) + ": not an option (" + kForm + ")");
     }
     if (given.size() < 2) {
         return RefuseArguments(kTool, std::string(given.empty() ? "DATA_DIR" : "OUT_DIR") +

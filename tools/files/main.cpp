@@ -265,7 +265,8 @@ int RunFiles(int argc, char** argv) {
                        : command == "roundtrip" ? "FILE OUT"
                        : command == "defaults"  ? "KIND OUT"
                                                 : nullptr;
-    if (!form) return RefuseArguments(kTool, command + ": not a command: " + kCommands);
+    if (!form)
+        return RefuseArguments(kTool, ShownArgument(command) + ": not a command: " + kCommands);
     const size_t operands = command == "check" ? 1 : 2;
     if (given.size() != operands) return RefuseOperands(kTool, command, form, given);
     if (command == "defaults" && !IsDefaultsKind(given[0])) {

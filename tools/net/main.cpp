@@ -114,7 +114,8 @@ int Duel(int argc, char** argv) {
             options.every = true;
             continue;
         }
-        if (!IsDuelOption(name)) return RefuseArguments(kTool, name + ": not an option of duel");
+        if (!IsDuelOption(name))
+            return RefuseArguments(kTool, ShownArgument(name) + ": not an option of duel");
         if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[++i];
         bool ok = true;
@@ -209,7 +210,8 @@ int RunNet(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "duel") return Duel(argc, argv);
     if (command != "soak" && command != "fuzz-peer")
-        return RefuseArguments(kTool, command + ": not a command: soak, fuzz-peer or duel");
+        return RefuseArguments(kTool,
+                               ShownArgument(command) + ": not a command: soak, fuzz-peer or duel");
     const bool soak = command == "soak";
     SoakOptions options;
     bool secondsGiven = false;
@@ -219,7 +221,8 @@ int RunNet(int argc, char** argv) {
         const bool known = name == "--seconds" || name == "--seed" ||
                            (soak && (name == "--loss" || name == "--dup" || name == "--reorder" ||
                                      name == "--delay" || name == "--spectators"));
-        if (!known) return RefuseArguments(kTool, name + ": not an option of " + command);
+        if (!known)
+            return RefuseArguments(kTool, ShownArgument(name) + ": not an option of " + command);
         if (i + 1 >= argc) return RefuseArguments(kTool, name + ": its value is missing");
         const char* text = argv[i + 1];
         bool ok = true;

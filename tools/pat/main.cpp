@@ -103,7 +103,7 @@ int RunPat(int argc, char** argv) {
     const bool dumps = command == "dump" || command == "fdump";
     const bool fighter = command == "fdump" || command == "frender";
     if (!dumps && command != "render" && command != "frender")
-        return RefuseArguments(kTool, command + ": not a command: " + kCommands);
+        return RefuseArguments(kTool, ShownArgument(command) + ": not a command: " + kCommands);
     if (given.size() != (dumps ? 1u : 3u))
         return RefuseOperands(kTool, command, dumps ? "FILE" : "FILE ID DIR", given);
     // Every argument is looked at before the file is read or DIR made.

@@ -17,10 +17,6 @@ constexpr const char* kUsage =
     "[--frail-player] [--tick MS] [--seed N]\n";
 constexpr const char* kForm = "velmora-play SCRIPT [OPTION]...";
 
-std::string Shown(const std::string& argument) {
-    return argument.empty() ? "''" : argument;
-}
-
 bool ParseNumber(const std::string& text, long long min, long long max, int64_t* out) {
     long long value = 0;
     if (!ParseNumberArgument(text, min, max, &value)) return false;
@@ -66,9 +62,10 @@ bool TakesOneValue(const std::string& argument) {
 std::string NotAnOption(const std::string& argument) {
     const std::string name = argument.substr(0, argument.find('='));
     if (name != argument && (TakesOneValue(name) || name == "--png-every" || name == "--hashes")) {
-        return argument + ": not an option (" + name + " takes its value as the next argument)";
+        return ShownArgument(argument) + ": not an option (" + name +
+               " takes its value as the next argument)";
     }
-    return argument + ": not an option";
+    return ShownArgument(argument) + ": not an option";
 }
 
 // Returns -1 when `value` is one the option takes, else the exit code of its refusal.
@@ -122,8 +119,8 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
             if (i + 1 >= argc)
                 return RefuseArguments(kPlayTool, argument + ": N and DIR are missing");
             if (i + 2 >= argc) {
-                return RefuseArguments(kPlayTool,
-                                       argument + " " + Shown(argv[i + 1]) + ": DIR is missing");
+                return RefuseArguments(
+                    kPlayTool, argument + " " + ShownArgument(argv[i + 1]) + ": DIR is missing");
             }
             if (!ParseNumber(argv[++i], 1, 100000000, &options->png_every))
                 return RefuseValue(kPlayTool, argument, argv[i],
@@ -143,9 +140,9 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
                                std::string("no script: ") + kForm + " (--help prints the usage)");
     }
     if (scripts.size() > 1) {
-        return RefuseArguments(kPlayTool, Shown(scripts[0]) + " " + Shown(scripts[1]) + ": " +
-                                              Shown(scripts[1]) + " is one script too many (" +
-                                              kForm + ")");
+        return RefuseArguments(
+            kPlayTool, ShownArgument(scripts[0]) + " " + ShownArgument(scripts[1]) + ": " +
+                           ShownArgument(scripts[1]) + " is one script too many (" + kForm + ")");
     }
     options->script = scripts[0];
     return -1;

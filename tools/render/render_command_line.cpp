@@ -20,7 +20,7 @@ std::string OptionList(const std::map<std::string, std::string>& options) {
 
 int RefuseUnknownOption(const std::string& command, const std::string& word,
                         const std::map<std::string, std::string>& options) {
-    const std::string prefix = command + " " + word + ": ";
+    const std::string prefix = command + " " + ShownArgument(word) + ": ";
     // "--frames=10": the value goes in a word of its own.
     const auto equals = word.find('=');
     if (equals != std::string::npos) {

@@ -39,7 +39,8 @@ int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
         const std::string argument = argv[i];
         const bool takes_value = argument == "--frames" || argument == "--png";
         if (argument.rfind("--", 0) == 0 && !takes_value) {
-            return RefuseArguments(kTool, argument + ": not an option (" + kForm + ")");
+            return RefuseArguments(kTool,
+                                   ShownArgument(argument) + ": not an option (" + kForm + ")");
         }
         if (takes_value && i + 1 >= argc) {
             return RefuseArguments(kTool, argument + ": its value is missing");

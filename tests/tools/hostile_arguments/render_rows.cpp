@@ -6,6 +6,8 @@ std::vector<HostileArgumentRow> RenderHostileRows() {
         // No command, one that does not exist, operands missing or one too many.
         {tool, "", kRefusedArgument, "no command"},
         {tool, "bogus x", kRefusedArgument, "bogus: not a command"},
+        {tool, "'bo\ngus' x", kRefusedArgument, "bo\\ngus: not a command"},
+        {tool, "stage 0 out.png '--fra\nmes' 5", kRefusedArgument, "--fra\\nmes: not an option"},
         {tool, "text hello", kRefusedArgument, "OUT.png is missing"},
         {tool, "stage 0 out.png extra", kRefusedArgument, "extra is one argument too many"},
         // An empty string for each path.
