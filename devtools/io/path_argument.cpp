@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "devtools/io/argument_refusal.h"
@@ -18,14 +19,34 @@ int RefuseUnusable(const char* tool, const std::string& argument, const std::str
     return kUnusable;
 }
 
-bool Exists(const fs::path& path) {
+// What a path names. A path whose lookup fails for another reason than its absence (a name
+// too long for the file system, a folder on the way that cannot be searched) is unreachable:
+// taking it for missing would let a run start and fail only when it writes.
+struct PathState {
+    enum Kind { kMissing, kFile, kFolder, kUnreachable } kind;
+    std::error_code error;
+};
+
+PathState StateOf(const fs::path& path) {
     std::error_code ec;
-    return fs::exists(path, ec);
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return {PathState::kMissing, {}};
+    if (ec) {
+        const bool missing =
+            ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+        return {missing ? PathState::kMissing : PathState::kUnreachable, ec};
+    }
+    return {fs::is_directory(status) ? PathState::kFolder : PathState::kFile, {}};
 }
 
-bool IsFolder(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
+// The refusal of an unreachable path: a name too long names nothing that can be (2), a path
+// that cannot be searched exists out of reach (1).
+int RefuseUnreachable(const char* tool, const std::string& argument, const std::string& path,
+                      const PathState& state) {
+    if (state.error == std::errc::filename_too_long) {
+        return RefuseValue(tool, argument, path, "the name is too long for the file system");
+    }
+    return RefuseUnusable(tool, argument, path, "cannot be reached: " + state.error.message());
 }
 
 bool Writable(const fs::path& path) {
@@ -38,13 +59,15 @@ fs::path FolderOf(const fs::path& path) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
-// The path itself when it is there, else the nearest folder above it that is ("." at the
-// top of a relative path).
-fs::path NearestExisting(const fs::path& path) {
+// The path itself when it is there (or cannot be reached), else the nearest folder above it
+// that is ("." at the top of a relative path).
+fs::path NearestExisting(const fs::path& path, PathState* state) {
     fs::path existing = path;
-    while (!Exists(existing) && existing.has_relative_path()) {
+    *state = StateOf(existing);
+    while (state->kind == PathState::kMissing && existing.has_relative_path()) {
         const fs::path parent = existing.parent_path();
         existing = parent.empty() ? fs::path(".") : parent;
+        *state = StateOf(existing);
     }
     return existing;
 }
@@ -53,8 +76,12 @@ fs::path NearestExisting(const fs::path& path) {
 
 int CheckInputFile(const char* tool, const std::string& argument, const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
-    if (!Exists(path)) return RefuseValue(tool, argument, path, "no such file");
-    if (IsFolder(path)) return RefuseUnusable(tool, argument, path, "is a folder, not a file");
+    const PathState state = StateOf(path);
+    if (state.kind == PathState::kMissing) return RefuseValue(tool, argument, path, "no such file");
+    if (state.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, state);
+    if (state.kind == PathState::kFolder)
+        return RefuseUnusable(tool, argument, path, "is a folder, not a file");
     if (::access(path.c_str(), R_OK) != 0) {
         return RefuseUnusable(tool, argument, path, "cannot be read");
     }
@@ -63,22 +90,37 @@ int CheckInputFile(const char* tool, const std::string& argument, const std::str
 
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no folder");
-    if (!Exists(path)) return RefuseValue(tool, argument, path, "no such folder");
-    if (!IsFolder(path)) return RefuseUnusable(tool, argument, path, "is not a folder");
+    const PathState state = StateOf(path);
+    if (state.kind == PathState::kMissing)
+        return RefuseValue(tool, argument, path, "no such folder");
+    if (state.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, state);
+    if (state.kind != PathState::kFolder)
+        return RefuseUnusable(tool, argument, path, "is not a folder");
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        return RefuseUnusable(tool, argument, path, "cannot be read");
+    }
     return 0;
 }
 
 int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
-    if (IsFolder(path)) return RefuseUnusable(tool, argument, path, "is a folder, not a file");
+    const PathState state = StateOf(path);
+    if (state.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, state);
+    if (state.kind == PathState::kFolder)
+        return RefuseUnusable(tool, argument, path, "is a folder, not a file");
     const fs::path folder = FolderOf(path);
-    if (!Exists(folder)) {
+    const PathState folderState = StateOf(folder);
+    if (folderState.kind == PathState::kMissing) {
         return RefuseValue(tool, argument, path, "folder " + folder.string() + " does not exist");
     }
-    if (!IsFolder(folder)) {
+    if (folderState.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, folderState);
+    if (folderState.kind != PathState::kFolder) {
         return RefuseUnusable(tool, argument, path, folder.string() + " is not a folder");
     }
-    if (!Writable(folder) || (Exists(path) && !Writable(path))) {
+    if (!Writable(folder) || (state.kind == PathState::kFile && !Writable(path))) {
         return RefuseUnusable(tool, argument, path, "cannot be written");
     }
     return 0;
@@ -87,12 +129,19 @@ int CheckOutputFile(const char* tool, const std::string& argument, const std::st
 int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
                                 const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
-    if (IsFolder(path)) return RefuseUnusable(tool, argument, path, "is a folder, not a file");
-    const fs::path existing = NearestExisting(FolderOf(path));
-    if (!IsFolder(existing)) {
+    const PathState state = StateOf(path);
+    if (state.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, state);
+    if (state.kind == PathState::kFolder)
+        return RefuseUnusable(tool, argument, path, "is a folder, not a file");
+    PathState existingState;
+    const fs::path existing = NearestExisting(FolderOf(path), &existingState);
+    if (existingState.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, existingState);
+    if (existingState.kind != PathState::kFolder) {
         return RefuseUnusable(tool, argument, path, existing.string() + " is not a folder");
     }
-    if (!Writable(existing) || (Exists(path) && !Writable(path))) {
+    if (!Writable(existing) || (state.kind == PathState::kFile && !Writable(path))) {
         return RefuseUnusable(tool, argument, path, "cannot be written");
     }
     return 0;
@@ -100,8 +149,11 @@ int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
 
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no folder");
-    const fs::path existing = NearestExisting(path);
-    if (!IsFolder(existing)) {
+    PathState existingState;
+    const fs::path existing = NearestExisting(path, &existingState);
+    if (existingState.kind == PathState::kUnreachable)
+        return RefuseUnreachable(tool, argument, path, existingState);
+    if (existingState.kind != PathState::kFolder) {
         return RefuseUnusable(tool, argument, path,
                               existing == fs::path(path) ? "is a file, not a folder"
                                                          : existing.string() + " is not a folder");

@@ -7,13 +7,14 @@
 // aborting on a filesystem error. Each returns 0 when the path can be used, or the exit code
 // of the refusal it printed: 2 for a path that names nothing usable (empty, or missing where
 // it must exist), 1 for one that exists but cannot be used (a folder where a file goes, a
-// file that cannot be read or written). `argument` names the path's place ("--record",
-// "OUT.png").
+// file that cannot be read or written). A path the file system cannot look up is refused too,
+// not taken for missing: a name too long for it (2) or a folder on the way that cannot be
+// searched (1). `argument` names the path's place ("--record", "OUT.png").
 
 // A file to read: it must exist, be no folder and be readable.
 int CheckInputFile(const char* tool, const std::string& argument, const std::string& path);
 
-// A folder to read from: it must exist and be a folder.
+// A folder to read from: it must exist, be a folder and be readable.
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path);
 
 // A file to write: no folder; its folder must exist and be writable, and the file, when it is

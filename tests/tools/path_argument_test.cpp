@@ -17,6 +17,7 @@ TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
     const TempDir dir;
     dir.Write("file.txt", "x");
     std::filesystem::create_directories(dir.File("folder"));
+    const std::string tooLong(300, 'n');  // longer than a file system takes a name
     const struct {
         Check check;
         std::string path;
@@ -48,6 +49,14 @@ TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
         {CheckOutputFolder, dir.File("file.txt/sub"), 1, "file.txt is not a folder\n"},
         {CheckOutputFolder, dir.File("folder"), 0, ""},
         {CheckOutputFolder, dir.File("none/deeper"), 0, ""},
+        // A name too long is refused at once, not taken for a file still to be made.
+        {CheckInputFile, dir.File(tooLong), 2, ": the name is too long for the file system\n"},
+        {CheckInputFolder, dir.File(tooLong), 2, ": the name is too long for the file system\n"},
+        {CheckOutputFile, dir.File(tooLong), 2, ": the name is too long for the file system\n"},
+        {CheckOutputFile, dir.File(tooLong + "/out.png"), 2, "too long for the file system\n"},
+        {CheckOutputFileMakingFolder, dir.File(tooLong + "/out.rep"), 2,
+         "too long for the file system\n"},
+        {CheckOutputFolder, dir.File(tooLong + "/sub"), 2, "too long for the file system\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.path);

@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> DatabuildHostileRows() {
     const std::string tool = "velmora-databuild";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         {tool, "", kRefusedArgument, "DATA_DIR is missing"},
         {tool, "folder", kRefusedArgument, "OUT_DIR is missing"},
@@ -15,5 +17,7 @@ std::vector<HostileArgumentRow> DatabuildHostileRows() {
         {tool, "folder notes.txt", kUnusableFile, "OUT_DIR notes.txt"},
         // A folder that holds no sources: OUT_DIR is not made.
         {tool, "folder out", kUnusableFile, "tones.csv"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "folder " + tooLong, kRefusedArgument, "OUT_DIR nnn"},
     };
 }

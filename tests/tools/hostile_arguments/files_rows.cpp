@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> FilesHostileRows() {
     const std::string tool = "velmora-files";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // FILE: empty, a folder, missing, a file of no kind the tool knows.
         {tool, "check ''", kRefusedArgument, "FILE '': an empty path"},
@@ -26,5 +28,8 @@ std::vector<HostileArgumentRow> FilesHostileRows() {
          "extra is one argument too many"},
         {tool, "--bogus", kRefusedArgument, "--bogus: not a command"},
         {tool, "check --force=1", kRefusedArgument, "--force=1"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "defaults config " + tooLong, kRefusedArgument, "OUT nnn"},
+        {tool, "defaults config " + tooLong + "/config482.dat", kRefusedArgument, "OUT nnn"},
     };
 }

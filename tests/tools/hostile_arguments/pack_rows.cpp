@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> PackHostileRows() {
     const std::string tool = "velmora-pack";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // The command and its operands.
         {tool, "", kRefusedArgument, "no command"},
@@ -24,5 +26,8 @@ std::vector<HostileArgumentRow> PackHostileRows() {
         {tool, "extract notes.txt notes.txt", kUnusableFile, "DIR notes.txt"},
         // A file that is no archive: DIR is not made.
         {tool, "extract notes.txt out", kUnusableFile, "notes.txt: not an archive"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "pack folder " + tooLong, kRefusedArgument, "ARCHIVE nnn"},
+        {tool, "extract notes.txt " + tooLong, kRefusedArgument, "DIR nnn"},
     };
 }

@@ -3,6 +3,8 @@
 // An id the pattern file does not hold needs a pattern file: PatTool tests it.
 std::vector<HostileArgumentRow> PatHostileRows() {
     const std::string tool = "velmora-pat";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // FILE: empty, a folder, missing, a file that is no pattern file.
         {tool, "dump ''", kRefusedArgument, "FILE '': an empty path"},
@@ -30,5 +32,7 @@ std::vector<HostileArgumentRow> PatHostileRows() {
         {tool, "fdump a.pat b.pat", kRefusedArgument, "b.pat is one argument too many"},
         {tool, "draw notes.txt", kRefusedArgument, "draw: not a command"},
         {tool, "--bogus", kRefusedArgument, "--bogus: not a command"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "render notes.txt 1 " + tooLong, kRefusedArgument, "DIR nnn"},
     };
 }

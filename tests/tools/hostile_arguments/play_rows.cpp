@@ -4,6 +4,8 @@
 // player's files) or print the usage. quit.txt is a script that parses.
 std::vector<HostileArgumentRow> PlayHostileRows() {
     const std::string tool = "velmora-play";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // Operands: none, two, and the script empty, missing, a folder or no script at all.
         {tool, "", kRefusedArgument, "no script"},
@@ -36,5 +38,8 @@ std::vector<HostileArgumentRow> PlayHostileRows() {
         {tool, "quit.txt --hashes folder", kUnusableFile, "--hashes folder"},
         {tool, "quit.txt --hashes missing/hashes.txt", kRefusedArgument,
          "--hashes missing/hashes.txt"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "quit.txt --hashes " + tooLong, kRefusedArgument, "--hashes nnn"},
+        {tool, "quit.txt --png-every 1 " + tooLong + "/x", kRefusedArgument, "--png-every nnn"},
     };
 }

@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> RenderHostileRows() {
     const std::string tool = "velmora-render";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // No command, one that does not exist, operands missing or one too many.
         {tool, "", kRefusedArgument, "no command"},
@@ -67,5 +69,9 @@ std::vector<HostileArgumentRow> RenderHostileRows() {
         {tool, "text '' out.png", kRefusedArgument, "TEXT ''"},
         {tool, "text \"$(awk 'BEGIN { for (i = 0; i < 30000; ++i) printf \"<br>\" }')\" out.png",
          kRefusedArgument, "TEXT: 30001 lines"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "text x " + tooLong, kRefusedArgument, "OUT.png nnn"},
+        {tool, "stage 0 " + tooLong, kRefusedArgument, "OUT.png nnn"},
+        {tool, "deck common " + tooLong, kRefusedArgument, "OUT_DIR nnn"},
     };
 }

@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> SimHostileRows() {
     const std::string sim = "velmora-sim";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         // An empty path, for each path the tool takes.
         {sim, "--data ''", kRefusedArgument, "--data ''"},
@@ -63,5 +65,8 @@ std::vector<HostileArgumentRow> SimHostileRows() {
         {sim, "--p1 22", kRefusedArgument, "--p1 22"},
         {sim, "--hand 150", kRefusedArgument, "--hand 150"},
         {sim, "--p2 0 --story-hand 16", kRefusedArgument, "--story-hand 16"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {sim, "--record " + tooLong + " --frames 3", kRefusedArgument, "--record nnn"},
+        {sim, "--png 1 " + tooLong, kRefusedArgument, "--png 1 nnn"},
     };
 }

@@ -2,6 +2,8 @@
 
 std::vector<HostileArgumentRow> SmokeHostileRows() {
     const std::string tool = "velmora-smoke";
+    // A name longer than the file system takes (255 bytes a name).
+    const std::string tooLong(300, 'n');
     return {
         {tool, "", kRefusedArgument, "DIR is missing"},
         {tool, "folder folder", kRefusedArgument, "folder is one argument too many"},
@@ -21,5 +23,7 @@ std::vector<HostileArgumentRow> SmokeHostileRows() {
         {tool, "folder --png folder", kUnusableFile, "--png folder"},
         // A folder without the archives.
         {tool, "folder --png out.png", kUnusableFile, "zk482a.dat"},
+        // A name too long for the file system, refused before the work, not when writing.
+        {tool, "folder --png " + tooLong, kRefusedArgument, "--png nnn"},
     };
 }
