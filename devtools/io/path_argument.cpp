@@ -161,3 +161,19 @@ int CheckOutputFolder(const char* tool, const std::string& argument, const std::
     if (!Writable(existing)) return RefuseUnusable(tool, argument, path, "cannot be written");
     return 0;
 }
+
+int CheckDistinctPaths(const char* tool, const std::string& argument, const std::string& path,
+                       const std::string& otherArgument, const std::string& otherPath) {
+    std::error_code ec;
+    // One file under two names (a link, "./a" and "a") when both are there; otherwise the
+    // same place once "..", "." and links above it are resolved.
+    bool same = fs::equivalent(path, otherPath, ec);
+    if (ec) {
+        std::error_code ignored;
+        same = fs::weakly_canonical(fs::absolute(path, ignored), ignored) ==
+               fs::weakly_canonical(fs::absolute(otherPath, ignored), ignored);
+    }
+    if (!same) return 0;
+    return RefuseValue(tool, argument, path,
+                       "names the same file as " + otherArgument + " " + ShownArgument(otherPath));
+}

@@ -31,3 +31,9 @@ int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
 // writable, and when it is not, the nearest folder above it that is there must be. Nothing is
 // created.
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path);
+
+// Two paths of one run that must not name one file: an output written over an input would
+// destroy what the run reads, and of two outputs only the last written would remain. 0, or 2
+// after one line naming `argument` and what it shares its file with.
+int CheckDistinctPaths(const char* tool, const std::string& argument, const std::string& path,
+                       const std::string& otherArgument, const std::string& otherPath);

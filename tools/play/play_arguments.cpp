@@ -153,6 +153,9 @@ int CheckPlayPaths(const PlayOptions& options) {
     if (options.hash_file) {
         if (const int refused = CheckOutputFile(kPlayTool, "--hashes", *options.hash_file))
             return refused;
+        if (const int refused = CheckDistinctPaths(kPlayTool, "--hashes", *options.hash_file,
+                                                   "SCRIPT", options.script))
+            return refused;
     }
     if (options.png_every > 0) {
         if (const int refused = CheckOutputFolder(kPlayTool, "--png-every", options.png_dir))

@@ -166,9 +166,20 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
 }
 
 // The paths given, in the order given: 0, or the exit code of the first that cannot be used.
+// No output may share its file with another path: --record over --script would destroy the
+// script, and --png over --record would leave one of the two.
 int CheckPaths(const std::vector<PathArgument>& paths) {
     for (const PathArgument& path : paths) {
         if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].check != CheckOutputFile) continue;
+        for (std::size_t j = 0; j < paths.size(); ++j) {
+            if (j == i || paths[j].check == CheckInputFolder) continue;
+            if (const int refused = CheckDistinctPaths(kTool, paths[i].argument, paths[i].path,
+                                                       paths[j].argument, paths[j].path))
+                return refused;
+        }
     }
     return 0;
 }

@@ -41,5 +41,8 @@ std::vector<HostileArgumentRow> PlayHostileRows() {
         // A name too long for the file system, refused before the work, not when writing.
         {tool, "quit.txt --hashes " + tooLong, kRefusedArgument, "--hashes nnn"},
         {tool, "quit.txt --png-every 1 " + tooLong + "/x", kRefusedArgument, "--png-every nnn"},
+        // --hashes over the script would empty it.
+        {tool, "quit.txt --hashes ./quit.txt", kRefusedArgument,
+         "--hashes ./quit.txt: names the same file as SCRIPT quit.txt"},
     };
 }

@@ -73,5 +73,9 @@ std::vector<HostileArgumentRow> RenderHostileRows() {
         {tool, "text x " + tooLong, kRefusedArgument, "OUT.png nnn"},
         {tool, "stage 0 " + tooLong, kRefusedArgument, "OUT.png nnn"},
         {tool, "deck common " + tooLong, kRefusedArgument, "OUT_DIR nnn"},
+        // OUT.png over the file it draws.
+        {tool, "layout notes.txt notes.txt", kRefusedArgument, "OUT.png notes.txt: names the same"},
+        {tool, "trail notes.txt ./notes.txt", kRefusedArgument,
+         "OUT.png ./notes.txt: names the same"},
     };
 }

@@ -68,5 +68,10 @@ std::vector<HostileArgumentRow> SimHostileRows() {
         // A name too long for the file system, refused before the work, not when writing.
         {sim, "--record " + tooLong + " --frames 3", kRefusedArgument, "--record nnn"},
         {sim, "--png 1 " + tooLong, kRefusedArgument, "--png 1 nnn"},
+        // An output over another path: the script would be lost, or one of two outputs.
+        {sim, "--script quit.txt --record quit.txt", kRefusedArgument,
+         "--record quit.txt: names the same file as --script quit.txt"},
+        {sim, "--record out.rep --png 3 ./out.rep --frames 5", kRefusedArgument,
+         "--record out.rep: names the same file as --png 3 ./out.rep"},
     };
 }
