@@ -10,6 +10,7 @@
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_deck.h"
 #include "effects/pattern_resources.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "frontend/playerdata/battle_deck.h"
@@ -48,7 +49,7 @@ bool MountSimArchives(const std::string& folder, const char* tool) {
     for (const char* archive : kArchives) {
         const std::string path = folder + "/" + archive;
         if (!MountArchive(path)) {
-            std::fprintf(stderr, "%s: cannot mount %s\n", tool, path.c_str());
+            std::fprintf(stderr, "%s: cannot mount %s\n", tool, OneLine(path).c_str());
             return false;
         }
     }

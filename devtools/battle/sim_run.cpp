@@ -30,6 +30,7 @@
 #include "effects/pattern_resources.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager_ex.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
@@ -45,8 +46,8 @@ namespace {
 bool LoadReplay(const std::string& path) {
     std::string problem;
     if (!LoadReplayIntoRecorder(path, &problem)) {
-        std::fprintf(stderr, "velmora-sim: %s: %s\n", path.c_str(),
-                     problem.empty() ? "cannot be opened" : problem.c_str());
+        std::fprintf(stderr, "velmora-sim: %s: %s\n", OneLine(path).c_str(),
+                     problem.empty() ? "cannot be opened" : OneLine(problem).c_str());
         return false;
     }
     ReplayRecorder* recorder = GetReplayRecorder();
@@ -58,18 +59,19 @@ bool LoadReplay(const std::string& path) {
                      "velmora-sim: %s: a story replay (game mode %d), which plays with its "
                      "scenes only in the game; velmora-sim plays versus and network "
                      "replays\n",
-                     path.c_str(), mode);
+                     OneLine(path).c_str(), mode);
         return false;
     }
     if (recorder->GetRecordCount() != 1) {
         std::fprintf(stderr, "velmora-sim: %s: holds %d matches; only one-match replays run here\n",
-                     path.c_str(), recorder->GetRecordCount());
+                     OneLine(path).c_str(), recorder->GetRecordCount());
         return false;
     }
     // Playback ends as soon as the words run out: without any there is nothing to play.
     if (recorder->GetHeader()[kReplayHeaderRecordedPlayers] == 0 ||
         recorder->CopyRecords().front().IsInputEmpty()) {
-        std::fprintf(stderr, "velmora-sim: %s: the replay holds no player's input\n", path.c_str());
+        std::fprintf(stderr, "velmora-sim: %s: the replay holds no player's input\n",
+                     OneLine(path).c_str());
         return false;
     }
     return true;
@@ -80,7 +82,7 @@ bool SaveRecording(const std::string& path) {
     if (MakeReplayContents(GetReplayRecorder(), &contents) && SaveReplayContents(path, contents)) {
         return true;
     }
-    std::fprintf(stderr, "velmora-sim: %s: the replay cannot be written\n", path.c_str());
+    std::fprintf(stderr, "velmora-sim: %s: the replay cannot be written\n", OneLine(path).c_str());
     return false;
 }
 
@@ -115,7 +117,7 @@ struct SimScreen {
     bool Open() {
         std::string error;
         if (!device.Open(&error)) {
-            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
             return false;
         }
         effects = CreateEffects();
@@ -135,7 +137,7 @@ struct SimScreen {
         std::string error;
         if (!WritePng(path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                       RenderDevice::kWidth, &error)) {
-            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
             return false;
         }
         return true;

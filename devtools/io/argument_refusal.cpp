@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/io/diagnostics_name.h"
+
 namespace {
 
 constexpr int kRefusedArgumentsExit = 2;
@@ -10,29 +12,18 @@ constexpr int kRefusedArgumentsExit = 2;
 }  // namespace
 
 std::string ShownArgument(const std::string& argument) {
-    if (argument.empty()) return "''";
-    std::string shown;
-    for (const char c : argument) {
-        if (c == '\n') {
-            shown += "\\n";
-        } else if (c == '\r') {
-            shown += "\\r";
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
+    return argument.empty() ? "''" : OneLine(argument);
 }
 
 int RefuseValue(const char* tool, const std::string& argument, const std::string& value,
                 const std::string& why) {
     std::fprintf(stderr, "%s: %s %s: %s\n", tool, argument.c_str(), ShownArgument(value).c_str(),
-                 why.c_str());
+                 OneLine(why).c_str());
     return kRefusedArgumentsExit;
 }
 
 int RefuseArguments(const char* tool, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", tool, why.c_str());
+    std::fprintf(stderr, "%s: %s\n", tool, OneLine(why).c_str());
     return kRefusedArgumentsExit;
 }
 

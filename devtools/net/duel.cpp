@@ -13,6 +13,7 @@
 #include "devtools/net/duel_input.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/input/key_config.h"
+#include "engine/io/diagnostics_name.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/replay_file_name.h"
 #include "net/network_client.h"
@@ -118,7 +119,7 @@ DuelNode::~DuelNode() {
 }
 
 bool DuelNode::Fail(const std::string& why) {
-    std::fprintf(stderr, "velmora-net: %s\n", why.c_str());
+    std::fprintf(stderr, "velmora-net: %s\n", OneLine(why).c_str());
     return false;
 }
 

@@ -63,7 +63,6 @@ bool ReadRemainingBytes(CFileReader& reader, size_t max_size, std::vector<uint8_
 }
 
 void ReportRejectedFile(std::string_view name, std::string_view why) {
-    std::fprintf(stderr, "%s: rejected \"%.*s\": %.*s\n", DiagnosticsName(),
-                 static_cast<int>(name.size()), name.data(), static_cast<int>(why.size()),
-                 why.data());
+    std::fprintf(stderr, "%s: rejected \"%s\": %s\n", DiagnosticsName(), OneLine(name).c_str(),
+                 OneLine(why).c_str());
 }

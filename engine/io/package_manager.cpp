@@ -61,7 +61,7 @@ bool CPackageManager::Mount(const std::string& path) {
     ArchiveTable table;
     if (!ReadArchiveTableBytes(file, &table)) {
         std::fprintf(stderr, "%s: archive \"%s\": entry table unreadable\n", DiagnosticsName(),
-                     path.c_str());
+                     OneLine(path).c_str());
         return true;
     }
     const size_t before = entries_.size();
@@ -74,7 +74,7 @@ bool CPackageManager::Mount(const std::string& path) {
     });
     if (!complete) {
         std::fprintf(stderr, "%s: archive \"%s\": damaged entry table, %zu entries kept\n",
-                     DiagnosticsName(), path.c_str(), kept);
+                     DiagnosticsName(), OneLine(path).c_str(), kept);
     }
     tables_.push_back(std::move(table.bytes));
     return true;

@@ -51,8 +51,7 @@ int Usage() {
 }
 
 int Fail(std::string_view file, std::string_view why) {
-    std::fprintf(stderr, "velmora-files: %.*s: %.*s\n", static_cast<int>(file.size()), file.data(),
-                 static_cast<int>(why.size()), why.data());
+    std::fprintf(stderr, "velmora-files: %s: %s\n", OneLine(file).c_str(), OneLine(why).c_str());
     return 1;
 }
 
@@ -166,7 +165,7 @@ int Check(const std::string& path) {
     // A file taken with a part left out (a profile's bytes after its last deck), as the game
     // takes it: said, as the game says it.
     if (file.kind == FileKind::kProfile && !why.empty())
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(stderr, "%s: %s\n", OneLine(path).c_str(), OneLine(why).c_str());
     if (file.kind == FileKind::kReplay) {
         std::printf("%s: replay, %zu match records, %zu input words\n", path.c_str(),
                     file.replay.records.size(), CountInputs(file.replay));

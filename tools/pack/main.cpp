@@ -66,7 +66,7 @@ int RunPack(int argc, char** argv) {
         ok = ExtractArchive(given[0], given[1], &error);
     }
     if (!ok) {
-        std::fprintf(stderr, "%s: %s\n", kTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kTool, OneLine(error).c_str());
         return 1;
     }
     return 0;

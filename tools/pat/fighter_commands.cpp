@@ -10,6 +10,7 @@
 #include "devtools/battle/character_pattern_dump.h"
 #include "devtools/io/argument_refusal.h"
 #include "effects/pattern_store.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "tools/pat/fighter_render.h"
 
@@ -28,7 +29,7 @@ bool LoadFighterFile(const std::string& path, FighterFile& file) {
     std::vector<std::uint8_t> bytes;
     std::string readError;
     if (!ReadWholeFile(path, &bytes, &readError)) {
-        std::fprintf(stderr, "velmora-pat: %s\n", readError.c_str());
+        std::fprintf(stderr, "velmora-pat: %s\n", OneLine(readError).c_str());
         return false;
     }
     auto collect = [&file](const std::string& image) -> TextureHandle {
@@ -38,7 +39,8 @@ bool LoadFighterFile(const std::string& path, FighterFile& file) {
     std::string error;
     if (!ReadCharacterPattern(bytes.data(), bytes.size(), PatternDirectory(path), collect,
                               {&file.map, &file.store, &file.textures}, &error)) {
-        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", OneLine(path).c_str(),
+                     OneLine(error).c_str());
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/sprite/icolor.h"
 #include "tools/pat/frame_files.h"
 #include "tools/pat/picture_cache.h"
@@ -118,7 +119,8 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
     if (width > kMaxCanvasSide || height > kMaxCanvasSide ||
         !IsSaneImageSize(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height))) {
         std::fprintf(stderr, "velmora-pat: %s: frame of %lld by %lld pixels cannot be written\n",
-                     path.c_str(), static_cast<long long>(width), static_cast<long long>(height));
+                     OneLine(path).c_str(), static_cast<long long>(width),
+                     static_cast<long long>(height));
         return false;
     }
     Canvas canvas(static_cast<int>(width), static_cast<int>(height), kMargin - bounds.left,
@@ -141,7 +143,7 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
         }
     }
     if (!canvas.Write(path)) {
-        std::fprintf(stderr, "velmora-pat: %s: cannot be written\n", path.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: cannot be written\n", OneLine(path).c_str());
         return false;
     }
     return true;

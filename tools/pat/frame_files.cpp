@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/io/diagnostics_name.h"
+
 bool MakeOutputFolder(const std::string& folder) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        std::fprintf(stderr, "velmora-pat: %s: cannot make the folder: %s\n", folder.c_str(),
-                     made.message().c_str());
+        std::fprintf(stderr, "velmora-pat: %s: cannot make the folder: %s\n",
+                     OneLine(folder).c_str(), made.message().c_str());
         return false;
     }
     return true;

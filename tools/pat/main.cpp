@@ -46,7 +46,7 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, &bytes, &error)) {
-        std::fprintf(stderr, "velmora-pat: %s\n", error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s\n", OneLine(error).c_str());
         return false;
     }
     auto collect = [texturePaths](const std::string& texture) -> TextureHandle {
@@ -56,7 +56,8 @@ bool LoadFromDisk(const std::string& path, PatternStore& store,
     };
     if (!store.LoadPatternBuffer(bytes.data(), bytes.size(), PatternDirectory(path), collect,
                                  &error)) {
-        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "velmora-pat: %s: rejected: %s\n", OneLine(path).c_str(),
+                     OneLine(error).c_str());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/sprite/icolor.h"
 #include "tools/pat/frame_files.h"
 #include "tools/pat/picture_cache.h"
@@ -27,7 +28,7 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
                                  static_cast<std::uint32_t>(height))) {
                 std::fprintf(stderr,
                              "velmora-pat: %s: frame of %d by %d pixels cannot be written\n",
-                             name.c_str(), width, height);
+                             OneLine(name).c_str(), width, height);
                 return false;
             }
             const Picture* picture = pictures.Find(frame.textureIndex);
@@ -43,7 +44,7 @@ bool RenderSequence(const PatternStore& store, const std::vector<std::string>& t
             std::string error;
             if (!WritePng(outputDirectory + "/" + name, pixels.data(), width, height, width,
                           &error)) {
-                std::fprintf(stderr, "velmora-pat: %s\n", error.c_str());
+                std::fprintf(stderr, "velmora-pat: %s\n", OneLine(error).c_str());
                 return false;
             }
         }

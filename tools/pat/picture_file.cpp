@@ -6,6 +6,7 @@
 #include "engine/image/copy_image_to_texture.h"
 #include "engine/image/image_data.h"
 #include "engine/image/packed_image.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 
 namespace {
@@ -27,7 +28,7 @@ Picture LoadPictureFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, &bytes, &error)) {
-        std::fprintf(stderr, "velmora-pat: texture %s\n", error.c_str());
+        std::fprintf(stderr, "velmora-pat: texture %s\n", OneLine(error).c_str());
         return picture;
     }
     ImageData image;
@@ -38,7 +39,7 @@ Picture LoadPictureFile(const std::string& path) {
     if (!decoded || image.depth == 8 || !IsSaneImageSize(image.width, image.height)) {
         // Packed 8-bit pictures need the game's palette.
         std::fprintf(stderr, "velmora-pat: texture %s: not a picture this tool can show\n",
-                     path.c_str());
+                     OneLine(path).c_str());
         return picture;
     }
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);

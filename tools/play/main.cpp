@@ -73,6 +73,7 @@
 #include "engine/input/direct_input.h"
 #include "engine/input/ime_input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/render/direct3d.h"
 #include "fighters/fighter_modules.h"
 #include "frontend/playerdata/player_file_saves.h"
@@ -274,7 +275,7 @@ class PlayDriver : public IFrameObserver {
         if (!device || !device->ReadBackBuffer(&pixels, &width, &height) ||
             !WritePng(path, pixels.data(), width, height, width)) {
             if (!picture_failed_)
-                std::fprintf(stderr, "%s: cannot write %s\n", kPlayTool, path.c_str());
+                std::fprintf(stderr, "%s: cannot write %s\n", kPlayTool, OneLine(path).c_str());
             picture_failed_ = true;
         }
     }
@@ -384,17 +385,17 @@ int RunPlay(int argc, char** argv) {
     PlayScript script;
     std::string error;
     if (!script.Load(options.script, &error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
         return 1;
     }
     BattleHashFile hash_file;
     if (options.hash_file && !hash_file.Open(*options.hash_file, &error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
         return 1;
     }
     FrameMeasure measure;
     if (logged && !measure.OpenFrameLog(frame_log, &error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
         return 1;
     }
     if (options.png_every > 0) {
@@ -459,11 +460,11 @@ int RunPlay(int argc, char** argv) {
     GetApplication()->SetFrameTimer(nullptr);
     // The game has let go of the hash file; a line that never reached a file fails the run.
     if (!hash_file.Close(&error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
         failed = true;
     }
     if (!measure.CloseFrameLog(&error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
         failed = true;
     }
     return failed ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "engine/io/data_file.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_gage.h"
 #include "engine/layout/design_number.h"
@@ -44,7 +45,7 @@ bool DrawLayout(RenderDevice* device, const std::string& name, std::vector<uint3
     for (size_t i = 0; i < layout.GetTextures().size(); ++i) {
         if (layout.GetTextures()[i] == 0) {
             std::fprintf(stderr, "velmora-render: %s: picture %s is missing or unreadable\n",
-                         name.c_str(), layout.GetTexturePaths()[i].c_str());
+                         OneLine(name).c_str(), OneLine(layout.GetTexturePaths()[i]).c_str());
             pictures_missing = true;
         }
     }

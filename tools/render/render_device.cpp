@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "velmora-render: %s\n", message.c_str());
+    std::fprintf(stderr, "velmora-render: %s\n", OneLine(message).c_str());
     return 1;
 }
 

@@ -20,6 +20,7 @@
 #include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/render/base_effect.h"
 #include "fighters/fighter_modules.h"
 #include "frontend/playerdata/character_folder_name.h"
@@ -113,7 +114,7 @@ bool WriteFrame(RenderDevice* device, CBattleManagerBase* manager, CScenarioData
     }
     if (!WritePng(path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                   RenderDevice::kWidth, &error)) {
-        std::fprintf(stderr, "velmora-render: %s\n", error.c_str());
+        std::fprintf(stderr, "velmora-render: %s\n", OneLine(error).c_str());
         return false;
     }
     return true;

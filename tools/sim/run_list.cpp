@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "tools/sim/sim_arguments.h"
 
@@ -36,7 +37,7 @@ int RunListedSimulations(const std::string& path, const std::string& dataDir) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, &bytes, &error, kMaxRunListBytes)) {
-        std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+        std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
         return 1;
     }
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));

@@ -11,6 +11,7 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
+#include "engine/io/diagnostics_name.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
     if (!options.scriptPath.empty()) {
         std::string error;
         if (!script->Load(options.scriptPath, &error)) {
-            std::fprintf(stderr, "velmora-sim: %s\n", error.c_str());
+            std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
             return 1;
         }
     }

@@ -81,7 +81,7 @@ int RunSmoke(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SmokeRun run(options);
     const bool passed = run.Run();
-    std::fprintf(passed ? stdout : stderr, "%s: %s\n", kTool, run.Summary().c_str());
+    std::fprintf(passed ? stdout : stderr, "%s: %s\n", kTool, OneLine(run.Summary()).c_str());
     return passed ? 0 : 1;
 }
 

@@ -94,4 +94,47 @@ TEST(HostileArguments, EveryToolRefusesInOneLineAndWritesNothing) {
     EXPECT_EQ(FolderNames("/"), rootFolderBefore);
 }
 
+// A file that is there but cannot be used is named in the one line it gets, whatever its name
+// holds: a line break in it is shown as \n, where the loaders' notes once split the line in
+// two. The file is named where each tool reads its kind from the name (a replay for
+// velmora-files) and holds the notes' text, which no reader takes.
+TEST(HostileArguments, AFileNamedWithALineBreakIsRefusedInOneLine) {
+    const TempDir root;
+    const std::string file = "'line\nbreak.rep'";
+    const std::vector<ToolInvocation> runs = {
+        {"velmora-files", "check " + file},
+        {"velmora-pack", "list " + file},
+        {"velmora-pat", "dump " + file},
+        {"velmora-pat", "fdump " + file},
+        {"velmora-sim", "--script " + file},
+        {"velmora-sim", "--replay " + file},
+        {"velmora-sim", "--data 'line\nbreak'"},
+        {"velmora-play", file},
+        {"velmora-net", "duel --host 1 --script " + file},
+        {"velmora-render", "layout " + file + " out.png"},
+        {"velmora-smoke", "'line\nbreak'"},
+    };
+    std::vector<ToolInvocation> redirected;
+    std::vector<std::string> folders;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const std::string scratch = "run-" + std::to_string(k);
+        root.Write(scratch + "/line\nbreak.rep", kNotesText);
+        fs::create_directories(root.File(scratch + "/line\nbreak"));
+        redirected.push_back(
+            {runs[k].name, runs[k].args + " 2>'" + root.File(scratch + ".err") + "'"});
+        folders.push_back(root.File(scratch));
+    }
+    const std::vector<ToolOutput> outputs = RunToolsSideBySide(redirected, "", folders);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        SCOPED_TRACE(runs[k].name + " " + runs[k].args);
+        const std::vector<uint8_t> errBytes =
+            ReadFileBytes(root.File("run-" + std::to_string(k) + ".err"));
+        const std::string err(errBytes.begin(), errBytes.end());
+        EXPECT_EQ(outputs[k].status, kUnusableFile) << err;
+        EXPECT_EQ(err.rfind(runs[k].name + ": ", 0), 0u) << err;
+        EXPECT_NE(err.find("line\\nbreak"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+}
+
 }  // namespace
