@@ -302,6 +302,23 @@ TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
     }
 }
 
+// A file without a command (empty, or comments and blank lines only) would play nothing:
+// refused as a file that cannot be used, and OUT_DIR is not made.
+TEST(RenderTool, AScenarioWithoutACommandIsRefused) {
+    TempDir dir;
+    dir.Write("empty.txt", std::string());
+    dir.Write("comments.txt", std::string("# a note\n\n# another\n"));
+    for (const char* name : {"empty.txt", "comments.txt"}) {
+        SCOPED_TRACE(name);
+        const ToolResult result =
+            RunTool(dir, "scenario " + dir.File(name) + " " + dir.File("out"));
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(CountLines(result.err), 1) << result.err;
+        EXPECT_NE(result.err.find("holds no scenario command"), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out")));
+    }
+}
+
 // A card table of the built archives: a fighter folder's own, or the common one.
 std::map<std::int32_t, CardData> BuiltCardTable(const std::string& folder) {
     SetPackedDataEnabled(true);

@@ -120,8 +120,9 @@ bool WriteFrame(RenderDevice* device, CBattleManagerBase* manager, CScenarioData
     return true;
 }
 
-int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
-                 const std::string& stem, long long frames, long long advanceEvery) {
+int PlayScenario(const std::string& file, const std::string& text,
+                 const std::filesystem::path& out_dir, const std::string& stem, long long frames,
+                 long long advanceEvery) {
     std::fesetround(FE_UPWARD);
     ScenarioStageSession session;
     std::string error;
@@ -133,12 +134,18 @@ int PlayScenario(const std::string& text, const std::filesystem::path& out_dir,
     SetFrontEndServices(&frontEnd);
     CBattleManagerBase* manager = StartBattle();
     if (!manager) return Fail("the battle behind the scenario cannot be set up");
-    if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
 
     AdvanceInput input;
     auto scenario = std::make_unique<CScenarioData>();
     scenario->Init(&input);
     scenario->LoadScriptText(text);
+    // The loader passes over every line it does not know: a file without a command would end
+    // at once and leave an empty folder.
+    if (!scenario->script.NextCommand()) {
+        return RefuseRenderInput("FILE", file, "holds no scenario command");
+    }
+    scenario->script.Rewind();
+    if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
     const std::string folder = GetCharacterFolderName(static_cast<int>(kFighterCharacter));
     scenario->AddCharacter("win", folder, 0, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
     scenario->AddCharacter("lose", folder, 1, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
@@ -187,6 +194,6 @@ int RenderScenario(const std::vector<std::string>& words) {
     std::string error;
     if (!MountBuiltArchives(&error)) return Fail(error);
     const std::string stem = std::filesystem::path(file).stem().string();
-    return PlayScenario(std::string(bytes.begin(), bytes.end()), line.operands[1],
+    return PlayScenario(file, std::string(bytes.begin(), bytes.end()), line.operands[1],
                         stem.empty() ? "scenario" : stem, frames, advanceEvery);
 }
