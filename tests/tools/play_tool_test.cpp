@@ -436,6 +436,14 @@ TEST(PlayTool, AScriptLineItCannotReadIsAnError) {
     run = RunPlay(dir, "at scene\n", "");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.err.find("line 1"), std::string::npos) << run.err;
+    // A scene the game does not have is never entered: the script would wait there for ever.
+    for (const char* script : {"at scene 4\n0 quit\n", "at scene 99\n0 quit\n"}) {
+        run = RunPlay(dir, script, "--frames 10");
+        EXPECT_EQ(run.exit_code, 1) << script;
+        EXPECT_NE(run.err.find("line 1: at scene"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("not a scene id: 0-3, 5, 6, 8-16, 20"), std::string::npos)
+            << run.err;
+    }
     for (const char* script : {"at win\n", "at win quote now\n", "at file\n", "at file a b\n"}) {
         run = RunPlay(dir, script, "");
         EXPECT_EQ(run.exit_code, 1) << script;

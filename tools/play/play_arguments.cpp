@@ -6,8 +6,8 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
-#include "frontend/scenes/scene_factory.h"
 #include "frontend/scenes/scene_ids.h"
+#include "tools/play/game_scene_ids.h"
 
 namespace {
 
@@ -22,26 +22,6 @@ bool ParseNumber(const std::string& text, long long min, long long max, int64_t*
     if (!ParseNumberArgument(text, min, max, &value)) return false;
     *out = value;
     return true;
-}
-
-bool IsScene(int64_t id) {
-    return id >= 0 && id < kSceneCount && GetSceneConstructor(static_cast<SceneId>(id));
-}
-
-// The ids the game has a scene for, runs joined: "0-3, 5, 6, 8-16, 20". An id without one
-// is never entered, so a run stopping there would never stop.
-std::string SceneIds() {
-    std::string ids;
-    for (int64_t id = 0; id < kSceneCount; ++id) {
-        if (!IsScene(id)) continue;
-        int64_t last = id;
-        while (IsScene(last + 1)) ++last;
-        if (!ids.empty()) ids += ", ";
-        ids += std::to_string(id);
-        if (last > id) ids += (last == id + 1 ? ", " : "-") + std::to_string(last);
-        id = last;
-    }
-    return ids;
 }
 
 // The options that take no value, and what each sets.
@@ -80,8 +60,8 @@ int TakeValue(const std::string& option, const std::string& value, PlayOptions* 
                                "not a roster id: 0 to " + std::to_string(kNoFighterId - 1));
         options->test_fighters.push_back(static_cast<uint32_t>(number));
     } else if (option == "--stop-at") {
-        if (!ParseNumber(value, 0, kSceneCount - 1, &number) || !IsScene(number))
-            return RefuseValue(kPlayTool, option, value, "not a scene id: " + SceneIds());
+        if (!ParseNumber(value, 0, kSceneCount - 1, &number) || !IsGameScene(number))
+            return RefuseValue(kPlayTool, option, value, "not a scene id: " + GameSceneIds());
         options->stop_at = static_cast<SceneId>(number);
     } else if (option == "--tick") {
         if (!ParseNumber(value, 1, 1000, &options->tick_ms))

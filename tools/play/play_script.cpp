@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/io/file_reader.h"
+#include "tools/play/game_scene_ids.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ bool PlayScript::Parse(const std::string& text, std::string* error) {
             bool parsed = false;
             if (!(words >> what)) {
             } else if (what == "scene") {
-                parsed = (words >> section.scene) && section.scene >= 0 && !(words >> rest);
+                parsed = (words >> section.scene) && !(words >> rest);
+                if (parsed && !IsGameScene(section.scene)) {
+                    *error = "line " + std::to_string(number) + ": " + line +
+                             ": not a scene id: " + GameSceneIds();
+                    return false;
+                }
             } else if (what == "win") {
                 section.win_quote = true;
                 parsed = (words >> rest) && rest == "quote" && !(words >> rest);
