@@ -67,8 +67,9 @@ bool LoadReplay(const std::string& path) {
                      OneLine(path).c_str(), recorder->GetRecordCount());
         return false;
     }
-    // Playback ends as soon as the words run out: without any there is nothing to play.
-    if (recorder->GetHeader()[kReplayHeaderRecordedPlayers] == 0 ||
+    // Playback ends as soon as the words run out: without any there is nothing to play, and
+    // without a player's bit (bit 0 or 1) no side reads them, so they would never run out.
+    if ((recorder->GetHeader()[kReplayHeaderRecordedPlayers] & 0x3) == 0 ||
         recorder->CopyRecords().front().IsInputEmpty()) {
         std::fprintf(stderr, "velmora-sim: %s: the replay holds no player's input\n",
                      OneLine(path).c_str());

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "battle/stage/stage_background_table.h"
 #include "engine/io/byte_reader.h"
 #include "engine/io/byte_writer.h"
 #include "frontend/playerdata/data_version_stamp.h"
@@ -76,6 +77,13 @@ bool DecodeRecord(ByteReader* in, int index, ReplayMatchRecord* record, std::str
     in->U32(&record->seed);
     if (in->Failed()) {
         *problem = "the file ends inside " + name;
+        return false;
+    }
+    // The stage is stored as the signed byte the match settings hold. One the game does not
+    // have was never recorded, and the battle would wait for ever for its backgrounds.
+    const std::int8_t stage = static_cast<std::int8_t>(record->stage);
+    if (!IsStageId(stage)) {
+        *problem = name + ": stage " + std::to_string(stage) + " is not a stage of the game";
         return false;
     }
     return DecodeWords(in, kReplayMaxInputCount, &record->inputs, name + "'s input words", problem);

@@ -181,7 +181,7 @@ TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
 
 // A small replay as the game writes one: a versus match with a few words, reserved header
 // bytes of an older file kept.
-std::vector<uint8_t> SampleReplay(uint32_t stamp) {
+std::vector<uint8_t> SampleReplay(uint32_t stamp, uint8_t stage = 0) {
     ReplayFileContents replay;
     replay.stamp = stamp;
     replay.header[0] = 0x5A;
@@ -193,6 +193,7 @@ std::vector<uint8_t> SampleReplay(uint32_t stamp) {
     ReplayMatchRecord& record = replay.records.emplace_back();
     record.character[1] = 1;
     record.deck[0] = {100, 101};
+    record.stage = stage;
     record.seed = 77;
     record.inputs = {0x8010, 0x0020, 0x0003, 0x0000};
     return EncodeReplayFile(replay);
@@ -213,7 +214,9 @@ TEST(FilesToolTest, ReplaysCheckAndRoundTrip) {
     cut.resize(cut.size() - 3);
     dir.Write("cut.rep", cut);
     dir.Write("other.rep", SampleReplay(211));
-    for (const char* name : {"cut.rep", "other.rep"}) {
+    // A stage byte the game does not have (stage -1): the battle would wait for ever.
+    dir.Write("nostage.rep", SampleReplay(210, 0xFF));
+    for (const char* name : {"cut.rep", "other.rep", "nostage.rep"}) {
         SCOPED_TRACE(name);
         const FilesRun check = RunFiles(dir, std::string("check ") + name);
         EXPECT_EQ(check.exit_code, 1);

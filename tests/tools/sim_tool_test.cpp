@@ -722,9 +722,19 @@ TEST_F(SimTool, ReplaysThatCannotBePlayedFailWithOneLine) {
     ReplayFileContents story = recorded;
     story.header[kReplayHeaderGameMode] = 0;
     ASSERT_TRUE(SaveReplayContents(dir_.File("story.rep"), story));
+    // Damaged in a byte: no player's bit among the recorded players (no side would read the
+    // words, and the run went on to its 100,000,000th frame), and a stage the game does not
+    // have (the battle waited for ever for its backgrounds).
+    ReplayFileContents noPlayer = recorded;
+    noPlayer.header[kReplayHeaderRecordedPlayers] = 0x44;
+    ASSERT_TRUE(SaveReplayContents(dir_.File("noplayer.rep"), noPlayer));
+    ReplayFileContents noStage = recorded;
+    noStage.records.at(0).stage = 0xFF;
+    ASSERT_TRUE(SaveReplayContents(dir_.File("nostage.rep"), noStage));
     for (const std::string& args :
          {"--replay " + dir_.File("cut.rep"), "--replay " + dir_.File("cpu.rep"),
-          "--replay " + dir_.File("story.rep")}) {
+          "--replay " + dir_.File("story.rep"), "--replay " + dir_.File("noplayer.rep"),
+          "--replay " + dir_.File("nostage.rep")}) {
         SCOPED_TRACE(args);
         const SimResult run = Sim(args);
         EXPECT_EQ(run.status, 1);
