@@ -240,4 +240,27 @@ TEST_F(PackTool, NamesThatDifferOnlyInCaseAreRefused) {
     EXPECT_FALSE(fs::exists(dir_.File("a.dat")));
 }
 
+// An archive whose entries cannot all come back as files (one entry's plain name is another's
+// folder, or DIR holds a folder where a file goes) is refused before anything is written:
+// extract stopped half-way, with part of the archive out.
+TEST_F(PackTool, AnArchiveThatCannotComeBackWholeWritesNothing) {
+    dir_.Write("in/a.cv0", Bytes("stored as it is, comes back as a.txt"));
+    dir_.Write("in/a.txt/b", Bytes("below a folder named a.txt"));
+    dir_.Write("in/c.txt", Bytes("text"));
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat")).exit_code, 0);
+    ToolRun run = RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("a.txt/b would lie below the file a.txt"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("out")));
+
+    fs::remove_all(dir_.File("in/a.txt"));
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat")).exit_code, 0);
+    fs::create_directories(dir_.File("out/a.txt"));
+    run = RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("a.txt would be written over a folder"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("out/c.txt")));
+}
+
 }  // namespace

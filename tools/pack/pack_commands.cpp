@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "devtools/io/archive_writer.h"
@@ -44,6 +45,39 @@ bool OpenArchive(const std::string& archive, CFileReader* file, ArchiveTable* ta
     if (!ReadArchiveTable(*file, table) || !table->complete) {
         *error = archive + ": not an archive, or its entry table is damaged";
         return false;
+    }
+    return true;
+}
+
+// Whether every plain file can be written below the folder: no two come back under one name,
+// none lies below another's file ("a.txt" from "a.cv0" beside "a.txt/b"), and none meets a
+// folder where it goes or a file where its folder goes in what the folder already holds.
+bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folder,
+                            const std::vector<NamedBytes>& plains, std::string* error) {
+    std::set<std::string> names;
+    for (const NamedBytes& plain : plains) {
+        if (!names.insert(plain.name).second) {
+            *error = archive + ": two entries come back as " + plain.name;
+            return false;
+        }
+    }
+    for (const NamedBytes& plain : plains) {
+        for (fs::path above = fs::path(plain.name).parent_path(); !above.empty();
+             above = above.parent_path()) {
+            std::error_code ignored;
+            const fs::path there = fs::path(folder) / above;
+            if (names.count(above.generic_string()) ||
+                (fs::exists(there, ignored) && !fs::is_directory(there, ignored))) {
+                *error = archive + ": " + plain.name + " would lie below the file " +
+                         above.generic_string();
+                return false;
+            }
+        }
+        std::error_code ignored;
+        if (fs::is_directory(fs::path(folder) / plain.name, ignored)) {
+            *error = archive + ": " + plain.name + " would be written over a folder";
+            return false;
+        }
     }
     return true;
 }
@@ -122,7 +156,11 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
             return false;
         }
     }
+    // Every entry is read and turned back into its plain file first, and the names checked,
+    // so that an archive that cannot come back whole writes nothing.
     std::ifstream in(archive, std::ios::binary);
+    std::vector<NamedBytes> plains;
+    plains.reserve(table.records.size());
     for (const ArchiveRecord& record : table.records) {
         NamedBytes entry{std::string(record.name), std::vector<uint8_t>(record.size)};
         in.seekg(static_cast<std::streamoff>(record.offset));
@@ -132,7 +170,10 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
             return false;
         }
         XorWithKey(entry.bytes.data(), entry.bytes.size(), ArchiveEntryKey(record.offset));
-        const NamedBytes plain = ToPlainFile(entry);
+        plains.push_back(ToPlainFile(entry));
+    }
+    if (!EachPlainFileHasAPlace(archive, folder, plains, error)) return false;
+    for (const NamedBytes& plain : plains) {
         const fs::path target = fs::path(folder) / plain.name;
         std::error_code failure;
         fs::create_directories(target.parent_path(), failure);
