@@ -9,18 +9,13 @@
 #include "battle/replay/replay_recorder.h"
 #include "devtools/battle/dummy_fighter.h"
 #include "devtools/battle/sim_deck.h"
+#include "devtools/io/game_archives.h"
 #include "effects/pattern_resources.h"
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "frontend/playerdata/battle_deck.h"
 #include "frontend/playerdata/character_folder_name.h"
-
-namespace {
-
-constexpr const char* kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
-
-}  // namespace
 
 SimFrontEnd::SimFrontEnd(IFrontEndServices& standIn, std::uint32_t cpuLevel,
                          const std::vector<std::uint16_t>& hand, bool gameDecks)
@@ -46,7 +41,7 @@ bool SimHost::IsPlaybackFinished() {
 
 bool MountSimArchives(const std::string& folder, const char* tool) {
     SetPackedDataEnabled(true);
-    for (const char* archive : kArchives) {
+    for (const char* archive : kGameArchives) {
         const std::string path = folder + "/" + archive;
         if (!MountArchive(path)) {
             std::fprintf(stderr, "%s: cannot mount %s\n", tool, OneLine(path).c_str());

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/game_archives.h"
 
 namespace fs = std::filesystem;
 
@@ -176,4 +177,14 @@ int CheckDistinctPaths(const char* tool, const std::string& argument, const std:
     if (!same) return 0;
     return RefuseValue(tool, argument, path,
                        "names the same file as " + otherArgument + " " + ShownArgument(otherPath));
+}
+
+int CheckOutputSparesArchives(const char* tool, const std::string& argument,
+                              const std::string& path, const std::string& folder) {
+    for (const char* archive : kGameArchives) {
+        if (const int refused = CheckDistinctPaths(tool, argument, path, "the archive",
+                                                   (fs::path(folder) / archive).string()))
+            return refused;
+    }
+    return 0;
 }

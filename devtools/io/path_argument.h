@@ -37,3 +37,8 @@ int CheckOutputFolder(const char* tool, const std::string& argument, const std::
 // after one line naming `argument` and what it shares its file with.
 int CheckDistinctPaths(const char* tool, const std::string& argument, const std::string& path,
                        const std::string& otherArgument, const std::string& otherPath);
+
+// An output of a run that reads the game's archives from `folder`: it must not be one of them,
+// which the run would destroy. 0, or 2 after one line as CheckDistinctPaths gives.
+int CheckOutputSparesArchives(const char* tool, const std::string& argument,
+                              const std::string& path, const std::string& folder);

@@ -167,14 +167,17 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
 }
 
 // The paths given, in the order given: 0, or the exit code of the first that cannot be used.
-// No output may share its file with another path: --record over --script would destroy the
-// script, and --png over --record would leave one of the two.
-int CheckPaths(const std::vector<PathArgument>& paths) {
+// No output may share its file with another path or an archive the run reads: --record over
+// --script would destroy the script, and --png over --record would leave one of the two.
+int CheckPaths(const std::vector<PathArgument>& paths, const std::string& dataDir) {
     for (const PathArgument& path : paths) {
         if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
     }
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (paths[i].check != CheckOutputFile) continue;
+        if (const int refused =
+                CheckOutputSparesArchives(kTool, paths[i].argument, paths[i].path, dataDir))
+            return refused;
         for (std::size_t j = 0; j < paths.size(); ++j) {
             if (j == i || paths[j].check == CheckInputFolder) continue;
             if (const int refused = CheckDistinctPaths(kTool, paths[i].argument, paths[i].path,
@@ -304,7 +307,7 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
                           std::to_string(options.frames) + " frames");
         }
     }
-    if (const int refused = CheckPaths(given.paths)) return refused;
+    if (const int refused = CheckPaths(given.paths, options.dataDir)) return refused;
     if (!options.scriptPath.empty()) {
         std::string error;
         if (!script->Load(options.scriptPath, &error)) {

@@ -70,7 +70,8 @@ int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
     if (int refused = CheckInputFolder(kTool, "DIR", options->archive_dir)) return refused;
     if (!png) return 0;
     options->png_path = png;
-    return CheckOutputFile(kTool, "--png", png);
+    if (int refused = CheckOutputFile(kTool, "--png", png)) return refused;
+    return CheckOutputSparesArchives(kTool, "--png", png, options->archive_dir);
 }
 
 int RunSmoke(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "battle/hud/info_effect_object.h"
 #include "battle/weather/weather_atmosphere.h"
 #include "battle/weather/weather_manager.h"
+#include "devtools/io/game_archives.h"
 #include "devtools/render/rasterizer_discard.h"
 #include "effects/battle_camera.h"
 #include "effects/battle_effects.h"
@@ -52,7 +53,6 @@ constexpr int kPictureTick = 20;
 // The camera looks at the stage so that its ground line is this far down the screen.
 constexpr float kGroundLine = 440.0f;
 
-const char* const kArchives[] = {"zk482a.dat", "zk482b.dat", "zk482c.dat"};
 const char* const kLayout = "data/battle/combo.dat";
 const char* const kTune = "data/bgm/st00.ogg";
 
@@ -108,7 +108,7 @@ bool SmokeRun::Run() {
 
 bool SmokeRun::MountArchives() {
     SetPackedDataEnabled(true);
-    for (const char* archive : kArchives) {
+    for (const char* archive : kGameArchives) {
         const std::string path = options_.archive_dir + "/" + archive;
         if (!MountArchive(path)) return Fail("cannot mount " + path);
     }

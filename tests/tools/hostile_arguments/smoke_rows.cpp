@@ -25,5 +25,8 @@ std::vector<HostileArgumentRow> SmokeHostileRows() {
         {tool, "folder --png out.png", kUnusableFile, "zk482a.dat"},
         // A name too long for the file system, refused before the work, not when writing.
         {tool, "folder --png " + tooLong, kRefusedArgument, "--png nnn"},
+        // A picture over an archive the run reads would destroy the game's data.
+        {tool, "folder --png ./folder/zk482a.dat", kRefusedArgument,
+         "--png ./folder/zk482a.dat: names the same file as the archive folder/zk482a.dat"},
     };
 }
