@@ -516,6 +516,8 @@ TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
         {"", "--png-every 10 ''", 2},
         {"", "--png-every 10 notes.txt", 1},
         {"", "--hashes ''", 2},
+        // The hash file over an archive the game reads.
+        {"", "--hashes '" + game.dir().File("zk482a.dat") + "'", 2},
         {"", "--stop-at 4", 2},
         // The measure's frame log is an output too.
         {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG=missing/frames.log ", "", 2},

@@ -7,6 +7,7 @@
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
 #include "frontend/scenes/scene_ids.h"
+#include "platform/program_folder.h"
 #include "tools/play/game_scene_ids.h"
 
 namespace {
@@ -135,6 +136,10 @@ int CheckPlayPaths(const PlayOptions& options) {
             return refused;
         if (const int refused = CheckDistinctPaths(kPlayTool, "--hashes", *options.hash_file,
                                                    "SCRIPT", options.script))
+            return refused;
+        // The game reads its archives from the program's folder.
+        if (const int refused = CheckOutputSparesArchives(kPlayTool, "--hashes", *options.hash_file,
+                                                          platform::GetProgramFolder()))
             return refused;
     }
     if (options.png_every > 0) {
