@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/game_services.h"
 #include "engine/core/fatal_error.h"
+#include "engine/io/game_archives.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/scene/ifade.h"
@@ -48,7 +49,7 @@ void MountPredecessorArchives() {
 void MountOwnArchives(const std::string& folder) {
     std::string missing;
     int first_error = 0;
-    for (const char* name : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+    for (const char* name : kGameArchives) {
         if (MountArchive(name)) continue;
         if (missing.empty()) first_error = errno;
         missing += (missing.empty() ? "" : ", ") + std::string(name);

@@ -13,6 +13,7 @@
 #include "battle/weather_cycle.h"
 #include "bench/bench_device.h"
 #include "effects/battle_camera.h"
+#include "engine/io/game_archives.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
@@ -30,7 +31,7 @@ bool MountArchives() {
         std::filesystem::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
     if (ec) return false;
     SetPackedDataEnabled(true);
-    for (const char* name : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+    for (const char* name : kGameArchives) {
         if (!MountArchive((folder / name).string())) return false;
     }
     return true;

@@ -18,6 +18,7 @@
 #include "battle/pattern/common_pattern_set.h"
 #include "devtools/effects/effect_soak.h"
 #include "engine/core/random.h"
+#include "engine/io/game_archives.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "fighters/fighter_modules.h"
@@ -55,9 +56,9 @@ bool MountBuiltArchives() {
     SetPackedDataEnabled(true);
     for (const std::filesystem::path& folder :
          {self.parent_path(), self.parent_path().parent_path()}) {
-        if (!std::filesystem::exists(folder / "zk482a.dat")) continue;
+        if (!std::filesystem::exists(folder / kGameArchives[0])) continue;
         bool mounted = true;
-        for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        for (const char* archive : kGameArchives) {
             mounted = mounted && MountArchive((folder / archive).string());
         }
         return mounted;

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "devtools/io/argument_refusal.h"
-#include "devtools/io/game_archives.h"
+#include "engine/io/game_archives.h"
 
 namespace fs = std::filesystem;
 

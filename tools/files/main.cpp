@@ -22,6 +22,7 @@
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
 #include "engine/io/diagnostics_name.h"
+#include "engine/io/game_archives.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
@@ -208,7 +209,7 @@ uint32_t FirstRunStamp() {
 void MountGameArchives() {
     const std::string folder = platform::GetProgramFolder();
     bool mounted = false;
-    for (const char* name : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+    for (const char* name : kGameArchives) {
         mounted = MountArchive(folder + "/" + name) || mounted;
     }
     SetPackedDataEnabled(mounted);

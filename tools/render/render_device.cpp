@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/io/diagnostics_name.h"
+#include "engine/io/game_archives.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 
@@ -22,7 +23,7 @@ bool MountBuiltArchives(std::string* error) {
         return false;
     }
     SetPackedDataEnabled(true);
-    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+    for (const char* archive : kGameArchives) {
         const std::string path = (folder / archive).string();
         if (!MountArchive(path)) {
             *error = "cannot mount " + path;
