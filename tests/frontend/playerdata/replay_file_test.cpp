@@ -28,7 +28,7 @@ class ReplayFileTest : public testing::Test, public ReplayFolderFixture {
         settings.players[0].deck = {0x0102, 0x0304};
         settings.players[1].control = kControllerCpu;
         settings.difficulty = 3;
-        settings.stage = 9;
+        settings.stage = 12;
         settings.music = 12;
         settings.seed = 0x11223344;
         recorder_.Reset(1, 2);
@@ -43,7 +43,7 @@ class ReplayFileTest : public testing::Test, public ReplayFolderFixture {
         for (std::uint8_t byte : {0, 0, 3, 5, 2, 0, 0, 1, 1, 0}) file.U8(byte);
         file.U8(0).U8(4).U32(2).U16(0x0102).U16(0x0304).U8(0).U8(kControllerCpu).U8(1);
         file.U8(1).U8(0).U32(0).U8(1).U8(kControllerCpu).U8(0);
-        file.U8(3).U8(9).U8(12).U32(0x11223344);
+        file.U8(3).U8(12).U8(12).U32(0x11223344);
         file.U32(3).U16(0x8010).U16(0x0003).U16(0x03FF);
         return file;
     }
