@@ -75,44 +75,46 @@ fs::path NearestExisting(const fs::path& path, PathState* state) {
 
 }  // namespace
 
-int CheckInputFile(const char* tool, const std::string& argument, const std::string& path) {
-    if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
+namespace {
+
+// A file or folder to read: it must be there, be what is asked and be readable.
+int CheckToRead(const char* tool, const std::string& argument, const std::string& path,
+                bool folder) {
+    const char* noun = folder ? "folder" : "file";
+    if (path.empty()) {
+        return RefuseValue(tool, argument, path, std::string("an empty path names no ") + noun);
+    }
     const PathState state = StateOf(path);
-    if (state.kind == PathState::kMissing) return RefuseValue(tool, argument, path, "no such file");
+    if (state.kind == PathState::kMissing) {
+        return RefuseValue(tool, argument, path, std::string("no such ") + noun);
+    }
     if (state.kind == PathState::kUnreachable)
         return RefuseUnreachable(tool, argument, path, state);
-    if (state.kind == PathState::kFolder)
-        return RefuseUnusable(tool, argument, path, "is a folder, not a file");
-    if (::access(path.c_str(), R_OK) != 0) {
+    if ((state.kind == PathState::kFolder) != folder) {
+        return RefuseUnusable(tool, argument, path,
+                              folder ? "is not a folder" : "is a folder, not a file");
+    }
+    // A folder is read by listing it, which also needs the right to search it.
+    if (::access(path.c_str(), folder ? R_OK | X_OK : R_OK) != 0) {
         return RefuseUnusable(tool, argument, path, "cannot be read");
     }
     return 0;
 }
 
-int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path) {
-    if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no folder");
-    const PathState state = StateOf(path);
-    if (state.kind == PathState::kMissing)
-        return RefuseValue(tool, argument, path, "no such folder");
-    if (state.kind == PathState::kUnreachable)
-        return RefuseUnreachable(tool, argument, path, state);
-    if (state.kind != PathState::kFolder)
-        return RefuseUnusable(tool, argument, path, "is not a folder");
-    if (::access(path.c_str(), R_OK | X_OK) != 0) {
-        return RefuseUnusable(tool, argument, path, "cannot be read");
-    }
-    return 0;
-}
-
-int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path) {
+// A file to write, in a folder that must be there or, when the tool makes it, below the
+// nearest folder that is.
+int CheckToWrite(const char* tool, const std::string& argument, const std::string& path,
+                 bool toolMakesFolder) {
     if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
     const PathState state = StateOf(path);
     if (state.kind == PathState::kUnreachable)
         return RefuseUnreachable(tool, argument, path, state);
     if (state.kind == PathState::kFolder)
         return RefuseUnusable(tool, argument, path, "is a folder, not a file");
-    const fs::path folder = FolderOf(path);
-    const PathState folderState = StateOf(folder);
+    PathState folderState;
+    const fs::path folder =
+        toolMakesFolder ? NearestExisting(FolderOf(path), &folderState) : FolderOf(path);
+    if (!toolMakesFolder) folderState = StateOf(folder);
     if (folderState.kind == PathState::kMissing) {
         return RefuseValue(tool, argument, path, "folder " + folder.string() + " does not exist");
     }
@@ -127,25 +129,23 @@ int CheckOutputFile(const char* tool, const std::string& argument, const std::st
     return 0;
 }
 
+}  // namespace
+
+int CheckInputFile(const char* tool, const std::string& argument, const std::string& path) {
+    return CheckToRead(tool, argument, path, false);
+}
+
+int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path) {
+    return CheckToRead(tool, argument, path, true);
+}
+
+int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path) {
+    return CheckToWrite(tool, argument, path, false);
+}
+
 int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
                                 const std::string& path) {
-    if (path.empty()) return RefuseValue(tool, argument, path, "an empty path names no file");
-    const PathState state = StateOf(path);
-    if (state.kind == PathState::kUnreachable)
-        return RefuseUnreachable(tool, argument, path, state);
-    if (state.kind == PathState::kFolder)
-        return RefuseUnusable(tool, argument, path, "is a folder, not a file");
-    PathState existingState;
-    const fs::path existing = NearestExisting(FolderOf(path), &existingState);
-    if (existingState.kind == PathState::kUnreachable)
-        return RefuseUnreachable(tool, argument, path, existingState);
-    if (existingState.kind != PathState::kFolder) {
-        return RefuseUnusable(tool, argument, path, existing.string() + " is not a folder");
-    }
-    if (!Writable(existing) || (state.kind == PathState::kFile && !Writable(path))) {
-        return RefuseUnusable(tool, argument, path, "cannot be written");
-    }
-    return 0;
+    return CheckToWrite(tool, argument, path, true);
 }
 
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path) {
