@@ -335,4 +335,26 @@ TEST_F(PatTool, FighterRenderOutlinesTheBoxesAroundThePicture) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "none"));
 }
 
+// A missing picture fails the run in one line, as for effects, once every frame of the
+// action is written with its boxes over a transparent picture.
+TEST_F(PatTool, FighterRenderFailsOnAMissingPictureAfterWritingEveryFrame) {
+    CharacterPatternWriter writer;
+    writer.AddImage("gone.bmp");
+    writer.BeginAction(7);
+    writer.AddFrame(FighterFrame(1, 0));
+    writer.AddPart();
+    writer.AddFrame(FighterFrame(0, 0));
+    ASSERT_TRUE(writer.WriteFile((dir_ / "kid.pat").string()));
+
+    const std::string out = (dir_ / "out").string();
+    ToolResult result = RunTool(dir_, "frender " + (dir_ / "kid.pat").string() + " 7 " + out);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.rfind("velmora-pat: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("gone.bmp: No such file or directory"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_00_000.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_01_000.png"));
+}
+
 }  // namespace

@@ -169,5 +169,5 @@ bool RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextu
         part = part->next;
         ++partIndex;
     } while (part && part != found->second);
-    return true;
+    return !pictures.AnyUnreadable();
 }

@@ -3,6 +3,7 @@
 //   velmora-pat render FILE ID DIR the frames of one sequence as PNG files in DIR (made
 //                                  when missing); exits 1 when a texture is missing
 //   velmora-pat fdump FILE, velmora-pat frender FILE ID DIR: the same for fighter files
+//                                  (frender too exits 1 when a picture is missing)
 //   velmora-pat --help             the usage, exit 0; a bad argument is named in one line,
 //                                  exit 2
 #include <cstdint>
