@@ -10,13 +10,12 @@
 #include "app/game_services.h"
 #include "engine/core/fatal_error.h"
 #include "engine/io/game_archives.h"
-#include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/scene/ifade.h"
 #include "engine/scene/iscene_manager.h"
 #include "frontend/scenes/fade.h"
 #include "frontend/scenes/scene_manager.h"
-#include "frontend/system/limited_data_mode.h"
+#include "frontend/system/predecessor_archives.h"
 #include "platform/file_system.h"
 #include "platform/heap_policy.h"
 #include "platform/instance_guard.h"
@@ -29,20 +28,6 @@ namespace {
 const char kCaption[] = "Velmora ～ Orchard of Lanterns Ver1.10";
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 480;
-
-// The predecessor game's archives, found through the settings file; both must mount.
-void MountPredecessorArchives() {
-    SetLimitedDataMode(false);
-    std::string ini_path;
-    if (!FileExistsInCurrentDir(&ini_path, "configex482.ini")) {
-        SetLimitedDataMode(true);
-        return;
-    }
-    if (!MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309b.dat") ||
-        !MountArchive(GetIniString(ini_path, "zk309path", "path") + "/zk309a.dat")) {
-        SetLimitedDataMode(true);
-    }
-}
 
 // The game's own archives. Without them the title would be black, so the ones that cannot
 // be opened are named in one line with the system's reason for the first.
@@ -99,7 +84,7 @@ int VelmoraMain(EntryOptions options) {
     params.packed_data = true;
     params.wait_for_vsync = false;
 
-    MountPredecessorArchives();
+    MountPredecessorArchives(folder);
     MountOwnArchives(folder);
 
     CApplication* application = GetApplication();

@@ -225,3 +225,11 @@ SaveTicket SaveConfig() {
     }
     return SaveConfigFileLater(kConfigFileName, *config);
 }
+
+ConfigData FirstRunSettings() {
+    ConfigData settings;
+    for (int player = 0; player < 2; ++player) {
+        settings.profileFile[player] = kProfileStyles[player].defaultFile;
+    }
+    return settings;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 // Fills the game-system state once at start-up: tables, keyboard state and input
@@ -24,3 +25,6 @@ void ReloadProfiles();
 // The profiles' file names into the settings, then the settings file queued for the saving
 // thread (player_file_saves.h); the ticket tells when it is written and whether it failed.
 SaveTicket SaveConfig();
+// The settings a first run saves: the defaults, with each seat on the default profile file it
+// fell back to (the defaults name files a first run does not have).
+ConfigData FirstRunSettings();

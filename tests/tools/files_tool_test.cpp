@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
+#include "frontend/system/system_startup.h"
+#include "support/play_folder.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -25,12 +28,11 @@ struct FilesRun {
     std::string err;
 };
 
-// Runs velmora-files (built in the tests' working folder) inside the temporary folder, after
-// the shell commands of `before` (a limit to run under).
-FilesRun RunFiles(const TempDir& dir, const std::string& arguments,
-                  const std::string& before = "") {
-    const std::string command = "cd '" + dir.Path() + "' && " + before +
-                                ToolCommand("velmora-files") + " " + arguments +
+// Runs velmora-files (built in the tests' working folder, unless `tool` names another)
+// inside the temporary folder, after the shell commands of `before` (a limit to run under).
+FilesRun RunFiles(const TempDir& dir, const std::string& arguments, const std::string& before = "",
+                  const std::string& tool = ToolCommand("velmora-files")) {
+    const std::string command = "cd '" + dir.Path() + "' && " + before + tool + " " + arguments +
                                 " >/dev/null 2>stderr.txt";
     FilesRun run;
     const int status = std::system(command.c_str());
@@ -44,13 +46,31 @@ int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// velmora-files in `folder` beside the game's archives, as a game copied there has it: the
+// first run it stands for is that folder's (without "configex482.ini", in limited data mode).
+// The command that runs it.
+std::string LinkToolInto(const TempDir& folder) {
+    const fs::path build = fs::current_path();
+    const std::string tool = folder.File("velmora-files");
+    std::error_code error;
+    fs::create_hard_link(build / "velmora-files", tool, error);
+    if (error) fs::copy_file(build / "velmora-files", tool);
+    for (const char* archive : {"zk482a.dat", "zk482b.dat", "zk482c.dat"}) {
+        if (!fs::exists(folder.File(archive)))
+            fs::create_symlink(build / archive, folder.File(archive));
+    }
+    return "'" + tool + "'";
+}
+
 TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
     TempDir dir;
-    ASSERT_EQ(RunFiles(dir, "defaults config config482.dat").exit_code, 0);
-    // No "configex482.ini" here: the first run is in limited data mode.
-    EXPECT_EQ(ReadFileBytes(dir.File("config482.dat")), EncodeConfigData(ConfigData(), 65746));
-    ASSERT_EQ(RunFiles(dir, "defaults profile first.pf").exit_code, 0);
-    ASSERT_EQ(RunFiles(dir, "defaults progress score482.dat").exit_code, 0);
+    const std::string tool = LinkToolInto(dir);
+    ASSERT_EQ(RunFiles(dir, "defaults config config482.dat", "", tool).exit_code, 0);
+    // No "configex482.ini" beside the tool: the first run is in limited data mode.
+    EXPECT_EQ(ReadFileBytes(dir.File("config482.dat")),
+              EncodeConfigData(FirstRunSettings(), kDataVersionLimited));
+    ASSERT_EQ(RunFiles(dir, "defaults profile first.pf", "", tool).exit_code, 0);
+    ASSERT_EQ(RunFiles(dir, "defaults progress score482.dat", "", tool).exit_code, 0);
 
     for (const char* name : {"config482.dat", "first.pf", "score482.dat"}) {
         SCOPED_TRACE(name);
@@ -78,6 +98,29 @@ TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
     EXPECT_EQ(plain[0] | plain[1] << 8 | plain[2] << 16, 65746);
     EXPECT_EQ(
         std::count(std::begin(progress.versusAvailable), std::end(progress.versusAvailable), 1), 5);
+}
+
+// `defaults config` writes the settings file the game writes on a first run in the tool's
+// folder: each seat on its default profile file, stamped with the data mode that folder's
+// "configex482.ini" decides, whatever the caller's folder holds.
+TEST(FilesToolTest, DefaultsConfigIsTheFileAFirstRunOfTheGameBesideItWrites) {
+    const std::string predecessor =
+        "[zk309path]\npath=" + (fs::current_path() / "predecessor").string() + "\n";
+    for (const bool besideTheGame : {false, true}) {
+        SCOPED_TRACE(besideTheGame ? "configex482.ini beside the game"
+                                   : "configex482.ini in the caller's folder");
+        play_folder::PlayFolder game;
+        const std::string tool = LinkToolInto(game.dir());
+        TempDir caller;
+        (besideTheGame ? game.dir() : caller).Write("configex482.ini", predecessor);
+        std::vector<std::string> lines;
+        ASSERT_EQ(game.Run("", &lines, "", 1), 0) << game.Errors();
+
+        ASSERT_EQ(RunFiles(caller, "defaults config config482.dat", "", tool).exit_code, 0);
+        const std::vector<uint8_t> firstRun = ReadFileBytes(game.dir().File("config482.dat"));
+        ASSERT_FALSE(firstRun.empty());
+        EXPECT_EQ(ReadFileBytes(caller.File("config482.dat")), firstRun);
+    }
 }
 
 // A profile with bytes after its last deck is taken, as the game takes it, and said so.

@@ -7,8 +7,9 @@
 //                                     reader and writer; a file the game wrote comes back
 //                                     byte for byte
 //   velmora-files defaults KIND OUT   KIND config, profile or progress: writes the file
-//                                     the game makes on a first run. Decks, cards and
-//                                     story tables come from
+//                                     the game makes on a first run in this program's
+//                                     folder (its "configex482.ini" decides the data
+//                                     mode). Decks, cards and story tables come from
 //                                     the archives beside this program, or from data/
 //                                     below the current folder when there are none.
 //   velmora-files --help              the usage, exit 0; a bad argument is named in one
@@ -23,7 +24,6 @@
 #include "devtools/io/path_argument.h"
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/game_archives.h"
-#include "engine/io/ini_file.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "frontend/playerdata/config_data.h"
@@ -33,6 +33,8 @@
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
 #include "frontend/system/limited_data_mode.h"
+#include "frontend/system/predecessor_archives.h"
+#include "frontend/system/system_startup.h"
 #include "platform/file_system.h"
 #include "platform/program_folder.h"
 
@@ -194,15 +196,11 @@ int Roundtrip(const std::string& path, const std::string& out) {
     return 0;
 }
 
-// The game's first run decides the data mode by mounting the predecessor's archives
-// named in "configex482.ini"; the stamp follows it.
+// A first run's data mode, decided as the game decides it in the program's folder; the stamp
+// follows it.
 uint32_t FirstRunStamp() {
-    std::string ini_path;
-    if (!FileExistsInCurrentDir(&ini_path, "configex482.ini")) return kDataVersionLimited;
-    const std::string folder = GetIniString(ini_path, "zk309path", "path");
-    const bool mounted =
-        MountArchive(folder + "/zk309b.dat") && MountArchive(folder + "/zk309a.dat");
-    return mounted ? kDataVersionFull : kDataVersionLimited;
+    MountPredecessorArchives(platform::GetProgramFolder());
+    return DataVersionStamp();
 }
 
 // The game reads its tables from its archives, in their packed form.
@@ -218,7 +216,8 @@ void MountGameArchives() {
 // KIND is config, profile or progress.
 int Defaults(std::string_view kind, const std::string& out) {
     if (kind == "config") {
-        if (!ConfigData().WriteTo(out, FirstRunStamp())) return Fail(out, "cannot be written");
+        if (!FirstRunSettings().WriteTo(out, FirstRunStamp()))
+            return Fail(out, "cannot be written");
         return 0;
     }
     if (kind == "profile") {
@@ -229,7 +228,6 @@ int Defaults(std::string_view kind, const std::string& out) {
         return 0;
     }
     const uint32_t stamp = FirstRunStamp();
-    SetLimitedDataMode(stamp == kDataVersionLimited);
     MountGameArchives();
     ScoreData progress;
     progress.InitNew();
