@@ -14,6 +14,7 @@
 
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
+#include "engine/image/palette.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "frontend/menus/deck_maps.h"
@@ -129,6 +130,47 @@ TEST(RenderTool, BadInputFailsWithOneLine) {
         EXPECT_EQ(result.exit_code, c.exit_code);
         EXPECT_EQ(CountLines(result.err), 1) << result.err;
         EXPECT_TRUE(ReadFileBytes(out).empty());
+    }
+}
+
+// A fighter's sheet is an 8-bit picture (velmora-pack extract gives every one so): trail and
+// cutin colour it by its own colour table, colour 0 transparent, as the game colours it by
+// the fighter's palette.
+TEST(RenderTool, TrailAndCutInTakeAnEightBitPictureInItsOwnColours) {
+    TempDir dir;
+    ImageData image;
+    image.depth = 8;
+    // Wide enough to reach into the screen from where the cut-in stops, 64 pixels outside.
+    image.width = image.stride = 128;
+    image.height = 48;
+    image.pixels.assign(128 * 48, 1);
+    for (uint32_t x = 0; x < 128; ++x) image.pixels[x] = 0;  // a transparent top row
+    Palette colours;
+    colours.depth = 32;
+    colours.colours.assign(Palette::kColourCount, 0xFF000000u);
+    colours.colours[1] = 0xFFFF0000u;
+    dir.Write("sheet.bmp", EncodeBmpImage(image, &colours));
+
+    for (const char* command : {"trail", "cutin"}) {
+        SCOPED_TRACE(command);
+        const std::string out = dir.File(std::string(command) + ".png");
+        const std::string options = std::string(command) == "cutin" ? " --updates 31" : "";
+        ToolResult result =
+            RunTool(dir, std::string(command) + " " + dir.File("sheet.bmp") + " " + out + options);
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        PngPicture picture;
+        ASSERT_TRUE(ReadPng(out, &picture));
+        // The cut-in is drawn half see-through over the grey screen: red shows through it.
+        bool red = false, black = false;
+        for (uint32_t y = 0; y < picture.height; ++y) {
+            for (uint32_t x = 0; x < picture.width; ++x) {
+                const uint32_t pixel = picture.At(x, y);
+                red |= (pixel >> 16 & 0xFF) > (pixel >> 8 & 0xFF) + 0x60;
+                black |= pixel == 0xFF000000u;
+            }
+        }
+        EXPECT_TRUE(red);
+        EXPECT_FALSE(black);  // colour 0 is not drawn black
     }
 }
 

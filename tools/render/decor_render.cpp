@@ -12,6 +12,8 @@
 #include "devtools/io/path_argument.h"
 #include "effects/battle_camera.h"
 #include "engine/image/bmp_image.h"
+#include "engine/image/palette.h"
+#include "engine/image/palette_file.h"
 #include "engine/image/png_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_manager.h"
@@ -32,6 +34,7 @@ constexpr int kTrailFrames = 15;
 // Fighters record their copies with selector 2: subtractive.
 constexpr std::int8_t kFighterSelector = 2;
 constexpr long long kMaxTrailInterval = 15;
+constexpr std::uint8_t kFighterPaletteDepth = 16;
 constexpr long long kMaxCutInUpdates = 200;
 // As the game's picture loader reads at most.
 constexpr std::size_t kMaxPictureFileSize = 256u << 20;
@@ -89,6 +92,13 @@ bool OpenBeside(RenderDevice* device, const std::string& file, std::string* name
     return device->Open(error);
 }
 
+// An 8-bit picture (a fighter's sheet) is coloured by the current palette when its texture
+// is made, as the game colours it by the fighter's palette: here by the picture's own colour
+// table, at the depth the game loads palettes at. Other pictures leave the palette alone.
+void TakePictureColours(const std::string& name) {
+    LoadPaletteFile(name, &GetCurrentPalette(), kFighterPaletteDepth);
+}
+
 TextureHandle LoadPicture(const std::string& name, int* width, int* height, std::string* error) {
     TextureHandle texture = 0;
     GetTextureManager()->LoadTexture(&texture, name.c_str(), width, height);
@@ -127,6 +137,7 @@ int RenderTrail(const std::vector<std::string>& words) {
     RenderDevice device;
     std::string error, name;
     if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
+    TakePictureColours(name);
     int width = 0, height = 0;
     const TextureHandle texture = LoadPicture(name, &width, &height, &error);
     if (texture == 0) return Fail(error);
@@ -177,6 +188,7 @@ int RenderCutIn(const std::vector<std::string>& words) {
     RenderDevice device;
     std::string error, name;
     if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
+    TakePictureColours(name);
     // Each side owns its own copy of the picture, as each fighter does.
     CutInObject cutIns[2];
     for (int side = 0; side < 2; ++side) {

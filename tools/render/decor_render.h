@@ -12,7 +12,9 @@
 //   velmora-render cutin PICTURE.bmp OUT.png [--updates N]
 //     the picture as the cut-in of both sides, started and updated N times (20 by default:
 //     sliding in; 31 arrived; 60 half faded).
-// A file that is no BMP picture is refused before the drawing starts. `words` follow the
+// An 8-bit picture is coloured by its own colour table, colour 0 transparent, as the game
+// colours a fighter's sheet by its palette. A file that is no BMP picture is refused before
+// the drawing starts. `words` follow the
 // command's name; each returns the tool's exit code.
 int RenderTrail(const std::vector<std::string>& words);
 int RenderCutIn(const std::vector<std::string>& words);
