@@ -81,6 +81,8 @@ TEST(ToolOutputCut, StandardOutputOnAFullDeviceIsReportedAndFailsTheRun) {
         {"velmora-net", "fuzz-peer --seconds 0.1 --seed 1"},
         {"velmora-play", "--help"},
         {"velmora-smoke", "--help"},
+        {"velmora-render", "--help"},
+        {"velmora-databuild", "--help"},
     };
     for (const auto& run : kRuns) {
         SCOPED_TRACE(run.tool);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "engine/io/diagnostics_name.h"
@@ -83,5 +84,5 @@ int main(int argc, char** argv) {
     platform::FailWritesPastTheFileSizeLimit();
     SetDiagnosticsName("velmora-databuild");
     InstallWriteFaultFromEnvironment();
-    return RunDatabuild(argc, argv);
+    return FinishStandardOutput(kTool, RunDatabuild(argc, argv));
 }
