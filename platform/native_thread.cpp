@@ -5,14 +5,16 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 #include <optional>
 
 namespace platform {
 namespace {
 
-int NiceValue(ThreadPriority priority) {
+int NiceStep(ThreadPriority priority) {
     switch (priority) {
         case ThreadPriority::kIdle:
             return 19;
@@ -32,9 +34,24 @@ int NiceValue(ThreadPriority priority) {
     return 0;
 }
 
-// On Linux the nice value belongs to the thread (kernel task), not to the process.
+// The nice value of the thread that started the process (its id is the process id); a read
+// that fails leaves the system's default.
+int StartingNice() {
+    static const int nice = [] {
+        errno = 0;
+        const int value = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+        return errno == 0 ? value : 0;
+    }();
+    return nice;
+}
+// Read as the program loads, before any thread of the game has changed its priority.
+[[maybe_unused]] const int kStartingNiceReadAtLoad = StartingNice();
+
+// On Linux the nice value belongs to the thread (kernel task), not to the process. A raise
+// the system refuses leaves the thread's nice as it was.
 bool SetThreadNice(pid_t tid, ThreadPriority priority) {
-    return setpriority(PRIO_PROCESS, static_cast<id_t>(tid), NiceValue(priority)) == 0;
+    return setpriority(PRIO_PROCESS, static_cast<id_t>(tid),
+                       NiceForPriority(priority, StartingNice())) == 0;
 }
 
 pid_t CurrentTid() {
@@ -42,6 +59,10 @@ pid_t CurrentTid() {
 }
 
 }  // namespace
+
+int NiceForPriority(ThreadPriority priority, int starting_nice) {
+    return std::clamp(starting_nice + NiceStep(priority), -20, 19);
+}
 
 struct NativeThread::State {
     std::atomic<bool> running{true};

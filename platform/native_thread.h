@@ -8,8 +8,9 @@
 namespace platform {
 
 // Scheduling priorities, lowest to highest. On Linux they map to nice values of the
-// thread; raising a thread above normal needs privileges the game usually lacks, in
-// which case the request fails and the thread keeps its priority.
+// thread, relative to how the game was started (see NiceForPriority); raising a thread
+// needs privileges the game usually lacks, in which case the request fails and the thread
+// keeps its priority.
 enum class ThreadPriority {
     kIdle,
     kLowest,
@@ -19,6 +20,12 @@ enum class ThreadPriority {
     kHighest,
     kTimeCritical,
 };
+
+// The nice value a priority stands for when the thread that started the process ran at
+// starting_nice: normal is that same value, so that a game a launcher raised (or lowered)
+// keeps its threads in step with the game thread; the other levels are steps from it, held
+// to the system's range -20..19.
+int NiceForPriority(ThreadPriority priority, int starting_nice);
 
 // Sets the priority of the calling thread; false when the system refused it.
 bool SetCurrentThreadPriority(ThreadPriority priority);

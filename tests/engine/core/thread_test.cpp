@@ -62,7 +62,8 @@ TEST(CThread, APrioritySetRightAfterStartIsTheThreadsOwnWhenItRuns) {
     EXPECT_TRUE(thread.SetPriority(ThreadPriority::kIdle));
     release.Set();
     thread.Join();
-    EXPECT_EQ(nice.load(), 19);
+    const int starting_nice = getpriority(PRIO_PROCESS, static_cast<id_t>(getpid()));
+    EXPECT_EQ(nice.load(), platform::NiceForPriority(ThreadPriority::kIdle, starting_nice));
 }
 
 TEST(CThread, StartJoinsTheThreadStillAttached) {
