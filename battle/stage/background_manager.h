@@ -27,7 +27,7 @@ struct BackgroundRequest {
 // The battle system's single owner of stage backgrounds. It switches stages with a
 // crossfade (building the new background on a loader thread when asked, or taking one a
 // loader job or its own loader thread built ahead and whose pictures the frames since have
-// uploaded), hands retired backgrounds to an idle-priority deleter thread, tints them with
+// uploaded), hands retired backgrounds to a deleter thread, tints them with
 // the weather's mask colour, runs the weather's per-frame visuals, draws the scenery in three
 // layers and the spell-card backdrop, and styles the fighters' shadows. It is the stage
 // services that fighter and battle code call, and the shadow style, for its whole life.
