@@ -113,6 +113,47 @@ bool IsProcessRunning(long id) {
     return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
 }
 
+PathLookup LookUpPath(const std::string& path) {
+    PathLookup lookup;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        lookup.error = errno;
+        return lookup;
+    }
+    lookup.kind = ToStatus(info).kind;
+    lookup.identity = {static_cast<std::uint64_t>(info.st_dev),
+                       static_cast<std::uint64_t>(info.st_ino)};
+    return lookup;
+}
+
+FileIdentity GetFileIdentity(FileHandle file) {
+    struct stat info {};
+    if (file < 0 || ::fstat(file, &info) != 0) return {};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+bool MayWrite(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+std::size_t MaxNameLength(const std::string& folder) {
+    const long length = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return length > 0 ? static_cast<std::size_t>(length) : 255;
+}
+
+FileHandle OpenFileForWriting(const std::string& path) {
+    // Non-blocking only for the open: a fifo with no reader would wait for one.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0) return kNoFile;
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool TruncateFile(FileHandle file) {
+    return ::ftruncate(file, 0) == 0;
+}
+
 std::vector<std::string> ListFolder(const std::string& path) {
     std::vector<std::string> names;
     DIR* folder = ::opendir(path.empty() ? "." : path.c_str());

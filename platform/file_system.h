@@ -55,6 +55,38 @@ long GetProcessId();
 // left over from a writer that died.
 bool IsProcessRunning(long id);
 
+// What names one file whatever path or link reaches it: its device and inode.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// What a lookup of a path found, links followed. A lookup that failed leaves kind kMissing
+// and the system's reason in error: ENOENT or ENOTDIR for a path that is not there, anything
+// else (ENAMETOOLONG, EACCES, ELOOP) for one that cannot be looked up at all. Never opens
+// the path, so a pipe or a device under it cannot block.
+struct PathLookup {
+    FileKind kind = FileKind::kMissing;
+    FileIdentity identity;
+    int error = 0;
+};
+PathLookup LookUpPath(const std::string& path);
+// The identity of an open file.
+FileIdentity GetFileIdentity(FileHandle file);
+
+// Whether this process may write to path (a file) or create names in it (a folder).
+bool MayWrite(const std::string& path);
+// The longest name a folder takes (255 where the system cannot tell).
+std::size_t MaxNameLength(const std::string& folder);
+
+// Opens a file for writing from its first byte without blocking on what the name holds and
+// without cutting it yet: a new file is made (mode 0644), an existing one kept whole until
+// the caller, having checked what it opened (GetFileStatus, GetFileIdentity), calls
+// TruncateFile. kNoFile on failure, errno telling why.
+FileHandle OpenFileForWriting(const std::string& path);
+bool TruncateFile(FileHandle file);
+
 // The names in a folder (without "." and ".."); empty when it cannot be read.
 std::vector<std::string> ListFolder(const std::string& path);
 

@@ -5,6 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/io/diagnostics_name.h"
+#include "engine/io/output_gate.h"
+#include "platform/file_system.h"
+
 namespace {
 
 // A stream's error flag says that a write failed, not why, and a stream flushed along the
@@ -27,12 +31,36 @@ int FlushedStreamError(std::FILE* stream) {
 
 }  // namespace
 
+std::FILE* OpenOutputStream(const std::string& path, std::string* error) {
+    const OutputVerdict verdict = GetOutputGate().CheckTarget(path);
+    if (!verdict.Accepted()) {
+        *error = "cannot write " + OneLine(path) + ": " + verdict.why;
+        if (!verdict.sameAsLabel.empty())
+            *error += " " + verdict.sameAsLabel + " " + OneLine(verdict.sameAsPath);
+        return nullptr;
+    }
+    // The name may have changed since the check: what was opened is checked again before
+    // anything in it is cut.
+    const platform::FileHandle file = platform::OpenFileForWriting(path);
+    int reason = file == platform::kNoFile ? errno : 0;
+    if (reason == 0 && platform::GetFileStatus(file).kind != platform::FileKind::kRegular)
+        reason = EINVAL;
+    if (reason == 0 && !platform::TruncateFile(file)) reason = errno;
+    std::FILE* stream = reason == 0 ? fdopen(file, "w") : nullptr;
+    if (reason == 0 && !stream) reason = errno;
+    if (stream) return stream;
+    if (file != platform::kNoFile) platform::CloseFile(file);
+    *error = "cannot write " + OneLine(path) + ": " +
+             (reason == EINVAL ? "is not a regular file" : std::strerror(reason));
+    return nullptr;
+}
+
 bool CloseOutputFile(std::FILE* file, const std::string& path, std::string* error) {
     int reason = FlushedStreamError(file);
     errno = 0;
     if (std::fclose(file) != 0 && reason == 0) reason = errno != 0 ? errno : EIO;
     if (reason == 0) return true;
-    *error = "cannot write " + path + ": " + std::strerror(reason);
+    *error = "cannot write " + OneLine(path) + ": " + std::strerror(reason);
     return false;
 }
 

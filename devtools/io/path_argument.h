@@ -1,44 +1,47 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Checks of a path a tool was given, made before it does any work, so that a path it cannot
-// use is refused in one line (argument_refusal.h) instead of failing after the work or
-// aborting on a filesystem error. Each returns 0 when the path can be used, or the exit code
-// of the refusal it printed: 2 for a path that names nothing usable (empty, or missing where
-// it must exist), 1 for one that exists but cannot be used (a folder where a file goes, a
-// file that cannot be read or written). A path the file system cannot look up is refused too,
-// not taken for missing: a name too long for it (2) or a folder on the way that cannot be
-// searched (1). `argument` names the path's place ("--record", "OUT.png").
+// use is refused in one line (argument_refusal.h) instead of failing after the work, aborting
+// or blocking. Each returns 0 when the path can be used, or the exit code of the refusal it
+// printed: 2 for a path that names nothing usable (empty, missing where it must exist, a name
+// too long, the same file as another path of the run), 1 for one that exists but cannot be
+// used (a folder where a file goes, a pipe or a device, a file that cannot be read or
+// written, a folder on the way that cannot be searched). `argument` names the path's place
+// ("--record", "OUT.png").
+//
+// The checks of outputs are the output gate's dry run (engine/io/output_gate.h): the gate that
+// every file the tool then writes passes makes the same check. So the inputs of a run are
+// checked (and so protected) before its outputs are claimed.
 
-// A file to read: it must exist, be no folder and be readable.
+// A file to read: it must exist, be no folder and be readable. No output of the run may then
+// be the same file, whatever name or link reaches it.
 int CheckInputFile(const char* tool, const std::string& argument, const std::string& path);
+// The same for a file whose rewriting is the command's job (velmora-files roundtrip F F):
+// checked, not protected.
+int CheckRewrittenFile(const char* tool, const std::string& argument, const std::string& path);
 
 // A folder to read from: it must exist, be a folder and be readable.
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path);
 
-// A file to write: no folder; its folder must exist and be writable, and the file, when it is
-// there, writable too. Nothing is created.
+// The archives a run mounts from `folder` (the game's own and those of the predecessor that the
+// folder's settings name): no output of the run may be one of them.
+void ProtectGameArchives(const std::string& folder);
+
+// A file to write, in a folder that must be there: claimed for the run, so that a second
+// output naming the same file is refused. Nothing is created.
 int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path);
 
-// A file to write whose folder the tool makes when missing (as a replay's writer does): no
-// folder; the file, when it is there, writable; when its folder is not there, the nearest
-// folder above it that is there writable. Nothing is created.
+// A file to write whose folder the tool makes when missing (as a replay's writer does): the
+// nearest folder above it that is there must be writable. Nothing is created.
 int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
                                 const std::string& path);
 
-// A folder to write into, made by the tool when missing: no file; when it is there it must be
-// writable, and when it is not, the nearest folder above it that is there must be. Nothing is
-// created.
-int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path);
-
-// Two paths of one run that must not name one file: an output written over an input would
-// destroy what the run reads, and of two outputs only the last written would remain. 0, or 2
-// after one line naming `argument` and what it shares its file with.
-int CheckDistinctPaths(const char* tool, const std::string& argument, const std::string& path,
-                       const std::string& otherArgument, const std::string& otherPath);
-
-// An output of a run that reads the game's archives from `folder`: it must not be one of them,
-// which the run would destroy. 0, or 2 after one line as CheckDistinctPaths gives.
-int CheckOutputSparesArchives(const char* tool, const std::string& argument,
-                              const std::string& path, const std::string& folder);
+// A folder to write into, made by the tool when missing, under names `writes` accepts (by
+// default the tool's names cannot be told before the work, and only the folder is checked):
+// every file already there under such a name must be one the gate lets the tool write.
+// Nothing is created.
+int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path,
+                      const std::function<bool(const std::string&)>& writes = {});

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
+#include "engine/io/output_gate.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -36,6 +38,18 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
                   counter.fetch_add(1), attempt);
     return folder + "." + name + suffix;
 }
+
+// The digits of a number in a temporary name.
+size_t DigitsOf(unsigned long long number) {
+    size_t digits = 1;
+    while (number >= 10) {
+        number /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+constexpr unsigned kAttempts = 100;
 
 // Reads one decimal field that ends at end (exclusive) of text, moving end to the dot
 // before it. False when there is no such field.
@@ -67,6 +81,12 @@ void RemoveStaleTemporaries(const std::string& target) {
 }
 
 }  // namespace
+
+size_t LongestTemporaryName(size_t name_length) {
+    // "." NAME "." PROCESS "." COUNTER "." ATTEMPT ".tmp", the counter at its widest.
+    const size_t process = DigitsOf(static_cast<unsigned long long>(platform::GetProcessId()));
+    return 1 + name_length + 1 + process + 1 + DigitsOf(~0u) + 1 + DigitsOf(kAttempts - 1) + 4;
+}
 
 std::string StaleTemporaryTarget(const std::string& file_name) {
     constexpr char kSuffix[] = ".tmp";
@@ -116,7 +136,8 @@ CFileWriter::~CFileWriter() {
 
 bool CFileWriter::Fail(const char* what, int error) {
     if (!failed_)
-        error_ = std::string("cannot ") + what + " " + target_ + ": " + std::strerror(error);
+        error_ =
+            std::string("cannot ") + what + " " + OneLine(target_) + ": " + std::strerror(error);
     failed_ = true;
     return false;
 }
@@ -128,20 +149,19 @@ bool CFileWriter::Create(const std::string& path) {
     error_.clear();
     written_ = 0;
     transferred_ = 0;
-    // A folder in the way would only show at the rename, after the whole write.
-    const platform::FileKind kind = platform::GetFileStatus(path).kind;
-    if (path.empty() || path.back() == '/' || kind == platform::FileKind::kFolder) {
-        return Fail("create", EISDIR);
-    }
-    // The rename would put a regular file in place of a device, a pipe or a socket.
-    if (kind == platform::FileKind::kOther) {
-        error_ = "cannot create " + target_ + ": not a regular file";
+    // A folder, a device or a pipe in the way, a name whose temporary one cannot be made, or
+    // a file the run reads: refused before anything is written.
+    const OutputVerdict verdict = GetOutputGate().CheckTarget(path);
+    if (!verdict.Accepted()) {
+        error_ = "cannot create " + OneLine(target_) + ": " + verdict.why;
+        if (!verdict.sameAsLabel.empty())
+            error_ += " " + verdict.sameAsLabel + " " + OneLine(verdict.sameAsPath);
         failed_ = true;
         return false;
     }
     RemoveStaleTemporaries(path);
     if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
         temporary_ = TemporaryName(path, attempt);
         fd_ = platform::CreateNewFile(temporary_);
         if (fd_ != platform::kNoFile) return true;

@@ -62,6 +62,10 @@ enum class FileSync { kToDisk, kNone };
 bool WriteWholeFile(const std::string& path, const void* bytes, size_t size, std::string* error,
                     FileSync sync = FileSync::kToDisk);
 
+// The longest temporary name the writer gives a target whose name has name_length bytes: it
+// must fit the file system as the target's name must (the output gate checks both).
+size_t LongestTemporaryName(size_t name_length);
+
 // For a name in a folder: the name of the target whose temporary file it is, when a
 // writer whose process has ended left it behind ("" for any other name).
 std::string StaleTemporaryTarget(const std::string& file_name);

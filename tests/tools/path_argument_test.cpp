@@ -5,11 +5,16 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/io/output_gate.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using Check = int (*)(const char*, const std::string&, const std::string&);
+
+int CheckOutputFolderOnly(const char* tool, const std::string& argument, const std::string& path) {
+    return CheckOutputFolder(tool, argument, path);
+}
 
 // Each check against the shapes a path argument takes: the exit code (0 when the path can be
 // used) and the line's end; nothing is created by any of them.
@@ -44,11 +49,11 @@ TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
          "file.txt is not a folder\n"},
         {CheckOutputFileMakingFolder, dir.File("none/deeper/out.rep"), 0, ""},
         {CheckOutputFileMakingFolder, dir.File("file.txt"), 0, ""},
-        {CheckOutputFolder, "", 2, "OUT '': an empty path names no folder\n"},
-        {CheckOutputFolder, dir.File("file.txt"), 1, ": is a file, not a folder\n"},
-        {CheckOutputFolder, dir.File("file.txt/sub"), 1, "file.txt is not a folder\n"},
-        {CheckOutputFolder, dir.File("folder"), 0, ""},
-        {CheckOutputFolder, dir.File("none/deeper"), 0, ""},
+        {CheckOutputFolderOnly, "", 2, "OUT '': an empty path names no folder\n"},
+        {CheckOutputFolderOnly, dir.File("file.txt"), 1, ": is a file, not a folder\n"},
+        {CheckOutputFolderOnly, dir.File("file.txt/sub"), 1, "file.txt is not a folder\n"},
+        {CheckOutputFolderOnly, dir.File("folder"), 0, ""},
+        {CheckOutputFolderOnly, dir.File("none/deeper"), 0, ""},
         // A name too long is refused at once, not taken for a file still to be made.
         {CheckInputFile, dir.File(tooLong), 2, ": the name is too long for the file system\n"},
         {CheckInputFolder, dir.File(tooLong), 2, ": the name is too long for the file system\n"},
@@ -56,10 +61,11 @@ TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
         {CheckOutputFile, dir.File(tooLong + "/out.png"), 2, "too long for the file system\n"},
         {CheckOutputFileMakingFolder, dir.File(tooLong + "/out.rep"), 2,
          "too long for the file system\n"},
-        {CheckOutputFolder, dir.File(tooLong + "/sub"), 2, "too long for the file system\n"},
+        {CheckOutputFolderOnly, dir.File(tooLong + "/sub"), 2, "too long for the file system\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.path);
+        GetOutputGate().Reset();
         testing::internal::CaptureStderr();
         EXPECT_EQ(test.check("tool", "OUT", test.path), test.exitCode);
         const std::string line = testing::internal::GetCapturedStderr();
@@ -74,6 +80,7 @@ TEST(PathArgument, EachShapeIsAcceptedOrRefusedInOneLine) {
             << line;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("none")));
+    GetOutputGate().Reset();
 }
 
 }  // namespace

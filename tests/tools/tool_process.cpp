@@ -30,9 +30,11 @@ FILE* StartTool(const std::string& name, const std::string& args, const std::str
 }
 
 FILE* StartToolIn(const std::string& folder, const std::string& name, const std::string& args,
-                  const std::string& streams) {
-    return popen(("cd '" + folder + "' && " + ToolCommand(name) + " " + args + streams).c_str(),
-                 "r");
+                  const std::string& streams, const std::string& prefix) {
+    const std::string start = prefix.empty() ? "" : prefix + " ";
+    return popen(
+        ("cd '" + folder + "' && " + start + ToolCommand(name) + " " + args + streams).c_str(),
+        "r");
 }
 
 ToolOutput FinishTool(FILE* pipe) {
@@ -59,7 +61,7 @@ std::vector<ToolOutput> RunToolsSideBySide(const std::vector<ToolInvocation>& ru
         while (next < runs.size() && running.size() < atOnce) {
             const ToolInvocation& run = runs[next];
             FILE* pipe = next < folders.size()
-                             ? StartToolIn(folders[next], run.name, run.args, streams)
+                             ? StartToolIn(folders[next], run.name, run.args, streams, run.prefix)
                              : StartTool(run.name, run.args, streams);
             if (pipe) running.push_back({pipe, next});
             ++next;

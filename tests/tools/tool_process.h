@@ -15,9 +15,10 @@ struct ToolOutput {
 // Runs started one after another go on side by side until finished.
 FILE* StartTool(const std::string& name, const std::string& args, const std::string& streams);
 
-// The same, run from the folder `folder` (relative paths in `args` and `streams` are below it).
+// The same, run from the folder `folder` (relative paths in `args` and `streams` are below it),
+// with `prefix` (shell words: variables set for the run, a command wrapping it) before it.
 FILE* StartToolIn(const std::string& folder, const std::string& name, const std::string& args,
-                  const std::string& streams);
+                  const std::string& streams, const std::string& prefix = "");
 
 // The output and exit code of a started run, once it has ended.
 ToolOutput FinishTool(FILE* pipe);
@@ -26,6 +27,7 @@ ToolOutput FinishTool(FILE* pipe);
 struct ToolInvocation {
     std::string name;
     std::string args;
+    std::string prefix = "";  // as StartToolIn's, for runs started from a folder
 };
 
 // Runs each in a process of its own, as many at once as the test may use cores (more only

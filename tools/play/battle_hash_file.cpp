@@ -13,11 +13,8 @@ BattleHashFile::~BattleHashFile() {
 }
 
 bool BattleHashFile::Open(const std::string& path, std::string* error) {
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    file_ = OpenOutputStream(path, error);
+    if (!file_) return false;
     // Whole lines reach the file as they are written, however the run ends.
     std::setvbuf(file_, nullptr, _IOLBF, 0);
     path_ = path;

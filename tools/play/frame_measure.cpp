@@ -115,11 +115,8 @@ uint64_t DrawCalls() {
 FrameMeasure::FrameMeasure() = default;
 
 bool FrameMeasure::OpenFrameLog(const std::string& path, std::string* error) {
-    frame_log_ = std::fopen(path.c_str(), "w");
-    if (!frame_log_) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    frame_log_ = OpenOutputStream(path, error);
+    if (!frame_log_) return false;
     frame_log_path_ = path;
     return true;
 }

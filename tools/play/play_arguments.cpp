@@ -131,19 +131,19 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
 
 int CheckPlayPaths(const PlayOptions& options) {
     if (const int refused = CheckInputFile(kPlayTool, "SCRIPT", options.script)) return refused;
+    // The game reads its archives from the program's folder.
+    ProtectGameArchives(platform::GetProgramFolder());
     if (options.hash_file) {
         if (const int refused = CheckOutputFile(kPlayTool, "--hashes", *options.hash_file))
             return refused;
-        if (const int refused = CheckDistinctPaths(kPlayTool, "--hashes", *options.hash_file,
-                                                   "SCRIPT", options.script))
-            return refused;
-        // The game reads its archives from the program's folder.
-        if (const int refused = CheckOutputSparesArchives(kPlayTool, "--hashes", *options.hash_file,
-                                                          platform::GetProgramFolder()))
-            return refused;
     }
     if (options.png_every > 0) {
-        if (const int refused = CheckOutputFolder(kPlayTool, "--png-every", options.png_dir))
+        const auto pictureName = [](const std::string& name) {
+            return name.rfind("frame-", 0) == 0 && name.size() > 10 &&
+                   name.compare(name.size() - 4, 4, ".png") == 0;
+        };
+        if (const int refused =
+                CheckOutputFolder(kPlayTool, "--png-every", options.png_dir, pictureName))
             return refused;
     }
     return 0;

@@ -51,9 +51,6 @@ int ReadDecorOperands(DecorCommandLine* decor) {
     decor->picture = decor->line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "PICTURE.bmp", decor->picture)) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", decor->line.operands[1])) return code;
-    if (int code = CheckDistinctPaths(kRenderTool, "OUT.png", decor->line.operands[1],
-                                      "PICTURE.bmp", decor->picture))
-        return code;
     decor->out = AbsoluteOutputPath(decor->line.operands[1]).string();
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("PICTURE.bmp", decor->picture, kMaxPictureFileSize, &bytes)) {

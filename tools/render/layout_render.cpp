@@ -67,8 +67,6 @@ int RenderLayout(const std::vector<std::string>& words) {
     const std::string& file = line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", line.operands[1])) return code;
-    if (int code = CheckDistinctPaths(kRenderTool, "OUT.png", line.operands[1], "FILE", file))
-        return code;
     const std::string out_path = AbsoluteOutputPath(line.operands[1]).string();
     // Data files open by name relative to the current folder: work from the layout's own.
     std::filesystem::path path(file);

@@ -166,24 +166,19 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
     return 0;
 }
 
-// The paths given, in the order given: 0, or the exit code of the first that cannot be used.
-// No output may share its file with another path or an archive the run reads: --record over
-// --script would destroy the script, and --png over --record would leave one of the two.
+// The paths given: 0, or the exit code of the first that cannot be used. The inputs and the
+// archives the run reads come first, so that the output gate refuses an output that is one of
+// them (--record over --script would destroy the script), and an output naming the same file
+// as another output (--png over --record would leave one of the two).
 int CheckPaths(const std::vector<PathArgument>& paths, const std::string& dataDir) {
     for (const PathArgument& path : paths) {
+        if (path.check == CheckOutputFile) continue;
         if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
     }
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (paths[i].check != CheckOutputFile) continue;
-        if (const int refused =
-                CheckOutputSparesArchives(kTool, paths[i].argument, paths[i].path, dataDir))
-            return refused;
-        for (std::size_t j = 0; j < paths.size(); ++j) {
-            if (j == i || paths[j].check == CheckInputFolder) continue;
-            if (const int refused = CheckDistinctPaths(kTool, paths[i].argument, paths[i].path,
-                                                       paths[j].argument, paths[j].path))
-                return refused;
-        }
+    ProtectGameArchives(dataDir);
+    for (const PathArgument& path : paths) {
+        if (path.check != CheckOutputFile) continue;
+        if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
     }
     return 0;
 }

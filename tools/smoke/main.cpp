@@ -68,10 +68,10 @@ int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
     }
     // A run of many seconds must not end on a folder or picture path it cannot use.
     if (int refused = CheckInputFolder(kTool, "DIR", options->archive_dir)) return refused;
+    ProtectGameArchives(options->archive_dir);
     if (!png) return 0;
     options->png_path = png;
-    if (int refused = CheckOutputFile(kTool, "--png", png)) return refused;
-    return CheckOutputSparesArchives(kTool, "--png", png, options->archive_dir);
+    return CheckOutputFile(kTool, "--png", png);
 }
 
 int RunSmoke(int argc, char** argv) {

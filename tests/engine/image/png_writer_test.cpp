@@ -70,7 +70,8 @@ TEST(PngWriter, RefusesEmptyPicturesAndUnwritablePaths) {
     EXPECT_TRUE(EncodePng(nullptr, 1, 1, 1).empty());
     std::string error;
     EXPECT_FALSE(WritePng("/nonexistent-folder/x.png", &pixel, 1, 1, 1, &error));
-    EXPECT_NE(error.find("/nonexistent-folder/x.png: No such file or directory"), std::string::npos)
+    EXPECT_NE(error.find("/nonexistent-folder/x.png: folder /nonexistent-folder does not exist"),
+              std::string::npos)
         << error;
 }
 

@@ -119,6 +119,7 @@ TEST(FileWriter, AWriteAfterAFailureIsRefused) {
     EXPECT_NE(writer.GetError().find(std::strerror(ENOSPC)), std::string::npos);
 }
 
+// A target the output gate refuses is told in its words, one the system refuses in the system's.
 TEST(FileWriter, RealFailuresAreReportedWithTheSystemsText) {
     TempDir dir;
     fs::create_directory(dir.File("folder"));
@@ -126,12 +127,12 @@ TEST(FileWriter, RealFailuresAreReportedWithTheSystemsText) {
     std::string error;
     // A folder where the file should go: the folder and its contents stay.
     EXPECT_FALSE(WriteWholeFile(dir.File("folder"), "x", 1, &error));
-    EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos) << error;
+    EXPECT_NE(error.find("is a folder, not a file"), std::string::npos) << error;
     EXPECT_EQ(ReadText(dir.File("folder/kept.txt")), "kept");
     EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"folder"});
     // A folder that does not exist.
     EXPECT_FALSE(WriteWholeFile(dir.File("no/such/folder/x"), "x", 1, &error));
-    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+    EXPECT_NE(error.find("no/such/folder does not exist"), std::string::npos) << error;
     EXPECT_NE(error.find("no/such/folder/x"), std::string::npos) << error;
 }
 
@@ -193,7 +194,7 @@ TEST(FileWriter, RefusesATargetThatIsNoRegularFile) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
     CFileWriter writer;
     EXPECT_FALSE(writer.Create(pipe));
-    EXPECT_EQ(writer.GetError(), "cannot create " + pipe + ": not a regular file");
+    EXPECT_EQ(writer.GetError(), "cannot create " + pipe + ": is not a regular file");
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"pipe"});
 }

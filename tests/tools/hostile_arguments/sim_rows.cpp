@@ -72,7 +72,7 @@ std::vector<HostileArgumentRow> SimHostileRows() {
         {sim, "--script quit.txt --record quit.txt", kRefusedArgument,
          "--record quit.txt: names the same file as --script quit.txt"},
         {sim, "--record out.rep --png 3 ./out.rep --frames 5", kRefusedArgument,
-         "--record out.rep: names the same file as --png 3 ./out.rep"},
+         "--png 3 ./out.rep: names the same file as --record out.rep"},
         // An output over an archive the run reads would destroy the game's data.
         {sim, "--data folder --png 1 folder/zk482b.dat", kRefusedArgument,
          "--png 1 folder/zk482b.dat: names the same file as the archive folder/zk482b.dat"},

@@ -1,0 +1,180 @@
+#include "engine/io/output_gate.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/io/file_writer.h"
+
+namespace {
+
+using platform::FileKind;
+using platform::PathLookup;
+
+bool IsAbsent(const PathLookup& lookup) {
+    return lookup.kind == FileKind::kMissing &&
+           (lookup.error == ENOENT || lookup.error == ENOTDIR || lookup.error == 0);
+}
+
+OutputVerdict GateRefusal(OutputRefusal refusal, std::string why) {
+    return {refusal, std::move(why), "", ""};
+}
+
+// A path the system cannot look up: a name too long names nothing that can be, a folder on
+// the way that cannot be searched is there out of reach.
+OutputVerdict UnreachableTarget(const PathLookup& lookup) {
+    if (lookup.error == ENAMETOOLONG) {
+        return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
+    }
+    return GateRefusal(OutputRefusal::kUnusable,
+                  std::string("cannot be reached: ") + std::strerror(lookup.error));
+}
+
+// The folder part of a path without its slash ("." for a bare name, "/" at the root), and the
+// name after it.
+std::string FolderPartOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NamePartOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The nearest folder at or above `folder` that is there ("." or "/" at the top), with what
+// its lookup found.
+std::string NearestPresent(std::string folder, PathLookup* lookup) {
+    *lookup = platform::LookUpPath(folder);
+    while (IsAbsent(*lookup) && folder != "." && folder != "/") {
+        folder = FolderPartOf(folder);
+        *lookup = platform::LookUpPath(folder);
+    }
+    return folder;
+}
+
+std::string IdentityKey(const platform::FileIdentity& id) {
+    return std::to_string(id.device) + ":" + std::to_string(id.inode);
+}
+
+}  // namespace
+
+void COutputGate::ProtectInput(const std::string& label, const std::string& path) {
+    const PathLookup lookup = platform::LookUpPath(path);
+    const std::string place = lookup.kind == FileKind::kMissing ? PlaceOf(path, lookup) : "";
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (lookup.kind == FileKind::kMissing) {
+        absentInputs_.emplace(place, Named{label, path});
+    } else {
+        inputs_.emplace(lookup.identity, Named{label, path});
+    }
+}
+
+OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByWriter) const {
+    if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no file");
+    const PathLookup lookup = platform::LookUpPath(path);
+    if (lookup.kind == FileKind::kMissing && !IsAbsent(lookup)) return UnreachableTarget(lookup);
+    if (lookup.kind == FileKind::kFolder || path.back() == '/') {
+        return GateRefusal(OutputRefusal::kUnusable, "is a folder, not a file");
+    }
+    if (lookup.kind == FileKind::kOther) {
+        return GateRefusal(OutputRefusal::kUnusable, "is not a regular file");
+    }
+    const std::string folder = FolderPartOf(path);
+    PathLookup folderLookup;
+    const std::string present =
+        folderMadeByWriter ? NearestPresent(folder, &folderLookup) : folder;
+    if (!folderMadeByWriter) folderLookup = platform::LookUpPath(folder);
+    if (IsAbsent(folderLookup)) {
+        return GateRefusal(OutputRefusal::kBadName, "folder " + folder + " does not exist");
+    }
+    if (folderLookup.kind == FileKind::kMissing) return UnreachableTarget(folderLookup);
+    if (folderLookup.kind != FileKind::kFolder) {
+        return GateRefusal(OutputRefusal::kUnusable, present + " is not a folder");
+    }
+    // The writer's temporary file stands beside the target under a longer name.
+    const std::string name = NamePartOf(path);
+    const size_t longest = LongestTemporaryName(name.size());
+    if ((present == folder && longest > platform::MaxNameLength(folder)) ||
+        longest > 255 || path.size() - name.size() + longest >= 4096) {
+        return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
+    }
+    if (!platform::MayWrite(present) ||
+        (lookup.kind == FileKind::kRegular && !platform::MayWrite(path))) {
+        return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
+    }
+    const std::string place = lookup.kind == FileKind::kMissing ? PlaceOf(path, lookup) : "";
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto input = lookup.kind == FileKind::kMissing ? absentInputs_.find(place)
+                                                         : absentInputs_.end();
+    if (input != absentInputs_.end()) {
+        return {OutputRefusal::kBadName, "names the same file as", input->second.label,
+                input->second.path};
+    }
+    const auto same = inputs_.find(lookup.identity);
+    if (lookup.kind == FileKind::kRegular && same != inputs_.end()) {
+        return {OutputRefusal::kBadName, "names the same file as", same->second.label,
+                same->second.path};
+    }
+    return {};
+}
+
+OutputVerdict COutputGate::CheckTarget(const std::string& path) const {
+    return CheckFile(path, false);
+}
+
+std::string COutputGate::PlaceOf(const std::string& path, const PathLookup& lookup) const {
+    if (lookup.kind != FileKind::kMissing) return IdentityKey(lookup.identity);
+    const PathLookup folder = platform::LookUpPath(FolderPartOf(path));
+    if (folder.kind == FileKind::kFolder) return IdentityKey(folder.identity) + "/" + NamePartOf(path);
+    // Below a folder still to be made: the spelling is all there is.
+    return "path:" + path;
+}
+
+OutputVerdict COutputGate::ClaimOutput(const std::string& label, const std::string& path,
+                                       bool folderMadeByWriter) {
+    OutputVerdict verdict = CheckFile(path, folderMadeByWriter);
+    if (!verdict.Accepted()) return verdict;
+    const std::string place = PlaceOf(path, platform::LookUpPath(path));
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto [claimed, added] = outputs_.emplace(place, Named{label, path});
+    if (added) return verdict;
+    return {OutputRefusal::kBadName, "names the same file as", claimed->second.label,
+            claimed->second.path};
+}
+
+OutputVerdict COutputGate::ClaimOutputFolder(
+    const std::string& path, const std::function<bool(const std::string&)>& writes) {
+    if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no folder");
+    PathLookup lookup;
+    const std::string present = NearestPresent(path, &lookup);
+    if (lookup.kind == FileKind::kMissing) return UnreachableTarget(lookup);
+    if (lookup.kind != FileKind::kFolder) {
+        return GateRefusal(OutputRefusal::kUnusable,
+                      present == path ? "is a file, not a folder" : present + " is not a folder");
+    }
+    if (!platform::MayWrite(present)) return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
+    if (present != path) return {};  // made by the run: nothing in it yet
+    const std::string prefix = path.back() == '/' ? path : path + "/";
+    for (const std::string& name : platform::ListFolder(path)) {
+        if (!writes(name)) continue;
+        OutputVerdict verdict = CheckFile(prefix + name, false);
+        if (!verdict.Accepted()) {
+            verdict.why = "would write " + name + ", which " + verdict.why;
+            return verdict;
+        }
+    }
+    return {};
+}
+
+void COutputGate::Reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    inputs_.clear();
+    absentInputs_.clear();
+    outputs_.clear();
+}
+
+COutputGate& GetOutputGate() {
+    static COutputGate gate;
+    return gate;
+}

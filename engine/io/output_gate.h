@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/file_system.h"
+
+// The one gate every file the game and its tools write passes. The file writer asks it before
+// it makes its temporary file, a tool's log asks it before it opens, and a tool asks it, before
+// any work, about every output its run will write: that dry run is the same check the writer
+// makes, so an output it passes is one the writer takes, and one it refuses is refused before
+// anything is read or written. Every check looks the path up and never opens it, so a pipe
+// without a reader cannot block it; each costs the same however many outputs came before.
+//
+// A target is refused when it is not a regular file or absent (a folder, a pipe, a device, a
+// socket); when its folder is not there, is no folder or cannot be written, or the file cannot
+// be written; when its name, or the writer's temporary name beside it, is too long for the
+// file system; when it is the same file (device and inode, whatever the spelling or link) as
+// an input of the run or an archive the run mounts (ProtectInput); and, in a dry run, when it
+// names the same file as an output claimed before it.
+
+// What kind of refusal: a name that names nothing usable (a tool exits 2), or a file or
+// folder that is there but cannot be used (exit 1).
+enum class OutputRefusal { kNone, kBadName, kUnusable };
+
+struct OutputVerdict {
+    OutputRefusal refusal = OutputRefusal::kNone;
+    std::string why;          // "is not a regular file"; empty when accepted
+    std::string sameAsLabel;  // when the target is an input or another output: its label...
+    std::string sameAsPath;   // ...and the path it was given as, for the caller to show
+
+    bool Accepted() const { return refusal == OutputRefusal::kNone; }
+};
+
+class COutputGate {
+  public:
+    // A file the run reads (a script, a replay, an archive it mounts): no output of the run
+    // may be that file, nor, while it is not there, be written where the run will look for it.
+    // `label` names it in a refusal ("SCRIPT", "the archive").
+    void ProtectInput(const std::string& label, const std::string& path);
+
+    // The writer's check of a file it is about to write.
+    OutputVerdict CheckTarget(const std::string& path) const;
+    // The dry run's: CheckTarget, and the same file as an output claimed before is refused;
+    // an accepted target is claimed under `label`. With `folderMadeByWriter` a missing folder
+    // on the way is the writer's to make (the nearest one there must be writable).
+    OutputVerdict ClaimOutput(const std::string& label, const std::string& path,
+                              bool folderMadeByWriter = false);
+    // A folder the run writes files into (made when missing), under names that `writes`
+    // accepts: the folder must be one that can be written or made, and every file already in
+    // it under such a name must pass CheckTarget.
+    OutputVerdict ClaimOutputFolder(const std::string& path,
+                                    const std::function<bool(const std::string&)>& writes);
+
+    // Forgets every input and output (a new run; tests).
+    void Reset();
+
+  private:
+    // Where a target lands: the file when it is there, else its folder's identity and name.
+    std::string PlaceOf(const std::string& path, const platform::PathLookup& lookup) const;
+    OutputVerdict CheckFile(const std::string& path, bool folderMadeByWriter) const;
+
+    struct Named {
+        std::string label;
+        std::string path;
+    };
+    struct IdentityHash {
+        std::size_t operator()(const platform::FileIdentity& id) const {
+            return std::hash<std::uint64_t>()(id.inode * 31 + id.device);
+        }
+    };
+    // The tools' dry runs fill these before the work; the game's writers read them on any
+    // thread.
+    mutable std::mutex mutex_;
+    std::unordered_map<platform::FileIdentity, Named, IdentityHash> inputs_;
+    std::unordered_map<std::string, Named> absentInputs_;  // by PlaceOf
+    std::unordered_map<std::string, Named> outputs_;       // by PlaceOf
+};
+
+// The process's gate.
+COutputGate& GetOutputGate();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One output a tool's run writes, as the table of gated outputs points it at what the run must
+// not write over. Each case runs from a scratch folder of its own holding the fixtures below;
+// `command` holds {OUT} where the output's path goes (in `prefix` too, for an output named in
+// the environment).
+//   quit.txt      a play script that quits at once, "0 quit"
+//   notes.txt     a short text file that is no file of the game's
+//   (a tool's own fixtures: gated_output_fixtures.cpp)
+// {PROGRAM} stands for the folder the tools and the game's archives are in.
+struct GatedOutputRow {
+    std::string tool;     // "velmora-sim"
+    std::string command;  // "--p1 0 --p2 1 --frames 3000000 --record {OUT}"
+    // What the run reads, as the command names them from the scratch folder (a fixture's name,
+    // "{PROGRAM}/zk482a.dat"): the output is pointed at each, directly, through a symbolic link
+    // and through a hard link, and each must keep its bytes.
+    std::vector<std::string> inputs;
+    std::string prefix;  // shell words before the command: "VELMORA_PLAY_FRAME_LOG={OUT}"
+    // For an output the run makes in a folder: {OUT} is that folder ("out", made empty), and
+    // this the name of a file the run writes there ("frame-000010.png").
+    std::string madeName;
+};
+
+// Each tool's rows, in a file of their own.
+std::vector<GatedOutputRow> PlayGatedOutputRows();

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "tools/gated_outputs/gated_output_fixtures.h"
+#include "tools/gated_outputs/gated_output_rows.h"
+#include "tools/tool_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<GatedOutputRow> EveryToolsRows() {
+    std::vector<GatedOutputRow> rows;
+    for (auto rowsOf : {PlayGatedOutputRows}) {
+        for (GatedOutputRow& row : rowsOf()) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + Replaced(text, "'", "'\\''") + "'";
+}
+
+// What the target of one case is, and whether the run may write it.
+enum class Target { kInput, kSymbolicLink, kHardLink, kPipe, kDevice, kLongName };
+
+struct GateCase {
+    const GatedOutputRow* row;
+    std::string what;  // for the trace: "--hashes -> hard link to quit.txt"
+    Target target;
+    std::string scratch;
+    std::string output;  // as {OUT} is replaced
+    std::string command;
+    std::string prefix;
+    std::string longName;  // the name a long-name case may write
+};
+
+// The bytes of every input of a row, and of the folder's own files, before a run.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const std::vector<std::string>& paths) {
+    std::map<std::string, std::vector<uint8_t>> bytes;
+    for (const std::string& path : paths) bytes[path] = ReadFileBytes(path);
+    return bytes;
+}
+
+// The names below a folder, links not followed.
+std::set<std::string> NamesBelow(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.insert(fs::relative(it->path(), folder).string());
+    return names;
+}
+
+class GatedOutputsTable {
+  public:
+    explicit GatedOutputsTable(const TempDir& root)
+        : root_(root), program_(fs::current_path().string()) {}
+
+    // Every case of a row: its output pointed at each input directly, through a link of each
+    // kind, at a pipe and a device; a file output at names of 240 to 255 bytes too.
+    void AddCases(const GatedOutputRow& row) {
+        for (const std::string& named : row.inputs) {
+            const std::string input = Replaced(named, "{PROGRAM}", program_);
+            if (row.madeName.empty()) {
+                Add(row, Target::kInput, "the input " + named, named, "");
+            } else if (row.command.find(named) != std::string::npos) {
+                // The input lies in the folder under the name the run writes there.
+                Add(row, Target::kInput, "the input " + named + " in the folder", "out", named);
+            }
+            Add(row, Target::kSymbolicLink, "a symbolic link to " + named, input, "");
+            Add(row, Target::kHardLink, "a hard link to " + named, input, "");
+        }
+        Add(row, Target::kPipe, "a pipe", "", "");
+        if (row.madeName.empty()) {
+            Add(row, Target::kDevice, "a device", "/dev/null", "");
+            for (size_t length : {240u, 247u, 255u}) {
+                Add(row, Target::kLongName, "a name of " + std::to_string(length) + " bytes",
+                    std::string(length, 'n'), "");
+            }
+        }
+    }
+
+    const std::vector<GateCase>& Cases() const { return cases_; }
+
+  private:
+    void Add(const GatedOutputRow& row, Target target, const std::string& what,
+             const std::string& pointed, const std::string& movedInput) {
+        GateCase c;
+        c.row = &row;
+        c.what = row.tool + " " + row.prefix + " " + row.command + ": {OUT} -> " + what;
+        c.target = target;
+        c.scratch = root_.File("case-" + std::to_string(cases_.size()));
+        fs::create_directories(c.scratch);
+        WriteGatedOutputFixtures(c.scratch);
+        const bool inFolder = !row.madeName.empty();
+        std::string place = "target";  // where a link or pipe is made, from the scratch folder
+        if (inFolder) {
+            fs::create_directories(c.scratch + "/out");
+            place = "out/" + row.madeName;
+            c.output = "out";
+        } else {
+            c.output = place;
+        }
+        std::string command = row.command;
+        switch (target) {
+            case Target::kInput:
+                if (inFolder) {
+                    fs::copy_file(c.scratch + "/" + movedInput, c.scratch + "/" + place);
+                    command = Replaced(command, movedInput, place);
+                } else {
+                    c.output = pointed;
+                }
+                break;
+            case Target::kSymbolicLink:
+                fs::create_symlink(fs::absolute(fs::path(c.scratch) / pointed),
+                                   c.scratch + "/" + place);
+                break;
+            case Target::kHardLink:
+                fs::create_hard_link(fs::path(c.scratch) / pointed, c.scratch + "/" + place);
+                break;
+            case Target::kPipe:
+                mkfifo((c.scratch + "/" + place).c_str(), 0644);
+                break;
+            case Target::kDevice:
+                c.output = pointed;
+                break;
+            case Target::kLongName:
+                c.output = pointed;
+                c.longName = pointed;
+                break;
+        }
+        c.command = Replaced(Replaced(command, "{OUT}", Quoted(c.output)), "{PROGRAM}", program_);
+        c.prefix = Replaced(Replaced(row.prefix, "{OUT}", Quoted(c.output)), "{PROGRAM}", program_);
+        cases_.push_back(std::move(c));
+    }
+
+    const TempDir& root_;
+    std::string program_;
+    std::vector<GateCase> cases_;
+};
+
+// Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
+// hard link, for a folder's output the input lying there under the name the run writes), at a
+// pipe, at a device and at names too long to write beside a temporary file: each is refused in
+// one line before any work (nothing on standard output) or, for a long name, written whole,
+// and every input keeps its bytes. A run that blocked on a pipe is ended after two minutes and
+// fails its case.
+TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
+    const std::vector<GatedOutputRow> rows = EveryToolsRows();
+    const TempDir root;
+    GatedOutputsTable table(root);
+    for (const GatedOutputRow& row : rows) table.AddCases(row);
+    const std::vector<GateCase>& cases = table.Cases();
+
+    std::vector<std::string> watched;
+    for (const GatedOutputRow& row : rows) {
+        for (const std::string& input : row.inputs) {
+            if (input.rfind("{PROGRAM}", 0) == 0)
+                watched.push_back(Replaced(input, "{PROGRAM}", fs::current_path().string()));
+        }
+    }
+    const auto programBytes = Snapshot(watched);
+    std::vector<ToolInvocation> runs;
+    std::vector<std::string> folders;
+    std::vector<std::map<std::string, std::vector<uint8_t>>> before;
+    std::vector<std::set<std::string>> namesBefore;
+    for (const GateCase& c : cases) {
+        std::vector<std::string> own;
+        for (const std::string& input : c.row->inputs) {
+            if (input.rfind("{PROGRAM}", 0) != 0) own.push_back(c.scratch + "/" + input);
+        }
+        before.push_back(Snapshot(own));
+        namesBefore.push_back(NamesBelow(c.scratch));
+        runs.push_back({c.row->tool, c.command + " 2>" + Quoted(c.scratch + ".err"),
+                        c.prefix + " timeout -k 5 120"});
+        folders.push_back(c.scratch);
+    }
+
+    const std::vector<ToolOutput> outputs = RunToolsSideBySide(runs, "", folders);
+
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const GateCase& c = cases[k];
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> errBytes = ReadFileBytes(c.scratch + ".err");
+        const std::string err(errBytes.begin(), errBytes.end());
+        const bool refused = outputs[k].status == 1 || outputs[k].status == 2;
+        if (c.target == Target::kLongName && outputs[k].status == 0) {
+            // Written whole: the file is there and no temporary file is left beside it.
+            EXPECT_TRUE(fs::exists(c.scratch + "/" + c.longName)) << err;
+            std::set<std::string> names = NamesBelow(c.scratch);
+            names.erase(c.longName);
+            for (const std::string& name : names) {
+                EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            }
+        } else {
+            EXPECT_TRUE(refused) << "exit " << outputs[k].status << ": " << err;
+            EXPECT_EQ(err.rfind(c.row->tool + ": ", 0), 0u) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_EQ(outputs[k].output, "");
+            EXPECT_EQ(NamesBelow(c.scratch), namesBefore[k]);
+        }
+        EXPECT_EQ(Snapshot([&] {
+                      std::vector<std::string> paths;
+                      for (const auto& [path, bytes] : before[k]) paths.push_back(path);
+                      return paths;
+                  }()),
+                  before[k]);
+        if (c.target == Target::kPipe) {
+            const std::string pipe =
+                c.scratch + "/" + (c.row->madeName.empty() ? "target" : "out/" + c.row->madeName);
+            EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+        }
+    }
+    EXPECT_EQ(Snapshot(watched), programBytes);
+}
+
+}  // namespace
