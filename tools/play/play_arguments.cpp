@@ -78,12 +78,17 @@ int TakeValue(const std::string& option, const std::string& value, PlayOptions* 
 }  // namespace
 
 int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
+    if (argc == 2 && std::string(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--help") {
-            std::fputs(kUsage, stdout);
-            return 0;
+            return RefuseArguments(
+                kPlayTool,
+                "--help takes no other argument: it prints the usage and starts no game");
         }
         if (argument.empty() || argument[0] != '-') {
             scripts.push_back(argument);

@@ -30,8 +30,9 @@ struct PlayOptions {
 };
 
 // Reads the command line into *options. Returns -1 when the run may go on, else its exit
-// code: 0 after the usage (--help, on standard output), 2 after one line naming an argument
-// it refuses (an unknown option, a missing or bad value, no script or a second one).
+// code: 0 after the usage (--help alone, on standard output), 2 after one line naming an
+// argument it refuses (an unknown option, a missing or bad value, no script or a second one,
+// --help with anything else).
 int ParsePlayArguments(int argc, char** argv, PlayOptions* options);
 
 // The files and folders the run reads and writes, checked before the game starts (which

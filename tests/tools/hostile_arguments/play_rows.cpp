@@ -15,6 +15,9 @@ std::vector<HostileArgumentRow> PlayHostileRows() {
         {tool, "missing.play", kRefusedArgument, "SCRIPT missing.play"},
         {tool, "folder", kUnusableFile, "SCRIPT folder"},
         {tool, "notes.txt", kUnusableFile, "notes.txt: line 1"},
+        // --help with anything else, before or after it.
+        {tool, "quit.txt --help", kRefusedArgument, "--help takes no other argument"},
+        {tool, "--help --frames 10", kRefusedArgument, "--help takes no other argument"},
         // Options unknown, in the --opt=value form, or without their value.
         {tool, "--bogus", kRefusedArgument, "--bogus"},
         {tool, "quit.txt --bogus", kRefusedArgument, "--bogus"},
