@@ -13,3 +13,13 @@ bool ParseNumberArgument(const std::string& text, long long min, long long max, 
     *out = value;
     return true;
 }
+
+bool ParseFractionArgument(const std::string& text, double min, double max, double* out) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    // A second point, or a point alone, stops strtod short of the end.
+    if (end != text.c_str() + text.size() || value < min || value > max) return false;
+    *out = value;
+    return true;
+}

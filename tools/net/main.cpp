@@ -50,13 +50,6 @@ int Usage() {
     return 0;
 }
 
-// A fraction (a probability, a duration in seconds) from low to high.
-bool ParseNumber(const char* text, double low, double high, double* value) {
-    char* end = nullptr;
-    *value = std::strtod(text, &end);
-    return *text != '\0' && *end == '\0' && *value >= low && *value <= high;
-}
-
 // A whole number from low to high, in decimal digits only.
 template <typename Whole>
 bool ParseWhole(const char* text, long long low, long long high, Whole* value) {
@@ -169,13 +162,13 @@ int Duel(int argc, char** argv) {
             if (ok) options.patienceMs *= 1000;
         } else if (name == "--loss") {
             takes = "not a probability of loss: 0 to 0.9";
-            ok = ParseNumber(text, 0, 0.9, &options.faultSettings.loss);
+            ok = ParseFractionArgument(text, 0, 0.9, &options.faultSettings.loss);
             options.faults = true;
         } else if (name == "--dup" || name == "--reorder") {
             takes = "not a probability: 0 to 1";
-            ok = ParseNumber(text, 0, 1,
-                             name == "--dup" ? &options.faultSettings.duplicate
-                                             : &options.faultSettings.reorder);
+            ok = ParseFractionArgument(text, 0, 1,
+                                       name == "--dup" ? &options.faultSettings.duplicate
+                                                       : &options.faultSettings.reorder);
             options.faults = true;
         } else {
             takes = "not a delay: 0 to 2000 ms";
@@ -229,7 +222,7 @@ int RunNet(int argc, char** argv) {
         const char* takes = "";
         if (name == "--seconds") {
             takes = "not a duration: 0.1 to 86400 seconds";
-            ok = ParseNumber(text, 0.1, 86400, &options.seconds);
+            ok = ParseFractionArgument(text, 0.1, 86400, &options.seconds);
             secondsGiven = true;
         } else if (name == "--seed") {
             takes = "not a seed: 0 to 4294967295";
@@ -237,13 +230,13 @@ int RunNet(int argc, char** argv) {
             seedGiven = true;
         } else if (name == "--loss") {
             takes = "not a probability of loss: 0 to 0.9";
-            ok = ParseNumber(text, 0, 0.9, &options.faults.loss);
+            ok = ParseFractionArgument(text, 0, 0.9, &options.faults.loss);
         } else if (name == "--dup") {
             takes = "not a probability: 0 to 1";
-            ok = ParseNumber(text, 0, 1, &options.faults.duplicate);
+            ok = ParseFractionArgument(text, 0, 1, &options.faults.duplicate);
         } else if (name == "--reorder") {
             takes = "not a probability: 0 to 1";
-            ok = ParseNumber(text, 0, 1, &options.faults.reorder);
+            ok = ParseFractionArgument(text, 0, 1, &options.faults.reorder);
         } else if (name == "--delay") {
             takes = "not a delay: 0 to 2000 ms";
             ok = ParseWhole(text, 0, 2000, &options.faults.delayMs);

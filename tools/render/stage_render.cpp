@@ -1,6 +1,5 @@
 #include "tools/render/stage_render.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "battle/weather/weather_manager.h"
 #include "battle/weather_cycle.h"
 #include "devtools/io/argument_refusal.h"
+#include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
 #include "effects/battle_camera.h"
 #include "engine/image/png_writer.h"
@@ -26,18 +26,12 @@ constexpr long long kLastStageId = 99;
 constexpr double kWidestZoom = 0.5;
 constexpr double kNearestZoom = 1.0;
 
-// --zoom: a decimal number (digits and a point: no sign, space or exponent) from the widest
-// view to the nearest.
+// --zoom: a decimal number from the widest view to the nearest.
 int ReadZoom(const std::string* text, double* zoom) {
     if (!text) return 0;
-    const bool digits =
-        !text->empty() && text->find_first_not_of("0123456789.") == std::string::npos;
-    char* end = nullptr;
-    const double value = digits ? std::strtod(text->c_str(), &end) : 0.0;
-    if (!digits || *end != '\0' || value < kWidestZoom || value > kNearestZoom) {
+    if (!ParseFractionArgument(*text, kWidestZoom, kNearestZoom, zoom)) {
         return RefuseValue(kRenderTool, "--zoom", *text, "takes a number from 0.5 to 1");
     }
-    *zoom = value;
     return 0;
 }
 

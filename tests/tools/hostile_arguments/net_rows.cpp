@@ -14,6 +14,13 @@ std::vector<HostileArgumentRow> NetHostileRows() {
         {tool, "soak --seed 1.5", kRefusedArgument, "--seed 1.5: not a seed"},
         {tool, "soak --spectators 2.5", kRefusedArgument, "--spectators 2.5"},
         {tool, "soak --delay 1e3", kRefusedArgument, "--delay 1e3: not a delay"},
+        // Fractions in decimal digits and a point only, as the whole numbers: no space, sign,
+        // hex or exponent.
+        {tool, "soak --seconds ' 1'", kRefusedArgument, "--seconds  1: not a duration"},
+        {tool, "soak --seconds 0x1", kRefusedArgument, "--seconds 0x1: not a duration"},
+        {tool, "soak --seconds 1e0", kRefusedArgument, "--seconds 1e0: not a duration"},
+        {tool, "soak --loss -0", kRefusedArgument, "--loss -0: not a probability"},
+        {tool, "duel --host 5000 --dup +0.5", kRefusedArgument, "--dup +0.5: not a probability"},
         {tool, "soak --seconds=5", kRefusedArgument, "--seconds=5: not an option of soak"},
         {tool, "soak --seconds", kRefusedArgument, "--seconds: its value is missing"},
         {tool, "fuzz-peer --loss 0.1 --seconds 1 --seed 1", kRefusedArgument,
