@@ -26,7 +26,7 @@ OutputVerdict UnreachableTarget(const PathLookup& lookup) {
         return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
     }
     return GateRefusal(OutputRefusal::kUnusable,
-                  std::string("cannot be reached: ") + std::strerror(lookup.error));
+                       std::string("cannot be reached: ") + std::strerror(lookup.error));
 }
 
 // The folder part of a path without its slash ("." for a bare name, "/" at the root), and the
@@ -82,8 +82,7 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
     }
     const std::string folder = FolderPartOf(path);
     PathLookup folderLookup;
-    const std::string present =
-        folderMadeByWriter ? NearestPresent(folder, &folderLookup) : folder;
+    const std::string present = folderMadeByWriter ? NearestPresent(folder, &folderLookup) : folder;
     if (!folderMadeByWriter) folderLookup = platform::LookUpPath(folder);
     if (IsAbsent(folderLookup)) {
         return GateRefusal(OutputRefusal::kBadName, "folder " + folder + " does not exist");
@@ -95,8 +94,8 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
     // The writer's temporary file stands beside the target under a longer name.
     const std::string name = NamePartOf(path);
     const size_t longest = LongestTemporaryName(name.size());
-    if ((present == folder && longest > platform::MaxNameLength(folder)) ||
-        longest > 255 || path.size() - name.size() + longest >= 4096) {
+    if ((present == folder && longest > platform::MaxNameLength(folder)) || longest > 255 ||
+        path.size() - name.size() + longest >= 4096) {
         return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
     }
     if (!platform::MayWrite(present) ||
@@ -105,8 +104,8 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
     }
     const std::string place = lookup.kind == FileKind::kMissing ? PlaceOf(path, lookup) : "";
     std::lock_guard<std::mutex> lock(mutex_);
-    const auto input = lookup.kind == FileKind::kMissing ? absentInputs_.find(place)
-                                                         : absentInputs_.end();
+    const auto input =
+        lookup.kind == FileKind::kMissing ? absentInputs_.find(place) : absentInputs_.end();
     if (input != absentInputs_.end()) {
         return {OutputRefusal::kBadName, "names the same file as", input->second.label,
                 input->second.path};
@@ -126,7 +125,8 @@ OutputVerdict COutputGate::CheckTarget(const std::string& path) const {
 std::string COutputGate::PlaceOf(const std::string& path, const PathLookup& lookup) const {
     if (lookup.kind != FileKind::kMissing) return IdentityKey(lookup.identity);
     const PathLookup folder = platform::LookUpPath(FolderPartOf(path));
-    if (folder.kind == FileKind::kFolder) return IdentityKey(folder.identity) + "/" + NamePartOf(path);
+    if (folder.kind == FileKind::kFolder)
+        return IdentityKey(folder.identity) + "/" + NamePartOf(path);
     // Below a folder still to be made: the spelling is all there is.
     return "path:" + path;
 }
@@ -150,10 +150,12 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     const std::string present = NearestPresent(path, &lookup);
     if (lookup.kind == FileKind::kMissing) return UnreachableTarget(lookup);
     if (lookup.kind != FileKind::kFolder) {
-        return GateRefusal(OutputRefusal::kUnusable,
-                      present == path ? "is a file, not a folder" : present + " is not a folder");
+        return GateRefusal(OutputRefusal::kUnusable, present == path
+                                                         ? "is a file, not a folder"
+                                                         : present + " is not a folder");
     }
-    if (!platform::MayWrite(present)) return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
+    if (!platform::MayWrite(present))
+        return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
     if (present != path) return {};  // made by the run: nothing in it yet
     const std::string prefix = path.back() == '/' ? path : path + "/";
     for (const std::string& name : platform::ListFolder(path)) {

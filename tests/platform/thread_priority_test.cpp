@@ -13,8 +13,8 @@ using platform::NiceForPriority;
 using platform::ThreadPriority;
 
 constexpr ThreadPriority kLevels[] = {
-    ThreadPriority::kIdle,   ThreadPriority::kLowest,      ThreadPriority::kBelowNormal,
-    ThreadPriority::kNormal, ThreadPriority::kAboveNormal, ThreadPriority::kHighest,
+    ThreadPriority::kIdle,         ThreadPriority::kLowest,      ThreadPriority::kBelowNormal,
+    ThreadPriority::kNormal,       ThreadPriority::kAboveNormal, ThreadPriority::kHighest,
     ThreadPriority::kTimeCritical,
 };
 
@@ -30,8 +30,8 @@ TEST(ThreadPriority, LevelsAreStepsFromTheStartingNiceWithinTheSystemsRange) {
         int starting;
         int expected[std::size(kLevels)];
     } cases[] = {
-        {0, {19, 10, 5, 0, -5, -10, -20}},     {-5, {14, 5, 0, -5, -10, -15, -20}},
-        {3, {19, 13, 8, 3, -2, -7, -17}},      {19, {19, 19, 19, 19, 14, 9, -1}},
+        {0, {19, 10, 5, 0, -5, -10, -20}},         {-5, {14, 5, 0, -5, -10, -15, -20}},
+        {3, {19, 13, 8, 3, -2, -7, -17}},          {19, {19, 19, 19, 19, 14, 9, -1}},
         {-20, {-1, -10, -15, -20, -20, -20, -20}}, {-12, {7, -2, -7, -12, -17, -20, -20}},
         {12, {19, 19, 17, 12, 7, 2, -8}},
     };

@@ -110,7 +110,9 @@ TEST_F(OutputGateTest, AFolderOutputRefusesTheNamesItWouldWriteOverAnInput) {
     const auto textFiles = [](const std::string& name) {
         return name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
     };
-    const auto pngs = [](const std::string& name) { return name.find(".png") != std::string::npos; };
+    const auto pngs = [](const std::string& name) {
+        return name.find(".png") != std::string::npos;
+    };
     const OutputVerdict overScript = GetOutputGate().ClaimOutputFolder(dir_.Path(), textFiles);
     EXPECT_EQ(overScript.refusal, OutputRefusal::kBadName);
     EXPECT_EQ(overScript.sameAsLabel, "SCRIPT");
