@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/io/data_file.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
 #include "platform/file_system.h"
@@ -39,13 +40,13 @@ bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_
 bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string error;
     if (WriteWholeFile(path, bytes.data(), bytes.size(), &error)) return true;
-    std::fprintf(stderr, "velmora: %s\n", error.c_str());
+    std::fprintf(stderr, "%s: %s\n", DiagnosticsName(), error.c_str());
     return false;
 }
 
 void ReportPlayerFileProblem(std::string_view path, std::string_view problem) {
-    std::fprintf(stderr, "velmora: \"%.*s\": %.*s\n", static_cast<int>(path.size()), path.data(),
-                 static_cast<int>(problem.size()), problem.data());
+    std::fprintf(stderr, "%s: \"%s\": %s\n", DiagnosticsName(), OneLine(path).c_str(),
+                 OneLine(problem).c_str());
 }
 
 std::string KeepDamagedFileAside(const std::string& path) {

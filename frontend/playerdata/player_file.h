@@ -28,10 +28,12 @@ bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_
                     std::string* problem);
 
 // Writes a whole file so that it is replaced only by a complete, checked copy; a failure
-// keeps the old file, is reported on standard error and gives false.
+// keeps the old file, is reported in one line on standard error, naming the program
+// (DiagnosticsName) and the file, and gives false.
 bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// One line on standard error about a file that was refused or only partly read.
+// One line on standard error, naming the program, about a file that was refused or only
+// partly read.
 void ReportPlayerFileProblem(std::string_view path, std::string_view problem);
 
 // Moves a file the game refused to a free name beside it ("<path>.damaged", then
