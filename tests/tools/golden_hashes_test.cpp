@@ -59,9 +59,9 @@ std::string SideOneOf(const std::string& args) {
     return args.substr(start, args.find(' ', start) - start);
 }
 
-// Every pinned run: each fighter module's scripted runs and the CPU matches, from the lists
-// sim_crosscheck.sh also reads, and a minute of effect traffic. A fighter's runs and the CPU
-// matches of its side 1 are one group.
+// Every pinned run: each fighter module's scripted runs and the CPU matches, from the lists in
+// scripts/sim_scripts/ (sim_crosscheck.sh leaves them to these pins), and a minute of effect
+// traffic. A fighter's runs and the CPU matches of its side 1 are one group.
 std::vector<GoldenRun> GoldenRuns() {
     std::vector<GoldenRun> runs;
     for (const FighterDescriptor* descriptor : FighterDescriptors()) {

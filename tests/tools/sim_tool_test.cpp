@@ -238,8 +238,8 @@ TEST_F(SimTool, StoryHandArgumentsThatCannotGoTogetherAreRefused) {
     EXPECT_EQ(said.rfind("velmora-sim: --cpu 2 differs from --difficulty 3", 0), 0u) << said;
 }
 
-// Each fighter module's velmora-sim runs (its descriptor's list in scripts/sim_scripts/, the
-// list sim_crosscheck.sh compares between builds) together enter every action the module
+// Each fighter module's velmora-sim runs (its descriptor's list in scripts/sim_scripts/, whose
+// runs the golden hashes pin in both build trees) together enter every action the module
 // names for them: for Tavren every skill, spell and system-card action. None of them is left
 // out as unreachable: each starts from some input.
 TEST_F(SimTool, EachFighterScriptsTogetherEnterTheActionsTheyName) {
