@@ -14,8 +14,8 @@
 
 namespace {
 
-// Trimmed off a file name to show it (".pf").
-constexpr size_t kProfileExtensionLength = 3;
+// Trimmed off a file name to show it.
+constexpr size_t kProfileExtensionLength = sizeof(kProfileExtension) - 1;
 constexpr int kNameTextureWidth = 256;
 constexpr int kNameTextureHeight = 64;
 constexpr int kNameSpriteHeight = 32;

@@ -17,6 +17,7 @@
 
 // The folder of the profile files, relative to the program's folder.
 constexpr char kProfileFolder[] = "profile";
+constexpr char kProfileExtension[] = ".pf";
 constexpr char kProfileFileName1P[] = "profile1p.pf";
 constexpr char kProfileFileName2P[] = "profile2p.pf";
 

@@ -14,6 +14,7 @@
 #include "frontend/menus/menu_kit.h"
 #include "frontend/playerdata/common_cards.h"
 #include "frontend/playerdata/config_data.h"
+#include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/playerdata/score_data.h"
@@ -115,6 +116,20 @@ void RenderProfileNames() {
     }
 }
 
+// A save killed while writing leaves its temporary file, which only a later save of the same
+// file removes: a replay's never (each replay gets a name of its own), a profile's when it is
+// edited again. Those of ended writers go here, and only those of the player's files: the
+// folders hold files of the player's own too.
+void RemoveStaleTemporaries() {
+    RemoveStaleTemporariesBelow(kReplayFolder, kReplayExtension);
+    RemoveStalePlayerFileTemporaries(".", [](const std::string& target) {
+        return target == kConfigFileName || target == kScoreFileName;
+    });
+    RemoveStalePlayerFileTemporaries(kProfileFolder, [](const std::string& target) {
+        return target.size() > sizeof(kProfileExtension) - 1 && target.ends_with(kProfileExtension);
+    });
+}
+
 // The awards' generator is the progress record's own, apart from the battle's, seeded once
 // per run from the clock (or the run's fixed seed).
 void SeedCardAwards() {
@@ -142,10 +157,7 @@ void InitSystem() {
     });
     RequireFolder("profile", "profileフォルダの生成に失敗");
     RequireFolder("replay", "replayフォルダの生成に失敗");
-    // A replay save killed while writing leaves its temporary file, and no later save
-    // removes it (each replay gets a name of its own); those of ended writers go here, and
-    // only those of replays: the folder is the player's too.
-    RemoveStaleTemporariesBelow(kReplayFolder, kReplayExtension);
+    RemoveStaleTemporaries();
     LoadProfiles();
     TellPlayerFileOutcome(kScoreFileName, ReadScoreFile());
     SeedCardAwards();

@@ -508,20 +508,35 @@ TEST_F(SystemStartupTest, ADefaultProfileWithBytesAfterItsDecksIsTakenAndSaidSo)
     ShutdownSystem();
 }
 
-// Replay saves killed while writing leave hidden temporary files in the replay folder that no
-// later save writes again; start-up removes those of ended writers there and below, and
-// nothing else: replays, other names, a running writer's, another writer's of a file that is
-// no replay, those beside the program and those behind a link to a folder elsewhere stay.
-TEST_F(SystemStartupTest, StartUpRemovesTheReplayFoldersLeftOverTemporariesOnly) {
+// Saves killed while writing leave hidden temporary files that only a later save of the same
+// file removes: a replay's is never saved again, a profile seldom. Start-up removes those of
+// ended writers of the player's files (the settings and the progress beside the program, the
+// profiles in their folder, the replays there and below), and nothing else: the files
+// themselves, other names, a running writer's, those of files the game does not write there
+// and those behind a link to a folder elsewhere stay.
+TEST_F(SystemStartupTest, StartUpRemovesThePlayerFilesLeftOverTemporariesOnly) {
     // A process id no system hands out (above every pid_max): its writer has ended.
     const std::string ended = ".999999999.4.0.tmp";
     const std::string running = "." + std::to_string(platform::GetProcessId()) + ".900.0.tmp";
     const std::vector<std::string> removed = {
+        ".config482.dat" + ended,
+        ".score482.dat" + ended,
+        "profile/.mine.pf" + ended,
+        "profile/.profile2p.pf" + ended,
         "replay/.100305_1407_tavren_qolbey.rep" + ended,
         "replay/story/.100305_1407_tavren_story.rep" + ended,
         "replay/vs/1003/.A vs B.rep" + ended,
     };
     const std::vector<std::string> kept = {
+        "profile/mine.pf",
+        "profile/profile2p.pf",
+        "profile/.mine.pf" + running,
+        "profile/.notes.txt" + ended,
+        "profile/old/.mine.pf" + ended,
+        ".config482.dat" + running,
+        ".myconfig482.dat" + ended,
+        ".mine.pf" + ended,
+        ".x.rep" + ended,
         "replay/100305_1407_tavren_qolbey.rep",
         "replay/.100305_1408_tavren_qolbey.rep" + running,
         "replay/.notes",
@@ -529,11 +544,11 @@ TEST_F(SystemStartupTest, StartUpRemovesTheReplayFoldersLeftOverTemporariesOnly)
         "replay/.mine" + ended,
         "replay/story/.notes.txt" + ended,
         "replay/story/story.rep.bak",
-        ".score482.dat" + ended,
         "elsewhere/.kept.rep" + ended,
     };
     for (const std::string& name : removed) dir_.Write(name, std::string_view("x"));
     for (const std::string& name : kept) dir_.Write(name, std::string_view("x"));
+    dir_.Write("profile/profile2p.pf", PlayersProfileBytes());
     fs::create_directory_symlink(dir_.File("elsewhere"), dir_.File("replay/linked"));
 
     InitSystem();
