@@ -127,12 +127,13 @@ class ConfigDecoder {
         return true;
     }
 
-    void Truncated(const char* what) {
-        Note(std::string("the file ends in ") + what + "; the later settings keep their values");
-    }
-    void Refused(const std::string& what) {
+    // The game only ever writes the file whole, and it has had one layout: a file that ends
+    // early was damaged after it was written.
+    void Truncated(const char* what) { Refuse(std::string("the file ends in ") + what); }
+    void Refused(const std::string& what) { Refuse(what + " is over its limit"); }
+    void Refuse(std::string problem) {
         result_.accepted = false;
-        result_.problem = what + " is over its limit";
+        result_.problem = std::move(problem);
     }
     // Keeps the first problem: one line per file.
     void Note(const std::string& problem) {

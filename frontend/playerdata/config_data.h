@@ -38,8 +38,7 @@ struct ConfigData {
     // (the old file kept) when the file cannot be written completely or is left alone.
     bool Write() const;
     // Reads "config482.dat" from the current folder. False, with the record unchanged,
-    // when the file cannot be opened or is refused as damaged; a file that ends early
-    // fills the fields it holds and leaves the rest as they were.
+    // when the file cannot be opened or is refused as damaged.
     bool Read();
 
     bool WriteTo(const std::string& path, uint32_t stamp) const;
@@ -74,10 +73,11 @@ struct ConfigDecodeResult {
     std::string problem;    // empty for a sound file; else one line saying what was wrong
 };
 
-// Reads the file's bytes into the record, field by field in file order. A length or count
-// above its cap refuses the whole file; a file that ends early (inside any field) keeps
-// the fields from the one cut short on; a fixed field outside its range keeps its value.
-// Every problem is described in the result.
+// Reads the file's bytes into the record, field by field in file order. A length above its
+// cap, or a file that ends early (inside any field, an empty one too), refuses the whole
+// file; a fixed field outside its range keeps its value, and a history over its cap keeps
+// its first entries. Every problem is described in the result. The one verdict on a settings
+// file, for the game's start and for velmora-files check alike.
 ConfigDecodeResult DecodeConfigData(const uint8_t* data, size_t size, ConfigData* config);
 
 // Reads the settings file at path as start-up does: false, with the record unchanged, when it

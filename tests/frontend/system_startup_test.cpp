@@ -429,14 +429,17 @@ TEST_F(SystemStartupTest, ASettingsFileOrProfileThatCannotBeOpenedIsLeftAsItIsAn
     }
 }
 
-// A damaged settings file (a text over its cap) is kept aside as a damaged progress is, and
-// the title says so, where the shutdown wrote the defaults over it with no copy kept. A
-// damaged settings file or default profile that cannot be moved aside (a folder the player
-// cannot write) is told too, and nothing of the run is saved over it.
+// A damaged settings file (a text over its cap, one cut short, an empty one) is kept aside as
+// a damaged progress is, and the title says so, where the shutdown wrote over it with no copy
+// kept. A damaged settings file or default profile that cannot be moved aside (a folder the
+// player cannot write) is told too, and nothing of the run is saved over it.
 TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannotBe) {
-    std::vector<uint8_t> damagedSettings = EncodeConfigData(PlayersSettings(), DataVersionStamp());
+    const std::vector<uint8_t> settings = EncodeConfigData(PlayersSettings(), DataVersionStamp());
+    std::vector<uint8_t> damagedSettings = settings;
     damagedSettings[4] = 0xFF;  // the first profile name's length
     damagedSettings[5] = 0xFF;
+    const std::vector<uint8_t> cutSettings(settings.begin(), settings.end() - 13);
+    const std::vector<uint8_t> emptySettings;
     const std::vector<uint8_t> damagedProfile(60, 0x11);
     struct Case {
         const char* name;
@@ -447,6 +450,10 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
     };
     const Case cases[] = {
         {"settings kept aside", "config482.dat", &damagedSettings, nullptr,
+         DamagedFileNotice("config482.dat", ".damaged")},
+        {"settings cut short", "config482.dat", &cutSettings, nullptr,
+         DamagedFileNotice("config482.dat", ".damaged")},
+        {"empty settings", "config482.dat", &emptySettings, nullptr,
          DamagedFileNotice("config482.dat", ".damaged")},
         {"settings in a read-only folder", "config482.dat", &damagedSettings, "",
          StuckDamagedFileNotice("config482.dat")},

@@ -174,6 +174,51 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
     EXPECT_EQ(RunFiles(dir, "check").exit_code, 2);
 }
 
+// The game's start and the check decide alike on every settings file: what the game takes,
+// the check passes; what the game keeps aside as damaged, the check refuses.
+TEST(FilesToolTest, TheCheckAndTheGameGiveOneVerdictOnASettingsFile) {
+    ConfigData config;
+    config.connectionHistory = {"10.0.0.1:10800", "example.org:7000"};
+    const std::vector<uint8_t> whole = EncodeConfigData(config, 210);
+    auto cut = [&whole](size_t length) {
+        return std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<long>(length));
+    };
+    auto longer = whole;
+    longer.insert(longer.end(), {1, 2, 3, 4, 5});
+    auto outOfRange = whole;
+    outOfRange[outOfRange.size() - 16] = 9;  // difficulty 9: kept at its value, said
+    const std::string text = "volume=80\ndifficulty=2\nfull screen=no\n";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool taken;
+    } cases[] = {
+        {"whole", whole, true},
+        {"with bytes after the last setting", longer, true},
+        {"a setting out of range", outOfRange, true},
+        {"empty", {}, false},
+        {"cut in the stamp", cut(3), false},
+        {"cut in a profile name", cut(12), false},
+        {"cut in the ports", cut(40), false},
+        {"cut in the history", cut(62), false},
+        {"cut before the last setting", cut(whole.size() - 1), false},
+        {"garbage", std::vector<uint8_t>(text.begin(), text.end()), false},
+        {"larger than any the game writes", std::vector<uint8_t>(kConfigFileMaxSize + 1, 0), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.Write("config482.dat", c.bytes);
+        const FilesRun check = RunFiles(dir, "check config482.dat");
+        EXPECT_EQ(check.exit_code, c.taken ? 0 : 1) << check.err;
+        ConfigData read;
+        PlayerFileOutcome outcome;
+        EXPECT_EQ(ReadConfigFileFrom(dir.File("config482.dat"), &read, &outcome), c.taken);
+        EXPECT_EQ(outcome.refusal,
+                  c.taken ? PlayerFileRefusal::kNone : PlayerFileRefusal::kKeptAside);
+    }
+}
+
 // A command line it cannot take is said in one line naming what is wrong (the usage is only
 // for --help), exit 2, before any file is touched.
 TEST(FilesToolTest, ABadArgumentIsNamedInOneLine) {

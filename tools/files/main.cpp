@@ -158,17 +158,16 @@ bool Load(const std::string& path, LoadedFile* file, std::string* why) {
     const ConfigDecodeResult result = DecodeConfigData(bytes.data(), bytes.size(), &file->config);
     file->stamp = result.stamp;
     *why = result.problem;
-    return result.accepted && result.problem.empty();
+    return result.accepted;
 }
 
 int Check(const std::string& path) {
     LoadedFile file;
     std::string why;
     if (!Load(path, &file, &why)) return Fail(path, why);
-    // A file taken with a part left out (a profile's bytes after its last deck), as the game
-    // takes it: said, as the game says it.
-    if (file.kind == FileKind::kProfile && !why.empty())
-        std::fprintf(stderr, "%s: %s\n", OneLine(path).c_str(), OneLine(why).c_str());
+    // A file taken with a part left out (a profile's bytes after its last deck, a setting out
+    // of range), as the game takes it: said, as the game says it.
+    if (!why.empty()) std::fprintf(stderr, "%s: %s\n", OneLine(path).c_str(), OneLine(why).c_str());
     if (file.kind == FileKind::kReplay) {
         std::printf("%s: replay, %zu match records, %zu input words\n", path.c_str(),
                     file.replay.records.size(), CountInputs(file.replay));

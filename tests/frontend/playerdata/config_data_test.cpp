@@ -143,32 +143,42 @@ TEST(ConfigDataTest, StoredTextRulesOfTheReader) {
                                     .U32(2)
                                     .U32(0)
                                     .Text(std::string("ab\0cd", 5))
+                                    .U8(1)
+                                    .U8(1)
+                                    .U8(1)
+                                    .U32(1)
+                                    .U32(1)
+                                    .U32(100)
+                                    .U32(100)
+                                    .U8(0)
+                                    .U8(0)
+                                    .U8(0)
+                                    .U8(4)
                                     .data;
     ConfigData read;
-    EXPECT_TRUE(DecodeConfigData(file.data(), file.size(), &read).accepted);
+    const ConfigDecodeResult result = DecodeConfigData(file.data(), file.size(), &read);
+    EXPECT_TRUE(result.accepted);
+    EXPECT_EQ(result.problem, "");
     EXPECT_EQ(read.profileFile[0], "Profile1P.dat");
     EXPECT_EQ(read.profileFile[1], "");
     EXPECT_EQ(read.connectionHistory, ConnectionHistory{"ab"});
     EXPECT_EQ(read.address[3], 5);
 }
 
-// Every truncation of a complete file: the fields before the cut are read, the rest keep
-// their values, and the reader says the file ended early.
-TEST(ConfigDataTest, EveryTruncationKeepsTheFieldsAfterTheCut) {
+// A file cut short anywhere, empty too, is no settings file the game ever wrote: it is refused
+// whole and the record stays as it was.
+TEST(ConfigDataTest, EveryTruncationRefusesTheFile) {
     const std::vector<uint8_t> file = SampleFile(210);
-    const ConfigData defaults;
     for (size_t length = 0; length < file.size(); ++length) {
         SCOPED_TRACE(length);
         const std::vector<uint8_t> cut(file.begin(), file.begin() + static_cast<long>(length));
-        ConfigData read;
+        ConfigData before;
+        before.difficulty = 2;
+        ConfigData read = before;
         const ConfigDecodeResult result = DecodeConfigData(cut.data(), cut.size(), &read);
-        EXPECT_TRUE(result.accepted);
-        EXPECT_NE(result.problem, "");
-        // The replay-saving byte is the last field; the difficulty ends 12 bytes before
-        // the end.
-        EXPECT_EQ(read.replaySaving, defaults.replaySaving);
-        EXPECT_EQ(read.difficulty, length >= file.size() - 12 ? 3u : defaults.difficulty);
-        EXPECT_EQ(read.profileFile[0], length >= 16 ? "alice.pf" : defaults.profileFile[0]);
+        EXPECT_FALSE(result.accepted);
+        EXPECT_NE(result.problem.find("the file ends in"), std::string::npos) << result.problem;
+        ExpectSameSettings(read, before);
     }
 }
 
@@ -206,7 +216,7 @@ TEST(ConfigDataTest, OversizeLengthsAndCountsRefuseTheFile) {
 }
 
 // A history longer than the writer makes is read through: its first entries are kept and
-// the settings after it load; a count far beyond the file reads what is there.
+// the settings after it load. A count far beyond the file ends it inside the history.
 TEST(ConfigDataTest, AHistoryOverItsCapKeepsItsFirstEntriesAndTheLaterSettings) {
     const std::vector<uint8_t> head =
         LeBytes().U32(210).Text("a").Text("b").U32(1).U16(2).U16(3).U16(4).U16(5).U32(6).data;
@@ -233,17 +243,15 @@ TEST(ConfigDataTest, AHistoryOverItsCapKeepsItsFirstEntriesAndTheLaterSettings) 
         EXPECT_EQ(read.replaySaving, 2);
     }
 
-    // 2^31 entries announced, two present: they are read and the file ends in the history.
+    // 2^31 entries announced, two present: the file ends in the history and is refused.
     std::vector<uint8_t> file = head;
     const std::vector<uint8_t> entries = LeBytes().U32(0x80000000).Text("x:1").Text("y:2").data;
     file.insert(file.end(), entries.begin(), entries.end());
     ConfigData read;
-    read.difficulty = 2;
     const ConfigDecodeResult result = DecodeConfigData(file.data(), file.size(), &read);
-    EXPECT_TRUE(result.accepted);
-    EXPECT_EQ(read.connectionHistory, (ConnectionHistory{"x:1", "y:2"}));
-    EXPECT_EQ(read.profileFile[0], "a");
-    EXPECT_EQ(read.difficulty, 2u);
+    EXPECT_FALSE(result.accepted);
+    EXPECT_NE(result.problem.find("history entry"), std::string::npos) << result.problem;
+    EXPECT_TRUE(read.connectionHistory.empty());
 }
 
 TEST(ConfigDataTest, FieldsOutOfRangeKeepTheirValues) {
