@@ -84,6 +84,15 @@ void GiveDefaultsFor(Profile* profile, const std::string& name, bool leftAlone) 
     profile->UpdateDisplayName();
 }
 
+// Writes the profile's defaults as the file of that name.
+void SaveDefaults(Profile* profile, const std::string& name, DefaultProfileWrite write) {
+    if (write == DefaultProfileWrite::kNow) {
+        profile->Save(name.c_str());
+    } else {
+        profile->SaveLater(name.c_str());
+    }
+}
+
 }  // namespace
 
 Profile::Profile() : keyboardMap{}, padMap{} {
@@ -287,20 +296,32 @@ void Profile::ReleaseNameTexture(TextureHandle* handle) {
     *handle = 0;
 }
 
+namespace {
+
+// Loads "profile/" + name into the profile. One that is there and not taken is settled
+// (LoadPlayerFileOrSettle) and the defaults stand in for it under its name, saved in its place
+// unless it stays as it is. False, with nothing done, when there is no such file.
+bool LoadProfileOrStandIn(Profile* profile, const std::string& name, DefaultProfileWrite write,
+                          PlayerFileOutcome* outcome) {
+    if (LoadPlayerFileOrSettle(ProfilePath(name), kProfileFileMaxSize, DecoderOf(profile),
+                               "the defaults", outcome)) {
+        NameLoadedProfile(profile, name);
+        return true;
+    }
+    if (outcome->refusal == PlayerFileRefusal::kNone) return false;
+    GiveDefaultsFor(profile, name, outcome->LeftAlone());
+    if (!outcome->LeftAlone()) SaveDefaults(profile, name, write);
+    return true;
+}
+
+}  // namespace
+
 PlayerFileOutcome LoadDefaultProfile(Profile* profile, const char* name,
                                      DefaultProfileWrite write) {
     PlayerFileOutcome outcome;
-    if (LoadPlayerFileOrSettle(ProfilePath(name), kProfileFileMaxSize, DecoderOf(profile),
-                               "the defaults", &outcome)) {
-        NameLoadedProfile(profile, name);
-        return outcome;
-    }
-    GiveDefaultsFor(profile, name, outcome.LeftAlone());
-    if (outcome.LeftAlone()) return outcome;
-    if (write == DefaultProfileWrite::kNow) {
-        profile->Save(name);
-    } else {
-        profile->SaveLater(name);
+    if (!LoadProfileOrStandIn(profile, name, write, &outcome)) {
+        GiveDefaultsFor(profile, name, false);
+        SaveDefaults(profile, name, write);
     }
     return outcome;
 }
@@ -308,23 +329,10 @@ PlayerFileOutcome LoadDefaultProfile(Profile* profile, const char* name,
 PlayerFileOutcome LoadSeatProfile(Profile* profile, const std::string& name,
                                   const char* defaultName, DefaultProfileWrite write) {
     const std::string safe = MakeSafeFileName(name);
-    if (!safe.empty() && safe != defaultName) {
-        const std::string path = ProfilePath(safe);
-        std::string problem;
-        const PlayerFileLoad load =
-            LoadPlayerFile(path, kProfileFileMaxSize, DecoderOf(profile), &problem);
-        if (load == PlayerFileLoad::kTaken) {
-            NameLoadedProfile(profile, safe);
-            return {};
-        }
-        if (load == PlayerFileLoad::kUnreadable) {
-            // Not damaged: the seat keeps it, so that the settings name it again next run.
-            PlayerFileOutcome outcome =
-                SettleRefusedPlayerFile(path, load, problem, "the defaults");
-            GiveDefaultsFor(profile, safe, true);
-            return outcome;
-        }
-        if (load == PlayerFileLoad::kDamaged) ReportPlayerFileProblem(path, problem);
+    PlayerFileOutcome outcome;
+    if (!safe.empty() && safe != defaultName &&
+        LoadProfileOrStandIn(profile, safe, write, &outcome)) {
+        return outcome;
     }
     return LoadDefaultProfile(profile, defaultName, write);
 }

@@ -126,11 +126,12 @@ PlayerFileOutcome LoadDefaultProfile(Profile* profile, const char* name,
                                      DefaultProfileWrite write = DefaultProfileWrite::kNow);
 
 // The profile a player's seat takes at start-up, and again as the profile menu closes: the
-// file the settings name ("profile/" + name) when it loads, else the default file
-// (LoadDefaultProfile). A named file that is missing or damaged gives its seat to the default
-// file and stays as it is; one that is there but cannot be opened or read keeps the seat, with
-// the defaults, and is left alone, so that the settings still name it. What became of the
-// file the seat took (the profile's file name), for the player.
+// file the settings name ("profile/" + name), else the default file (LoadDefaultProfile). A
+// named file that is there keeps its seat, so that the settings still name it: one that is
+// not taken is settled as a default file is (a damaged one kept aside and the defaults saved
+// in its place; one that cannot be read, or damaged and not moved, left alone). A missing one
+// gives its seat to the default file. What became of the file the seat took (the profile's
+// file name), for the player.
 PlayerFileOutcome LoadSeatProfile(Profile* profile, const std::string& name,
                                   const char* defaultName, DefaultProfileWrite write);
 

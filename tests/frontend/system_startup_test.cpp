@@ -58,6 +58,39 @@ void ExpectTheOnlyNotice(const std::string& expected) {
     EXPECT_FALSE(TakePlayerNotice(&notice));
 }
 
+// Settings of the player's own, none of them the defaults.
+ConfigData PlayersSettings() {
+    ConfigData config;
+    config.profileFile[0] = "profile1p.pf";
+    config.profileFile[1] = "profile2p.pf";
+    config.difficulty = 3;
+    config.musicVolume = 40;
+    return config;
+}
+
+// The profile folder, and the player's settings naming `named` for player 1.
+void WritePlayersSettingsNaming(const TempDir& dir, const char* named) {
+    fs::create_directory(dir.File("profile"));
+    ConfigData settings = PlayersSettings();
+    settings.profileFile[0] = named;
+    dir.Write("config482.dat", EncodeConfigData(settings, DataVersionStamp()));
+}
+
+// A profile of the player's own: a deck that is none of the defaults.
+std::vector<uint8_t> PlayersProfileBytes() {
+    Profile mine;
+    mine.SetDefaults();
+    mine.decks[3][1] = {100, 101, 102};
+    mine.keyboardMap.buttons[0] = 57;
+    return mine.Encode();
+}
+
+bool HoldsDefaults(int player) {
+    Profile defaults;
+    defaults.SetDefaults();
+    return GetProfile(player)->Encode() == defaults.Encode();
+}
+
 class SystemStartupTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -207,6 +240,54 @@ TEST_F(SystemStartupTest, ADamagedDefaultProfileIsKeptAsideAndTheDefaultsUsed) {
     ShutdownSystem();
 }
 
+// A damaged profile the settings name for a seat is kept aside and told as a damaged default
+// profile is, and keeps its seat with the defaults saved in its place: the settings name it
+// still, where the seat went to the default profile without a word on the title and the
+// settings forgot it at shutdown. The default profile stays as it was.
+TEST_F(SystemStartupTest, ADamagedProfileTheSettingsNameIsKeptAsideAndKeepsItsSeat) {
+    const std::vector<uint8_t> whole = PlayersProfileBytes();
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"cut short", std::vector<uint8_t>(whole.begin(), whole.begin() + 200)},
+        {"empty", {}},
+        {"garbage", std::vector<uint8_t>(60, 0x11)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ScopedCurrentDir current(dir.Path());
+        WritePlayersSettingsNaming(dir, "mine.pf");
+        dir.Write("profile/mine.pf", c.bytes);
+        dir.Write("profile/profile1p.pf", whole);
+        testing::internal::CaptureStderr();
+        InitSystem();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("profile/mine.pf.damaged"), std::string::npos) << said;
+        ExpectTheOnlyNotice(DamagedFileNotice("mine.pf", ".damaged"));
+        EXPECT_EQ(ReadFileBytes(dir.File("profile/mine.pf.damaged")), c.bytes);
+        EXPECT_EQ(GetProfile(0)->fileName, "mine.pf");
+        EXPECT_TRUE(HoldsDefaults(0));
+        EXPECT_EQ(ReadFileBytes(dir.File("profile/mine.pf")), GetProfile(0)->Encode());
+        ShutdownSystem();
+        ConfigData saved;
+        ASSERT_TRUE(saved.Read());
+        EXPECT_EQ(saved.profileFile[0], "mine.pf");
+        EXPECT_EQ(ReadFileBytes(dir.File("profile/profile1p.pf")), whole);
+
+        // The next start takes the defaults saved in its place: nothing to tell.
+        InitSystem();
+        std::string notice;
+        EXPECT_FALSE(TakePlayerNotice(&notice));
+        EXPECT_EQ(GetProfile(0)->fileName, "mine.pf");
+        EXPECT_EQ(ReadFileBytes(dir.File("profile/mine.pf.damaged")), c.bytes);
+        ShutdownSystem();
+        TearDown();
+    }
+}
+
 // A damaged progress file is not overwritten with no copy kept: start-up keeps it aside under
 // a free name (an older kept copy stays too), the title says so as it does for a profile,
 // and the fresh progress written at shutdown takes only its place.
@@ -321,31 +402,6 @@ std::string StuckDamagedFileNotice(const std::string& file) {
            "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
 }
 
-// Settings of the player's own, none of them the defaults.
-ConfigData PlayersSettings() {
-    ConfigData config;
-    config.profileFile[0] = "profile1p.pf";
-    config.profileFile[1] = "profile2p.pf";
-    config.difficulty = 3;
-    config.musicVolume = 40;
-    return config;
-}
-
-// A profile of the player's own: a deck that is none of the defaults.
-std::vector<uint8_t> PlayersProfileBytes() {
-    Profile mine;
-    mine.SetDefaults();
-    mine.decks[3][1] = {100, 101, 102};
-    mine.keyboardMap.buttons[0] = 57;
-    return mine.Encode();
-}
-
-bool HoldsDefaults(int player) {
-    Profile defaults;
-    defaults.SetDefaults();
-    return GetProfile(player)->Encode() == defaults.Encode();
-}
-
 // A settings file or a profile the player cannot open (another user's, mode 600) is not
 // damaged, as a progress file is not: it stays where it is, untouched, the title says that it
 // cannot be read and will not be saved, the run plays with the defaults, and nothing of the
@@ -370,10 +426,7 @@ TEST_F(SystemStartupTest, ASettingsFileOrProfileThatCannotBeOpenedIsLeftAsItIsAn
         SCOPED_TRACE(c.name);
         TempDir dir;
         ScopedCurrentDir current(dir.Path());
-        fs::create_directory("profile");
-        ConfigData settings = PlayersSettings();
-        settings.profileFile[0] = c.named;
-        dir.Write("config482.dat", EncodeConfigData(settings, DataVersionStamp()));
+        WritePlayersSettingsNaming(dir, c.named);
         const std::vector<uint8_t> profile = PlayersProfileBytes();
         for (const char* name : {"profile/profile1p.pf", "profile/profile2p.pf", "profile/mine.pf"})
             dir.Write(name, profile);
@@ -431,8 +484,9 @@ TEST_F(SystemStartupTest, ASettingsFileOrProfileThatCannotBeOpenedIsLeftAsItIsAn
 
 // A damaged settings file (a text over its cap, one cut short, an empty one) is kept aside as
 // a damaged progress is, and the title says so, where the shutdown wrote over it with no copy
-// kept. A damaged settings file or default profile that cannot be moved aside (a folder the
-// player cannot write) is told too, and nothing of the run is saved over it.
+// kept. A damaged settings file or profile that cannot be moved aside (a folder the player
+// cannot write) is told too, and nothing of the run is saved over it; a profile the settings
+// name keeps its seat, so that they still name it.
 TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannotBe) {
     const std::vector<uint8_t> settings = EncodeConfigData(PlayersSettings(), DataVersionStamp());
     std::vector<uint8_t> damagedSettings = settings;
@@ -447,6 +501,7 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
         const std::vector<uint8_t>* bytes;
         const char* readOnlyFolder;  // null: the player may write every folder; "": the game's
         std::string notice;
+        const char* named = nullptr;  // the profile the settings name for player 1, if any
     };
     const Case cases[] = {
         {"settings kept aside", "config482.dat", &damagedSettings, nullptr,
@@ -459,6 +514,8 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
          StuckDamagedFileNotice("config482.dat")},
         {"a default profile in a read-only folder", "profile/profile1p.pf", &damagedProfile,
          "profile", StuckDamagedFileNotice("profile1p.pf")},
+        {"a profile the settings name in a read-only folder", "profile/mine.pf", &damagedProfile,
+         "profile", StuckDamagedFileNotice("mine.pf"), "mine.pf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -466,6 +523,11 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
         ScopedCurrentDir current(dir.Path());
         fs::create_directory("profile");
         fs::create_directory("replay");
+        if (c.named) {
+            ConfigData naming;
+            naming.profileFile[0] = c.named;
+            dir.Write("config482.dat", EncodeConfigData(naming, DataVersionStamp()));
+        }
         dir.Write(c.path, *c.bytes);
         {
             std::optional<ScopedFileMode> readOnly;
@@ -486,8 +548,13 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
             EXPECT_EQ(ReadFileBytes(dir.File(c.path)), *c.bytes);
         } else {
             EXPECT_EQ(ReadFileBytes(dir.File(std::string(c.path) + ".damaged")), *c.bytes);
-            ConfigData written;
-            EXPECT_TRUE(written.Read()) << "the defaults take its place";
+        }
+        ConfigData written;
+        if (!c.readOnlyFolder || *c.readOnlyFolder) {
+            ASSERT_TRUE(written.Read()) << "the settings are saved";
+        }
+        if (c.named) {
+            EXPECT_EQ(written.profileFile[0], c.named);
         }
         TearDown();
     }
