@@ -95,14 +95,16 @@ int CheckRewrittenFile(const char* tool, const std::string& argument, const std:
     return CheckToRead(tool, argument, path, false);
 }
 
+void ProtectInputFiles(const std::string& label, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) GetOutputGate().ProtectInput(label, path);
+}
+
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path) {
     return CheckToRead(tool, argument, path, true);
 }
 
 void ProtectGameArchives(const std::string& folder) {
-    for (const std::string& archive : GameArchivePaths(folder)) {
-        GetOutputGate().ProtectInput("the archive", archive);
-    }
+    ProtectInputFiles("the archive", GameArchivePaths(folder));
 }
 
 int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path) {

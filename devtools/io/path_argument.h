@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Checks of a path a tool was given, made before it does any work, so that a path it cannot
 // use is refused in one line (argument_refusal.h) instead of failing after the work, aborting
@@ -22,6 +23,11 @@ int CheckInputFile(const char* tool, const std::string& argument, const std::str
 // The same for a file whose rewriting is the command's job (velmora-files roundtrip F F):
 // checked, not protected.
 int CheckRewrittenFile(const char* tool, const std::string& argument, const std::string& path);
+
+// Files the run reads when they are there (the pictures a data file names; one missing is the
+// run's to report): no output of the run may be one of them, nor be written where one is
+// looked for. `label` names them in a refusal ("the picture").
+void ProtectInputFiles(const std::string& label, const std::vector<std::string>& paths);
 
 // A folder to read from: it must exist, be a folder and be readable.
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path);

@@ -82,7 +82,10 @@ bool CDesignBase::Load(const char* path) {
     if (!textures_.empty() || !objects_.empty()) Clear();
     std::vector<uint8_t> bytes;
     if (!path || !ReadLayoutBytes(path, &bytes)) return false;
-    if (!Parse(bytes, FolderOf(path))) {
+    const auto load = [](const std::string& texture) {
+        return GetDrawBackend().LoadTexture(texture.c_str());
+    };
+    if (!Parse(bytes, FolderOf(path), load)) {
         ReportRejectedFile(path, "malformed layout");
         Clear();
         return false;
@@ -91,7 +94,18 @@ bool CDesignBase::Load(const char* path) {
     return true;
 }
 
-bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& folder) {
+bool CDesignBase::ListTexturePaths(const std::string& path, const std::vector<uint8_t>& bytes,
+                                   std::vector<std::string>* paths) {
+    CDesignBase layout;
+    if (!layout.Parse(bytes, FolderOf(path), [](const std::string&) { return TextureHandle{0}; })) {
+        return false;
+    }
+    *paths = layout.texture_paths_;
+    return true;
+}
+
+bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& folder,
+                        const TextureLoader& loadTexture) {
     ByteReader reader(bytes.data(), bytes.size());
     uint32_t reserved = 0;
     uint32_t texture_count = 0;
@@ -111,7 +125,7 @@ bool CDesignBase::Parse(const std::vector<uint8_t>& bytes, const std::string& fo
         if (!reader.Bytes(name, name_length)) return false;
         std::string texture_path = folder + name;
         const auto [found, is_new] = loaded.try_emplace(texture_path, 0);
-        if (is_new) found->second = GetDrawBackend().LoadTexture(texture_path.c_str());
+        if (is_new) found->second = loadTexture(texture_path);
         textures_[i] = found->second;
         texture_paths_[i] = texture_path;
         TextureRect& rect = rects[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class CDesignBase : public IColor {
     // Loads the layout, its textures taken from the layout's own folder. False, with the
     // layout left empty, when the file is missing or malformed.
     virtual bool Load(const char* path);
+    // The pictures a layout file names, as Load looks for them beside `path`, read from its
+    // `bytes` without loading any. False when the bytes are no layout.
+    static bool ListTexturePaths(const std::string& path, const std::vector<uint8_t>& bytes,
+                                 std::vector<std::string>* paths);
     // Deletes every object and releases every texture.
     virtual void Clear();
     virtual void DrawAtUntil(float dx, float dy, int32_t id);
@@ -53,7 +58,9 @@ class CDesignBase : public IColor {
     const std::vector<std::string>& GetTexturePaths() const { return texture_paths_; }
 
   private:
-    bool Parse(const std::vector<uint8_t>& bytes, const std::string& folder);
+    using TextureLoader = std::function<TextureHandle(const std::string& path)>;
+    bool Parse(const std::vector<uint8_t>& bytes, const std::string& folder,
+               const TextureLoader& loadTexture);
     void DrawRange(float dx, float dy, const CDesignObjectBase* last);
 
     std::vector<TextureHandle> textures_;

@@ -86,6 +86,7 @@ int RenderCards(const std::vector<std::string>& words) {
         return RefuseValue(kRenderTool, "FOLDER", folder,
                            "no character folder (a fighter's folder or \"common\")");
     }
+    if (int code = ProtectBuiltArchives()) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
     RenderDevice device;
     std::string error;

@@ -82,7 +82,12 @@ int RenderDeck(const std::vector<std::string>& words) {
         return RefuseValue(kRenderTool, "FOLDER", folder,
                            "no deck editor (a playable fighter's folder or \"common\")");
     }
-    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    if (int code = ProtectBuiltArchives()) return code;
+    // Each picture is named after its card: "<card id>.png".
+    if (int code =
+            CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1], NumberedPictureNames(""))) {
+        return code;
+    }
     const std::filesystem::path out_dir = line.operands[1];
     std::string error;
     MenuSession session;

@@ -6,18 +6,20 @@
 
 #include "devtools/io/path_argument.h"
 #include "engine/image/png_writer.h"
-#include "engine/io/data_file.h"
 #include "engine/io/diagnostics_name.h"
 #include "engine/layout/design_base.h"
 #include "engine/layout/design_gage.h"
 #include "engine/layout/design_number.h"
 #include "tools/render/render_command_line.h"
 #include "tools/render/render_device.h"
+#include "tools/render/render_input.h"
 #include "tools/render/render_output.h"
 
 namespace {
 
 constexpr int kSampleNumber = 1234567;
+// As the game's layout loader reads at most.
+constexpr std::size_t kMaxLayoutFileSize = 16u << 20;
 
 // Shows every object; gauges read full and numbers read a sample value.
 void ShowEverything(CDesignBase* layout, int* number_value, int* gauge_value) {
@@ -66,7 +68,15 @@ int RenderLayout(const std::vector<std::string>& words) {
     if (int code = ParseRenderCommandLine("layout", "FILE OUT.png", {}, words, &line)) return code;
     const std::string& file = line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
+    // A layout that cannot be read fails before the drawing device is made; the pictures it
+    // names are read by the run too.
+    std::vector<std::uint8_t> bytes;
+    if (int code = ReadRenderInput("FILE", file, kMaxLayoutFileSize, &bytes)) return code;
+    std::vector<std::string> pictures;
+    const bool layout = CDesignBase::ListTexturePaths(file, bytes, &pictures);
+    ProtectInputFiles("the picture", pictures);
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", line.operands[1])) return code;
+    if (!layout) return RefuseRenderInput("FILE", file, "not a layout the game reads");
     const std::string out_path = AbsoluteOutputPath(line.operands[1]).string();
     // Data files open by name relative to the current folder: work from the layout's own.
     std::filesystem::path path(file);
@@ -75,10 +85,6 @@ int RenderLayout(const std::vector<std::string>& words) {
     std::filesystem::current_path(folder, ec);
     if (ec) return Fail("cannot open the folder of " + file);
     std::string name = path.filename().string();
-    // A layout that cannot be read fails before the drawing device is made.
-    CDataFile source;
-    if (!source.Open(name)) return Fail("cannot read the layout " + name);
-    source.Close();
 
     RenderDevice device;
     std::string error;

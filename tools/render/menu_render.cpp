@@ -76,6 +76,7 @@ int RenderMenu(const std::vector<std::string>& words) {
         return code;
     }
     const std::string& out_path = line.operands[1];
+    if (int code = ProtectBuiltArchives()) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
 
     std::string error;

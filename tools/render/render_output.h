@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Where a command writes, its path checked before the work (path_argument.h).
@@ -12,3 +13,11 @@ std::filesystem::path AbsoluteOutputPath(const std::string& path);
 // Makes OUT_DIR once the work is ready to write into it, so that a run that stops before
 // leaves no folder behind. False with the reason when it cannot be made.
 bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error);
+
+// The name of FILE without its folder and extension, which starts the names of the pictures
+// a command makes from it; `fallback` when that is empty.
+std::string PictureStem(const std::string& file, const std::string& fallback);
+
+// The names of the pictures a command numbers in OUT_DIR: `prefix`, digits, ".png"
+// ("intro_000500.png" for "intro_"), for the check of OUT_DIR before the work.
+std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix);

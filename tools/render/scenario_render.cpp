@@ -188,12 +188,16 @@ int RenderScenario(const std::vector<std::string>& words) {
     }
     const std::string& file = line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
-    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    if (int code = ProtectBuiltArchives()) return code;
+    const std::string stem = PictureStem(file, "scenario");
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1],
+                                     NumberedPictureNames(stem + "_"))) {
+        return code;
+    }
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("FILE", file, kMaxScenarioSize, &bytes)) return code;
     std::string error;
     if (!MountBuiltArchives(&error)) return Fail(error);
-    const std::string stem = std::filesystem::path(file).stem().string();
-    return PlayScenario(file, std::string(bytes.begin(), bytes.end()), line.operands[1],
-                        stem.empty() ? "scenario" : stem, frames, advanceEvery);
+    return PlayScenario(file, std::string(bytes.begin(), bytes.end()), line.operands[1], stem,
+                        frames, advanceEvery);
 }

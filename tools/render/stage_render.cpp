@@ -98,6 +98,7 @@ int RenderStage(const std::vector<std::string>& words) {
     }
     if (int code = ReadZoom(FindRenderOption(line, "--zoom"), &zoom)) return code;
     const std::string& out_path = line.operands[1];
+    if (int code = ProtectBuiltArchives()) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", out_path)) return code;
 
     std::string error;

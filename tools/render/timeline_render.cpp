@@ -150,7 +150,12 @@ int RenderTimeline(const std::vector<std::string>& words) {
     }
     const std::string& file = line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
-    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    if (int code = ProtectBuiltArchives()) return code;
+    const std::string stem = PictureStem(file, "timeline");
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1],
+                                     NumberedPictureNames(stem + "_"))) {
+        return code;
+    }
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("FILE", file, kMaxScriptSize, &bytes)) return code;
     const std::string text(bytes.begin(), bytes.end());
@@ -159,6 +164,5 @@ int RenderTimeline(const std::vector<std::string>& words) {
     }
     std::string error;
     if (!MountBuiltArchives(&error)) return Fail(error);
-    const std::string stem = std::filesystem::path(file).stem().string();
-    return DrawTimes(text, stem.empty() ? "timeline" : stem, line.operands[1], std::move(times));
+    return DrawTimes(text, stem, line.operands[1], std::move(times));
 }

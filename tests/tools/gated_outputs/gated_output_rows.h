@@ -9,6 +9,10 @@
 // the environment).
 //   quit.txt      a play script that quits at once, "0 quit"
 //   notes.txt     a short text file that is no file of the game's
+//   picture.bmp   an 8 by 4 picture of 24 bits
+//   layout.dat    a layout showing picture.bmp
+//   timeline.txt  a timeline script of one rectangle
+//   scenario.txt  a scenario script of one page
 //   (a tool's own fixtures: gated_output_fixtures.cpp)
 // {PROGRAM} stands for the folder the tools and the game's archives are in.
 struct GatedOutputRow {
@@ -26,3 +30,4 @@ struct GatedOutputRow {
 
 // Each tool's rows, in a file of their own.
 std::vector<GatedOutputRow> PlayGatedOutputRows();
+std::vector<GatedOutputRow> RenderGatedOutputRows();
