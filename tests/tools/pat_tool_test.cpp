@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -355,6 +357,59 @@ TEST_F(PatTool, FighterRenderFailsOnAMissingPictureAfterWritingEveryFrame) {
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_00_000.png"));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "out" / "7_01_000.png"));
+}
+
+// Every frame's file is claimed before the first is written: a later frame's name that is a
+// pipe, or the same file as an earlier frame's, is refused in one line and nothing is written,
+// for effects and fighters alike.
+TEST_F(PatTool, EveryFrameIsClaimedBeforeTheFirstIsWritten) {
+    PatternWriter effect;
+    effect.BeginSequence(7);
+    effect.AddFrames(1);
+    effect.AddPart();
+    effect.AddFrames(1);
+    ASSERT_TRUE(effect.WriteFile((dir_ / "effect.pat").string()));
+    CharacterPatternWriter fighter;
+    fighter.AddImage("pic.bmp");
+    fighter.BeginAction(7);
+    fighter.AddFrame(FighterFrame(0, 0));
+    fighter.AddPart();
+    fighter.AddFrame(FighterFrame(0, 0));
+    ASSERT_TRUE(fighter.WriteFile((dir_ / "kid.pat").string()));
+
+    const std::filesystem::path out = dir_ / "out";
+    const std::string first = (out / "7_00_000.png").string();
+    const std::string second = (out / "7_01_000.png").string();
+    const struct {
+        const char* what;
+        int exitCode;
+        std::function<void()> make;
+    } seconds[] = {
+        {"a pipe", 1, [&] { ASSERT_EQ(mkfifo(second.c_str(), 0644), 0); }},
+        {"the first frame's file", 2, [&] { std::filesystem::create_hard_link(first, second); }},
+    };
+    for (const std::string& command :
+         {"render " + (dir_ / "effect.pat").string(), "frender " + (dir_ / "kid.pat").string()}) {
+        for (const auto& c : seconds) {
+            SCOPED_TRACE(command + ", the second frame's file " + c.what);
+            std::filesystem::remove_all(out);
+            std::filesystem::create_directory(out);
+            FILE* kept = std::fopen(first.c_str(), "wb");
+            ASSERT_NE(kept, nullptr);
+            std::fputs("kept", kept);
+            std::fclose(kept);
+            c.make();
+
+            ToolResult result = RunTool(dir_, command + " 7 " + out.string());
+            EXPECT_EQ(result.exitCode, c.exitCode);
+            EXPECT_EQ(result.err.rfind("velmora-pat: DIR " + second + ": ", 0), 0u) << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+            EXPECT_EQ(ReadBytes(first), std::vector<std::uint8_t>({'k', 'e', 'p', 't'}));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out),
+                                    std::filesystem::directory_iterator()),
+                      2);
+        }
+    }
 }
 
 }  // namespace

@@ -62,5 +62,5 @@ int RenderFighterFile(const std::string& path, std::int32_t id, const std::strin
         return RefuseValue("velmora-pat", "ID", std::to_string(id),
                            "no action of that id in " + path);
     }
-    return RenderFighterSequence(file.map, file.textures, file.texturePaths, id, folder) ? 0 : 1;
+    return RenderFighterSequence(file.map, file.textures, file.texturePaths, id, folder);
 }

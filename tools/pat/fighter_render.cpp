@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "devtools/io/path_argument.h"
 #include "engine/image/image_data.h"
 #include "engine/image/png_writer.h"
 #include "engine/io/diagnostics_name.h"
@@ -151,23 +152,25 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
 
 }  // namespace
 
-bool RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextureList& textures,
-                           const std::vector<std::string>& texturePaths, std::int32_t id,
-                           const std::string& outputDirectory) {
+int RenderFighterSequence(const CharacterSequenceMap& map, const CharacterTextureList& textures,
+                          const std::vector<std::string>& texturePaths, std::int32_t id,
+                          const std::string& outputDirectory) {
     auto found = map.find(id);
-    if (found == map.end() || !MakeOutputFolder(outputDirectory)) return false;
+    if (found == map.end()) return 1;
+    const std::vector<const CharacterSequence*> parts = RingParts(found->second);
+    ProtectInputFiles("the picture", texturePaths);
+    if (int refused = ClaimFramePngs(outputDirectory, id, parts)) return refused;
+    if (!MakeOutputFolder(outputDirectory)) return 1;
     PictureCache pictures(textures, texturePaths);
-    const CharacterSequence* part = found->second;
-    int partIndex = 0;
-    do {
+    for (std::size_t partIndex = 0; partIndex < parts.size(); ++partIndex) {
+        const CharacterSequence* part = parts[partIndex];
         for (std::size_t f = 0; f < part->frames.size(); ++f) {
             const CharacterFrameData& frame = part->frames[f];
             const Picture* picture = pictures.Find(frame.textureIndex);
-            const std::string path = outputDirectory + "/" + FramePngName(id, partIndex, f);
-            if (!RenderFrame(frame, picture, path)) return false;
+            const std::string path =
+                outputDirectory + "/" + FramePngName(id, static_cast<int>(partIndex), f);
+            if (!RenderFrame(frame, picture, path)) return 1;
         }
-        part = part->next;
-        ++partIndex;
-    } while (part && part != found->second);
-    return !pictures.AnyUnreadable();
+    }
+    return pictures.AnyUnreadable() ? 1 : 0;
 }

@@ -79,7 +79,7 @@ int RenderEffectFile(const std::string& path, std::int32_t id, const std::string
     if (!store.sequences.count(id)) {
         return RefuseValue(kTool, "ID", std::to_string(id), "no sequence of that id in " + path);
     }
-    return RenderSequence(store, texturePaths, id, folder) ? 0 : 1;
+    return RenderSequence(store, texturePaths, id, folder);
 }
 
 // ID: a whole number that fits 32 bits, in decimal digits after an optional minus sign.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include "devtools/battle/character_pattern_writer.h"
+#include "devtools/effects/pattern_writer.h"
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
@@ -44,6 +46,20 @@ void WriteGatedOutputFixtures(const std::string& folder) {
     CDesignWriter layout;
     layout.AddSprite(0, layout.AddTexture("picture.bmp", {0, 0, 8, 4}), 100, 50);
     WriteBytes(folder + "/layout.dat", layout.Bytes());
+    PatternWriter effect;
+    effect.AddTexture("picture.bmp");
+    effect.BeginSequence(1);
+    PatternWriter::Frame effectFrame;
+    effectFrame.rectWidth = effectFrame.rectHeight = 2;
+    effect.AddFrame(effectFrame);
+    WriteBytes(folder + "/effect.pat", effect.Bytes());
+    CharacterPatternWriter fighter;
+    fighter.AddImage("picture.bmp");
+    fighter.BeginAction(1);
+    CharacterPatternWriter::Frame fighterFrame;
+    fighterFrame.rectWidth = fighterFrame.rectHeight = 2;
+    fighter.AddFrame(fighterFrame);
+    WriteBytes(folder + "/fighter.pat", fighter.Bytes());
     WriteText(folder + "/timeline.txt", "rect:1,10,10,0,0,1\nend:4\n");
     WriteText(folder + "/scenario.txt", "Hello@\n");
 }

@@ -11,6 +11,8 @@
 //   notes.txt     a short text file that is no file of the game's
 //   picture.bmp   an 8 by 4 picture of 24 bits
 //   layout.dat    a layout showing picture.bmp
+//   effect.pat    an effect pattern file: sequence 1, one frame cut from picture.bmp
+//   fighter.pat   a fighter pattern file: action 1, one frame cut from picture.bmp
 //   timeline.txt  a timeline script of one rectangle
 //   scenario.txt  a scenario script of one page
 //   (a tool's own fixtures: gated_output_fixtures.cpp)
@@ -31,3 +33,4 @@ struct GatedOutputRow {
 // Each tool's rows, in a file of their own.
 std::vector<GatedOutputRow> PlayGatedOutputRows();
 std::vector<GatedOutputRow> RenderGatedOutputRows();
+std::vector<GatedOutputRow> PatGatedOutputRows();

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<GatedOutputRow> EveryToolsRows() {
     std::vector<GatedOutputRow> rows;
-    for (auto rowsOf : {PlayGatedOutputRows, RenderGatedOutputRows}) {
+    for (auto rowsOf : {PlayGatedOutputRows, RenderGatedOutputRows, PatGatedOutputRows}) {
         for (GatedOutputRow& row : rowsOf()) rows.push_back(std::move(row));
     }
     return rows;
