@@ -31,6 +31,7 @@
 #include "engine/image/png_writer.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/io/diagnostics_name.h"
+#include "engine/io/file_writer.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "engine/render/base_effect.h"
@@ -78,12 +79,19 @@ bool LoadReplay(const std::string& path) {
     return true;
 }
 
+// The run's replay, written as the game writes one; false with one line naming the file when
+// it cannot be. Its folder is there: the argument's check asked for it.
 bool SaveRecording(const std::string& path) {
     ReplayFileContents contents;
-    if (MakeReplayContents(GetReplayRecorder(), &contents) && SaveReplayContents(path, contents)) {
-        return true;
+    if (!MakeReplayContents(GetReplayRecorder(), &contents)) {
+        std::fprintf(stderr, "velmora-sim: cannot write %s: the run recorded no match\n",
+                     OneLine(path).c_str());
+        return false;
     }
-    std::fprintf(stderr, "velmora-sim: %s: the replay cannot be written\n", OneLine(path).c_str());
+    const std::vector<std::uint8_t> bytes = EncodeReplayFile(contents);
+    std::string error;
+    if (WriteWholeFile(path, bytes.data(), bytes.size(), &error)) return true;
+    std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +107,30 @@ TEST(ToolOutputCut, SimHashLinesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     EXPECT_EQ(cut.err, "velmora-sim: cannot write the standard output: File too large\n");
     EXPECT_GT(cut.out_size, 0u);
     EXPECT_LE(cut.out_size, 1024u);
+}
+
+// velmora-sim's recording and picture, cut by the limit once the battle is fought: one line
+// naming the tool and the file (a line break in its name shown as \n), exit 1, and no file
+// left, not even the writer's temporary one.
+TEST(ToolOutputCut, SimFilesPastTheFileSizeLimitAreReportedInOneLineAndFailTheRun) {
+    TempDir dir;
+    dir.Write("walk.txt", "0 1 8\n0 2 4\n");
+    for (const std::string output : {"--record", "--png 300"}) {
+        SCOPED_TRACE(output);
+        const CutRun cut =
+            RunCut(dir, "ulimit -f 1 && ",
+                   ToolCommand("velmora-sim") + " --frames 3000 --script '" + dir.File("walk.txt") +
+                       "' " + output + " '" + dir.File("cut\nshort") + "'",
+                   "/dev/null");
+        EXPECT_EQ(cut.exit_code, 1) << cut.err;
+        EXPECT_EQ(cut.err,
+                  "velmora-sim: cannot write " + dir.File("cut\\nshort") + ": File too large\n");
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"stderr.txt", "walk.txt"}));
+    }
 }
 
 // The play tool's own files, the frame log and its pictures: cut by the limit, the run names
