@@ -486,6 +486,69 @@ TEST_F(SimTool, ARunListPlaysEachRunAsItPlaysAlone) {
     }
 }
 
+// A list's runs are checked together before the first starts: no run writes over what a later
+// run reads, over another run's output or over the list. The refused runs say why in one line
+// each, and the others play as they play alone.
+TEST_F(SimTool, ARunListRefusesAnOutputOverAnyOfItsRunsFilesBeforeTheFirstRun) {
+    const std::string list = dir_.File("runs.txt");
+    const std::string picture = dir_.File("frame.png");
+    const std::vector<std::string> runs = {
+        "--frames 5 --record " + script_, "--frames 5 --script " + script_,
+        "--frames 5 --png 3 " + picture,  "--frames 5 --record " + picture,
+        "--frames 5 --record " + list,
+    };
+    {
+        std::ofstream file(list);
+        for (const std::string& run : runs) file << run << "\n";
+    }
+    const std::vector<uint8_t> listBytes = ReadFileBytes(list);
+    const std::vector<uint8_t> scriptBytes = ReadFileBytes(script_);
+    const std::string expected = "run 1 exit 2\n" + Sim(runs[1]).output + "run 2 exit 0\n" +
+                                 Sim("--frames 5").output +
+                                 "run 3 exit 0\nrun 4 exit 2\nrun 5 exit 2\n";
+    std::filesystem::remove(picture);
+
+    const SimResult listed = RunSim("--runs " + list, (" 2>" + dir_.File("errors.txt")).c_str());
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_EQ(listed.output, expected);
+    const std::vector<uint8_t> errorBytes = ReadFileBytes(dir_.File("errors.txt"));
+    EXPECT_EQ(std::string(errorBytes.begin(), errorBytes.end()),
+              "velmora-sim: --record " + script_ + ": names the same file as --script " + script_ +
+                  "\nvelmora-sim: --record " + picture + ": names the same file as --png 3 " +
+                  picture + "\nvelmora-sim: --record " + list + ": names the same file as --runs " +
+                  list + "\n");
+    EXPECT_EQ(ReadFileBytes(script_), scriptBytes);
+    EXPECT_EQ(ReadFileBytes(list), listBytes);
+    PngPicture written;
+    EXPECT_TRUE(ReadPng(picture, &written));
+}
+
+// An option that names a file counts with its last value, as one that takes a number does: the
+// files named before it are no files of the run, neither checked nor written.
+TEST_F(SimTool, OnlyTheLastOfARepeatedFileOptionIsAFileOfTheRun) {
+    const std::string out = dir_.File("out.rep");
+    const std::string picture = dir_.File("out.png");
+    const std::string missing = dir_.File("missing/out.rep");
+    const std::string cases[] = {
+        "--record " + missing + " --record /dev/null --record " + out,
+        "--record " + out + " --record " + out,
+        "--record " + script_ + " --script " + script_ + " --record " + out,
+        "--png 1 " + out + " --record " + out + " --png 1 " + picture,
+        "--script " + missing + " --script " + script_ + " --record " + out,
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        std::filesystem::remove(out);
+        const std::vector<uint8_t> scriptBytes = ReadFileBytes(script_);
+        const SimResult run = SimErrors("--frames 3 " + args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, "");
+        EXPECT_TRUE(std::filesystem::is_regular_file(out));
+        EXPECT_EQ(ReadFileBytes(script_), scriptBytes);
+        EXPECT_FALSE(std::filesystem::exists(dir_.File("missing")));
+    }
+}
+
 // --stage takes the ids of the stage table and no other: an id it does not hold was once
 // played as stage 0. Every id a match's stage can carry, in one list.
 TEST_F(SimTool, EveryStageOfTheTableRunsAndNoOtherId) {

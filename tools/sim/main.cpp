@@ -50,13 +50,12 @@
 #include <string>
 #include <vector>
 
-#include "devtools/battle/sim_run.h"
-#include "devtools/battle/sim_script.h"
 #include "devtools/io/output_stream.h"
 #include "devtools/io/path_argument.h"
 #include "engine/io/diagnostics_name.h"
 #include "fighters/fighter_descriptor.h"
 #include "platform/file_system.h"
+#include "tools/sim/checked_runs.h"
 #include "tools/sim/run_list.h"
 #include "tools/sim/sim_arguments.h"
 
@@ -85,11 +84,7 @@ int RunSim(int argc, char** argv) {
         if (const int refused = CheckInputFile("velmora-sim", "--runs", args[1])) return refused;
         return RunListedSimulations(args[1], ProgramFolder());
     }
-    SimOptions options;
-    SimScript script;
-    if (const int refused = ReadSimArguments(args, ProgramFolder(), &options, &script))
-        return refused;
-    return RunSimulation(options, script);
+    return PlayCheckedSimRun(CheckSimRuns({args}, ProgramFolder()).front());
 }
 
 }  // namespace

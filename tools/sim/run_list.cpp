@@ -6,7 +6,7 @@
 
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
-#include "tools/sim/sim_arguments.h"
+#include "tools/sim/checked_runs.h"
 
 namespace {
 
@@ -24,13 +24,6 @@ std::vector<std::string> LineArguments(const std::string& line) {
     return args;
 }
 
-int RunOne(const std::vector<std::string>& args, const std::string& dataDir) {
-    SimOptions options;
-    SimScript script;
-    if (const int refused = ReadSimArguments(args, dataDir, &options, &script)) return refused;
-    return RunSimulation(options, script);
-}
-
 }  // namespace
 
 int RunListedSimulations(const std::string& path, const std::string& dataDir) {
@@ -41,12 +34,15 @@ int RunListedSimulations(const std::string& path, const std::string& dataDir) {
         return 1;
     }
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+    std::vector<std::vector<std::string>> runs;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> args = LineArguments(line);
+        if (!args.empty()) runs.push_back(std::move(args));
+    }
     int failed = 0;
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
-        const std::vector<std::string> args = LineArguments(line);
-        if (args.empty()) continue;
-        const int status = RunOne(args, dataDir);
+    for (const CheckedSimRun& run : CheckSimRuns(runs, dataDir)) {
+        const int status = PlayCheckedSimRun(run);
         if (status != 0) ++failed;
         std::printf("run %d exit %d\n", ++number, status);
         std::fflush(stdout);

@@ -11,7 +11,6 @@
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
-#include "engine/io/diagnostics_name.h"
 
 namespace {
 
@@ -56,6 +55,8 @@ int Refuse(const std::string& why) {
     return RefuseArguments(kTool, why);
 }
 
+constexpr const char* kEmptyFilePath = "an empty path names no file";
+constexpr const char* kEmptyFolderPath = "an empty path names no folder";
 constexpr const char* kFighterValues = "not a fighter: an id 0-21 or test";
 constexpr const char* kCardValues = "not card ids 0-299 separated by commas";
 
@@ -99,19 +100,11 @@ int RefuseUnknownOption(const std::string& argument) {
     return Refuse(shown + ": not an option (--help prints the usage)");
 }
 
-// A path the run reads or writes, checked once every argument has been read and before the
-// run starts, so that an output that cannot be written is not found after the battle.
-struct PathArgument {
-    int (*check)(const char* tool, const std::string& argument, const std::string& path);
-    std::string argument;
-    std::string path;
-};
-
-// The options whose defaults depend on whether they were given, and the paths given.
+// The options whose defaults depend on whether they were given.
 struct GivenOptions {
     bool frames = false;
     bool difficulty = false;
-    std::vector<PathArgument> paths;
+    bool data = false;
 };
 
 // Reads the value of an option that takes one. Returns 0, or the exit code of bad arguments
@@ -119,18 +112,21 @@ struct GivenOptions {
 int ReadOptionValue(const std::string& option, const std::string& value, SimOptions* options,
                     GivenOptions* given) {
     long long number = 0;
+    // An empty path names nothing wherever it stands, as a number that does not read is wrong
+    // wherever it stands: a later value of the option does not mend it.
+    if (value.empty() && (option == "--data" || option == "--script" || option == "--record" ||
+                          option == "--replay")) {
+        return BadValue(option, value, option == "--data" ? kEmptyFolderPath : kEmptyFilePath);
+    }
     if (option == "--data") {
         options->dataDir = value;
-        given->paths.push_back({CheckInputFolder, option, value});
+        given->data = true;
     } else if (option == "--script") {
         options->scriptPath = value;
-        given->paths.push_back({CheckInputFile, option, value});
     } else if (option == "--record") {
         options->recordPath = value;
-        given->paths.push_back({CheckOutputFile, option, value});
     } else if (option == "--replay") {
         options->replayPath = value;
-        given->paths.push_back({CheckInputFile, option, value});
     } else if (option == "--p1" || option == "--p2") {
         if (!ParseFighter(value, &options->fighters[option == "--p1" ? 0 : 1]))
             return BadValue(option, value, kFighterValues);
@@ -166,23 +162,6 @@ int ReadOptionValue(const std::string& option, const std::string& value, SimOpti
     return 0;
 }
 
-// The paths given: 0, or the exit code of the first that cannot be used. The inputs and the
-// archives the run reads come first, so that the output gate refuses an output that is one of
-// them (--record over --script would destroy the script), and an output naming the same file
-// as another output (--png over --record would leave one of the two).
-int CheckPaths(const std::vector<PathArgument>& paths, const std::string& dataDir) {
-    for (const PathArgument& path : paths) {
-        if (path.check == CheckOutputFile) continue;
-        if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
-    }
-    ProtectGameArchives(dataDir);
-    for (const PathArgument& path : paths) {
-        if (path.check != CheckOutputFile) continue;
-        if (const int refused = path.check(kTool, path.argument, path.path)) return refused;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int PrintSimUsage() {
@@ -195,7 +174,7 @@ int PrintSimUsage() {
 }
 
 int ReadSimArguments(const std::vector<std::string>& args, const std::string& dataDir,
-                     SimOptions* out, SimScript* script) {
+                     SimOptions* out) {
     SimOptions options;
     options.dataDir = dataDir;
     GivenOptions given;
@@ -222,9 +201,10 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
             if (!ParseNumberArgument(args[i + 1], 0, kMaxFrames - 1, &frame))
                 return BadValue(option, args[i + 1],
                                 "not a frame: 0 to " + std::to_string(kMaxFrames - 1));
+            if (args[i + 2].empty())
+                return BadValue(option + " " + args[i + 1], args[i + 2], kEmptyFilePath);
             options.pngFrame = frame;
             options.pngPath = args[i + 2];
-            given.paths.push_back({CheckOutputFile, option + " " + args[i + 1], args[i + 2]});
             i += 2;
             continue;
         }
@@ -302,13 +282,8 @@ int ReadSimArguments(const std::vector<std::string>& args, const std::string& da
                           std::to_string(options.frames) + " frames");
         }
     }
-    if (const int refused = CheckPaths(given.paths, options.dataDir)) return refused;
-    if (!options.scriptPath.empty()) {
-        std::string error;
-        if (!script->Load(options.scriptPath, &error)) {
-            std::fprintf(stderr, "velmora-sim: %s\n", OneLine(error).c_str());
-            return 1;
-        }
+    if (given.data) {
+        if (const int refused = CheckInputFolder(kTool, "--data", options.dataDir)) return refused;
     }
     *out = std::move(options);
     return 0;
