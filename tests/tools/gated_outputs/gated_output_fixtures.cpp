@@ -9,6 +9,9 @@
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
+#include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/replay_file.h"
+#include "frontend/system/game_system.h"
 
 namespace {
 
@@ -34,6 +37,22 @@ std::vector<std::uint8_t> RedPicture() {
         image.pixels.insert(image.pixels.end(), bytes, bytes + 4);
     }
     return EncodeBmpImage(image, nullptr);
+}
+
+// A versus match of two fighters the sim has, 200 frames of both players standing.
+std::vector<std::uint8_t> SimReplay() {
+    ReplayFileContents replay;
+    replay.stamp = kDataVersionFull;
+    replay.header[kReplayHeaderGameMode] = kGameModeVersusPlayer;
+    replay.header[kReplayHeaderRecordCount] = 1;
+    replay.header[kReplayHeaderRecordedPlayers] = 3;
+    ReplayMatchRecord& match = replay.records.emplace_back();
+    match.character[1] = 1;
+    match.side[1] = 1;
+    match.stage = 12;
+    match.seed = 7;
+    match.inputs.assign(400, 0);
+    return EncodeReplayFile(replay);
 }
 
 }  // namespace
@@ -62,4 +81,6 @@ void WriteGatedOutputFixtures(const std::string& folder) {
     WriteBytes(folder + "/fighter.pat", fighter.Bytes());
     WriteText(folder + "/timeline.txt", "rect:1,10,10,0,0,1\nend:4\n");
     WriteText(folder + "/scenario.txt", "Hello@\n");
+    WriteText(folder + "/sim_script.txt", "0 1 8\n3 2 14\n");
+    WriteBytes(folder + "/sim.rep", SimReplay());
 }

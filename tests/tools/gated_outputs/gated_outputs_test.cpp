@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +21,8 @@ namespace {
 
 std::vector<GatedOutputRow> EveryToolsRows() {
     std::vector<GatedOutputRow> rows;
-    for (auto rowsOf : {PlayGatedOutputRows, RenderGatedOutputRows, PatGatedOutputRows}) {
+    for (auto rowsOf : {PlayGatedOutputRows, RenderGatedOutputRows, PatGatedOutputRows,
+                        SimGatedOutputRows, SmokeGatedOutputRows}) {
         for (GatedOutputRow& row : rowsOf()) rows.push_back(std::move(row));
     }
     return rows;
@@ -112,8 +115,15 @@ class GatedOutputsTable {
             fs::create_directories(c.scratch + "/out");
             place = "out/" + row.madeName;
             c.output = "out";
+        } else if (target == Target::kInput || target == Target::kDevice ||
+                   target == Target::kLongName) {
+            c.output = pointed;
         } else {
             c.output = place;
+        }
+        if (!row.writtenName.empty()) {
+            std::ofstream(c.scratch + "/" + row.writtenName, std::ios::binary)
+                << Replaced(Replaced(row.writtenText, "{OUT}", c.output), "{PROGRAM}", program_);
         }
         std::string command = row.command;
         switch (target) {
@@ -121,8 +131,6 @@ class GatedOutputsTable {
                 if (inFolder) {
                     fs::copy_file(c.scratch + "/" + movedInput, c.scratch + "/" + place);
                     command = Replaced(command, movedInput, place);
-                } else {
-                    c.output = pointed;
                 }
                 break;
             case Target::kSymbolicLink:
@@ -136,10 +144,8 @@ class GatedOutputsTable {
                 mkfifo((c.scratch + "/" + place).c_str(), 0644);
                 break;
             case Target::kDevice:
-                c.output = pointed;
                 break;
             case Target::kLongName:
-                c.output = pointed;
                 c.longName = pointed;
                 break;
         }
@@ -156,9 +162,9 @@ class GatedOutputsTable {
 // Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
 // hard link, for a folder's output the input lying there under the name the run writes), at a
 // pipe, at a device and at names too long to write beside a temporary file: each is refused in
-// one line before any work (nothing on standard output) or, for a long name, written whole,
-// and every input keeps its bytes. A run that blocked on a pipe is ended after two minutes and
-// fails its case.
+// one line before any work (nothing on standard output, or only the line of the refused work
+// for a tool that goes on) or, for a long name, written whole, and every input keeps its
+// bytes. A run that blocked on a pipe is ended after two minutes and fails its case.
 TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
     const std::vector<GatedOutputRow> rows = EveryToolsRows();
     const TempDir root;
@@ -210,7 +216,8 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
             EXPECT_TRUE(refused) << "exit " << outputs[k].status << ": " << err;
             EXPECT_EQ(err.rfind(c.row->tool + ": ", 0), 0u) << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-            EXPECT_EQ(outputs[k].output, "");
+            EXPECT_TRUE(std::regex_match(outputs[k].output, std::regex(c.row->refusedOutput)))
+                << outputs[k].output;
             EXPECT_EQ(NamesBelow(c.scratch), namesBefore[k]);
         }
         EXPECT_EQ(Snapshot([&] {
