@@ -172,13 +172,15 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
     for (const GatedOutputRow& row : rows) table.AddCases(row);
     const std::vector<GateCase>& cases = table.Cases();
 
-    std::vector<std::string> watched;
+    // Each archive once, however many rows read it: reading one costs seconds sanitized.
+    std::set<std::string> watchedOnce;
     for (const GatedOutputRow& row : rows) {
         for (const std::string& input : row.inputs) {
             if (input.rfind("{PROGRAM}", 0) == 0)
-                watched.push_back(Replaced(input, "{PROGRAM}", fs::current_path().string()));
+                watchedOnce.insert(Replaced(input, "{PROGRAM}", fs::current_path().string()));
         }
     }
+    const std::vector<std::string> watched(watchedOnce.begin(), watchedOnce.end());
     const auto programBytes = Snapshot(watched);
     std::vector<ToolInvocation> runs;
     std::vector<std::string> folders;
