@@ -79,6 +79,12 @@ TEST(FilesToolTest, DefaultsAreTheFirstRunFilesAndRoundTripExactly) {
         EXPECT_EQ(RunFiles(dir, std::string("roundtrip ") + name + " out/" + name).exit_code, 0);
         EXPECT_EQ(ReadFileBytes(dir.File(std::string("out/") + name)),
                   ReadFileBytes(dir.File(name)));
+        // Rewriting a file in place is the command's job.
+        const FilesRun inPlace =
+            RunFiles(dir, std::string("roundtrip out/") + name + " out/" + name);
+        EXPECT_EQ(inPlace.exit_code, 0) << inPlace.err;
+        EXPECT_EQ(ReadFileBytes(dir.File(std::string("out/") + name)),
+                  ReadFileBytes(dir.File(name)));
     }
 
     // The default profile carries the built decks: 20 cards in every slot.
@@ -244,9 +250,11 @@ TEST(FilesToolTest, ABadArgumentIsNamedInOneLine) {
     EXPECT_FALSE(fs::exists(dir.File("out.dat")));
 }
 
-// A file longer than the process may write (`ulimit -f`) fails as on a full disk: the reason
-// and exit 1, the old file kept byte for byte, nothing left beside it.
-TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
+// A file longer than the process may write (`ulimit -f`) fails as on a full disk: one line
+// naming the tool, the file (a line break in its name shown as \n) and the reason, exit 1, the
+// old file kept byte for byte, nothing left beside it. The failure took two lines, the first
+// naming "velmora".
+TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsInOneLineAndKeepsTheOldFile) {
     TempDir dir;
     Profile profile;
     profile.SetDefaults();
@@ -254,17 +262,26 @@ TEST(FilesToolTest, AWritePastTheFileSizeLimitFailsAndKeepsTheOldFile) {
     ASSERT_GT(bytes.size(), 2048u);
     dir.Write("new.pf", bytes);
     const std::string old = "the old file";
-    dir.Write("kept/old.pf", old);
-    // In blocks of 512 bytes: the profile is longer.
-    const FilesRun run = RunFiles(dir, "roundtrip new.pf kept/old.pf", "ulimit -f 2 && ");
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("cannot write kept/old.pf: File too large"), std::string::npos)
-        << run.err;
-    EXPECT_EQ(ReadFileBytes(dir.File("kept/old.pf")), std::vector<uint8_t>(old.begin(), old.end()));
-    std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(dir.File("kept")))
-        left.push_back(entry.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"old.pf"});
+    const struct {
+        std::string arguments;
+        std::string kept;  // the old file, below dir
+        std::string said;
+    } cases[] = {
+        {"roundtrip new.pf kept/old.pf", "kept/old.pf", "kept/old.pf"},
+        {"defaults profile kept/old.pf", "kept/old.pf", "kept/old.pf"},
+        {"roundtrip new.pf 'kept/two\nlines.pf'", "kept/two\nlines.pf", "kept/two\\nlines.pf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        fs::remove_all(dir.File("kept"));
+        dir.Write(c.kept, old);
+        // In blocks of 512 bytes: the profile is longer.
+        const FilesRun run = RunFiles(dir, c.arguments, "ulimit -f 2 && ");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "velmora-files: cannot write " + c.said + ": File too large\n");
+        EXPECT_EQ(ReadFileBytes(dir.File(c.kept)), std::vector<uint8_t>(old.begin(), old.end()));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.File("kept")), {}), 1);
+    }
 }
 
 // A small replay as the game writes one: a versus match with a few words, reserved header

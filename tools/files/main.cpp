@@ -24,6 +24,7 @@
 #include "devtools/io/path_argument.h"
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/game_archives.h"
+#include "engine/io/output_gate.h"
 #include "engine/io/package_manager.h"
 #include "engine/io/packed_data.h"
 #include "frontend/playerdata/config_data.h"
@@ -111,9 +112,14 @@ bool LoadProgress(const std::vector<uint8_t>& bytes, LoadedFile* file, std::stri
     return DecodeScorePlain(plain.data(), plain.size(), &file->progress, why);
 }
 
+// False once the failure is said in one line (by the game's writer, naming this tool).
 bool SaveProgress(const ScoreData& progress, uint32_t stamp, const std::string& out) {
     const std::vector<uint8_t> stored = PackScoreFile(EncodeScorePlain(progress, stamp));
-    return !stored.empty() && WritePlayerFile(out, stored);
+    if (stored.empty()) {
+        Fail(out, "the progress cannot be packed");
+        return false;
+    }
+    return WritePlayerFile(out, stored);
 }
 
 // A replay as a full-data game reads it: the stamp's low 16 bits must be the game's.
@@ -180,6 +186,8 @@ int Check(const std::string& path) {
     return 0;
 }
 
+// False once the failure is said in one line: the game's writer names this tool, the file and
+// the system's reason.
 bool Save(const LoadedFile& file, const std::string& out) {
     if (file.kind == FileKind::kReplay) return SaveReplayContents(out, file.replay);
     if (file.kind == FileKind::kProgress) return SaveProgress(file.progress, file.stamp, out);
@@ -191,8 +199,7 @@ int Roundtrip(const std::string& path, const std::string& out) {
     LoadedFile file;
     std::string why;
     if (!Load(path, &file, &why)) return Fail(path, why);
-    if (!Save(file, out)) return Fail(out, "cannot be written");
-    return 0;
+    return Save(file, out) ? 0 : 1;
 }
 
 // A first run's data mode, decided as the game decides it in the program's folder; the stamp
@@ -212,38 +219,41 @@ void MountGameArchives() {
     SetPackedDataEnabled(mounted);
 }
 
-// KIND is config, profile or progress.
+// KIND is config, profile or progress. A failed write is said by the game's writer.
 int Defaults(std::string_view kind, const std::string& out) {
-    if (kind == "config") {
-        if (!FirstRunSettings().WriteTo(out, FirstRunStamp()))
-            return Fail(out, "cannot be written");
-        return 0;
-    }
+    if (kind == "config") return FirstRunSettings().WriteTo(out, FirstRunStamp()) ? 0 : 1;
     if (kind == "profile") {
         MountGameArchives();
         Profile profile;
         profile.SetDefaults();
-        if (!profile.WriteTo(out)) return Fail(out, "cannot be written");
-        return 0;
+        return profile.WriteTo(out) ? 0 : 1;
     }
     const uint32_t stamp = FirstRunStamp();
     MountGameArchives();
     ScoreData progress;
     progress.InitNew();
-    if (!SaveProgress(progress, stamp, out)) return Fail(out, "cannot be written");
-    return 0;
+    return SaveProgress(progress, stamp, out) ? 0 : 1;
 }
 
 bool IsDefaultsKind(std::string_view kind) {
     return kind == "config" || kind == "profile" || kind == "progress";
 }
 
-// Every path is looked at before a file is read or written: 0 when each can be used. A
-// replay's writer makes the folder it goes in, as the game's does.
+// Every path is looked at before a file is read or written: 0 when each can be used. What
+// the run reads is protected before OUT is claimed: the archives and settings of the
+// program's folder (defaults mounts them), and FILE but in roundtrip, whose job may be to
+// rewrite it in place (`roundtrip F F`). A replay's writer makes the folder it goes in, as
+// the game's does.
 int CheckPaths(const std::string& command, const std::vector<std::string>& given) {
-    if (command == "defaults") return CheckOutputFile(kTool, "OUT", given[1]);
-    if (int refused = CheckInputFile(kTool, "FILE", given[0])) return refused;
+    if (command != "defaults") {
+        const auto check = command == "roundtrip" ? CheckRewrittenFile : CheckInputFile;
+        if (int refused = check(kTool, "FILE", given[0])) return refused;
+    }
     if (command == "check") return 0;
+    const std::string folder = platform::GetProgramFolder();
+    ProtectGameArchives(folder);
+    GetOutputGate().ProtectInput("the program's settings", folder + "/configex482.ini");
+    if (command == "defaults") return CheckOutputFile(kTool, "OUT", given[1]);
     return KindOf(given[0]) == FileKind::kReplay
                ? CheckOutputFileMakingFolder(kTool, "OUT", given[1])
                : CheckOutputFile(kTool, "OUT", given[1]);
