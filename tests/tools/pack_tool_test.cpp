@@ -228,6 +228,28 @@ TEST_F(PackTool, AnArchiveWrittenInsideTheFolderIsNotItsOwnEntry) {
     }
 }
 
+// An ARCHIVE that is one of the files to pack, by its own name or a link to it inside the
+// folder, is refused before anything is read, and the file and link stay: the file was taken
+// for an older archive, left out of the new one and written over (a link replaced), exit 0.
+TEST_F(PackTool, AnArchiveNamingAFileToPackIsRefused) {
+    dir_.Write("in/a.txt", Bytes("text"));
+    fs::create_symlink("a.txt", dir_.File("in/link.dat"));
+    fs::create_hard_link(dir_.File("in/a.txt"), dir_.File("in/hard.dat"));
+    for (const char* archive : {"in/a.txt", "in/link.dat", "in/hard.dat"}) {
+        SCOPED_TRACE(archive);
+        const ToolRun run = RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File(archive));
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err.rfind("velmora-pack: ARCHIVE " + dir_.File(archive) +
+                                    ": names the same file as the file to pack ",
+                                0),
+                  0u)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(ReadFileBytes(dir_.File("in/a.txt")), Bytes("text"));
+        EXPECT_TRUE(fs::is_symlink(dir_.File("in/link.dat")));
+    }
+}
+
 // The game looks entries up ignoring case, so of two names that differ only in case one
 // would be unreachable.
 TEST_F(PackTool, NamesThatDifferOnlyInCaseAreRefused) {

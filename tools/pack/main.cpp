@@ -5,6 +5,7 @@
 //   velmora-pack --help               the usage, exit 0; a bad argument is named in one
 //                                     line, exit 2
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,39 @@ int Usage() {
     return 0;
 }
 
-// The paths the command was given, checked before any work: 0, or the refusal's exit code.
-int CheckPaths(const std::string& command, const std::vector<std::string>& given) {
-    if (command == "pack") {
-        if (int refused = CheckInputFolder(kTool, "DIR", given[0])) return refused;
-        return CheckOutputFile(kTool, "ARCHIVE", given[1]);
+// One line for a failure of the work, exit 1.
+int Fail(const std::string& error) {
+    std::fprintf(stderr, "%s: %s\n", kTool, OneLine(error).c_str());
+    return 1;
+}
+
+// DIR's files are protected before ARCHIVE is claimed: an ARCHIVE that reaches one of them,
+// through a link or not, is refused before anything is read.
+int Pack(const std::string& folder, const std::string& archive) {
+    if (int refused = CheckInputFolder(kTool, "DIR", folder)) return refused;
+    std::vector<std::string> files;
+    std::string error;
+    if (!ListFilesToPack(folder, archive, &files, &error)) return Fail(error);
+    for (const std::string& file : files) {
+        if (int refused = CheckInputFile(kTool, "the file to pack", file)) return refused;
     }
-    if (int refused = CheckInputFile(kTool, "ARCHIVE", given[0])) return refused;
-    return command == "extract" ? CheckOutputFolder(kTool, "DIR", given[1]) : 0;
+    if (int refused = CheckOutputFile(kTool, "ARCHIVE", archive)) return refused;
+    return PackFiles(folder, files, archive, &error) ? 0 : Fail(error);
+}
+
+// Every file the archive gives is claimed, against the archive, before the first is written.
+int Extract(const std::string& archive, const std::string& folder) {
+    if (int refused = CheckInputFile(kTool, "ARCHIVE", archive)) return refused;
+    if (int refused = CheckOutputFolder(kTool, "DIR", folder)) return refused;
+    std::vector<NamedBytes> plains;
+    std::string error;
+    if (!ReadPlainFiles(archive, folder, &plains, &error)) return Fail(error);
+    for (const NamedBytes& plain : plains) {
+        const std::string target = (std::filesystem::path(folder) / plain.name).string();
+        if (int refused = CheckOutputFileMakingFolder(kTool, "the extracted file", target))
+            return refused;
+    }
+    return WritePlainFiles(folder, plains, &error) ? 0 : Fail(error);
 }
 
 int RunPack(int argc, char** argv) {
@@ -55,21 +81,11 @@ int RunPack(int argc, char** argv) {
         return RefuseArguments(kTool, ShownArgument(command) + ": not a command: " + kCommands);
     if (given.size() != (command == "list" ? 1u : 2u))
         return RefuseOperands(kTool, command, form, given);
-    if (int refused = CheckPaths(command, given)) return refused;
+    if (command == "pack") return Pack(given[0], given[1]);
+    if (command == "extract") return Extract(given[0], given[1]);
+    if (int refused = CheckInputFile(kTool, "ARCHIVE", given[0])) return refused;
     std::string error;
-    bool ok;
-    if (command == "pack") {
-        ok = PackFolder(given[0], given[1], &error);
-    } else if (command == "list") {
-        ok = ListArchive(given[0], stdout, &error);
-    } else {
-        ok = ExtractArchive(given[0], given[1], &error);
-    }
-    if (!ok) {
-        std::fprintf(stderr, "%s: %s\n", kTool, OneLine(error).c_str());
-        return 1;
-    }
-    return 0;
+    return ListArchive(given[0], stdout, &error) ? 0 : Fail(error);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
 #include "engine/io/scrambler.h"
+#include "platform/file_system.h"
 #include "tools/pack/packed_variant.h"
 
 namespace fs = std::filesystem;
@@ -82,40 +83,49 @@ bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folde
     return true;
 }
 
+// Whether the file holds an archive whose whole table reads.
+bool IsArchive(const std::string& path) {
+    CFileReader file;
+    ArchiveTable table;
+    std::string ignored;
+    return OpenArchive(path, &file, &table, &ignored);
+}
+
 }  // namespace
 
-bool PackFolder(const std::string& folder, const std::string& archive, std::string* error) {
+bool ListFilesToPack(const std::string& folder, const std::string& archive,
+                     std::vector<std::string>* files, std::string* error) {
+    const platform::PathLookup target = platform::LookUpPath(archive);
     std::error_code failure;
-    if (!fs::is_directory(folder, failure)) {
-        *error = folder + ": not a folder";
-        return false;
-    }
-    // The archive may be written inside the folder it packs: it is never its own entry.
-    const fs::path archive_path = fs::weakly_canonical(fs::absolute(archive, failure), failure);
-    failure.clear();
-    std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, failure), end; !failure && it != end;
          it.increment(failure)) {
         if (!it->is_regular_file(failure)) continue;
-        std::error_code ignored;
-        if (fs::weakly_canonical(fs::absolute(it->path(), ignored), ignored) == archive_path)
+        const std::string file = it->path().string();
+        if (target.kind == platform::FileKind::kRegular &&
+            platform::LookUpPath(file).identity == target.identity && IsArchive(file)) {
             continue;
-        files.push_back(it->path());
+        }
+        files->push_back(file);
     }
     if (failure) {
         *error = folder + ": " + failure.message();
         return false;
     }
+    return true;
+}
 
+bool PackFiles(const std::string& folder, const std::vector<std::string>& files,
+               const std::string& archive, std::string* error) {
+    std::error_code failure;
     std::map<std::string, ArchiveSource> entries;  // by entry name: sorted, no duplicates
     std::map<std::string, std::string> folded;     // the game looks names up ignoring case
-    for (const fs::path& file : files) {
+    for (const std::string& file : files) {
         NamedBytes plain{fs::relative(file, folder, failure).generic_string(), {}};
         if (failure) {
-            *error = file.string() + ": " + failure.message();
+            *error = file + ": " + failure.message();
             return false;
         }
-        if (!ReadWholeFile(file.string(), &plain.bytes, error)) return false;
+        if (!ReadWholeFile(file, &plain.bytes, error)) return false;
         NamedBytes packed;
         if (!ToPackedVariant(plain, &packed, error)) return false;
         auto [it, added] = entries.emplace(packed.name, ArchiveSource{packed.name, {}});
@@ -146,7 +156,8 @@ bool ListArchive(const std::string& archive, std::FILE* out, std::string* error)
     return true;
 }
 
-bool ExtractArchive(const std::string& archive, const std::string& folder, std::string* error) {
+bool ReadPlainFiles(const std::string& archive, const std::string& folder,
+                    std::vector<NamedBytes>* plains, std::string* error) {
     CFileReader file;
     ArchiveTable table;
     if (!OpenArchive(archive, &file, &table, error)) return false;
@@ -156,11 +167,8 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
             return false;
         }
     }
-    // Every entry is read and turned back into its plain file first, and the names checked,
-    // so that an archive that cannot come back whole writes nothing.
     std::ifstream in(archive, std::ios::binary);
-    std::vector<NamedBytes> plains;
-    plains.reserve(table.records.size());
+    plains->reserve(table.records.size());
     for (const ArchiveRecord& record : table.records) {
         NamedBytes entry{std::string(record.name), std::vector<uint8_t>(record.size)};
         in.seekg(static_cast<std::streamoff>(record.offset));
@@ -170,9 +178,13 @@ bool ExtractArchive(const std::string& archive, const std::string& folder, std::
             return false;
         }
         XorWithKey(entry.bytes.data(), entry.bytes.size(), ArchiveEntryKey(record.offset));
-        plains.push_back(ToPlainFile(entry));
+        plains->push_back(ToPlainFile(entry));
     }
-    if (!EachPlainFileHasAPlace(archive, folder, plains, error)) return false;
+    return EachPlainFileHasAPlace(archive, folder, *plains, error);
+}
+
+bool WritePlainFiles(const std::string& folder, const std::vector<NamedBytes>& plains,
+                     std::string* error) {
     for (const NamedBytes& plain : plains) {
         const fs::path target = fs::path(folder) / plain.name;
         std::error_code failure;
