@@ -103,6 +103,42 @@ bool RemoveFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+bool RemoveFileBelow(const std::string& folder, const std::string& name) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t slash = name.find('/', start);
+        parts.push_back(name.substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    for (const std::string& part : parts) {
+        if (part.empty() || part == "." || part == "..") {
+            errno = EINVAL;
+            return false;
+        }
+    }
+    int at = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) return errno == ENOENT;
+    // Each folder is opened below the last one without following a link, so nothing can
+    // lead the removal out of the folder, whatever changes on the way.
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const int next =
+            ::openat(at, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(at);
+        if (next < 0) {
+            errno = error;
+            return error == ENOENT;
+        }
+        at = next;
+    }
+    const bool removed = ::unlinkat(at, parts.back().c_str(), 0) == 0 || errno == ENOENT;
+    const int error = errno;
+    ::close(at);
+    errno = error;
+    return removed;
+}
+
 long GetProcessId() {
     return static_cast<long>(::getpid());
 }

@@ -48,6 +48,12 @@ bool SyncFile(FileHandle file);
 
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
+// Removes the file `name` ("/"-separated, below `folder`) without leaving the folder: every
+// folder on the way below it must be a folder of its own, never a link, and the last name is
+// removed itself, a link never what it points at. True when the name is gone (or never was);
+// false with errno set otherwise (ENOTDIR or ELOOP: a link or a file on the way; EINVAL: a
+// name with an empty, "." or ".." part).
+bool RemoveFileBelow(const std::string& folder, const std::string& name);
 
 // This process's id, for names of temporary files.
 long GetProcessId();

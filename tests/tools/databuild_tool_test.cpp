@@ -255,6 +255,34 @@ TEST_F(DatabuildTool, RemovesTheLeftoversOfAnInterruptedRun) {
     EXPECT_TRUE(fs::exists(dir_.File("out/.notes.txt" + ended)));
 }
 
+// The builder removes only what lies in its folder: a list naming a file below a link out of
+// the folder (or a file that is now a link) does not lead it out, and the run is refused
+// before the build, the file outside kept. A stale name below a link removed the file the
+// link led to.
+TEST_F(DatabuildTool, AStaleListNeverLeadsARemovalOutOfTheFolder) {
+    ASSERT_EQ(Run("", "tables").exit_code, 0);
+    const std::vector<uint8_t> built = ReadFileBytes(dir_.File("out/.velmora-databuild"));
+    std::string list(built.begin(), built.end());
+    list += "link/v.txt\nv.txt\n";
+    dir_.Write("out/.velmora-databuild", list);
+    dir_.Write("outside/v.txt", std::string_view("not the builder's"));
+    const struct {
+        const char* link;
+        const char* to;
+    } links[] = {{"link", "outside"}, {"v.txt", "outside/v.txt"}};
+    for (const auto& c : links) {
+        SCOPED_TRACE(c.link);
+        fs::create_symlink(dir_.File(c.to), dir_.File(std::string("out/") + c.link));
+        const ToolRun run = Run("", "tables");
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, "velmora-databuild: " + dir_.File("out") + " holds " + c.link +
+                               ", which velmora-databuild did not make; give it a new or empty "
+                               "folder\n");
+        EXPECT_EQ(ReadFileBytes(dir_.File("outside/v.txt")).size(), 17u);
+        fs::remove(dir_.File(std::string("out/") + c.link));
+    }
+}
+
 // A hit row gives its frame the hit data wherever it stands: the frames of a sequence above
 // it stagger and stun as much as those of one below it (frames once went out without them,
 // and their hits never made a standing opponent reel).

@@ -9,6 +9,7 @@
 // folder that is there but cannot be used).
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "engine/io/diagnostics_name.h"
+#include "engine/io/output_gate.h"
 #include "platform/file_system.h"
 #include "tools/databuild/data_set_builder.h"
 #include "tools/databuild/output_folder.h"
@@ -37,6 +39,15 @@ int Fail(const std::string& error) {
     return 1;
 }
 
+// No file the build writes may be one of the sources it reads, whatever link reaches it.
+void ProtectSources(const std::string& dataDir) {
+    std::error_code code;
+    for (std::filesystem::recursive_directory_iterator it(dataDir, code), end; !code && it != end;
+         it.increment(code)) {
+        if (it->is_regular_file(code)) GetOutputGate().ProtectInput("the source", it->path());
+    }
+}
+
 // The two folders, checked before anything is read or written: 0, or the exit code of the
 // one line that refused them.
 int CheckArguments(const std::vector<std::string>& given) {
@@ -54,7 +65,12 @@ int CheckArguments(const std::vector<std::string>& given) {
             kTool, ShownArgument(given[2]) + " is one argument too many (" + kForm + ")");
     }
     if (int refused = CheckInputFolder(kTool, "DATA_DIR", given[0])) return refused;
-    return CheckOutputFolder(kTool, "OUT_DIR", given[1]);
+    ProtectSources(given[0]);
+    // The files' names come from the sources; OutputFolder::Claim refuses, before the build,
+    // any file there the builder did not make.
+    return CheckOutputFolder(kTool, "OUT_DIR", given[1], [](const std::string& name) {
+        return name == OutputFolder::kManifestName;
+    });
 }
 
 int RunDatabuild(int argc, char** argv) {

@@ -1,12 +1,15 @@
 #include "tools/databuild/output_folder.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
+#include "platform/file_system.h"
 
 namespace fs = std::filesystem;
 
@@ -55,17 +58,20 @@ bool OutputFolder::Claim(std::string* error) {
         }
     }
     const std::set<std::string> ours(previous_.begin(), previous_.end());
+    // Links are not followed: the builder makes only folders and regular files, so a link (to
+    // a folder or not), a pipe or a device is someone else's, whatever the list names.
     for (fs::recursive_directory_iterator it(path_, code), end; !code && it != end;
          it.increment(code)) {
-        if (it->is_directory(code)) continue;
-        const std::string name = fs::relative(it->path(), path_, code).generic_string();
+        const fs::file_type type = it->symlink_status(code).type();
         if (code) break;
-        if (IsOurLeftover(name, ours)) {
-            fs::remove(it->path(), code);
-            if (code) break;
+        if (type == fs::file_type::directory) continue;
+        const std::string name = it->path().lexically_relative(path_).generic_string();
+        const bool regular = type == fs::file_type::regular;
+        if (regular && IsOurLeftover(name, ours)) {
+            if (!RemoveBelow(name, error)) return false;
             continue;
         }
-        if (name != kManifestName && !ours.count(name)) {
+        if (!regular || (name != kManifestName && !ours.count(name))) {
             *error = path_ + " holds " + name +
                      ", which velmora-databuild did not make; give it a new or empty folder";
             return false;
@@ -108,16 +114,19 @@ bool OutputFolder::Store(const std::vector<BuiltFile>& files, std::string* error
     }
     const std::set<std::string> made(names.begin(), names.end());
     for (const std::string& old : previous_) {
-        if (made.count(old)) continue;
-        std::error_code code;
-        fs::remove(fs::path(path_) / old, code);
-        if (code) {
-            *error = "cannot remove " + (fs::path(path_) / old).string() + ": " + code.message();
-            return false;
-        }
+        if (!made.count(old) && !RemoveBelow(old, error)) return false;
     }
     previous_ = names;
     return WriteManifest(names, error);
+}
+
+bool OutputFolder::RemoveBelow(const std::string& name, std::string* error) const {
+    if (platform::RemoveFileBelow(path_, name)) return true;
+    const int reason = errno;
+    *error = "cannot remove " + (fs::path(path_) / name).string() + ": " +
+             (reason == ELOOP || reason == ENOTDIR ? "a folder on its way is a link or no folder"
+                                                   : std::strerror(reason));
+    return false;
 }
 
 bool OutputFolder::WriteManifest(const std::vector<std::string>& names, std::string* error) const {

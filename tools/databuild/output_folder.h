@@ -7,8 +7,8 @@
 
 // The builder's OUT_DIR. The builder keeps a list of the files it made there (in the file
 // ".velmora-databuild"), so a later run replaces its own files and removes the ones it no
-// longer makes, and refuses a folder that holds anything it did not make rather than
-// deleting someone's files.
+// longer makes, and refuses a folder that holds anything it did not make (a link, a pipe)
+// rather than deleting someone's files.
 class OutputFolder {
   public:
     static constexpr char kManifestName[] = ".velmora-databuild";
@@ -22,6 +22,9 @@ class OutputFolder {
     bool Store(const std::vector<BuiltFile>& files, std::string* error);
 
   private:
+    // Removes a file of the folder (a name below it) without following a link on the way:
+    // removal never reaches outside the folder. False with one line.
+    bool RemoveBelow(const std::string& name, std::string* error) const;
     bool WriteManifest(const std::vector<std::string>& names, std::string* error) const;
 
     std::string path_;
