@@ -1,21 +1,25 @@
 #include "tools/gated_outputs/gated_output_fixtures.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "devtools/battle/character_pattern_writer.h"
 #include "devtools/effects/pattern_writer.h"
+#include "devtools/io/archive_writer.h"
 #include "devtools/layout/design_writer.h"
 #include "engine/image/bmp_image.h"
 #include "engine/image/image_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
+#include "frontend/playerdata/profile.h"
 #include "frontend/playerdata/replay_file.h"
 #include "frontend/system/game_system.h"
 
 namespace {
 
 void WriteText(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -83,4 +87,13 @@ void WriteGatedOutputFixtures(const std::string& folder) {
     WriteText(folder + "/scenario.txt", "Hello@\n");
     WriteText(folder + "/sim_script.txt", "0 1 8\n3 2 14\n");
     WriteBytes(folder + "/sim.rep", SimReplay());
+    WriteText(folder + "/packme/a.txt", "packed\n");
+    // Stored as they are, so each comes back under its own name.
+    std::string ignored;
+    WriteArchive(folder + "/arch.dat",
+                 {{"a.txt", {'a', '\n'}}, {"arch.dat", {'e', 'n', 't', 'r', 'y'}}}, &ignored);
+    Profile profile;
+    profile.SetDefaults();
+    WriteBytes(folder + "/p.pf", profile.Encode());
+    WriteText(folder + "/data/csv/t.csv", "1,2\n");
 }

@@ -17,6 +17,10 @@
 //   scenario.txt    a scenario script of one page
 //   sim_script.txt  a velmora-sim script of a few input words
 //   sim.rep         a replay of a versus match of fighters 0 and 1, 200 frames of standing
+//   packme/a.txt    the one file of a folder to pack
+//   arch.dat        an archive of two entries that come back as a.txt and arch.dat
+//   p.pf            a profile as the game writes one
+//   data/csv/t.csv  the one source of a data set built with VELMORA_DATABUILD_STEPS=tables
 //   (a tool's own fixtures: gated_output_fixtures.cpp)
 // {PROGRAM} stands for the folder the tools and the game's archives are in.
 struct GatedOutputRow {
@@ -28,7 +32,7 @@ struct GatedOutputRow {
     std::vector<std::string> inputs;
     std::string prefix = "";  // shell words before the command: "VELMORA_PLAY_FRAME_LOG={OUT}"
     // For an output the run makes in a folder: {OUT} is that folder ("out", made empty), and
-    // this the name of a file the run writes there ("frame-000010.png").
+    // this the name of a file the run writes there ("frame-000010.png", "a/data/x.csv").
     std::string madeName = "";
     // An input that names the output itself (a list of runs), written in the scratch folder
     // before the run: its name (one of `inputs` too) and its text, {OUT} replaced unquoted.
@@ -45,3 +49,6 @@ std::vector<GatedOutputRow> RenderGatedOutputRows();
 std::vector<GatedOutputRow> PatGatedOutputRows();
 std::vector<GatedOutputRow> SimGatedOutputRows();
 std::vector<GatedOutputRow> SmokeGatedOutputRows();
+std::vector<GatedOutputRow> PackGatedOutputRows();
+std::vector<GatedOutputRow> FilesGatedOutputRows();
+std::vector<GatedOutputRow> DatabuildGatedOutputRows();

@@ -22,7 +22,8 @@ namespace {
 std::vector<GatedOutputRow> EveryToolsRows() {
     std::vector<GatedOutputRow> rows;
     for (auto rowsOf : {PlayGatedOutputRows, RenderGatedOutputRows, PatGatedOutputRows,
-                        SimGatedOutputRows, SmokeGatedOutputRows}) {
+                        SimGatedOutputRows, SmokeGatedOutputRows, PackGatedOutputRows,
+                        FilesGatedOutputRows, DatabuildGatedOutputRows}) {
         for (GatedOutputRow& row : rowsOf()) rows.push_back(std::move(row));
     }
     return rows;
@@ -112,8 +113,8 @@ class GatedOutputsTable {
         const bool inFolder = !row.madeName.empty();
         std::string place = "target";  // where a link or pipe is made, from the scratch folder
         if (inFolder) {
-            fs::create_directories(c.scratch + "/out");
             place = "out/" + row.madeName;
+            fs::create_directories(fs::path(c.scratch + "/" + place).parent_path());
             c.output = "out";
         } else if (target == Target::kInput || target == Target::kDevice ||
                    target == Target::kLongName) {
