@@ -41,14 +41,15 @@ bool CNetworkUDP::Open(const JoinIdentifier& primary, uint16_t port) {
     }
     primary_ = primary;
     secondary_ = primary;
+    openError_ = 0;
     if (!AcquireWinsock()) return false;
-    if (!socket_.Create()) {
-        ShowWinsockError("ソケットの初期化に失敗しました", socket_.LastError());
-        ReleaseWinsock();
-        return false;
-    }
-    if (!socket_.Bind(bindAddress_, port)) {
-        ShowWinsockError("bindに失敗しました", socket_.LastError());
+    const bool created = socket_.Create();
+    if (!created || !socket_.Bind(bindAddress_, port)) {
+        openError_ = socket_.LastError();
+        if (openFailureShown_) {
+            ShowWinsockError(created ? "bindに失敗しました" : "ソケットの初期化に失敗しました",
+                             openError_);
+        }
         ReleaseWinsock();
         return false;
     }

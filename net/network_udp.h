@@ -63,8 +63,13 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     // The address the sockets bind to (any address unless set before Open).
     void SetBindAddress(uint32_t address) { bindAddress_ = address; }
     // Opens the socket on the port (0: the system chooses) and starts the send, receive
-    // and keepalive threads. Both identifiers become `primary`; 16 peers may join.
+    // and keepalive threads. Both identifiers become `primary`; 16 peers may join. A failure
+    // is shown to the player (ShowWinsockError) unless the caller says it itself.
     bool Open(const JoinIdentifier& primary, uint16_t port);
+    // For a tool that says a failed Open in its own line: no message box, no second line.
+    void SetOpenFailureShown(bool shown) { openFailureShown_ = shown; }
+    // The system's error number of the last failed Open; 0 after one that succeeded.
+    int GetOpenError() const { return openError_; }
     void Close();
     void SetMaxPeers(uint32_t maxPeers) override { maxPeers_ = maxPeers; }
     void SetSecondaryIdentifier(const JoinIdentifier& identifier);
@@ -132,6 +137,8 @@ class CNetworkUDP : public CNetworkWinsock, public INetworkLink {
     IClock* clock_;
     SendHook sendHook_;
     uint32_t bindAddress_ = platform::kIpv4Any;
+    bool openFailureShown_ = true;
+    int openError_ = 0;
     JoinIdentifier primary_{};
     JoinIdentifier secondary_{};
     uint16_t portValue_ = 0;

@@ -1,6 +1,7 @@
 #include "devtools/net/duel.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,8 +139,10 @@ bool DuelNode::Open() {
         net_ = std::move(client);
     }
     const uint16_t port = options_.role == DuelRole::kHost ? options_.port : 0;
+    transport_.SetOpenFailureShown(false);
     if (!transport_.Open(DuelJoinIdentifier(), port)) {
-        return Fail("cannot open a socket on port " + std::to_string(port));
+        return Fail("cannot open a socket on port " + std::to_string(port) + ": " +
+                    std::strerror(transport_.GetOpenError()));
     }
     transport_.SetMaxPeers(1);
     return true;

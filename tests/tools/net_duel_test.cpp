@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,6 +142,32 @@ TEST(NetDuel, APeerThatNeverComesEndsTheRunWithExit1AfterTenSeconds) {
     }
 }
 
+// A node that cannot start says why in one line, exit 1: a host whose port another socket
+// holds (a line of the game's message box came first, naming no tool), and a spectator whose
+// replay folder is a file, before it joins (it watched the whole match and could not save it).
+TEST(NetDuel, ANodeThatCannotStartSaysWhyInOneLine) {
+    TempDir dir;
+    dir.Write("replay", std::string_view("a file"));
+    platform::UdpSocket taken;
+    ASSERT_TRUE(taken.Open(platform::kIpv4Any, 0));
+    const std::string port = std::to_string(taken.LocalPort());
+    const struct {
+        std::string args;
+        std::string said;
+    } cases[] = {
+        {"duel --host " + port,
+         "cannot open a socket on port " + port + ": " + std::strerror(EADDRINUSE)},
+        {"duel --watch 127.0.0.1:" + port + " --patience 1",
+         "the replay folder replay: is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolOutput run = FinishTool(StartIn(dir.Path(), "velmora-net", c.args));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, "velmora-net: " + c.said + "\n");
+    }
+}
+
 // The frames the game host below runs at most (at 4 ms each, four minutes).
 constexpr int kGameFrames = 60000;
 
@@ -249,8 +277,12 @@ TEST(NetDuel, ABadArgumentIsNamedInOneLine) {
         {"duel", "duel needs --host PORT, --join HOST:PORT or --watch HOST:PORT"},
         {"duel --host 0", "--host 0: not a port: 1 to 65535"},
         {"duel --host 70000", "--host 70000: not a port: 1 to 65535"},
-        {"duel --join 127.0.0.1", "--join 127.0.0.1: not HOST:PORT with a port 1 to 65535"},
-        {"duel --join 127.0.0.1:0", "--join 127.0.0.1:0: not HOST:PORT with a port 1 to 65535"},
+        {"duel --join 127.0.0.1",
+         "--join 127.0.0.1: not HOST:PORT with HOST an IPv4 address a.b.c.d (each 0 to 255) and "
+         "a port 1 to 65535"},
+        {"duel --join 127.0.0.1:0",
+         "--join 127.0.0.1:0: not HOST:PORT with HOST an IPv4 address a.b.c.d (each 0 to 255) "
+         "and a port 1 to 65535"},
         {"duel --join 127.0.0.1:5000 --p1 3",
          "--p1 3: the host chooses the fighters, stage and seed"},
         {"duel --watch 127.0.0.1:5000 --cpu 1", "--cpu 1: a spectator sends no input"},

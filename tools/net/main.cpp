@@ -28,7 +28,9 @@
 #include "devtools/net/duel.h"
 #include "devtools/net/net_soak.h"
 #include "engine/io/diagnostics_name.h"
+#include "frontend/playerdata/replay_file.h"
 #include "platform/file_system.h"
+#include "platform/udp_socket.h"
 
 namespace {
 
@@ -65,10 +67,13 @@ std::string ProgramFolder() {
     return ec ? std::string(".") : self.parent_path().string();
 }
 
-// "HOST:PORT" with a port from 1 to 65535.
+// "HOST:PORT": HOST an IPv4 address a.b.c.d with each part 0 to 255 in decimal, read as the
+// transport reads it, and a port from 1 to 65535.
 bool ParseHostPort(const std::string& text, std::string* host, uint16_t* port) {
-    const size_t colon = text.rfind(':');
-    if (colon == std::string::npos || colon == 0) return false;
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    uint32_t address = 0;
+    if (!platform::ParseDottedIpv4(text.substr(0, colon).c_str(), &address)) return false;
     if (!ParseWhole(text.c_str() + colon + 1, 1, 65535, port)) return false;
     *host = text.substr(0, colon);
     return true;
@@ -124,7 +129,9 @@ int Duel(int argc, char** argv) {
                 ok = ParseWhole(text, 1, 65535, &options.port);
             } else {
                 options.role = name == "--join" ? DuelRole::kJoin : DuelRole::kWatch;
-                takes = "not HOST:PORT with a port 1 to 65535";
+                takes =
+                    "not HOST:PORT with HOST an IPv4 address a.b.c.d (each 0 to 255) and a "
+                    "port 1 to 65535";
                 ok = ParseHostPort(text, &options.hostName, &options.port);
             }
         } else if (name == "--p1" || name == "--p2") {
@@ -190,6 +197,12 @@ int Duel(int argc, char** argv) {
         return RefuseValue(kTool, input.name, input.value, "a spectator sends no input");
     if (input.name == "--script") {
         if (int refused = CheckInputFile(kTool, "--script", options.scriptPath)) return refused;
+    }
+    // A spectator saves the match it watched below "replay/" under a name no file has: the
+    // folder must be one it can write or make.
+    if (options.role == DuelRole::kWatch) {
+        if (int refused = CheckOutputFolder(kTool, "the replay folder", kReplayFolder))
+            return refused;
     }
     options.faultSettings.seed = options.seed + static_cast<uint32_t>(options.role) + 1;
     return RunDuel(options);
