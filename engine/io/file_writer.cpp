@@ -83,8 +83,10 @@ void RemoveStaleTemporaries(const std::string& target) {
 }  // namespace
 
 size_t LongestTemporaryName(size_t name_length) {
-    // "." NAME "." PROCESS "." COUNTER "." ATTEMPT ".tmp", the counter at its widest.
-    const size_t process = DigitsOf(static_cast<unsigned long long>(platform::GetProcessId()));
+    // "." NAME "." PROCESS "." COUNTER "." ATTEMPT ".tmp", each number at its widest (the
+    // system's largest process id is 2^22), so a name is taken or refused whatever the run's
+    // process id.
+    const size_t process = DigitsOf(1ull << 22);
     return 1 + name_length + 1 + process + 1 + DigitsOf(~0u) + 1 + DigitsOf(kAttempts - 1) + 4;
 }
 

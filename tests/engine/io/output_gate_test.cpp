@@ -63,6 +63,9 @@ TEST_F(OutputGateTest, EachTargetIsTakenOrRefusedAlikeByTheWriterAndTheDryRun) {
         {"folder", OutputRefusal::kUnusable, "is a folder, not a file"},
         {"missing/new.txt", OutputRefusal::kBadName, "does not exist"},
         {"script.txt/new.txt", OutputRefusal::kUnusable, "is not a folder"},
+        // The longest name whose temporary name fits whatever the process id, and one more.
+        {std::string(228, 'k'), OutputRefusal::kNone, ""},
+        {std::string(229, 'j'), OutputRefusal::kBadName, "too long"},
         {name240, OutputRefusal::kBadName, "too long"},
         {name255, OutputRefusal::kBadName, "too long"},
     };
