@@ -3,13 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "devtools/io/argument_refusal.h"
 #include "engine/io/game_archives.h"
 #include "engine/io/output_gate.h"
-
-namespace fs = std::filesystem;
+#include "platform/file_system.h"
 
 namespace {
 
@@ -19,54 +17,6 @@ int RefuseUnusable(const char* tool, const std::string& argument, const std::str
                    const std::string& why) {
     RefuseValue(tool, argument, path, why);
     return kUnusable;
-}
-
-// What a path names. A path whose lookup fails for another reason than its absence (a name
-// too long for the file system, a folder on the way that cannot be searched) is unreachable:
-// taking it for missing would let a run start and fail only when it reads.
-struct PathState {
-    enum Kind { kMissing, kFile, kFolder, kUnreachable } kind;
-    std::error_code error;
-};
-
-PathState StateOf(const fs::path& path) {
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return {PathState::kMissing, {}};
-    if (ec) {
-        const bool missing =
-            ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
-        return {missing ? PathState::kMissing : PathState::kUnreachable, ec};
-    }
-    return {fs::is_directory(status) ? PathState::kFolder : PathState::kFile, {}};
-}
-
-// A file or folder to read: it must be there, be what is asked and be readable.
-int CheckToRead(const char* tool, const std::string& argument, const std::string& path,
-                bool folder) {
-    const char* noun = folder ? "folder" : "file";
-    if (path.empty()) {
-        return RefuseValue(tool, argument, path, std::string("an empty path names no ") + noun);
-    }
-    const PathState state = StateOf(path);
-    if (state.kind == PathState::kMissing) {
-        return RefuseValue(tool, argument, path, std::string("no such ") + noun);
-    }
-    if (state.kind == PathState::kUnreachable) {
-        if (state.error == std::errc::filename_too_long) {
-            return RefuseValue(tool, argument, path, "the name is too long for the file system");
-        }
-        return RefuseUnusable(tool, argument, path, "cannot be reached: " + state.error.message());
-    }
-    if ((state.kind == PathState::kFolder) != folder) {
-        return RefuseUnusable(tool, argument, path,
-                              folder ? "is not a folder" : "is a folder, not a file");
-    }
-    // A folder is read by listing it, which also needs the right to search it.
-    if (::access(path.c_str(), folder ? R_OK | X_OK : R_OK) != 0) {
-        return RefuseUnusable(tool, argument, path, "cannot be read");
-    }
-    return 0;
 }
 
 // The line and exit code of the gate's refusal, or 0.
@@ -81,6 +31,35 @@ int Refused(const char* tool, const std::string& argument, const std::string& pa
         return RefuseUnusable(tool, argument, path, why);
     }
     return RefuseValue(tool, argument, path, why);
+}
+
+// A file or folder to read: it must be there, be what is asked and be readable.
+int CheckToRead(const char* tool, const std::string& argument, const std::string& path,
+                bool folder) {
+    const char* noun = folder ? "folder" : "file";
+    if (path.empty()) {
+        return RefuseValue(tool, argument, path, std::string("an empty path names no ") + noun);
+    }
+    // A path whose lookup fails for another reason than its absence (a name too long, a folder
+    // on the way that cannot be searched) is refused as the gate refuses it: taking it for
+    // missing would let a run start and fail only when it reads.
+    const platform::PathLookup lookup = platform::LookUpPath(path);
+    if (lookup.kind == platform::FileKind::kMissing && lookup.error != ENOENT &&
+        lookup.error != ENOTDIR) {
+        return Refused(tool, argument, path, UnreachablePathVerdict(lookup));
+    }
+    if (lookup.kind == platform::FileKind::kMissing) {
+        return RefuseValue(tool, argument, path, std::string("no such ") + noun);
+    }
+    if ((lookup.kind == platform::FileKind::kFolder) != folder) {
+        return RefuseUnusable(tool, argument, path,
+                              folder ? "is not a folder" : "is a folder, not a file");
+    }
+    // A folder is read by listing it, which also needs the right to search it.
+    if (::access(path.c_str(), folder ? R_OK | X_OK : R_OK) != 0) {
+        return RefuseUnusable(tool, argument, path, "cannot be read");
+    }
+    return 0;
 }
 
 }  // namespace
@@ -118,7 +97,18 @@ int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
 
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path,
                       const std::function<bool(const std::string&)>& writes) {
-    const auto none = [](const std::string&) { return false; };
-    return Refused(tool, argument, path,
-                   GetOutputGate().ClaimOutputFolder(path, writes ? writes : none));
+    return Refused(tool, argument, path, GetOutputGate().ClaimOutputFolder(path, writes));
+}
+
+std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix) {
+    return [prefix](const std::string& name) {
+        const std::string png = ".png";
+        if (name.size() <= prefix.size() + png.size() || name.rfind(prefix, 0) != 0 ||
+            name.compare(name.size() - png.size(), png.size(), png) != 0) {
+            return false;
+        }
+        const std::string digits =
+            name.substr(prefix.size(), name.size() - prefix.size() - png.size());
+        return digits.find_first_not_of("0123456789") == std::string::npos;
+    };
 }

@@ -19,16 +19,6 @@ OutputVerdict GateRefusal(OutputRefusal refusal, std::string why) {
     return {refusal, std::move(why), "", ""};
 }
 
-// A path the system cannot look up: a name too long names nothing that can be, a folder on
-// the way that cannot be searched is there out of reach.
-OutputVerdict UnreachableTarget(const PathLookup& lookup) {
-    if (lookup.error == ENAMETOOLONG) {
-        return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
-    }
-    return GateRefusal(OutputRefusal::kUnusable,
-                       std::string("cannot be reached: ") + std::strerror(lookup.error));
-}
-
 // The folder part of a path without its slash ("." for a bare name, "/" at the root), and the
 // name after it.
 std::string FolderPartOf(const std::string& path) {
@@ -59,6 +49,14 @@ std::string IdentityKey(const platform::FileIdentity& id) {
 
 }  // namespace
 
+OutputVerdict UnreachablePathVerdict(const PathLookup& lookup) {
+    if (lookup.error == ENAMETOOLONG) {
+        return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
+    }
+    return GateRefusal(OutputRefusal::kUnusable,
+                       std::string("cannot be reached: ") + std::strerror(lookup.error));
+}
+
 void COutputGate::ProtectInput(const std::string& label, const std::string& path) {
     const PathLookup lookup = platform::LookUpPath(path);
     const std::string place = lookup.kind == FileKind::kMissing ? PlaceOf(path, lookup) : "";
@@ -70,10 +68,12 @@ void COutputGate::ProtectInput(const std::string& label, const std::string& path
     }
 }
 
-OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByWriter) const {
+OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByWriter,
+                                     std::string* place) const {
     if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no file");
     const PathLookup lookup = platform::LookUpPath(path);
-    if (lookup.kind == FileKind::kMissing && !IsAbsent(lookup)) return UnreachableTarget(lookup);
+    if (lookup.kind == FileKind::kMissing && !IsAbsent(lookup))
+        return UnreachablePathVerdict(lookup);
     if (lookup.kind == FileKind::kFolder || path.back() == '/') {
         return GateRefusal(OutputRefusal::kUnusable, "is a folder, not a file");
     }
@@ -87,7 +87,7 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
     if (IsAbsent(folderLookup)) {
         return GateRefusal(OutputRefusal::kBadName, "folder " + folder + " does not exist");
     }
-    if (folderLookup.kind == FileKind::kMissing) return UnreachableTarget(folderLookup);
+    if (folderLookup.kind == FileKind::kMissing) return UnreachablePathVerdict(folderLookup);
     if (folderLookup.kind != FileKind::kFolder) {
         return GateRefusal(OutputRefusal::kUnusable, present + " is not a folder");
     }
@@ -102,10 +102,15 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
         (lookup.kind == FileKind::kRegular && !platform::MayWrite(path))) {
         return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
     }
-    const std::string place = lookup.kind == FileKind::kMissing ? PlaceOf(path, lookup) : "";
+    // Where it lands, from the lookups made: the file, or its folder's identity and its name.
+    const std::string landing = lookup.kind != FileKind::kMissing ? IdentityKey(lookup.identity)
+                                : present == folder
+                                    ? IdentityKey(folderLookup.identity) + "/" + name
+                                    : "path:" + path;
+    if (place) *place = landing;
     std::lock_guard<std::mutex> lock(mutex_);
     const auto input =
-        lookup.kind == FileKind::kMissing ? absentInputs_.find(place) : absentInputs_.end();
+        lookup.kind == FileKind::kMissing ? absentInputs_.find(landing) : absentInputs_.end();
     if (input != absentInputs_.end()) {
         return {OutputRefusal::kBadName, "names the same file as", input->second.label,
                 input->second.path};
@@ -133,9 +138,9 @@ std::string COutputGate::PlaceOf(const std::string& path, const PathLookup& look
 
 OutputVerdict COutputGate::ClaimOutput(const std::string& label, const std::string& path,
                                        bool folderMadeByWriter) {
-    OutputVerdict verdict = CheckFile(path, folderMadeByWriter);
+    std::string place;
+    OutputVerdict verdict = CheckFile(path, folderMadeByWriter, &place);
     if (!verdict.Accepted()) return verdict;
-    const std::string place = PlaceOf(path, platform::LookUpPath(path));
     std::lock_guard<std::mutex> lock(mutex_);
     const auto [claimed, added] = outputs_.emplace(place, Named{label, path});
     if (added) return verdict;
@@ -148,7 +153,7 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no folder");
     PathLookup lookup;
     const std::string present = NearestPresent(path, &lookup);
-    if (lookup.kind == FileKind::kMissing) return UnreachableTarget(lookup);
+    if (lookup.kind == FileKind::kMissing) return UnreachablePathVerdict(lookup);
     if (lookup.kind != FileKind::kFolder) {
         return GateRefusal(OutputRefusal::kUnusable, present == path
                                                          ? "is a file, not a folder"
@@ -156,7 +161,7 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     }
     if (!platform::MayWrite(present))
         return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
-    if (present != path) return {};  // made by the run: nothing in it yet
+    if (present != path || !writes) return {};  // made by the run: nothing in it yet
     const std::string prefix = path.back() == '/' ? path : path + "/";
     for (const std::string& name : platform::ListFolder(path)) {
         if (!writes(name)) continue;

@@ -52,7 +52,8 @@ class COutputGate {
                               bool folderMadeByWriter = false);
     // A folder the run writes files into (made when missing), under names that `writes`
     // accepts: the folder must be one that can be written or made, and every file already in
-    // it under such a name must pass CheckTarget.
+    // it under such a name must pass CheckTarget. Without `writes` (names the run cannot tell
+    // before the work) only the folder is checked.
     OutputVerdict ClaimOutputFolder(const std::string& path,
                                     const std::function<bool(const std::string&)>& writes);
 
@@ -62,7 +63,9 @@ class COutputGate {
   private:
     // Where a target lands: the file when it is there, else its folder's identity and name.
     std::string PlaceOf(const std::string& path, const platform::PathLookup& lookup) const;
-    OutputVerdict CheckFile(const std::string& path, bool folderMadeByWriter) const;
+    // The check of a file to write; *place (when given) tells where it lands.
+    OutputVerdict CheckFile(const std::string& path, bool folderMadeByWriter,
+                            std::string* place = nullptr) const;
 
     struct Named {
         std::string label;
@@ -80,6 +83,11 @@ class COutputGate {
     std::unordered_map<std::string, Named> absentInputs_;  // by PlaceOf
     std::unordered_map<std::string, Named> outputs_;       // by PlaceOf
 };
+
+// The refusal of a path whose lookup failed for another reason than its absence: a name too
+// long names nothing that can be (kBadName), a folder on the way that cannot be searched is
+// there out of reach (kUnusable). The tools' checks of what they read say the same.
+OutputVerdict UnreachablePathVerdict(const platform::PathLookup& lookup);
 
 // The process's gate.
 COutputGate& GetOutputGate();
