@@ -51,3 +51,7 @@ int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
 // Nothing is created.
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path,
                       const std::function<bool(const std::string&)>& writes = {});
+
+// The names of the pictures a run numbers in a folder: `prefix`, digits, ".png"
+// ("frame-000010.png" for "frame-"), for CheckOutputFolder.
+std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix);

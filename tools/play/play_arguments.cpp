@@ -143,12 +143,8 @@ int CheckPlayPaths(const PlayOptions& options) {
             return refused;
     }
     if (options.png_every > 0) {
-        const auto pictureName = [](const std::string& name) {
-            return name.rfind("frame-", 0) == 0 && name.size() > 10 &&
-                   name.compare(name.size() - 4, 4, ".png") == 0;
-        };
-        if (const int refused =
-                CheckOutputFolder(kPlayTool, "--png-every", options.png_dir, pictureName))
+        if (const int refused = CheckOutputFolder(kPlayTool, "--png-every", options.png_dir,
+                                                  NumberedPictureNames("frame-")))
             return refused;
     }
     return 0;

@@ -22,16 +22,3 @@ std::string PictureStem(const std::string& file, const std::string& fallback) {
     const std::string stem = std::filesystem::path(file).stem().string();
     return stem.empty() ? fallback : stem;
 }
-
-std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix) {
-    return [prefix](const std::string& name) {
-        const std::string png = ".png";
-        if (name.size() <= prefix.size() + png.size() || name.rfind(prefix, 0) != 0 ||
-            name.compare(name.size() - png.size(), png.size(), png) != 0) {
-            return false;
-        }
-        const std::string digits =
-            name.substr(prefix.size(), name.size() - prefix.size() - png.size());
-        return digits.find_first_not_of("0123456789") == std::string::npos;
-    };
-}

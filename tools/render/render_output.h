@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
 // Where a command writes, its path checked before the work (path_argument.h).
@@ -17,7 +16,3 @@ bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error);
 // The name of FILE without its folder and extension, which starts the names of the pictures
 // a command makes from it; `fallback` when that is empty.
 std::string PictureStem(const std::string& file, const std::string& fallback);
-
-// The names of the pictures a command numbers in OUT_DIR: `prefix`, digits, ".png"
-// ("intro_000500.png" for "intro_"), for the check of OUT_DIR before the work.
-std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix);
