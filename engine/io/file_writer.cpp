@@ -111,7 +111,8 @@ std::string StaleTemporaryTarget(const std::string& file_name) {
     return file_name.substr(1, end - 1);
 }
 
-int RemoveStaleTemporariesBelow(const std::string& folder, const std::string& target_suffix) {
+int RemoveStaleTemporaries(const std::string& folder,
+                           const std::function<bool(const std::string&)>& ours, SweepDepth depth) {
     namespace fs = std::filesystem;
     std::error_code error;
     int removed = 0;
@@ -119,14 +120,11 @@ int RemoveStaleTemporariesBelow(const std::string& folder, const std::string& ta
              entry(folder, fs::directory_options::skip_permission_denied, error),
          end;
          !error && entry != end; entry.increment(error)) {
+        if (depth == SweepDepth::kFolderOnly) entry.disable_recursion_pending();
         if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
         const fs::path& path = entry->path();
         const std::string target = StaleTemporaryTarget(path.filename().string());
-        if (target.size() <= target_suffix.size() ||
-            target.compare(target.size() - target_suffix.size(), target_suffix.size(),
-                           target_suffix) != 0) {
-            continue;
-        }
+        if (target.empty() || !ours(target)) continue;
         if (platform::RemoveFile(path.string())) ++removed;
     }
     return removed;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/file_system.h"
@@ -70,13 +71,18 @@ size_t LongestTemporaryName(size_t name_length);
 // writer whose process has ended left it behind ("" for any other name).
 std::string StaleTemporaryTarget(const std::string& file_name);
 
-// Removes, from folder and the folders below it (links to folders are not followed), the
-// temporary files that writers whose process has ended left for targets named "<name>" +
-// target_suffix (".rep": the replay writer's own). A writer killed while writing a file
-// that is never written again under the same name (a replay) leaves one that no later write
-// removes. Files of any other name stay, a temporary file of another target's too: the
-// folder may hold files that are not ours. The number removed.
-int RemoveStaleTemporariesBelow(const std::string& folder, const std::string& target_suffix);
+// Whether a stale-temporary sweep looks in the folders below the one named too (links to
+// folders are not followed).
+enum class SweepDepth { kFolderOnly, kAndBelow };
+
+// Removes, from folder (and with kAndBelow the folders below it), the temporary files that
+// writers whose process has ended left for targets whose name `ours` takes. A writer killed
+// while writing a file that is never written again under the same name (a replay), or
+// seldom (a profile), leaves one that no later write removes. Files of any other name stay,
+// a temporary file of another target's too: the folder may hold files that are not ours.
+// The number removed.
+int RemoveStaleTemporaries(const std::string& folder,
+                           const std::function<bool(const std::string&)>& ours, SweepDepth depth);
 
 // The steps of a write that a test can make fail, as a full disk, a lost device or a
 // read-only folder would.

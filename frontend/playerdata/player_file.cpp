@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/io/data_file.h"
 #include "engine/io/diagnostics_name.h"
@@ -59,20 +57,4 @@ std::string KeepDamagedFileAside(const std::string& path) {
         return platform::RenameFile(path, kept) ? kept : std::string();
     }
     return {};
-}
-
-int RemoveStalePlayerFileTemporaries(const std::string& folder,
-                                     const std::function<bool(const std::string&)>& ours) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    int removed = 0;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
-        const std::string target = StaleTemporaryTarget(entry->path().filename().string());
-        if (!target.empty() && ours(target) && platform::RemoveFile(entry->path().string())) {
-            ++removed;
-        }
-    }
-    return removed;
 }

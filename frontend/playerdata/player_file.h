@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +41,3 @@ void ReportPlayerFileProblem(std::string_view path, std::string_view problem);
 // so a file written in its place loses nothing of it. The new path; empty, with the file
 // where it was, when it cannot be moved.
 std::string KeepDamagedFileAside(const std::string& path);
-
-// Removes from folder (not the folders below it) the temporary files that writers whose
-// process has ended left for the player's files there, those whose target name `ours` takes.
-// Only the next save of the same file removes them otherwise, and a file seldom saved keeps
-// them for good. Every other file stays: the folder holds files of the player's own. The
-// number removed.
-int RemoveStalePlayerFileTemporaries(const std::string& folder,
-                                     const std::function<bool(const std::string&)>& ours);

@@ -1,6 +1,7 @@
 #include "frontend/system/system_startup.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -121,13 +122,19 @@ void RenderProfileNames() {
 // edited again. Those of ended writers go here, and only those of the player's files: the
 // folders hold files of the player's own too.
 void RemoveStaleTemporaries() {
-    RemoveStaleTemporariesBelow(kReplayFolder, kReplayExtension);
-    RemoveStalePlayerFileTemporaries(".", [](const std::string& target) {
-        return target == kConfigFileName || target == kScoreFileName;
-    });
-    RemoveStalePlayerFileTemporaries(kProfileFolder, [](const std::string& target) {
-        return target.size() > sizeof(kProfileExtension) - 1 && target.ends_with(kProfileExtension);
-    });
+    const auto endsWith = [](const char* extension) {
+        return [extension](const std::string& target) {
+            return target.size() > std::strlen(extension) && target.ends_with(extension);
+        };
+    };
+    RemoveStaleTemporaries(kReplayFolder, endsWith(kReplayExtension), SweepDepth::kAndBelow);
+    RemoveStaleTemporaries(
+        ".",
+        [](const std::string& target) {
+            return target == kConfigFileName || target == kScoreFileName;
+        },
+        SweepDepth::kFolderOnly);
+    RemoveStaleTemporaries(kProfileFolder, endsWith(kProfileExtension), SweepDepth::kFolderOnly);
 }
 
 // The awards' generator is the progress record's own, apart from the battle's, seeded once
