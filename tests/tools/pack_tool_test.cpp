@@ -285,4 +285,45 @@ TEST_F(PackTool, AnArchiveThatCannotComeBackWholeWritesNothing) {
     EXPECT_FALSE(fs::exists(dir_.File("out/c.txt")));
 }
 
+// extract writes only through folders of its own below DIR: a symbolic link on an entry's way,
+// whatever it leads to, is refused before the first entry is written (a link to a folder
+// outside took the entry there, exit 0). Folders the run makes itself are fine.
+TEST_F(PackTool, ExtractRefusesALinkOnAnEntrysWay) {
+    dir_.Write("in/0first.txt", Bytes("first"));
+    dir_.Write("in/lnk/p.dat", Bytes("entry"));
+    dir_.Write("in/real/lnk/q.dat", Bytes("entry"));
+    ASSERT_EQ(RunPack(dir_, "pack " + dir_.File("in") + " " + dir_.File("a.dat")).exit_code, 0);
+    dir_.Write("outside/kept.txt", Bytes("kept"));
+    dir_.Write("file.txt", Bytes("file"));
+    struct Case {
+        const char* name;
+        const char* link;    // below out/
+        const char* target;  // what it points at, from the link's folder
+    };
+    const Case cases[] = {
+        {"a link to a folder outside", "lnk", "../outside"},
+        {"a link to a folder inside", "lnk", "real"},
+        {"a link to a file", "lnk", "../file.txt"},
+        {"a dangling link", "lnk", "../nowhere"},
+        {"a link below a plain folder", "real/lnk", "../../outside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.File("out"));
+        fs::create_directories(dir_.File("out/real"));
+        fs::create_symlink(c.target, dir_.File(std::string("out/") + c.link));
+        const ToolRun run = RunPack(dir_, "extract " + dir_.File("a.dat") + " " + dir_.File("out"));
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find("would be written through the link " + dir_.File("out/") + c.link),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(fs::exists(dir_.File("out/0first.txt")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("outside")), {}), 1);
+        EXPECT_EQ(ReadFileBytes(dir_.File("file.txt")), Bytes("file"));
+        EXPECT_FALSE(fs::exists(dir_.File("out/real/p.dat")));
+        EXPECT_TRUE(fs::is_symlink(dir_.File(std::string("out/") + c.link)));
+    }
+}
+
 }  // namespace

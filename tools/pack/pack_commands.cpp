@@ -51,8 +51,11 @@ bool OpenArchive(const std::string& archive, CFileReader* file, ArchiveTable* ta
 }
 
 // Whether every plain file can be written below the folder: no two come back under one name,
-// none lies below another's file ("a.txt" from "a.cv0" beside "a.txt/b"), and none meets a
-// folder where it goes or a file where its folder goes in what the folder already holds.
+// none lies below another's file ("a.txt" from "a.cv0" beside "a.txt/b"), none meets a folder
+// where it goes or a file where its folder goes in what the folder already holds, and none
+// goes through a symbolic link there: extraction writes only through folders of its own below
+// the folder, as the data-set builder's removal does, so a link to a folder outside cannot
+// take an entry out of it.
 bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folder,
                             const std::vector<NamedBytes>& plains, std::string* error) {
     std::set<std::string> names;
@@ -67,6 +70,11 @@ bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folde
              above = above.parent_path()) {
             std::error_code ignored;
             const fs::path there = fs::path(folder) / above;
+            if (fs::is_symlink(fs::symlink_status(there, ignored))) {
+                *error = archive + ": " + plain.name + " would be written through the link " +
+                         there.string() + "; extract writes only through folders below DIR";
+                return false;
+            }
             if (names.count(above.generic_string()) ||
                 (fs::exists(there, ignored) && !fs::is_directory(there, ignored))) {
                 *error = archive + ": " + plain.name + " would lie below the file " +
