@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/game_services.h"
 #include "engine/core/fatal_error.h"
+#include "engine/io/diagnostics_name.h"
 #include "engine/io/game_archives.h"
 #include "engine/io/package_manager.h"
 #include "engine/scene/ifade.h"
@@ -57,9 +58,13 @@ int VelmoraMain(EntryOptions options) {
 
     std::string folder = platform::GetProgramFolder();
     platform::InstanceGuard guard;
-    if (!guard.Acquire("Velmora", options.instance_lock_folder.empty()
-                                      ? folder
-                                      : options.instance_lock_folder)) {
+    const std::string& lock_folder =
+        options.instance_lock_folder.empty() ? folder : options.instance_lock_folder;
+    if (!guard.Acquire("Velmora", lock_folder)) {
+        // Two copies would write over each other's saves: this one ends before it touches
+        // anything, and says why, or a start that does nothing looks like a crash.
+        std::fprintf(stderr, "%s: another copy of the game is running from %s; this one ends\n",
+                     DiagnosticsName(), OneLine(lock_folder).c_str());
         return 1;
     }
     platform::ChangeToProgramFolder();

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -5,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,13 +42,23 @@ class GameCopy {
 
     std::string LockFilePath() const { return folder_.File("Velmora.lock"); }
 
-    pid_t Start() const {
+    // Its standard error goes to errors when given.
+    pid_t Start(const std::string& errors = "") const {
         pid_t pid = -1;
         std::string game = folder_.File("velmora");
         char* argv[] = {game.data(), nullptr};
-        if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
-        return pid;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!errors.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
+        const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return spawned == 0 ? pid : -1;
     }
+
+    std::string File(const std::string& name) const { return folder_.File(name); }
 
   private:
     TempDir folder_;
@@ -97,9 +110,15 @@ TEST(SingleInstance, SecondCopyExitsWithOneAndAKilledCopyBlocksNothing) {
     ASSERT_GT(first, 0);
     ASSERT_TRUE(WaitUntilHoldsLock(game, first)) << "the first copy never took the lock";
 
-    pid_t second = game.Start();
+    // The player who started it is told why it ended at once, in one line.
+    const std::string errors = game.File("second.err");
+    pid_t second = game.Start(errors);
     ASSERT_GT(second, 0);
     EXPECT_EQ(WaitForExit(second, 30s), 1);
+    std::ifstream said(errors);
+    const std::string told((std::istreambuf_iterator<char>(said)), {});
+    EXPECT_TRUE(told.starts_with("velmora: another copy of the game is running")) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
