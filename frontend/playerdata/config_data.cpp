@@ -76,6 +76,12 @@ class ConfigDecoder {
         if (!Fixed(&next_.frameSkip, 1, "the frame-skip flag")) return;
         if (!Fixed(&next_.showFrameRate, 1, "the frame-rate flag")) return;
         if (!Fixed(&next_.replaySaving, kReplaySaveAsk, "the replay-saving rule")) return;
+        // Bytes after the last setting are no part of any settings file the game writes: the
+        // file is taken and the next save leaves them out, so they are said, as a profile's
+        // bytes after its last deck are.
+        if (in_.Remaining() != 0) {
+            Note(std::to_string(in_.Remaining()) + " bytes after the last setting are ignored");
+        }
     }
 
     // A length-prefixed text; false when decoding stops.

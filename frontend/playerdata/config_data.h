@@ -75,8 +75,9 @@ struct ConfigDecodeResult {
 
 // Reads the file's bytes into the record, field by field in file order. A length above its
 // cap, or a file that ends early (inside any field, an empty one too), refuses the whole
-// file; a fixed field outside its range keeps its value, and a history over its cap keeps
-// its first entries. Every problem is described in the result. The one verdict on a settings
+// file; a fixed field outside its range keeps its value, a history over its cap keeps its
+// first entries, and bytes after the last setting are left out. Every problem is described in
+// the result. The one verdict on a settings
 // file, for the game's start and for velmora-files check alike.
 ConfigDecodeResult DecodeConfigData(const uint8_t* data, size_t size, ConfigData* config);
 

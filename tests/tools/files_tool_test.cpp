@@ -181,7 +181,9 @@ TEST(FilesToolTest, RefusedFilesGiveOneLineAndExitOne) {
 }
 
 // The game's start and the check decide alike on every settings file: what the game takes,
-// the check passes; what the game keeps aside as damaged, the check refuses.
+// the check passes; what the game keeps aside as damaged, the check refuses. What a taken file
+// left out (bytes after the last setting, a setting out of range) both say in the same words,
+// as they say a profile's bytes after its last deck.
 TEST(FilesToolTest, TheCheckAndTheGameGiveOneVerdictOnASettingsFile) {
     ConfigData config;
     config.connectionHistory = {"10.0.0.1:10800", "example.org:7000"};
@@ -198,10 +200,12 @@ TEST(FilesToolTest, TheCheckAndTheGameGiveOneVerdictOnASettingsFile) {
         const char* name;
         std::vector<uint8_t> bytes;
         bool taken;
+        const char* said = nullptr;  // what both say of a taken file; null: nothing
     } cases[] = {
         {"whole", whole, true},
-        {"with bytes after the last setting", longer, true},
-        {"a setting out of range", outOfRange, true},
+        {"with bytes after the last setting", longer, true,
+         "5 bytes after the last setting are ignored"},
+        {"a setting out of range", outOfRange, true, "the difficulty 9 is out of range"},
         {"empty", {}, false},
         {"cut in the stamp", cut(3), false},
         {"cut in a profile name", cut(12), false},
@@ -219,9 +223,21 @@ TEST(FilesToolTest, TheCheckAndTheGameGiveOneVerdictOnASettingsFile) {
         EXPECT_EQ(check.exit_code, c.taken ? 0 : 1) << check.err;
         ConfigData read;
         PlayerFileOutcome outcome;
+        testing::internal::CaptureStderr();
         EXPECT_EQ(ReadConfigFileFrom(dir.File("config482.dat"), &read, &outcome), c.taken);
+        const std::string gameSaid = testing::internal::GetCapturedStderr();
         EXPECT_EQ(outcome.refusal,
                   c.taken ? PlayerFileRefusal::kNone : PlayerFileRefusal::kKeptAside);
+        if (!c.taken) continue;
+        if (!c.said) {
+            EXPECT_EQ(check.err, "");
+            EXPECT_EQ(gameSaid, "");
+            continue;
+        }
+        EXPECT_EQ(Lines(check.err), 1) << check.err;
+        EXPECT_NE(check.err.find(c.said), std::string::npos) << check.err;
+        EXPECT_EQ(Lines(gameSaid), 1) << gameSaid;
+        EXPECT_NE(gameSaid.find(c.said), std::string::npos) << gameSaid;
     }
 }
 
