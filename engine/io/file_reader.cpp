@@ -46,6 +46,12 @@ uint32_t CFileReader::GetSize() {
     return static_cast<uint32_t>(status.size);
 }
 
+std::string WhyNotOpened(platform::FileKind kind, int error) {
+    if (kind == platform::FileKind::kFolder) return "a folder where a file should be";
+    if (kind == platform::FileKind::kOther) return "not a regular file";
+    return std::strerror(error);
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* error,
                    size_t max_size) {
     const auto fail = [&](const std::string& why) {
@@ -54,12 +60,7 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::st
     };
     platform::FileStatus status;
     const platform::FileHandle fd = platform::OpenFileForReading(path, &status);
-    if (fd == platform::kNoFile) {
-        if (status.kind == platform::FileKind::kFolder)
-            return fail("a folder where a file should be");
-        if (status.kind == platform::FileKind::kOther) return fail("not a regular file");
-        return fail(std::strerror(errno));
-    }
+    if (fd == platform::kNoFile) return fail(WhyNotOpened(status.kind, errno));
     if (status.size > max_size) {
         platform::CloseFile(fd);
         return fail("larger than " + std::to_string(max_size) + " bytes");

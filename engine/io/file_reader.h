@@ -45,6 +45,11 @@ class CFileReader {
     uint32_t transferred_ = 0;
 };
 
+// Why a file could not be opened for reading, in one phrase: what the path names when it is
+// no regular file ("a folder where a file should be", "not a regular file"), else the
+// system's text for `error`.
+std::string WhyNotOpened(platform::FileKind kind, int error);
+
 // Reads a whole regular file on disk (the tools' sources and inputs). False with one line
 // naming the file and the reason (a folder where a file should be, the system's text, or
 // more than max_size bytes) in *error.

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "engine/io/data_file.h"
 #include "engine/io/diagnostics_name.h"
@@ -37,11 +39,32 @@ bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_
     return read == PlayerFileRead::kRead;
 }
 
+namespace {
+
+std::mutex failureReportLock;
+std::function<void(const std::string&)> failureReport;
+
+}  // namespace
+
 bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string error;
     if (WriteWholeFile(path, bytes.data(), bytes.size(), &error)) return true;
-    std::fprintf(stderr, "%s: %s\n", DiagnosticsName(), error.c_str());
+    std::function<void(const std::string&)> report;
+    {
+        std::lock_guard<std::mutex> lock(failureReportLock);
+        report = failureReport;
+    }
+    if (report) {
+        report(error);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", DiagnosticsName(), error.c_str());
+    }
     return false;
+}
+
+void SetPlayerFileWriteFailureReport(std::function<void(const std::string& error)> report) {
+    std::lock_guard<std::mutex> lock(failureReportLock);
+    failureReport = std::move(report);
 }
 
 void ReportPlayerFileProblem(std::string_view path, std::string_view problem) {

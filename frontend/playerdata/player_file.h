@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,14 @@ bool ReadPlayerFile(const std::string& path, size_t max_size, std::vector<uint8_
 
 // Writes a whole file so that it is replaced only by a complete, checked copy; a failure
 // keeps the old file, is reported in one line on standard error, naming the program
-// (DiagnosticsName) and the file, and gives false.
+// (DiagnosticsName) and the file (or told to the report below), and gives false.
 bool WritePlayerFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Where a failed write of a player's file is told, with the writer's line naming the file and
+// the reason: a tool that runs the game (velmora-play) takes the game's failed saves into the
+// one line that tells its run failed, where each save gave a line of its own. Called on the
+// thread that wrote; an empty function gives the game's own line on standard error back.
+void SetPlayerFileWriteFailureReport(std::function<void(const std::string& error)> report);
 
 // One line on standard error, naming the program, about a file that was refused or only
 // partly read.

@@ -226,6 +226,15 @@ TEST_F(DatabuildTool, RefusesAnOutputFolderHoldingFilesItDidNotMake) {
     dir_.Write("out/a/data/stray.bmp", std::string_view("x"));
     EXPECT_EQ(Run().exit_code, 1);
     EXPECT_TRUE(fs::exists(dir_.File("out/a/data/stray.bmp")));
+
+    // A name holding a line break is shown as \n: the refusal took two lines.
+    fs::remove(dir_.File("out/a/data/stray.bmp"));
+    dir_.Write("out/a/two\nlines.txt", std::string_view("x"));
+    const ToolRun broken = Run();
+    EXPECT_EQ(broken.exit_code, 1);
+    EXPECT_EQ(broken.err, "velmora-databuild: " + dir_.File("out") +
+                              " holds a/two\\nlines.txt, which velmora-databuild did not make; "
+                              "give it a new or empty folder\n");
 }
 
 // A run killed mid-write leaves its writer's temporary files; the next run removes those

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -324,6 +325,15 @@ TEST_F(PackTool, ExtractRefusesALinkOnAnEntrysWay) {
         EXPECT_FALSE(fs::exists(dir_.File("out/real/p.dat")));
         EXPECT_TRUE(fs::is_symlink(dir_.File(std::string("out/") + c.link)));
     }
+}
+
+// An archive that cannot be opened is named with the reason: a pipe gave "cannot open" alone.
+TEST_F(PackTool, ListSaysWhyAnArchiveCannotBeOpened) {
+    ASSERT_EQ(mkfifo(dir_.File("pipe.dat").c_str(), 0644), 0);
+    const ToolRun run = RunPack(dir_, "list " + dir_.File("pipe.dat"));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err,
+              "velmora-pack: cannot open " + dir_.File("pipe.dat") + ": not a regular file\n");
 }
 
 }  // namespace

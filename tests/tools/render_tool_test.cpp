@@ -174,6 +174,51 @@ TEST(RenderTool, TrailAndCutInTakeAnEightBitPictureInItsOwnColours) {
     }
 }
 
+// trail and cutin colour an 8-bit picture by its own colour table, and leave the palette alone
+// for any other: a 24-bit picture drew with "rejected ...: not a readable palette" on standard
+// error and exit 0. An 8-bit picture whose table holds fewer than the 256 colours of a palette
+// cannot be coloured as the game colours a sheet: refused in one line before the work.
+TEST(RenderTool, TrailAndCutInTakeAPaletteOnlyFromAnEightBitPicture) {
+    TempDir dir;
+    ImageData image;
+    image.depth = 24;
+    image.width = image.stride = 8;
+    image.height = 8;
+    image.pixels.assign(8 * 8 * 4, 0x80);
+    dir.Write("photo.bmp", EncodeBmpImage(image, nullptr));
+    // An 8-bit picture whose table holds two colours.
+    image.depth = 8;
+    image.pixels.assign(8 * 8, 1);
+    std::vector<uint8_t> sheet = EncodeBmpImage(image, nullptr);
+    constexpr size_t kTableAt = 54, kKept = 2 * 4;
+    sheet.erase(sheet.begin() + kTableAt + kKept, sheet.begin() + kTableAt + 1024);
+    const auto put32 = [&sheet](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) sheet[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put32(2, static_cast<uint32_t>(sheet.size()));
+    put32(10, static_cast<uint32_t>(kTableAt + kKept));
+    put32(46, 2);  // colours used
+    dir.Write("two_colours.bmp", sheet);
+
+    for (const char* command : {"trail", "cutin"}) {
+        SCOPED_TRACE(command);
+        const std::string out = dir.File(std::string(command) + ".png");
+        ToolResult result =
+            RunTool(dir, std::string(command) + " " + dir.File("photo.bmp") + " " + out);
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_TRUE(std::filesystem::exists(out));
+
+        const std::string refused = dir.File(std::string(command) + "_refused.png");
+        result =
+            RunTool(dir, std::string(command) + " " + dir.File("two_colours.bmp") + " " + refused);
+        EXPECT_EQ(result.exit_code, 1);
+        EXPECT_EQ(result.err, "velmora-render: PICTURE.bmp " + dir.File("two_colours.bmp") +
+                                  ": an 8-bit picture without the 256 colours of a palette\n");
+        EXPECT_FALSE(std::filesystem::exists(refused));
+    }
+}
+
 TEST(RenderTool, EveryMissingPictureOfALayoutIsNamedAndFailsTheRun) {
     TempDir dir;
     CDesignWriter writer;

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "devtools/battle/character_pattern_writer.h"
 #include "devtools/effects/pattern_writer.h"
+#include "devtools/layout/design_writer.h"
+#include "engine/image/bmp_image.h"
+#include "engine/image/image_data.h"
 #include "support/address_sanitized.h"
+#include "support/play_folder.h"
 #include "support/temp_dir.h"
 #include "tools/tool_command.h"
 
@@ -145,13 +150,14 @@ TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
     const struct {
         std::string environment;
         std::string args;
-        std::string line;  // on standard error
+        std::string line;  // how the one line on standard error starts
     } kRuns[] = {
         {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG='" + log + "' ", "",
-         "velmora-play: cannot write " + log + ": File too large\n"},
-        // The file writer names the picture it could not write.
+         "velmora-play: cannot write " + log + ": File too large"},
+        // The file writer names the picture it could not write, and why.
         {"", " --png-every 60 '" + dir.File("pictures") + "'",
-         "velmora-play: cannot write " + dir.File("pictures") + "/frame-000000.png\n"},
+         "velmora-play: cannot write " + dir.File("pictures") +
+             "/frame-000000.png: File too large"},
     };
     for (const auto& run : kRuns) {
         SCOPED_TRACE(run.line);
@@ -160,7 +166,8 @@ TEST(ToolOutputCut, PlayFilesPastTheFileSizeLimitAreReportedAndFailTheRun) {
             ToolCommand("velmora-play") + " '" + dir.File("idle.play") + "' --frames 61" + run.args,
             "/dev/null");
         EXPECT_EQ(cut.exit_code, 1) << cut.err;
-        EXPECT_NE(cut.err.find(run.line), std::string::npos) << cut.err;
+        EXPECT_EQ(cut.err.rfind(run.line, 0), 0u) << cut.err;
+        EXPECT_EQ(std::count(cut.err.begin(), cut.err.end(), '\n'), 1) << cut.err;
     }
 }
 
@@ -183,11 +190,87 @@ TEST(ToolOutputCut, PlayHashFilePastTheFileSizeLimitIsReportedAndFailsTheRun) {
                                   "' --frames 4000 --hashes '" + hashes + "'",
                               "/dev/null");
     EXPECT_EQ(cut.exit_code, 1) << cut.err;
-    EXPECT_NE(cut.err.find("velmora-play: cannot write " + hashes + ": File too large\n"),
-              std::string::npos)
+    EXPECT_EQ(cut.err.rfind("velmora-play: cannot write " + hashes + ": File too large", 0), 0u)
         << cut.err;
+    EXPECT_EQ(std::count(cut.err.begin(), cut.err.end(), '\n'), 1) << cut.err;
     std::error_code ec;
     EXPECT_LE(std::filesystem::file_size(hashes, ec), 1024u);
+}
+
+// A write that fails is one line naming the tool, the path as the caller gave it and the
+// reason (here the file-size limit's, injected): velmora-render text gave no reason, layout,
+// trail and cutin named the path made absolute (they read from the picture's folder), and
+// velmora-pat frender said "cannot be written".
+TEST(ToolOutputCut, AFailedWriteIsOneLineNamingThePathAsGivenAndWhy) {
+    TempDir dir;
+    ImageData red;
+    red.depth = 32;
+    red.width = red.stride = red.height = 1;
+    red.pixels = {0, 0, 0xFF, 0xFF};
+    dir.Write("ui/pic.bmp", EncodeBmpImage(red, nullptr));
+    CDesignWriter layout;
+    layout.AddSprite(0, layout.AddTexture("pic.bmp", {0, 0, 1, 1}), 10, 10);
+    dir.Write("ui/hud.dat", layout.Bytes());
+    CharacterPatternWriter fighter;
+    fighter.AddImage("pic.bmp");
+    fighter.BeginAction(7);
+    CharacterPatternWriter::Frame frame;
+    frame.rectWidth = frame.rectHeight = 1;
+    fighter.AddFrame(frame);
+    ASSERT_TRUE(fighter.WriteFile(dir.File("ui/kid.pat")));
+    const struct {
+        const char* tool;
+        const char* args;
+        const char* path;  // as the caller gave it
+    } kRuns[] = {
+        {"velmora-render", "text hi big.png", "big.png"},
+        {"velmora-render", "layout ui/hud.dat big.png", "big.png"},
+        {"velmora-render", "trail ui/pic.bmp big.png", "big.png"},
+        {"velmora-render", "cutin ui/pic.bmp big.png", "big.png"},
+        {"velmora-pat", "frender ui/kid.pat 7 bigf", "bigf/7_00_000.png"},
+    };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(std::string(run.tool) + " " + run.args);
+        const CutRun cut = RunCut(dir, "cd '" + dir.Path() + "' && VELMORA_WRITE_FAULT=write:27 ",
+                                  ToolCommand(run.tool) + " " + run.args, "/dev/null");
+        EXPECT_EQ(cut.exit_code, 1) << cut.err;
+        EXPECT_EQ(cut.err,
+                  std::string(run.tool) + ": cannot write " + run.path + ": File too large\n");
+    }
+}
+
+// velmora-play under the file-size limit: the game's saves of the player's files failed in a
+// line each ("velmora: cannot write ..."), two to four of them, and the run exited 0. The run
+// now fails with one line of its own: the first of its own outputs that failed (a picture,
+// named as the caller gave its folder), else the game's first save, with how many more failed.
+TEST(ToolOutputCut, PlayTellsTheFailedWritesOfItsRunInOneLine) {
+    if (kAddressSanitized) GTEST_SKIP() << "the game's start-up is long sanitized";
+    const struct {
+        const char* options;
+        const char* line;  // how standard error's one line starts
+    } kRuns[] = {
+        {"", "velmora-play: cannot write "},
+        {" --png-every 5 pics", "velmora-play: cannot write pics/frame-000000.png: File too large"},
+    };
+    for (const auto& run : kRuns) {
+        SCOPED_TRACE(run.options);
+        const play_folder::PlayFolder folder;
+        folder.dir().Write("quit.play", std::string_view("10 quit\n"));
+        // Standard error through a pipe: a file would meet the limit too.
+        const std::string command = "cd '" + folder.dir().Path() +
+                                    "' && (ulimit -f 0 && ./velmora-play quit.play --seed 1" +
+                                    run.options + ") 2>&1 >/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string err;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) err += buffer;
+        const int status = pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << err;
+        EXPECT_EQ(err.rfind(run.line, 0), 0u) << err;
+        EXPECT_NE(err.find(": File too large"), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ int Usage() {
 }
 
 int Fail(const std::string& error) {
-    std::fprintf(stderr, "%s: %s\n", kTool, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", kTool, OneLine(error).c_str());
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/pack/pack_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,7 +41,9 @@ std::string FoldAsciiCase(std::string name) {
 bool OpenArchive(const std::string& archive, CFileReader* file, ArchiveTable* table,
                  std::string* error) {
     if (!file->Open(archive)) {
-        *error = "cannot open " + archive;
+        const int reason = errno;
+        *error = "cannot open " + archive + ": " +
+                 WhyNotOpened(platform::GetFileStatus(archive).kind, reason);
         return false;
     }
     if (!ReadArchiveTable(*file, table) || !table->complete) {

@@ -83,8 +83,8 @@ class Canvas {
         Line(bx, by, x, y, colour);
     }
 
-    bool Write(const std::string& path) const {
-        return WritePng(path, pixels_.data(), width_, height_, width_);
+    bool Write(const std::string& path, std::string* error) const {
+        return WritePng(path, pixels_.data(), width_, height_, width_, error);
     }
 
   private:
@@ -143,8 +143,9 @@ bool RenderFrame(const CharacterFrameData& frame, const Picture* picture, const 
             canvas.Shape(box.left, box.top, *frame.attackBoxShapes[i], kAttackColour);
         }
     }
-    if (!canvas.Write(path)) {
-        std::fprintf(stderr, "velmora-pat: %s: cannot be written\n", OneLine(path).c_str());
+    std::string error;
+    if (!canvas.Write(path, &error)) {
+        std::fprintf(stderr, "velmora-pat: %s\n", OneLine(error).c_str());
         return false;
     }
     return true;

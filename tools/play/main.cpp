@@ -76,6 +76,7 @@
 #include "engine/io/diagnostics_name.h"
 #include "engine/render/direct3d.h"
 #include "fighters/fighter_modules.h"
+#include "frontend/playerdata/player_file.h"
 #include "frontend/playerdata/player_file_saves.h"
 #include "frontend/scenes/scene_ids.h"
 #include "frontend/system/game_system.h"
@@ -86,6 +87,7 @@
 #include "tools/play/frame_measure.h"
 #include "tools/play/play_arguments.h"
 #include "tools/play/play_script.h"
+#include "tools/play/run_write_failures.h"
 
 namespace {
 
@@ -225,10 +227,10 @@ class PlayDriver : public IFrameObserver {
     // Frame figures are taken while a measure is set (VELMORA_PLAY_MEASURE).
     void SetMeasure(FrameMeasure* measure) { measure_ = measure; }
     void SetHashFile(BattleHashFile* file) { hash_file_ = file; }
+    void SetWriteFailures(RunWriteFailures* failures) { write_failures_ = failures; }
     void SetLoadsEndWithTheirFrame(bool wait) { loads_end_with_their_frame_ = wait; }
     int64_t FramesRun() const { return frames_run_; }
     SceneId Scene() const { return scene_; }
-    bool PictureFailed() const { return picture_failed_; }
 
   private:
     // Local, network host, joining player, spectator.
@@ -270,13 +272,20 @@ class PlayDriver : public IFrameObserver {
         int width = 0, height = 0;
         char name[32];
         std::snprintf(name, sizeof(name), "frame-%06lld.png", static_cast<long long>(frame));
-        const std::string path = options_.png_dir + "/" + name;
+        // Written in the folder made from the caller's; named as the caller gave it.
+        const std::string shown = options_.png_dir + "/" + name;
         platform::GraphicsDevice* device = GetDirect3D()->GetDevice();
-        if (!device || !device->ReadBackBuffer(&pixels, &width, &height) ||
-            !WritePng(path, pixels.data(), width, height, width)) {
-            if (!picture_failed_)
-                std::fprintf(stderr, "%s: cannot write %s\n", kPlayTool, OneLine(path).c_str());
-            picture_failed_ = true;
+        if (!device || !device->ReadBackBuffer(&pixels, &width, &height)) {
+            write_failures_->RecordOutput("cannot read back the frame for " + shown);
+            return;
+        }
+        const std::string written = options_.png_folder + "/" + name;
+        std::string error;
+        if (!WritePng(written, pixels.data(), width, height, width, &error)) {
+            // The writer's line names the file as it was written to.
+            const size_t at = error.find(OneLine(written));
+            if (at != std::string::npos) error.replace(at, OneLine(written).size(), OneLine(shown));
+            write_failures_->RecordOutput(error);
         }
     }
 
@@ -340,11 +349,11 @@ class PlayDriver : public IFrameObserver {
     LockStepClock* clock_;
     FrameMeasure* measure_ = nullptr;
     BattleHashFile* hash_file_ = nullptr;
+    RunWriteFailures* write_failures_ = nullptr;
     int64_t frames_run_ = 0;
     SceneId scene_ = -1;
     size_t section_ = 0;
     int64_t section_start_ = 0;
-    bool picture_failed_ = false;
     bool win_quote_shown_ = false;  // in this battle scene
     bool loads_end_with_their_frame_ = false;
     static constexpr uint32_t kNoBattleFrame = 0xFFFFFFFFu;
@@ -365,7 +374,7 @@ int MakePictureFolder(PlayOptions* options) {
         RefuseValue(kPlayTool, "--png-every", options->png_dir, "cannot be made: " + ec.message());
         return 1;
     }
-    options->png_dir = folder.string();
+    options->png_folder = folder.string();
     return 0;
 }
 
@@ -436,6 +445,11 @@ int RunPlay(int argc, char** argv) {
     GetApplication()->SetFrameTimer(&frame_timer);
     PlayDriver driver(options, script, keys, &clock);
     if (options.hash_file) driver.SetHashFile(&hash_file);
+    // Every write of the run that fails, the game's saves too, is told in one line at its end.
+    RunWriteFailures write_failures;
+    driver.SetWriteFailures(&write_failures);
+    SetPlayerFileWriteFailureReport(
+        [&write_failures](const std::string& failure) { write_failures.RecordSave(failure); });
     if (measured) driver.SetMeasure(&measure);
     // Frames that tick as soon as they are done take no account of time: each load then
     // ends in the frame that asked for it, so that a run takes the same frames whatever the
@@ -448,6 +462,8 @@ int RunPlay(int argc, char** argv) {
     entry.frame_observer = &driver;
     entry.instance_lock_folder = lock_folder ? lock_folder : "";
     const int exit_code = VelmoraMain(entry);
+    FinishPlayerFileSaves();
+    SetPlayerFileWriteFailureReport(nullptr);
     if (lock_folder) {
         std::error_code ec;
         std::filesystem::remove_all(lock_folder, ec);
@@ -455,18 +471,12 @@ int RunPlay(int argc, char** argv) {
     std::printf("frames %lld scene %d\n", static_cast<long long>(driver.FramesRun()),
                 driver.Scene());
     if (measured) measure.Print(stdout);
-    // A picture it could not write has been named already; the run is not a success.
-    bool failed = exit_code != 0 || GetApplication()->EndedByFatalError() || driver.PictureFailed();
+    bool failed = exit_code != 0 || GetApplication()->EndedByFatalError();
     GetApplication()->SetFrameTimer(nullptr);
     // The game has let go of the hash file; a line that never reached a file fails the run.
-    if (!hash_file.Close(&error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
-        failed = true;
-    }
-    if (!measure.CloseFrameLog(&error)) {
-        std::fprintf(stderr, "%s: %s\n", kPlayTool, OneLine(error).c_str());
-        failed = true;
-    }
+    if (!hash_file.Close(&error)) write_failures.RecordOutput(error);
+    if (!measure.CloseFrameLog(&error)) write_failures.RecordOutput(error);
+    if (write_failures.Report(stderr, kPlayTool)) failed = true;
     return failed ? 1 : 0;
 }
 

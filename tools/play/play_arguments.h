@@ -15,7 +15,8 @@ struct PlayOptions {
     std::string script;
     int64_t frames = 0;  // 0: until the game ends
     int64_t png_every = 0;
-    std::string png_dir;
+    std::string png_dir;     // as given, from the caller's folder
+    std::string png_folder;  // where the pictures go (the game runs in the program's folder)
     std::vector<uint32_t> test_fighters;
     SceneId stop_at = -1;
     bool hashes = false;

@@ -40,18 +40,21 @@ constexpr long long kMaxCutInUpdates = 200;
 constexpr std::size_t kMaxPictureFileSize = 256u << 20;
 
 // PICTURE.bmp OUT.png and the command's options, checked before any work: the picture must
-// decode as a BMP. `out` is named from where the tool was started.
+// decode as a BMP, and an 8-bit one (a fighter's sheet) hold the colour table the game reads
+// as a palette. `out` is named from where the tool was started.
 struct DecorCommandLine {
     RenderCommandLine line;
     std::string picture;
     std::string out;
+    bool indexed = false;  // 8 bits per pixel, coloured by `palette`
+    Palette palette;
 };
 
 int ReadDecorOperands(DecorCommandLine* decor) {
     decor->picture = decor->line.operands[0];
     if (int code = CheckInputFile(kRenderTool, "PICTURE.bmp", decor->picture)) return code;
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", decor->line.operands[1])) return code;
-    decor->out = AbsoluteOutputPath(decor->line.operands[1]).string();
+    decor->out = decor->line.operands[1];
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("PICTURE.bmp", decor->picture, kMaxPictureFileSize, &bytes)) {
         return code;
@@ -59,6 +62,15 @@ int ReadDecorOperands(DecorCommandLine* decor) {
     ImageData image;
     if (!DecodeBmpImage(bytes.data(), bytes.size(), &image)) {
         return RefuseRenderInput("PICTURE.bmp", decor->picture, "not a BMP picture");
+    }
+    // The game colours a sheet by the fighter's palette: here by the picture's own colour
+    // table, at the depth the game loads palettes at. Without all 256 colours the sheet would
+    // be drawn in colours it does not hold.
+    decor->indexed = image.depth == 8;
+    if (decor->indexed &&
+        !DecodeBmpPalette(bytes.data(), bytes.size(), kFighterPaletteDepth, &decor->palette)) {
+        return RefuseRenderInput("PICTURE.bmp", decor->picture,
+                                 "an 8-bit picture without the 256 colours of a palette");
     }
     return 0;
 }
@@ -75,25 +87,15 @@ int ReadMask(const std::string* text, long long* mask) {
 }
 
 // Opens the device from the picture's own folder (data on disk opens by a name relative to
-// the current folder) and gives the name to load it by.
-bool OpenBeside(RenderDevice* device, const std::string& file, std::string* name,
-                std::string* error) {
-    const std::filesystem::path path(file);
-    std::error_code ec;
-    std::filesystem::current_path(path.has_parent_path() ? path.parent_path() : ".", ec);
-    if (ec) {
-        *error = "cannot open the folder of " + file;
-        return false;
-    }
-    *name = path.filename().string();
-    return device->Open(error);
-}
-
-// An 8-bit picture (a fighter's sheet) is coloured by the current palette when its texture
-// is made, as the game colours it by the fighter's palette: here by the picture's own colour
-// table, at the depth the game loads palettes at. Other pictures leave the palette alone.
-void TakePictureColours(const std::string& name) {
-    LoadPaletteFile(name, &GetCurrentPalette(), kFighterPaletteDepth);
+// the current folder) and gives the name to load it by. An 8-bit picture is coloured by the
+// current palette when its texture is made: its own colour table becomes that palette.
+bool OpenBeside(RenderDevice* device, InputFolder* folder, const DecorCommandLine& decor,
+                std::string* name, std::string* error) {
+    if (!folder->Enter(decor.picture, error)) return false;
+    *name = std::filesystem::path(decor.picture).filename().string();
+    if (!device->Open(error)) return false;
+    if (decor.indexed) GetCurrentPalette() = decor.palette;
+    return true;
 }
 
 TextureHandle LoadPicture(const std::string& name, int* width, int* height, std::string* error) {
@@ -103,11 +105,13 @@ TextureHandle LoadPicture(const std::string& name, int* width, int* height, std:
     return texture;
 }
 
-int Draw(RenderDevice& device, const std::string& out, const std::function<void()>& draw) {
+int Draw(RenderDevice& device, InputFolder* folder, const std::string& out,
+         const std::function<void()>& draw) {
     std::vector<std::uint32_t> pixels;
     GetRenderer()->SetClearColor(kGrey);
     if (!device.DrawFrame(draw, &pixels)) return Fail("cannot draw the frame");
     std::string error;
+    if (!folder->Leave(&error)) return Fail(error);
     if (!WritePng(out, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                   RenderDevice::kWidth, &error)) {
         return Fail(error);
@@ -132,9 +136,9 @@ int RenderTrail(const std::vector<std::string>& words) {
     if (int code = ReadMask(FindRenderOption(decor.line, "--mask"), &mask)) return code;
     if (int code = ReadDecorOperands(&decor)) return code;
     RenderDevice device;
+    InputFolder folder;
     std::string error, name;
-    if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
-    TakePictureColours(name);
+    if (!OpenBeside(&device, &folder, decor, &name, &error)) return Fail(error);
     int width = 0, height = 0;
     const TextureHandle texture = LoadPicture(name, &width, &height, &error);
     if (texture == 0) return Fail(error);
@@ -161,7 +165,7 @@ int RenderTrail(const std::vector<std::string>& words) {
         }
         if (timer > 0) --timer;
     }
-    return Draw(device, decor.out, [&] {
+    return Draw(device, &folder, decor.out, [&] {
         trail.Draw();
         GetRenderer()->SetBlendMode(kBlendAlpha);
         CEffectSprite shown = fighter;
@@ -183,9 +187,9 @@ int RenderCutIn(const std::vector<std::string>& words) {
     }
     if (int code = ReadDecorOperands(&decor)) return code;
     RenderDevice device;
+    InputFolder folder;
     std::string error, name;
-    if (!OpenBeside(&device, decor.picture, &name, &error)) return Fail(error);
-    TakePictureColours(name);
+    if (!OpenBeside(&device, &folder, decor, &name, &error)) return Fail(error);
     // Each side owns its own copy of the picture, as each fighter does.
     CutInObject cutIns[2];
     for (int side = 0; side < 2; ++side) {
@@ -196,7 +200,7 @@ int RenderCutIn(const std::vector<std::string>& words) {
         cutIns[side].Start();
         for (long long i = 0; i < updates; ++i) cutIns[side].Update();
     }
-    return Draw(device, decor.out, [&] {
+    return Draw(device, &folder, decor.out, [&] {
         GetRenderer()->SetBlendMode(kBlendAlpha);
         for (CutInObject& cutIn : cutIns) cutIn.Draw();
     });

@@ -77,20 +77,18 @@ int RenderLayout(const std::vector<std::string>& words) {
     ProtectInputFiles("the picture", pictures);
     if (int code = CheckOutputFile(kRenderTool, "OUT.png", line.operands[1])) return code;
     if (!layout) return RefuseRenderInput("FILE", file, "not a layout the game reads");
-    const std::string out_path = AbsoluteOutputPath(line.operands[1]).string();
+    const std::string& out_path = line.operands[1];
     // Data files open by name relative to the current folder: work from the layout's own.
-    std::filesystem::path path(file);
-    std::error_code ec;
-    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::filesystem::current_path(folder, ec);
-    if (ec) return Fail("cannot open the folder of " + file);
-    std::string name = path.filename().string();
+    InputFolder folder;
+    std::string error;
+    if (!folder.Enter(file, &error)) return Fail(error);
+    const std::string name = std::filesystem::path(file).filename().string();
 
     RenderDevice device;
-    std::string error;
     if (!device.Open(&error)) return Fail(error);
     std::vector<uint32_t> pixels;
     if (!DrawLayout(&device, name, &pixels, &error)) return error.empty() ? 1 : Fail(error);
+    if (!folder.Leave(&error)) return Fail(error);
     if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                   RenderDevice::kWidth, &error)) {
         return Fail(error);

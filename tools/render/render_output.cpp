@@ -2,10 +2,26 @@
 
 #include <system_error>
 
-std::filesystem::path AbsoluteOutputPath(const std::string& path) {
+bool InputFolder::Enter(const std::string& file, std::string* error) {
+    const std::filesystem::path path(file);
     std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    return ec ? std::filesystem::path(path) : absolute;
+    start_ = std::filesystem::current_path(ec);
+    if (!ec) std::filesystem::current_path(path.has_parent_path() ? path.parent_path() : ".", ec);
+    if (ec) {
+        *error = "cannot open the folder of " + file + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool InputFolder::Leave(std::string* error) {
+    std::error_code ec;
+    if (!start_.empty()) std::filesystem::current_path(start_, ec);
+    if (ec) {
+        *error = "cannot come back to the folder the tool was started in: " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error) {

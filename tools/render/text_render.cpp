@@ -74,8 +74,7 @@ int RenderText(const std::vector<std::string>& words) {
     // The outline reaches one pixel past the glyphs.
     width = std::min(width + 1, kCanvasWidth);
     height = std::min(height + 1, canvas_height);
-    if (!WritePng(out_path, canvas.data(), width, height, kCanvasWidth)) {
-        return Fail("cannot write " + out_path);
-    }
+    std::string error;
+    if (!WritePng(out_path, canvas.data(), width, height, kCanvasWidth, &error)) return Fail(error);
     return 0;
 }
