@@ -4,10 +4,11 @@
 
 #include "battle/frontend_services.h"
 #include "engine/io/ini_file.h"
+#include "engine/io/program_files.h"
 
 bool LimitSettingOn() {
     std::string path;
-    if (!FileExistsInCurrentDir(&path, "configex482.ini")) return false;
+    if (!FileExistsInCurrentDir(&path, kProgramSettingsFileName)) return false;
     return GetIniInt(path, "etc", "limit") == 1;
 }
 

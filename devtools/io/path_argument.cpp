@@ -5,9 +5,9 @@
 #include <cerrno>
 
 #include "devtools/io/argument_refusal.h"
-#include "engine/io/game_archives.h"
 #include "engine/io/output_gate.h"
 #include "platform/file_system.h"
+#include "platform/program_folder.h"
 
 namespace {
 
@@ -82,8 +82,11 @@ int CheckInputFolder(const char* tool, const std::string& argument, const std::s
     return CheckToRead(tool, argument, path, true);
 }
 
-void ProtectGameArchives(const std::string& folder) {
-    ProtectInputFiles("the archive", GameArchivePaths(folder));
+void ProtectProgramFiles(const std::string& dataFolder,
+                         const std::vector<ProgramFileKind>& written) {
+    const std::string programFolder = platform::GetProgramFolder();
+    if (!programFolder.empty()) GetOutputGate().ProtectProgramFiles(programFolder, written);
+    if (!dataFolder.empty()) GetOutputGate().ProtectProgramFiles(dataFolder, written);
 }
 
 int CheckOutputFile(const char* tool, const std::string& argument, const std::string& path) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/program_files.h"
+
 // Checks of a path a tool was given, made before it does any work, so that a path it cannot
 // use is refused in one line (argument_refusal.h) instead of failing after the work, aborting
 // or blocking. Each returns 0 when the path can be used, or the exit code of the refusal it
@@ -32,9 +34,12 @@ void ProtectInputFiles(const std::string& label, const std::vector<std::string>&
 // A folder to read from: it must exist, be a folder and be readable.
 int CheckInputFolder(const char* tool, const std::string& argument, const std::string& path);
 
-// The archives a run mounts from `folder` (the game's own and those of the predecessor that the
-// folder's settings name): no output of the run may be one of them.
-void ProtectGameArchives(const std::string& folder);
+// The program's own files (engine/io/program_files.h) in the tool's folder, and in
+// `dataFolder` when the run mounts the archives of another: no output of the run may be one of
+// them, by any name or link, but one of the kinds in `written`, whose writing is the
+// command's job. Every tool calls it before it claims its first output.
+void ProtectProgramFiles(const std::string& dataFolder = "",
+                         const std::vector<ProgramFileKind>& written = {});
 
 // A file to write, in a folder that must be there: claimed for the run, so that a second
 // output naming the same file is refused. Nothing is created.

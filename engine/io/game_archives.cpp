@@ -1,10 +1,11 @@
 #include "engine/io/game_archives.h"
 
 #include "engine/io/ini_file.h"
+#include "engine/io/program_files.h"
 #include "platform/file_system.h"
 
 std::vector<std::string> PredecessorArchivePaths(const std::string& folder) {
-    const std::string ini = folder + "/configex482.ini";
+    const std::string ini = folder + "/" + kProgramSettingsFileName;
     const platform::FileKind kind = platform::GetFileStatus(ini).kind;
     if (kind == platform::FileKind::kMissing || kind == platform::FileKind::kFolder) return {};
     std::string from = GetIniString(ini, "zk309path", "path");

@@ -1,5 +1,6 @@
 #include "engine/io/output_gate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,6 +67,37 @@ void COutputGate::ProtectInput(const std::string& label, const std::string& path
     } else {
         inputs_.emplace(lookup.identity, Named{label, path});
     }
+}
+
+void COutputGate::ProtectProgramFiles(const std::string& folder,
+                                      const std::vector<ProgramFileKind>& written) {
+    // A run's data folder is often the program's own, spelt another way: listed once.
+    const PathLookup lookup = platform::LookUpPath(folder);
+    if (lookup.kind != FileKind::kFolder) return;
+    std::string key = IdentityKey(lookup.identity);
+    for (ProgramFileKind kind : written) key += "," + std::to_string(static_cast<int>(kind));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!programFolders_.insert(key).second) return;
+    }
+    for (const ProgramFile& file : ProgramFilesIn(folder)) {
+        if (std::find(written.begin(), written.end(), file.kind) != written.end()) continue;
+        const char* label = ProgramFileLabel(file.kind);
+        if (!IsPlayerFile(file.kind)) {
+            ProtectInput(label, file.path);
+            continue;
+        }
+        const std::string place = PlaceOf(file.path, platform::LookUpPath(file.path));
+        std::lock_guard<std::mutex> lock(mutex_);
+        playerFiles_.emplace(place, Named{label, file.path});
+    }
+}
+
+OutputVerdict COutputGate::CheckPlayerFile(const std::string& place) const {
+    const auto same = playerFiles_.find(place);
+    if (same == playerFiles_.end()) return {};
+    return {OutputRefusal::kBadName, "names the same file as", same->second.label,
+            same->second.path};
 }
 
 OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByWriter,
@@ -142,6 +174,8 @@ OutputVerdict COutputGate::ClaimOutput(const std::string& label, const std::stri
     OutputVerdict verdict = CheckFile(path, folderMadeByWriter, &place);
     if (!verdict.Accepted()) return verdict;
     std::lock_guard<std::mutex> lock(mutex_);
+    verdict = CheckPlayerFile(place);
+    if (!verdict.Accepted()) return verdict;
     const auto [claimed, added] = outputs_.emplace(place, Named{label, path});
     if (added) return verdict;
     return {OutputRefusal::kBadName, "names the same file as", claimed->second.label,
@@ -165,7 +199,12 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     const std::string prefix = path.back() == '/' ? path : path + "/";
     for (const std::string& name : platform::ListFolder(path)) {
         if (!writes(name)) continue;
-        OutputVerdict verdict = CheckFile(prefix + name, false);
+        std::string place;
+        OutputVerdict verdict = CheckFile(prefix + name, false, &place);
+        if (verdict.Accepted()) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            verdict = CheckPlayerFile(place);
+        }
         if (!verdict.Accepted()) {
             verdict.why = "would write " + name + ", which " + verdict.why;
             return verdict;
@@ -179,6 +218,8 @@ void COutputGate::Reset() {
     inputs_.clear();
     absentInputs_.clear();
     outputs_.clear();
+    playerFiles_.clear();
+    programFolders_.clear();
 }
 
 COutputGate& GetOutputGate() {

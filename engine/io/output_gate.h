@@ -6,7 +6,9 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/io/program_files.h"
 #include "platform/file_system.h"
 
 // The one gate every file the game and its tools write passes. The file writer asks it before
@@ -21,7 +23,8 @@
 // be written; when its name, or the writer's temporary name beside it, is too long for the
 // file system; when it is the same file (device and inode, whatever the spelling or link) as
 // an input of the run or an archive the run mounts (ProtectInput); and, in a dry run, when it
-// names the same file as an output claimed before it.
+// names the same file as an output claimed before it or as one of the program's own files
+// (ProtectProgramFiles).
 
 // What kind of refusal: a name that names nothing usable (a tool exits 2), or a file or
 // folder that is there but cannot be used (exit 1).
@@ -42,6 +45,13 @@ class COutputGate {
     // may be that file, nor, while it is not there, be written where the run will look for it.
     // `label` names it in a refusal ("SCRIPT", "the archive").
     void ProtectInput(const std::string& label, const std::string& path);
+    // The program's own files in `folder` (program_files.h): no output a run claims may be one
+    // of them, whatever the spelling or link, nor land where one is looked for, but those of
+    // the kinds in `written`, whose writing is the command's job. The archives, the program's
+    // settings and the programs are inputs as above; the player's files are kept from the
+    // claims alone, as the game's own saves write them through the writer.
+    void ProtectProgramFiles(const std::string& folder,
+                             const std::vector<ProgramFileKind>& written = {});
 
     // The writer's check of a file it is about to write.
     OutputVerdict CheckTarget(const std::string& path) const;
@@ -66,6 +76,8 @@ class COutputGate {
     // The check of a file to write; *place (when given) tells where it lands.
     OutputVerdict CheckFile(const std::string& path, bool folderMadeByWriter,
                             std::string* place = nullptr) const;
+    // A claim's check of where a target lands against the player's files; the caller locks.
+    OutputVerdict CheckPlayerFile(const std::string& place) const;
 
     struct Named {
         std::string label;
@@ -82,6 +94,8 @@ class COutputGate {
     std::unordered_map<platform::FileIdentity, Named, IdentityHash> inputs_;
     std::unordered_map<std::string, Named> absentInputs_;  // by PlaceOf
     std::unordered_map<std::string, Named> outputs_;       // by PlaceOf
+    std::unordered_map<std::string, Named> playerFiles_;   // by PlaceOf
+    std::unordered_set<std::string> programFolders_;       // protected, with the kinds spared
 };
 
 // The refusal of a path whose lookup failed for another reason than its absence: a name too

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/ini_file.h"
+#include "engine/io/program_files.h"
 #include "frontend/connect/connect_address.h"
 #include "frontend/playerdata/profile.h"
 #include "frontend/system/limited_data_mode.h"
@@ -50,7 +51,7 @@ bool StartJoining(const std::string& host, int32_t port, bool play) {
     INetworkSession* session = CreateNetworkClient();
     if (!session) return false;
     std::string ini;
-    FileExistsInCurrentDir(&ini, "configex482.ini");
+    FileExistsInCurrentDir(&ini, kProgramSettingsFileName);
     const uint16_t localPort = ReadClientPort(ini);
     const Identifier full = FullData();
     const Identifier limited = LimitedData();

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/program_files.h"
 #include "frontend/playerdata/player_file_load.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 // Earlier entries of the connect menu, stored in order.
 using ConnectionHistory = std::deque<std::string>;
-
-constexpr char kConfigFileName[] = "config482.dat";
 
 // Caps of the settings file; the writer never exceeds them and the reader refuses more.
 constexpr uint32_t kConfigNameCap = 260;

@@ -9,14 +9,13 @@
 #include "battle/player_settings.h"
 #include "engine/input/input_manager_ex.h"
 #include "engine/input/key_config.h"
+#include "engine/io/program_files.h"
 #include "engine/render/texture_handle.h"
 #include "engine/sprite/sprite.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/player_file_load.h"
 #include "frontend/playerdata/player_file_saves.h"
 
-// The folder of the profile files, relative to the program's folder.
-constexpr char kProfileFolder[] = "profile";
 constexpr char kProfileExtension[] = ".pf";
 constexpr char kProfileFileName1P[] = "profile1p.pf";
 constexpr char kProfileFileName2P[] = "profile2p.pf";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/replay/replay_recorder.h"
+#include "engine/io/program_files.h"
 #include "frontend/playerdata/player_file_saves.h"
 
 // Replay files (".rep"), little-endian and packed: the writer's version stamp, the
@@ -13,7 +14,6 @@
 // character, palette, deck (a 32-bit count and the card ids), side, control and key
 // option, then difficulty, stage, music, the seed and the input queue (a 32-bit count and
 // the words).
-constexpr const char* kReplayFolder = "replay";
 constexpr const char* kReplayStoryFolder = "story";
 constexpr const char* kReplayExtension = ".rep";
 

@@ -7,6 +7,7 @@
 
 #include "battle/replay/replay_recorder.h"
 #include "engine/io/ini_file.h"
+#include "engine/io/program_files.h"
 #include "engine/text/shift_jis_lead_byte.h"
 #include "frontend/playerdata/character_folder_name.h"
 #include "frontend/playerdata/player_file_saves.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kIniName = "configex482.ini";
 constexpr std::size_t kTemplateLimit = 260;
 // Enough for any folder of replays; a search that gets here gives up.
 constexpr int kMaxSuffix = 100000;
@@ -76,7 +76,7 @@ void ExpandReplayNameTemplate(std::string* out, const char* key, const char* pla
                               const char* player2) {
     out->clear();
     std::string ini_path;
-    if (FileExistsInCurrentDir(&ini_path, kIniName)) {
+    if (FileExistsInCurrentDir(&ini_path, kProgramSettingsFileName)) {
         *out = GetIniString(ini_path, "replay", key);
     }
     CutShiftJisText(out, kTemplateLimit);
@@ -128,7 +128,7 @@ void ChooseReplayFileName(std::string* out, const char* player1, const char* pla
     const bool story = IsStoryReplay(mode);
     std::string base;
     std::string ini_path;
-    if (FileExistsInCurrentDir(&ini_path, kIniName)) {
+    if (FileExistsInCurrentDir(&ini_path, kProgramSettingsFileName)) {
         std::string expanded;
         ExpandReplayNameTemplate(&expanded, story ? "file_story" : "file_vs", player1, player2);
         const std::string relative = MakeSafeReplayPath(expanded);

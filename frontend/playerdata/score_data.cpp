@@ -10,6 +10,7 @@
 #include "engine/io/csv_table.h"
 #include "engine/io/ini_file.h"
 #include "engine/io/name_hash.h"
+#include "engine/io/program_files.h"
 #include "engine/io/scramble_constants.h"
 #include "frontend/playerdata/card_list.h"
 #include "frontend/playerdata/character_folder_name.h"
@@ -306,7 +307,7 @@ void ScoreData::AddUnlistedTableCards() {
 
 void ScoreData::ImportPredecessorScore() {
     std::string ini_path;
-    if (!FileExistsInCurrentDir(&ini_path, "configex482.ini")) return;
+    if (!FileExistsInCurrentDir(&ini_path, kProgramSettingsFileName)) return;
     const std::string folder = GetIniString(ini_path, "zk309path", "path");
     if (folder.empty()) return;
     std::vector<uint8_t> stored;

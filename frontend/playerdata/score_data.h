@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/io/program_files.h"
 #include "frontend/playerdata/player_file_load.h"
 #include "frontend/playerdata/player_file_saves.h"
 
-constexpr char kScoreFileName[] = "score482.dat";
 // The plain content and the stored stream each stay below this; larger ones are refused.
 constexpr size_t kScoreFileMaxSize = 512 * 1024;
 constexpr int kScoreCharacterCount = 20;

@@ -162,8 +162,8 @@ void InitSystem() {
     SetPendingCardCollector([](std::string* text) {
         return static_cast<int>(GetScoreData()->CollectPendingCards(text));
     });
-    RequireFolder("profile", "profileフォルダの生成に失敗");
-    RequireFolder("replay", "replayフォルダの生成に失敗");
+    RequireFolder(kProfileFolder, "profileフォルダの生成に失敗");
+    RequireFolder(kReplayFolder, "replayフォルダの生成に失敗");
     RemoveStaleTemporaries();
     LoadProfiles();
     TellPlayerFileOutcome(kScoreFileName, ReadScoreFile());

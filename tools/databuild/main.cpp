@@ -66,6 +66,7 @@ int CheckArguments(const std::vector<std::string>& given) {
     }
     if (int refused = CheckInputFolder(kTool, "DATA_DIR", given[0])) return refused;
     ProtectSources(given[0]);
+    ProtectProgramFiles();
     // The files' names come from the sources; OutputFolder::Claim refuses, before the build,
     // any file there the builder did not make.
     return CheckOutputFolder(kTool, "OUT_DIR", given[1], [](const std::string& name) {

@@ -239,20 +239,41 @@ bool IsDefaultsKind(std::string_view kind) {
     return kind == "config" || kind == "profile" || kind == "progress";
 }
 
+// The program's files OUT may be: writing the player's file of the kind the command writes is
+// its job, even in the program's folder.
+std::vector<ProgramFileKind> WrittenKinds(const std::string& command,
+                                          const std::vector<std::string>& given) {
+    const FileKind kind = command == "defaults" ? given[0] == "config"    ? FileKind::kConfig
+                                                  : given[0] == "profile" ? FileKind::kProfile
+                                                                          : FileKind::kProgress
+                                                : KindOf(given[0]);
+    switch (kind) {
+        case FileKind::kConfig:
+            return {ProgramFileKind::kSettings};
+        case FileKind::kProfile:
+            return {ProgramFileKind::kProfile};
+        case FileKind::kProgress:
+            return {ProgramFileKind::kProgress};
+        case FileKind::kReplay:
+            return {ProgramFileKind::kReplay};
+        case FileKind::kUnknown:
+            break;
+    }
+    return {};
+}
+
 // Every path is looked at before a file is read or written: 0 when each can be used. What
-// the run reads is protected before OUT is claimed: the archives and settings of the
-// program's folder (defaults mounts them), and FILE but in roundtrip, whose job may be to
-// rewrite it in place (`roundtrip F F`). A replay's writer makes the folder it goes in, as
-// the game's does.
+// the run reads is protected before OUT is claimed: the program's own files (defaults mounts
+// its archives and reads its settings) but the player's files of the kind OUT is, and FILE
+// but in roundtrip, whose job may be to rewrite it in place (`roundtrip F F`). A replay's
+// writer makes the folder it goes in, as the game's does.
 int CheckPaths(const std::string& command, const std::vector<std::string>& given) {
     if (command != "defaults") {
         const auto check = command == "roundtrip" ? CheckRewrittenFile : CheckInputFile;
         if (int refused = check(kTool, "FILE", given[0])) return refused;
     }
     if (command == "check") return 0;
-    const std::string folder = platform::GetProgramFolder();
-    ProtectGameArchives(folder);
-    GetOutputGate().ProtectInput("the program's settings", folder + "/configex482.ini");
+    ProtectProgramFiles("", WrittenKinds(command, given));
     if (command == "defaults") return CheckOutputFile(kTool, "OUT", given[1]);
     return KindOf(given[0]) == FileKind::kReplay
                ? CheckOutputFileMakingFolder(kTool, "OUT", given[1])

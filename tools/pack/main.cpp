@@ -47,6 +47,9 @@ int Pack(const std::string& folder, const std::string& archive) {
     for (const std::string& file : files) {
         if (int refused = CheckInputFile(kTool, "the file to pack", file)) return refused;
     }
+    // Packing the game's archives is this command's job (the build does it); the program's
+    // other files are kept.
+    ProtectProgramFiles("", {ProgramFileKind::kArchive});
     if (int refused = CheckOutputFile(kTool, "ARCHIVE", archive)) return refused;
     return PackFiles(folder, files, archive, &error) ? 0 : Fail(error);
 }
@@ -54,6 +57,7 @@ int Pack(const std::string& folder, const std::string& archive) {
 // Every file the archive gives is claimed, against the archive, before the first is written.
 int Extract(const std::string& archive, const std::string& folder) {
     if (int refused = CheckInputFile(kTool, "ARCHIVE", archive)) return refused;
+    ProtectProgramFiles();
     if (int refused = CheckOutputFolder(kTool, "DIR", folder)) return refused;
     std::vector<NamedBytes> plains;
     std::string error;

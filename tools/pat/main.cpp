@@ -117,6 +117,7 @@ int RunPat(int argc, char** argv) {
     }
     if (int refused = CheckInputFile(kTool, "FILE", given[0])) return refused;
     if (!dumps) {
+        ProtectProgramFiles();
         if (int refused = CheckOutputFolder(kTool, "DIR", given[2])) return refused;
     }
     if (dumps) return fighter ? DumpFighterFile(given[0]) : DumpEffectFile(given[0]);

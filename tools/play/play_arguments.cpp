@@ -7,7 +7,6 @@
 #include "devtools/io/number_argument.h"
 #include "devtools/io/path_argument.h"
 #include "frontend/scenes/scene_ids.h"
-#include "platform/program_folder.h"
 #include "tools/play/game_scene_ids.h"
 
 namespace {
@@ -136,8 +135,9 @@ int ParsePlayArguments(int argc, char** argv, PlayOptions* options) {
 
 int CheckPlayPaths(const PlayOptions& options) {
     if (const int refused = CheckInputFile(kPlayTool, "SCRIPT", options.script)) return refused;
-    // The game reads its archives from the program's folder.
-    ProtectGameArchives(platform::GetProgramFolder());
+    // The game reads its archives, and the player's settings, progress and profiles, from the
+    // program's folder: they are inputs of the run as SCRIPT is.
+    ProtectProgramFiles();
     if (options.hash_file) {
         if (const int refused = CheckOutputFile(kPlayTool, "--hashes", *options.hash_file))
             return refused;

@@ -34,6 +34,7 @@
 
 #include "devtools/io/argument_refusal.h"
 #include "devtools/io/output_stream.h"
+#include "devtools/io/path_argument.h"
 #include "devtools/io/write_fault_from_environment.h"
 #include "engine/io/diagnostics_name.h"
 #include "platform/file_system.h"
@@ -90,7 +91,10 @@ int RunRender(int argc, char** argv) {
     const std::string command = argv[1];
     const std::vector<std::string> words(argv + 2, argv + argc);
     for (const RenderCommand& known : kRenderCommands) {
-        if (command == known.name) return known.run(words);
+        if (command != known.name) continue;
+        // A command that mounts nothing must not draw over the game's files either.
+        ProtectProgramFiles();
+        return known.run(words);
     }
     return RefuseArguments(kRenderTool, ShownArgument(command) + ": not a command: " + kCommands);
 }

@@ -29,7 +29,7 @@ int ProtectBuiltArchives() {
     std::string folder;
     std::string error;
     if (!ToolFolder(&folder, &error)) return Fail(error);
-    ProtectGameArchives(folder);
+    ProtectProgramFiles(folder);
     return 0;
 }
 

@@ -21,7 +21,7 @@ int CheckInputs(const SimOptions& options) {
         if (const int refused = CheckInputFile(kSimTool, "--replay", options.replayPath))
             return refused;
     }
-    ProtectGameArchives(options.dataDir);
+    ProtectProgramFiles(options.dataDir);
     return 0;
 }
 

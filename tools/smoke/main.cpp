@@ -68,7 +68,7 @@ int ReadArguments(int argc, char** argv, SmokeRun::Options* options) {
     }
     // A run of many seconds must not end on a folder or picture path it cannot use.
     if (int refused = CheckInputFolder(kTool, "DIR", options->archive_dir)) return refused;
-    ProtectGameArchives(options->archive_dir);
+    ProtectProgramFiles(options->archive_dir);
     if (!png) return 0;
     options->png_path = png;
     return CheckOutputFile(kTool, "--png", png);

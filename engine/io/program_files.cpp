@@ -1,0 +1,74 @@
+#include "engine/io/program_files.h"
+
+#include "engine/io/game_archives.h"
+#include "platform/file_system.h"
+
+namespace {
+
+// Below the replay folder the browser lists subfolders; deeper than this is no player's.
+constexpr int kDeepestReplayFolder = 8;
+
+bool IsProgramName(const std::string& name) {
+    const std::string game = kGameProgramName;
+    return name == game || name.rfind(game + "-", 0) == 0;
+}
+
+// The regular files below `folder`, in its subfolders down to `depth` levels.
+void AddFilesBelow(const std::string& folder, ProgramFileKind kind, int depth,
+                   std::vector<ProgramFile>* files) {
+    for (const std::string& name : platform::ListFolder(folder)) {
+        const std::string path = folder + "/" + name;
+        const platform::FileKind found = platform::GetFileStatus(path).kind;
+        if (found == platform::FileKind::kRegular) {
+            files->push_back({kind, path});
+        } else if (found == platform::FileKind::kFolder && depth > 0) {
+            AddFilesBelow(path, kind, depth - 1, files);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ProgramFile> ProgramFilesIn(const std::string& folder) {
+    std::vector<ProgramFile> files;
+    for (std::string& archive : GameArchivePaths(folder))
+        files.push_back({ProgramFileKind::kArchive, std::move(archive)});
+    files.push_back({ProgramFileKind::kProgramSettings, folder + "/" + kProgramSettingsFileName});
+    for (const std::string& name : platform::ListFolder(folder)) {
+        const std::string path = folder + "/" + name;
+        if (IsProgramName(name) &&
+            platform::GetFileStatus(path).kind == platform::FileKind::kRegular)
+            files.push_back({ProgramFileKind::kProgram, path});
+    }
+    files.push_back({ProgramFileKind::kSettings, folder + "/" + kConfigFileName});
+    files.push_back({ProgramFileKind::kProgress, folder + "/" + kScoreFileName});
+    AddFilesBelow(folder + "/" + kProfileFolder, ProgramFileKind::kProfile, 0, &files);
+    AddFilesBelow(folder + "/" + kReplayFolder, ProgramFileKind::kReplay, kDeepestReplayFolder,
+                  &files);
+    return files;
+}
+
+bool IsPlayerFile(ProgramFileKind kind) {
+    return kind == ProgramFileKind::kSettings || kind == ProgramFileKind::kProgress ||
+           kind == ProgramFileKind::kProfile || kind == ProgramFileKind::kReplay;
+}
+
+const char* ProgramFileLabel(ProgramFileKind kind) {
+    switch (kind) {
+        case ProgramFileKind::kArchive:
+            return "the archive";
+        case ProgramFileKind::kProgramSettings:
+            return "the program's settings";
+        case ProgramFileKind::kProgram:
+            return "the program";
+        case ProgramFileKind::kSettings:
+            return "the player's settings";
+        case ProgramFileKind::kProgress:
+            return "the player's progress";
+        case ProgramFileKind::kProfile:
+            return "the player's profile";
+        case ProgramFileKind::kReplay:
+            return "the player's replay";
+    }
+    return "the program's file";
+}
