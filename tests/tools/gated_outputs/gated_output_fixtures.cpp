@@ -59,7 +59,43 @@ std::vector<std::uint8_t> SimReplay() {
     return EncodeReplayFile(replay);
 }
 
+// A hard link of `from` at `to`, or a copy where no link can be made.
+void LinkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::create_hard_link(from, to, error);
+    if (error) std::filesystem::copy_file(from, to);
+}
+
 }  // namespace
+
+const char* const kOwnProgramFiles[7] = {
+    "zk482a.dat",   "predecessor/zk309a.dat", "configex482.ini",    "config482.dat",
+    "score482.dat", "profile/profile1p.pf",   "replay/vs/0001.rep",
+};
+
+void MakeOwnProgramFolder(const std::string& folder, const std::string& build) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "/predecessor");
+    for (const fs::directory_entry& entry : fs::directory_iterator(build)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() &&
+            (name.rfind("velmora", 0) == 0 || name.rfind("zk482", 0) == 0))
+            LinkOrCopy(entry.path(), folder + "/" + name);
+    }
+    for (const char* standIn : {"zk309a.dat", "zk309b.dat"})
+        LinkOrCopy(build + "/predecessor/" + standIn, folder + "/predecessor/" + standIn);
+    fs::copy_file(build + "/configex482.ini", folder + "/configex482.ini");
+    // What the player's files hold matters not: every output pointed at one is refused before
+    // the game or the tool reads it.
+    WriteText(folder + "/config482.dat", "the player's settings\n");
+    WriteText(folder + "/score482.dat", "the player's progress\n");
+    Profile profile;
+    profile.SetDefaults();
+    fs::create_directories(folder + "/profile");
+    WriteBytes(folder + "/profile/profile1p.pf", profile.Encode());
+    fs::create_directories(folder + "/replay/vs");
+    WriteBytes(folder + "/replay/vs/0001.rep", SimReplay());
+}
 
 void WriteGatedOutputFixtures(const std::string& folder) {
     WriteText(folder + "/quit.txt", "0 quit\n");
@@ -92,6 +128,7 @@ void WriteGatedOutputFixtures(const std::string& folder) {
     std::string ignored;
     WriteArchive(folder + "/arch.dat",
                  {{"a.txt", {'a', '\n'}}, {"arch.dat", {'e', 'n', 't', 'r', 'y'}}}, &ignored);
+    WriteArchive(folder + "/game.dat", {{"zk482a.dat", {'z', 'k', '\n'}}}, &ignored);
     Profile profile;
     profile.SetDefaults();
     WriteBytes(folder + "/p.pf", profile.Encode());

@@ -19,10 +19,13 @@
 //   sim.rep         a replay of a versus match of fighters 0 and 1, 200 frames of standing
 //   packme/a.txt    the one file of a folder to pack
 //   arch.dat        an archive of two entries that come back as a.txt and arch.dat
+//   game.dat        an archive of one entry, zk482a.dat: the name of the game's archive
 //   p.pf            a profile as the game writes one
 //   data/csv/t.csv  the one source of a data set built with VELMORA_DATABUILD_STEPS=tables
 //   (a tool's own fixtures: gated_output_fixtures.cpp)
-// {PROGRAM} stands for the folder the tools and the game's archives are in.
+// {PROGRAM} stands for the folder the tools and the game's archives are in: one of the table's
+// own, holding the program's own files (gated_output_fixtures.h), at each of which every
+// output is pointed too.
 struct GatedOutputRow {
     std::string tool;     // "velmora-sim"
     std::string command;  // "--p1 0 --p2 1 --frames 3000000 --record {OUT}"
@@ -41,6 +44,9 @@ struct GatedOutputRow {
     // What standard output holds when the output is refused, a regular expression: nothing,
     // unless the tool reports the refused work there and goes on ("run 1 exit [12]\n").
     std::string refusedOutput = "";
+    // The program's own files (as kOwnProgramFiles names them) that writing is the command's
+    // job: `velmora-files defaults config` writes the player's settings.
+    std::vector<std::string> ownFilesWritten = {};
 };
 
 // Each tool's rows, in a file of their own.

@@ -40,7 +40,12 @@ std::string Quoted(const std::string& text) {
 }
 
 // What the target of one case is, and whether the run may write it.
-enum class Target { kInput, kSymbolicLink, kHardLink, kPipe, kDevice, kLongName };
+enum class Target { kInput, kSymbolicLink, kHardLink, kPipe, kDevice, kLongName, kLinkedFolder };
+
+// How a case spells one of the program's own files: by its own name, through a symbolic link
+// or a hard link at the output, or below a symbolic link to its folder.
+constexpr Target kOwnFileSpellings[] = {Target::kInput, Target::kSymbolicLink, Target::kHardLink,
+                                        Target::kLinkedFolder};
 
 struct GateCase {
     const GatedOutputRow* row;
@@ -71,8 +76,8 @@ std::set<std::string> NamesBelow(const fs::path& folder) {
 
 class GatedOutputsTable {
   public:
-    explicit GatedOutputsTable(const TempDir& root)
-        : root_(root), program_(fs::current_path().string()) {}
+    GatedOutputsTable(const TempDir& root, const std::string& program)
+        : root_(root), program_(program) {}
 
     // Every case of a row: its output pointed at each input directly, through a link of each
     // kind, at a pipe and a device; a file output at names of 240 to 255 bytes too.
@@ -98,11 +103,55 @@ class GatedOutputsTable {
         }
     }
 
+    // The row's output pointed at each of the program's own files and at its own program, each
+    // spelt one of the ways in turn (the next row starts one further on), so that every tool
+    // meets every file and every spelling without a run for each of the three together. An
+    // output made in a folder is pointed at one by a link in the folder, or, where the name
+    // it writes is the file's own, by the folder itself.
+    void AddOwnFileCases(const GatedOutputRow& row, size_t rowIndex) {
+        std::vector<std::string> own(std::begin(kOwnProgramFiles), std::end(kOwnProgramFiles));
+        own.push_back(row.tool);
+        for (size_t k = 0; k < own.size(); ++k) {
+            const std::string& name = own[k];
+            if (std::count(row.ownFilesWritten.begin(), row.ownFilesWritten.end(), name)) continue;
+            Target spelling = kOwnFileSpellings[(rowIndex + k) % std::size(kOwnFileSpellings)];
+            const bool byFolder = fs::path(name).filename().string() == row.madeName;
+            if (!row.madeName.empty() && !byFolder &&
+                (spelling == Target::kInput || spelling == Target::kLinkedFolder)) {
+                spelling = spelling == Target::kInput ? Target::kSymbolicLink : Target::kHardLink;
+            }
+            const std::string path = program_ + "/" + name;
+            const std::string what = "the program's own " + name;
+            switch (spelling) {
+                case Target::kInput:
+                    Add(row, spelling, what,
+                        row.madeName.empty() ? path : fs::path(path).parent_path().string(), "",
+                        true);
+                    break;
+                case Target::kLinkedFolder:
+                    Add(row, spelling, what + " through a linked folder",
+                        fs::path(path).parent_path().string(),
+                        row.madeName.empty() ? fs::path(name).filename().string() : "");
+                    break;
+                default:
+                    Add(row, spelling,
+                        std::string(spelling == Target::kHardLink ? "a hard link"
+                                                                  : "a symbolic link") +
+                            " to " + what,
+                        path, "");
+                    break;
+            }
+        }
+    }
+
     const std::vector<GateCase>& Cases() const { return cases_; }
 
   private:
+    // `pointed` is what the target names; `movedInput` the input moved into the folder, or for
+    // a linked folder the name below it. An `own` case names the program's file (or, for a
+    // folder's output, its folder) as it is.
     void Add(const GatedOutputRow& row, Target target, const std::string& what,
-             const std::string& pointed, const std::string& movedInput) {
+             const std::string& pointed, const std::string& movedInput, bool own = false) {
         GateCase c;
         c.row = &row;
         c.what = row.tool + " " + row.prefix + " " + row.command + ": {OUT} -> " + what;
@@ -112,7 +161,12 @@ class GatedOutputsTable {
         WriteGatedOutputFixtures(c.scratch);
         const bool inFolder = !row.madeName.empty();
         std::string place = "target";  // where a link or pipe is made, from the scratch folder
-        if (inFolder) {
+        if (own) {
+            c.output = pointed;
+        } else if (target == Target::kLinkedFolder) {
+            place = "linked";
+            c.output = movedInput.empty() ? place : place + "/" + movedInput;
+        } else if (inFolder) {
             place = "out/" + row.madeName;
             fs::create_directories(fs::path(c.scratch + "/" + place).parent_path());
             c.output = "out";
@@ -129,11 +183,12 @@ class GatedOutputsTable {
         std::string command = row.command;
         switch (target) {
             case Target::kInput:
-                if (inFolder) {
+                if (inFolder && !own) {
                     fs::copy_file(c.scratch + "/" + movedInput, c.scratch + "/" + place);
                     command = Replaced(command, movedInput, place);
                 }
                 break;
+            case Target::kLinkedFolder:
             case Target::kSymbolicLink:
                 fs::create_symlink(fs::absolute(fs::path(c.scratch) / pointed),
                                    c.scratch + "/" + place);
@@ -160,29 +215,53 @@ class GatedOutputsTable {
     std::vector<GateCase> cases_;
 };
 
+// What a program's replacement or rewriting changes, without reading its megabytes.
+std::map<std::string, std::vector<long long>> ProgramStamps(const std::string& folder) {
+    std::map<std::string, std::vector<long long>> stamps;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        struct stat status {};
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("velmora", 0) != 0 || ::stat(entry.path().c_str(), &status) != 0) continue;
+        stamps[name] = {static_cast<long long>(status.st_ino), status.st_size,
+                        status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    }
+    return stamps;
+}
+
 // Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
-// hard link, for a folder's output the input lying there under the name the run writes), at a
-// pipe, at a device and at names too long to write beside a temporary file: each is refused in
-// one line before any work (nothing on standard output, or only the line of the refused work
-// for a tool that goes on) or, for a long name, written whole, and every input keeps its
-// bytes. A run that blocked on a pipe is ended after two minutes and fails its case.
+// hard link, for a folder's output the input lying there under the name the run writes), at
+// the program's own files (its archives, settings, programs and the player's files, each
+// spelt one of four ways), at a pipe, at a device and at names too long to write beside a
+// temporary file: each is refused in one line before any work (nothing on standard output, or
+// only the line of the refused work for a tool that goes on) or, for a long name, written
+// whole, and every input and every file of the program keeps its bytes. The tools run from a
+// program folder of the table's own. A run that blocked on a pipe is ended after two minutes
+// and fails its case.
 TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
     const std::vector<GatedOutputRow> rows = EveryToolsRows();
     const TempDir root;
-    GatedOutputsTable table(root);
-    for (const GatedOutputRow& row : rows) table.AddCases(row);
+    const std::string program = root.File("program");
+    MakeOwnProgramFolder(program, fs::current_path().string());
+    GatedOutputsTable table(root, program);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        table.AddCases(rows[k]);
+        table.AddOwnFileCases(rows[k], k);
+    }
     const std::vector<GateCase>& cases = table.Cases();
 
-    // Each archive once, however many rows read it: reading one costs seconds sanitized.
+    // Each of the program's files once, however many rows read it: reading an archive costs
+    // seconds sanitized.
     std::set<std::string> watchedOnce;
+    for (const char* own : kOwnProgramFiles) watchedOnce.insert(program + "/" + own);
     for (const GatedOutputRow& row : rows) {
         for (const std::string& input : row.inputs) {
             if (input.rfind("{PROGRAM}", 0) == 0)
-                watchedOnce.insert(Replaced(input, "{PROGRAM}", fs::current_path().string()));
+                watchedOnce.insert(Replaced(input, "{PROGRAM}", program));
         }
     }
     const std::vector<std::string> watched(watchedOnce.begin(), watchedOnce.end());
     const auto programBytes = Snapshot(watched);
+    const auto programStamps = ProgramStamps(program);
     std::vector<ToolInvocation> runs;
     std::vector<std::string> folders;
     std::vector<std::map<std::string, std::vector<uint8_t>>> before;
@@ -199,7 +278,12 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
         folders.push_back(c.scratch);
     }
 
-    const std::vector<ToolOutput> outputs = RunToolsSideBySide(runs, "", folders);
+    std::vector<ToolOutput> outputs;
+    {
+        // The tools started are those of the program's folder.
+        const ScopedCurrentDir programFolder(program);
+        outputs = RunToolsSideBySide(runs, "", folders);
+    }
 
     for (size_t k = 0; k < cases.size(); ++k) {
         const GateCase& c = cases[k];
@@ -236,6 +320,7 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
         }
     }
     EXPECT_EQ(Snapshot(watched), programBytes);
+    EXPECT_EQ(ProgramStamps(program), programStamps);
 }
 
 }  // namespace

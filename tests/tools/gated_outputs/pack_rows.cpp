@@ -5,7 +5,18 @@
 std::vector<GatedOutputRow> PackGatedOutputRows() {
     const std::string tool = "velmora-pack";
     return {
-        {tool, "pack packme {OUT}", {"packme/a.txt"}, "", ""},
+        // Packing the game's archives is its job: the build does it.
+        {tool,
+         "pack packme {OUT}",
+         {"packme/a.txt"},
+         "",
+         "",
+         "",
+         "",
+         "",
+         {"zk482a.dat", "predecessor/zk309a.dat"}},
         {tool, "extract arch.dat {OUT}", {"arch.dat"}, "", "arch.dat"},
+        // An entry named as the game's archive, extracted into the program's folder too.
+        {tool, "extract game.dat {OUT}", {"game.dat"}, "", "zk482a.dat"},
     };
 }
