@@ -129,4 +129,56 @@ TEST_F(OutputGateTest, AFolderOutputRefusesTheNamesItWouldWriteOverAnInput) {
     EXPECT_FALSE(fs::exists(dir_.File("new")));
 }
 
+// The program's own files: a run's claim is refused over each, however spelt, the player's
+// files too, and a folder's output over one of them; the writer, which the game's saves go
+// through, still writes the player's files and refuses the others. A kind the command writes
+// is its own to claim.
+TEST_F(OutputGateTest, TheProgramsOwnFilesAreRefusedToEveryClaimAndThePlayersLeftToTheGame) {
+    const std::string program = dir_.File("program");
+    dir_.Write("program/zk482a.dat", "archive\n");
+    dir_.Write("program/velmora-sim", "program\n");
+    dir_.Write("program/velmora.txt", "no program's name\n");
+    dir_.Write("program/score482.dat", "progress\n");
+    dir_.Write("program/profile/mine.pf", "profile\n");
+    dir_.Write("program/replay/vs/0001.rep", "replay\n");
+    fs::create_hard_link(program + "/score482.dat", dir_.File("progress-link"));
+    fs::create_symlink(program, dir_.File("linked"));
+    GetOutputGate().ProtectProgramFiles(program);
+    const struct {
+        std::string target;
+        const char* label;  // the refused claim's; null when the claim is taken
+        bool writerTakes;
+    } cases[] = {
+        {program + "/zk482a.dat", "the archive", false},
+        {dir_.File("linked/configex482.ini"), "the program's settings", false},
+        {program + "/velmora-sim", "the program", false},
+        {program + "/score482.dat", "the player's progress", true},
+        {dir_.File("progress-link"), "the player's progress", true},
+        {dir_.File("linked/config482.dat"), "the player's settings", true},
+        {program + "/profile/mine.pf", "the player's profile", true},
+        {program + "/replay/vs/0001.rep", "the player's replay", true},
+        {program + "/replay/vs/0002.rep", nullptr, true},
+        {program + "/profile/new.pf", nullptr, true},
+        {program + "/velmora.txt", nullptr, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.target);
+        const OutputVerdict claimed = GetOutputGate().ClaimOutput("OUT", test.target);
+        EXPECT_EQ(claimed.Accepted(), test.label == nullptr) << claimed.why;
+        if (test.label) {
+            EXPECT_EQ(claimed.sameAsLabel, test.label);
+        }
+        EXPECT_EQ(GetOutputGate().CheckTarget(test.target).Accepted(), test.writerTakes);
+    }
+    const auto profiles = [](const std::string& name) { return name == "mine.pf"; };
+    EXPECT_EQ(GetOutputGate().ClaimOutputFolder(program + "/profile", profiles).sameAsLabel,
+              "the player's profile");
+
+    GetOutputGate().Reset();
+    GetOutputGate().ProtectProgramFiles(program, {ProgramFileKind::kProgress});
+    EXPECT_TRUE(GetOutputGate().ClaimOutput("OUT", dir_.File("progress-link")).Accepted());
+    EXPECT_FALSE(GetOutputGate().ClaimOutput("OUT", program + "/zk482a.dat").Accepted());
+    EXPECT_EQ(ReadText(program + "/score482.dat"), "progress\n");
+}
+
 }  // namespace
