@@ -228,6 +228,11 @@ std::map<std::string, std::vector<long long>> ProgramStamps(const std::string& f
     return stamps;
 }
 
+ino_t InodeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 // Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
 // hard link, for a folder's output the input lying there under the name the run writes), at
 // the program's own files (its archives, settings, programs and the player's files, each
@@ -324,3 +329,45 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
 }
 
 }  // namespace
+
+// Where writing one of the program's own files is the command's job (velmora-files writing the
+// player's file of its kind, velmora-pack packing the game's archives as the build does), the
+// file is written: exit 0, nothing on standard error, a new file in its place (the writer's,
+// renamed over it). Each run has a program folder of its own, as each writes what another
+// reads.
+TEST(GatedOutputs, ACommandWhoseJobIsToWriteAProgramsOwnFileWritesIt) {
+    const TempDir root;
+    std::vector<ToolInvocation> runs;
+    std::vector<std::string> folders;
+    std::vector<std::string> targets;
+    std::vector<ino_t> before;
+    for (const GatedOutputRow& row : EveryToolsRows()) {
+        for (const std::string& own : row.ownFilesWritten) {
+            const std::string name = "case-" + std::to_string(runs.size());
+            const std::string scratch = root.File(name);
+            const std::string program = scratch + "/program";
+            MakeOwnProgramFolder(program, fs::current_path().string());
+            WriteGatedOutputFixtures(scratch);
+            targets.push_back(program + "/" + own);
+            before.push_back(InodeOf(targets.back()));
+            runs.push_back({name + "/program/" + row.tool,
+                            Replaced(Replaced(row.command, "{OUT}", Quoted(targets.back())),
+                                     "{PROGRAM}", program) +
+                                " 2>&1"});
+            folders.push_back(scratch);
+        }
+    }
+    ASSERT_FALSE(runs.empty());
+    std::vector<ToolOutput> outputs;
+    {
+        // The tools started are those of each case's program folder.
+        const ScopedCurrentDir cases(root.Path());
+        outputs = RunToolsSideBySide(runs, "", folders);
+    }
+    for (size_t k = 0; k < runs.size(); ++k) {
+        SCOPED_TRACE(runs[k].name + " " + runs[k].args);
+        EXPECT_EQ(outputs[k].status, 0) << outputs[k].output;
+        EXPECT_EQ(outputs[k].output, "");
+        EXPECT_NE(InodeOf(targets[k]), before[k]);
+    }
+}
