@@ -1,5 +1,8 @@
 #include "engine/io/program_files.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/io/game_archives.h"
 #include "platform/file_system.h"
 
@@ -13,17 +16,18 @@ bool IsProgramName(const std::string& name) {
     return name == game || name.rfind(game + "-", 0) == 0;
 }
 
-// The regular files below `folder`, in its subfolders down to `depth` levels.
+// The regular files below `folder`, in its subfolders down to `depth` levels; a link to a
+// folder below it is not followed (it may lead anywhere), as the sweeps of stale files do not.
 void AddFilesBelow(const std::string& folder, ProgramFileKind kind, int depth,
                    std::vector<ProgramFile>* files) {
-    for (const std::string& name : platform::ListFolder(folder)) {
-        const std::string path = folder + "/" + name;
-        const platform::FileKind found = platform::GetFileStatus(path).kind;
-        if (found == platform::FileKind::kRegular) {
-            files->push_back({kind, path});
-        } else if (found == platform::FileKind::kFolder && depth > 0) {
-            AddFilesBelow(path, kind, depth - 1, files);
-        }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator
+             entry(folder, fs::directory_options::skip_permission_denied, error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry.depth() >= depth) entry.disable_recursion_pending();
+        if (entry->is_regular_file(error)) files->push_back({kind, entry->path().string()});
     }
 }
 
