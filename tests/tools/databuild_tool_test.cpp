@@ -292,6 +292,31 @@ TEST_F(DatabuildTool, AStaleListNeverLeadsARemovalOutOfTheFolder) {
     }
 }
 
+// A file of the last run that is one of the sources (a hard link) is refused before the build,
+// with nothing in OUT_DIR changed: it was refused only when its turn to be written came, after
+// the list and the files before it, and a leftover of an interrupted write was removed first.
+TEST_F(DatabuildTool, ABuiltFileThatIsASourceIsRefusedBeforeTheBuild) {
+    ASSERT_EQ(Run("", "tables").exit_code, 0);
+    const std::vector<uint8_t> list = ReadFileBytes(dir_.File("out/.velmora-databuild"));
+    std::istringstream lines(std::string(list.begin(), list.end()));
+    std::string header, first;
+    ASSERT_TRUE(std::getline(lines, header) && std::getline(lines, first));
+    const std::string source = dir_.File("data/csv/system/music.csv");
+    const std::vector<uint8_t> source_bytes = ReadFileBytes(source);
+    fs::remove(dir_.File("out/" + first));
+    fs::create_hard_link(source, dir_.File("out/" + first));
+    const std::string leftover = "out/..velmora-databuild.999999999.4.0.tmp";
+    dir_.Write(leftover, std::string_view("half"));
+
+    const ToolRun run = Run("", "tables");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "velmora-databuild: the built file " + dir_.File("out/" + first) +
+                           ": names the same file as the source " + source + "\n");
+    EXPECT_EQ(ReadFileBytes(source), source_bytes);
+    EXPECT_EQ(ReadFileBytes(dir_.File("out/.velmora-databuild")), list);
+    EXPECT_TRUE(fs::exists(dir_.File(leftover)));
+}
+
 // A hit row gives its frame the hit data wherever it stands: the frames of a sequence above
 // it stagger and stun as much as those of one below it (frames once went out without them,
 // and their hits never made a standing opponent reel).

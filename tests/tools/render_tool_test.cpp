@@ -389,6 +389,47 @@ TEST(RenderTool, ScenarioFaultsFailWithOneLine) {
     }
 }
 
+// The pictures of timeline and scenario are named after FILE: a name of 229 bytes or more (the
+// writer's temporary name beside it would not fit the file system) is refused before anything
+// is drawn and OUT_DIR made, exit 2. They were drawn, the folder made, and the first write
+// failed; a name of 228 bytes is written.
+TEST(RenderTool, APictureNameTooLongIsRefusedBeforeTheWork) {
+    TempDir dir;
+    const struct {
+        const char* command;
+        const char* script;
+        const char* options;
+    } kCommands[] = {
+        {"timeline", "rect:1,10,10,0,0,1\nend:4\n", " --ms 0"},
+        {"scenario", "Hello@\nEnd:\n", " --frames 30 --advance-every 30"},
+    };
+    for (const auto& c : kCommands) {
+        for (const size_t picture : {size_t{229}, size_t{228}}) {
+            SCOPED_TRACE(std::string(c.command) + " " + std::to_string(picture));
+            // "<stem>_<six digits>.png"
+            const std::string stem(picture - 11, 's');
+            dir.Write(stem + ".txt", std::string(c.script));
+            const std::string out = dir.File(std::string(c.command) + std::to_string(picture));
+            const ToolResult result =
+                RunTool(dir, std::string(c.command) + " " + dir.File(stem + ".txt") + " " + out +
+                                 c.options);
+            if (picture == 228) {
+                EXPECT_EQ(result.exit_code, 0) << result.err;
+                EXPECT_TRUE(std::filesystem::exists(
+                    out + "/" + stem +
+                    (std::string(c.command) == "timeline" ? "_000000.png" : "_000030.png")));
+                continue;
+            }
+            EXPECT_EQ(result.exit_code, 2) << result.err;
+            EXPECT_EQ(CountLines(result.err), 1) << result.err;
+            EXPECT_NE(result.err.find("the name is too long for the file system"),
+                      std::string::npos)
+                << result.err;
+            EXPECT_FALSE(std::filesystem::exists(out));
+        }
+    }
+}
+
 // A file without a command (empty, or comments and blank lines only) would play nothing:
 // refused as a file that cannot be used, and OUT_DIR is not made.
 TEST(RenderTool, AScenarioWithoutACommandIsRefused) {

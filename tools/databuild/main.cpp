@@ -86,6 +86,11 @@ int RunDatabuild(int argc, char** argv) {
     }
     OutputFolder output(given[1]);
     if (!output.Claim(&error)) return Fail(error);
+    // A file of the last run is written again (or removed): one that is a source, by a hard
+    // link, is refused before the build, not when its turn to be written comes.
+    for (const std::string& file : output.FilesOfTheLastRun()) {
+        if (int refused = CheckOutputFile(kTool, "the built file", file)) return refused;
+    }
     std::vector<BuiltFile> files;
     if (!builder.Build(&files, &error)) return Fail(error);
     const char* const kFolders[] = {"a/", "b/", "c/"};

@@ -67,8 +67,9 @@ bool OutputFolder::Claim(std::string* error) {
         if (type == fs::file_type::directory) continue;
         const std::string name = it->path().lexically_relative(path_).generic_string();
         const bool regular = type == fs::file_type::regular;
+        // Removed only once every check has passed (Store).
         if (regular && IsOurLeftover(name, ours)) {
-            if (!RemoveBelow(name, error)) return false;
+            leftovers_.push_back(name);
             continue;
         }
         if (!regular || (name != kManifestName && !ours.count(name))) {
@@ -76,6 +77,7 @@ bool OutputFolder::Claim(std::string* error) {
                      ", which velmora-databuild did not make; give it a new or empty folder";
             return false;
         }
+        if (name != kManifestName) present_.push_back(it->path().string());
     }
     if (code) {
         *error = path_ + ": " + code.message();
@@ -91,6 +93,10 @@ bool OutputFolder::Store(const std::vector<BuiltFile>& files, std::string* error
     // archives, the only lasting result, are flushed by the packer. A flush per file cost
     // more than the drawing itself. The list decides whether the next run takes the folder
     // as its own, so a crash must not leave it empty.
+    for (const std::string& leftover : leftovers_) {
+        if (!RemoveBelow(leftover, error)) return false;
+    }
+    leftovers_.clear();
     std::vector<std::string> names;
     for (const BuiltFile& file : files) names.push_back(file.name);
     // Until the last file is down the list claims both runs' files, so a run that fails

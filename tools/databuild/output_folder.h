@@ -15,10 +15,15 @@ class OutputFolder {
 
     explicit OutputFolder(std::string path) : path_(std::move(path)) {}
 
-    // Checks that the folder is new, empty or the builder's own. False with one line.
+    // Checks that the folder is new, empty or the builder's own, and changes nothing in it.
+    // False with one line.
     bool Claim(std::string* error);
-    // Writes every file (at the relative path name) below the folder and drops the files of
-    // the last run that are not made again. False with one line naming the file and reason.
+    // After Claim: the files of the last run that are there (paths from the folder as given),
+    // which the build writes again or removes; the list itself is not among them.
+    const std::vector<std::string>& FilesOfTheLastRun() const { return present_; }
+    // Removes what an interrupted run's writer left of our files, writes every file (at the
+    // relative path name) below the folder and drops the files of the last run that are not
+    // made again. False with one line naming the file and reason.
     bool Store(const std::vector<BuiltFile>& files, std::string* error);
 
   private:
@@ -28,5 +33,7 @@ class OutputFolder {
     bool WriteManifest(const std::vector<std::string>& names, std::string* error) const;
 
     std::string path_;
-    std::vector<std::string> previous_;  // what the last run made, from its list
+    std::vector<std::string> previous_;   // what the last run made, from its list
+    std::vector<std::string> present_;    // those of them that are there
+    std::vector<std::string> leftovers_;  // interrupted writes' temporary files, names below
 };

@@ -1,6 +1,10 @@
 #include "tools/render/render_output.h"
 
+#include <cstdio>
 #include <system_error>
+
+#include "devtools/io/path_argument.h"
+#include "tools/render/render_command_line.h"
 
 bool InputFolder::Enter(const std::string& file, std::string* error) {
     const std::filesystem::path path(file);
@@ -37,4 +41,20 @@ bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error) {
 std::string PictureStem(const std::string& file, const std::string& fallback) {
     const std::string stem = std::filesystem::path(file).stem().string();
     return stem.empty() ? fallback : stem;
+}
+
+std::string NumberedPictureName(const std::string& stem, long long number) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "_%06lld.png", number);
+    return stem + digits;
+}
+
+int ClaimNumberedPictures(const std::string& folder, const std::string& stem,
+                          const std::vector<long long>& numbers) {
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    for (long long number : numbers) {
+        const std::string path = prefix + NumberedPictureName(stem, number);
+        if (int refused = CheckOutputFileMakingFolder(kRenderTool, "OUT_DIR", path)) return refused;
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Where a command writes, its path checked before the work (path_argument.h).
 
@@ -27,3 +28,13 @@ bool MakeOutputFolder(const std::filesystem::path& folder, std::string* error);
 // The name of FILE without its folder and extension, which starts the names of the pictures
 // a command makes from it; `fallback` when that is empty.
 std::string PictureStem(const std::string& file, const std::string& fallback);
+
+// "<stem>_<number, at least six digits>.png", a picture a command numbers in OUT_DIR.
+std::string NumberedPictureName(const std::string& stem, long long number);
+
+// Claims OUT_DIR/NumberedPictureName(stem, n) for every n the run may write, before the work,
+// as the output gate's dry run (path_argument.h): each must be a file the run may write in a
+// folder it makes, with a name that fits the file system, none an input of the run, no two
+// the same file. 0, or the exit code of the one line printed.
+int ClaimNumberedPictures(const std::string& folder, const std::string& stem,
+                          const std::vector<long long>& numbers);

@@ -151,13 +151,9 @@ int PlayScenario(const std::string& file, const std::string& text,
     scenario->AddCharacter("lose", folder, 1, kQuoteX, 0, kQuoteRed, kQuoteGreen, kQuoteBlue);
     for (long long frame = 1; frame <= frames; ++frame) {
         const bool press = frame % advanceEvery == 0;
-        if (press) {
-            char name[32];
-            std::snprintf(name, sizeof(name), "_%06lld.png", frame);
-            if (!WriteFrame(&session.device, manager, scenario.get(),
-                            (out_dir / (stem + name)).string())) {
-                return 1;
-            }
+        if (press && !WriteFrame(&session.device, manager, scenario.get(),
+                                 (out_dir / NumberedPictureName(stem, frame)).string())) {
+            return 1;
         }
         input.Press(press);
         if (scenario->ScenarioStep() == kScenarioEnded) break;
@@ -190,10 +186,14 @@ int RenderScenario(const std::vector<std::string>& words) {
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
     if (int code = ProtectBuiltArchives()) return code;
     const std::string stem = PictureStem(file, "scenario");
-    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1],
-                                     NumberedPictureNames(stem + "_"))) {
-        return code;
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
+    // The frame before each press, up to --frames: every picture the run may write is claimed
+    // before the first is drawn (the script may end sooner).
+    std::vector<long long> pressed;
+    for (long long frame = advanceEvery; frame <= frames; frame += advanceEvery) {
+        pressed.push_back(frame);
     }
+    if (int code = ClaimNumberedPictures(line.operands[1], stem, pressed)) return code;
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("FILE", file, kMaxScenarioSize, &bytes)) return code;
     std::string error;

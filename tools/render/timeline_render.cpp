@@ -110,6 +110,11 @@ int DrawTimes(const std::string& text, const std::string& stem,
         const uint32_t end = timeline.endTime;
         times = {0, end / 2, end > 0 ? end - 1 : 0};
     }
+    // Every picture is claimed before the first is drawn and before OUT_DIR is made.
+    if (int code = ClaimNumberedPictures(out_dir.string(), stem,
+                                         std::vector<long long>(times.begin(), times.end()))) {
+        return code;
+    }
     if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
     for (uint32_t ms : times) {
         if (!PlayTo(&timeline, &clock, ms)) {
@@ -122,9 +127,7 @@ int DrawTimes(const std::string& text, const std::string& stem,
         }
         std::vector<uint32_t> pixels;
         if (!device.DrawFrame([&] { timeline.Draw(); }, &pixels)) return Fail("drawing failed");
-        char name[32];
-        std::snprintf(name, sizeof(name), "_%06u.png", ms);
-        const std::string out_path = (out_dir / (stem + name)).string();
+        const std::string out_path = (out_dir / NumberedPictureName(stem, ms)).string();
         if (!WritePng(out_path, pixels.data(), RenderDevice::kWidth, RenderDevice::kHeight,
                       RenderDevice::kWidth, &error)) {
             return Fail(error);
@@ -152,10 +155,8 @@ int RenderTimeline(const std::vector<std::string>& words) {
     if (int code = CheckInputFile(kRenderTool, "FILE", file)) return code;
     if (int code = ProtectBuiltArchives()) return code;
     const std::string stem = PictureStem(file, "timeline");
-    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1],
-                                     NumberedPictureNames(stem + "_"))) {
-        return code;
-    }
+    // The pictures' names are claimed once the times are known (DrawTimes).
+    if (int code = CheckOutputFolder(kRenderTool, "OUT_DIR", line.operands[1])) return code;
     std::vector<std::uint8_t> bytes;
     if (int code = ReadRenderInput("FILE", file, kMaxScriptSize, &bytes)) return code;
     const std::string text(bytes.begin(), bytes.end());
