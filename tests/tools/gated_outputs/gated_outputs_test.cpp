@@ -233,24 +233,26 @@ ino_t InodeOf(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
-// hard link, for a folder's output the input lying there under the name the run writes), at
-// the program's own files (its archives, settings, programs and the player's files, each
-// spelt one of four ways), at a pipe, at a device and at names too long to write beside a
-// temporary file: each is refused in one line before any work (nothing on standard output, or
-// only the line of the refused work for a tool that goes on) or, for a long name, written
-// whole, and every input and every file of the program keeps its bytes. The tools run from a
-// program folder of the table's own. A run that blocked on a pipe is ended after two minutes
-// and fails its case.
-TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
+// Which cases of the table a test runs.
+enum class Targets { kInputsAndOddPaths, kProgramsOwnFiles };
+
+// Runs the table's cases of every tool's rows, from a program folder of the table's own, and
+// checks each: refused in one line before any work (nothing on standard output, or only the
+// line of the refused work for a tool that goes on) or, for a long name, written whole, and
+// every input and every file of the program keeps its bytes. A run that blocked on a pipe is
+// ended after two minutes and fails its case.
+void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
     const std::vector<GatedOutputRow> rows = EveryToolsRows();
     const TempDir root;
     const std::string program = root.File("program");
     MakeOwnProgramFolder(program, fs::current_path().string());
     GatedOutputsTable table(root, program);
     for (size_t k = 0; k < rows.size(); ++k) {
-        table.AddCases(rows[k]);
-        table.AddOwnFileCases(rows[k], k);
+        if (targets == Targets::kInputsAndOddPaths) {
+            table.AddCases(rows[k]);
+        } else {
+            table.AddOwnFileCases(rows[k], k);
+        }
     }
     const std::vector<GateCase>& cases = table.Cases();
 
@@ -328,7 +330,20 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
     EXPECT_EQ(ProgramStamps(program), programStamps);
 }
 
-}  // namespace
+// Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
+// hard link, for a folder's output the input lying there under the name the run writes), at a
+// pipe, at a device and at names too long to write beside a temporary file.
+TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
+    ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets::kInputsAndOddPaths);
+}
+
+// Every output of every tool, pointed at each of the program's own files (an archive and a
+// stand-in, configex482.ini, the tool's own program, the player's settings, progress, a profile
+// and a replay), each spelt one of four ways: every one refused before the work, none written.
+// A test of its own, so that the tools' shares run the two halves side by side.
+TEST(GatedOutputs, EveryOutputOverOneOfTheProgramsOwnFilesIsRefusedBeforeTheWork) {
+    ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets::kProgramsOwnFiles);
+}
 
 // Where writing one of the program's own files is the command's job (velmora-files writing the
 // player's file of its kind, velmora-pack packing the game's archives as the build does), the
@@ -371,3 +386,5 @@ TEST(GatedOutputs, ACommandWhoseJobIsToWriteAProgramsOwnFileWritesIt) {
         EXPECT_NE(InodeOf(targets[k]), before[k]);
     }
 }
+
+}  // namespace
