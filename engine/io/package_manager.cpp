@@ -6,6 +6,7 @@
 
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
+#include "engine/io/packed_data.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -150,6 +151,9 @@ CPackageManager& GetPackageManager() {
 
 void ResetPackageManager() {
     GlobalDirectory() = std::make_unique<CPackageManager>();
+    // The packed names live only in the archives: left on, every later load would look for
+    // them on the disk.
+    SetPackedDataEnabled(false);
 }
 
 bool MountArchive(const std::string& path) {

@@ -68,7 +68,8 @@ class CPackageManager {
 
 // The global archive directory.
 CPackageManager& GetPackageManager();
-// Replaces the global directory with an empty one (tests).
+// Replaces the global directory with an empty one and has the loaders read the plain files
+// again: the data set as a fresh process finds it, whatever a test mounted before (tests).
 void ResetPackageManager();
 
 // Mounts an archive into the global directory; see CPackageManager::Mount.

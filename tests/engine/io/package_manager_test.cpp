@@ -10,7 +10,9 @@
 #include "engine/io/byte_writer.h"
 #include "engine/io/data_file.h"
 #include "engine/io/name_hash.h"
+#include "engine/io/packed_data.h"
 #include "engine/io/scrambler.h"
+#include "engine/io/text_loader.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -148,6 +150,23 @@ TEST_F(PackageManagerTest, OnceMountedNoDiskFileIsOpened) {
     ASSERT_TRUE(MountArchive(Archive("empty.dat", {})));
     EXPECT_EQ(GetPackageManager().GetMountedCount(), 1u);
     EXPECT_FALSE(ReadEntry("data/on_disk.txt"));
+}
+
+// What one test mounts must not decide what the next one reads: after a reset the plain files
+// on the disk load again, as in a fresh process, also when the archives were read under their
+// packed names.
+TEST_F(PackageManagerTest, AResetReadsThePlainFilesOnTheDiskAgain) {
+    dir_.Write("data/scenario/a/000.txt", std::string_view("Text:on disk"));
+    ScopedCurrentDir here(dir_.Path());
+    ASSERT_TRUE(MountArchive(Archive("a.dat", {{"data/scenario/a/000.cv0", Bytes("packed")}})));
+    SetPackedDataEnabled(true);
+
+    ResetPackageManager();
+    EXPECT_EQ(GetPackageManager().GetMountedCount(), 0u);
+    EXPECT_FALSE(IsPackedDataEnabled());
+    FileBuffer text;
+    ASSERT_TRUE(LoadTextFile(&text, "data/scenario/a/000.txt"));
+    EXPECT_EQ(std::string_view(text.Data(), text.size), "Text:on disk");
 }
 
 TEST_F(PackageManagerTest, MissingArchiveIsNotMounted) {
