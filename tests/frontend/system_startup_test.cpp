@@ -631,6 +631,36 @@ TEST_F(SystemStartupTest, StartUpRemovesThePlayerFilesLeftOverTemporariesOnly) {
     ShutdownSystem();
 }
 
+// A "profile" or "replay" folder the player keeps elsewhere through a link is the player's
+// folder all the same, where the game's saves write: start-up sweeps it as its own. A link
+// below it is not followed, and nothing but the dead writers' temporaries goes.
+TEST_F(SystemStartupTest, StartUpSweepsAProfileOrReplayFolderThePlayerLinkedElsewhere) {
+    const std::string ended = ".999999999.4.0.tmp";
+    const std::vector<std::string> removed = {
+        "kept/profiles/.mine.pf" + ended,
+        "kept/replays/.100305_1407_tavren_qolbey.rep" + ended,
+        "kept/replays/story/.100305_1407_tavren_story.rep" + ended,
+    };
+    const std::vector<std::string> kept = {
+        "kept/profiles/mine.pf",
+        "kept/profiles/.notes.txt" + ended,
+        "kept/replays/100305_1407_tavren_qolbey.rep",
+        "further/.x.rep" + ended,
+    };
+    for (const std::string& name : removed) dir_.Write(name, std::string_view("x"));
+    for (const std::string& name : kept) dir_.Write(name, std::string_view("x"));
+    fs::create_directory_symlink(dir_.File("kept/profiles"), dir_.File("profile"));
+    fs::create_directory_symlink(dir_.File("kept/replays"), dir_.File("replay"));
+    fs::create_directory_symlink(dir_.File("further"), dir_.File("kept/replays/linked"));
+
+    InitSystem();
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_TRUE(fs::is_symlink("profile"));
+    EXPECT_TRUE(fs::is_regular_file("kept/profiles/profile1p.pf")) << "saves write through it";
+    ShutdownSystem();
+}
+
 TEST_F(SystemStartupTest, AFolderThatCannotBeMadeEndsTheStartUpAndSavesNothing) {
     for (const char* blocked : {"profile", "replay"}) {
         SCOPED_TRACE(blocked);
