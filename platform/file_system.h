@@ -47,6 +47,9 @@ std::int64_t SeekFile(FileHandle file, std::int64_t distance, SeekOrigin origin)
 bool SyncFile(FileHandle file);
 
 bool RenameFile(const std::string& from, const std::string& to);
+// Renames only onto a free name: false with errno EEXIST when anything holds `to`, a symbolic
+// link too, dangling or not, which is never replaced nor followed.
+bool RenameFileToFreeName(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 // Removes the file `name` ("/"-separated, below `folder`) without leaving the folder: every
 // folder on the way below it must be a folder of its own, never a link, and the last name is

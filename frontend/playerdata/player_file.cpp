@@ -76,8 +76,9 @@ std::string KeepDamagedFileAside(const std::string& path) {
     constexpr int kMaxKeptCopies = 999;
     for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
         const std::string kept = path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
-        if (platform::GetFileStatus(kept).kind != platform::FileKind::kMissing) continue;
-        return platform::RenameFile(path, kept) ? kept : std::string();
+        // A name a link holds, dangling or not, is the player's too: never replaced.
+        if (platform::RenameFileToFreeName(path, kept)) return kept;
+        if (errno != EEXIST) return {};
     }
     return {};
 }

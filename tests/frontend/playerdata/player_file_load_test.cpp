@@ -35,10 +35,15 @@ std::vector<uint8_t> BytesOfText(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// What holds the name "file.damaged" before the load: a copy kept before, or a symbolic link
+// of the player's (to a file elsewhere, or to nothing), none of which the new copy may take.
+enum class KeptBefore { kNothing, kFile, kLinkToFile, kDanglingLink };
+
 // Every way a player's file can be found, and what becomes of it: a missing one and a taken
 // one are nothing to tell; one that cannot be opened or read is not damaged and stays as it
 // is (another user's file, a folder where the file should be); a damaged one (it does not
-// decode, or it is larger than any the game writes) is kept aside under a free name, or
+// decode, or it is larger than any the game writes) is kept aside under a free name (a name a
+// file or a symbolic link holds, dangling or not, is not free), or
 // stays as it is when its folder takes no new name. One line on standard error for each
 // that is not simply taken or missing.
 TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
@@ -47,7 +52,7 @@ TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
         const char* contents;  // null: no file; "/": a folder
         unsigned fileMode;
         unsigned folderMode;
-        bool keptBefore;  // "file.damaged" is taken already
+        KeptBefore keptBefore;
         PlayerFileLoad load;
         PlayerFileRefusal refusal;
         const char* keptAs;  // where the file is afterwards; null: where it was
@@ -55,29 +60,37 @@ TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
     };
     const std::string tooLarge(kLoadTestMaxSize + 1, 'g');
     const Case cases[] = {
-        {"missing", nullptr, 0644, 0755, false, PlayerFileLoad::kMissing, PlayerFileRefusal::kNone,
-         nullptr, nullptr},
-        {"whole", "good", 0644, 0755, false, PlayerFileLoad::kTaken, PlayerFileRefusal::kNone,
-         nullptr, nullptr},
-        {"taken with bytes left out", "good!", 0644, 0755, false, PlayerFileLoad::kTaken,
-         PlayerFileRefusal::kNone, nullptr, "bytes after good are left out"},
-        {"another user's", "good", 0, 0755, false, PlayerFileLoad::kUnreadable,
+        {"missing", nullptr, 0644, 0755, KeptBefore::kNothing, PlayerFileLoad::kMissing,
+         PlayerFileRefusal::kNone, nullptr, nullptr},
+        {"whole", "good", 0644, 0755, KeptBefore::kNothing, PlayerFileLoad::kTaken,
+         PlayerFileRefusal::kNone, nullptr, nullptr},
+        {"taken with bytes left out", "good!", 0644, 0755, KeptBefore::kNothing,
+         PlayerFileLoad::kTaken, PlayerFileRefusal::kNone, nullptr,
+         "bytes after good are left out"},
+        {"another user's", "good", 0, 0755, KeptBefore::kNothing, PlayerFileLoad::kUnreadable,
          PlayerFileRefusal::kUnreadable, nullptr,
          "the file cannot be opened (Permission denied); it stays as it is, and this run uses "
          "the defaults and saves nothing over it"},
-        {"another user's, damaged", "bad", 0, 0755, false, PlayerFileLoad::kUnreadable,
-         PlayerFileRefusal::kUnreadable, nullptr, "it stays as it is"},
-        {"a folder in its place", "/", 0755, 0755, false, PlayerFileLoad::kUnreadable,
-         PlayerFileRefusal::kUnreadable, nullptr, "it stays as it is"},
-        {"damaged", "bad", 0644, 0755, false, PlayerFileLoad::kDamaged,
+        {"another user's, damaged", "bad", 0, 0755, KeptBefore::kNothing,
+         PlayerFileLoad::kUnreadable, PlayerFileRefusal::kUnreadable, nullptr, "it stays as it is"},
+        {"a folder in its place", "/", 0755, 0755, KeptBefore::kNothing,
+         PlayerFileLoad::kUnreadable, PlayerFileRefusal::kUnreadable, nullptr, "it stays as it is"},
+        {"damaged", "bad", 0644, 0755, KeptBefore::kNothing, PlayerFileLoad::kDamaged,
          PlayerFileRefusal::kKeptAside, "file.damaged", "the file does not say good; kept as"},
-        {"damaged, a copy kept before", "bad", 0644, 0755, true, PlayerFileLoad::kDamaged,
-         PlayerFileRefusal::kKeptAside, "file.damaged.2", "file.damaged.2"},
-        {"larger than any the game writes", tooLarge.c_str(), 0644, 0755, false,
+        {"damaged, a copy kept before", "bad", 0644, 0755, KeptBefore::kFile,
+         PlayerFileLoad::kDamaged, PlayerFileRefusal::kKeptAside, "file.damaged.2",
+         "file.damaged.2"},
+        {"damaged, a link to a file at the kept name", "bad", 0644, 0755, KeptBefore::kLinkToFile,
+         PlayerFileLoad::kDamaged, PlayerFileRefusal::kKeptAside, "file.damaged.2",
+         "file.damaged.2"},
+        {"damaged, a dangling link at the kept name", "bad", 0644, 0755, KeptBefore::kDanglingLink,
+         PlayerFileLoad::kDamaged, PlayerFileRefusal::kKeptAside, "file.damaged.2",
+         "file.damaged.2"},
+        {"larger than any the game writes", tooLarge.c_str(), 0644, 0755, KeptBefore::kNothing,
          PlayerFileLoad::kDamaged, PlayerFileRefusal::kKeptAside, "file.damaged",
          "the file is larger than any the game writes"},
-        {"damaged in a read-only folder", "bad", 0644, 0555, false, PlayerFileLoad::kDamaged,
-         PlayerFileRefusal::kDamagedStuck, nullptr,
+        {"damaged in a read-only folder", "bad", 0644, 0555, KeptBefore::kNothing,
+         PlayerFileLoad::kDamaged, PlayerFileRefusal::kDamagedStuck, nullptr,
          "it cannot be moved aside, so it stays as it is and this run uses the defaults and "
          "saves nothing over it"},
     };
@@ -87,7 +100,16 @@ TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
         const std::string folder = dir.File("files");
         const std::string path = folder + "/file";
         fs::create_directory(folder);
-        if (c.keptBefore) dir.Write("files/file.damaged", std::string_view("older"));
+        const std::string kept = path + ".damaged";
+        const std::string linkedTo = dir.File("elsewhere");
+        if (c.keptBefore == KeptBefore::kFile) {
+            dir.Write("files/file.damaged", std::string_view("older"));
+        } else if (c.keptBefore != KeptBefore::kNothing) {
+            if (c.keptBefore == KeptBefore::kLinkToFile) {
+                dir.Write("elsewhere", std::string_view("older"));
+            }
+            fs::create_symlink(linkedTo, kept);
+        }
         if (c.contents && std::string(c.contents) == "/") {
             fs::create_directory(path);
         } else if (c.contents) {
@@ -130,12 +152,26 @@ TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
             if (c.contents && c.contents[0] != '/') {
                 EXPECT_EQ(ReadFileBytes(path), BytesOfText(c.contents));
             }
-            if (!c.keptBefore) {
-                EXPECT_FALSE(fs::exists(path + ".damaged"));
+            if (c.keptBefore == KeptBefore::kNothing) {
+                EXPECT_FALSE(fs::exists(kept));
             }
         }
-        if (c.keptBefore) {
-            EXPECT_EQ(ReadFileBytes(path + ".damaged"), BytesOfText("older"));
+        switch (c.keptBefore) {
+            case KeptBefore::kNothing:
+                break;
+            case KeptBefore::kFile:
+                EXPECT_EQ(ReadFileBytes(kept), BytesOfText("older"));
+                break;
+            case KeptBefore::kLinkToFile:
+            case KeptBefore::kDanglingLink:
+                EXPECT_TRUE(fs::is_symlink(kept)) << "the player's link was replaced";
+                EXPECT_EQ(fs::read_symlink(kept), linkedTo);
+                if (c.keptBefore == KeptBefore::kLinkToFile) {
+                    EXPECT_EQ(ReadFileBytes(linkedTo), BytesOfText("older"));
+                } else {
+                    EXPECT_FALSE(fs::exists(linkedTo));
+                }
+                break;
         }
     }
 }
