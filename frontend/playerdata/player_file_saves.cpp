@@ -1,8 +1,8 @@
 #include "frontend/playerdata/player_file_saves.h"
 
 #include <filesystem>
+#include <map>
 #include <mutex>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -11,18 +11,24 @@
 
 namespace {
 
+using SavedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
 struct QueuedSave {
     std::string path;
-    std::vector<std::uint8_t> bytes;
+    SavedBytes bytes;
     std::shared_ptr<std::atomic<SaveState>> state;
 };
 
 std::mutex hookLock;
 std::function<void(const std::string&)> saveHook;
 
-// The paths of the saves queued or being written.
+// The files with saves queued or being written: how many, and the bytes of the newest.
+struct QueuedFile {
+    int saves = 0;
+    SavedBytes newest;
+};
 std::mutex queuedLock;
-std::multiset<std::string> queuedPaths;
+std::map<std::string, QueuedFile> queuedFiles;
 
 void WriteQueuedSave(QueuedSave& save) {
     std::function<void(const std::string&)> hook;
@@ -31,10 +37,11 @@ void WriteQueuedSave(QueuedSave& save) {
         hook = saveHook;
     }
     if (hook) hook(save.path);
-    const bool saved = WritePlayerFile(save.path, save.bytes);
+    const bool saved = WritePlayerFile(save.path, *save.bytes);
     {
         std::lock_guard<std::mutex> lock(queuedLock);
-        queuedPaths.erase(queuedPaths.find(save.path));
+        const auto file = queuedFiles.find(save.path);
+        if (--file->second.saves == 0) queuedFiles.erase(file);
     }
     save.state->store(saved ? SaveState::kSaved : SaveState::kFailed, std::memory_order_release);
 }
@@ -62,10 +69,14 @@ SaveState SaveTicket::State() const {
 SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes) {
     SaveTicket ticket;
     ticket.state_ = std::make_shared<std::atomic<SaveState>>(SaveState::kPending);
-    QueuedSave save{PathFromHere(path), std::move(bytes), ticket.state_};
+    QueuedSave save{PathFromHere(path),
+                    std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)),
+                    ticket.state_};
     {
         std::lock_guard<std::mutex> lock(queuedLock);
-        queuedPaths.insert(save.path);
+        QueuedFile& file = queuedFiles[save.path];
+        ++file.saves;
+        file.newest = save.bytes;
     }
     WorkerThread<QueuedSave>& saver = Saver();
     if (saver.IsStarted()) {
@@ -79,7 +90,16 @@ SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes
 bool IsPlayerFileSaveQueued(const std::string& path) {
     const std::string absolute = PathFromHere(path);
     std::lock_guard<std::mutex> lock(queuedLock);
-    return queuedPaths.count(absolute) != 0;
+    return queuedFiles.count(absolute) != 0;
+}
+
+bool GetQueuedPlayerFileBytes(const std::string& path, std::vector<std::uint8_t>* bytes) {
+    const std::string absolute = PathFromHere(path);
+    std::lock_guard<std::mutex> lock(queuedLock);
+    const auto file = queuedFiles.find(absolute);
+    if (file == queuedFiles.end()) return false;
+    *bytes = *file->second.newest;
+    return true;
 }
 
 void FinishPlayerFileSaves() {

@@ -37,6 +37,9 @@ SaveTicket SavePlayerFileLater(std::string path, std::vector<std::uint8_t> bytes
 
 // Whether a save of path (relative to the current folder) is queued or being written.
 bool IsPlayerFileSaveQueued(const std::string& path);
+// The bytes of the newest save of path queued or being written, that is what the file holds
+// once the saves are done; false when there is none.
+bool GetQueuedPlayerFileBytes(const std::string& path, std::vector<std::uint8_t>* bytes);
 
 // Blocks until every save queued so far is on disk (or failed): at exit, and in tests.
 void FinishPlayerFileSaves();

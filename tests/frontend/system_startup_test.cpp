@@ -288,6 +288,48 @@ TEST_F(SystemStartupTest, ADamagedProfileTheSettingsNameIsKeptAsideAndKeepsItsSe
     }
 }
 
+// Both seats name one profile, and it is damaged from outside while the game runs. As the
+// profile menu closes, the reload keeps it aside once and both seats keep it, holding the
+// defaults saved in its place, as start-up does with the same damage: the second seat read
+// the file while the first one's defaults were still being written, took the default profile
+// without a word, and the settings saved at shutdown named that.
+TEST_F(SystemStartupTest, BothSeatsKeepTheProfileTheyShareWhenTheReloadFindsItDamaged) {
+    ConfigData settings = PlayersSettings();
+    settings.profileFile[0] = settings.profileFile[1] = "named.pf";
+    fs::create_directory("profile");
+    dir_.Write("config482.dat", EncodeConfigData(settings, DataVersionStamp()));
+    for (const char* name : {"profile/named.pf", "profile/profile1p.pf", "profile/profile2p.pf"}) {
+        dir_.Write(name, PlayersProfileBytes());
+    }
+    StartPlayerFileSaver();
+    InitSystem();
+    ASSERT_EQ(GetProfile(1)->fileName, "named.pf");
+    const std::vector<uint8_t> damaged(60, 0x11);
+    dir_.Write("profile/named.pf", damaged);
+    std::string said;
+    {
+        HeldSaves slowDisk;  // the defaults are still on the way as the second seat reads
+        testing::internal::CaptureStderr();
+        ReloadProfiles();
+        said = testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    ExpectTheOnlyNotice(DamagedFileNotice("named.pf", ".damaged"));
+    EXPECT_EQ(ReadFileBytes(dir_.File("profile/named.pf.damaged")), damaged);
+    for (int player = 0; player < 2; ++player) {
+        SCOPED_TRACE(player);
+        EXPECT_EQ(GetProfile(player)->fileName, "named.pf");
+        EXPECT_TRUE(HoldsDefaults(player));
+    }
+    ShutdownSystem();
+    ConfigData saved;
+    ASSERT_TRUE(saved.Read());
+    EXPECT_EQ(saved.profileFile[0], "named.pf");
+    EXPECT_EQ(saved.profileFile[1], "named.pf");
+    EXPECT_EQ(ReadFileBytes(dir_.File("profile/named.pf")), GetProfile(0)->Encode());
+    EXPECT_EQ(ReadFileBytes(dir_.File("profile/profile2p.pf")), PlayersProfileBytes());
+}
+
 // A damaged progress file is not overwritten with no copy kept: start-up keeps it aside under
 // a free name (an older kept copy stays too), the title says so as it does for a profile,
 // and the fresh progress written at shutdown takes only its place.
