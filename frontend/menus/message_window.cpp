@@ -11,9 +11,9 @@ constexpr int32_t kWindowId = 21;
 constexpr int32_t kYesId = 122;
 constexpr int32_t kNoId = 222;
 constexpr int kTextureWidth = 512;
-constexpr int kTextureHeight = 32;
-constexpr int kMessageWidth = 307;
-constexpr int kMessageHeight = 18;
+constexpr int kTextureHeight = 64;
+// A question shows one line: the yes and no buttons lie below it.
+constexpr int kQuestionHeight = 18;
 constexpr float kMessageLeft = 4.0f;
 constexpr float kMessageTop = 10.0f;
 
@@ -50,7 +50,7 @@ void MessageWindow::Release() {
     messageSprite_.texture = 0;
 }
 
-void MessageWindow::RenderMessage(const char* text) {
+void MessageWindow::RenderMessage(const char* text, int shownHeight) {
     message_ = text ? text : "";
     if (messageTexture_) GetTextureManager()->ReleaseTexture(messageTexture_);
     messageTexture_ = 0;
@@ -58,11 +58,11 @@ void MessageWindow::RenderMessage(const char* text) {
         GetTextureManager()->CreateTextTexture(&messageTexture_, text, renderer_, kTextureWidth,
                                                kTextureHeight, nullptr, nullptr);
     }
-    messageSprite_.SetupTopLeft(messageTexture_, 0, 0, kMessageWidth, kMessageHeight);
+    messageSprite_.SetupTopLeft(messageTexture_, 0, 0, kMessageWidth, shownHeight);
 }
 
 void MessageWindow::Ask(const char* text, bool yesHighlighted) {
-    RenderMessage(text);
+    RenderMessage(text, kQuestionHeight);
     SetVisible(window_, true);
     cursor_.index = yesHighlighted ? 0 : 1;
     ShowHighlight();
@@ -96,7 +96,7 @@ int MessageWindow::PollAnswer() {
 }
 
 void MessageWindow::ShowInfo(const char* text) {
-    RenderMessage(text);
+    RenderMessage(text, kNoticeHeight);
     SetVisible(window_, true);
 }
 

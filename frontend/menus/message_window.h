@@ -12,8 +12,8 @@ class CDesignSprite;
 class CInputManager;
 class CTextRenderer;
 
-// The shared message window of the menus: a one-line message with a yes/no question or
-// a notice. Menus ask, then poll once per frame until they get an answer.
+// The shared message window of the menus: a one-line message with a yes/no question, or a
+// notice of up to two lines. Menus ask, then poll once per frame until they get an answer.
 class MessageWindow {
   public:
     // Answers of PollAnswer and PollInfo.
@@ -22,6 +22,10 @@ class MessageWindow {
     static constexpr int kCancelled = 2;
     static constexpr int kYes = 3;
     static constexpr int kNo = 4;
+    // The width of the message, and the height a notice shows: two lines of the menu kit's
+    // text (a line break is "<br>"), where a question shows one above its buttons.
+    static constexpr int kMessageWidth = 307;
+    static constexpr int kNoticeHeight = 34;
 
     MessageWindow() = default;
     ~MessageWindow();
@@ -39,7 +43,7 @@ class MessageWindow {
     // Once per frame while a question is up: kNoAnswer, kYes, kNo or kCancelled. A cursor
     // move wins over a confirm pressed on the same frame.
     int PollAnswer();
-    // Shows a notice; the yes/no objects are left as they are.
+    // Shows a notice of up to two lines; the yes/no objects are left as they are.
     void ShowInfo(const char* text);
     // Once per frame while a notice is up: kNoAnswer, kConfirmed or kCancelled.
     int PollInfo();
@@ -55,7 +59,7 @@ class MessageWindow {
     const CDesignBase& layout() const { return layout_; }
 
   private:
-    void RenderMessage(const char* text);
+    void RenderMessage(const char* text, int shownHeight);
     void ShowHighlight();
     void HideAll();
 

@@ -49,29 +49,31 @@ constexpr ProfileStyle kProfileStyles[2] = {
 
 bool systemInitialised = false;
 
-// "<file> 破損: <suffix> に退避し初期化" (Shift-JIS): the file (settings, a profile, progress) was
-// damaged, is kept under its name with the suffix, and a fresh one took its place; one line
-// of the message window.
-constexpr char kDamagedFileMiddle[] = " \x94\x6A\x91\xB9: ";
-constexpr char kDamagedFileEnd[] = " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
+// A notice about one of the player's files (Shift-JIS), in two lines of the message window:
+// the file and what is wrong with it ("<file> 破損:", damaged; "<file> 読込不可:", cannot be
+// read), then what became of it. A name as long as the profile menu allows leaves no room for
+// both on one line.
+constexpr char kDamaged[] = "\x94\x6A\x91\xB9";
+constexpr char kUnreadable[] = "\x93\xC7\x8D\x9E\x95\x73\x89\xC2";
+// "<suffix> に退避し初期化": kept under its name with the suffix, and a fresh one took its place.
+constexpr char kKeptAsideEnd[] = " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
+// "保存しません": it stays as it is, and nothing of this run is saved over it.
+constexpr char kNothingSaved[] = "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+// "退避できず保存しません": it cannot be moved aside, and nothing of this run is saved over it.
+constexpr char kNotMovedNothingSaved[] =
+    "\x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+
+std::string FileNotice(const std::string& file, const char* what, const std::string& then) {
+    return file + " " + what + ":<br>" + then;
+}
 
 std::string DamagedFileNotice(const std::string& file, const std::string& keptPath) {
     // The kept path is the file's own path with a suffix (".damaged", ".damaged.2" ...).
     const std::size_t at = keptPath.rfind(file);
     const std::string suffix =
         at == std::string::npos ? keptPath : keptPath.substr(at + file.size());
-    return file + kDamagedFileMiddle + suffix + kDamagedFileEnd;
+    return FileNotice(file, kDamaged, suffix + kKeptAsideEnd);
 }
-
-// "<file> 読込不可: 保存しません" (Shift-JIS): the file is there but cannot be read; it stays
-// as it is, and nothing of this run is saved over it.
-constexpr char kUnreadableFileEnd[] =
-    " \x93\xC7\x8D\x9E\x95\x73\x89\xC2: \x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
-// "<file> 破損: 退避できず保存しません": damaged, and it cannot be moved aside; it stays as it
-// is, and nothing of this run is saved over it.
-constexpr char kStuckDamagedFileEnd[] =
-    " \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8\x95\xDB\x91\xB6\x82\xB5"
-    "\x82\xDC\x82\xB9\x82\xF1";
 
 // What the title tells about a player's file (the settings, a profile, the progress) that
 // start-up found and did not take; nothing when it was taken or not there.
@@ -81,10 +83,10 @@ void TellPlayerFileOutcome(const std::string& file, const PlayerFileOutcome& out
             PostPlayerNotice(DamagedFileNotice(file, outcome.keptAside));
             break;
         case PlayerFileRefusal::kDamagedStuck:
-            PostPlayerNotice(file + kStuckDamagedFileEnd);
+            PostPlayerNotice(FileNotice(file, kDamaged, kNotMovedNothingSaved));
             break;
         case PlayerFileRefusal::kUnreadable:
-            PostPlayerNotice(file + kUnreadableFileEnd);
+            PostPlayerNotice(FileNotice(file, kUnreadable, kNothingSaved));
             break;
         case PlayerFileRefusal::kNone:
             break;

@@ -11,7 +11,10 @@
 #include "engine/core/fatal_error.h"
 #include "engine/sound/bgm_manager.h"
 #include "engine/sound/se_manager.h"
+#include "engine/text/text_renderer.h"
 #include "fake_battle_session.h"
+#include "frontend/menus/menu_kit.h"
+#include "frontend/menus/message_window.h"
 #include "frontend/playerdata/config_data.h"
 #include "frontend/playerdata/data_version_stamp.h"
 #include "frontend/playerdata/profile.h"
@@ -34,21 +37,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "<file> 破損: <suffix> に退避し初期化": the file was damaged, is kept under its name with
+// "<file> 破損:<br><suffix> に退避し初期化": the file was damaged, is kept under its name with
 // the suffix, and a fresh one took its place.
 std::string DamagedFileNotice(const std::string& file, const std::string& suffix) {
-    return file + " \x94\x6A\x91\xB9: " + suffix +
+    return file + " \x94\x6A\x91\xB9:<br>" + suffix +
            " \x82\xC9\x91\xDE\x94\xF0\x82\xB5\x8F\x89\x8A\xFA\x89\xBB";
 }
 
-// "score482.dat 読込不可: 保存しません": the progress cannot be read, and nothing is saved.
-const std::string kUnreadableProgressNotice =
-    "score482.dat \x93\xC7\x8D\x9E\x95\x73\x89\xC2: "
-    "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
-// "score482.dat 破損: 退避できず保存しません": damaged, cannot be moved aside, nothing saved.
-const std::string kStuckProgressNotice =
-    "score482.dat \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8"
-    "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+// "<file> 読込不可:<br>保存しません": the file cannot be read, and nothing is saved over it.
+std::string UnreadableFileNotice(const std::string& file) {
+    return file +
+           " \x93\xC7\x8D\x9E\x95\x73\x89\xC2:<br>\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9"
+           "\x82\xF1";
+}
+// "<file> 破損:<br>退避できず保存しません": damaged, cannot be moved aside, nothing saved.
+std::string StuckDamagedFileNotice(const std::string& file) {
+    return file +
+           " \x94\x6A\x91\xB9:<br>\x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8"
+           "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
+}
+
+const std::string kUnreadableProgressNotice = UnreadableFileNotice("score482.dat");
+const std::string kStuckProgressNotice = StuckDamagedFileNotice("score482.dat");
 
 // The one notice start-up left for the title.
 void ExpectTheOnlyNotice(const std::string& expected) {
@@ -432,18 +442,6 @@ TEST_F(SystemStartupTest, ADamagedProgressThatCannotBeMovedAsideIsToldAndNeverWr
     ShutdownSystem();
 }
 
-// "<file> 読込不可: 保存しません": the file cannot be read, and nothing is saved over it.
-std::string UnreadableFileNotice(const std::string& file) {
-    return file +
-           " \x93\xC7\x8D\x9E\x95\x73\x89\xC2: \x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
-}
-// "<file> 破損: 退避できず保存しません": damaged, cannot be moved aside, nothing saved.
-std::string StuckDamagedFileNotice(const std::string& file) {
-    return file +
-           " \x94\x6A\x91\xB9: \x91\xDE\x94\xF0\x82\xC5\x82\xAB\x82\xB8"
-           "\x95\xDB\x91\xB6\x82\xB5\x82\xDC\x82\xB9\x82\xF1";
-}
-
 // A settings file or a profile the player cannot open (another user's, mode 600) is not
 // damaged, as a progress file is not: it stays where it is, untouched, the title says that it
 // cannot be read and will not be saved, the run plays with the defaults, and nothing of the
@@ -600,6 +598,53 @@ TEST_F(SystemStartupTest, ADamagedSettingsFileOrProfileIsKeptAsideOrToldItCannot
         }
         TearDown();
     }
+}
+
+// What the title tells of a profile the settings name is shown whole in the message window for
+// the longest name the profile menu allows (24 bytes, of half-width or full-width characters),
+// whichever became of the file: on one line it was cut after the kept name's suffix.
+TEST_F(SystemStartupTest, TheTitleShowsANoticeWholeForTheLongestProfileName) {
+    enum class Found { kDamaged, kDamagedInAReadOnlyFolder, kUnreadable };
+    const std::string names[] = {
+        "abcdefghijklmnopqrstuvwx.pf",
+        "\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A"
+        "\x8A\xBF\x8E\x9A.pf",  // 漢字 six times
+    };
+    InitMenuKit(&GetMenuInputCounters());
+    CTextRenderer* text = GetMenuTextRenderer();
+    for (const std::string& name : names) {
+        for (Found found :
+             {Found::kDamaged, Found::kDamagedInAReadOnlyFolder, Found::kUnreadable}) {
+            SCOPED_TRACE(name + " " + std::to_string(static_cast<int>(found)));
+            TempDir dir;
+            ScopedCurrentDir current(dir.Path());
+            WritePlayersSettingsNaming(dir, name.c_str());
+            fs::create_directory("replay");
+            const std::string path = "profile/" + name;
+            dir.Write(path, found == Found::kUnreadable ? PlayersProfileBytes()
+                                                        : std::vector<uint8_t>(60, 0x11));
+            std::string notice;
+            {
+                ScopedFileMode unreadable(dir.File(path), found == Found::kUnreadable ? 0 : 0644);
+                ScopedFileMode readOnly(dir.File("profile"),
+                                        found == Found::kDamagedInAReadOnlyFolder ? 0555 : 0755);
+                std::string said;
+                ASSERT_NO_FATAL_FAILURE(InitSystemAsPlayer(&said));
+                ASSERT_TRUE(TakePlayerNotice(&notice));
+                ShutdownSystem();
+            }
+            std::string whole = notice;
+            for (size_t at; (at = whole.find("<br>")) != std::string::npos;) whole.erase(at, 4);
+            std::string shown;
+            for (const TextLine& line : text->LayoutText(
+                     notice.c_str(), MessageWindow::kMessageWidth, MessageWindow::kNoticeHeight)) {
+                shown += line.glyphs;
+            }
+            EXPECT_EQ(shown, whole);
+            TearDown();
+        }
+    }
+    ShutdownMenuKit();
 }
 
 // A default profile with bytes after its last deck is taken as it is, and standard error says
