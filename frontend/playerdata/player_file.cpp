@@ -10,11 +10,13 @@
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
+#include "frontend/playerdata/player_file_saves.h"
 #include "platform/file_system.h"
 
 PlayerFileRead TryReadPlayerFile(const std::string& path, size_t max_size,
                                  std::vector<uint8_t>* bytes, std::string* problem) {
     problem->clear();
+    if (GetQueuedPlayerFileBytes(path, bytes)) return PlayerFileRead::kRead;
     CFileReader reader;
     if (!reader.Open(path)) {
         if (errno == ENOENT) return PlayerFileRead::kMissing;

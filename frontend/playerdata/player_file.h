@@ -19,7 +19,11 @@ enum class PlayerFileRead : std::uint8_t {
     kTooLarge,   // larger than max_size
 };
 
-// Reads a whole file; *problem says why when it is there but not read, else is empty.
+// Reads a whole file; *problem says why when it is there but not read, else is empty. A file
+// whose save is queued or being written (player_file_saves.h) is read as the newest such save
+// leaves it, as the disk will hold it a moment later: the defaults one seat's reload saves in
+// place of a damaged profile that the other seat names too, a profile the menu just made and
+// the player picks at once.
 PlayerFileRead TryReadPlayerFile(const std::string& path, size_t max_size,
                                  std::vector<uint8_t>* bytes, std::string* problem);
 

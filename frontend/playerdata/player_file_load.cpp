@@ -1,29 +1,11 @@
 #include "frontend/playerdata/player_file_load.h"
 
 #include "frontend/playerdata/player_file.h"
-#include "frontend/playerdata/player_file_saves.h"
-
-namespace {
-
-// What the file holds once the saves queued so far are written: a file read while its save is
-// still on the way (the defaults that one seat's reload saves in place of a damaged profile,
-// read again by the other seat that names it) is read as that save leaves it, as it would be
-// read from the disk a moment later.
-PlayerFileRead ReadAsSaved(const std::string& path, size_t maxSize, std::vector<uint8_t>* bytes,
-                           std::string* problem) {
-    if (!GetQueuedPlayerFileBytes(path, bytes)) {
-        return TryReadPlayerFile(path, maxSize, bytes, problem);
-    }
-    problem->clear();
-    return PlayerFileRead::kRead;
-}
-
-}  // namespace
 
 PlayerFileLoad LoadPlayerFile(const std::string& path, size_t maxSize,
                               const PlayerFileDecoder& decode, std::string* problem) {
     std::vector<uint8_t> bytes;
-    switch (ReadAsSaved(path, maxSize, &bytes, problem)) {
+    switch (TryReadPlayerFile(path, maxSize, &bytes, problem)) {
         case PlayerFileRead::kRead:
             break;
         case PlayerFileRead::kMissing:

@@ -45,9 +45,8 @@ struct PlayerFileOutcome {
 using PlayerFileDecoder =
     std::function<bool(const std::vector<std::uint8_t>& bytes, std::string* problem)>;
 
-// Reads the whole file and decodes it; a file whose save is queued or being written is read as
-// the newest such save leaves it (player_file_saves.h). *problem says why one that is there was
-// not taken; a taken one with something left out is said in one line on standard error.
+// Reads the whole file (TryReadPlayerFile) and decodes it. *problem says why one that is there
+// was not taken; a taken one with something left out is said in one line on standard error.
 PlayerFileLoad LoadPlayerFile(const std::string& path, size_t maxSize,
                               const PlayerFileDecoder& decode, std::string* problem);
 

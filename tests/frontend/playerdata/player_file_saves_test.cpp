@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/io/file_writer.h"
+#include "frontend/playerdata/player_file.h"
+#include "frontend/playerdata/profile.h"
 #include "held_saves.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +44,36 @@ TEST_F(PlayerFileSavesTest, SavesOfOneFileKeepTheirOrderAndTheLastStaysOnDisk) {
     EXPECT_EQ(ReadFileBytes(dir_.File("file.dat")), Bytes("second"));
     EXPECT_FALSE(IsPlayerFileSaveQueued("file.dat"));
     EXPECT_EQ(held.WritesOnTestThread(), 0);
+}
+
+// A file whose saves are still on the way is read as the newest of them leaves it, as the disk
+// holds it a moment later: a profile the menu has just made and the player picks at once is
+// that profile, where it was not there yet and the pick did nothing.
+TEST_F(PlayerFileSavesTest, AFileIsReadAsItsNewestQueuedSaveLeavesIt) {
+    dir_.Write("file.dat", "old");
+    std::filesystem::create_directory(dir_.File("profile"));
+    HeldSaves held;
+    SavePlayerFileLater("file.dat", Bytes("first"));
+    held.WaitUntilHolding();
+    SavePlayerFileLater("file.dat", Bytes("second"));
+    std::vector<std::uint8_t> read;
+    std::string problem;
+    EXPECT_EQ(TryReadPlayerFile("file.dat", 64, &read, &problem), PlayerFileRead::kRead);
+    EXPECT_EQ(read, Bytes("second"));
+
+    Profile made;
+    made.SetDefaults();
+    made.decks[2][0] = {7, 8, 9};
+    made.SaveLater("new.pf");
+    Profile picked;
+    EXPECT_TRUE(picked.Load("new.pf"));
+    EXPECT_EQ(picked.Encode(), made.Encode());
+
+    held.Release();
+    FinishPlayerFileSaves();
+    EXPECT_EQ(ReadFileBytes(dir_.File("file.dat")), Bytes("second"));
+    ASSERT_EQ(TryReadPlayerFile("file.dat", 64, &read, &problem), PlayerFileRead::kRead);
+    EXPECT_EQ(read, Bytes("second"));
 }
 
 TEST_F(PlayerFileSavesTest, AFailedWriteReadsAsFailedAndKeepsTheOldFile) {
