@@ -387,4 +387,34 @@ TEST(GatedOutputs, ACommandWhoseJobIsToWriteAProgramsOwnFileWritesIt) {
     }
 }
 
+// A run that mounts the archives of another data folder than the program's keeps its outputs
+// off that folder's own files too: its settings, the player's files there, its archives.
+TEST(GatedOutputs, AnOutputOverTheOwnFilesOfTheDataFolderARunMountsIsRefused) {
+    const TempDir root;
+    MakeOwnProgramFolder(root.File("program"), fs::current_path().string());
+    MakeOwnProgramFolder(root.File("data"), fs::current_path().string());
+    const std::vector<ToolInvocation> runs = {
+        {"program/velmora-sim", "--data data --frames 2 --png 1 data/score482.dat"},
+        {"program/velmora-sim", "--data data --frames 2 --record data/replay/vs/0001.rep"},
+        {"program/velmora-smoke", "data --frames 2 --png data/configex482.ini"},
+        {"program/velmora-smoke", "data --frames 2 --png data/zk482b.dat"},
+    };
+    std::vector<std::string> watched;
+    for (const char* own : kOwnProgramFiles) watched.push_back(root.File("data/") + own);
+    watched.push_back(root.File("data/zk482b.dat"));
+    const auto bytes = Snapshot(watched);
+    std::vector<ToolOutput> outputs;
+    {
+        const ScopedCurrentDir here(root.Path());
+        outputs = RunToolsSideBySide(runs, " 2>&1", std::vector<std::string>(runs.size(), "."));
+    }
+    for (size_t k = 0; k < runs.size(); ++k) {
+        SCOPED_TRACE(runs[k].name + " " + runs[k].args);
+        EXPECT_EQ(outputs[k].status, 2) << outputs[k].output;
+        EXPECT_NE(outputs[k].output.find("names the same file as"), std::string::npos);
+        EXPECT_EQ(std::count(outputs[k].output.begin(), outputs[k].output.end(), '\n'), 1);
+    }
+    EXPECT_EQ(Snapshot(watched), bytes);
+}
+
 }  // namespace
