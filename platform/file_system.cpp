@@ -2,8 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -185,6 +189,82 @@ FileIdentity GetFileIdentity(FileHandle file) {
 
 bool MayWrite(const std::string& path) {
     return ::access(path.c_str(), W_OK) == 0;
+}
+
+namespace {
+
+// Whether this process holds the capability in its effective set.
+bool HasCapability(int capability) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    return (data[capability / 32].effective >> (capability % 32)) & 1u;
+}
+
+bool OnProcessFileSystem(const std::string& path) {
+    struct statfs info {};
+    return ::statfs(path.c_str(), &info) == 0 && info.f_type == PROC_SUPER_MAGIC;
+}
+
+// The folder part of a path with its slash ("" for a bare name).
+std::string FolderWithSlash(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// As the system follows links: at most 40 in one lookup.
+constexpr int kMostLinksFollowed = 40;
+
+}  // namespace
+
+bool MayReplace(const std::string& path) {
+    struct stat file {};
+    struct stat folder {};
+    const std::string folderPath = FolderWithSlash(path);
+    if (::lstat(path.c_str(), &file) != 0 ||
+        ::stat(folderPath.empty() ? "." : folderPath.c_str(), &folder) != 0) {
+        return true;
+    }
+    if (!(folder.st_mode & S_ISVTX)) return true;
+    const uid_t self = ::geteuid();
+    return file.st_uid == self || folder.st_uid == self || HasCapability(CAP_FOWNER);
+}
+
+bool LeadsThroughProcessFiles(const std::string& path) {
+    if (path.empty()) return false;
+    // Each folder named on the way, the current one first for a relative name: a link among
+    // them into /proc is followed by the lookup, so it shows as the process file system too.
+    if (path.front() != '/' && OnProcessFileSystem(".")) return true;
+    for (size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        if (OnProcessFileSystem(path.substr(0, slash))) return true;
+    }
+    return false;
+}
+
+WritePlace FindWritePlace(const std::string& path) {
+    WritePlace place{path};
+    for (int followed = 0;; ++followed) {
+        if (LeadsThroughProcessFiles(place.path)) {
+            place.throughProcessFiles = true;
+            return place;
+        }
+        struct stat info {};
+        if (::lstat(place.path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return place;
+        if (followed == kMostLinksFollowed) {
+            place.error = ELOOP;
+            return place;
+        }
+        std::string target(4096, '\0');
+        const ssize_t length = ::readlink(place.path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<size_t>(length) >= target.size()) {
+            place.error = length < 0 ? errno : length == 0 ? ENOENT : ENAMETOOLONG;
+            return place;
+        }
+        target.resize(static_cast<size_t>(length));
+        // A relative link names a place from the folder that holds it.
+        place.path = target.front() == '/' ? target : FolderWithSlash(place.path) + target;
+    }
 }
 
 std::size_t MaxNameLength(const std::string& folder) {

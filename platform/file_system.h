@@ -86,6 +86,25 @@ FileIdentity GetFileIdentity(FileHandle file);
 
 // Whether this process may write to path (a file) or create names in it (a folder).
 bool MayWrite(const std::string& path);
+// Whether this process may rename another file over the file path names: in a sticky folder
+// (mode 1777, as /tmp) only the file's owner, the folder's owner or a process with the right to
+// act on any file (CAP_FOWNER) may replace or remove it. True when nothing is there.
+bool MayReplace(const std::string& path);
+
+// Where a write to path lands. A symbolic link at its last name is followed, link after link, to
+// the name the chain ends at: the file it names or, for a link that names nothing yet, the name a
+// write then makes. Folders on the way are left as they are spelled. `throughProcessFiles` tells
+// that the name, or one the chain passes, leads through the system's process file system
+// (/proc/self/fd/1, /dev/fd, /dev/stdout): a process's view of its open descriptors, no place to
+// write. `error` is the system's reason when the chain cannot be followed (ELOOP: too many links).
+struct WritePlace {
+    std::string path;
+    bool throughProcessFiles = false;
+    int error = 0;
+};
+WritePlace FindWritePlace(const std::string& path);
+// Whether path, or a folder on the way to its last name, lies in the process file system.
+bool LeadsThroughProcessFiles(const std::string& path);
 // The longest name a folder takes (255 where the system cannot tell).
 std::size_t MaxNameLength(const std::string& folder);
 

@@ -100,7 +100,7 @@ int CheckOutputFileMakingFolder(const char* tool, const std::string& argument,
 
 int CheckOutputFolder(const char* tool, const std::string& argument, const std::string& path,
                       const std::function<bool(const std::string&)>& writes) {
-    return Refused(tool, argument, path, GetOutputGate().ClaimOutputFolder(path, writes));
+    return Refused(tool, argument, path, GetOutputGate().ClaimOutputFolder(argument, path, writes));
 }
 
 std::function<bool(const std::string&)> NumberedPictureNames(const std::string& prefix) {

@@ -69,15 +69,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 // A writer killed mid-write leaves its temporary file; the next write of the same target
-// removes those whose process has ended.
-void RemoveStaleTemporaries(const std::string& target) {
+// removes those whose process has ended, by the one rule of every sweep.
+void RemoveStaleTemporariesOf(const std::string& target) {
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(folder.size());
-    const std::string prefix = "." + name + ".";
-    for (const std::string& entry : platform::ListFolder(folder)) {
-        if (entry.compare(0, prefix.size(), prefix) != 0) continue;
-        if (StaleTemporaryTarget(entry) == name) platform::RemoveFile(folder + entry);
-    }
+    RemoveStaleTemporaries(
+        folder.empty() ? "." : folder, [&name](const std::string& of) { return of == name; },
+        SweepDepth::kFolderOnly);
 }
 
 }  // namespace
@@ -121,10 +119,13 @@ int RemoveStaleTemporaries(const std::string& folder,
          end;
          !error && entry != end; entry.increment(error)) {
         if (depth == SweepDepth::kFolderOnly) entry.disable_recursion_pending();
-        if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
         const fs::path& path = entry->path();
+        // The name first: the type costs a lookup, and most names in a folder are not ours.
         const std::string target = StaleTemporaryTarget(path.filename().string());
         if (target.empty() || !ours(target)) continue;
+        // Only a regular file: a link or a pipe under such a name is not a writer's leftover.
+        std::error_code vanished;
+        if (entry->symlink_status(vanished).type() != fs::file_type::regular) continue;
         if (platform::RemoveFile(path.string())) ++removed;
     }
     return removed;
@@ -159,10 +160,12 @@ bool CFileWriter::Create(const std::string& path) {
         failed_ = true;
         return false;
     }
-    RemoveStaleTemporaries(path);
+    // A link at the name stays: the file it names is replaced, from a temporary file beside it.
+    written_path_ = verdict.writtenPath;
+    RemoveStaleTemporariesOf(written_path_);
     if (int injected = InjectedError(FileWriteStep::kCreate)) return Fail("create", injected);
     for (unsigned attempt = 0; attempt < kAttempts; ++attempt) {
-        temporary_ = TemporaryName(path, attempt);
+        temporary_ = TemporaryName(written_path_, attempt);
         fd_ = platform::CreateNewFile(temporary_);
         if (fd_ != platform::kNoFile) return true;
         if (errno != EEXIST) break;
@@ -223,7 +226,7 @@ bool CFileWriter::Commit() {
         return false;
     }
     error = InjectedError(FileWriteStep::kRename);
-    if (error == 0 && !platform::RenameFile(temporary_, target_)) error = errno;
+    if (error == 0 && !platform::RenameFile(temporary_, written_path_)) error = errno;
     if (error != 0) {
         Fail("replace", error);
         Abandon();

@@ -8,10 +8,11 @@
 #include "platform/file_system.h"
 
 // Writes one file on disk without ever leaving a half-written one behind: Create opens a
-// temporary file in the target's folder, Write and Seek work on it, and Commit renames it
-// over the target only after every write, the flush to disk and the close succeeded.
-// Anything else (a failed step, Abandon, the destructor without Commit) removes the
-// temporary file and leaves an existing target exactly as it was.
+// temporary file in the target's folder (a symbolic link at the target is written through: the
+// file it names is replaced from a temporary file beside that file, the link stays), Write and Seek
+// work on it, and Commit renames it over the target only after every write, the flush to disk and
+// the close succeeded. Anything else (a failed step, Abandon, the destructor without Commit)
+// removes the temporary file and leaves an existing target exactly as it was.
 class CFileWriter {
   public:
     CFileWriter() = default;
@@ -51,7 +52,8 @@ class CFileWriter {
     uint64_t written_ = 0;  // bytes written in total, for the injected faults
     bool failed_ = false;
     bool sync_on_commit_ = true;
-    std::string target_;
+    std::string target_;        // as given, for the messages
+    std::string written_path_;  // the file replaced: target_, or where a link there leads
     std::string temporary_;
     std::string error_;
 };

@@ -17,7 +17,18 @@ bool IsAbsent(const PathLookup& lookup) {
 }
 
 OutputVerdict GateRefusal(OutputRefusal refusal, std::string why) {
-    return {refusal, std::move(why), "", ""};
+    OutputVerdict verdict;
+    verdict.refusal = refusal;
+    verdict.why = std::move(why);
+    return verdict;
+}
+
+// The refusal of a target that is the file given as `label` `path` (an input or an output).
+OutputVerdict SameFileRefusal(const std::string& label, const std::string& path) {
+    OutputVerdict verdict = GateRefusal(OutputRefusal::kBadName, "names the same file as");
+    verdict.sameAsLabel = label;
+    verdict.sameAsPath = path;
+    return verdict;
 }
 
 // The folder part of a path without its slash ("." for a bare name, "/" at the root), and the
@@ -46,6 +57,13 @@ std::string NearestPresent(std::string folder, PathLookup* lookup) {
 
 std::string IdentityKey(const platform::FileIdentity& id) {
     return std::to_string(id.device) + ":" + std::to_string(id.inode);
+}
+
+// Where /proc/self/fd/1, /dev/fd or /dev/stdout lead: the process's open descriptors, which the
+// writer cannot put a file beside and must not follow to whatever they name.
+OutputVerdict ProcessFilesRefusal() {
+    return GateRefusal(OutputRefusal::kBadName,
+                       "leads into /proc, a process's open files, not a place to write");
 }
 
 }  // namespace
@@ -96,23 +114,30 @@ void COutputGate::ProtectProgramFiles(const std::string& folder,
 OutputVerdict COutputGate::CheckPlayerFile(const std::string& place) const {
     const auto same = playerFiles_.find(place);
     if (same == playerFiles_.end()) return {};
-    return {OutputRefusal::kBadName, "names the same file as", same->second.label,
-            same->second.path};
+    return SameFileRefusal(same->second.label, same->second.path);
 }
 
 OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByWriter,
                                      std::string* place) const {
     if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no file");
-    const PathLookup lookup = platform::LookUpPath(path);
+    // The name as given must be reachable as the system reaches it, links and all.
+    const PathLookup given = platform::LookUpPath(path);
+    if (given.kind == FileKind::kMissing && !IsAbsent(given)) return UnreachablePathVerdict(given);
+    // A link at the name is written through: every check below is of the file it names.
+    const platform::WritePlace written = platform::FindWritePlace(path);
+    if (written.throughProcessFiles) return ProcessFilesRefusal();
+    if (written.error != 0) return UnreachablePathVerdict({FileKind::kMissing, {}, written.error});
+    const std::string& target = written.path;
+    const PathLookup lookup = target == path ? given : platform::LookUpPath(target);
     if (lookup.kind == FileKind::kMissing && !IsAbsent(lookup))
         return UnreachablePathVerdict(lookup);
-    if (lookup.kind == FileKind::kFolder || path.back() == '/') {
+    if (lookup.kind == FileKind::kFolder || target.back() == '/') {
         return GateRefusal(OutputRefusal::kUnusable, "is a folder, not a file");
     }
     if (lookup.kind == FileKind::kOther) {
         return GateRefusal(OutputRefusal::kUnusable, "is not a regular file");
     }
-    const std::string folder = FolderPartOf(path);
+    const std::string folder = FolderPartOf(target);
     PathLookup folderLookup;
     const std::string present = folderMadeByWriter ? NearestPresent(folder, &folderLookup) : folder;
     if (!folderMadeByWriter) folderLookup = platform::LookUpPath(folder);
@@ -124,35 +149,40 @@ OutputVerdict COutputGate::CheckFile(const std::string& path, bool folderMadeByW
         return GateRefusal(OutputRefusal::kUnusable, present + " is not a folder");
     }
     // The writer's temporary file stands beside the target under a longer name.
-    const std::string name = NamePartOf(path);
+    const std::string name = NamePartOf(target);
     const size_t longest = LongestTemporaryName(name.size());
     if ((present == folder && longest > platform::MaxNameLength(folder)) || longest > 255 ||
-        path.size() - name.size() + longest >= 4096) {
+        target.size() - name.size() + longest >= 4096) {
         return GateRefusal(OutputRefusal::kBadName, "the name is too long for the file system");
     }
     if (!platform::MayWrite(present) ||
-        (lookup.kind == FileKind::kRegular && !platform::MayWrite(path))) {
+        (lookup.kind == FileKind::kRegular && !platform::MayWrite(target))) {
         return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
+    }
+    // The rename over it would fail: a sticky folder keeps another user's file from us.
+    if (lookup.kind == FileKind::kRegular && !platform::MayReplace(target)) {
+        return GateRefusal(OutputRefusal::kUnusable,
+                           "cannot be replaced: another user's file in a sticky folder");
     }
     // Where it lands, from the lookups made: the file, or its folder's identity and its name.
     const std::string landing = lookup.kind != FileKind::kMissing ? IdentityKey(lookup.identity)
                                 : present == folder
                                     ? IdentityKey(folderLookup.identity) + "/" + name
-                                    : "path:" + path;
+                                    : "path:" + target;
     if (place) *place = landing;
     std::lock_guard<std::mutex> lock(mutex_);
     const auto input =
         lookup.kind == FileKind::kMissing ? absentInputs_.find(landing) : absentInputs_.end();
     if (input != absentInputs_.end()) {
-        return {OutputRefusal::kBadName, "names the same file as", input->second.label,
-                input->second.path};
+        return SameFileRefusal(input->second.label, input->second.path);
     }
     const auto same = inputs_.find(lookup.identity);
     if (lookup.kind == FileKind::kRegular && same != inputs_.end()) {
-        return {OutputRefusal::kBadName, "names the same file as", same->second.label,
-                same->second.path};
+        return SameFileRefusal(same->second.label, same->second.path);
     }
-    return {};
+    OutputVerdict accepted;
+    accepted.writtenPath = target;
+    return accepted;
 }
 
 OutputVerdict COutputGate::CheckTarget(const std::string& path) const {
@@ -161,30 +191,38 @@ OutputVerdict COutputGate::CheckTarget(const std::string& path) const {
 
 std::string COutputGate::PlaceOf(const std::string& path, const PathLookup& lookup) const {
     if (lookup.kind != FileKind::kMissing) return IdentityKey(lookup.identity);
-    const PathLookup folder = platform::LookUpPath(FolderPartOf(path));
+    // A dangling link is looked for where it leads, as a write through it lands there.
+    const std::string target = platform::FindWritePlace(path).path;
+    const PathLookup folder = platform::LookUpPath(FolderPartOf(target));
     if (folder.kind == FileKind::kFolder)
-        return IdentityKey(folder.identity) + "/" + NamePartOf(path);
+        return IdentityKey(folder.identity) + "/" + NamePartOf(target);
     // Below a folder still to be made: the spelling is all there is.
-    return "path:" + path;
+    return "path:" + target;
 }
 
 OutputVerdict COutputGate::ClaimOutput(const std::string& label, const std::string& path,
                                        bool folderMadeByWriter) {
     std::string place;
-    OutputVerdict verdict = CheckFile(path, folderMadeByWriter, &place);
+    const OutputVerdict verdict = CheckFile(path, folderMadeByWriter, &place);
     if (!verdict.Accepted()) return verdict;
+    return Claim(place, label, path, verdict);
+}
+
+OutputVerdict COutputGate::Claim(const std::string& place, const std::string& label,
+                                 const std::string& path, const OutputVerdict& accepted) {
     std::lock_guard<std::mutex> lock(mutex_);
-    verdict = CheckPlayerFile(place);
-    if (!verdict.Accepted()) return verdict;
+    const OutputVerdict player = CheckPlayerFile(place);
+    if (!player.Accepted()) return player;
     const auto [claimed, added] = outputs_.emplace(place, Named{label, path});
-    if (added) return verdict;
-    return {OutputRefusal::kBadName, "names the same file as", claimed->second.label,
-            claimed->second.path};
+    if (added) return accepted;
+    return SameFileRefusal(claimed->second.label, claimed->second.path);
 }
 
 OutputVerdict COutputGate::ClaimOutputFolder(
-    const std::string& path, const std::function<bool(const std::string&)>& writes) {
+    const std::string& label, const std::string& path,
+    const std::function<bool(const std::string&)>& writes) {
     if (path.empty()) return GateRefusal(OutputRefusal::kBadName, "an empty path names no folder");
+    if (platform::LeadsThroughProcessFiles(path + "/")) return ProcessFilesRefusal();
     PathLookup lookup;
     const std::string present = NearestPresent(path, &lookup);
     if (lookup.kind == FileKind::kMissing) return UnreachablePathVerdict(lookup);
@@ -195,16 +233,17 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     }
     if (!platform::MayWrite(present))
         return GateRefusal(OutputRefusal::kUnusable, "cannot be written");
+    // The folder is claimed as a file would be: a file output of the run under its name would
+    // take the name the folder is to be made under.
+    OutputVerdict verdict = Claim(PlaceOf(path, platform::LookUpPath(path)), label, path, {});
+    if (!verdict.Accepted()) return verdict;
     if (present != path || !writes) return {};  // made by the run: nothing in it yet
+    // Each file already there under a name the run writes is claimed: the writer must take it,
+    // and two of them, or one and another output of the run, must not be one file.
     const std::string prefix = path.back() == '/' ? path : path + "/";
     for (const std::string& name : platform::ListFolder(path)) {
         if (!writes(name)) continue;
-        std::string place;
-        OutputVerdict verdict = CheckFile(prefix + name, false, &place);
-        if (verdict.Accepted()) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            verdict = CheckPlayerFile(place);
-        }
+        verdict = ClaimOutput(label, prefix + name);
         if (!verdict.Accepted()) {
             verdict.why = "would write " + name + ", which " + verdict.why;
             return verdict;

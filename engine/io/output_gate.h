@@ -18,13 +18,17 @@
 // anything is read or written. Every check looks the path up and never opens it, so a pipe
 // without a reader cannot block it; each costs the same however many outputs came before.
 //
-// A target is refused when it is not a regular file or absent (a folder, a pipe, a device, a
-// socket); when its folder is not there, is no folder or cannot be written, or the file cannot
-// be written; when its name, or the writer's temporary name beside it, is too long for the
-// file system; when it is the same file (device and inode, whatever the spelling or link) as
-// an input of the run or an archive the run mounts (ProtectInput); and, in a dry run, when it
-// names the same file as an output claimed before it or as one of the program's own files
-// (ProtectProgramFiles).
+// A symbolic link at a target's name is written through: the checks are of the file the link
+// (after every link it leads to) names, or of the name it gives when it names nothing yet, and
+// the link stays. A target is refused when its name, or one a link leads to, goes through /proc
+// (/proc/self/fd/1, /dev/fd/1, /dev/stdout: a process's open descriptors, no place to write);
+// when it is not a regular file or absent (a folder, a pipe, a device, a socket); when it is
+// another user's file in a sticky folder, which the writer's rename could not replace; when its
+// folder is not there, is no folder or cannot be written, or the file cannot be written; when its
+// name, or the writer's temporary name beside it, is too long for the file system; when it is the
+// same file (device and inode, whatever the spelling or link) as an input of the run or an archive
+// the run mounts (ProtectInput); and, in a dry run, when it names the same file as an output
+// claimed before it or as one of the program's own files (ProtectProgramFiles).
 
 // What kind of refusal: a name that names nothing usable (a tool exits 2), or a file or
 // folder that is there but cannot be used (exit 1).
@@ -35,6 +39,9 @@ struct OutputVerdict {
     std::string why;          // "is not a regular file"; empty when accepted
     std::string sameAsLabel;  // when the target is an input or another output: its label...
     std::string sameAsPath;   // ...and the path it was given as, for the caller to show
+    // An accepted file's: where the write lands, the path itself or, when a symbolic link is
+    // there, the file the link (after every link it leads to) names.
+    std::string writtenPath;
 
     bool Accepted() const { return refusal == OutputRefusal::kNone; }
 };
@@ -61,10 +68,11 @@ class COutputGate {
     OutputVerdict ClaimOutput(const std::string& label, const std::string& path,
                               bool folderMadeByWriter = false);
     // A folder the run writes files into (made when missing), under names that `writes`
-    // accepts: the folder must be one that can be written or made, and every file already in
-    // it under such a name must pass CheckTarget. Without `writes` (names the run cannot tell
-    // before the work) only the folder is checked.
-    OutputVerdict ClaimOutputFolder(const std::string& path,
+    // accepts: the folder must be one that can be written or made and is claimed under `label`
+    // (no file output of the run may take its name), and every file already in it under such a
+    // name is claimed as ClaimOutput claims a file, so none may be another output of the run.
+    // Without `writes` (names the run cannot tell before the work) only the folder is checked.
+    OutputVerdict ClaimOutputFolder(const std::string& label, const std::string& path,
                                     const std::function<bool(const std::string&)>& writes);
 
     // Forgets every input and output (a new run; tests).
@@ -73,6 +81,10 @@ class COutputGate {
   private:
     // Where a target lands: the file when it is there, else its folder's identity and name.
     std::string PlaceOf(const std::string& path, const platform::PathLookup& lookup) const;
+    // Records `place` as the output `label` (path): refused when an output took it before or
+    // it is one of the player's files.
+    OutputVerdict Claim(const std::string& place, const std::string& label, const std::string& path,
+                        const OutputVerdict& accepted);
     // The check of a file to write; *place (when given) tells where it lands.
     OutputVerdict CheckFile(const std::string& path, bool folderMadeByWriter,
                             std::string* place = nullptr) const;

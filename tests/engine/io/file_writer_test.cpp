@@ -158,11 +158,20 @@ TEST(FileWriter, TheNextWriteRemovesTheTemporariesOfEndedWriters) {
                                                 ".save.dat.bak"};
     for (const std::string& name : {ended, other, live}) dir.Write(name, std::string_view("x"));
     for (const std::string& name : unrelated) dir.Write(name, std::string_view("x"));
+    // Named like an ended writer's temporary files but no regular files: a link to a file
+    // elsewhere and a pipe are kept, as start-up's sweep keeps them.
+    dir.Write("elsewhere.txt", std::string_view("kept"));
+    const std::string link = ".save.dat." + std::to_string(kEndedProcess) + ".4.0.tmp";
+    const std::string pipe = ".save.dat." + std::to_string(kEndedProcess) + ".5.0.tmp";
+    fs::create_symlink(dir.File("elsewhere.txt"), dir.File(link));
+    ASSERT_EQ(mkfifo(dir.File(pipe).c_str(), 0600), 0);
 
     std::string error;
     ASSERT_TRUE(WriteWholeFile(dir.File("save.dat"), "new", 3, &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir.File(link)));
+    EXPECT_EQ(ReadText(dir.File("elsewhere.txt")), "kept");
 
-    std::vector<std::string> expected = {other, live, "save.dat"};
+    std::vector<std::string> expected = {other, live, "save.dat", link, pipe, "elsewhere.txt"};
     expected.insert(expected.end(), unrelated.begin(), unrelated.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Listing(dir.Path()), expected);
@@ -197,6 +206,50 @@ TEST(FileWriter, RefusesATargetThatIsNoRegularFile) {
     EXPECT_EQ(writer.GetError(), "cannot create " + pipe + ": is not a regular file");
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"pipe"});
+}
+
+// A target that is a symbolic link, as a player keeps a settings file or a profile elsewhere, is
+// written at the file the link names (after every link it leads to), from a temporary file
+// beside that file; the link stays as it is. A link that names nothing yet makes the file it
+// names. The stale temporary files swept are those beside the file written.
+TEST(FileWriter, ALinkedTargetIsWrittenAtTheFileItNamesAndTheLinkStays) {
+    const struct {
+        const char* link;
+        std::string names;  // the link's own text
+        const char* written;
+    } cases[] = {
+        {"relative.dat", "far/relative.dat", "far/relative.dat"},
+        {"absolute.dat", "", "far/absolute.dat"},        // the link names the file by its full path
+        {"first.dat", "second.dat", "far/chained.dat"},  // second.dat -> far/chained.dat
+        {"near/up.dat", "../far/up.dat", "far/up.dat"},
+        {"dangling.dat", "far/born.dat", "far/born.dat"},
+    };
+    TempDir dir;
+    fs::create_directories(dir.File("near"));
+    const std::string ended = "." + std::to_string(kEndedProcess) + ".1.0.tmp";
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.link);
+        const std::string names = test.names.empty() ? dir.File(test.written) : test.names;
+        if (std::string(test.written) != "far/born.dat") {
+            dir.Write(test.written, std::string_view("old"));
+        }
+        fs::create_symlink(names, dir.File(test.link));
+        if (names == "second.dat") fs::create_symlink("far/chained.dat", dir.File("second.dat"));
+        const std::string name = fs::path(test.written).filename().string();
+        dir.Write("far/." + name + ended, std::string_view("stale"));
+
+        std::string error;
+        ASSERT_TRUE(WriteWholeFile(dir.File(test.link), "new", 3, &error)) << error;
+        EXPECT_TRUE(fs::is_symlink(dir.File(test.link)));
+        EXPECT_EQ(fs::read_symlink(dir.File(test.link)).string(), names);
+        EXPECT_EQ(ReadText(dir.File(test.written)), "new");
+        EXPECT_FALSE(fs::exists(dir.File("far/." + name + ended)));
+    }
+    // No temporary file left anywhere, the second link of the chain kept too.
+    EXPECT_TRUE(fs::is_symlink(dir.File("second.dat")));
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path())) {
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace
