@@ -12,7 +12,8 @@ std::string ToolShellQuoted(const std::string& text) {
 
 // The tools that draw with the GL driver, whose dynamic TLS blocks can crash the leak
 // checker; the others start directly, saving the wrapper's processes on every run.
-bool DrawsWithGl(const std::string& name) {
+bool DrawsWithGl(const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
     return name == "velmora-sim" || name == "velmora-play" || name == "velmora-render" ||
            name == "velmora-smoke";
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,12 +39,37 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+void WriteTextFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 std::string Quoted(const std::string& text) {
     return "'" + Replaced(text, "'", "'\\''") + "'";
 }
 
 // What the target of one case is, and whether the run may write it.
-enum class Target { kInput, kSymbolicLink, kHardLink, kPipe, kDevice, kLongName, kLinkedFolder };
+enum class Target {
+    kInput,
+    kSymbolicLink,
+    kHardLink,
+    kPipe,
+    kDevice,
+    kLongName,
+    kLinkedFolder,
+    kLinkElsewhere,  // a symbolic link to a file no run reads: written through, the link kept
+    kProcessFiles,   // /proc/self/fd/2 (the run's standard error, a file), or /proc/self/fd for
+                     // a folder: no place to write, refused as a bad name
+    kStickyOthers,   // another user's file in a sticky folder, the run made as a third user
+};
+
+// The user the sticky-folder cases run as: one that owns nothing the table made.
+constexpr const char* kOtherUser = "65534";
+// The file a kLinkElsewhere case's link names, and what it holds before the run.
+constexpr const char* kElsewhere = "elsewhere/old.out";
+constexpr const char* kElsewhereText = "old\n";
+// The file of another owner in a kStickyOthers case's folder, and what it holds.
+constexpr const char* kStickyText = "another owner's\n";
 
 // How a case spells one of the program's own files: by its own name, through a symbolic link
 // or a hard link at the output, or below a symbolic link to its folder.
@@ -56,6 +85,9 @@ struct GateCase {
     std::string command;
     std::string prefix;
     std::string longName;  // the name a long-name case may write
+    // The program folder the case's tool is started from, when not the table's: a run that may
+    // go through plays the game, whose saves write the player's files of its folder.
+    std::string program;
 };
 
 // The bytes of every input of a row, and of the folder's own files, before a run.
@@ -94,6 +126,8 @@ class GatedOutputsTable {
             Add(row, Target::kHardLink, "a hard link to " + named, input, "");
         }
         Add(row, Target::kPipe, "a pipe", "", "");
+        Add(row, Target::kLinkElsewhere, "a symbolic link to a file elsewhere", kElsewhere, "");
+        Add(row, Target::kProcessFiles, "a process's descriptors", "", "");
         if (row.madeName.empty()) {
             Add(row, Target::kDevice, "a device", "/dev/null", "");
             for (size_t length : {240u, 247u, 255u}) {
@@ -144,6 +178,13 @@ class GatedOutputsTable {
         }
     }
 
+    // A row's case in a sticky folder: {OUT} (or, for a folder's output, the file the run
+    // writes in it) is a file of the table's user that anyone may write, in a folder of mode
+    // 1777, and the run is made as another user, whom the folder keeps from replacing it.
+    void AddStickyCase(const GatedOutputRow& row) {
+        Add(row, Target::kStickyOthers, "another user's file in a sticky folder", "", "");
+    }
+
     const std::vector<GateCase>& Cases() const { return cases_; }
 
   private:
@@ -161,15 +202,21 @@ class GatedOutputsTable {
         WriteGatedOutputFixtures(c.scratch);
         const bool inFolder = !row.madeName.empty();
         std::string place = "target";  // where a link or pipe is made, from the scratch folder
+        const std::string folderOut = target == Target::kStickyOthers ? "sticky" : "out";
         if (own) {
             c.output = pointed;
         } else if (target == Target::kLinkedFolder) {
             place = "linked";
             c.output = movedInput.empty() ? place : place + "/" + movedInput;
+        } else if (target == Target::kProcessFiles) {
+            c.output = inFolder ? "/proc/self/fd" : "/proc/self/fd/2";
+        } else if (target == Target::kStickyOthers && !inFolder) {
+            place = "sticky/target";
+            c.output = place;
         } else if (inFolder) {
-            place = "out/" + row.madeName;
+            place = folderOut + "/" + row.madeName;
             fs::create_directories(fs::path(c.scratch + "/" + place).parent_path());
-            c.output = "out";
+            c.output = folderOut;
         } else if (target == Target::kInput || target == Target::kDevice ||
                    target == Target::kLongName) {
             c.output = pointed;
@@ -204,10 +251,45 @@ class GatedOutputsTable {
             case Target::kLongName:
                 c.longName = pointed;
                 break;
+            case Target::kLinkElsewhere:
+                c.program = c.scratch + "/program";
+                MakeOwnProgramFolder(c.program, fs::current_path().string());
+                WriteTextFile(c.scratch + "/" + pointed, kElsewhereText);
+                fs::create_symlink(fs::absolute(fs::path(c.scratch) / pointed),
+                                   c.scratch + "/" + place);
+                break;
+            case Target::kProcessFiles:
+                break;
+            case Target::kStickyOthers:
+                MakeSticky(c.scratch, place);
+                break;
         }
         c.command = Replaced(Replaced(command, "{OUT}", Quoted(c.output)), "{PROGRAM}", program_);
         c.prefix = Replaced(Replaced(row.prefix, "{OUT}", Quoted(c.output)), "{PROGRAM}", program_);
+        if (target == Target::kStickyOthers) {
+            c.prefix += " setpriv --reuid=" + std::string(kOtherUser) + " --regid=" + kOtherUser +
+                        " --clear-groups";
+        }
         cases_.push_back(std::move(c));
+    }
+
+    // The file `place` below the scratch folder, of the table's user and mode 666, in folders
+    // of mode 1777 from the first below the scratch folder; everything above them searchable.
+    static void MakeSticky(const std::string& scratch, const std::string& place) {
+        const fs::path file = fs::path(scratch) / place;
+        fs::create_directories(file.parent_path());
+        WriteTextFile(file.string(), kStickyText);
+        fs::permissions(file, fs::perms(0666));
+        for (fs::path folder = file.parent_path(); folder != fs::path(scratch);
+             folder = folder.parent_path()) {
+            fs::permissions(folder, fs::perms(01777));
+        }
+        for (fs::path folder = scratch; folder != folder.root_path();
+             folder = folder.parent_path()) {
+            if (folder == fs::temp_directory_path()) break;
+            fs::permissions(folder, fs::perms::others_exec | fs::perms::others_read,
+                            fs::perm_options::add);
+        }
     }
 
     const TempDir& root_;
@@ -233,29 +315,13 @@ ino_t InodeOf(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// Which cases of the table a test runs.
-enum class Targets { kInputsAndOddPaths, kProgramsOwnFiles };
-
-// Runs the table's cases of every tool's rows, from a program folder of the table's own, and
-// checks each: refused in one line before any work (nothing on standard output, or only the
-// line of the refused work for a tool that goes on) or, for a long name, written whole, and
-// every input and every file of the program keeps its bytes. A run that blocked on a pipe is
-// ended after two minutes and fails its case.
-void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
-    const std::vector<GatedOutputRow> rows = EveryToolsRows();
-    const TempDir root;
-    const std::string program = root.File("program");
-    MakeOwnProgramFolder(program, fs::current_path().string());
-    GatedOutputsTable table(root, program);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        if (targets == Targets::kInputsAndOddPaths) {
-            table.AddCases(rows[k]);
-        } else {
-            table.AddOwnFileCases(rows[k], k);
-        }
-    }
-    const std::vector<GateCase>& cases = table.Cases();
-
+// Runs every case side by side from the program folder and checks each: refused in one line
+// before any work (nothing on standard output, or only the line of the refused work for a tool
+// that goes on), or, where the case allows, written whole; every input and every file of the
+// program keeps its bytes. A run that blocked on a pipe is ended after two minutes and fails
+// its case.
+void RunAndCheckCases(const std::vector<GatedOutputRow>& rows, const std::vector<GateCase>& cases,
+                      const std::string& program) {
     // Each of the program's files once, however many rows read it: reading an archive costs
     // seconds sanitized.
     std::set<std::string> watchedOnce;
@@ -280,7 +346,8 @@ void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
         }
         before.push_back(Snapshot(own));
         namesBefore.push_back(NamesBelow(c.scratch));
-        runs.push_back({c.row->tool, c.command + " 2>" + Quoted(c.scratch + ".err"),
+        runs.push_back({c.program.empty() ? c.row->tool : c.program + "/" + c.row->tool,
+                        c.command + " 2>" + Quoted(c.scratch + ".err"),
                         c.prefix + " timeout -k 5 120"});
         folders.push_back(c.scratch);
     }
@@ -298,12 +365,26 @@ void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
         const std::vector<uint8_t> errBytes = ReadFileBytes(c.scratch + ".err");
         const std::string err(errBytes.begin(), errBytes.end());
         const bool refused = outputs[k].status == 1 || outputs[k].status == 2;
+        const std::string linkPlace = c.row->madeName.empty() ? "target" : "out/" + c.row->madeName;
         if (c.target == Target::kLongName && outputs[k].status == 0) {
             // Written whole: the file is there and no temporary file is left beside it.
             EXPECT_TRUE(fs::exists(c.scratch + "/" + c.longName)) << err;
             std::set<std::string> names = NamesBelow(c.scratch);
             names.erase(c.longName);
             for (const std::string& name : names) {
+                EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+            }
+        } else if (c.target == Target::kLinkElsewhere && outputs[k].status == 0) {
+            // Written through: the link is kept, naming the file it named, which was written,
+            // and no temporary file is left beside either.
+            const std::string link = c.scratch + "/" + linkPlace;
+            EXPECT_TRUE(fs::is_symlink(link));
+            std::error_code noLink;
+            EXPECT_EQ(fs::read_symlink(link, noLink),
+                      fs::absolute(fs::path(c.scratch) / kElsewhere));
+            const std::vector<uint8_t> written = ReadFileBytes(c.scratch + "/" + kElsewhere);
+            EXPECT_NE(std::string(written.begin(), written.end()), kElsewhereText);
+            for (const std::string& name : NamesBelow(c.scratch)) {
                 EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
             }
         } else {
@@ -313,6 +394,19 @@ void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
             EXPECT_TRUE(std::regex_match(outputs[k].output, std::regex(c.row->refusedOutput)))
                 << outputs[k].output;
             EXPECT_EQ(NamesBelow(c.scratch), namesBefore[k]);
+            // Refused by the check, not failed after the work: a name that leads nowhere to
+            // write is a bad name (for a tool that goes on, its line of the refused run says
+            // so), and a sticky folder's file is refused before the system refuses the rename.
+            if (c.target == Target::kProcessFiles) {
+                if (c.row->refusedOutput.empty()) {
+                    EXPECT_EQ(outputs[k].status, 2) << err;
+                } else {
+                    EXPECT_NE(outputs[k].output.find(" exit 2\n"), std::string::npos) << err;
+                }
+            }
+            if (c.target == Target::kStickyOthers) {
+                EXPECT_EQ(err.find(std::strerror(EPERM)), std::string::npos) << err;
+            }
         }
         EXPECT_EQ(Snapshot([&] {
                       std::vector<std::string> paths;
@@ -321,20 +415,41 @@ void ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets targets) {
                   }()),
                   before[k]);
         if (c.target == Target::kPipe) {
-            const std::string pipe =
-                c.scratch + "/" + (c.row->madeName.empty() ? "target" : "out/" + c.row->madeName);
-            EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+            EXPECT_EQ(fs::symlink_status(c.scratch + "/" + linkPlace).type(), fs::file_type::fifo);
+        }
+        if (c.target == Target::kStickyOthers) {
+            const std::string file =
+                c.row->madeName.empty() ? "sticky/target" : "sticky/" + c.row->madeName;
+            const std::vector<uint8_t> kept = ReadFileBytes(c.scratch + "/" + file);
+            EXPECT_EQ(std::string(kept.begin(), kept.end()), kStickyText);
         }
     }
     EXPECT_EQ(Snapshot(watched), programBytes);
     EXPECT_EQ(ProgramStamps(program), programStamps);
 }
 
+// The table of every tool's rows, run from a program folder of the table's own.
+struct TableRun {
+    std::vector<GatedOutputRow> rows = EveryToolsRows();
+    TempDir root;
+    std::string program = root.File("program");
+    GatedOutputsTable table{root, program};
+
+    TableRun() { MakeOwnProgramFolder(program, fs::current_path().string()); }
+    void RunAndCheck() { RunAndCheckCases(rows, table.Cases(), program); }
+};
+
 // Every output of every tool, pointed at what the run reads (directly, through a symbolic or a
 // hard link, for a folder's output the input lying there under the name the run writes), at a
-// pipe, at a device and at names too long to write beside a temporary file.
+// pipe, at a device, at a process's descriptors (/proc/self/fd/2, /proc/self/fd) and at names
+// too long to write beside a temporary file: each is refused in one line before any work or,
+// for a long name, written whole. Pointed at a symbolic link to a file no run reads, each is
+// written through (the link kept, the file it names written, no temporary file left) or
+// refused in one line.
 TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChanges) {
-    ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets::kInputsAndOddPaths);
+    TableRun run;
+    for (const GatedOutputRow& row : run.rows) run.table.AddCases(row);
+    run.RunAndCheck();
 }
 
 // Every output of every tool, pointed at each of the program's own files (an archive and a
@@ -342,7 +457,21 @@ TEST(GatedOutputs, EveryOutputIsRefusedBeforeTheWorkOrWrittenWholeAndNoInputChan
 // and a replay), each spelt one of four ways: every one refused before the work, none written.
 // A test of its own, so that the tools' shares run the two halves side by side.
 TEST(GatedOutputs, EveryOutputOverOneOfTheProgramsOwnFilesIsRefusedBeforeTheWork) {
-    ExpectEveryCaseRefusedBeforeTheWorkOrWrittenWhole(Targets::kProgramsOwnFiles);
+    TableRun run;
+    for (size_t k = 0; k < run.rows.size(); ++k) run.table.AddOwnFileCases(run.rows[k], k);
+    run.RunAndCheck();
+}
+
+// Every output of every tool at a file of another owner that anyone may write, in a sticky
+// folder (mode 1777, as /tmp), the run made as a third user: the rename over it would fail
+// after the work, so each is refused in one line before it, and the file keeps its bytes.
+// Only a privileged test can make a run as another user.
+TEST(GatedOutputs, InAStickyFolderAnotherOwnersFileIsRefusedBeforeTheWork) {
+    if (geteuid() != 0) GTEST_SKIP() << "a run as another user needs a privileged test";
+    if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "no setpriv";
+    TableRun run;
+    for (const GatedOutputRow& row : run.rows) run.table.AddStickyCase(row);
+    run.RunAndCheck();
 }
 
 // Where writing one of the program's own files is the command's job (velmora-files writing the
