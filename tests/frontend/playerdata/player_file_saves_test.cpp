@@ -110,4 +110,29 @@ TEST_F(PlayerFileSavesTest, ASaveGoesWhereItsPathPointedWhenItWasAsked) {
     EXPECT_TRUE(ReadFileBytes(other.File("file.dat")).empty());
 }
 
+// A settings file or profile the player keeps as a symbolic link to a file elsewhere (or to
+// one not made yet) is saved at the file the link names; the link stays a link.
+TEST_F(PlayerFileSavesTest, AFileKeptAsALinkIsSavedAtTheFileItNames) {
+    namespace fs = std::filesystem;
+    TempDir elsewhere;
+    elsewhere.Write("settings.dat", "old");
+    fs::create_directories(dir_.File("profile"));
+    const struct {
+        const char* saved;
+        std::string names;
+    } cases[] = {
+        {"config482.dat", elsewhere.File("settings.dat")},
+        {"profile/named.pf", elsewhere.File("not-yet.pf")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.saved);
+        fs::create_symlink(test.names, dir_.File(test.saved));
+        const SaveTicket ticket = SavePlayerFileLater(test.saved, Bytes("new"));
+        FinishPlayerFileSaves();
+        EXPECT_TRUE(ticket.Saved());
+        EXPECT_TRUE(fs::is_symlink(dir_.File(test.saved)));
+        EXPECT_EQ(ReadFileBytes(test.names), Bytes("new"));
+    }
+}
+
 }  // namespace
