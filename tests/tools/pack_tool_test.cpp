@@ -286,9 +286,9 @@ TEST_F(PackTool, AnArchiveThatCannotComeBackWholeWritesNothing) {
     EXPECT_FALSE(fs::exists(dir_.File("out/c.txt")));
 }
 
-// extract writes only through folders of its own below DIR: a symbolic link on an entry's way,
-// whatever it leads to, is refused before the first entry is written (a link to a folder
-// outside took the entry there, exit 0). Folders the run makes itself are fine.
+// extract writes only through folders of its own below DIR: a symbolic link on an entry's way or
+// at its own name, whatever it leads to, is refused before the first entry is written (a link to a
+// folder outside took the entry there, exit 0). Folders the run makes itself are fine.
 TEST_F(PackTool, ExtractRefusesALinkOnAnEntrysWay) {
     dir_.Write("in/0first.txt", Bytes("first"));
     dir_.Write("in/lnk/p.dat", Bytes("entry"));
@@ -307,6 +307,9 @@ TEST_F(PackTool, ExtractRefusesALinkOnAnEntrysWay) {
         {"a link to a file", "lnk", "../file.txt"},
         {"a dangling link", "lnk", "../nowhere"},
         {"a link below a plain folder", "real/lnk", "../../outside"},
+        // The writer writes through a link at the name it writes: the entry's own name.
+        {"an entry's own name, a link to a file outside", "0first.txt", "../file.txt"},
+        {"an entry's own name, a dangling link", "0first.txt", "../made-outside.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,7 +322,8 @@ TEST_F(PackTool, ExtractRefusesALinkOnAnEntrysWay) {
                   std::string::npos)
             << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_FALSE(fs::exists(dir_.File("out/0first.txt")));
+        EXPECT_NE(fs::symlink_status(dir_.File("out/0first.txt")).type(), fs::file_type::regular);
+        EXPECT_FALSE(fs::exists(dir_.File("made-outside.txt")));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir_.File("outside")), {}), 1);
         EXPECT_EQ(ReadFileBytes(dir_.File("file.txt")), Bytes("file"));
         EXPECT_FALSE(fs::exists(dir_.File("out/real/p.dat")));

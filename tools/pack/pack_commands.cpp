@@ -56,9 +56,9 @@ bool OpenArchive(const std::string& archive, CFileReader* file, ArchiveTable* ta
 // Whether every plain file can be written below the folder: no two come back under one name,
 // none lies below another's file ("a.txt" from "a.cv0" beside "a.txt/b"), none meets a folder
 // where it goes or a file where its folder goes in what the folder already holds, and none
-// goes through a symbolic link there: extraction writes only through folders of its own below
-// the folder, as the data-set builder's removal does, so a link to a folder outside cannot
-// take an entry out of it.
+// goes through a symbolic link there, nor is one: extraction writes only through folders of its
+// own below the folder, as the data-set builder's removal does, so a link to a folder outside
+// cannot take an entry out of it.
 bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folder,
                             const std::vector<NamedBytes>& plains, std::string* error) {
     std::set<std::string> names;
@@ -69,8 +69,8 @@ bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folde
         }
     }
     for (const NamedBytes& plain : plains) {
-        for (fs::path above = fs::path(plain.name).parent_path(); !above.empty();
-             above = above.parent_path()) {
+        // The entry's own name too: the writer writes through a link there, out of the folder.
+        for (fs::path above = fs::path(plain.name); !above.empty(); above = above.parent_path()) {
             std::error_code ignored;
             const fs::path there = fs::path(folder) / above;
             if (fs::is_symlink(fs::symlink_status(there, ignored))) {
@@ -78,6 +78,7 @@ bool EachPlainFileHasAPlace(const std::string& archive, const std::string& folde
                          there.string() + "; extract writes only through folders below DIR";
                 return false;
             }
+            if (above == fs::path(plain.name)) continue;
             if (names.count(above.generic_string()) ||
                 (fs::exists(there, ignored) && !fs::is_directory(there, ignored))) {
                 *error = archive + ": " + plain.name + " would lie below the file " +
