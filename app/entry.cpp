@@ -11,6 +11,7 @@
 #include "engine/core/fatal_error.h"
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/game_archives.h"
+#include "engine/io/output_gate.h"
 #include "engine/io/package_manager.h"
 #include "engine/scene/ifade.h"
 #include "engine/scene/iscene_manager.h"
@@ -68,6 +69,9 @@ int VelmoraMain(EntryOptions options) {
         return 1;
     }
     platform::ChangeToProgramFolder();
+    // The game's saves of the player's files never land on its archives, its settings or its
+    // programs, whatever link a player's file is.
+    GetOutputGate().ProtectProgramFiles(folder);
 
     if (!platform::Window::Create(kCaption, kClientWidth, kClientHeight)) {
         // The window layer has said why on standard error.

@@ -10,6 +10,7 @@
 #include "engine/io/diagnostics_name.h"
 #include "engine/io/file_reader.h"
 #include "engine/io/file_writer.h"
+#include "engine/io/output_gate.h"
 #include "frontend/playerdata/player_file_saves.h"
 #include "platform/file_system.h"
 
@@ -75,11 +76,19 @@ void ReportPlayerFileProblem(std::string_view path, std::string_view problem) {
 }
 
 std::string KeepDamagedFileAside(const std::string& path) {
+    // A file the player keeps as a link is moved aside where the link leads, beside the file
+    // it names: the link stays the player's, and the defaults saved next are written through
+    // it. Only a file the game may write there is moved: a link to one of the program's own
+    // files (an archive) leaves that file as it is.
+    const platform::WritePlace place = platform::FindWritePlace(path);
+    if (place.error != 0 || place.throughProcessFiles) return {};
+    if (place.path != path && !GetOutputGate().CheckTarget(path).Accepted()) return {};
     constexpr int kMaxKeptCopies = 999;
     for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
-        const std::string kept = path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
+        const std::string kept =
+            place.path + ".damaged" + (copy > 1 ? "." + std::to_string(copy) : "");
         // A name a link holds, dangling or not, is the player's too: never replaced.
-        if (platform::RenameFileToFreeName(path, kept)) return kept;
+        if (platform::RenameFileToFreeName(place.path, kept)) return kept;
         if (errno != EEXIST) return {};
     }
     return {};

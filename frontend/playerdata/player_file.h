@@ -50,6 +50,8 @@ void ReportPlayerFileProblem(std::string_view path, std::string_view problem);
 // Moves a file the game refused to a free name beside it ("<path>.damaged", then
 // "<path>.damaged.2" ...), which nothing the game writes ever takes and no file list shows,
 // so a file written in its place loses nothing of it. A name is free when nothing holds it,
-// not even a symbolic link (dangling or not), and the move never replaces what is there. The
-// new path; empty, with the file where it was, when it cannot be moved.
+// not even a symbolic link (dangling or not), and the move never replaces what is there. A
+// file kept as a link is moved beside the file the link names, the link left as it is, unless
+// the writer may not write there (the output gate). The new path; empty, with the file where
+// it was, when it cannot be moved.
 std::string KeepDamagedFileAside(const std::string& path);

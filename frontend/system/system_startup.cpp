@@ -68,10 +68,10 @@ std::string FileNotice(const std::string& file, const char* what, const std::str
 }
 
 std::string DamagedFileNotice(const std::string& file, const std::string& keptPath) {
-    // The kept path is the file's own path with a suffix (".damaged", ".damaged.2" ...).
-    const std::size_t at = keptPath.rfind(file);
-    const std::string suffix =
-        at == std::string::npos ? keptPath : keptPath.substr(at + file.size());
+    // The kept path is the file's path, or that of the file its link names, with a suffix
+    // (".damaged", ".damaged.2" ...).
+    const std::size_t at = keptPath.rfind(".damaged");
+    const std::string suffix = at == std::string::npos ? keptPath : keptPath.substr(at);
     return FileNotice(file, kDamaged, suffix + kKeptAsideEnd);
 }
 

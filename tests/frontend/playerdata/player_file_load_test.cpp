@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/file_writer.h"
+#include "engine/io/output_gate.h"
 #include "support/player_file_permissions.h"
 #include "support/temp_dir.h"
 
@@ -177,3 +179,42 @@ TEST(PlayerFileLoadTest, EachFileIsTakenLeftAloneOrKeptAsideAsItDeserves) {
 }
 
 }  // namespace
+
+// A damaged file the player keeps as a link is kept aside beside the file the link names, the
+// link left as it is for the defaults to be written through; a link to a file the game may not
+// write (an input of the run, as the program's archives are) leaves both as they are.
+TEST(PlayerFileLoadTest, ADamagedFileKeptAsALinkIsKeptAsideWhereItLeadsAndTheLinkStays) {
+    for (const bool protectedTarget : {false, true}) {
+        SCOPED_TRACE(protectedTarget ? "a link to a protected file" : "a link to the player's");
+        GetOutputGate().Reset();
+        TempDir dir;
+        fs::create_directory(dir.File("files"));
+        fs::create_directory(dir.File("real"));
+        dir.Write("real/named.pf", std::string_view("bad"));
+        const std::string link = dir.File("files/file");
+        const std::string real = dir.File("real/named.pf");
+        fs::create_symlink("../real/named.pf", link);
+        if (protectedTarget) GetOutputGate().ProtectInput("the archive", real);
+        std::vector<uint8_t> decoded;
+        PlayerFileOutcome outcome;
+        testing::internal::CaptureStderr();
+        LoadPlayerFileOrSettle(link, kLoadTestMaxSize, SaysGoodDecoder(&decoded), "the defaults",
+                               &outcome);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(fs::is_symlink(link)) << "the player's link was moved";
+        EXPECT_EQ(fs::read_symlink(link), "../real/named.pf");
+        if (protectedTarget) {
+            EXPECT_EQ(outcome.refusal, PlayerFileRefusal::kDamagedStuck);
+            EXPECT_EQ(ReadFileBytes(real), BytesOfText("bad"));
+        } else {
+            EXPECT_EQ(outcome.refusal, PlayerFileRefusal::kKeptAside);
+            EXPECT_TRUE(fs::equivalent(outcome.keptAside, real + ".damaged")) << outcome.keptAside;
+            EXPECT_EQ(ReadFileBytes(real + ".damaged"), BytesOfText("bad"));
+            std::string error;
+            ASSERT_TRUE(WriteWholeFile(link, "good", 4, &error)) << error;
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_EQ(ReadFileBytes(real), BytesOfText("good"));
+        }
+    }
+    GetOutputGate().Reset();
+}
