@@ -177,6 +177,41 @@ function(velmora_test_suite name label dir)
     if(DEFINED VELMORA_TEST_SHARDS_${name})
       set(shards ${VELMORA_TEST_SHARDS_${name}})
     endif()
+    set(cost ${shards})
+    if(DEFINED VELMORA_TEST_COST_${name})
+      set(cost ${VELMORA_TEST_COST_${name}})
+    endif()
+    # VELMORA_TEST_LEFT_OUT_<NAME>: tests (GoogleTest patterns) this tree does not run.
+    # VELMORA_TEST_ALONE_<NAME>: tests (Suite.Test) that each run as an entry of their own,
+    # ${name}.Suite.Test, and that the shares leave out: a program's few longest, so that its
+    # shares come out even and none holds two of them.
+    set(left_out ${VELMORA_TEST_LEFT_OUT_${name}})
+    foreach(test IN LISTS VELMORA_TEST_ALONE_${name})
+      set(dropped FALSE)
+      foreach(pattern IN LISTS VELMORA_TEST_LEFT_OUT_${name})
+        string(REPLACE "." "[.]" pattern_regex "${pattern}")
+        string(REPLACE "*" ".*" pattern_regex "${pattern_regex}")
+        if(test MATCHES "^${pattern_regex}$")
+          set(dropped TRUE)
+        endif()
+      endforeach()
+      list(APPEND left_out ${test})
+      if(dropped)
+        continue()
+      endif()
+      add_test(NAME ${name}.${test} COMMAND ${command} --gtest_filter=${test}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      # A name that no longer names a test would run nothing and pass. They start just
+      # before the shares.
+      math(EXPR alone_cost "${cost} + 1")
+      set_tests_properties(${name}.${test} PROPERTIES LABELS ${label} TIMEOUT 600
+        COST ${alone_cost} FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+    endforeach()
+    set(environment)
+    if(left_out)
+      list(JOIN left_out ":" left_out_filter)
+      set(environment "GTEST_FILTER=-${left_out_filter}")
+    endif()
     math(EXPR last_shard "${shards} - 1")
     foreach(shard RANGE ${last_shard})
       set(entry ${name})
@@ -188,9 +223,13 @@ function(velmora_test_suite name label dir)
       if(shards GREATER 1)
         # The shares are the longest entries, the more of them the longer: a fresh clone
         # has no timings of an earlier run, so they are told to start first, longest
-        # first, and the short ones fill in beside them.
-        set_tests_properties(${entry} PROPERTIES COST ${shards}
-          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+        # first, and the short ones fill in beside them. VELMORA_TEST_COST_<NAME> gives a
+        # program's shares another place in that order than their count.
+        set(share_environment ${environment} "GTEST_TOTAL_SHARDS=${shards}"
+          "GTEST_SHARD_INDEX=${shard}")
+        set_tests_properties(${entry} PROPERTIES COST ${cost} ENVIRONMENT "${share_environment}")
+      elseif(environment)
+        set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}")
       endif()
     endforeach()
   else()
