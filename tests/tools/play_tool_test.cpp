@@ -521,13 +521,19 @@ TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
         {"", "--stop-at 4", 2},
         // The measure's frame log is an output too.
         {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG=missing/frames.log ", "", 2},
+        // The picture folder where another output goes, named before it or after it: an empty
+        // o/h.txt was made and the run failed making the folder, exit 1.
+        {"", "--hashes o/h.txt --png-every 1 o/h.txt --frames 3", 2},
+        {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG=o/h.txt ", "--png-every 1 o/h.txt", 2},
     };
+    std::filesystem::create_directory(caller.File("o"));
     for (const auto& run : refused) {
         SCOPED_TRACE(run.environment + run.args);
         const int status = std::system(
             (inCaller + run.environment + tool + run.args + " >/dev/null 2>&1").c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, run.exit_code);
         EXPECT_EQ(programFolder(), before);
+        EXPECT_TRUE(std::filesystem::is_empty(caller.File("o")));
     }
     const int status =
         std::system((inCaller + tool + "--seed 1 --png-every 1 pictures >/dev/null 2>&1").c_str());
