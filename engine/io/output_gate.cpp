@@ -213,6 +213,10 @@ OutputVerdict COutputGate::Claim(const std::string& place, const std::string& la
     std::lock_guard<std::mutex> lock(mutex_);
     const OutputVerdict player = CheckPlayerFile(place);
     if (!player.Accepted()) return player;
+    const auto folder = foldersToMake_.find(place);
+    if (folder != foldersToMake_.end()) {
+        return SameFileRefusal(folder->second.label, folder->second.path);
+    }
     const auto [claimed, added] = outputs_.emplace(place, Named{label, path});
     if (added) return accepted;
     return SameFileRefusal(claimed->second.label, claimed->second.path);
@@ -237,7 +241,8 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     // take the name the folder is to be made under.
     OutputVerdict verdict = Claim(PlaceOf(path, platform::LookUpPath(path)), label, path, {});
     if (!verdict.Accepted()) return verdict;
-    if (present != path || !writes) return {};  // made by the run: nothing in it yet
+    if (present != path) return ClaimFoldersToMake(label, path, present);
+    if (!writes) return {};
     // Each file already there under a name the run writes is claimed: the writer must take it,
     // and two of them, or one and another output of the run, must not be one file.
     const std::string prefix = path.back() == '/' ? path : path + "/";
@@ -252,11 +257,31 @@ OutputVerdict COutputGate::ClaimOutputFolder(
     return {};
 }
 
+OutputVerdict COutputGate::ClaimFoldersToMake(const std::string& label, const std::string& path,
+                                              const std::string& present) {
+    // Every folder the run makes on the way to its output folder: a file output under one's
+    // name would stand where the folder goes.
+    std::vector<std::string> places;
+    for (std::string folder = FolderPartOf(path); folder != present && folder != "." &&
+                                                  folder != "/" && folder.size() > present.size();
+         folder = FolderPartOf(folder)) {
+        places.push_back(PlaceOf(folder, platform::LookUpPath(folder)));
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& place : places) {
+        const auto file = outputs_.find(place);
+        if (file != outputs_.end()) return SameFileRefusal(file->second.label, file->second.path);
+    }
+    for (const std::string& place : places) foldersToMake_.emplace(place, Named{label, path});
+    return {};
+}
+
 void COutputGate::Reset() {
     std::lock_guard<std::mutex> lock(mutex_);
     inputs_.clear();
     absentInputs_.clear();
     outputs_.clear();
+    foldersToMake_.clear();
     playerFiles_.clear();
     programFolders_.clear();
 }

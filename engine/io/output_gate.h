@@ -81,8 +81,11 @@ class COutputGate {
   private:
     // Where a target lands: the file when it is there, else its folder's identity and name.
     std::string PlaceOf(const std::string& path, const platform::PathLookup& lookup) const;
-    // Records `place` as the output `label` (path): refused when an output took it before or
-    // it is one of the player's files.
+    // The folders between `present`, the nearest one there, and the output folder `path`.
+    OutputVerdict ClaimFoldersToMake(const std::string& label, const std::string& path,
+                                     const std::string& present);
+    // Records `place` as the output `label` (path): refused when an output took it before,
+    // a folder the run makes stands there, or it is one of the player's files.
     OutputVerdict Claim(const std::string& place, const std::string& label, const std::string& path,
                         const OutputVerdict& accepted);
     // The check of a file to write; *place (when given) tells where it lands.
@@ -106,6 +109,9 @@ class COutputGate {
     std::unordered_map<platform::FileIdentity, Named, IdentityHash> inputs_;
     std::unordered_map<std::string, Named> absentInputs_;  // by PlaceOf
     std::unordered_map<std::string, Named> outputs_;       // by PlaceOf
+    // The folders above an output folder that the run makes, by PlaceOf: no file output may
+    // take one's name, while two output folders may share them.
+    std::unordered_map<std::string, Named> foldersToMake_;
     std::unordered_map<std::string, Named> playerFiles_;   // by PlaceOf
     std::unordered_set<std::string> programFolders_;       // protected, with the kinds spared
 };

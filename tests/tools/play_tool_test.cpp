@@ -525,6 +525,9 @@ TEST(PlayTool, ARefusedRunWritesNoPlayerFileAndPicturesStayInTheFolderNamed) {
         // o/h.txt was made and the run failed making the folder, exit 1.
         {"", "--hashes o/h.txt --png-every 1 o/h.txt --frames 3", 2},
         {"VELMORA_PLAY_MEASURE=1 VELMORA_PLAY_FRAME_LOG=o/h.txt ", "--png-every 1 o/h.txt", 2},
+        // ... or below it, where the run would make a folder under the file's name.
+        {"", "--hashes o/h.txt --png-every 1 o/h.txt/sub --frames 3", 2},
+        {"", "--png-every 1 o/h.txt/sub --hashes o/h.txt --frames 3", 2},
     };
     std::filesystem::create_directory(caller.File("o"));
     for (const auto& run : refused) {

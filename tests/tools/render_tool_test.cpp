@@ -28,17 +28,22 @@ namespace {
 
 struct ToolResult {
     int exit_code = -1;
+    std::string out;
     std::string err;
 };
 
-// Runs velmora-render (built beside the tests' working folder); standard error goes through
-// a file in the folder.
+// Runs velmora-render (built beside the tests' working folder); its standard output and error
+// go through files in the folder.
 ToolResult RunTool(const TempDir& dir, const std::string& args) {
+    std::string out_file = dir.File("stdout.txt");
     std::string err_file = dir.File("stderr.txt");
-    std::string command = ToolCommand("velmora-render") + " " + args + " 2>" + err_file;
+    std::string command =
+        ToolCommand("velmora-render") + " " + args + " >" + out_file + " 2>" + err_file;
     ToolResult result;
     int status = std::system(command.c_str());
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<uint8_t> out = ReadFileBytes(out_file);
+    result.out.assign(out.begin(), out.end());
     std::vector<uint8_t> err = ReadFileBytes(err_file);
     result.err.assign(err.begin(), err.end());
     return result;
@@ -306,11 +311,13 @@ TEST(RenderTool, TimelineFaultsFailWithoutPictures) {
         // The folder is made only once the timeline is ready to draw.
         EXPECT_FALSE(std::filesystem::exists(out));
     }
-    // A time at or past the end draws the timeline as it last stood and says so.
+    // A time at or past the end draws the timeline as it last stood and says so, on standard
+    // output: the run succeeded, and standard error stays empty.
     const ToolResult late =
         RunTool(dir, "timeline " + dir.File("ok.txt") + " " + out + " --ms 5000");
     EXPECT_EQ(late.exit_code, 0) << late.err;
-    EXPECT_EQ(CountLines(late.err), 1) << late.err;
+    EXPECT_EQ(late.err, "");
+    EXPECT_NE(late.out.find("5000 ms is at or past the end"), std::string::npos) << late.out;
     EXPECT_FALSE(ReadFileBytes(dir.File("out/ok_005000.png")).empty());
 }
 

@@ -117,13 +117,13 @@ int DrawTimes(const std::string& text, const std::string& stem,
     }
     if (!MakeOutputFolder(out_dir, &error)) return Fail(error);
     for (uint32_t ms : times) {
+        // What a picture shows when it is not the time asked for: part of the run's result,
+        // on standard output (standard error is for a run that fails).
         if (!PlayTo(&timeline, &clock, ms)) {
-            std::fprintf(stderr,
-                         "velmora-render: %u ms is at or past the end (%u ms): drawn as "
-                         "the timeline last stood\n",
-                         ms, timeline.endTime);
+            std::printf("%u ms is at or past the end (%u ms): drawn as the timeline last stood\n",
+                        ms, timeline.endTime);
         } else if (timeline.time != ms) {
-            std::fprintf(stderr, "velmora-render: %u ms drawn at %u ms\n", ms, timeline.time);
+            std::printf("%u ms drawn at %u ms\n", ms, timeline.time);
         }
         std::vector<uint32_t> pixels;
         if (!device.DrawFrame([&] { timeline.Draw(); }, &pixels)) return Fail("drawing failed");

@@ -230,6 +230,27 @@ TEST_F(OutputGateTest, AFileInAnOutputFolderThatIsAnotherOutputIsRefused) {
     EXPECT_EQ(GetOutputGate().ClaimOutput("--hashes", dir_.File("h.txt")).sameAsLabel,
               "--png-every");
     EXPECT_FALSE(fs::exists(dir_.File("h.txt")));
+
+    // A file output where a folder goes that the run makes above its output folder, in either
+    // order; two output folders below one folder still to be made share it.
+    for (bool fileFirst : {true, false}) {
+        SCOPED_TRACE(fileFirst ? "--hashes first, the folder below it" : "the folder below first");
+        GetOutputGate().Reset();
+        const auto claimFile = [&] {
+            return GetOutputGate().ClaimOutput("--hashes", dir_.File("h.txt"));
+        };
+        const auto claimFolder = [&] {
+            return GetOutputGate().ClaimOutputFolder("--png-every", dir_.File("h.txt/a/pics"),
+                                                     pngs);
+        };
+        ASSERT_TRUE((fileFirst ? claimFile() : claimFolder()).Accepted());
+        EXPECT_EQ((fileFirst ? claimFolder() : claimFile()).sameAsLabel,
+                  fileFirst ? "--hashes" : "--png-every");
+    }
+    GetOutputGate().Reset();
+    EXPECT_TRUE(GetOutputGate().ClaimOutputFolder("A", dir_.File("new/a"), pngs).Accepted());
+    EXPECT_TRUE(GetOutputGate().ClaimOutputFolder("B", dir_.File("new/b"), pngs).Accepted());
+    EXPECT_FALSE(fs::exists(dir_.File("new")));
 }
 
 // The user the sticky-folder case runs as: one that owns nothing the test made.
