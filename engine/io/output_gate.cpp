@@ -262,8 +262,8 @@ OutputVerdict COutputGate::ClaimFoldersToMake(const std::string& label, const st
     // Every folder the run makes on the way to its output folder: a file output under one's
     // name would stand where the folder goes.
     std::vector<std::string> places;
-    for (std::string folder = FolderPartOf(path); folder != present && folder != "." &&
-                                                  folder != "/" && folder.size() > present.size();
+    for (std::string folder = FolderPartOf(path);
+         folder != present && folder != "." && folder != "/" && folder.size() > present.size();
          folder = FolderPartOf(folder)) {
         places.push_back(PlaceOf(folder, platform::LookUpPath(folder)));
     }

@@ -112,8 +112,8 @@ class COutputGate {
     // The folders above an output folder that the run makes, by PlaceOf: no file output may
     // take one's name, while two output folders may share them.
     std::unordered_map<std::string, Named> foldersToMake_;
-    std::unordered_map<std::string, Named> playerFiles_;   // by PlaceOf
-    std::unordered_set<std::string> programFolders_;       // protected, with the kinds spared
+    std::unordered_map<std::string, Named> playerFiles_;  // by PlaceOf
+    std::unordered_set<std::string> programFolders_;      // protected, with the kinds spared
 };
 
 // The refusal of a path whose lookup failed for another reason than its absence: a name too
