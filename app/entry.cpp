@@ -70,8 +70,11 @@ int VelmoraMain(EntryOptions options) {
     }
     platform::ChangeToProgramFolder();
     // The game's saves of the player's files never land on its archives, its settings or its
-    // programs, whatever link a player's file is.
-    GetOutputGate().ProtectProgramFiles(folder);
+    // programs, whatever link a player's file is. The player's files are the game's own to
+    // write, so its start lists no profile or replay for this.
+    GetOutputGate().ProtectProgramFiles(
+        folder, {ProgramFileKind::kSettings, ProgramFileKind::kProgress, ProgramFileKind::kProfile,
+                 ProgramFileKind::kReplay});
 
     if (!platform::Window::Create(kCaption, kClientWidth, kClientHeight)) {
         // The window layer has said why on standard error.

@@ -98,8 +98,7 @@ void COutputGate::ProtectProgramFiles(const std::string& folder,
         std::lock_guard<std::mutex> lock(mutex_);
         if (!programFolders_.insert(key).second) return;
     }
-    for (const ProgramFile& file : ProgramFilesIn(folder)) {
-        if (std::find(written.begin(), written.end(), file.kind) != written.end()) continue;
+    for (const ProgramFile& file : ProgramFilesIn(folder, written)) {
         const char* label = ProgramFileLabel(file.kind);
         if (!IsPlayerFile(file.kind)) {
             ProtectInput(label, file.path);

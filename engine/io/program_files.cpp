@@ -1,5 +1,6 @@
 #include "engine/io/program_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -33,22 +34,37 @@ void AddFilesBelow(const std::string& folder, ProgramFileKind kind, int depth,
 
 }  // namespace
 
-std::vector<ProgramFile> ProgramFilesIn(const std::string& folder) {
+std::vector<ProgramFile> ProgramFilesIn(const std::string& folder,
+                                        const std::vector<ProgramFileKind>& leftOut) {
+    const auto wanted = [&](ProgramFileKind kind) {
+        return std::find(leftOut.begin(), leftOut.end(), kind) == leftOut.end();
+    };
     std::vector<ProgramFile> files;
-    for (std::string& archive : GameArchivePaths(folder))
-        files.push_back({ProgramFileKind::kArchive, std::move(archive)});
-    files.push_back({ProgramFileKind::kProgramSettings, folder + "/" + kProgramSettingsFileName});
-    for (const std::string& name : platform::ListFolder(folder)) {
-        const std::string path = folder + "/" + name;
-        if (IsProgramName(name) &&
-            platform::GetFileStatus(path).kind == platform::FileKind::kRegular)
-            files.push_back({ProgramFileKind::kProgram, path});
+    if (wanted(ProgramFileKind::kArchive)) {
+        for (std::string& archive : GameArchivePaths(folder))
+            files.push_back({ProgramFileKind::kArchive, std::move(archive)});
     }
-    files.push_back({ProgramFileKind::kSettings, folder + "/" + kConfigFileName});
-    files.push_back({ProgramFileKind::kProgress, folder + "/" + kScoreFileName});
-    AddFilesBelow(folder + "/" + kProfileFolder, ProgramFileKind::kProfile, 0, &files);
-    AddFilesBelow(folder + "/" + kReplayFolder, ProgramFileKind::kReplay, kDeepestReplayFolder,
-                  &files);
+    if (wanted(ProgramFileKind::kProgramSettings))
+        files.push_back(
+            {ProgramFileKind::kProgramSettings, folder + "/" + kProgramSettingsFileName});
+    if (wanted(ProgramFileKind::kProgram)) {
+        for (const std::string& name : platform::ListFolder(folder)) {
+            const std::string path = folder + "/" + name;
+            if (IsProgramName(name) &&
+                platform::GetFileStatus(path).kind == platform::FileKind::kRegular)
+                files.push_back({ProgramFileKind::kProgram, path});
+        }
+    }
+    if (wanted(ProgramFileKind::kSettings))
+        files.push_back({ProgramFileKind::kSettings, folder + "/" + kConfigFileName});
+    if (wanted(ProgramFileKind::kProgress))
+        files.push_back({ProgramFileKind::kProgress, folder + "/" + kScoreFileName});
+    if (wanted(ProgramFileKind::kProfile))
+        AddFilesBelow(folder + "/" + kProfileFolder, ProgramFileKind::kProfile, 0, &files);
+    if (wanted(ProgramFileKind::kReplay)) {
+        AddFilesBelow(folder + "/" + kReplayFolder, ProgramFileKind::kReplay, kDeepestReplayFolder,
+                      &files);
+    }
     return files;
 }
 

@@ -33,8 +33,10 @@ struct ProgramFile {
 
 // Every file of the program in `folder`: its archives and the program's settings, there or
 // not (the game looks for them there); the programs that are there; the player's settings and
-// progress, there or not; and the profiles and replays that are there.
-std::vector<ProgramFile> ProgramFilesIn(const std::string& folder);
+// progress, there or not; and the profiles and replays that are there. The kinds in `leftOut`
+// are not looked for (the folders of a kind left out are not listed).
+std::vector<ProgramFile> ProgramFilesIn(const std::string& folder,
+                                        const std::vector<ProgramFileKind>& leftOut = {});
 
 // Whether the game itself writes files of the kind (the player's files).
 bool IsPlayerFile(ProgramFileKind kind);
